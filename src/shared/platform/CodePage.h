@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+// The ANSI code page is the system's on Windows and 1251 elsewhere.
+// Conversions cut at the buffer's end, always terminate, and return the length without the terminator.
+
+namespace platform
+{
+
+size_t AnsiToWide(std::string_view text, std::span<char16_t> buffer);
+
+/// Characters that the code page lacks become '?'.
+size_t WideToAnsi(std::u16string_view text, std::span<char> buffer);
+
+/// True for the first byte of a two-byte character.
+bool IsLeadByte(unsigned char byte);
+
+} // namespace platform

@@ -1,0 +1,140 @@
+#include "shared/platform/Files.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <fnmatch.h>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform
+{
+namespace
+{
+
+using TPath = std::array<char, MaxPath>;
+
+/// With forward slashes. One that is too long becomes empty, and so names no file.
+TPath NativePath(std::string_view path)
+{
+    TPath native{};
+    if (path.size() < native.size())
+        std::ranges::replace_copy(path, native.begin(), '\\', '/');
+    return native;
+}
+
+int OpenFlags(EFileAccess access, EFileCreation creation)
+{
+    const int mode = access == EFileAccess::Read ? O_RDONLY : access == EFileAccess::Write ? O_WRONLY : O_RDWR;
+    return O_CLOEXEC | mode | (creation == EFileCreation::CreateAlways ? O_CREAT : 0) |
+           (creation == EFileCreation::OpenExisting ? 0 : O_TRUNC);
+}
+
+} // namespace
+
+bool CFile::Open(const char* path, EFileAccess access, EFileCreation creation, EFileSharing)
+{
+    Close();
+    m_hFile = open(NativePath(path).data(), OpenFlags(access, creation), 0666);
+
+    struct stat status = {};
+    if (IsOpen() && fstat(static_cast<int>(m_hFile), &status) == 0 && S_ISDIR(status.st_mode))
+        Close();
+    return IsOpen();
+}
+
+bool CFile::Close()
+{
+    return !IsOpen() || close(static_cast<int>(std::exchange(m_hFile, Closed))) == 0;
+}
+
+size_t CFile::Read(void* data, size_t size)
+{
+    size_t done = 0;
+    while (done < size)
+    {
+        const ssize_t count = read(static_cast<int>(m_hFile), static_cast<char*>(data) + done, size - done);
+        if (count <= 0)
+            break;
+        done += count;
+    }
+    return done;
+}
+
+bool CFile::Write(const void* data, size_t size)
+{
+    for (size_t done = 0; done < size;)
+    {
+        const ssize_t count = write(static_cast<int>(m_hFile), static_cast<const char*>(data) + done, size - done);
+        if (count <= 0)
+            return false;
+        done += count;
+    }
+    return IsOpen();
+}
+
+std::optional<int64_t> CFile::Seek(ESeekOrigin origin, int64_t offset)
+{
+    const int whence = origin == ESeekOrigin::Begin ? SEEK_SET : origin == ESeekOrigin::Current ? SEEK_CUR : SEEK_END;
+    const int64_t position = lseek(static_cast<int>(m_hFile), offset, whence);
+    return position < 0 ? std::nullopt : std::optional(position);
+}
+
+std::optional<int64_t> CFile::GetSize() const
+{
+    struct stat status = {};
+    return fstat(static_cast<int>(m_hFile), &status) == 0 ? std::optional<int64_t>(status.st_size) : std::nullopt;
+}
+
+CFileSearch::CFileSearch(const char* pattern)
+{
+    const TPath native = NativePath(pattern);
+    const std::string_view path = native.data();
+    const size_t nameStart = path.rfind('/') + 1;
+
+    // As on Windows, "*.*" also finds names without a dot.
+    const std::string_view name = path.substr(nameStart);
+    m_Pattern = NativePath(name == "*.*" ? "*" : name);
+    m_hSearch = opendir(nameStart > 0 ? NativePath(path.substr(0, nameStart)).data() : ".");
+}
+
+CFileSearch::~CFileSearch()
+{
+    if (m_hSearch)
+        closedir(static_cast<DIR*>(m_hSearch));
+}
+
+std::optional<TFoundFile> CFileSearch::Next()
+{
+    auto* folder = static_cast<DIR*>(m_hSearch);
+    while (const dirent* entry = folder ? readdir(folder) : nullptr)
+    {
+        struct stat status = {};
+        if (fnmatch(m_Pattern.data(), entry->d_name, FNM_CASEFOLD) != 0 ||
+            fstatat(dirfd(folder), entry->d_name, &status, 0) != 0)
+            continue;
+
+        const uint64_t written = static_cast<uint64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
+        return TFoundFile{NativePath(entry->d_name), written, S_ISDIR(status.st_mode)};
+    }
+    return std::nullopt;
+}
+
+bool FileExists(const char* path)
+{
+    return access(NativePath(path).data(), F_OK) == 0;
+}
+
+bool RemoveFile(const char* path)
+{
+    return unlink(NativePath(path).data()) == 0;
+}
+
+bool RenameFile(const char* from, const char* to)
+{
+    return std::rename(NativePath(from).data(), NativePath(to).data()) == 0;
+}
+
+} // namespace platform

@@ -1,0 +1,53 @@
+#include "shared/platform/CodePage.h"
+
+#include <windows.h>
+
+namespace platform
+{
+namespace
+{
+
+/// Windows fails a conversion that does not fit, so the text is shortened until it does.
+template <class From, class To, class Converter>
+size_t Convert(std::basic_string_view<From> text, std::span<To> buffer, Converter convert)
+{
+    if (buffer.empty())
+        return 0;
+
+    constexpr size_t MostBytesOfCharacter = 4;
+    const int room = static_cast<int>(buffer.size() - 1);
+    text = text.substr(0, room * MostBytesOfCharacter);
+
+    int length = 0;
+    while (!text.empty() && (length = convert(text, nullptr, 0)) > room)
+        text.remove_suffix((length - room + MostBytesOfCharacter - 1) / MostBytesOfCharacter);
+
+    length = text.empty() ? 0 : convert(text, buffer.data(), room);
+    buffer[length] = 0;
+    return length;
+}
+
+} // namespace
+
+size_t AnsiToWide(std::string_view text, std::span<char16_t> buffer)
+{
+    return Convert(text, buffer, [](std::string_view from, char16_t* to, int room) {
+        return MultiByteToWideChar(CP_ACP, 0, from.data(), static_cast<int>(from.size()), reinterpret_cast<WCHAR*>(to),
+                                   room);
+    });
+}
+
+size_t WideToAnsi(std::u16string_view text, std::span<char> buffer)
+{
+    return Convert(text, buffer, [](std::u16string_view from, char* to, int room) {
+        return WideCharToMultiByte(CP_ACP, 0, reinterpret_cast<const WCHAR*>(from.data()),
+                                   static_cast<int>(from.size()), to, room, nullptr, nullptr);
+    });
+}
+
+bool IsLeadByte(unsigned char byte)
+{
+    return IsDBCSLeadByte(byte);
+}
+
+} // namespace platform

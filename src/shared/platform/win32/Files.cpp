@@ -1,0 +1,116 @@
+#include "shared/platform/Files.h"
+
+#include <algorithm>
+#include <string_view>
+#include <windows.h>
+
+namespace platform
+{
+namespace
+{
+
+HANDLE Native(intptr_t file)
+{
+    return reinterpret_cast<HANDLE>(file);
+}
+
+DWORD NativeAccess(EFileAccess access)
+{
+    return (access != EFileAccess::Write ? GENERIC_READ : 0) | (access != EFileAccess::Read ? GENERIC_WRITE : 0);
+}
+
+DWORD NativeCreation(EFileCreation creation)
+{
+    if (creation == EFileCreation::OpenExisting)
+        return OPEN_EXISTING;
+    return creation == EFileCreation::CreateAlways ? CREATE_ALWAYS : TRUNCATE_EXISTING;
+}
+
+static_assert(static_cast<DWORD>(EFileSharing::Read) == FILE_SHARE_READ &&
+              static_cast<DWORD>(EFileSharing::Write) == FILE_SHARE_WRITE);
+static_assert(static_cast<DWORD>(ESeekOrigin::Current) == FILE_CURRENT &&
+              static_cast<DWORD>(ESeekOrigin::End) == FILE_END);
+
+} // namespace
+
+bool CFile::Open(const char* path, EFileAccess access, EFileCreation creation, EFileSharing sharing)
+{
+    Close();
+    m_hFile = reinterpret_cast<intptr_t>(CreateFileA(path, NativeAccess(access), static_cast<DWORD>(sharing), nullptr,
+                                                     NativeCreation(creation), 0, nullptr));
+    return IsOpen();
+}
+
+bool CFile::Close()
+{
+    return !IsOpen() || CloseHandle(Native(std::exchange(m_hFile, Closed)));
+}
+
+size_t CFile::Read(void* data, size_t size)
+{
+    DWORD done = 0;
+    return ReadFile(Native(m_hFile), data, static_cast<DWORD>(size), &done, nullptr) ? done : 0;
+}
+
+bool CFile::Write(const void* data, size_t size)
+{
+    DWORD done = 0;
+    return WriteFile(Native(m_hFile), data, static_cast<DWORD>(size), &done, nullptr) && done == size;
+}
+
+std::optional<int64_t> CFile::Seek(ESeekOrigin origin, int64_t offset)
+{
+    LARGE_INTEGER position{};
+    if (!SetFilePointerEx(Native(m_hFile), {.QuadPart = offset}, &position, static_cast<DWORD>(origin)))
+        return std::nullopt;
+    return position.QuadPart;
+}
+
+std::optional<int64_t> CFile::GetSize() const
+{
+    LARGE_INTEGER size{};
+    return GetFileSizeEx(Native(m_hFile), &size) ? std::optional(size.QuadPart) : std::nullopt;
+}
+
+CFileSearch::CFileSearch(const char* pattern)
+{
+    if (const std::string_view text = pattern; text.size() < m_Pattern.size())
+        std::ranges::copy(text, m_Pattern.begin());
+}
+
+CFileSearch::~CFileSearch()
+{
+    if (m_hSearch && m_hSearch != INVALID_HANDLE_VALUE)
+        FindClose(m_hSearch);
+}
+
+std::optional<TFoundFile> CFileSearch::Next()
+{
+    WIN32_FIND_DATAA entry{};
+    const bool first = !m_hSearch;
+    if (first)
+        m_hSearch = FindFirstFileA(m_Pattern.data(), &entry);
+    if (m_hSearch == INVALID_HANDLE_VALUE || (!first && !FindNextFileA(m_hSearch, &entry)))
+        return std::nullopt;
+
+    const FILETIME written = entry.ftLastWriteTime;
+    return TFoundFile{std::to_array(entry.cFileName), uint64_t{written.dwHighDateTime} << 32 | written.dwLowDateTime,
+                      (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0};
+}
+
+bool FileExists(const char* path)
+{
+    return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool RemoveFile(const char* path)
+{
+    return DeleteFileA(path);
+}
+
+bool RenameFile(const char* from, const char* to)
+{
+    return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING);
+}
+
+} // namespace platform
