@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs the unit tests and the scenarios under the sanitizers.
+# With --all also the source checks and every other build.
+set -euo pipefail
+source "$(dirname "$0")/tools/common.sh"
+cd "$root"
+
+test_packages=("${demo_packages[@]}" libgtest-dev libgmock-dev)
+cross_packages=(git clang clang-format libclang-rt-14-dev g++-multilib qemu-user g++-mingw-w64-i686-posix
+    g++-mingw-w64-x86-64-posix wine wine64)
+
+# prove PRESET: builds it and runs its tests.
+prove() {
+    build "$1"
+    ctest --preset "$1" --parallel "$jobs" --no-tests=error
+}
+
+prove_under_wine() (
+    export WINEPREFIX=$root/build/wine WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
+    wineboot --init >/dev/null 2>&1
+    wineserver --wait
+    wineserver --persistent
+    trap 'wineserver --kill || true' EXIT
+    wineboot >/dev/null 2>&1 # Wine's own services would otherwise hold the first test's output open
+    prove win64
+)
+
+case "$*" in
+"")
+    install_missing "${test_packages[@]}"
+    prove sanitize
+    ;;
+--all)
+    install_missing "${test_packages[@]}" "${cross_packages[@]}"
+    tools/check-sources.sh
+    prove sanitize
+    prove release
+    tools/check-exports.sh build/release/bin/ardex_client.so
+    build win32
+    tools/check-exports.sh build/win32/bin/ardex_client.dll
+    prove linux32
+    prove_under_wine
+    prove fuzz
+    ;;
+*)
+    echo "usage: $0 [--all]" >&2
+    exit 2
+    ;;
+esac
+echo "== All passed"
