@@ -1,0 +1,277 @@
+// Draws the GUI toolkit's images and cursors.
+
+#include "tools/Canvas.h"
+
+#include <fstream>
+#include <numbers>
+#include <string>
+
+namespace
+{
+
+using namespace art;
+namespace fs = std::filesystem;
+
+/// Not quite black: the software pointer takes pure black for transparent.
+constexpr TColor Ink = Rgb(0x14181E);
+constexpr TColor Paper = Rgb(0xF4F6F8);
+constexpr TColor Green = Rgb(0x58C860);
+constexpr TColor Amber = Rgb(0xF0C040);
+constexpr TColor Red = Rgb(0xE04838);
+
+constexpr int IconSize = 16;
+constexpr TPoint IconCentre{8, 8};
+constexpr int CursorSize = 32;
+constexpr TPoint CursorCentre{15.5f, 15.5f};
+
+/// Turns a shape clockwise.
+TShape Turn(TShape shape, TPoint about, float degrees)
+{
+    const float radians = degrees * std::numbers::pi_v<float> / 180;
+    const float c = std::cos(radians), s = std::sin(radians);
+    return [=](TPoint p) {
+        const float x = p.x - about.x, y = p.y - about.y;
+        return shape({about.x + x * c + y * s, about.y - x * s + y * c});
+    };
+}
+
+TShape Place(TShape shape, TPoint origin, float scale)
+{
+    return [=](TPoint p) { return shape({(p.x - origin.x) / scale, (p.y - origin.y) / scale}) * scale; };
+}
+
+/// A light shape with a dark rim shows on any background.
+CCanvas Rimmed(int size, const TShape& shape, TColor color = Paper)
+{
+    return CCanvas(size, size).Fill(Grow(shape, 1), Ink).Fill(shape, color);
+}
+
+class CLittleEndianFile
+{
+public:
+    explicit CLittleEndianFile(const fs::path& path)
+    {
+        fs::create_directories(path.parent_path());
+        m_File.exceptions(std::ios::failbit | std::ios::badbit);
+        m_File.open(path, std::ios::binary);
+    }
+
+    /// Writes each value in `size` bytes.
+    void Put(int size, std::initializer_list<int> values)
+    {
+        for (const int value : values)
+            for (int i = 0; i < size; ++i)
+                m_File.put(static_cast<char>(value >> 8 * i));
+    }
+
+    void PutBgr(TColor color) { Put(1, {ToByte(color.b), ToByte(color.g), ToByte(color.r)}); }
+
+private:
+    static int ToByte(float channel) { return static_cast<int>(channel * 255 + 0.5f); }
+
+    std::ofstream m_File;
+};
+
+// Cursors
+
+/// The tip is at (1, 1).
+TShape Arrow()
+{
+    return Polygon({{2, 2}, {2, 19}, {6, 15.5f}, {9, 22}, {12, 20.5f}, {9, 14}, {14, 14}});
+}
+
+TShape TwoWayArrow(float degrees)
+{
+    const TShape head = Polygon({{4, 15.5f}, {10, 11}, {10, 20}});
+    return Turn(head | Turn(head, CursorCentre, 180) | Box({9, 14}, {22, 17}), CursorCentre, degrees);
+}
+
+TShape FourWayArrow()
+{
+    const TShape head = Polygon({{3, 15.5f}, {8, 11.5f}, {8, 19.5f}});
+    const TShape across = head | Turn(head, CursorCentre, 180) | Box({7, 14}, {24, 17});
+    return across | Turn(across, CursorCentre, 90);
+}
+
+TShape Hourglass()
+{
+    const TShape half = Box({9, 5}, {22, 8}) | Polygon({{10, 7}, {21, 7}, {21, 10}, {15.5f, 17}, {10, 10}});
+    return half | Turn(half, CursorCentre, 180);
+}
+
+TShape Hand()
+{
+    return Line({10.5f, 3.5f}, {10.5f, 16}, 3) | Line({14.5f, 10}, {14.5f, 16}, 3) | Line({18.5f, 11}, {18.5f, 16}, 3) |
+           Line({4.5f, 14}, {10, 20}, 3) | Box({9, 13}, {22, 24}, 3);
+}
+
+/// A .cur file of one 32-bit image. Its pixels are either opaque or clear, as the software pointer shows them.
+void SaveCursor(const fs::path& path, const TShape& shape, int hotX, int hotY)
+{
+    constexpr int DirectorySize = 22, HeaderSize = 40;
+    constexpr int PixelsSize = CursorSize * CursorSize * 4, MaskSize = CursorSize * CursorSize / 8;
+
+    const CCanvas picture = Rimmed(CursorSize, shape);
+    const auto isOpaque = [&](int x, int y) { return picture.At(x, y).a > 0.4f; };
+
+    CLittleEndianFile file(path);
+    file.Put(2, {0, 2, 1});
+    file.Put(1, {CursorSize, CursorSize, 0, 0});
+    file.Put(2, {hotX, hotY});
+    file.Put(4, {HeaderSize + PixelsSize + MaskSize, DirectorySize});
+
+    // The height counts the colours and the mask.
+    file.Put(4, {HeaderSize, CursorSize, 2 * CursorSize});
+    file.Put(2, {1, 32});
+    file.Put(4, {0, PixelsSize + MaskSize, 0, 0, 0, 0});
+
+    for (int y = CursorSize - 1; y >= 0; --y)
+        for (int x = 0; x < CursorSize; ++x)
+        {
+            file.PutBgr(isOpaque(x, y) ? picture.At(x, y) : Black);
+            file.Put(1, {isOpaque(x, y) ? 255 : 0});
+        }
+
+    for (int y = CursorSize - 1; y >= 0; --y)
+        for (int x = 0; x < CursorSize; x += 8)
+        {
+            int clearBits = 0;
+            for (int bit = 0; bit < 8; ++bit)
+                clearBits = clearBits << 1 | !isOpaque(x + bit, y);
+            file.Put(1, {clearBits});
+        }
+}
+
+void MakeCursors(const fs::path& folder)
+{
+    SaveCursor(folder / "arrow_il.cur", Arrow(), 1, 1);
+    SaveCursor(folder / "size1_il.cur", TwoWayArrow(-45), 15, 15);
+    SaveCursor(folder / "size2_il.cur", TwoWayArrow(45), 15, 15);
+    SaveCursor(folder / "size3_il.cur", TwoWayArrow(0), 15, 15);
+    SaveCursor(folder / "size4_il.cur", TwoWayArrow(90), 15, 15);
+    SaveCursor(folder / "move_il.cur", FourWayArrow(), 15, 15);
+    SaveCursor(folder / "harrow.cur", Hand(), 10, 1);
+    SaveCursor(folder / "wait_il.cur", Hourglass(), 15, 15);
+    SaveCursor(folder / "busy_il.cur", Arrow() | Place(Hourglass(), {13, 10}, 0.65f), 1, 1);
+}
+
+// Images
+
+struct TIcon
+{
+    std::string name;
+    TShape shape;
+    TColor color = Paper;
+};
+
+std::vector<TIcon> Icons()
+{
+    const auto pointing = [](float degrees) {
+        return Turn(Polygon({{3.5f, 11}, {12.5f, 11}, {8, 5}}), IconCentre, degrees);
+    };
+    const auto window = [](TPoint min, TPoint max) {
+        return Box(min, max) - Box({min.x + 1, min.y + 2}, {max.x - 1, max.y - 1});
+    };
+    const TShape minus = Box({3, 7}, {13, 9});
+    const TShape plus = minus | Turn(minus, IconCentre, 90);
+    const TShape bars = Box({3, 3}, {13, 5}) | minus | Box({3, 11}, {13, 13});
+    const TShape grip = Box({5, 4}, {11, 5}) | Box({5, 7}, {11, 8}) | Box({5, 10}, {11, 11});
+    const TShape frame = Box({2, 2}, {14, 14}) - Box({3, 3}, {13, 13});
+    const TShape tick = Line({5, 8}, {7, 10.5f}, 2) | Line({7, 10.5f}, {11, 5}, 2);
+    const TShape question = (Outline(Circle({8, 5.5f}, 2.7f), 2) - Box({0, 6}, {8, 16})) | Box({7, 7.5f}, {9, 10.5f}) |
+                            Box({7, 12}, {9, 14});
+    const TShape tracker = Polygon({{3, 2}, {13, 2}, {13, 10}, {8, 14.5f}, {3, 10}});
+
+    return {
+        {"sys_bt_close", Line({4, 4}, {12, 12}, 2) | Line({4, 12}, {12, 4}, 2)},
+        {"sys_bt_minimize", Box({3, 11}, {13, 13})},
+        {"sys_bt_maximize", window({3, 3}, {13, 13})},
+        {"sys_bt_normalize", window({2, 6}, {10, 14}) | (window({6, 2}, {14, 10}) - Box({2, 5}, {11, 14}))},
+        {"sys_bt_qwestion", question},
+        {"fm_im_menu", bars},
+        {"chb_im_unchecked_1", frame},
+        {"chb_im_checked_1", frame | tick},
+        {"chb_im_checked_2", frame | Box({5, 5}, {11, 11})},
+        {"chb_im_checked_3", tick},
+        {"chb_im_grayed_3", frame | Box({5, 7}, {11, 9}), Rgb(0xA0A4A8)},
+        {"ed_im_scroll_up", pointing(0)},
+        {"ed_im_scroll_right", pointing(90)},
+        {"ed_im_scroll_down", pointing(180)},
+        {"ed_im_scroll_left", pointing(270)},
+        {"se_im_up", pointing(0)},
+        {"se_im_down", pointing(180)},
+        {"cb_im_drop_down", pointing(180)},
+        {"cb_im_browse", Box({3, 10}, {5, 12}) | Box({7, 10}, {9, 12}) | Box({11, 10}, {13, 12})},
+        {"im_scroll_scroller_vert", grip},
+        {"im_scroll_scroller_horz", Turn(grip, IconCentre, 90)},
+        {"track_bar_tracker_h", tracker},
+        {"track_bar_tracker_v", Turn(tracker, IconCentre, 270)},
+        {"im_minus", minus},
+        {"im_plus", plus},
+        {"im_play", Polygon({{4, 3}, {13, 8}, {4, 13}}), Green},
+        {"im_pause", Box({4, 3}, {7, 13}) | Box({9, 3}, {12, 13}), Amber},
+        {"im_stop", Box({4, 4}, {12, 12}), Red},
+        {"lua_debug_add_break", Circle(IconCentre, 5), Red},
+        {"lua_debug_break_place", Box({2, 6}, {9, 10}) | Polygon({{8, 3}, {14, 8}, {8, 13}}), Amber},
+        {"pointer", Place(Arrow(), {3, 0.5f}, 0.62f)},
+        {"move", Place(FourWayArrow(), {0, 0}, 0.52f)},
+        {"size", Place(TwoWayArrow(45), {-1.3f, -1.3f}, 0.6f)},
+        {"no_object", Outline(Circle(IconCentre, 5.5f), 1.5f) | Line({4.5f, 11.5f}, {11.5f, 4.5f}, 1.5f), Red},
+    };
+}
+
+/// Hues across and white to black down, with a strip of greys at the right.
+TColor TableColor(float x, float y)
+{
+    constexpr float HuesWidth = 0.94f;
+    if (x >= HuesWidth)
+        return Mix(White, Black, y);
+
+    const auto channel = [hue = 6 * x / HuesWidth](float peak) {
+        return std::clamp(2 - std::abs(std::remainder(hue - peak, 6.0f)), 0.0f, 1.0f);
+    };
+    const TColor pure{channel(0), channel(2), channel(4)};
+    return y < 0.5f ? Mix(White, pure, 2 * y) : Mix(pure, Black, 2 * y - 1);
+}
+
+/// An uncompressed TGA, bottom row first, because the colour pickers read its pixels themselves.
+void SaveColorTable(const fs::path& path)
+{
+    constexpr int Size = 256, TrueColor = 2;
+
+    CLittleEndianFile file(path);
+    file.Put(1, {0, 0, TrueColor, 0, 0, 0, 0, 0});
+    file.Put(2, {0, 0, Size, Size});
+    file.Put(1, {24, 0});
+    for (int y = Size - 1; y >= 0; --y)
+        for (int x = 0; x < Size; ++x)
+            file.PutBgr(TableColor(x / (Size - 1.0f), y / (Size - 1.0f)));
+}
+
+void MakeImages(const fs::path& folder)
+{
+    for (const TIcon& icon : Icons())
+        Rimmed(IconSize, icon.shape, icon.color).Save(folder / (icon.name + ".png"));
+
+    CCanvas(4, 4, White).Save(folder / "system/white_blend.png");
+    CCanvas(4, 4, Rgb(0xFFFFFF, 0.5f)).Save(folder / "system/50_perc_fill.png");
+    SaveColorTable(folder / "colortable.tga");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+    {
+        std::fprintf(stderr, "usage: %s DATA_FOLDER\n", argv[0]);
+        return EXIT_FAILURE;
+    }
+
+    const fs::path data = argv[1];
+    MakeImages(data / "textures/GUI");
+    MakeCursors(data / "cursors");
+
+    // Stands in for a cursor whose pixels cannot be read, with the default hot spot in the middle.
+    Rimmed(CursorSize, Place(Arrow(), {15.5f, 15.5f}, 0.68f)).Save(data / "textures/system/arrow.png");
+}
