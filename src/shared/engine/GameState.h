@@ -1,0 +1,185 @@
+#pragma once
+
+#include "shared/engine/Trace.h"
+#include "shared/engine/Types.h"
+
+#include <cstdint>
+
+struct CEntityState;
+struct XBBox;
+enum class EAttachSlotMode : int32_t;
+enum class EWeaponId : int32_t;
+
+/// Traces that also meet entities.
+class IArdexCollision
+{
+public:
+    /// `skip`, which may be null, is not met. The client always asks for both kinds of obstacle.
+    virtual void Trace(TXTraceResult* result, const CEntityState* skip, const XVec3& start, const XVec3& end,
+                       const XBBox& box, ETraceMask mask, bool level, bool entities) = 0;
+
+protected:
+    ~IArdexCollision() = default;
+};
+
+/// What surfaces are made of, and what happens when two meet.
+class IArdexSurfaces
+{
+public:
+    /// The basic surface that a level's own counts as.
+    virtual int MapSurface(int surface) = 0;
+    /// 0 for a surface that lightning may strike.
+    virtual int Slot7(int surface) = 0;
+
+    /// The kind of contact between two surfaces; `NoHandle` when nothing comes of it.
+    virtual int GetContactKind(int first, int second) = 0;
+    /// A sound id and a model id, or `NoHandle`.
+    virtual int GetContactSound(int kind, int variant) = 0;
+    virtual int GetEffectModel(int kind) = 0;
+    /// In milliseconds.
+    virtual uint32_t GetEffectLifetime(int kind) = 0;
+
+    bool AttractsLightning(int surface) { return Slot7(surface) == 0; }
+
+protected:
+    ~IArdexSurfaces() = default;
+};
+using IArdexSurfaceManager = IArdexSurfaces;
+
+/// The names of entity events and animation commands.
+class IEventTypesStorage
+{
+public:
+    /// -1 for an unknown name.
+    virtual int GetTypeId(const char* name) = 0;
+
+protected:
+    ~IEventTypesStorage() = default;
+};
+
+/// A weapon's group; the five from Melee to Special have a place in the HUD's panel.
+enum class EWeaponSlot : int32_t
+{
+    None = 0,
+    Melee = 1,
+    Pistol = 2,
+    Primary = 3,
+    Heavy = 4,
+    Special = 5,
+};
+
+struct TWeaponInfo
+{
+    static constexpr uint32_t SelectableFlag = 0x1;
+    static constexpr uint32_t NoIconFlag = 0x8;
+
+    TShortText m_sNameKey; ///< a message key
+    uint32_t m_nFlags = 0;
+};
+
+struct TAmmoInfo
+{
+    const char* m_pName = ""; ///< a message key, and the name of the HUD's sprite
+};
+
+class IArdexWeapons
+{
+public:
+    /// Null for an unknown id.
+    virtual const TWeaponInfo* GetWeaponInfo(EWeaponId weapon) = 0;
+    virtual const TAmmoInfo* GetAmmoInfo(int ammo) = 0;
+    virtual EWeaponSlot GetWeaponSlot(EWeaponId weapon) = 0;
+    /// The id of the weapon's model, or `NoHandle`.
+    virtual int FindWeapon(EWeaponId weapon) = 0;
+    /// Not a model: the name of the tag by which a character holds the weapon.
+    virtual const char* GetWeaponModel(EWeaponId weapon) = 0;
+    /// True hides the weapon from the selector.
+    virtual bool IsWeaponAvailable(EWeaponId weapon) = 0;
+    /// Loads a weapon that a remote server has brought into the game.
+    virtual void Slot18(EWeaponId weapon) = 0;
+
+    void LoadRemoteWeapon(EWeaponId weapon) { Slot18(weapon); }
+
+protected:
+    ~IArdexWeapons() = default;
+};
+
+/// Something that the player can carry and the HUD shows. The handles stay the engine's.
+struct TGameItem
+{
+    TShortText m_sSlotName; ///< its own HUD slot; empty when it takes the next free one
+    int32_t m_hImage = NoHandle;
+    int32_t m_hAlternateImage = NoHandle;
+    int32_t m_hPickupSound = NoHandle;
+    bool m_bHasAlternate = false;
+    int32_t m_nBit = 0;        ///< in the player's item bits
+    int32_t m_nLinkedBit = -1; ///< the item that selects the alternate image; negative for none
+};
+
+class IArdexGameItems
+{
+public:
+    virtual int GetCount() = 0;
+    virtual const TGameItem& GetItem(int index) = 0;
+    /// While this is false the client calls `GetStateBlock`, which brings the table up to date, and drops its answer.
+    virtual bool HasChanged() = 0;
+    virtual const void* GetStateBlock() = 0;
+
+protected:
+    ~IArdexGameItems() = default;
+};
+
+/// Something that a character wears or carries in a slot.
+struct TAttachedItem
+{
+    int32_t m_hModel = NoHandle;
+    EAttachSlotMode m_eMode{};
+    float m_fOverforce = 0;
+    uint32_t m_nFlags = 0;
+};
+
+class IArdexItemsTables
+{
+public:
+    /// Null for an unknown name.
+    virtual const TAttachedItem* FindItem(const char* name) = 0;
+    virtual void LoadAndRegister(const char* file) = 0;
+    virtual void RegisterWeapon(EWeaponId weapon) = 0;
+    virtual void Unregister() = 0;
+
+protected:
+    ~IArdexItemsTables() = default;
+};
+
+/// The running level.
+class IArdexWorld
+{
+public:
+    /// Without a trailing separator.
+    virtual const char* GetMapFolder() = 0;
+    /// -1 when no room has that name.
+    virtual int GetRoomIndex(const char* name) = 0;
+
+protected:
+    ~IArdexWorld() = default;
+};
+
+/// The engine's game record.
+struct CArdexGameState
+{
+    IArdexCollision* pCollision;
+    IEventTypesStorage* pEventTypes;
+    IArdexWorld* pWorld;
+
+    /// These three may be null.
+    IArdexWeapons* pWeapons;
+    IArdexGameItems* pGameItems;
+    IArdexItemsTables* pItemsTables;
+
+    /// The surface table for this frame; may answer null.
+    IArdexSurfaces* (*pGetFrameValue)();
+    /// Lets the game draw over the world. May be null.
+    void (*pOnScreenUpdate)();
+    /// Told when a video has ended. May be null.
+    void (*pOnVideoDone)();
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "shared/engine/Types.h"
+
+/// Models and sounds by name. The same name gives the same id.
+class IArdexResources
+{
+public:
+    /// An id for `IArdexRender::CreateInstance`. `serverId` is the id by which the server will name the model.
+    virtual int PrecacheModel(TPathText name, const int* serverId = nullptr) = 0;
+    virtual int PrecacheSound(TPathText name, const int* serverId = nullptr) = 0;
+    virtual void SetConfigString(int index, TShortText text) = 0;
+    /// Opens and closes a batch of precaching for resources that outlive the levels.
+    virtual void Slot4(bool permanent) = 0;
+
+    void SetPermanentPrecaching(bool permanent) { Slot4(permanent); }
+
+protected:
+    ~IArdexResources() = default;
+};
