@@ -1,0 +1,62 @@
+#pragma once
+
+#include <bit>
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <string_view>
+#include <type_traits>
+
+/// The one way from a float to an integer: truncates toward zero, saturates, and maps NaN to 0.
+template <std::integral Int = int32_t, std::floating_point Real>
+constexpr Int ToInt(Real value)
+{
+    using Limits = std::numeric_limits<Int>;
+    if (value >= static_cast<Real>(Limits::max()))
+        return Limits::max();
+    if (value > static_cast<Real>(Limits::min()))
+        return static_cast<Int>(value);
+    return value <= static_cast<Real>(Limits::min()) ? Limits::min() : Int{0};
+}
+
+/// The quotient, or 0 where there is none.
+template <class A, class B>
+constexpr std::common_type_t<A, B> SafeDivide(A dividend, B divisor)
+{
+    using T = std::common_type_t<A, B>;
+    const T a = static_cast<T>(dividend);
+    const T b = static_cast<T>(divisor);
+    if constexpr (std::is_integral_v<T> && std::is_signed_v<T>)
+    {
+        if (b == -1 && a == std::numeric_limits<T>::min())
+            return std::numeric_limits<T>::max();
+    }
+    return b == 0 ? T{0} : static_cast<T>(a / b);
+}
+
+/// An enumerator's number.
+template <class E>
+constexpr std::underlying_type_t<E> ToUnderlying(E value)
+{
+    return static_cast<std::underlying_type_t<E>>(value);
+}
+
+/// The index of the lowest set bit; -1 for 0.
+constexpr int BitNumber(int value)
+{
+    return value == 0 ? -1 : std::countr_zero(static_cast<uint32_t>(value));
+}
+
+// These read the number at the start of a text as atoi and atof do in the classic locale: white space is skipped,
+// reading stops at the first character that does not belong, and no number (or a null text) gives 0. Integers
+// saturate. "inf" and "nan" are no numbers. `used` receives how many characters were taken, 0 without a number.
+
+int32_t ParseInt(std::string_view text, size_t* used = nullptr);
+int32_t ParseInt(const char* text);
+int64_t ParseInt64(std::string_view text, size_t* used = nullptr);
+float ParseFloat(std::string_view text, size_t* used = nullptr);
+float ParseFloat(const char* text);
+double ParseDouble(std::string_view text, size_t* used = nullptr);
+/// Hexadecimal digits, with or without "0x".
+uint32_t ParseHex(std::string_view text, size_t* used = nullptr);
