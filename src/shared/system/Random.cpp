@@ -1,0 +1,33 @@
+#include "shared/system/Random.h"
+
+#include "shared/xmath/Vec3.h"
+
+namespace
+{
+
+constinit uint32_t g_nRandomState = 1;
+
+float RandComponent()
+{
+    return static_cast<float>(2047 - (Rand() & 4095)) / 2048;
+}
+
+} // namespace
+
+void SeedRandom(uint32_t seed)
+{
+    g_nRandomState = seed;
+}
+
+int Rand()
+{
+    g_nRandomState = g_nRandomState * 214013 + 2531011;
+    return static_cast<int>(g_nRandomState >> 16) & RandMax;
+}
+
+XVec3 randnorm()
+{
+    const XVec3 vector{RandComponent(), RandComponent(), RandComponent()};
+    const float length = vector.Length();
+    return length > 0.000001f ? vector * (1 / length) : XVec3{};
+}
