@@ -1,0 +1,27 @@
+#pragma once
+
+#include "shared/engine/Main.h"
+#include "shared/engine/Render.h"
+#include "shared/engine/Trace.h"
+#include "shared/xmath/BBox.h"
+#include "shared/xmath/Vec3.h"
+
+/// Moves a point through the level's geometry.
+inline TXTraceResult TraceWorld(const XVec3& from, const XVec3& to, ETraceMask mask)
+{
+    TXTraceResult trace;
+    gm->pRender->Trace(&trace, from, to, g_bbNull, mask);
+    return trace;
+}
+
+/// Takes away `overbounce` times the part of a velocity that goes into a surface: 1 slides, 2 mirrors.
+constexpr XVec3 Rebound(const XVec3& velocity, const XVec3& normal, float overbounce)
+{
+    return velocity - normal * (Dot(velocity, normal) * overbounce);
+}
+
+/// Whether time stands still at a point. No stasis field reaches the client's effects.
+constexpr bool G_IsInStatis(const XVec3&)
+{
+    return false;
+}

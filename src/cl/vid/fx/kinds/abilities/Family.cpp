@@ -1,0 +1,3 @@
+#include "cl/vid/fx/kinds/Families.h"
+
+void AddAbilityKinds(CKindTable&) {}
