@@ -1,0 +1,69 @@
+// Inside the library every allocation is the engine's, from the moment that it has handed over its tables.
+
+#include "shared/engine/Main.h"
+#include "shared/engine/MemoryManager.h"
+#include "shared/system/Memory.h"
+
+namespace
+{
+
+void* Allocate(size_t size, EMemoryTag tag)
+{
+    return im->Alloc(size, tag);
+}
+
+void* AllocateAt(size_t size, EMemoryTag tag, const char* file, int line)
+{
+    return im->AllocDebug(size, tag, file, line);
+}
+
+void Free(void* memory)
+{
+    if (memory)
+        im->Free(memory);
+}
+
+/// Runs at load, so that tagged allocations never miss the heap that `operator delete` below returns them to.
+[[maybe_unused]] const CTaggedHeap g_InstalledHeap = g_TaggedHeap = {Allocate, AllocateAt};
+
+} // namespace
+
+void* operator new(size_t size)
+{
+    return Allocate(size, EMemoryTag::Untagged);
+}
+
+void* operator new[](size_t size)
+{
+    return Allocate(size, EMemoryTag::Untagged);
+}
+
+void* operator new(size_t size, const std::nothrow_t&) noexcept
+{
+    return Allocate(size, EMemoryTag::Untagged);
+}
+
+void* operator new[](size_t size, const std::nothrow_t&) noexcept
+{
+    return Allocate(size, EMemoryTag::Untagged);
+}
+
+void operator delete(void* memory) noexcept
+{
+    Free(memory);
+}
+
+void operator delete[](void* memory) noexcept
+{
+    Free(memory);
+}
+
+void operator delete(void* memory, size_t) noexcept
+{
+    Free(memory);
+}
+
+void operator delete[](void* memory, size_t) noexcept
+{
+    Free(memory);
+}
