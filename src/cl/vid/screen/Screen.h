@@ -4,7 +4,7 @@
 
 #include <memory>
 
-class XViewer;
+struct XViewer;
 
 /// Frames per second, measured anew about once a second.
 class CFrameRateMeter
