@@ -1,0 +1,33 @@
+#pragma once
+
+#include "shared/engine/ClientInput.h"
+
+#include <array>
+
+/// What the player's hands are doing, and the commands lately made of it.
+struct TInputState
+{
+    static constexpr int RingSize = 64;
+    static constexpr int NoInput = -1;
+    /// Where a demo's playback keeps its command, and so where NoInput leads.
+    static constexpr int DemoSlot = RingSize - 1;
+
+    TInputState() { m_aInputs.fill({.number = static_cast<uint32_t>(NoInput)}); }
+
+    CClientInput& Slot(int number) { return m_aInputs[number & (RingSize - 1)]; }
+    const CClientInput& Acknowledged() const { return m_aInputs[m_nAckedInput & (RingSize - 1)]; }
+
+    TFlags<EButton> m_dwButtons;
+    bool m_bRunToggled = false;
+
+    // Degrees. The goals are where smoothed mouse movement leads.
+    float m_fPitch = 0;
+    float m_fPitchGoal = 0;
+    float m_fYaw = 0;
+    float m_fYawGoal = 0;
+
+    std::array<CClientInput, RingSize> m_aInputs;
+    int m_nInputSequence = 0;
+    int m_nAckedInput = NoInput;
+    int m_nIdleFactor = 0; ///< 4 while the player does nothing; halved by mouse movement and again by a button.
+};
