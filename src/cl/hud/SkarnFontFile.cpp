@@ -1,0 +1,125 @@
+// A font file, little-endian:
+//   header      magic[12], the texture's width and height as floats, its name[256]
+//   8-bit body  256 glyphs of four floats
+//   wide body   the version, 128 glyphs, a count, and that many pairs of a UTF-16 code and a glyph, by ascending code
+
+#include "cl/hud/SkarnFont.h"
+
+#include "shared/engine/FileSystem.h"
+#include "shared/system/ByteReader.h"
+#include "shared/system/FileContents.h"
+#include "shared/system/Print.h"
+
+namespace
+{
+constexpr size_t MagicSize = 12;
+constexpr size_t TextureNameSize = 256;
+constexpr std::string_view EightBitMagic = "!!SkarnFont";
+constexpr std::string_view WideMagic = "!!HXUniFont";
+constexpr int32_t WideVersion = 1;
+constexpr size_t WideCellCount = 128;
+constexpr size_t WideRecordSize = 18;
+
+/// A field of fixed size, up to its terminator if it has one.
+std::string_view ReadText(CByteReader& reader, size_t size)
+{
+    const std::span<const std::byte> bytes = reader.ReadBytes(size);
+    const std::string_view field(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return field.substr(0, field.find('\0'));
+}
+
+CSkarnFont::TGlyph ReadGlyph(CByteReader& reader)
+{
+    return {reader.Read<float>(), reader.Read<float>(), reader.Read<float>(), reader.Read<float>()};
+}
+
+/// The tail is added whole or not at all.
+TShortText JoinPath(TShortText head, std::string_view tail)
+{
+    if (head.Length() + static_cast<int>(tail.size()) < head.MaxLength())
+        head.Append(tail);
+    return head;
+}
+} // namespace
+
+void CSkarnFont::FontLoad(const char* fileName)
+{
+    m_FileName = fileName;
+    m_nStatus = NotLoaded;
+    m_hTexture = NoHandle;
+    m_Cells = {};
+    m_WideGlyphs = decltype(m_WideGlyphs)();
+
+    const CFileContents file(JoinPath(m_FileName, ".sfn").c_str(), EMemoryTag::Temporary);
+    if (!file)
+        return Error(NoFile, "BRAMBLE: Cant load font '%s'");
+
+    CByteReader reader(file.c_str(), file.Size());
+    if (!ReadHeader(reader))
+        return Error(BadHeader, "BRAMBLE: Font '%s' header is bad");
+
+    ReadBody(reader);
+    m_nStatus &= ~NotLoaded;
+}
+
+bool CSkarnFont::ReadHeader(CByteReader& reader)
+{
+    const std::string_view magic = ReadText(reader, MagicSize);
+    const float width = reader.Read<float>();
+    const float height = reader.Read<float>();
+    const std::string_view textureName = ReadText(reader, TextureNameSize);
+    if (reader.Failed() || (magic != EightBitMagic && magic != WideMagic))
+        return false;
+
+    m_bEightBit = magic == EightBitMagic;
+    m_fTextureWidth = width;
+    m_fTextureHeight = height;
+    LoadTexture(textureName);
+    return true;
+}
+
+void CSkarnFont::LoadTexture(std::string_view name)
+{
+    const TShortText path = JoinPath("font\\", name);
+    gm->pFileSystem->Slot10(path.c_str());
+    m_hTexture = gm->pDraw2D->LoadTexture(path.c_str());
+    if (m_hTexture == NoHandle)
+        Error(NoTexture, "BRAMBLE: Cant load font '%s' texture");
+}
+
+void CSkarnFont::ReadBody(CByteReader& reader)
+{
+    if (!m_bEightBit && reader.Read<int32_t>() != WideVersion)
+        return Error(BadHeader, "BRAMBLE: Font '%s' has unknown version");
+
+    const bool whole =
+        m_bEightBit ? ReadCells(reader, m_Cells.size()) : ReadCells(reader, WideCellCount) && ReadWideGlyphs(reader);
+    if (!whole)
+        Error(BadBody, "BRAMBLE: Font '%s' body is bad");
+}
+
+bool CSkarnFont::ReadCells(CByteReader& reader, size_t count)
+{
+    for (TGlyph& cell : std::span(m_Cells).first(count))
+        cell = ReadGlyph(reader);
+    return !reader.Failed();
+}
+
+bool CSkarnFont::ReadWideGlyphs(CByteReader& reader)
+{
+    const uint32_t count = reader.Read<uint32_t>();
+    if (reader.Failed() || count > reader.Remaining() / WideRecordSize)
+        return false;
+
+    m_WideGlyphs.resize(count);
+    for (TWideGlyph& record : m_WideGlyphs)
+        record = {reader.Read<char16_t>(), ReadGlyph(reader)};
+    return true;
+}
+
+/// Sets a status bit and reports it; the format takes the font's file name.
+void CSkarnFont::Error(int status, const char* format)
+{
+    m_nStatus |= status;
+    Errorf(EErrorLevel::Script, format, m_FileName);
+}

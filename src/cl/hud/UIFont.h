@@ -1,0 +1,16 @@
+#pragma once
+
+#include "cl/hud/SkarnFont.h"
+
+class CScript;
+
+/// A named font of a menu form.
+class CUIFont : public CSkarnFont
+{
+public:
+    CUIFont() = default;
+    explicit CUIFont(const char* name) { SetName(name); }
+
+    /// Reads `{ file "font/name" scale 1.0 }` and loads the font.
+    void ReadScript(CScript& script);
+};

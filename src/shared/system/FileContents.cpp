@@ -1,0 +1,19 @@
+#include "shared/system/FileContents.h"
+
+#include "shared/engine/FileSystem.h"
+#include "shared/engine/Main.h"
+
+#include <algorithm>
+
+CFileContents::CFileContents(const char* path, EMemoryTag tag)
+{
+    IArdexFileSystem& files = *gm->pFileSystem;
+    int file = files.Open(path, "rb");
+    if (!file)
+        return;
+
+    const int length = std::max(files.Length(file), 0);
+    m_pText = MakeUniqueArray<char>(tag, static_cast<size_t>(length) + 1);
+    m_nSize = std::clamp(files.Read(m_pText.get(), length, file), 0, length);
+    files.Close(&file);
+}
