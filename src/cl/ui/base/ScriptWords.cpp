@@ -1,0 +1,24 @@
+#include "cl/ui/base/ScriptWords.h"
+
+#include "shared/system/Numeric.h"
+#include "shared/system/Print.h"
+#include "shared/system/Text.h"
+
+std::optional<int> ParseParameterReference(const char* word)
+{
+    if (word[0] != '$' || !Str_IsNumeric(word + 1, true))
+        return std::nullopt;
+    return ParseInt(word + 1);
+}
+
+void AppendIfFits(CStaticString<128, char>& text, std::string_view piece)
+{
+    if (text.Length() + std::ssize(piece) < text.MaxLength())
+        text.Append(piece);
+}
+
+void ReportScriptFault(const char* message)
+{
+    ConPrintf("%s", message);
+    Logf(ELogLevel::Error, "%s", message);
+}

@@ -1,0 +1,145 @@
+#include "cl/ui/controls/Control.h"
+
+#include "cl/ui/base/Form.h"
+#include "cl/ui/base/MenuServices.h"
+#include "shared/system/Print.h"
+#include "shared/system/Script.h"
+#include "shared/system/Text.h"
+
+namespace
+{
+
+constexpr TPropertyRow Properties[] = {
+    IntProperty("x", 100),
+    IntProperty("y", 200),
+    IntProperty("width", 1),
+    IntProperty("height", 1),
+    BoolProperty("active", true),
+    BoolProperty("checked"),
+    BoolProperty("visible", true),
+    TextProperty("hotkey"),
+    BoolProperty("focusable"),
+    BoolProperty("centered", true),
+    BoolProperty("sound_enable"),
+    IntProperty("int0"),
+    TextProperty("over_sound"),
+    TextProperty("click_sound"),
+    TextProperty("default_on_leftclick"),
+    TextProperty("default_on_mouseover"),
+    TextProperty("default_on_mouseout"),
+    TextProperty("redirect_mouse"),
+};
+
+} // namespace
+
+CControl::CControl(CForm* form, const char* name) : m_Name(name), m_pForm(form)
+{
+    m_Props.Declare(Properties);
+}
+
+bool CControl::Post(const CUIEvent& event)
+{
+    if (m_pForm)
+        Redirect(event);
+    if (event.m_nCode != UIE_ACTIVATE)
+        return false;
+
+    RestorePropsFromDef();
+    return true;
+}
+
+void CControl::Redirect(const CUIEvent& event)
+{
+    if (m_pRedirect && !m_pForm->HasControl(m_pRedirect))
+        m_pRedirect = nullptr;
+    if (m_pRedirect)
+        m_pRedirect->RedirectedEvent(this, event);
+
+    const char* name = GetAnsi("redirect_mouse");
+    if (CControl* target = *name ? m_pForm->FindControl(true, name) : nullptr)
+        target->RedirectedEvent(this, event);
+}
+
+void CControl::ForgetControl(const CControl& other)
+{
+    if (m_pRedirect == &other)
+        m_pRedirect = nullptr;
+}
+
+void CControl::ReadScript(CScript& script)
+{
+    while (!script.IsEnd())
+    {
+        const auto token = script.GetToken(false);
+        if (CProperty* property = m_Props.FindProperty(token.c_str(), true))
+            property->Load(script);
+        else if (token == "}")
+            break;
+        else if (token != "{")
+            ConPrintf("CControl::ReadScript : control '%s' has no property '%s'", GetName(), token.c_str());
+    }
+    BackUpPropsToDef();
+}
+
+void CControl::RestorePropsFromDef()
+{
+    for (const auto& saved : m_DefProps)
+    {
+        if (CProperty* current = m_Props.FindProperty(saved->GetName()))
+            current->CopyValue(*saved);
+    }
+}
+
+void CControl::BackUpPropsToDef()
+{
+    for (const auto& current : m_Props)
+    {
+        if (CProperty* saved = m_DefProps.FindProperty(current->GetName(), true))
+            saved->CopyValue(*current);
+        else
+            m_DefProps.AddCopy(*current);
+    }
+}
+
+bool CControl::CheckProperty(const char* name, const char* value) const
+{
+    const CProperty* property = m_Props.FindProperty(name);
+    return property && ViewOf(value) == property->GetAnsi();
+}
+
+void CControl::AutoCorrectName()
+{
+    if (!m_pForm)
+        return;
+
+    auto base = m_Name;
+    while (base.Length() > 1 && IsDigit(base.View().back()))
+        base.Truncate(base.Length() - 1);
+    m_Name = m_pForm->GetFreeControlName(base.c_str());
+}
+
+bool CControl::IsIn(float x, float y) const
+{
+    const float formX = CursorToFormX(x);
+    const float left = GetFloat("x");
+    const float top = GetFloat("y");
+    return formX >= left && y >= top && formX < left + GetFloat("width") && y < top + GetFloat("height");
+}
+
+TPoint2D CControl::GetCenter() const
+{
+    return Displaced(GetPosition(), HalfOf(GetSize()));
+}
+
+void CControl::GetRealSize(float& width, float& height)
+{
+    width = GetFloat("width");
+    height = GetFloat("height");
+}
+
+void CControl::PrintCaption(const char16_t* text, float interval) const
+{
+    const bool centered = GetBool("centered");
+    const TPoint2D anchor = centered ? GetCenter() : GetPosition();
+    m_pForm->Print(GetAnsi("font"), anchor.x, anchor.y, GetColor("color_text"), centered, interval, text);
+}
