@@ -15,6 +15,11 @@ enum class EToolWindows
 class IDevTools
 {
 public:
+    /// A map begins to load: the inspectors drop what they show.
+    virtual void OnLoadingMap() = 0;
+    /// The kinds of sound obstacle have been read anew.
+    virtual void OnObstaclesReloaded() = 0;
+
     /// Whether a window, and not the bare desktop, lies at a point of the screen.
     virtual bool IsToolWindowAt(const TPoint2D& point, EToolWindows which) = 0;
 

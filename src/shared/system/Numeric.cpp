@@ -81,6 +81,15 @@ uint32_t ParseHex(std::string_view text, size_t* used)
     return number.m_bNegative ? 0 - magnitude : magnitude;
 }
 
+uint32_t ParseUnsigned(std::string_view text, size_t* used)
+{
+    const CNumberText number(text);
+    if (StartsWithNoCase(number.Digits(), "0x"))
+        return ParseHex(text, used);
+    const uint32_t magnitude = number.ReadMagnitude<uint32_t>(number.Digits().starts_with('0') ? 8 : 10, used);
+    return number.m_bNegative ? 0 - magnitude : magnitude;
+}
+
 double ParseDouble(std::string_view text, size_t* used)
 {
     const CNumberText number(text);

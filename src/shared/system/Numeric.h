@@ -60,3 +60,5 @@ float ParseFloat(const char* text);
 double ParseDouble(std::string_view text, size_t* used = nullptr);
 /// Hexadecimal digits, with or without "0x".
 uint32_t ParseHex(std::string_view text, size_t* used = nullptr);
+/// A number as C writes it: hexadecimal after "0x", octal after another leading 0, else decimal.
+uint32_t ParseUnsigned(std::string_view text, size_t* used = nullptr);
