@@ -15,13 +15,22 @@ enum class EToolWindows
 class IDevTools
 {
 public:
-    /// A map begins to load: the inspectors drop what they show.
-    virtual void OnLoadingMap() = 0;
-    /// The kinds of sound obstacle have been read anew.
-    virtual void OnObstaclesReloaded() = 0;
-
     /// Whether a window, and not the bare desktop, lies at a point of the screen.
     virtual bool IsToolWindowAt(const TPoint2D& point, EToolWindows which) = 0;
+
+    /// The desktop's frame, while `cl_show_ui_editor` is set.
+    virtual void UpdateAndDrawDesktop() = 0;
+    /// A typed character, cut to its low byte.
+    virtual void SendChar(char character) = 0;
+
+    /// `line` may be -1 and `file` null.
+    virtual void OpenLuaDebugger(int line, const char* file) = 0;
+    /// A new, visible "CEntDebugPanelEx" at (100, 100).
+    virtual void OpenEntityFilters() = 0;
+    /// A new "CEntityPropertysForm" at (100, 100), activated for the current entity.
+    virtual void OpenEntityProperties() = 0;
+    /// The engine has read its sound obstacles again.
+    virtual void ReloadObstacles() = 0;
 
     // The menus keep the inspector informed.
 

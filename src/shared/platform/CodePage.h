@@ -18,4 +18,7 @@ size_t WideToAnsi(std::u16string_view text, std::span<char> buffer);
 /// True for the first byte of a two-byte character.
 bool IsLeadByte(unsigned char byte);
 
+/// Whether the two bytes together are a character of the code page.
+bool IsDoubleByteCharacter(unsigned char lead, unsigned char trail);
+
 } // namespace platform

@@ -62,4 +62,9 @@ bool IsLeadByte(unsigned char)
     return false;
 }
 
+bool IsDoubleByteCharacter(unsigned char, unsigned char)
+{
+    return false;
+}
+
 } // namespace platform

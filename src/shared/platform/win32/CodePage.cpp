@@ -50,4 +50,10 @@ bool IsLeadByte(unsigned char byte)
     return IsDBCSLeadByte(byte);
 }
 
+bool IsDoubleByteCharacter(unsigned char lead, unsigned char trail)
+{
+    const char bytes[] = {static_cast<char>(lead), static_cast<char>(trail)};
+    return IsLeadByte(lead) && MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, bytes, 2, nullptr, 0) == 1;
+}
+
 } // namespace platform

@@ -149,4 +149,13 @@ IWindowSystem& GetNativeWindowSystem()
     return g_Win32;
 }
 
+/// A procedure for a window that owns the clipboard: closing it ends the message loop.
+LRESULT CALLBACK ClipBoardMessageProc(HWND, UINT message, WPARAM, LPARAM)
+{
+    if (message != WM_CLOSE)
+        return 0;
+    PostQuitMessage(0);
+    return 1;
+}
+
 } // namespace platform

@@ -1,0 +1,15 @@
+#include "shared/platform/LastError.h"
+
+#include <cerrno>
+
+namespace platform
+{
+
+CLastErrorGuard::CLastErrorGuard() : m_nCode(static_cast<uint32_t>(errno)) {}
+
+CLastErrorGuard::~CLastErrorGuard()
+{
+    errno = static_cast<int>(m_nCode);
+}
+
+} // namespace platform
