@@ -29,8 +29,11 @@ public:
     virtual void OpenEntityFilters() = 0;
     /// A new "CEntityPropertysForm" at (100, 100), activated for the current entity.
     virtual void OpenEntityProperties() = 0;
-    /// The engine has read its sound obstacles again.
-    virtual void ReloadObstacles() = 0;
+
+    /// A map begins to load: the inspectors drop what they show.
+    virtual void OnLoadingMap() = 0;
+    /// The kinds of sound obstacle have been read anew.
+    virtual void OnObstaclesReloaded() = 0;
 
     // The menus keep the inspector informed.
 
