@@ -83,6 +83,10 @@ public:
     bool IsSaveScreenshotTaken() override;
     bool IsLoadingStartScene() override { return m_Level.m_bLoadingStartScene; }
     void ResetStartSceneInfo() override { m_Level.m_bLoadingStartScene = false; }
+    /// Frees the texture of the level's picture, if it is loaded.
+    void ForgetLevelPicture();
+    /// Empties every message queue and drops the delayed sounds.
+    void ClearHUDQueue();
     bool IsLevelStarted() const { return m_Level.m_bLevelStarted; }
 
     // The frame: RenderFrame.cpp
@@ -276,8 +280,6 @@ public:
     void HUDClearQueue(const CClientFX& fx);
     /// Drops an entity's messages from a queue; all of them for NoEntity.
     void HUDClearQueue(int queue, int entity);
-    /// Empties every queue and drops the delayed sounds.
-    void ClearHUDQueue();
     void PrintOutHelpMessage(const TShortText& key);
     void PrintOutBaseMessage(const TShortText& key);
     void SetEntityInfo(const CClientFX& fx);

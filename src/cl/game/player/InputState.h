@@ -14,6 +14,15 @@ struct TInputState
 
     TInputState() { m_aInputs.fill({.number = static_cast<uint32_t>(NoInput)}); }
 
+    /// For a new level: the view straight ahead, no button held and no command made.
+    void Restart()
+    {
+        m_dwButtons = {};
+        m_fPitch = m_fPitchGoal = m_fYaw = m_fYawGoal = 0;
+        m_nInputSequence = 0;
+        m_nAckedInput = NoInput;
+    }
+
     CClientInput& Slot(int number) { return m_aInputs[number & (RingSize - 1)]; }
     const CClientInput& Acknowledged() const { return m_aInputs[m_nAckedInput & (RingSize - 1)]; }
 

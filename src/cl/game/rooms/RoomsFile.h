@@ -1,0 +1,56 @@
+#pragma once
+
+// A level's file rooms_info:
+//
+//     room cellar
+//     {
+//     EAXPreset   stonecorridor
+//     Ambient     "ambient\drips.ogg"
+//     SoundTrack  ""
+//     }
+//
+//     room_absticle[ cellar, yard ] = door
+
+#include "cl/game/rooms/Rooms.h"
+#include "shared/system/Memory.h"
+#include "shared/templates/SmartStr.h"
+
+#include <array>
+#include <string_view>
+
+/// The environments of EAX 2.0, by value.
+inline constexpr std::array<std::string_view, 26> EAX_ENV_PRESET{
+    "generic",     "paddedcell", "room",    "bathroom",  "livingroom",      "stoneroom", "auditorium",
+    "concerthall", "cave",       "arena",   "hangar",    "carpetedhallway", "hallway",   "stonecorridor",
+    "alley",       "forest",     "city",    "mountains", "quarry",          "plain",     "parkingslot",
+    "sewerpipe",   "underwater", "drugged", "dizzy",     "psychotic",
+};
+
+/// A room's sound as the file gives it.
+struct CRoomInfo
+{
+    int32_t m_nEAXPreset = 0;
+    TSmartStr<255> m_Ambient;
+    TSmartStr<255> m_SoundTrack;
+    int m_nRoom = NoRoom;
+};
+
+using RoomInfoList = TaggedVector<CRoomInfo, EMemoryTag::Toolkit>;
+
+enum class ERoomsFileResult
+{
+    Missing = -1,
+    Ok,
+    BadLine, ///< It has been reported, and what came before it holds.
+};
+
+/// Reads a file, by default the current map's, into the manager's rooms and the obstacle table, and its blocks into
+/// `list` when there is one.
+ERoomsFileResult LoadRoomsInformation(const char* fileName = nullptr, RoomInfoList* list = nullptr);
+/// The current map's file, in a `Va` buffer.
+const char* GetScriptFileName();
+
+/// Writes the record into the manager's room, with the names made relative to "waves/".
+void LowApplyData(const CRoomInfo& info);
+/// Fills the record from the manager's room.
+void LowResetData(CRoomInfo& info);
