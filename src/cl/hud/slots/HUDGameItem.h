@@ -1,0 +1,25 @@
+#pragma once
+
+#include "cl/hud/HUDSlot.h"
+
+/// The picture of one of the player's game items, centred on the slot's place.
+class CHUDGameItem final : public CHUDSlot
+{
+public:
+    static constexpr EHUDSlotType Kind = EHUDSlotType::GameItem;
+
+    CHUDGameItem() : CHUDSlot(Kind) {}
+
+    void Initialize(const CHUDSlotInfo& info, CHUD& hud) override;
+    bool Update() override;
+    void Render() override;
+    std::optional<THUDSize> GetSize() const override { return m_Size; }
+
+    /// The image stays the engine's.
+    void SetImageHandle(int image) { m_nImage = image; }
+
+private:
+    THUDSize m_Size;
+    int m_nImage = CHUDTexture::None;
+    uint32_t m_dwBaseColor = HUDWhite; ///< The script's colour: later changes of the slot's do not show.
+};

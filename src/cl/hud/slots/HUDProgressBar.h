@@ -1,0 +1,48 @@
+#pragma once
+
+#include "cl/hud/HUDSlot.h"
+
+/// A horizontal bar whose top-left corner is the slot's place. The slot's colour is its background's.
+class CHUDProgressBar final : public CHUDSlot
+{
+public:
+    static constexpr EHUDSlotType Kind = EHUDSlotType::ProgressBar;
+
+    CHUDProgressBar() : CHUDSlot(Kind) {}
+
+    void Initialize(const CHUDSlotInfo& info, CHUD& hud) override;
+    bool Update() override;
+    void Render() override;
+    void Archive(CMedia& media) override;
+    std::optional<THUDSize> GetSize() const override { return m_Size; }
+
+    /// A maximum of 0 or less keeps the present one. The value is not limited to it.
+    void SetValues(int value, int max);
+    float Width() const { return m_Size.width; }
+    void SetWidth(float width) { m_Size.width = width; }
+    void ChangeWidth(float width);
+
+private:
+    /// A middle that stretches between two caps.
+    struct TStrip
+    {
+        CHUDTexture m_Middle;
+        CHUDTexture m_Left;
+        CHUDTexture m_Right;
+    };
+
+    void DrawBackground(THUDPoint corner) const;
+    void DrawProgress(THUDPoint corner) const;
+    /// Draws the left `shown` of the texture.
+    void DrawPiece(int texture, float left, float top, float width, uint32_t color, float shown = 1) const;
+
+    CHUDValue m_PendingWidth;
+    THUDSize m_Size;
+    float m_fLeftSize = 0;
+    float m_fRightSize = 0;
+    TStrip m_Background;
+    TStrip m_Progress;
+    int32_t m_nValue = 0;
+    int32_t m_nMaxValue = 255;
+    uint32_t m_dwProgressColor = HUDWhite;
+};
