@@ -61,8 +61,13 @@ public:
     // Slots
     /// Null when the kind's pool is exhausted, or its single slot is taken.
     CHUDSlot* AddSlot(EHUDSlotType type);
+    template <class T>
+    T* AddSlot()
+    {
+        return static_cast<T*>(AddSlot(T::Kind));
+    }
     void DeleteSlot(CHUDSlot* slot);
-    /// The newest slot of that name, or null.
+    /// The newest slot of that name, or null; an id, on the other hand, goes to the oldest.
     CHUDSlot* FindSlot(std::string_view name) const;
     /// As GetSlotID, but never hands out an id.
     int FindIDPtr(const char* name) const;
@@ -74,8 +79,8 @@ public:
     CHUDTransition* CreateTransition(CHUDTransition* next);
     void DestroyTransition(CHUDTransition* transition);
     /// The script's font of that name, or else its first; null when it has no fonts.
-    CSkarnFont* FindFont(std::string_view name) const;
-    CSkarnFont* DefaultFont() const;
+    const CSkarnFont* FindFont(std::string_view name) const;
+    const CSkarnFont* DefaultFont() const;
 
     // Any slot
     bool SetTransition(int id, const char* name) override;
@@ -151,7 +156,7 @@ public:
 
 private:
     CHUDSlot* Slot(int id) const;
-    /// Runs the action when the id names a slot of the kind T, and answers whether it does.
+    /// Runs the action when the id names a slot of the kind T. False when it does not, or when the action says so.
     template <class T, class Action>
     bool With(int id, Action action) const;
 
@@ -159,6 +164,7 @@ private:
     bool IsHeldBack() const;
     void StepSelectedWeapon(int (CHUDWpnSlots::*step)(int) const);
     void HandleWeaponPanelButtons();
+    void DeleteFrontMenu();
     void DeleteMenu(CHUDMenuStack* menu);
 
     std::unique_ptr<THUDStorage> m_pStorage;

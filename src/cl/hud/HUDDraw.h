@@ -1,12 +1,15 @@
 #pragma once
 
+#include "shared/engine/Draw2D.h"
+#include "shared/engine/Types.h"
+#include "shared/system/Color.h"
+
 #include <cstdint>
 #include <utility>
 
 /// The layout's screen. A wider one adds room at both sides of it.
 constexpr float HUDWidth = 640;
 constexpr float HUDHeight = 480;
-constexpr uint32_t HUDWhite = 0xFFFFFFFF;
 
 struct THUDPoint
 {
@@ -35,8 +38,8 @@ struct THUDTexRect
 struct THUDSpriteStyle
 {
     float rotation = 0; ///< Radians, about the centre.
-    uint32_t mode = 0;
-    THUDTexRect rect;
+    TSpriteFlags flags{};
+    THUDTexRect rect{};
     const uint32_t* rightColor = nullptr; ///< Makes a gradient from the sprite's colour at its left edge.
 };
 
@@ -49,12 +52,10 @@ THUDSize HUDUnitsToPixels(THUDSize size);
 class CHUDTexture
 {
 public:
-    static constexpr int None = -1;
-
     CHUDTexture() = default;
     /// An empty name loads nothing.
     explicit CHUDTexture(const char* name) : m_nHandle(Load(name)) {}
-    CHUDTexture(CHUDTexture&& other) noexcept : m_nHandle(std::exchange(other.m_nHandle, None)) {}
+    CHUDTexture(CHUDTexture&& other) noexcept : m_nHandle(std::exchange(other.m_nHandle, NoHandle)) {}
     CHUDTexture& operator=(CHUDTexture other) noexcept
     {
         std::swap(m_nHandle, other.m_nHandle);
@@ -66,10 +67,10 @@ public:
     static int Load(const char* name);
 
     operator int() const { return m_nHandle; }
-    bool IsLoaded() const { return m_nHandle != None; }
+    bool IsLoaded() const { return m_nHandle != NoHandle; }
     /// Empty without a texture.
     const char* Name() const;
 
 private:
-    int m_nHandle = None;
+    int m_nHandle = NoHandle;
 };

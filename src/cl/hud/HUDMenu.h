@@ -39,6 +39,7 @@ private:
     void DeleteSlots(CHUD& hud);
     void Describe(const THUDMenuInfo& info);
     void LayOut(const THUDMenuInfo& info);
+    void SetVisible(bool visible);
 
     THUDMenuInfo::ActionCallback m_pfnAction = nullptr;
     THUDMenuInfo::CloseCallback m_pfnClose = nullptr;

@@ -2,7 +2,7 @@
 
 #include "cl/hud/HUDDraw.h"
 #include "cl/hud/HUDValue.h"
-#include "shared/templates/StaticString.h"
+#include "shared/engine/Types.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -68,7 +68,7 @@ public:
 
     EHUDSlotType Type() const { return m_eType; }
     const char* Name() const { return m_Name.c_str(); }
-    bool HasName(std::string_view name) const { return m_Name.view() == name; }
+    bool HasName(std::string_view name) const { return m_Name == name; }
     /// The slot's own offsets.
     float X() const { return m_fX; }
     float Y() const { return m_fY; }
@@ -115,7 +115,7 @@ private:
     bool m_bVisible = false;
     bool m_bWidescreen = true;
     uint32_t m_dwRenderMask = 1;
-    uint32_t m_dwColor = HUDWhite;
+    uint32_t m_dwColor = ColorWhite;
     float m_fX = 0;
     float m_fY = 0;
     CHUDSlot* m_pLinkedTo = nullptr;
@@ -125,5 +125,5 @@ private:
     CHUDValue m_PendingY;
     CHUDValue m_PendingColor;
     CHUDValue m_PendingVisible;
-    CStaticString<128, char> m_Name;
+    TShortText m_Name;
 };

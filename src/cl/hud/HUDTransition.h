@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cl/hud/HUDValue.h"
+#include "shared/engine/Types.h"
 
 #include <array>
 #include <cstdint>
@@ -85,7 +86,7 @@ public:
     bool CheckBeginTransitionEvent(const CHUDTransition* activator) const;
     bool CheckEndTransitionEvent(const CHUDTransition* activator) const;
 
-    const char* Name() const { return m_Name.c_str(); }
+    bool HasName(std::string_view name) const { return m_Name == name; }
     /// The slot's transitions form a list, the one declared last first.
     CHUDTransition* Next() const { return m_pNext; }
 
@@ -130,5 +131,6 @@ private:
     EState m_eState = EState::Idle;
     bool m_bForceComplete = false;
     CHUDTransition* m_pNext;
-    CStaticString<128, char> m_Name;
+    TShortText m_Name;
+    THUDStringPtr m_pDebugName;
 };

@@ -56,8 +56,8 @@ public:
 
     /// Takes the property's present value from the slot.
     bool SaveCurrentValue(EHUDTransitionType type, const CHUDSlot& slot);
-    /// Reads a constant of the HUD script, which must be the whole text.
-    bool LoadValue(EHUDTransitionType type, const char16_t* text);
+    /// Reads a constant of the HUD script, which must be the whole of the UTF-8 text.
+    bool LoadValue(EHUDTransitionType type, std::string_view text);
     /// Becomes the value a fraction `t` of the way between two values of one type.
     void Lerp(float t, const CHUDValue& start, const CHUDValue& target);
 
@@ -76,7 +76,9 @@ private:
 
     template <class T>
     void SaveScalar(EHUDTransitionType type, T current, T next);
-    bool WriteTo(CHUDSlot& slot) const;
+    void WriteTo(CHUDSlot& slot) const;
+    void ReadFrom(const CHUDSlot& slot);
+    bool Parse(std::string_view text);
     bool StoreText(const char16_t* text);
     const char16_t* Text() const;
     void Clear();

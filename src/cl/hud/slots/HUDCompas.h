@@ -33,7 +33,7 @@ struct TCompasElementInfo
 /// The level map's picture, and the player on it.
 struct TCompasMap
 {
-    int m_nImage = CHUDTexture::None; ///< It stays the level map's.
+    int m_nImage = NoHandle; ///< It stays the level map's.
     THUDSize m_Scale{1, 1};           ///< The whole texture spans half of this in HUD units.
     THUDPoint m_Centre{0.5f, 0.5f};   ///< In texture coordinates.
     float m_fRotation = 0;            ///< Radians.
@@ -78,6 +78,8 @@ private:
     /// The mark's index in the pool, or -1.
     int FindMark(uint32_t uid) const;
     void RemoveMark(uint32_t uid);
+    /// The mark at an index of the pool, which is taken if it was free.
+    TCompasElementInfo& ClaimMark(int index);
 
     void DrawFace(THUDPoint centre, THUDSize size) const;
     void DrawMap(THUDPoint centre, THUDSize size) const;

@@ -29,9 +29,9 @@ public:
 private:
     enum class EAlarm : int32_t
     {
-        Detection, ///< Fades with distance, and ends when its entity is gone or out of range.
-        Vehicle,   ///< Fades with distance.
-        Beacon,    ///< Always opaque.
+        Proximity, ///< Fades with distance, and ends when its entity is gone or out of range.
+        Distance,  ///< Fades with distance.
+        Marker,    ///< Always opaque.
     };
 
     struct DamageInfo
@@ -42,7 +42,7 @@ private:
 
     struct AlarmInfo
     {
-        EAlarm m_eKind = EAlarm::Detection;
+        EAlarm m_eKind = EAlarm::Proximity;
         uint32_t m_dwUID = 0; ///< The number of the entity that it follows.
         float m_fAngle = 0;   ///< Degrees.
         float m_fDistance = 0;
@@ -50,7 +50,6 @@ private:
         CHUDTexture m_Texture;
     };
 
-    void AddHit(const CClientFX& message);
     void AddAlarms(const CClientFX& message, EAlarm kind);
     void ActiveAlarms(const CClientFX& message);
     void DelAlarms(const CClientFX& message);
@@ -59,16 +58,19 @@ private:
     CHUDTexture LoadAlarmTexture(const char* name) const;
     bool IsRegisteredXShader(int texture) const;
 
+    void Load(CMedia& media, int textureCount, int alarmCount);
+    static void ArchiveAlarm(CMedia& media, AlarmInfo& alarm);
+
     void DrawHits(THUDPoint centre) const;
     void DrawAlarms(THUDPoint centre) const;
     uint32_t ColorOf(const AlarmInfo& alarm) const;
 
     THUDSize m_Size{100, 100}; ///< Of a hit's marker; an alarm's is twice as large.
     float m_fStayTime = 0;
-    uint32_t m_dwInactiveColor = HUDWhite;
+    uint32_t m_dwInactiveColor = ColorWhite;
     CHUDTexture m_HitTexture;
     CHUDTexture m_AlarmTexture;
-    TaggedVector<CHUDTexture, EMemoryTag::Tag3> m_RegisteredTextures; ///< Announced by the server for its alarms.
+    TaggedVector<CHUDTexture, EMemoryTag::Client> m_RegisteredTextures; ///< Announced by the server for its alarms.
     CStaticQueue<DamageInfo, MaxHits> m_Hits;
     CSparseArray<AlarmInfo> m_Alarms{MaxAlarms};
 };

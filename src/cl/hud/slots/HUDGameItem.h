@@ -20,6 +20,6 @@ public:
 
 private:
     THUDSize m_Size;
-    int m_nImage = CHUDTexture::None;
-    uint32_t m_dwBaseColor = HUDWhite; ///< The script's colour: later changes of the slot's do not show.
+    int m_nImage = NoHandle;
+    uint32_t m_dwBaseColor = ColorWhite; ///< The script's colour: later changes of the slot's do not show.
 };

@@ -22,6 +22,6 @@ private:
     void ForEachMember(Action action);
 
     /// Names, looked up at every change, so that a member may be younger than the group.
-    TaggedVector<CStaticString<128, char>, EMemoryTag::Tag3> m_Members;
+    TaggedVector<TShortText, EMemoryTag::Client> m_Members;
     bool m_bPassingOn = false; ///< Stops a change that comes back round through the members.
 };

@@ -30,8 +30,8 @@ private:
 
     uint32_t ColorOf(const MessageInfo& message) const;
 
-    TaggedVector<MessageInfo, EMemoryTag::Tag0> m_Messages; ///< The newest first.
-    CSkarnFont* m_pFont = nullptr;
+    TaggedVector<MessageInfo> m_Messages; ///< The newest first.
+    const CSkarnFont* m_pFont = nullptr;
     THUDSize m_Size{100, 100};
     float m_fMessageTime = 5;
     float m_fFadeTime = 0.5f;

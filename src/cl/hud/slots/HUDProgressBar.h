@@ -44,5 +44,5 @@ private:
     TStrip m_Progress;
     int32_t m_nValue = 0;
     int32_t m_nMaxValue = 255;
-    uint32_t m_dwProgressColor = HUDWhite;
+    uint32_t m_dwProgressColor = ColorWhite;
 };

@@ -42,7 +42,7 @@ private:
     bool m_bHorizontal = true;
     int m_nFullCount = 1;
     int m_nMaxCount = 3;
-    uint32_t m_dwProgressColor = HUDWhite;
+    uint32_t m_dwProgressColor = ColorWhite;
     float m_fFlyTime = 1;
     float m_fStayTime = 1;
     float m_fBlinkInterval = 0; ///< What the flight adds to the step.

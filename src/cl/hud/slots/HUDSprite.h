@@ -45,8 +45,8 @@ public:
 private:
     struct TShader
     {
-        int m_nTexture = CHUDTexture::None;
-        CStaticString<128, char> m_Name;
+        int m_nTexture = NoHandle;
+        TShortText m_Name;
     };
 
     THUDTexRect TexRect(THUDSize size) const;

@@ -49,7 +49,7 @@ public:
 private:
     static constexpr int BufferSize = 16384;
 
-    CSkarnFont* Font() const;
+    const CSkarnFont* Font() const;
 
     CHUDValue m_PendingVAlign;
     CHUDValue m_PendingHAlign;
@@ -59,7 +59,7 @@ private:
     EHUDTextHAlign m_eHAlign = EHUDTextHAlign::Left;
     float m_fWrapWidth = -1; ///< Wraps only when above 0.
     float m_fScale = 1;
-    CSkarnFont* m_pFont = nullptr; ///< Null stands for the HUD's first.
+    const CSkarnFont* m_pFont = nullptr; ///< Null stands for the HUD's first.
     CHUDString m_Text;
     CHUDString m_WrappedText;
 };

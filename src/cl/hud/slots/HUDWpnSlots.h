@@ -1,10 +1,10 @@
 #pragma once
 
 #include "cl/hud/HUDSlot.h"
+#include "shared/game/WeaponId.h"
 
 #include <array>
 
-enum class EWeaponId : int32_t;
 enum class EWeaponSlot : int32_t;
 
 /// The weapon panel: a row of five places, one a weapon group, whose top-left corner is the slot's place.
@@ -17,7 +17,6 @@ public:
     using SlotType = int;
     static constexpr SlotType NoPlace = -1;
     static constexpr int PlaceCount = 5;
-    static constexpr int WeaponCount = 31;
 
     CHUDWpnSlots();
 
@@ -48,6 +47,6 @@ private:
     THUDSize m_InactiveSize{100, 100};
     SlotType m_nActive = NoPlace;
     std::array<EWeaponId, PlaceCount> m_Weapons{};
-    int m_nEmptyIcon = CHUDTexture::None;
+    int m_nEmptyIcon = NoHandle;
     std::array<int, WeaponCount> m_Icons; ///< By weapon id.
 };
