@@ -3,9 +3,9 @@
 #include "cl/hud/slots/HUDSprite.h"
 #include "cl/hud/slots/HUDText.h"
 #include "cl/sys/Cvars.h"
-#include "shared/engine/FileSystem.h"
 #include "shared/engine/GameRules.h"
 #include "shared/engine/Main.h"
+#include "shared/system/FileContents.h"
 #include "shared/system/KeyWordTable.h"
 #include "shared/system/Print.h"
 
@@ -31,7 +31,7 @@ void AddSize(CKeyWordTable& table, THUDSize& size, const char* width = "sizex", 
 
 bool CHUDLoader::Load()
 {
-    const auto text = ReadWholeFile(ScriptPath());
+    const CFileContents text(ScriptPath(), EMemoryTag::Temporary);
     if (!text)
     {
         ConPrintf("BRAMBLE: HUD file not found");
@@ -41,7 +41,7 @@ bool CHUDLoader::Load()
     ConPrintf("Loading hud script");
     try
     {
-        StructParserLoad(text->data());
+        StructParserLoad(text.c_str());
         return true;
     }
     catch (const CParserError& error)

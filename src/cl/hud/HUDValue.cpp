@@ -10,6 +10,8 @@
 #include "shared/system/Text.h"
 #include "shared/xmath/Scalar.h"
 
+#include <algorithm>
+#include <charconv>
 #include <optional>
 #include <type_traits>
 
@@ -118,9 +120,13 @@ std::optional<uint32_t> ParseColor(std::string_view text)
     const int base = StartsWithNoCase(text, "h") ? 16 : StartsWithNoCase(text, "b") ? 2 : 10;
     if (base != 10)
         text.remove_prefix(1);
-    size_t used = 0;
-    const uint32_t color = ParseUnsigned(text, base, &used);
-    return used == text.size() ? std::optional(color) : std::nullopt;
+
+    // As in the script's own colours, a negative number wraps round.
+    int64_t color = 0;
+    const char* end = text.data() + text.size();
+    if (std::from_chars(text.data(), end, color, base).ptr != end)
+        return std::nullopt;
+    return static_cast<uint32_t>(std::min<int64_t>(color, ColorWhite));
 }
 
 template <class T>

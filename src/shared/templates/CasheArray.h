@@ -59,6 +59,15 @@ public:
         --m_nCount;
     }
 
+    /// `Add` and `Delete` for owners that keep a pointer instead of an index; null when all slots are in use.
+    template <class... Args>
+    T* New(Args&&... args)
+    {
+        const I index = Add(std::forward<Args>(args)...);
+        return index < 0 ? nullptr : &(*this)[index];
+    }
+    void Release(const T* element) { Delete(static_cast<I>(reinterpret_cast<const Slot*>(element) - m_pSlots.get())); }
+
     bool IsExist(I index) const { return index >= 0 && index < m_nCapacity && m_pSlots[index].m_nLink == InUse; }
     I Count() const { return m_nCount; }
     I Capacity() const { return m_nCapacity; }
@@ -72,8 +81,8 @@ private:
 
     struct Slot
     {
-        TUninitialized<T> m_Element;
-        I m_nLink = 0; ///< The next free slot, or InUse.
+        TUninitialized<T> m_Element; ///< First, so that an element's address is its slot's.
+        I m_nLink = 0;               ///< The next free slot, or InUse.
     };
 
     std::unique_ptr<Slot[]> m_pSlots;

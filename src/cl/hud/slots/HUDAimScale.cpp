@@ -78,7 +78,7 @@ void CHUDAimScale::DrawScale(float entityYaw) const
 
 void CHUDAimScale::DripWater()
 {
-    m_fWaterCountdown -= EffectFrameTime();
+    m_fWaterCountdown -= G_FrameStep();
     if (m_fWaterCountdown >= 0)
         return;
     m_fWaterCountdown = DropInterval;

@@ -126,7 +126,7 @@ void CHUDCompas::RemoveMark(uint32_t uid)
     if (const int index = FindMark(uid); index >= 0)
         m_Marks.Delete(index);
     else
-        ConPrintf("Delete mark error! Mark with UID %08X not found", uid);
+        ConPrintf("Delete mark error! Mark with UID %p not found", uid);
 }
 
 void CHUDCompas::ClearAllMarks()

@@ -68,7 +68,7 @@ void CHUDCrosshair::Render()
 
 void CHUDCrosshair::DrawBars()
 {
-    SetColor(ParseUnsigned(cl_crosshair_color->GetString(), 0));
+    SetColor(ParseUnsigned(cl_crosshair_color->GetString()));
     const auto [x, y] = GetPos();
     const float reach = Gap() + m_fLineLength / 2;
     const float thickness = cl_crosshair_width->GetFloat();
