@@ -1,0 +1,134 @@
+#include "host/services/Engine.h"
+
+#include "host/BuildFolders.h"
+#include "host/services/MainTable.h"
+#include "shared/system/Print.h"
+#include "shared/system/VarsContainer.h"
+
+#include <cstdlib>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace host
+{
+namespace
+{
+
+void SetEnvironment(const char* name, const std::string& value)
+{
+#ifdef _WIN32
+    _putenv_s(name, value.c_str());
+#else
+    setenv(name, value.c_str(), 1);
+#endif
+}
+
+/// The folder in which the module will keep its saves and its log.
+fs::path ChooseUserFolder(const fs::path& documents)
+{
+    if (!documents.empty())
+    {
+        std::error_code ignored;
+        fs::create_directories(documents, ignored);
+        SetEnvironment("ARDEX_DOCUMENTS", fs::absolute(documents).lexically_normal().generic_string());
+    }
+    return Str_GetFullSetupPath(".");
+}
+
+/// "bind KEY PRESS [RELEASE]". The bindings of "bindalways" also work in the console and the menus.
+void Bind(CInput& input, const CVarsContainer& args, bool inConsole)
+{
+    const EKey key = input.GetKeyByName(args.GetToken(1));
+    if (key == EKey::None || args.Count() < 3)
+        return Errorf(EErrorLevel::Warning, "%s <key> <command on press> [<command on release>]", args.GetToken(0));
+
+    input.BindKey(EKeyEvent::Press, key, args.GetToken(2), 0, inConsole);
+    if (args.Count() > 3)
+        input.BindKey(EKeyEvent::Release, key, args.GetToken(3), 0, inConsole);
+}
+
+void RunFile(CEngine& engine, const char* path)
+{
+    if (const std::optional<std::string> text = engine.files.ReadWhole(path))
+        engine.commands.Run(*text);
+    else
+        Errorf(EErrorLevel::Warning, "Can't read '%s'", path);
+}
+
+void AddBasicCommands(CEngine& engine)
+{
+    using Args = const CVarsContainer&;
+    CCommands& commands = engine.commands;
+    commands.Add("echo", [&](Args args) { engine.output.Print(args.GetArgsFrom(1)); });
+    commands.Add("set", [&](Args args) { engine.variables.SetString(args.GetToken(1), args.GetArgsFrom(2)); });
+    commands.Add("exec", [&](Args args) { RunFile(engine, args.GetToken(1)); });
+    commands.Add("bind", [&](Args args) { Bind(engine.input, args, false); });
+    commands.Add("bindalways", [&](Args args) { Bind(engine.input, args, true); });
+    commands.Add("pause", [&](Args) { engine.SetPaused(!engine.IsPaused()); });
+}
+
+} // namespace
+
+std::vector<fs::path> GetDemoDataFolders()
+{
+    std::vector<fs::path> folders;
+    std::istringstream list(DataFolders);
+    for (std::string folder; std::getline(list, folder, ';');)
+        folders.emplace_back(folder);
+    return folders;
+}
+
+CEngine::CInstallation::CInstallation(CEngine& engine)
+{
+    gm = &engine.table;
+    im = &engine.heap;
+}
+
+CEngine::CInstallation::~CInstallation()
+{
+    gm = nullptr;
+    im = nullptr;
+}
+
+CEngine::CEngine(const TEngineSettings& settings)
+    : files(ChooseUserFolder(settings.documentsFolder), settings.dataFolders)
+{
+    FillMainTable(*this);
+    AddBasicCommands(*this);
+    clock.Init();
+    clock.m_dwFixedFrameTime = StartTime;
+    clock.Poll();
+}
+
+void CEngine::BeginFrame(uint32_t milliseconds)
+{
+    // The module's clock inherits the fixed step.
+    clock.m_dwFixedFrameTime = milliseconds;
+    clock.Poll();
+    frame.Clear();
+    render.ClearFrame();
+
+    const float seconds = clock.m_bPaused ? 0 : clock.m_fFrameTime;
+    sound.Advance(seconds);
+    draw2D.Advance(seconds);
+    if (!IsPaused())
+        render.Advance(seconds);
+}
+
+void CEngine::EndFrame()
+{
+    input.EndFrame();
+    commands.RunDeferred();
+}
+
+void CEngine::ClearHistory()
+{
+    output.ClearHistory();
+    commands.m_Received.clear();
+    sound.m_Started.clear();
+    heap.m_Checkpoints.clear();
+    windows.m_Questions.clear();
+}
+
+} // namespace host

@@ -1,0 +1,236 @@
+#include "host/services/Files.h"
+
+#include "host/services/Names.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+namespace host
+{
+namespace
+{
+
+/// Without "." and "..", as far as they can be resolved, and without a final slash.
+fs::path Normalize(const fs::path& path)
+{
+    const fs::path normal = path.lexically_normal();
+    return normal.has_filename() ? normal : normal.parent_path();
+}
+
+std::vector<fs::path> ListFolder(const fs::path& folder)
+{
+    std::error_code ignored;
+    return {fs::directory_iterator(folder, ignored), fs::directory_iterator()};
+}
+
+bool IsThere(const fs::path& path)
+{
+    std::error_code ignored;
+    return fs::exists(path, ignored);
+}
+
+/// Follows a relative path, taking each name in the spelling that the disk has, if it has one.
+fs::path Descend(fs::path place, const fs::path& relative)
+{
+    for (const fs::path& name : relative)
+    {
+        if (IsThere(place / name))
+        {
+            place /= name;
+            continue;
+        }
+        const std::vector<fs::path> entries = ListFolder(place);
+        const auto match = std::ranges::find_if(
+            entries, [&](const fs::path& entry) { return EqualsNoCase(entry.filename().string(), name.string()); });
+        place = match != entries.end() ? *match : place / name;
+    }
+    return place;
+}
+
+int32_t AttributesOf(const fs::path& path)
+{
+    std::error_code ignored;
+    const fs::file_status status = fs::status(path, ignored);
+    const bool writable = (status.permissions() & fs::perms::owner_write) != fs::perms::none;
+    return (fs::is_directory(status) ? FileAttribute::Folder : 0) | (writable ? 0 : FileAttribute::ReadOnly);
+}
+
+bool IsWithin(const fs::path& path, const fs::path& root)
+{
+    return std::ranges::mismatch(root, path).in1 == root.end();
+}
+
+} // namespace
+
+CFiles::CFiles(const fs::path& userFolder, const std::vector<fs::path>& otherRoots)
+{
+    m_Roots.push_back(Normalize(fs::absolute(userFolder)));
+    for (const fs::path& root : otherRoots)
+        m_Roots.push_back(Normalize(fs::absolute(root)));
+
+    std::error_code ignored;
+    fs::create_directories(GetUserFolder() / "saves", ignored);
+}
+
+/// The places that a path can mean, in the order in which they serve.
+std::vector<fs::path> CFiles::GetCandidates(std::string_view path) const
+{
+    std::string slashed(path);
+    std::ranges::replace(slashed, '\\', '/');
+
+    std::vector<fs::path> candidates;
+    for (const fs::path& root : m_Roots)
+    {
+        // Joining an absolute path replaces the root.
+        const fs::path full = Normalize(root / slashed);
+        if (IsWithin(full, root))
+            candidates.push_back(Descend(root, full.lexically_relative(root)));
+    }
+    return candidates;
+}
+
+std::optional<fs::path> CFiles::Locate(std::string_view path) const
+{
+    const std::vector<fs::path> candidates = GetCandidates(path);
+    const auto found = std::ranges::find_if(candidates, IsThere);
+    return found == candidates.end() || path.empty() ? std::nullopt : std::optional(*found);
+}
+
+std::fstream CFiles::OpenStream(std::string_view path, bool write) const
+{
+    if (!write)
+    {
+        const std::optional<fs::path> place = Locate(path);
+        if (!place || (AttributesOf(*place) & FileAttribute::Folder))
+            return {};
+        return std::fstream(*place, std::ios::in | std::ios::binary);
+    }
+
+    const std::vector<fs::path> candidates = GetCandidates(path);
+    if (candidates.empty() || !IsWithin(candidates.front(), GetUserFolder()))
+        return {};
+
+    std::error_code ignored;
+    fs::create_directories(candidates.front().parent_path(), ignored);
+    return std::fstream(candidates.front(), std::ios::out | std::ios::trunc | std::ios::binary);
+}
+
+std::optional<std::string> CFiles::ReadWhole(std::string_view path) const
+{
+    std::fstream stream = OpenStream(path, false);
+    if (!stream.is_open())
+        return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(stream), {});
+}
+
+bool CFiles::WriteWhole(std::string_view path, std::string_view bytes)
+{
+    std::fstream stream = OpenStream(path, true);
+    return stream.is_open() && (stream << bytes).flush();
+}
+
+int CFiles::Open(const char* path, const char* mode)
+{
+    std::fstream stream = OpenStream(ViewOf(path), mode[0] == 'w');
+    if (!stream.is_open())
+        return 0;
+    m_Files.emplace(++m_nLastHandle, std::move(stream));
+    return m_nLastHandle;
+}
+
+void CFiles::Close(int* file)
+{
+    m_Files.erase(std::exchange(*file, 0));
+}
+
+int CFiles::Read(void* buffer, int size, int file)
+{
+    std::fstream* stream = FindIn(m_Files, file);
+    return stream && size > 0 ? static_cast<int>(stream->rdbuf()->sgetn(static_cast<char*>(buffer), size)) : 0;
+}
+
+int CFiles::Write(const void* buffer, int size, int file)
+{
+    std::fstream* stream = FindIn(m_Files, file);
+    return stream && size > 0 ? static_cast<int>(stream->rdbuf()->sputn(static_cast<const char*>(buffer), size)) : 0;
+}
+
+bool CFiles::Seek(int file, int position)
+{
+    std::fstream* stream = FindIn(m_Files, file);
+    return stream && position >= 0 && position <= Length(file) && stream->rdbuf()->pubseekpos(position) == position;
+}
+
+int CFiles::Length(int file)
+{
+    std::fstream* stream = FindIn(m_Files, file);
+    if (!stream)
+        return 0;
+
+    std::filebuf& buffer = *stream->rdbuf();
+    const std::streampos position = buffer.pubseekoff(0, std::ios::cur);
+    const std::streampos length = buffer.pubseekoff(0, std::ios::end);
+    buffer.pubseekpos(position);
+    return static_cast<int>(length);
+}
+
+int32_t CFiles::GetAttributes(const char* path)
+{
+    const std::optional<fs::path> place = Locate(path);
+    return place ? AttributesOf(*place) : FileAttribute::Missing;
+}
+
+uint32_t CFiles::GetPathFlags(const char* path, uint32_t places)
+{
+    return Exists(path) ? places & PathFlag::OnDisk : 0;
+}
+
+int CFiles::FindFirst(const char* pattern, TFindFileData* found)
+{
+    const std::string_view whole = pattern;
+    const size_t nameStart = whole.find_last_of("/\\") + 1;
+
+    TNameMap<fs::path> matches;
+    for (const fs::path& folder : GetCandidates(whole.substr(0, nameStart)))
+    {
+        for (const fs::path& entry : ListFolder(folder))
+        {
+            if (const std::string name = entry.filename().string(); MatchesPattern(name, whole.substr(nameStart)))
+                matches.emplace(name, entry);
+        }
+    }
+    if (matches.empty())
+        return 0;
+
+    std::vector<fs::path>& search = m_Searches[++m_nLastHandle];
+    for (auto match = matches.rbegin(); match != matches.rend(); ++match)
+        search.push_back(match->second);
+    FindNext(m_nLastHandle, found);
+    return m_nLastHandle;
+}
+
+bool CFiles::FindNext(int search, TFindFileData* found)
+{
+    std::vector<fs::path>* left = FindIn(m_Searches, search);
+    if (!left || left->empty())
+        return false;
+
+    const fs::path& path = left->back();
+    CopyText(found->m_szName, path.filename().string());
+    CopyText(found->m_szFolder, path.parent_path().generic_string());
+    CopyText(found->m_szFullPath, path.generic_string());
+    std::error_code ignored;
+    found->m_nSize = static_cast<int32_t>(fs::file_size(path, ignored));
+    found->m_nAttributes = AttributesOf(path);
+    left->pop_back();
+    return true;
+}
+
+void CFiles::FindClose(int* search)
+{
+    m_Searches.erase(std::exchange(*search, 0));
+}
+
+} // namespace host

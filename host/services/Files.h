@@ -1,0 +1,57 @@
+#pragma once
+
+#include "shared/engine/FileSystem.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host
+{
+
+/// A file system over a few folders, the first that has a file serving it. Writing goes to the user's folder.
+/// No path leads outside them; an absolute one must lie within one of them.
+class CFiles final : public IArdexFileSystem
+{
+public:
+    /// Creates the user's folder and "saves" in it.
+    CFiles(const std::filesystem::path& userFolder, const std::vector<std::filesystem::path>& otherRoots);
+
+    int Open(const char* path, const char* mode) override;
+    void Close(int* file) override;
+    int Read(void* buffer, int size, int file) override;
+    int Write(const void* buffer, int size, int file) override;
+    bool Seek(int file, int position) override;
+    int Length(int file) override;
+    bool Exists(const char* path) override { return Locate(path).has_value(); }
+    int32_t GetAttributes(const char* path) override;
+    uint32_t GetPathFlags(const char* path, uint32_t places) override;
+    void Slot10(const char* path) override { m_sAnnounced = path; }
+    int FindFirst(const char* pattern, TFindFileData* found) override;
+    bool FindNext(int search, TFindFileData* found) override;
+    void FindClose(int* search) override;
+
+    const std::filesystem::path& GetUserFolder() const { return m_Roots.front(); }
+    /// Where an existing file or folder lies on the disk.
+    std::optional<std::filesystem::path> Locate(std::string_view path) const;
+    std::optional<std::string> ReadWhole(std::string_view path) const;
+    bool WriteWhole(std::string_view path, std::string_view bytes);
+    /// Of files and searches.
+    size_t GetOpenCount() const { return m_Files.size() + m_Searches.size(); }
+
+    std::string m_sAnnounced;
+
+private:
+    std::vector<std::filesystem::path> GetCandidates(std::string_view path) const;
+    std::fstream OpenStream(std::string_view path, bool write) const;
+
+    std::vector<std::filesystem::path> m_Roots;
+    std::map<int, std::fstream> m_Files;
+    std::map<int, std::vector<std::filesystem::path>> m_Searches; ///< what is left of each, last name first
+    int m_nLastHandle = 0;
+};
+
+} // namespace host

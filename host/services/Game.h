@@ -1,0 +1,44 @@
+#pragma once
+
+#include "host/services/GameTables.h"
+#include "shared/engine/ClientFX.h"
+#include "shared/engine/GameRules.h"
+#include "shared/engine/Main.h"
+#include "shared/engine/MapEntry.h"
+
+#include <functional>
+
+namespace host
+{
+
+/// What the module can learn of the game. A server, or a test in its place, keeps it up to date.
+struct TGame
+{
+    explicit TGame(const CGeometry& geometry) : collision(geometry), level(geometry) {}
+
+    CCollision collision;
+    CLevelInfo level;
+    CSurfaces surfaces;
+    CEventTypes eventTypes;
+    CWeapons weapons;
+    CGameItems items;
+    CItemsTables itemsTables;
+    /// What `GAME_GetState` hands out; it points at the tables above.
+    CArdexGameState record{};
+
+    EEngineState state = EEngineState::Idle;
+    CGameRules currentRules{.m_sName = "single", .m_sTitle = "Single player"};
+    TNameMap<CGameRules> rules;
+    /// By folder, without a final slash: "areas/demo".
+    TNameMap<CMapEntry> maps;
+
+    /// The map of a saved game that can be loaded.
+    std::function<std::optional<std::string>(const char* name)> findSavedMap = [](const char*) { return std::nullopt; };
+    /// The messages of `pSaveScreenshot`, for the server to send back.
+    std::vector<CClientFX> pendingMessages;
+    int serverSearches = 0;
+    int videosDone = 0;
+    int debuggerFrames = 0;
+};
+
+} // namespace host

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "shared/engine/Trace.h"
+#include "shared/xmath/BBox.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host
+{
+
+enum class EContent
+{
+    Solid,
+    Glass,
+    Water, ///< only its top is met, from above or below
+};
+
+struct TBlock
+{
+    XBBox bounds;
+    int surface = 0;
+    EContent content = EContent::Solid;
+    int entity = TXTraceResult::NoEntityHit; ///< for an entity's body
+};
+
+struct TRoom
+{
+    std::string name;
+    XBBox bounds;
+};
+
+/// A level as boxes; empty until a level or a test fills it. A point on a block's face is outside it.
+class CGeometry
+{
+public:
+    /// Meets the blocks of the level.
+    void Trace(TXTraceResult& result, const XVec3& start, const XVec3& end, const XBBox& box, ETraceMask mask) const;
+    /// Goes on with a finished trace: shortens it to a body, other than the given entity's, that lies in its way.
+    void ClipToBodies(TXTraceResult& result, const XVec3& start, const XVec3& end, const XBBox& box, int skip) const;
+
+    /// Rooms count from 1; -1 outside all.
+    int FindRoom(const XVec3& point) const;
+
+    /// A wide slab whose top is at the given height.
+    void AddFloor(float height = 0, int surface = 0);
+
+    std::vector<TBlock> m_Blocks;
+    std::vector<TBlock> m_Bodies;
+    std::vector<TRoom> m_Rooms;
+
+private:
+    void TraceToRoom(TXTraceResult& result, const XVec3& start, const XVec3& end) const;
+};
+
+} // namespace host

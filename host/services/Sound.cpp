@@ -1,0 +1,253 @@
+#include "host/services/Sound.h"
+
+#include <algorithm>
+
+namespace host
+{
+namespace
+{
+
+constexpr std::string_view Environments[] = {"generic", "room", "hall", "cave", "outdoors", "underwater"};
+
+/// Returns whether the voice has now come to its end.
+bool RunOut(TVoice& voice, float seconds)
+{
+    if (!voice.playing || voice.looping)
+        return false;
+    voice.timeLeft -= seconds;
+    voice.playing = voice.timeLeft > 0;
+    return !voice.playing;
+}
+
+} // namespace
+
+CSample::CSample(std::string_view name, const TSoundAsset& asset)
+    : m_sName(name), m_nFlags(PositionalFlag | (asset.looping ? LoopedFlag : 0)), m_pAsset(&asset)
+{
+}
+
+void CSample::SetParams(float maxDist, float minDist, float monoDist, float eaxFactor, float volume, int flags)
+{
+    m_fMaxDist = maxDist;
+    m_fMinDist = minDist;
+    m_fMonoDist = monoDist;
+    m_fEAXFactor = eaxFactor;
+    m_fVolume = volume;
+    m_nFlags = flags;
+}
+
+void CSound::Advance(float seconds)
+{
+    if (RunOut(m_Music, seconds))
+        m_Music = {};
+    for (auto& [handle, stream] : m_Streams)
+        RunOut(stream, m_Mixer.paused ? 0 : seconds);
+
+    for (auto channel = m_Channels.begin(); channel != m_Channels.end();)
+    {
+        const bool held = m_Mixer.paused && channel->second.flags != ESoundFlags::Interface;
+        channel = !held && RunOut(channel->second, seconds) ? m_Channels.erase(channel) : std::next(channel);
+    }
+}
+
+int CSound::Precache(std::string_view name, const int* serverId)
+{
+    if (name.empty())
+        return NoHandle;
+    if (serverId)
+    {
+        m_Samples.insert_or_assign(*serverId, CSample(name, m_Assets.Sound(name)));
+        return *serverId;
+    }
+
+    const auto [entry, isNew] = m_SampleIds.try_emplace(std::string(name), m_nNextSample);
+    if (isNew)
+        m_Samples.try_emplace(m_nNextSample++, name, m_Assets.Sound(name));
+    return entry->second;
+}
+
+int CSound::CountStarted(std::string_view text) const
+{
+    const auto matches = [&](const TVoice& voice) { return FindNoCase(voice.name, text) != text.npos; };
+    return static_cast<int>(std::ranges::count_if(m_Started, matches));
+}
+
+void CSound::Play(TVoice& voice, bool loop)
+{
+    voice.playing = true;
+    voice.looping = loop;
+    voice.timeLeft = m_Assets.Sound(voice.name).length;
+    m_Started.push_back(voice);
+}
+
+void CSound::Shutdown()
+{
+    StopAll();
+    m_Music = {};
+    m_Mixer.started = false;
+}
+
+bool CSound::GetStatistic(TSoundStatistic* statistic)
+{
+    const auto playing = std::ranges::count_if(m_Channels, [](const auto& entry) { return entry.second.playing; });
+    *statistic = {static_cast<int32_t>(m_Samples.size()), static_cast<int32_t>(playing),
+                  static_cast<int32_t>(m_Channels.size())};
+    return m_Mixer.started;
+}
+
+void CSound::SetVolumes(float sounds, float streams)
+{
+    m_Mixer.soundVolume = sounds;
+    m_Mixer.streamVolume = streams;
+}
+
+void CSound::StopAll()
+{
+    m_Channels.clear();
+    m_Mixer.ambient.clear();
+    for (auto& [handle, stream] : m_Streams)
+        stream.playing = false;
+}
+
+void CSound::Slot31(const XVec3& position, const XVec3*, const XVec3& direction, const XVec3& up)
+{
+    m_Mixer.listener = position;
+    m_Mixer.listenerDirection = direction;
+    m_Mixer.listenerUp = up;
+}
+
+int CSound::FindEnvironment(const char* name)
+{
+    const auto found = std::ranges::find_if(Environments, [&](auto known) { return EqualsNoCase(known, name); });
+    return found == std::end(Environments) ? NoHandle : static_cast<int>(found - std::begin(Environments));
+}
+
+int CSound::PlayEventSound(const char* name, int serverId)
+{
+    return Precache(ViewOf(name), serverId == NoHandle ? nullptr : &serverId);
+}
+
+int CSound::PlaySound3D(int sound, const XVec3* position, ESoundFlags flags, float volume, const XVec3* direction,
+                        const XVec3* velocity, bool interruptible)
+{
+    const int channel = CreateChannel(sound, flags);
+    if (channel == NoChannel)
+        return NoChannel;
+
+    if (position)
+        SetChannelPosition(channel, *position, direction, velocity);
+    TVoice& voice = m_Channels[channel];
+    voice.volume = volume;
+    voice.interruptible = interruptible;
+    Play(voice, false);
+    return channel;
+}
+
+int CSound::CreateChannel(int sound, ESoundFlags flags)
+{
+    const CSample* sample = GetSoundInfo(sound);
+    if (!sample)
+        return NoChannel;
+    m_Channels[++m_nLastVoice] = {.name = sample->m_sName, .looping = true, .flags = flags};
+    return m_nLastVoice;
+}
+
+void CSound::SetChannelPlaying(int channel, bool playing)
+{
+    TVoice* voice = FindIn(m_Channels, channel);
+    if (!voice)
+        return;
+    if (playing && !voice->playing)
+        Play(*voice, voice->looping);
+    voice->playing = playing;
+}
+
+bool CSound::IsChannelPlaying(int channel)
+{
+    const TVoice* voice = FindIn(m_Channels, channel);
+    return voice && voice->playing;
+}
+
+void CSound::SetChannelPosition(int channel, const XVec3& position, const XVec3*, const XVec3* velocity)
+{
+    if (TVoice* voice = FindIn(m_Channels, channel))
+    {
+        voice->position = position;
+        voice->velocity = velocity ? *velocity : g_vNull;
+    }
+}
+
+void CSound::Slot44(int channel, float volume)
+{
+    if (TVoice* voice = FindIn(m_Channels, channel))
+        voice->volume = volume;
+}
+
+void CSound::Slot45(int, int channel, int obstacle)
+{
+    if (TVoice* voice = FindIn(m_Channels, channel))
+        voice->obstacle = obstacle;
+}
+
+int CSound::FindStream(std::string_view name) const
+{
+    const auto found =
+        std::ranges::find_if(m_Streams, [&](const auto& s) { return EqualsNoCase(s.second.name, name); });
+    return found == m_Streams.end() ? NoHandle : found->first;
+}
+
+int CSound::LoadStream(const char* name)
+{
+    if (const int loaded = FindStream(name); loaded != NoHandle || !*name)
+        return loaded;
+    m_Streams[++m_nLastVoice].name = name;
+    return m_nLastVoice;
+}
+
+void CSound::PlayStream(int stream, bool loop)
+{
+    if (TVoice* voice = FindIn(m_Streams, stream))
+        Play(*voice, loop);
+}
+
+void CSound::StopStream(int stream)
+{
+    if (TVoice* voice = FindIn(m_Streams, stream))
+        voice->playing = false;
+}
+
+bool CSound::IsStreamPlaying(int stream)
+{
+    const TVoice* voice = FindIn(m_Streams, stream);
+    return voice && voice->playing;
+}
+
+void CSound::SetStreamVolume(int stream, float volume)
+{
+    if (TVoice* voice = FindIn(m_Streams, stream))
+        voice->volume = volume;
+}
+
+void CSound::PlayMusic(const char* name, bool loop)
+{
+    m_Music = {.name = std::string(ViewOf(name))};
+    if (!m_Music.name.empty())
+        Play(m_Music, loop);
+}
+
+int CObstacles::GetNext(int obstacle)
+{
+    return GetName(obstacle + 1) ? obstacle + 1 : NoHandle;
+}
+
+const char* CObstacles::GetName(int obstacle)
+{
+    return obstacle >= 0 && obstacle < std::ssize(m_Kinds) ? m_Kinds[obstacle].first.c_str() : nullptr;
+}
+
+float CObstacles::GetOcclusion(int obstacle)
+{
+    return GetName(obstacle) ? m_Kinds[obstacle].second : 1;
+}
+
+} // namespace host
