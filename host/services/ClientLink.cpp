@@ -3,6 +3,8 @@
 #include "host/services/Engine.h"
 #include "shared/engine/EntityManager.h"
 
+#include <utility>
+
 namespace host
 {
 

@@ -6,6 +6,7 @@
 #include "shared/system/VarsContainer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace host
 {

@@ -4,6 +4,7 @@
 #include "shared/engine/Commands.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace host
 {

@@ -3,6 +3,7 @@
 #include "shared/system/Color.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace host
 {

@@ -5,6 +5,7 @@
 #include "host/services/Output.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace platform;
 
