@@ -289,7 +289,10 @@ void ArchiveTexture(CMedia& media, int32_t& texture)
 
 void CLocalEnt::Initialize()
 {
-    *this = CLocalEnt{static_cast<const TPoolLinks&>(*this)};
+    TPoolLinks& links = *this;
+    const TPoolLinks kept = links;
+    *this = {};
+    links = kept;
 }
 
 void CLocalEnt::Finish()
