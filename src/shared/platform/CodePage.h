@@ -15,6 +15,9 @@ size_t AnsiToWide(std::string_view text, std::span<char16_t> buffer);
 /// Characters that the code page lacks become '?'.
 size_t WideToAnsi(std::u16string_view text, std::span<char> buffer);
 
+/// Turns the capitals of the code page into small letters.
+void LowerAnsi(std::span<char> text);
+
 /// True for the first byte of a two-byte character.
 bool IsLeadByte(unsigned char byte);
 

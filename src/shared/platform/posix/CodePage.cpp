@@ -57,6 +57,18 @@ size_t WideToAnsi(std::u16string_view text, std::span<char> buffer)
     return Convert(text, buffer, Narrow);
 }
 
+void LowerAnsi(std::span<char> text)
+{
+    for (char& character : text)
+    {
+        const char16_t unit = Widen(character);
+        if ((unit >= u'A' && unit <= u'Z') || (unit >= u'А' && unit <= u'Я'))
+            character = Narrow(static_cast<char16_t>(unit + (u'a' - u'A')));
+        else if (unit >= u'Ѐ' && unit <= u'Џ')
+            character = Narrow(static_cast<char16_t>(unit + (u'ё' - u'Ё')));
+    }
+}
+
 bool IsLeadByte(unsigned char)
 {
     return false;

@@ -45,6 +45,11 @@ size_t WideToAnsi(std::u16string_view text, std::span<char> buffer)
     });
 }
 
+void LowerAnsi(std::span<char> text)
+{
+    CharLowerBuffA(text.data(), static_cast<DWORD>(text.size()));
+}
+
 bool IsLeadByte(unsigned char byte)
 {
     return IsDBCSLeadByte(byte);

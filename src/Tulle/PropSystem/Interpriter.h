@@ -1,0 +1,101 @@
+#pragma once
+
+#include "Tulle/GUIShared/TextSource.h"
+#include "Tulle/PropSystem/InterpriterTables.h"
+#include "shared/system/Format.h"
+
+#include <concepts>
+#include <cstdint>
+#include <string_view>
+
+enum class EMessageLevel : int32_t
+{
+    TextError = 3,   ///< The text holds a word of the wrong kind.
+    ReaderError = 5, ///< The reader cannot do what the text asks.
+};
+
+/// An error that a reader met, and where.
+struct TInterpriterMessage
+{
+    XStr m_sText;
+    TPoint2D m_Pos; ///< Column and line, from 0.
+    int m_nOffset = 0;
+    EMessageLevel m_nLevel{};
+    int m_nCode = 0;
+
+    /// All of it as one line, in a buffer of `Va`.
+    const char* Describe() const;
+};
+
+/// What a word looks like, by the numbers of the variable types' base kinds.
+namespace WordDataType
+{
+constexpr int Unknown = 0;
+constexpr int Integer = 1;
+constexpr int String = 8;
+} // namespace WordDataType
+
+/// The script reader: a text source with typed reads. These return a `TInterpterErrorCode`, and most of them record
+/// their failure in `m_Messages`, which is kept from one text to the next.
+class CBaseInterpriter : public CTextSource
+{
+public:
+    CBaseInterpriter();
+
+    /// Records a message at the last word read.
+    template <class... Args>
+    void SendMessageA(EMessageLevel level, int code, std::string_view format, const Args&... args)
+    {
+        AddMessage(level, code, Va(format, args...));
+    }
+
+    /// Skips the first word.
+    virtual int Prepare();
+    /// Fails: only a derived reader has procedures.
+    virtual int ExecuteProc(const char* name);
+
+    int ExpectInteger(int& value);
+    int ExpectFloat(float& value);
+    /// Gives a quoted string without its quotes. Records no message.
+    int ExpectString(XStr& text);
+    int ExpectWord(std::string_view word);
+    int ExpectReservedWord(int id);
+    int ExpectIdentifier(CBIUncknownIdentifier*& identifier);
+    int CheckIdentifierType(const CBIUncknownIdentifier* identifier, std::string_view type);
+
+    /// These give `NoReservedWord`, or an empty word, for what is not reserved.
+    int GetReserwedWordID(std::string_view word) const { return m_ReservedWords.GetReservedWordID(word); }
+    void GetReservedWordByID(int id, XStr& word) const { word = m_ReservedWords.FindReservedWordByID(id); }
+    /// Leaves the word unread.
+    int GetNextReservedWordID();
+
+    virtual int GetWordDataType(const XStr& word) const;
+    /// Leaves the word unread; `xEndOfText` when there is none.
+    int GetNextWordDataType();
+
+    /// Keeps as many low bits as fit.
+    template <std::integral Int>
+    static int StrToInt(const XStr& text, Int& value)
+    {
+        int error = xError;
+        value = static_cast<Int>(text.GetInt(&error));
+        return error;
+    }
+    static int IntToStr(int64_t value, XStr& text);
+
+    TaggedVector<TInterpriterMessage, EMemoryTag::Toolkit> m_Messages;
+    CBIIdentifiersList m_Identifiers;
+    CReservedWords m_ReservedWords;
+
+private:
+    void RegisterReservedWords();
+    void AddMessage(EMessageLevel level, int code, const char* text);
+
+    /// Records an error in the text and returns its code.
+    template <class... Args>
+    int Reject(int code, std::string_view format, const Args&... args)
+    {
+        SendMessageA(EMessageLevel::TextError, code, format, args...);
+        return code;
+    }
+};

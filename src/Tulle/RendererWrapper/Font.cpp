@@ -1,0 +1,50 @@
+#include "Tulle/RendererWrapper/Font.h"
+
+#include "Tulle/RendererWrapper/FontsCash.h"
+#include "Tulle/Sys/Imports.h"
+
+int CxFont::LoadFromFile(const char* file)
+{
+    UnLoadFont();
+    m_FileName = file;
+    return LoadFont();
+}
+
+TRect2Df CxFont::GetCharRect(int code) const
+{
+    if (code < m_nFirstChar || code - m_nFirstChar >= std::ssize(m_CharRects))
+        return {};
+    return m_CharRects[code - m_nFirstChar];
+}
+
+TSize2Df CxFont::GetCharSize(int code) const
+{
+    if (!m_pImage)
+        return {};
+    const TRect2Df rect = GetCharRect(code);
+    return {rect.Width() * m_pImage->size.x, rect.Height() * m_pImage->size.y};
+}
+
+void CTulleFont::Init()
+{
+    SetFontName(g_GUIImports.DefaultFontName);
+}
+
+void CTulleFont::SetFontName(const char* fontName)
+{
+    name = fontName;
+    if (!g_pFontsCash)
+        return;
+
+    m_pFont = g_pFontsCash->FindByName(name);
+    if (!m_pFont)
+        m_pFont = g_pFontsCash->GetSystemFont();
+}
+
+TSize2Df CTulleFont::GetCharSize(int code) const
+{
+    if (!m_pFont)
+        return {1, 1};
+    const TSize2Df size = m_pFont->GetCharSize(code);
+    return {size.x * font_scale.x, size.y * font_scale.y};
+}

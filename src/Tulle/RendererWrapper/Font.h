@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Tulle/GUIShared/Str.h"
+#include "Tulle/RendererWrapper/Image.h"
+#include "shared/system/Memory.h"
+
+#include <memory>
+
+/// A loaded font: one sheet, and a rectangle of it for each code. The host's derived class reads the file.
+class CxFont
+{
+public:
+    virtual ~CxFont() = default;
+
+    /// 0 or -1. A null name loads the same file again.
+    int LoadFromFile(const char* file);
+    bool Loaded() const { return m_pImage && m_pImage->Loaded(); }
+    const XStr& GetFontName() const { return m_Name; }
+
+    CImage* GetImage(int /*code*/) const { return m_pImage.get(); }
+    /// These are all zero for a code that the font lacks.
+    TRect2Df GetCharRect(int code) const;
+    TSize2Df GetCharSize(int code) const;
+
+protected:
+    /// Reads `m_FileName` and fills the sheet, the name and the rectangles.
+    virtual int LoadFont() { return -1; }
+    virtual void UnLoadFont() { m_pImage.reset(); }
+
+    std::unique_ptr<CImage> m_pImage;
+    XStr m_Name;
+    CFileName m_FileName;
+    TaggedVector<TRect2Df> m_CharRects;
+    int m_nFirstChar = 0;
+};
+
+/// A cached font by its name, and how text is drawn in it. The public fields bear the names of their properties.
+class CTulleFont
+{
+public:
+    /// Takes the host's default font.
+    void Init();
+    /// An unknown name is kept, but draws in the system font.
+    void SetFontName(const char* fontName);
+    /// Null until a name has been set.
+    CxFont* GetFont() const { return m_pFont; }
+    /// Scaled; one pixel each way without a font.
+    TSize2Df GetCharSize(int code) const;
+
+    int font_height = 12;
+    TScale2D font_scale;
+    TColor32 color = ColorWhite;
+    XStr name; ///< Set it through `SetFontName`.
+
+private:
+    CxFont* m_pFont = nullptr;
+};
+
+/// A control's caption or content.
+struct TTextInfo
+{
+    TStdAlign align;
+    XStr text;
+    CTulleFont font;
+};

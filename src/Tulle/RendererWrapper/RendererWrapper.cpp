@@ -1,0 +1,198 @@
+#include "Tulle/RendererWrapper/RendererWrapper.h"
+
+#include "Tulle/RendererWrapper/Carret.h"
+#include "Tulle/RendererWrapper/MousePointerEx.h"
+#include "Tulle/Sys/Imports.h"
+#include "shared/system/Numeric.h"
+
+namespace
+{
+
+struct TStandardCursor
+{
+    TMousePointerID id;
+    const char* file;
+};
+
+constexpr TStandardCursor StandardCursors[] = {
+    {TMousePointerID::DefArrow, "Cursors/arrow_il.cur"},  {TMousePointerID::HorSize, "Cursors/size3_il.cur"},
+    {TMousePointerID::VertSize, "Cursors/size4_il.cur"},  {TMousePointerID::TlBrSize, "Cursors/size2_il.cur"},
+    {TMousePointerID::TrBlSize, "Cursors/size1_il.cur"},  {TMousePointerID::Move, "Cursors/move_il.cur"},
+    {TMousePointerID::DefHand, "Cursors/harrow.cur"},     {TMousePointerID::HorzSplit, "Cursors/size3_il.cur"},
+    {TMousePointerID::VertSplit, "Cursors/size4_il.cur"}, {TMousePointerID::Wait, "Cursors/wait_il.cur"},
+    {TMousePointerID::SystemBusy, "Cursors/busy_il.cur"},
+};
+
+constexpr TColor32 InvertingGrey = 0x7F7F7F7F;
+constexpr uint32_t MsPerSelectionStep = 3;
+
+/// What each ring adds to the channels of an edge.
+int GetShadingStep(EBorderEdge edge, TDrawBorderFlags flags)
+{
+    using namespace BorderFlag;
+
+    const auto shade = [flags](TDrawBorderFlags lighter, TDrawBorderFlags darker) {
+        const int step = static_cast<int>(flags >> StepShift);
+        return flags & darker ? -step : flags & lighter ? step : 1;
+    };
+    const int top = shade(TopLighter, TopDarker);
+    const int left = shade(LeftLighter, LeftDarker);
+    const int bottom = shade(BottomLighter, BottomDarker);
+    const int right = shade(RightLighter, RightDarker);
+
+    switch (edge)
+    {
+    case EBorderEdge::Top:
+        return flags & SwapTopBottom ? bottom : top;
+    case EBorderEdge::Bottom:
+        return flags & SwapTopBottom ? top : bottom;
+    case EBorderEdge::Left:
+        return flags & SwapLeftRight ? right : left;
+    case EBorderEdge::Right:
+        return flags & SwapLeftRight ? left : right;
+    }
+    ReportRunError("Invalid Arg");
+    return 1;
+}
+
+} // namespace
+
+TColor32 PrepareBorderColor(TColor32 color, EBorderEdge edge, int ring, TDrawBorderFlags flags)
+{
+    const int shift = (ring + 1) * GetShadingStep(edge, flags);
+    return PackARGB(AlphaOf(color), BlueOf(color) + shift, GreenOf(color) + shift, RedOf(color) + shift);
+}
+
+CRendererWrapper::CRendererWrapper() : m_pCarret(MakeUnique<CCarret>(EMemoryTag::Toolkit)) {}
+
+CRendererWrapper::~CRendererWrapper() = default;
+
+int CRendererWrapper::Init()
+{
+    m_pMousePointer = CreateMousePointer();
+    for (const TStandardCursor& cursor : StandardCursors)
+        m_pMousePointer->RegisterPointer(cursor.file, cursor.id);
+    m_pMousePointer->SetCursorID(TMousePointerID::DefArrow, false);
+    return 0;
+}
+
+std::unique_ptr<CMousePointerEx> CRendererWrapper::CreateMousePointer()
+{
+    return MakeUnique<CMousePointerEx>(EMemoryTag::General);
+}
+
+std::unique_ptr<CImage> CRendererWrapper::CreateImage(const char*, int)
+{
+    ReportRunError("CRendererWrapper::CreateImage(), can not create image in base class");
+    return nullptr;
+}
+
+void CRendererWrapper::CheckForImageUpdate(const XStr& name, std::unique_ptr<CImage>& image)
+{
+    if (!image || image->file_name == name)
+        return;
+
+    const int id = image->m_nImageID;
+    image.reset();
+    image = CreateImage(name.c_str(), id);
+}
+
+void CRendererWrapper::Reset()
+{
+    SetClipRect(TRect2D::At({}, m_MaxClipSize), false);
+    SetDeltaOffset({});
+    SetScale({});
+}
+
+void CRendererWrapper::SetClipRect(const TRect2D& rect, bool correct)
+{
+    m_ClipRect = rect;
+    if (correct)
+        CorrectRect(m_ClipRect);
+}
+
+void CRendererWrapper::CorrectPoint(TPoint2D& point) const
+{
+    point += m_DeltaOffset;
+    point = {ToInt(point.x * m_Scale.x), ToInt(point.y * m_Scale.y)};
+}
+
+void CRendererWrapper::CorrectRect(TRect2D& rect) const
+{
+    TPoint2D topLeft = rect.TopLeft();
+    TPoint2D bottomRight = rect.BottomRight();
+    CorrectPoint(topLeft);
+    CorrectPoint(bottomRight);
+    rect = {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
+void CRendererWrapper::LineTo(const TPoint2D& to, TColor32 color, int width)
+{
+    if (width == DefaultWidth)
+        width = m_nDefaultLineWidth;
+
+    if (to.x == m_PenPos.x)
+        VertLine(to.y, color, width);
+    else if (to.y == m_PenPos.y)
+        HorzLine(to.x, color, width);
+    else
+        return;
+    m_PenPos = to;
+}
+
+void CRendererWrapper::VertLine(int y, TColor32 color, int width)
+{
+    FillRect(TRect2D::Between(m_PenPos, {m_PenPos.x + width, y}), color);
+}
+
+void CRendererWrapper::HorzLine(int x, TColor32 color, int width)
+{
+    FillRect(TRect2D::Between(m_PenPos, {x, m_PenPos.y + width}), color);
+}
+
+void CRendererWrapper::InvertRect(const TRect2D& rect)
+{
+    FillRect(rect, InvertingGrey);
+}
+
+template <class EdgeColor>
+void CRendererWrapper::DrawFrame(const TRect2D& rect, int width, EdgeColor colorOf)
+{
+    const TPoint2D pen = m_PenPos;
+    MoveTo(rect.TopLeft());
+    LineTo({rect.right, rect.top}, colorOf(EBorderEdge::Top), width);
+    MoveTo({rect.right - 1, rect.top + 1});
+    LineTo({rect.right - 1, rect.bottom}, colorOf(EBorderEdge::Right), width);
+    MoveTo(rect.BottomRight() - 1);
+    LineTo({rect.left, rect.bottom - 1}, colorOf(EBorderEdge::Bottom), width);
+    LineTo({rect.left, rect.top + 1}, colorOf(EBorderEdge::Left), width);
+    MoveTo(pen);
+}
+
+void CRendererWrapper::DrawDefaultBorder(const TRect2D& rect, int width, TColor32 color, TDrawBorderFlags flags)
+{
+    for (int ring = 0; ring < width; ++ring)
+        DrawFrame(TRect2D(rect).Shrink(ring), 1,
+                  [&](EBorderEdge edge) { return PrepareBorderColor(color, edge, ring, flags); });
+}
+
+void CRendererWrapper::DrawRectSelection(const TRect2D& rect, int width, TColor32 color)
+{
+    if (color == PulsingColor)
+        color = GetSelectionColor();
+    DrawFrame(rect, width, [color](EBorderEdge) { return color; });
+}
+
+void CRendererWrapper::DrawLineSelection(const TPoint2D& to, int, TColor32 color)
+{
+    LineTo(to, color == PulsingColor ? GetSelectionColor() : color, 1);
+}
+
+TColor32 CRendererWrapper::GetSelectionColor()
+{
+    const auto now = static_cast<uint32_t>(g_GUIImports.pTimer->t());
+    const auto steps = static_cast<uint8_t>((now - m_dwSelectionTime) / MsPerSelectionStep);
+    m_dwSelectionTime = now;
+    m_dwSelectionColor = ColorBlack | PackARGB(0, 0, GreenOf(m_dwSelectionColor) + steps, 0);
+    return m_dwSelectionColor;
+}

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "Tulle/RendererWrapper/DrawTypes.h"
+#include "Tulle/RendererWrapper/Font.h"
+#include "shared/system/Flags.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class CCarret;
+class CMousePointerEx;
+
+enum class EBorderEdge
+{
+    Top,
+    Left,
+    Bottom,
+    Right,
+};
+
+/// The colour of one edge of a border's ring, 0 being the outermost. Channels wrap, and red and blue change places:
+/// the colours stored in forms are tuned to that.
+TColor32 PrepareBorderColor(TColor32 color, EBorderEdge edge, int ring, TDrawBorderFlags flags);
+
+enum class EDrawText : uint32_t
+{
+    MeasureOnly = 0x1,
+    NoWidth = 0x2,
+};
+
+/// The toolkit's drawing surface. It keeps the drawing state and builds borders, frames and text from the few
+/// primitives that the host's derived class supplies. Coordinates are a control's unless they are called output ones.
+class CRendererWrapper
+{
+public:
+    static constexpr int DefaultWidth = -1; ///< Of a line.
+    static constexpr int WholeText = -1;
+    static constexpr TColor32 PulsingColor = 0; ///< Of a selection: whatever `GetSelectionColor` says.
+
+    CRendererWrapper();
+    virtual ~CRendererWrapper();
+
+    /// Makes the mouse pointer, with its standard shapes. Returns 0.
+    int Init();
+
+    // The host's primitives. This class alone draws nothing.
+
+    virtual void BeginFrame() {}
+    virtual void EndFrame() {}
+    virtual void FillRect(const TRect2D& /*rect*/, TColor32 /*color*/) {}
+    virtual void DisabledRect(const TRect2D& /*rect*/) {}
+    virtual void DrawImage(const CImage* /*image*/, const TRect2D& /*rect*/, TColor32 /*color*/, const TRect2Df& /*uv*/)
+    {
+    }
+    virtual void DebugOutput(uint32_t /*flags*/, const char* /*text*/) {}
+    virtual std::unique_ptr<CImage> CreateImage(const char* name, int id);
+
+    /// Replaces an existing image that shows another file than `name`.
+    void CheckForImageUpdate(const XStr& name, std::unique_ptr<CImage>& image);
+
+    /// No offset, no scale and the widest clip rectangle.
+    void Reset();
+    void SetDeltaOffset(const TPoint2D& offset) { m_DeltaOffset = offset; }
+    void SetScale(const TScale2D& scale) { m_Scale = scale; }
+    /// Without `correct` the rectangle is in output coordinates already.
+    void SetClipRect(const TRect2D& rect, bool correct);
+    TPoint2D GetDeltaOffset() const { return m_DeltaOffset; }
+    TScale2D GetScale() const { return m_Scale; }
+    const TRect2D& GetClipRect() const { return m_ClipRect; }
+    TPoint2D GetPenPos() const { return m_PenPos; }
+
+    void MoveTo(const TPoint2D& point) { m_PenPos = point; }
+    /// Horizontal and vertical lines only: any other leaves the pen where it is. The farther end is not drawn.
+    virtual void LineTo(const TPoint2D& to, TColor32 color, int width = DefaultWidth);
+    virtual void InvertRect(const TRect2D& rect);
+    /// `width` shaded rings inside the rectangle.
+    void DrawDefaultBorder(const TRect2D& rect, int width, TColor32 color, TDrawBorderFlags flags);
+    void DrawRectSelection(const TRect2D& rect, int width, TColor32 color = PulsingColor);
+    /// Always one pixel wide.
+    void DrawLineSelection(const TPoint2D& to, int width, TColor32 color = PulsingColor);
+    /// Black, with a green that runs through its range every three quarters of a second.
+    TColor32 GetSelectionColor();
+
+    // These take a range of `text`, or of the info's text when that is null. Without an info the font is the default.
+
+    /// Draws the range aligned in a rectangle.
+    void DrawTextRect(const TRect2D& rect, TPoint2D offset, const TTextInfo* info, const char* text = nullptr,
+                      int start = 0, int count = WholeText);
+    /// The size of the last line; for a range that ends in a line break, no width and the height of all lines.
+    TPoint2D GetTextSize(const TTextInfo* info, const char* text = nullptr, int start = 0, int count = WholeText);
+    /// Returns the size, as `GetTextSize` does.
+    TPoint2D DrawTextA(TPoint2D pos, const TTextInfo* info, const char* text = nullptr, int start = 0,
+                       int count = WholeText, TFlags<EDrawText> flags = {});
+    /// Returns the glyph's size.
+    virtual TPoint2D DrawChar(TPoint2D pos, int code, const CTulleFont* font);
+
+    /// Null before `Init`.
+    CMousePointerEx* GetMousePointer() const { return m_pMousePointer.get(); }
+    CCarret& GetCarret() const { return *m_pCarret; }
+    CTulleFont& GetDefaultFont() { return m_DefaultFont; }
+
+protected:
+    struct TPlacedGlyph
+    {
+        const CImage* image;
+        TRect2D rect;
+        TRect2Df uv;
+    };
+
+    virtual std::unique_ptr<CMousePointerEx> CreateMousePointer();
+
+    /// These convert to output coordinates.
+    void CorrectPoint(TPoint2D& point) const;
+    void CorrectRect(TRect2D& rect) const;
+
+    /// These fill a line from the pen, and leave the pen where it is.
+    void VertLine(int y, TColor32 color, int width);
+    void HorzLine(int x, TColor32 color, int width);
+
+    /// Nothing for a font without a sheet.
+    static std::optional<TPlacedGlyph> PlaceGlyph(TPoint2D pos, int code, const CTulleFont* font);
+
+    int m_nDefaultLineWidth = 1;
+    TPoint2D m_MaxClipSize{2048, 2048};
+
+private:
+    template <class EdgeColor>
+    void DrawFrame(const TRect2D& rect, int width, EdgeColor colorOf);
+
+    TPoint2D m_PenPos;
+    TPoint2D m_DeltaOffset;
+    TRect2D m_ClipRect; ///< In output coordinates.
+    TScale2D m_Scale;
+    std::unique_ptr<CMousePointerEx> m_pMousePointer;
+    std::unique_ptr<CCarret> m_pCarret;
+    uint32_t m_dwSelectionTime = 0;
+    TColor32 m_dwSelectionColor = ColorBlack;
+    CTulleFont m_DefaultFont;
+};

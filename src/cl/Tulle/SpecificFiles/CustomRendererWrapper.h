@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Tulle/RendererWrapper/RendererWrapper.h"
+#include "cl/Tulle/SpecificFiles/CustomImage.h"
+
+#include <memory>
+#include <optional>
+
+class CSkarnSurfaceFont;
+
+/// Draws the toolkit with the engine's sprites, one for each primitive. The shared images live as long as it does.
+class CCustomRendererWrapper final : public CRendererWrapper
+{
+public:
+    CCustomRendererWrapper();
+    ~CCustomRendererWrapper() override;
+
+    void BeginFrame() override;
+    void EndFrame() override;
+    void FillRect(const TRect2D& rect, TColor32 color) override;
+    void DisabledRect(const TRect2D& rect) override;
+    /// The first oblique line is a run error.
+    void LineTo(const TPoint2D& to, TColor32 color, int width = DefaultWidth) override;
+    void DrawImage(const CImage* image, const TRect2D& rect, TColor32 color, const TRect2Df& uv) override;
+    /// `DrawImage` without its shift of half a pixel.
+    void DrawCharImage(const CImage* image, const TRect2D& rect, TColor32 color, const TRect2Df& uv);
+    TPoint2D DrawChar(TPoint2D pos, int code, const CTulleFont* font) override;
+    std::unique_ptr<CImage> CreateImage(const char* name, int id) override;
+
+private:
+    /// What the clip rectangle leaves of an output rectangle; a line without width still counts.
+    std::optional<TRect2D> Clip(TRect2D rect) const;
+    void PushRect(const CTextureHandle& texture, TRect2D rect, TColor32 color, float shift) const;
+    void PushImage(const CImage* image, TRect2D rect, TColor32 color, const TRect2Df& uv, float shift) const;
+
+    CTextureHandle m_WhiteBlend{"textures/GUI/system/white_blend"};
+    CTextureHandle m_HalfFill{"textures/GUI/system/50_perc_fill"};
+    std::unique_ptr<CSkarnSurfaceFont> m_pSurfaceFont;
+    bool m_bLineErrorShown = false;
+};

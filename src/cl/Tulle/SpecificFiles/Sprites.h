@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Tulle/RendererWrapper/DrawTypes.h"
+#include "shared/system/Flags.h"
+
+#include <cstdint>
+
+enum class EExtDraw : uint32_t
+{
+    ReduceGamma = 0x2, ///< The toolkit is drawn opaque and half as bright.
+};
+
+inline constinit TFlags<EExtDraw> g_bExtDrawFlags;
+
+/// Sprites pushed since the last flush that their number forced.
+inline constinit uint32_t dwPushedSprites = 0;
+
+/// A sprite in screen pixels, placed by its centre.
+struct TToolkitSprite
+{
+    int texture;
+    float x;
+    float y;
+    TPoint2D size;
+    TColor32 color;
+    float angle = 0;
+    TRect2Df uv = WholeImage;
+};
+
+/// Hands a sprite to the engine, and has it send off its queue when that grows long.
+void PushSprite(const TToolkitSprite& sprite);
+void FlushSprites();
+
+/// The colour to draw with, given `EExtDraw::ReduceGamma`.
+TColor32 ApplyGamma(TColor32 color);

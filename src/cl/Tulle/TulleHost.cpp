@@ -1,0 +1,80 @@
+#include "cl/Tulle/TulleHost.h"
+
+#include "Tulle/RendererWrapper/MousePointerEx.h"
+#include "Tulle/RendererWrapper/RendererWrapper.h"
+#include "Tulle/Sys/Exports.h"
+#include "cl/Tulle/TulleServices.h"
+#include "cl/Tulle/VFSVrapper.h"
+#include "shared/engine/MemoryManager.h"
+#include "shared/platform/Process.h"
+#include "shared/system/Print.h"
+#include "shared/system/SysTimer.h"
+
+namespace
+{
+
+constexpr size_t ToolkitMemoryBudget = 1 << 20;
+
+constinit std::unique_ptr<CRendererWrapper> g_pOwnedWrapper;
+
+void FillImports(TGUIImports& imports)
+{
+    imports.CreateRendererWrapper = CreateRWTulle;
+    imports.pTimer = &g_TulleTimer;
+    imports.CreateImage = Create_TulleImage;
+    imports.ReCreateImage = ReCreate_TulleImage;
+    imports.CreatexFont = Create_TullexFont;
+    imports.Log = Log_Tulle;
+    imports.RunError = RunError_Tulle;
+    imports.Assert = Assert_Tulle;
+    imports.DeskTopClassName = "CSkarnDeskTop";
+    imports.pFileSystem = &g_Tulle_VFSVrapper;
+    imports.ConsolePrint = Console_PrintTulle;
+    imports.hInstance = platform::GetProgramModule();
+}
+
+void StartRendererWrapper(TGUIImports& imports)
+{
+    g_pOwnedWrapper = imports.CreateRendererWrapper();
+    imports.pRendererWrapper = g_pRendererWrapper = g_pOwnedWrapper.get();
+    g_pRendererWrapper->Init();
+
+    const auto window = static_cast<platform::THWindow>(gm->SYS_GetWindowInfo()->m_hWindow);
+    g_pRendererWrapper->GetMousePointer()->SetWindowHandle(window);
+}
+
+void PrintSummary(float seconds)
+{
+    ConPrintf("");
+    ConPrintf("Tulle System Initialized in %f seconds", seconds);
+    ConPrintf("Status");
+    ConPrintf("");
+}
+
+} // namespace
+
+void Initialize_Tulle()
+{
+    CSysTimer stopwatch;
+    stopwatch.Init();
+    stopwatch.Poll();
+
+    im->CreateTag(EMemoryTag::Toolkit, ToolkitMemoryBudget, 1, "TULLE tag");
+    TGUIImports& imports = *Get_TulleImports();
+    FillImports(imports);
+    StartRendererWrapper(imports);
+
+    const TGUIExports& exports = *Get_TulleExports();
+    g_pRendererWrapper->GetDefaultFont().SetFontName("small");
+    gm->SYS_GetWindowInfo()->m_pTypesStorage = exports.pTypesStorage;
+
+    stopwatch.Poll();
+    PrintSummary(stopwatch.m_fFrameTime);
+}
+
+void Finalize_Tulle()
+{
+    Release_TulleExports();
+    g_pOwnedWrapper.reset();
+    Get_TulleImports()->pRendererWrapper = g_pRendererWrapper = nullptr;
+}
