@@ -1,0 +1,76 @@
+#include "cl/sys/Client.h"
+
+#include "Tulle/RendererWrapper/MousePointerEx.h"
+#include "Tulle/RendererWrapper/RendererWrapper.h"
+#include "Tulle/Sys/Imports.h"
+#include "cl/game/ClEntManager.h"
+#include "cl/sys/Cvars.h"
+#include "cl/sys/DevTools.h"
+#include "cl/ui/FormManager.h"
+#include "cl/vid/console/Console.h"
+#include "cl/vid/screen/Screen.h"
+#include "shared/engine/Input.h"
+#include "shared/engine/Main.h"
+#include "shared/engine/ProfileScope.h"
+#include "shared/engine/Render.h"
+#include "shared/system/SysTimer.h"
+
+namespace
+{
+
+void ApplyCursorMode()
+{
+    CMousePointerEx* const pointer = g_pRendererWrapper->GetMousePointer();
+    const bool hardware = cl_use_hwd_cursor->IsSet();
+    if (!pointer || pointer->IsHardware() == hardware)
+        return;
+    pointer->ClipToDeskTop(!hardware);
+    pointer->SetHardware(hardware);
+}
+
+void PollClockAndInput()
+{
+    g_Timer->Poll();
+    gm->pInput->Poll();
+    ApplyCursorMode();
+}
+
+} // namespace
+
+void PrepareFrame()
+{
+    g_pCEM->PrepareFrame();
+}
+
+void GameFrame(CSysTimer*)
+{
+    const CProfileScope frameScope("CLIENT: GameFrame");
+    PollClockAndInput();
+    if (!gm->pRender->IsWorldReady() && g_pCEM->IsLevelStarted())
+        return;
+
+    g_pFM->AutoActivate();
+    console->FlushCmdBuf();
+    if (xscreen->IsWorldWanted())
+        g_pCEM->BuildRenderFrame();
+    g_pCEM->RecalculateAudio();
+
+    const CProfileScope screenScope("ClientFXProcess");
+    xscreen->Update();
+    g_pCEM->m_View.m_Shake.Decay();
+}
+
+void InitLuaDebug(int line, const char* file)
+{
+    console->SetShowState(false);
+    if (g_pDevTools)
+        g_pDevTools->OpenLuaDebugger(line, file);
+}
+
+void LuaDebugFrame(CSysTimer*)
+{
+    const CProfileScope frameScope("CLIENT: GameFrame");
+    gm->pLuaDebugFrame();
+    PollClockAndInput();
+    xscreen->LuaDebugUpdate();
+}
