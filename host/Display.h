@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace host
+{
+
+class CEngine;
+
+struct TDisplaySettings
+{
+    int width = 1024;
+    int height = 768;
+    /// Draw off-screen even where there is a screen.
+    bool headless = false;
+};
+
+/// Shows what the engine holds at the end of a frame: the level's blocks (`CGeometry`, coloured by surface, with the
+/// sky wherever no block is), the frame's lists and the camera. The world is drawn only in a frame that has the step
+/// `RenderScene`.
+class IDisplay
+{
+public:
+    virtual ~IDisplay() = default;
+
+    /// False when it draws off-screen.
+    virtual bool HasWindow() const = 0;
+    /// Hands the window's keys, mouse and pointer to the engine, and appends what was typed as ANSI text, control
+    /// characters such as backspace and return included. False once the window has been closed.
+    virtual bool PumpEvents(std::string& typed) = 0;
+    /// Draws the latest frame and shows it in the window.
+    virtual void Present() = 0;
+    /// Draws the latest frame and writes it as a PNG, whatever the file's extension. Any number of frames may have
+    /// gone undrawn before it.
+    virtual bool WritePicture(const std::filesystem::path& file) = 0;
+};
+
+/// Opens a window, or failing that an off-screen surface; null, with the reason, when neither can be had. It exists
+/// only in a build with `ARDEX_DISPLAY`. The engine outlives the display.
+std::unique_ptr<IDisplay> OpenDisplay(CEngine& engine, const TDisplaySettings& settings, std::string& error);
+
+} // namespace host
