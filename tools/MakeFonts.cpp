@@ -56,7 +56,7 @@ constexpr TFont Fonts[] = {
     {"regular", "DejaVuSans", EKind::Wide, 12.8f, 16, 3},
     {"bold", "DejaVuSans-Bold", EKind::Wide, 12.8f, 16, 3},
     {"hud", "DejaVuSans-Bold", EKind::Wide, 19, 24, 3, EInk::Outlined},
-    {"hud_text", "DejaVuSans", EKind::Wide, 11.5f, 14, 4, EInk::Outlined},
+    {"hud_text", "DejaVuSans-Bold", EKind::Wide, 10.5f, 14, 4, EInk::Outlined},
     {"hud_small", "DejaVuSans-Bold", EKind::Wide, 9, 12, 4, EInk::Outlined},
     {"title", "DejaVuSans-Bold", EKind::Wide, 33, 40, 2},
 };

@@ -1,0 +1,61 @@
+#include "tests/cl/hud/HUDSlotsFixture.h"
+
+class HUDMenu : public HUDSlotsFixture
+{
+protected:
+    HUDMenu() { LoadSlots(R"(text { name "t" })"); }
+
+    static constexpr const char* Texts[] = {"stay", "leave 100%s"};
+
+    /// Only its second line closes it.
+    THUDMenuInfo menu{.m_ppTexts = Texts, .m_nCount = 2, .m_pfnAction = [](int line, uint32_t) { return line == 1; }};
+};
+
+TEST_F(HUDMenu, BindsItsKeysWhileItShowsAndGivesEverythingBack)
+{
+    for (int round = 0; round < 200; ++round)
+    {
+        engine.commands.m_Received.clear();
+        ASSERT_TRUE(HUD().CreateMenu(&menu));
+        EXPECT_TRUE(Sent("sbind +DIK_2 (actionmenu 2)"));
+
+        HUD().ActionMenu(0);
+        HUD().ActionMenu(2);
+        EXPECT_FALSE(Sent("sbind +DIK_2"));
+        HUD().ActionMenu(1);
+        EXPECT_TRUE(Sent("sbind +DIK_2"));
+        ASSERT_FALSE(HUD().IsMenuActive());
+        ASSERT_FALSE(HUD().IsValidSlot(1));
+    }
+}
+
+TEST_F(HUDMenu, MenusQueueUpUntilAModalOne)
+{
+    const char* const keys[] = {"F1", "x (quit)"};
+    THUDMenuInfo modal = menu;
+    modal.m_ppKeys = keys;
+    modal.m_bModal = true;
+
+    ASSERT_TRUE(HUD().CreateMenu(&menu));
+    ASSERT_TRUE(HUD().CreateMenu(&modal));
+    EXPECT_FALSE(HUD().CreateMenu(&menu));
+
+    engine.commands.m_Received.clear();
+    HUD().ActionMenu(1);
+    const std::vector<host::CCommands::TReceived> expected{{"sbind +DIK_1", EExecute::Deferred},
+                                                           {"sbind +DIK_2", EExecute::Deferred},
+                                                           {"sbind +DIK_F1 (actionmenu 1)", EExecute::Deferred}};
+    EXPECT_EQ(engine.commands.m_Received, expected);
+}
+
+TEST_F(HUDMenu, OneThatDoesNotFitThePoolsIsUndone)
+{
+    // Two sprites are left, and the menu needs three.
+    for (int i = 0; i < 62; ++i)
+        ASSERT_TRUE(HUD().AddSlot(EHUDSlotType::Sprite));
+    EXPECT_FALSE(HUD().CreateMenu(&menu));
+    EXPECT_TRUE(engine.commands.m_Received.empty());
+
+    menu.m_nCount = 1;
+    EXPECT_TRUE(HUD().CreateMenu(&menu));
+}

@@ -1,0 +1,124 @@
+#include "tests/cl/hud/HUDSlotsFixture.h"
+
+#include <cmath>
+#include <set>
+
+using HUDSlots = HUDSlotsFixture;
+
+TEST_F(HUDSlots, OnlyTheCornersMoveWithTheScreensWidth)
+{
+    LoadSlots(R"(game_item { name "slot" } game_item { name "fixed" xpos 40 ypos 20 widescreen false })");
+    engine.draw2D.m_Screen.m_nLayoutWidth = 852;
+
+    const struct
+    {
+        float x, y, shown;
+    } cases[] = {{40, 20, -66}, {600, 460, 706}, {240, 20, 240}, {400, 20, 400}, {40, 160, 40}, {600, 320, 600}};
+    for (const auto& [x, y, shown] : cases)
+    {
+        Slot("slot").SetX(x);
+        Slot("slot").SetY(y);
+        EXPECT_EQ(Slot("slot").GetXPos(), shown) << x << ", " << y;
+    }
+    EXPECT_EQ(Slot("fixed").GetXPos(), 40);
+}
+
+TEST_F(HUDSlots, ASlotHiddenWhileMaskedStaysHidden)
+{
+    LoadSlots(R"(text { name "zoomed" rendermask 2 })");
+    HUD().SetVisible(ID("zoomed"), false);
+    Frame({"zoomed"});
+    HUD().SetRenderMode(HUDRenderMode::Zoom);
+    EXPECT_FALSE(Slot("zoomed").IsVisible());
+}
+
+TEST_F(HUDSlots, TextIsAFormatOnlyWithArgumentsAndHangsFromItsAnchor)
+{
+    LoadSlots(R"(text { name "t" xpos 320 ypos 240 verticalalign "bottom" horizontalalign "right" })");
+    HUD().SetText(0, u"%d%%", 5);
+    Frame({"t"});
+    EXPECT_EQ(std::u16string(HUD().GetText(0)), u"5%");
+
+    HUD().SetText(0, u"100%% %s");
+    Frame({"t"});
+    EXPECT_EQ(std::u16string(HUD().GetText(0)), u"100%% %s");
+    const host::TSprite last = Sprites().back();
+    EXPECT_NEAR(last.x + last.width / 2, 320, 0.01);
+    EXPECT_NEAR(last.y + last.height / 2, 240, 0.01);
+    EXPECT_EQ(Slot("t").GetYPos(), 232);
+}
+
+TEST_F(HUDSlots, ABarCropsTheCapInWhichItsFillEnds)
+{
+    LoadSlots(R"(progress_bar { name "bar" xpos 250 sizex 200 sizey 8 left_size 10 right_size 10 maxvalue 0 value 1
+                                prshader "middle" prshader_left "left" prshader_right "right" })");
+    Frame({"bar"});
+    EXPECT_TRUE(Sprites().empty());
+
+    const struct
+    {
+        int value;
+        std::vector<float> widths;
+        float lastCentre, lastShown;
+    } cases[] = {{2, {4}, 252, 0.4f}, {50, {10, 90}, 305, 1}, {97, {10, 180, 4}, 442, 0.4f}};
+    for (const auto& [value, widths, lastCentre, lastShown] : cases)
+    {
+        HUD().SetProgressBarValues(0, value, 100);
+        Frame({"bar"});
+        const auto pieces = Sprites();
+        ASSERT_EQ(pieces.size(), widths.size());
+        for (size_t i = 0; i < pieces.size(); ++i)
+            EXPECT_NEAR(pieces[i].width, widths[i], 0.001);
+        EXPECT_NEAR(pieces.back().x, lastCentre, 0.001);
+        EXPECT_NEAR(pieces.back().rect.u1, lastShown, 0.001);
+    }
+
+    HUD().SetProgressBarValues(0, -1, 0);
+    Frame({"bar"});
+    EXPECT_TRUE(Sprites().empty());
+}
+
+TEST_F(HUDSlots, ARowDimsWhatIsNotFullAndBlinksTowardsItsTarget)
+{
+    LoadSlots(R"(rep_sprite { name "row" xpos 100 ypos 200 sprite "pip" sprite_glow "glow" spritescount 2 inverse true
+                              blink_fly_time 1 blink_stay_time 1 }
+                 game_item { name "target" xpos 300 ypos 240 })");
+    const auto expectRow = [this] {
+        const auto row = Sprites();
+        ASSERT_EQ(row.size(), 3u);
+        EXPECT_EQ(row[1].color, 0xFFFFFFFF);
+        EXPECT_EQ(row[2].color, 0x40FFFFFFu);
+        EXPECT_EQ(row[2].x, 36);
+    };
+    Frame({"row"});
+    expectRow();
+
+    HUD().BlinkRepSprite(0, 1, 0, &Slot("target"), 100, 0);
+    Frame({"row"}, 250);
+    ASSERT_EQ(Sprites("pip").size(), 1u);
+    EXPECT_NEAR(Sprites("pip")[0].x, 175, 0.01);
+    ASSERT_EQ(Sprites("glow").size(), 3u);
+    EXPECT_EQ(AlphaOf(Sprites("glow")[0].color), 97); // 255 sin(pi / 8)
+
+    Frame({"row"}, 1800);
+    expectRow();
+}
+
+TEST_F(HUDSlots, HelpMessagesStackFromTheBottomWrapAndFade)
+{
+    LoadSlots(R"(help { name "list" ypos 200 width 60 height 100 max_messages 2 message_time 1 fadetime 0.5 })");
+    const auto lineTops = [this] {
+        std::set<int> tops;
+        for (const host::TSprite& glyph : Sprites())
+            tops.insert(static_cast<int>(std::lround(glyph.y - glyph.height / 2)));
+        return tops;
+    };
+    for (const char16_t* text : {u"lost", u"old", u"mmmm mmmm"})
+        HUD().AddHelpMessage(0, text, NoHandle);
+
+    Frame({"list"}, 1250);
+    EXPECT_EQ(lineTops(), (std::set{252, 268, 284}));
+    EXPECT_EQ(Sprites().front().color, 0x7F7F7F7Fu);
+    Frame({"list"}, 300);
+    EXPECT_TRUE(Sprites().empty());
+}
