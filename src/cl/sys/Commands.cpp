@@ -360,7 +360,7 @@ void Cmd_lua_debugger(const Args& args)
     const int line = ArgumentCount(args) >= 1 ? args.GetInteger(1) : -1;
     const char* const file = ArgumentCount(args) >= 2 ? args.GetToken(2) : nullptr;
     if (g_pDevTools)
-        g_pDevTools->OpenLuaDebugger(line, file);
+        g_pDevTools->ActivateLuaDebuggerForm(line, file);
 }
 
 void Cmd_reload_obstacles(const Args&)

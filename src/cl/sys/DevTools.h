@@ -24,7 +24,7 @@ public:
     virtual void SendChar(char character) = 0;
 
     /// `line` may be -1 and `file` null.
-    virtual void OpenLuaDebugger(int line, const char* file) = 0;
+    virtual void ActivateLuaDebuggerForm(int line, const char* file) = 0;
     /// A new, visible "CEntDebugPanelEx" at (100, 100).
     virtual void OpenEntityFilters() = 0;
     /// A new "CEntityPropertysForm" at (100, 100), activated for the current entity.

@@ -64,7 +64,7 @@ void InitLuaDebug(int line, const char* file)
 {
     console->SetShowState(false);
     if (g_pDevTools)
-        g_pDevTools->OpenLuaDebugger(line, file);
+        g_pDevTools->ActivateLuaDebuggerForm(line, file);
 }
 
 void LuaDebugFrame(CSysTimer*)
