@@ -1,0 +1,49 @@
+#pragma once
+
+#include "host/services/Engine.h"
+#include "shared/system/Format.h"
+#include "shared/system/Memory.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <random>
+
+/// The host's services over the demo's data and a user folder that is thrown away.
+class CBenchEngine : public host::CEngine
+{
+public:
+    CBenchEngine()
+        : CBenchEngine(std::filesystem::temp_directory_path() / Va("ardex-bench-%08x", std::random_device()()))
+    {
+    }
+
+    ~CBenchEngine()
+    {
+        g_TaggedHeap = {};
+        std::error_code ignored;
+        std::filesystem::remove_all(m_Folder, ignored);
+    }
+
+    /// Tagged allocations and those that go straight to the memory manager.
+    size_t GetAllocationCount() const { return ms_nTaggedAllocations + heap.GetAllocationCount(); }
+
+    /// Shows the allocations of an average iteration, given the count before the first.
+    void ReportAllocations(benchmark::State& state, size_t before) const
+    {
+        state.counters["allocations"] = {static_cast<double>(GetAllocationCount() - before),
+                                         benchmark::Counter::kAvgIterations};
+    }
+
+private:
+    explicit CBenchEngine(const std::filesystem::path& folder)
+        : CEngine({folder, host::GetDemoDataFolders()}), m_Folder(folder)
+    {
+        g_TaggedHeap.m_pfnAlloc = [](size_t size, EMemoryTag) {
+            ++ms_nTaggedAllocations;
+            return ::operator new(size);
+        };
+    }
+
+    static inline size_t ms_nTaggedAllocations = 0;
+    std::filesystem::path m_Folder;
+};
