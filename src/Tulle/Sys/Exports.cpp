@@ -1,5 +1,6 @@
 #include "Tulle/Sys/Exports.h"
 
+#include "Tulle/GUIShared/ClipBoard.h"
 #include "Tulle/RendererWrapper/FontsCash.h"
 #include "Tulle/RendererWrapper/ImagesList.h"
 #include "Tulle/Sys/Imports.h"
@@ -18,6 +19,8 @@ void StartFontCache()
 
 TGUIExports* Get_TulleExports()
 {
+    if (!g_pClipBoard)
+        g_GUIExports.pClipBoard = g_pClipBoard = new (EMemoryTag::Toolkit) CWin32ClipBoard;
     if (!g_pFontsCash)
         StartFontCache();
     if (!g_pGUISharedImages)
@@ -29,5 +32,7 @@ void Release_TulleExports()
 {
     FinalizeSharedImagesLib();
     g_pFontsCash.reset();
+    delete g_pClipBoard;
+    g_pClipBoard = nullptr;
     g_GUIExports = {};
 }
