@@ -1,0 +1,167 @@
+#include "Tulle/RendererWrapper/Carret.h"
+#include "Tulle/RendererWrapper/FontsCash.h"
+#include "Tulle/RendererWrapper/ImagesList.h"
+#include "tests/support/ToolkitTest.h"
+
+namespace
+{
+
+struct TFill
+{
+    TRect2D rect;
+    TColor32 color;
+
+    bool operator==(const TFill&) const = default;
+};
+
+class CRecordingWrapper : public CRendererWrapper
+{
+public:
+    void FillRect(const TRect2D& rect, TColor32 color) override { fills.push_back({rect, color}); }
+    void DrawImage(const CImage*, const TRect2D& rect, TColor32, const TRect2Df&) override { images.push_back(rect); }
+    std::unique_ptr<CImage> CreateImage(const char* name, int id) override
+    {
+        auto image = std::make_unique<CImage>(id);
+        image->LoadFromFile(name);
+        return image;
+    }
+
+    std::vector<TFill> fills;
+    std::vector<TRect2D> images;
+};
+
+/// Every glyph is 8 by 12.
+class CBlockFont : public CxFont
+{
+    int LoadFont() override
+    {
+        m_Name = m_FileName;
+        m_pImage = std::make_unique<CImage>();
+        m_CharRects.assign(256, {0, 0, 0.375f, 0.25f});
+        return 0;
+    }
+};
+
+class Drawing : public ToolkitTest
+{
+protected:
+    void SetUp() override
+    {
+        ToolkitTest::SetUp();
+        surface = std::make_unique<CRecordingWrapper>();
+        g_GUIImports.CreatexFont = []() -> std::unique_ptr<CxFont> { return std::make_unique<CBlockFont>(); };
+        g_pFontsCash->AddFontToCashe("block");
+        info.font.SetFontName("block");
+    }
+
+    std::unique_ptr<CRecordingWrapper> surface;
+    TTextInfo info;
+};
+
+} // namespace
+
+TEST_F(Drawing, BordersAreShadedRingByRing)
+{
+    surface->MoveTo({7, 7});
+    surface->DrawDefaultBorder({10, 20, 30, 40}, 2, 0xFF404040, 0x18181C96);
+
+    const std::vector<TFill> expected = {
+        {{10, 20, 30, 21}, 0xFF282828}, {{29, 21, 30, 40}, 0xFF585858}, {{10, 39, 29, 40}, 0xFF585858},
+        {{10, 21, 11, 39}, 0xFF282828}, {{11, 21, 29, 22}, 0xFF101010}, {{28, 22, 29, 39}, 0xFF707070},
+        {{11, 38, 28, 39}, 0xFF707070}, {{11, 22, 12, 38}, 0xFF101010},
+    };
+    EXPECT_EQ(surface->fills, expected);
+    EXPECT_EQ(surface->GetPenPos(), TPoint2D(7, 7));
+}
+
+TEST_F(Drawing, BorderColoursSwapRedAndBlueAndWrap)
+{
+    using namespace BorderFlag;
+    constexpr TDrawBorderFlags Step = 0x20 << StepShift;
+    EXPECT_EQ(PrepareBorderColor(0x80102030, EBorderEdge::Top, 0, Step), 0x80312111);
+    EXPECT_EQ(PrepareBorderColor(0x80F0F0F0, EBorderEdge::Top, 0, Step | BottomLighter | SwapTopBottom), 0x80101010);
+    EXPECT_EQ(PrepareBorderColor(0x80101010, EBorderEdge::Left, 0, Step | LeftLighter | LeftDarker), 0x80F0F0F0);
+}
+
+TEST_F(Drawing, TheSelectionPulsesWithTheClock)
+{
+    Step(300);
+    surface->DrawRectSelection({0, 0, 10, 10}, 1);
+    Step(600);
+    surface->DrawLineSelection({5, 0}, 9);
+    ASSERT_EQ(surface->fills.size(), 5u);
+    EXPECT_EQ(surface->fills[3].color, 0xFF006400);
+    EXPECT_EQ(surface->fills[4], (TFill{{0, 0, 5, 1}, 0xFF002C00}));
+}
+
+TEST_F(Drawing, TextIsMeasuredByItsLastLine)
+{
+    const std::tuple<const char*, int, int, TPoint2D> cases[] = {
+        {"abc\r\nd\xFF", 0, -1, {16, 12}}, {"a\r\nb\n\r", 0, -1, {0, 36}}, {"ab\r\n", 1, 2, {0, 12}},
+        {"abc", 1, 99, {16, 12}},          {"abc", 7, -1, {0, 1}},         {"", 0, -1, {0, 0}},
+    };
+    for (const auto& [text, start, count, size] : cases)
+        EXPECT_EQ(surface->GetTextSize(&info, text, start, count), size) << text;
+    EXPECT_EQ(surface->DrawTextA({}, nullptr, "no font"), TPoint2D(7, 1));
+    EXPECT_TRUE(surface->images.empty());
+
+    info.font.font_scale = {1.5f, 2};
+    EXPECT_EQ(surface->DrawTextA({100, 50}, &info, "ab\r\nc", 0, -1, EDrawText::NoWidth), TPoint2D(0, 24));
+    EXPECT_EQ(surface->images, (std::vector<TRect2D>{{100, 50, 112, 74}, {112, 50, 124, 74}, {100, 74, 112, 98}}));
+}
+
+TEST_F(Drawing, TextIsAlignedInItsRectangle)
+{
+    using enum TAlign;
+    const std::tuple<TAlign, TAlign, TPoint2D> cases[] = {
+        {None, None, {5, 2}},
+        {Left, Top, {1, 2}},
+        {Right, Bottom, {95, 58}},
+        {Center, Center, {53, 41}},
+        {AbsoluteCenter, AbsoluteCenter, {1052, 2039}},
+    };
+    info.text = "ab";
+    surface->SetDeltaOffset({1000, 2000});
+    for (const auto& [horz, vert, start] : cases)
+    {
+        info.align = {horz, vert};
+        surface->images.clear();
+        surface->DrawTextRect({10, 20, 110, 70}, {1, 2}, &info);
+        EXPECT_EQ(surface->images.at(0).TopLeft(), start);
+    }
+}
+
+TEST_F(Drawing, TheCaretBlinksAndLeavesTheWrapperAsItWas)
+{
+    CCarret& caret = surface->GetCarret();
+    caret.SetCarretPos({3, 4});
+    caret.ShowCarret();
+    surface->SetDeltaOffset({9, 9});
+    surface->SetClipRect({0, 0, 5, 5}, true);
+
+    for (const auto& [elapsed, drawnSoFar] : {std::pair(500, 0u), {1, 1u}, {500, 2u}, {1, 2u}})
+    {
+        Step(elapsed);
+        caret.DrawCarret(surface.get());
+        ASSERT_EQ(surface->fills.size(), drawnSoFar);
+    }
+    EXPECT_EQ(surface->fills[0], (TFill{{3, 4, 4, 18}, 0x7F7F7F7F}));
+    EXPECT_EQ(surface->GetClipRect(), TRect2D(9, 9, 14, 14));
+    EXPECT_EQ(surface->GetDeltaOffset(), TPoint2D(9, 9));
+}
+
+TEST_F(Drawing, ImagesKeepTheirIds)
+{
+    CImagesList library(surface.get());
+    for (const auto& [asked, given] : {std::pair(0, 1), {0, 2}, {0x400, 0x401}, {0x1001, 0x1001}, {0x1000, 0x1001}})
+        EXPECT_EQ(library.RegisterImage("a", asked)->m_nImageID, given);
+    EXPECT_EQ(library.RegisterImage("again", 2), nullptr);
+    ExpectProblem("'again'");
+
+    std::unique_ptr<CImage> image = std::make_unique<CImage>(7);
+    image->LoadFromID(SysButtonHelpImage);
+    EXPECT_EQ(image->file_name.View(), "textures/GUI/sys_bt_qwestion");
+    surface->CheckForImageUpdate("other", image);
+    EXPECT_EQ(image->file_name.View(), "other");
+    EXPECT_EQ(image->m_nImageID, 7);
+}

@@ -1,0 +1,139 @@
+#include "Tulle/RendererWrapper/FontsCash.h"
+#include "cl/Tulle/SpecificFiles/SkarnSurfaceFont.h"
+#include "cl/Tulle/SpecificFiles/SkarnToolkitFont.h"
+#include "cl/Tulle/SpecificFiles/Sprites.h"
+#include "tests/support/ToolkitTest.h"
+
+namespace
+{
+
+using TPlace = std::array<float, 4>;
+
+TPlace PlaceOf(const host::TSprite& sprite)
+{
+    return {sprite.x, sprite.y, sprite.width, sprite.height};
+}
+
+/// A font file whose glyphs are all 32 by 16 pixels of a texture of 256 by 128.
+std::string FontFile(std::string magic, std::string texture)
+{
+    const auto floats = [](std::initializer_list<float> values) {
+        return std::string(reinterpret_cast<const char*>(values.begin()), values.size() * sizeof(float));
+    };
+    magic.resize(12);
+    texture.resize(256);
+    std::string file = magic + floats({256, 128}) + texture;
+    for (int code = 0; code < 256; ++code)
+        file += floats({0.25f, 0.5f, 0.375f, 0.625f});
+    return file;
+}
+
+using EngineDrawing = ToolkitTest;
+
+} // namespace
+
+TEST_F(EngineDrawing, RectanglesAreMovedScaledAndClipped)
+{
+    Wrapper().SetDeltaOffset({5, 0});
+    Wrapper().SetScale({2, 1});
+    Wrapper().SetClipRect({20, 0, 100, 7}, false);
+    Wrapper().FillRect({0, 0, 10, 10}, 0x80FF8040);
+    Wrapper().FillRect({0, 0, 4, 10}, ColorWhite);
+    Wrapper().DisabledRect({0, 0, 5, 10});
+    g_bExtDrawFlags.Set(EExtDraw::ReduceGamma);
+    Wrapper().FillRect({0, 0, 10, 10}, 0x80FF8040);
+    g_bExtDrawFlags = {};
+
+    const std::vector<host::TSprite> fills = Sprites("white_blend");
+    ASSERT_EQ(fills.size(), 2u);
+    EXPECT_EQ(PlaceOf(fills[0]), (TPlace{25, 3, 10, 7}));
+    EXPECT_EQ(fills[0].color, 0x80FF8040);
+    EXPECT_EQ(fills[1].color, 0xFF7F4020);
+    EXPECT_EQ(PlaceOf(Sprites("50_perc_fill").at(0)), (TPlace{19.5f, 2.5f, 0, 7}));
+}
+
+TEST_F(EngineDrawing, The129thSpriteFlushes)
+{
+    for (int i = 0; i < 128; ++i)
+        Wrapper().FillRect({0, 0, 1, 1}, ColorWhite);
+    EXPECT_FALSE(engine.frame.Has(host::EFrameStep::FlushSceneSprites));
+    Wrapper().FillRect({0, 0, 1, 1}, ColorWhite);
+    EXPECT_TRUE(engine.frame.Has(host::EFrameStep::FlushSceneSprites));
+}
+
+TEST_F(EngineDrawing, ObliqueLinesAreReportedOnce)
+{
+    Wrapper().LineTo({3, 4}, ColorWhite);
+    Wrapper().LineTo({5, 6}, ColorWhite);
+    EXPECT_EQ(TakeProblems("only horizontal or vertical lines"), 1);
+    EXPECT_TRUE(Sprites().empty());
+    EXPECT_EQ(Wrapper().GetPenPos(), TPoint2D());
+}
+
+TEST_F(EngineDrawing, AClippedImageLosesTheSameShareOfItsTexture)
+{
+    std::unique_ptr<CImage> image = Wrapper().CreateImage("picture", 0);
+    g_GUIImports.ReCreateImage(image, &Wrapper());
+    Wrapper().SetClipRect({50, 0, 75, 30}, false);
+    Wrapper().DrawImage(image.get(), {0, 0, 100, 40}, ColorWhite, {.top = 0, .left = 0.5f, .bottom = 1, .right = 1});
+
+    const host::TSprite sprite = Sprites("picture").at(0);
+    EXPECT_EQ(PlaceOf(sprite), (TPlace{62, 14.5f, 25, 30}));
+    EXPECT_EQ(sprite.rect, (host::TTextureRect{0.75f, 0, 0.875f, 0.75f}));
+
+    engine.assets.Texture("gone").missing = true;
+    EXPECT_EQ(image->ValidateFile("gone"), -1);
+    image->LoadFromFile("gone");
+    ExpectProblem("CImage::LoadFromFile( 'gone' ) - load failure");
+    Wrapper().DrawImage(image.get(), {0, 0, 100, 40}, ColorWhite, WholeImage);
+    EXPECT_EQ(Sprites().size(), 1u);
+    EXPECT_EQ(engine.draw2D.FindTexture("picture"), NoHandle);
+}
+
+TEST_F(EngineDrawing, AFontIsNamedAfterItsTexture)
+{
+    WriteFile("font/a.sfn", FontFile("!!SkarnFont", "sub\\glyphs.tga"));
+    std::filesystem::create_directory(engine.files.GetUserFolder() / "font/folder.sfn");
+    const size_t fontsBefore = g_pFontsCash->GetFonts().size();
+    Finalize_Tulle();
+    SetUp();
+    EXPECT_EQ(g_pFontsCash->GetFonts().size(), fontsBefore + 1);
+
+    TTextInfo info;
+    info.font.SetFontName("glyphs");
+    Wrapper().DrawTextA({10, 20}, &info, "\xFF");
+    const host::TSprite glyph = Sprites("font\\sub\\glyphs").at(0);
+    EXPECT_EQ(PlaceOf(glyph), (TPlace{26, 28, 32, 16}));
+    EXPECT_EQ(glyph.rect, (host::TTextureRect{0.25f, 0.5f, 0.375f, 0.625f}));
+
+    info.font.SetFontName("a");
+    EXPECT_EQ(info.font.GetFont()->GetFontName().View(), "small");
+}
+
+TEST_F(EngineDrawing, OnlyWholeEightBitFontsLoad)
+{
+    const std::string good = FontFile("!!SkarnFont", "sheet");
+    CxSkarnFont font;
+    for (const std::string& bad : {FontFile("!!HXUniFont", "sheet"), good.substr(0, 100), good.substr(0, 4276)})
+    {
+        WriteFile("fonts.old/a.sfn", good);
+        EXPECT_EQ(font.LoadFromFile("fonts.old/a"), 0);
+        WriteFile("fonts.old/a.sfn", bad);
+        EXPECT_EQ(font.LoadFromFile("fonts.old/a.sfn"), -1);
+        EXPECT_EQ(engine.draw2D.FindTexture("fonts.old\\sheet"), NoHandle);
+        EXPECT_EQ(engine.files.GetOpenCount(), 0u);
+    }
+}
+
+TEST_F(EngineDrawing, TheSurfaceFontClipsItsGlyphs)
+{
+    WriteFile("font/a.sfn", FontFile("!!SkarnFont", "sheet"));
+    const CSkarnSurfaceFont font("font/a");
+    EXPECT_EQ(font.DrawTextRect({8, 4, 140, 100}, {0, 0}, "a\r\n\tb", ColorWhite, {}, {}), 24 + 12);
+
+    const std::vector<host::TSprite> glyphs = Sprites("sheet");
+    ASSERT_EQ(glyphs.size(), 2u);
+    EXPECT_EQ(PlaceOf(glyphs[0]), (TPlace{19.5f, 9.5f, 24, 12}));
+    EXPECT_EQ(glyphs[0].rect, (host::TTextureRect{0.28125f, 0.53125f, 0.375f, 0.625f}));
+    EXPECT_EQ(PlaceOf(glyphs[1]), (TPlace{133.5f, 25.5f, 12, 12}));
+}

@@ -1,0 +1,91 @@
+#include "Tulle/GUIShared/AdvIOStream.h"
+#include "Tulle/GUIShared/TextSource.h"
+#include "Tulle/RendererWrapper/FontsCash.h"
+#include "Tulle/RendererWrapper/ImageInfo.h"
+#include "Tulle/Sys/Exports.h"
+#include "tests/support/ToolkitTest.h"
+
+using namespace std::string_literals;
+using TulleHost = ToolkitTest;
+
+TEST_F(TulleHost, StartsOnceAndCanStartAgain)
+{
+    EXPECT_TRUE(Printed("Tulle System Initialized in"));
+    const CxFont* font = Wrapper().GetDefaultFont().GetFont();
+    ASSERT_TRUE(font && font->Loaded());
+    EXPECT_EQ(Get_TulleExports()->pFontsCash->FindByName("small"), font);
+    EXPECT_EQ(engine.files.GetOpenCount(), 0u);
+
+    Finalize_Tulle();
+    Finalize_Tulle();
+    EXPECT_EQ(g_pRendererWrapper, nullptr);
+    EXPECT_EQ(engine.draw2D.FindTexture("textures/GUI/sys_bt_close"), NoHandle);
+
+    Initialize_Tulle();
+    EXPECT_TRUE(Wrapper().GetDefaultFont().GetFont()->Loaded());
+}
+
+TEST_F(TulleHost, ARunErrorAsksWhetherToGoOn)
+{
+    engine.windows.m_Answers = {platform::EBoxAnswer::Cancel, platform::EBoxAnswer::No};
+    ReportRunError("100%d", "Here", 7);
+    EXPECT_EQ(engine.windows.m_Questions.at(0),
+              "D_ERROR: Runtime error of type \"D_ERROR\" detected\nMessage \"100%d\"\nFile \"Here\"\nLine 7\n"
+              "You may attempt to continue, choose\nYes\tto continue execution\nNo\tto terminate application\n"
+              "Cancel\tto start debug session (int 3)");
+    EXPECT_EXIT(ReportRunError("enough"), testing::ExitedWithCode(255), "");
+}
+
+TEST_F(TulleHost, TextsGoThroughTheEnginesFiles)
+{
+    CTextSource source;
+    source.SetText("a b\r\n");
+    EXPECT_EQ(source.SaveToFile("note.txt"), 0);
+    source.Clear();
+    EXPECT_EQ(source.LoadFromFile("note.txt"), 0);
+    EXPECT_EQ(source.GetText(), "a b\r\n");
+
+    EXPECT_EQ(source.LoadFromFile("none.txt"), -1005);
+    ExpectProblem("CTextSource::LoadFromFile( \"none.txt\" )");
+}
+
+TEST_F(TulleHost, AStreamSeeksFromTheStartOnly)
+{
+    WriteFile("digits", "0123456789");
+    THostStream stream = AllocateHostStream();
+    char bytes[4] = {};
+    int position = 0;
+    EXPECT_EQ(stream->ReadBuf(bytes, 1), -1004);
+    ASSERT_EQ(stream->OpenStream("digits", OpenFlag::ForLoading), 0);
+    EXPECT_EQ(stream->OpenStream("digits", OpenFlag::ForLoading), -1003);
+    EXPECT_EQ(stream->GetStreamPosition(position), -999);
+    EXPECT_EQ(stream->SetStreamPosition(6), 0);
+    EXPECT_EQ(stream->ReadBuf(bytes, 3), 0);
+    EXPECT_STREQ(bytes, "678");
+    EXPECT_EQ(stream->ReadBuf(bytes, 3), -1000);
+    stream.reset();
+    EXPECT_EQ(engine.files.GetOpenCount(), 0u);
+}
+
+TEST_F(TulleHost, PixelsAreCountedFromTheTopLeft)
+{
+    const std::string header = std::string(12, '\0') + "\2\0\2\0\x18\0"s;
+    WriteFile("four.tga", header + "\1\2\3\4\5\6\7\x08\x09\x0A\x0B\x0C");
+    CImageInfo image;
+    ASSERT_EQ(image.LoadFromFile("four.tga"), 0);
+    EXPECT_EQ(image.GetPixel({1, 0}), 0x0C0B0Au);
+    EXPECT_EQ(image.GetPixel({0, 1}), 0x030201u);
+    EXPECT_EQ(image.GetPixel({2, 1}), 0u);
+    EXPECT_EQ(image.GetPixel({0, 2}), 0u);
+
+    for (const auto& [length, message] : {std::pair(0, "zero size"), {17, "short header"}})
+    {
+        WriteFile("cut.tga", header.substr(0, length));
+        EXPECT_EQ(image.LoadFromFile("cut.tga"), -1);
+        ExpectProblem(message);
+        EXPECT_EQ(image.GetPixel({0, 0}), 0u);
+    }
+
+    ASSERT_EQ(image.LoadFromFile("textures/gui/colortable.tga"), 0);
+    EXPECT_EQ(image.GetPixel({255, 0}), 0xFFFFFFu);
+}
