@@ -227,16 +227,15 @@ private:
 
     void CreatePools();
     void PrecacheCommonAssets();
+    static void PrecacheCommonKinds();
 
     void UpdateEffects(bool remove);
     void DeleteEffect(XCLEffect& fx);
     void AddTrainSway() const;
 
-    void SpawnWindowExplosion(const XVec3& pos, const XVec3& dir, uint32_t key);
     bool StartOwnEffect(const CClEnt* ent);
     void SendEntityDieMessage(const CClEnt* ent, EEntityMode mode);
 
-    void SaveEffects(CMedia& media);
     void LoadEffects(CMedia& media);
     void RestartEntityEffects();
 

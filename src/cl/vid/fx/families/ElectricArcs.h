@@ -33,7 +33,7 @@ private:
 
     void Start(int points);
     void Update(int bandShader, int flareShader) const;
-    float DrawCopy(int bandShader, int flareShader, float time, int alpha, float s) const;
+    void DrawCopy(int copy, int bandShader, int flareShader, float time, int alpha) const;
 
     XVec3 m_vFrom;
     XVec3 m_vTo;
