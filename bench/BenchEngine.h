@@ -2,7 +2,6 @@
 
 #include "host/services/Engine.h"
 #include "shared/system/Format.h"
-#include "shared/system/Memory.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -19,13 +18,12 @@ public:
 
     ~CBenchEngine()
     {
-        g_TaggedHeap = {};
         std::error_code ignored;
         std::filesystem::remove_all(m_Folder, ignored);
     }
 
-    /// Tagged allocations and those that go straight to the memory manager.
-    size_t GetAllocationCount() const { return ms_nTaggedAllocations + heap.GetAllocationCount(); }
+    /// Every `new` in the program, and what goes straight to the memory manager.
+    size_t GetAllocationCount() const;
 
     /// Shows the allocations of an average iteration, given the count before the first.
     void ReportAllocations(benchmark::State& state, size_t before) const
@@ -38,12 +36,7 @@ private:
     explicit CBenchEngine(const std::filesystem::path& folder)
         : CEngine({folder, host::GetDemoDataFolders()}), m_Folder(folder)
     {
-        g_TaggedHeap.m_pfnAlloc = [](size_t size, EMemoryTag) {
-            ++ms_nTaggedAllocations;
-            return ::operator new(size);
-        };
     }
 
-    static inline size_t ms_nTaggedAllocations = 0;
     std::filesystem::path m_Folder;
 };

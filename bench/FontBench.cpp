@@ -35,6 +35,7 @@ void Font_Print(benchmark::State& state, std::u16string_view sentence)
         text += sentence;
     text.resize(GlyphCount);
 
+    engine.frame.sprites.reserve(GlyphCount);
     const size_t allocations = engine.GetAllocationCount();
     for (auto _ : state)
     {

@@ -100,6 +100,13 @@ private:
     std::optional<float> m_fSpacing;
 };
 
+unsigned char ToAnsi(char16_t code)
+{
+    char ansi[4] = {};
+    platform::WideToAnsi({&code, 1}, ansi);
+    return ansi[0];
+}
+
 float NextTabStop(float x)
 {
     return TabWidth * std::trunc(x / TabWidth) + TabWidth;
@@ -281,15 +288,13 @@ CSkarnFont::TCellScale CSkarnFont::GetCellScale(float sx, float sy) const
     return {m_fTextureWidth * sx * m_fScale, m_fTextureHeight * sy * m_fScale};
 }
 
-CSkarnFont::TGlyph CSkarnFont::FindHighGlyph(char16_t code) const
+inline CSkarnFont::TGlyph CSkarnFont::GetTexCoords(char16_t code) const
 {
+    if (code < 128)
+        return m_Cells[code];
     if (m_bEightBit)
-    {
-        char ansi[4] = {};
-        platform::WideToAnsi({&code, 1}, ansi);
-        return GetCell(ansi[0]);
-    }
+        return m_Cells[ToAnsi(code)];
 
-    const auto record = std::ranges::lower_bound(m_WideGlyphs, code, {}, &TWideGlyph::code);
-    return record != m_WideGlyphs.end() && record->code == code ? record->glyph : TGlyph{};
+    const size_t index = code < m_WideIndex.size() ? m_WideIndex[code] : 0;
+    return index ? m_WideGlyphs[index - 1] : TGlyph{};
 }

@@ -98,14 +98,7 @@ protected:
     float PrintCharXYEx(float x, float y, uint32_t color, char16_t code, TCellScale scale, float ex, float ey) const;
 
 private:
-    struct TWideGlyph
-    {
-        char16_t code;
-        TGlyph glyph;
-    };
-
-    TGlyph GetTexCoords(char16_t code) const { return code < 128 ? m_Cells[code] : FindHighGlyph(code); }
-    TGlyph FindHighGlyph(char16_t code) const;
+    TGlyph GetTexCoords(char16_t code) const;
     float DrawGlyph(float x, float y, uint32_t color, char16_t code, TCellScale scale, float ex, float ey, float z,
                     float rhw) const;
 
@@ -116,7 +109,8 @@ private:
     void ReadBody(CByteReader& reader);
     void Error(int status, const char* format);
 
-    TaggedVector<TWideGlyph, EMemoryTag::General> m_WideGlyphs; ///< By ascending code.
+    TaggedVector<TGlyph> m_WideGlyphs;
+    TaggedVector<uint16_t> m_WideIndex; ///< By code: one more than the glyph's place in `m_WideGlyphs`, or 0.
     int m_nStatus = NotLoaded;
     TShortText m_Name;
     TShortText m_FileName;

@@ -48,7 +48,8 @@ void CSkarnFont::FontLoad(const char* fileName)
     m_nStatus = NotLoaded;
     m_hTexture = NoHandle;
     m_Cells = {};
-    m_WideGlyphs = decltype(m_WideGlyphs)();
+    m_WideGlyphs = TaggedVector<TGlyph>();
+    m_WideIndex = TaggedVector<uint16_t>();
 
     const CFileContents file(JoinPath(m_FileName, ".sfn").c_str(), EMemoryTag::Temporary);
     if (!file)
@@ -111,9 +112,19 @@ bool CSkarnFont::ReadWideGlyphs(CByteReader& reader)
     if (reader.Failed() || count > reader.Remaining() / WideRecordSize)
         return false;
 
-    m_WideGlyphs.resize(count);
-    for (TWideGlyph& record : m_WideGlyphs)
-        record = {reader.Read<char16_t>(), ReadGlyph(reader)};
+    m_WideGlyphs.reserve(count);
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        const size_t code = reader.Read<char16_t>();
+        const TGlyph glyph = ReadGlyph(reader);
+        if (code >= m_WideIndex.size())
+            m_WideIndex.resize(code + 1);
+        if (code < WideCellCount || m_WideIndex[code])
+            continue;
+
+        m_WideGlyphs.push_back(glyph);
+        m_WideIndex[code] = static_cast<uint16_t>(m_WideGlyphs.size());
+    }
     return true;
 }
 
