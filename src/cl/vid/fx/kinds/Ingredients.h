@@ -1,0 +1,62 @@
+#pragma once
+
+// The ingredients that blasts and hits of every family are put together from.
+
+#include "cl/vid/fx/kinds/Kind.h"
+
+/// The usual tint of a fireball.
+constexpr uint32_t FireballGrey = 0xFFC0C0C0;
+
+/// A SimpleExplosion with the dark fireball and the light smoke. With an owner the origin is an offset in its frame.
+struct XFireball
+{
+    XVec3 m_vOrigin{};
+    float m_fSize = 0;
+    float m_fDelay = 0;
+    float m_fDuration = 1;
+    uint32_t m_nColor = FireballGrey;
+    const CClEnt* m_pOwner = nullptr;
+};
+
+void SpawnFireball(const XCLEffect& fx, const XFireball& fireball);
+
+/// What an EarthPiece3 is made of: its `m_nParam`.
+enum class ERubble : int32_t
+{
+    Earth,
+    Big,
+    Metal,
+    Concrete
+};
+
+/// Throws pieces that last 13 units of age from the effect's origin. `piece` gives the fields that are not set here.
+void SpawnRubble(const XCLEffect& fx, ERubble material, int count, const XFan& fan, XCLEffectParams piece = {});
+
+/// The textures of an EarthGrow: its `m_nParam`.
+enum class ESheet : int32_t
+{
+    Earth = 0, ///< Two variants.
+    Blast = 2,
+    Water = 3 ///< Two variants.
+};
+
+/// Sheets of earth or water thrown up around the effect's origin, leaning away from its `m_vDir`. Each range is added
+/// to its value at random.
+struct XPlume
+{
+    ESheet m_eSheet = ESheet::Earth;
+    float m_fScatter = 0; ///< The side of the cube that the feet stand in.
+    float m_fLean = 1;
+    float m_fHeight = 0;
+    float m_fHeightRange = 0;
+    float m_fWidth = 0;
+    float m_fWidthRange = 0;
+    float m_fGrowth = 0;
+    float m_fGrowthRange = 0;
+    float m_fLife = 1;
+};
+
+void SpawnPlume(const XCLEffect& fx, int count, const XPlume& plume);
+
+/// Shakes the view from the effect's origin by `rate` times what is left of `duration`; false once that is over.
+bool Rumble(const XCLEffect& fx, float duration, float rate, float radius);
