@@ -26,6 +26,7 @@ struct XKindState
     CAssetTable m_hPrecachedShaderIDs;
     CAssetTable m_hPrecachedModelIDs;
     XCLEffect* m_pRunning = nullptr; ///< Of a kind that exists once. Cleared when that effect has been deleted.
+    int m_nInUse = 0;                ///< Of a kind that rations something among its effects.
 };
 
 /// Every kind's operations and shared state, by id.

@@ -58,5 +58,24 @@ struct XPlume
 
 void SpawnPlume(const XCLEffect& fx, int count, const XPlume& plume);
 
+/// How a MetalSpark looks and falls.
+struct XSparkLook
+{
+    float m_fLength = 0;       ///< In seconds of flight.
+    float m_fAcceleration = 0; ///< Vertical.
+    float m_fLife = 0;
+    float m_fHalfWidth = 0;
+    uint32_t m_nColor = ColorWhite;
+
+    XCLEffectParams At(const XVec3& origin, const XVec3& velocity = g_vNull) const
+    {
+        return {.m_vOrigin = origin,
+                .m_vDir = velocity,
+                .m_Angles = {m_fLength, m_fAcceleration, m_fLife},
+                .m_nParam2 = m_nColor,
+                .m_fParam = m_fHalfWidth};
+    }
+};
+
 /// Shakes the view from the effect's origin by `rate` times what is left of `duration`; false once that is over.
 bool Rumble(const XCLEffect& fx, float duration, float rate, float radius);

@@ -56,6 +56,12 @@ void FreeInstances(XCLEffect& fx, int count)
         gm->pRender->FreeInstance(fx.m_hInstances[slot]);
 }
 
+void FreeInstanceIfMade(XCLEffect& fx, int slot)
+{
+    if (fx.m_hInstances[slot] != NoHandle)
+        gm->pRender->FreeInstance(fx.m_hInstances[slot]);
+}
+
 bool PlayOut(const XCLEffect& fx, int count)
 {
     for (int slot = 0; slot < count; ++slot)
@@ -73,10 +79,11 @@ void SpawnFan(const XCLEffect& fx, EEffect id, int count, const XFan& fan, XCLEf
     }
 }
 
-void SpawnThermoBoom(const XCLEffect& fx, const XVec3& origin, const XVec3& dir, float size)
+void SpawnThermoBoom(const XCLEffect& fx, const XVec3& origin, const XVec3& dir, float size, int modelSlot)
 {
     if (cl_fx_thermoparticles->IsSet())
-        SpawnChild(fx, EEffect::ThermoBoom, {.m_vOrigin = origin, .m_vDir = dir, .m_Angles = {size, 0, 0}});
+        SpawnChild(fx, EEffect::ThermoBoom,
+                   {.m_vOrigin = origin, .m_vDir = dir, .m_Angles = {size, 0, 0}, .m_nParam = modelSlot});
 }
 
 void SpawnShowModel(const XCLEffect& fx, int model, const XVec3& origin, const XVec3& dir)

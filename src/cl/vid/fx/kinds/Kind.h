@@ -49,6 +49,9 @@ enum class EOwns
 /// Frees the first `count` instance slots, whatever they hold.
 void FreeInstances(XCLEffect& fx, int count);
 
+/// Frees one slot's instance, unless none was made.
+void FreeInstanceIfMade(XCLEffect& fx, int slot = 0);
+
 /// A kind supplies `Create(XCLEffect&, const XCLEffectParams&)` and `Update(XCLEffect&)`, and hides whichever of the
 /// other operations it needs to.
 template <EEffect Id, EOwns Owns = EOwns::Nothing>
@@ -170,7 +173,7 @@ inline bool SpawnChild(const XCLEffect& fx, EEffect id, const XCLEffectParams& p
 void SpawnFan(const XCLEffect& fx, EEffect id, int count, const XFan& fan, XCLEffectParams params);
 
 /// The heat haze of a blast, unless the player has switched it off.
-void SpawnThermoBoom(const XCLEffect& fx, const XVec3& origin, const XVec3& dir, float size = 1);
+void SpawnThermoBoom(const XCLEffect& fx, const XVec3& origin, const XVec3& dir, float size = 1, int modelSlot = 0);
 
 /// Shows a model once, facing along `dir`.
 void SpawnShowModel(const XCLEffect& fx, int model, const XVec3& origin, const XVec3& dir = g_vNull);
