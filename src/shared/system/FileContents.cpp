@@ -11,9 +11,10 @@ CFileContents::CFileContents(const char* path, EMemoryTag tag)
     int file = files.Open(path, "rb");
     if (!file)
         return;
+    const auto close = [&files](int* handle) { files.Close(handle); };
+    const std::unique_ptr<int, decltype(close)> closer(&file, close);
 
     const int length = std::max(files.Length(file), 0);
     m_pText = MakeUniqueArray<char>(tag, static_cast<size_t>(length) + 1);
     m_nSize = std::clamp(files.Read(m_pText.get(), length, file), 0, length);
-    files.Close(&file);
 }

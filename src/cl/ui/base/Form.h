@@ -188,6 +188,9 @@ public:
 protected:
     /// Reads "ui/<name>.form"; a nameless form reads nothing.
     void ReadOwnScript();
+    /// Activation without the notice to the controls, which therefore stay as they were left.
+    void ActivateKeepingControls();
+    void ForgetLastClicked() { m_pLastClicked = nullptr; }
 
     TKeyState m_Keys;
     /// What `Think` returns. Set by activation.
@@ -195,6 +198,7 @@ protected:
 
 private:
     void InitForm();
+    void Restart();
     void ShowRestartAlert();
     void DrawDebugFrame(const CControl& control);
 

@@ -25,13 +25,24 @@ bool DoToolsOwnPointer()
 
 } // namespace
 
-void CForm::OnActivate()
+void CForm::Restart()
 {
     m_bOpen = true;
     UpdateTimer(true);
     StopExecution();
     StopAllTransitions();
+}
+
+void CForm::OnActivate()
+{
+    Restart();
     PostToControls(UIE_ACTIVATE);
+    StartExecutionBlock(EEvent::Activate, FormElement);
+}
+
+void CForm::ActivateKeepingControls()
+{
+    Restart();
     StartExecutionBlock(EEvent::Activate, FormElement);
 }
 

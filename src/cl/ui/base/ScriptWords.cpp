@@ -11,12 +11,6 @@ std::optional<int> ParseParameterReference(const char* word)
     return ParseInt(word + 1);
 }
 
-void AppendIfFits(CStaticString<128, char>& text, std::string_view piece)
-{
-    if (text.Length() + std::ssize(piece) < text.MaxLength())
-        text.Append(piece);
-}
-
 void ReportScriptFault(const char* message)
 {
     ConPrintf("%s", message);

@@ -24,7 +24,12 @@ private:
 std::optional<int> ParseParameterReference(const char* word);
 
 /// Appends all of `piece`, or nothing of it if that would fill the text.
-void AppendIfFits(CStaticString<128, char>& text, std::string_view piece);
+template <int N, class Char>
+void AppendIfFits(CStaticString<N, Char>& text, typename CStaticString<N, Char>::StringView piece)
+{
+    if (text.View().size() + piece.size() < static_cast<size_t>(text.MaxLength()))
+        text.Append(piece);
+}
 
 /// Prints a fault in a form's script on the console, and logs it.
 void ReportScriptFault(const char* message);
