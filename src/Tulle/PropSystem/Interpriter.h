@@ -11,6 +11,7 @@
 enum class EMessageLevel : int32_t
 {
     TextError = 3,   ///< The text holds a word of the wrong kind.
+    MenuError = 4,   ///< The text of a game menu is at fault.
     ReaderError = 5, ///< The reader cannot do what the text asks.
 };
 

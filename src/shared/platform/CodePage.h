@@ -17,6 +17,8 @@ size_t WideToAnsi(std::u16string_view text, std::span<char> buffer);
 
 /// Turns the capitals of the code page into small letters.
 void LowerAnsi(std::span<char> text);
+/// And its small letters into capitals.
+void UpperAnsi(std::span<char> text);
 
 /// True for the first byte of a two-byte character.
 bool IsLeadByte(unsigned char byte);

@@ -163,7 +163,7 @@ public:
 
     // Form files as the tools read them (FormEditorReader.cpp): 0, or the code of the first error
 
-    /// Replaces the form's contents. A null name means the form's own file.
+    /// Replaces the form's contents, unless the file cannot be had. A null name means the form's own file.
     int LoadFromFile(const char* name);
     int ReadFromString(const TSmartStr<255>& text);
     int LoadFrom_(CBaseInterpriter& reader);
@@ -172,8 +172,9 @@ public:
 
     // Writing form files (FormWriter.cpp). What is written is the controls' defaults, which they return to.
 
-    /// A null name means the form's own file.
+    /// A null name means the form's own file. A failure leaves the old file whole.
     int SaveToFile(const char* name);
+    /// Appends the whole text, but fails if it would not read back because a value holds a double quote.
     int SaveToString(TSmartStr<255>& text);
     void ResetControlsPropertys();
     void BackUpControlsPropertys();
@@ -222,6 +223,8 @@ private:
     int LoadBlockFrom_(CBaseInterpriter& reader);
     int LoadTransitionFrom_(CBaseInterpriter& reader);
     int ReadAction_(CTransition& transition, CBaseInterpriter& reader);
+    /// `name`, or for null the path by which the tools know the form's own file.
+    CStaticString<260> GetEditorPath(const char* name) const;
 
     float m_fTime = 0;
     float m_fClockStart = 0;

@@ -3,6 +3,7 @@
 #include "cl/game/ClEntManager.h"
 #include "cl/sys/Cvars.h"
 #include "cl/ui/FormManager.h"
+#include "cl/ui/base/MenuServices.h"
 #include "cl/ui/base/ScriptWords.h"
 #include "shared/engine/Commands.h"
 #include "shared/engine/Cvars.h"
@@ -23,13 +24,6 @@ using enum EInstructionResult;
 constexpr EInstructionResult Condition(bool holds)
 {
     return holds ? Next : SkipNext;
-}
-
-/// Null when neither the client's nor the server's list holds the variable.
-const char* FindConfigValue(const char* name)
-{
-    const char* value = g_pCEM->GetConfigVariableValue(EConfigVariableType::Client, name);
-    return value ? value : g_pCEM->GetConfigVariableValue(EConfigVariableType::Server, name);
 }
 
 /// One execution of a command of the menus' script language.

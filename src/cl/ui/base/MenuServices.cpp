@@ -3,6 +3,7 @@
 #include "Tulle/RendererWrapper/MousePointerEx.h"
 #include "Tulle/RendererWrapper/RendererWrapper.h"
 #include "Tulle/Sys/Imports.h"
+#include "cl/game/ClEntManager.h"
 #include "shared/engine/Books.h"
 #include "shared/engine/Draw2D.h"
 #include "shared/engine/Main.h"
@@ -45,6 +46,14 @@ const char16_t* LocalizeCaption(const char16_t* caption)
 const char16_t* GetMenuMessage(const char* key)
 {
     return gm->LOC_GetBook()->GetMessage(key, IBookManager::BookType::Any);
+}
+
+const char* FindConfigValue(const char* name)
+{
+    if (!g_pCEM)
+        return nullptr;
+    const char* value = g_pCEM->GetConfigVariableValue(EConfigVariableType::Client, name);
+    return value ? value : g_pCEM->GetConfigVariableValue(EConfigVariableType::Server, name);
 }
 
 std::optional<TPoint2D> GetScreenPointer()

@@ -45,5 +45,8 @@ const char16_t* LocalizeCaption(const char16_t* caption);
 /// The text of a key such as "SYS_warning", from whichever book holds it.
 const char16_t* GetMenuMessage(const char* key);
 
+/// A variable of the game configuration; null when neither the client's nor the server's list holds it.
+const char* FindConfigValue(const char* name);
+
 /// The toolkit's mouse pointer, in screen pixels; nothing while the toolkit is not running.
 std::optional<TPoint2D> GetScreenPointer();

@@ -16,6 +16,6 @@ std::unique_ptr<CForm> CreateCBriefing(const char* name);
 std::unique_ptr<CForm> CreateCTutorial(const char* name);
 std::unique_ptr<CForm> CreateCSkillsForm(const char* name);
 
-/// Replaces the help keys of the form that CreateCBriefing made by a level's (separated by blanks), and makes the
-/// next hint due at once. Defined beside CBriefing.
+/// Replaces the help keys of the form that CreateCBriefing made by a level's (separated by blanks).
+/// Defined beside CBriefing.
 void SetBriefingHelpKeys(CForm& briefing, const char* keys);

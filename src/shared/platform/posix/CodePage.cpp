@@ -69,6 +69,18 @@ void LowerAnsi(std::span<char> text)
     }
 }
 
+void UpperAnsi(std::span<char> text)
+{
+    for (char& character : text)
+    {
+        const char16_t unit = Widen(character);
+        if ((unit >= u'a' && unit <= u'z') || (unit >= u'а' && unit <= u'я'))
+            character = Narrow(static_cast<char16_t>(unit - (u'a' - u'A')));
+        else if (unit >= u'ѐ' && unit <= u'џ')
+            character = Narrow(static_cast<char16_t>(unit - (u'ё' - u'Ё')));
+    }
+}
+
 bool IsLeadByte(unsigned char)
 {
     return false;

@@ -50,6 +50,11 @@ void LowerAnsi(std::span<char> text)
     CharLowerBuffA(text.data(), static_cast<DWORD>(text.size()));
 }
 
+void UpperAnsi(std::span<char> text)
+{
+    CharUpperBuffA(text.data(), static_cast<DWORD>(text.size()));
+}
+
 bool IsLeadByte(unsigned char byte)
 {
     return IsDBCSLeadByte(byte);

@@ -1,0 +1,142 @@
+// Form files as the game reads them. After a fault the reader does not look for the end of the entry: the enclosing
+// level goes on with the next token, which usually ends the reading.
+
+#include "cl/ui/base/Form.h"
+
+#include "cl/ui/FormManager.h"
+#include "shared/system/Memory.h"
+#include "shared/system/Print.h"
+#include "shared/system/Script.h"
+
+namespace
+{
+
+/// The next token of a body in braces; false at its end.
+bool NextInBody(CScript& script, CScript::TToken& token)
+{
+    while (!script.IsEnd())
+    {
+        token = script.GetToken();
+        if (token != "{")
+            return token != "}";
+    }
+    return false;
+}
+
+/// A property like the one that a line of an "action" section names.
+std::unique_ptr<CProperty> MakeControlProperty(const CControl& control, const char* name, const CTransition& transition)
+{
+    if (const CProperty* property = control.m_Props.FindProperty(name))
+        return property->Clone();
+
+    Logf(ELogLevel::Error, "CForm::AddAction : control '%s' has no property '%s' (transition '%s')", control.GetName(),
+         name, transition.m_Name.c_str());
+    return nullptr;
+}
+
+/// The property that a line of an "element" section declares.
+std::unique_ptr<CProperty> MakeElementProperty(const char* element, const char* type, const char* name,
+                                               const CTransition& transition)
+{
+    std::unique_ptr<CProperty> property = CProperty::Create(type, name);
+    if (!property)
+    {
+        Logf(ELogLevel::Error,
+             "CForm::AddAction : can't create property '%s' of type '%s' for element '%s' in transition '%s'", name,
+             type, element, transition.m_Name.c_str());
+    }
+    return property;
+}
+
+} // namespace
+
+void CForm::ReadScript(const char* path)
+{
+    CScript script;
+    if (!script.OpenFile(path, EMemoryTag::Temporary))
+        return Logf(ELogLevel::Error, "CForm::ReadScript : Can't open UI form %s", path);
+
+    for (CScript::TToken word; NextInBody(script, word);)
+    {
+        if (word == "form")
+            continue;
+
+        if (word == "transition")
+            AddTransition(script);
+        else if (word == "block")
+            AddBlock(script);
+        else if (word == "font")
+            AddFont(script);
+        else if (CProperty* property = m_Props.FindProperty(word.c_str(), true))
+            property->Load(script);
+        else if (CControl* control = g_pFM->CreateControl(word.c_str(), script.GetToken().c_str(), this))
+            control->ReadScript(script);
+        else
+            return Logf(ELogLevel::Error, "CForm::ReadScript( %s ) : can't create control of type '%s'", GetName(),
+                        word.c_str());
+    }
+}
+
+void CForm::AddFont(CScript& script)
+{
+    auto font = MakeUnique<CUIFont>(EMemoryTag::General, script.GetToken().c_str());
+    font->ReadScript(script);
+    m_Fonts.Add(std::move(font));
+}
+
+void CForm::AddBlock(CScript& script)
+{
+    const CScript::TToken eventName = script.GetToken();
+    auto block = MakeUnique<CCommandBlock>(EMemoryTag::General);
+    block->m_Event = EventFromString(eventName);
+    block->m_Element = script.GetToken();
+    if (block->m_Event == EEvent::None)
+        return Logf(ELogLevel::Error, "Incorrect block type '%s' in form '%s'", eventName.c_str(), GetName());
+
+    for (CScript::TToken word; NextInBody(script, word);)
+    {
+        const EEventCommand command = CommandFromString(word);
+        if (command == EEventCommand::None)
+            return Logf(ELogLevel::Error, "Incorrect command '%s' in form '%s'", word.c_str(), GetName());
+        block->m_Commands.Emplace(command)->m_ArgumentsAsRead = script.GetLine();
+    }
+    m_Blocks.Add(std::move(block));
+}
+
+void CForm::AddTransition(CScript& script)
+{
+    auto transition = MakeUnique<CTransition>(EMemoryTag::General);
+    transition->m_Name = script.GetToken();
+    for (CScript::TToken word; NextInBody(script, word);)
+    {
+        if (word == "duration")
+            transition->m_fDuration = script.GetFloat();
+        else if (word == "action" || word == "element")
+            AddAction(script.GetToken().c_str(), *transition, word == "action", script);
+    }
+    m_Transitions.Add(std::move(transition));
+}
+
+void CForm::AddAction(const char* name, CTransition& transition, bool isAction, CScript& script)
+{
+    const CControl* control = isAction ? FindControl(false, name) : nullptr;
+    if (isAction && !control)
+    {
+        return Logf(ELogLevel::Error, "CForm::AddAction : control '%s' is not defined in form (transition '%s')", name,
+                    transition.m_Name.c_str());
+    }
+
+    auto action = MakeUnique<CAction>(EMemoryTag::General);
+    action->m_bControlEntry = isAction;
+    action->m_Element = action->m_ElementAsRead = name;
+    for (CScript::TToken word; NextInBody(script, word);)
+    {
+        const auto model = control ? MakeControlProperty(*control, word.c_str(), transition)
+                                   : MakeElementProperty(name, word.c_str(), script.GetToken().c_str(), transition);
+        if (!model)
+            return;
+        action->m_From.AddCopy(*model).Load(script);
+        action->m_To.AddCopy(*model).Load(script);
+    }
+    transition.m_Actions.Add(std::move(action));
+}
