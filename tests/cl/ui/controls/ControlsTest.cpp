@@ -1,0 +1,258 @@
+#include "cl/sys/Cvars.h"
+#include "cl/ui/controls/ControlList.h"
+#include "tests/cl/ui/controls/MenuTest.h"
+
+#include <cmath>
+
+namespace
+{
+
+using ControlsTest = MenuTest;
+
+TEST_F(ControlsTest, SliderStepsOnItsButtonsAndJumpsOnItsTrack)
+{
+    Open(R"(slider s { x 100 y 0 width 120 height 21 button_size 10 image_slider "thumb" })");
+    const std::pair<float, float> clicks[] = {{160, 0.5f}, {105, 0.45f}, {215, 0.5f}, {210, 1}, {215, 1}, {110, 0}};
+    for (const auto& [x, position] : clicks)
+    {
+        Click("s", x);
+        EXPECT_NEAR(Control("s").GetFloat("position"), position, 1e-6) << x;
+    }
+
+    engine.draw2D.m_Screen.m_nLayoutWidth = 800;
+    Click("s", 80 + 160);
+    form.OnActivate();
+    Draw();
+    ASSERT_EQ(Sprites("thumb").size(), 1u);
+    EXPECT_EQ(Sprites("thumb")[0].x, 160);
+    EXPECT_EQ(Sprites("thumb")[0].y, 10);
+}
+
+TEST_F(ControlsTest, SliderFollowsAHeldControlUntilItIsLetGo)
+{
+    Open(R"(slider s { } sprite GoDown { redirect_mouse "s" })");
+    Control("GoDown").m_dwState.Set(EControlState::LeftHeld);
+    Control("GoDown").Post(UIE_LDOWN);
+    Draw();
+    Draw();
+    form.RemoveControl(Control("GoDown"));
+    Draw();
+    EXPECT_FLOAT_EQ(Control("s").GetFloat("position"), 0.1f);
+}
+
+TEST_F(ControlsTest, OptionsWrapAlertOnceAndAreWrittenAtTheCommit)
+{
+    engine.variables.SetInt("detail", 30);
+    Open(R"(setting o { cvar "detail" valuetype "int" num_options 3 requires_restart 1
+                        value0 "10" value1 "20" value2 "30" text0 "low" text2 "high" })");
+    EXPECT_EQ(Text("o"), "high");
+    Click("o");
+    EXPECT_EQ(Text("o"), "low");
+    EXPECT_TRUE(form.GetBool("restart_alert"));
+
+    form.SetBool("restart_alert", false);
+    Click("o");
+    EXPECT_FALSE(form.GetBool("restart_alert"));
+    EXPECT_EQ(engine.variables.GetInt("detail"), 30);
+    form.OnCommit();
+    EXPECT_EQ(engine.variables.GetInt("detail"), 20);
+}
+
+TEST_F(ControlsTest, NumbersSnapWithinTheirBoundsAndPreviewTheGamma)
+{
+    engine.variables.SetFloat("r_gamma", 0.8f);
+    Open(R"(slider s { } setting n { cvar "r_gamma" enumeration 0 step 0.4 associated_slider "s" control_gamma 1 })");
+    EXPECT_FLOAT_EQ(Control("s").GetFloat("position"), 0.8f);
+
+    for (const auto& [position, text] : {std::pair{0.37f, "0.40"}, {1.0f, "1.00"}})
+    {
+        Control("s").SetFloat("position", position);
+        Draw();
+        EXPECT_EQ(Text("n"), text);
+    }
+    EXPECT_EQ(engine.draw2D.m_Requests.videoSettings, 4);
+    EXPECT_FLOAT_EQ(engine.variables.GetFloat("r_gamma"), 0.8f);
+
+    for (const auto& [format, text] : {std::pair{u"%.0f%%", "1%"}, {u"%s", "1.00"}, {u"%f %f", "1.00"}})
+    {
+        Control("n").SetText("format", format);
+        Click("n");
+        EXPECT_EQ(Text("n"), text);
+    }
+}
+
+TEST_F(ControlsTest, VideoModesAreFilteredSortedAndWrittenOnlyAfterAnActivation)
+{
+    engine.draw2D.m_Modes = {{1024, 768, 60, 0, 32}, {800, 600, 60, 0, 32}, {1280, 960, 60, 0, 16},
+                             {800, 600, 75, 0, 32},  {640, 480, 60, 0, 32}, {320, 240, 60, 0, 32}};
+    r_resolution->SetInt(7);
+    ASSERT_EQ(form.ReadFromString("form { vmsetting v { } }"), 0);
+    form.OnCommit();
+    EXPECT_EQ(r_resolution->GetInt(), 7);
+
+    form.OnActivate();
+    Control("v").Post(UIE_RCLICK);
+    for (const char* shown : {"640x480", "800x600", "1024x768", "1024x768"})
+    {
+        EXPECT_EQ(Text("v"), shown);
+        Click("v");
+    }
+    form.OnCommit();
+    EXPECT_EQ(r_resolution->GetInt(), 768 * 65536 + 1024);
+}
+
+class KeySlotTest : public MenuTest
+{
+protected:
+    KeySlotTest()
+    {
+        engine.input.BindKey(EKeyEvent::Press, EKey::A, "jump_on", 0, false);
+        engine.input.BindKey(EKeyEvent::Press, EKey::B, "fire_on", 0, false);
+        Open(R"(keyslot jump { action_on_down "jump_on" action_on_up "jump_off" default_binding "c" }
+                key_pair fire { action_on_down "fire_on" default_binding "nonesuch" })");
+    }
+
+    void Capture(const char* slot, EKey key)
+    {
+        Click(slot);
+        engine.input.Tap(key);
+        engine.input.Poll();
+        Draw();
+    }
+
+    std::string Binding(EKey key, EKeyEvent event = EKeyEvent::Press) { return engine.input.GetBinding(key, event); }
+};
+
+TEST_F(KeySlotTest, SwapsKeysAndShowsWhatACommitBinds)
+{
+    Capture("jump", EKey::B);
+    Capture("jump", EKey::Escape);
+    EXPECT_EQ(Text("jump") + Text("fire"), "BA");
+    EXPECT_EQ(Binding(EKey::A), "jump_on");
+
+    form.OnCommit();
+    EXPECT_EQ(Binding(EKey::A), "fire_on");
+    EXPECT_EQ(Binding(EKey::B), "jump_on");
+    EXPECT_EQ(Binding(EKey::B, EKeyEvent::Release), "jump_off");
+}
+
+TEST_F(KeySlotTest, OneSlotCapturesAtATimeUntilItsFormIsLeftOrDestroyed)
+{
+    Click("jump");
+    Click("fire");
+    EXPECT_FALSE(Control("fire").GetBool("get_any_input"));
+    form.OnDeactivate();
+    EXPECT_FALSE(engine.input.IsCaptured());
+
+    Click("fire");
+    EXPECT_TRUE(engine.input.IsCaptured());
+    form.Clear();
+    EXPECT_FALSE(engine.input.IsCaptured());
+}
+
+TEST_F(KeySlotTest, ResetsAtOnceAndIsClearedByItsButton)
+{
+    form.PostToControls(UIE_RESETTODEFAULTS);
+    ExpectProblem("Incorrect default binding 'nonesuch' for slot 'fire'");
+    EXPECT_EQ(Binding(EKey::C), "jump_on");
+
+    Draw();
+    EXPECT_EQ(Control("fire_button").GetInt("x"), 180);
+    Click("fire_button");
+    form.OnCommit();
+    EXPECT_EQ(Binding(EKey::B), "");
+
+    form.RemoveControl(Control("fire_button"));
+    Draw();
+}
+
+TEST_F(ControlsTest, ListLaysOutItsColumnsAndSelectsUsedRows)
+{
+    Open(R"(list l { x 0 y 100 width 200 height 40 rows 2 rows_used 1 centered false cols_width "0.75 0.25" })");
+    Draw();
+    const auto glyphs = Sprites("glyphs"); // "0:0" "0:1" "1:0" "1:1"
+    ASSERT_EQ(glyphs.size(), 12u);
+    EXPECT_EQ(glyphs[9].x - glyphs[0].x, 150);
+    EXPECT_EQ(glyphs[9].y - glyphs[0].y, 20);
+
+    Click("l", 0, 119.9f);
+    Click("l", 0, 120);
+    EXPECT_EQ(Text("l", "data_selected"), "0:0");
+    EXPECT_TRUE(Control("l").HasState(EControlState::MissedRows));
+}
+
+TEST_F(ControlsTest, ScrollBoxFollowsItsSliderAndBringsItAlong)
+{
+    Open(R"(slider s { } scrollbox b { y 0 height 200 permanent_rows 100 associated_slider "s" })");
+    CControl& box = Control("b");
+    for (int row = 0; row < 100; ++row)
+        box.Post({UIE_SETDATA, row, 0, Va(u"row %d", row)});
+    box.Post(UIE_REBUILDLIST);
+
+    Control("s").SetFloat("position", 0.5f);
+    Draw();
+    Click("b", 0, 70);
+    EXPECT_EQ(Text("b", "data_selected"), "row 48");
+    EXPECT_EQ(box.GetInt("permanent_row_selected"), 48);
+    EXPECT_EQ(static_cast<CControlList&>(box).GetCell(0, 1), std::u16string_view());
+
+    for (const auto& [row, start] : {std::pair{57, 57}, {60, 57}, {95, 90}, {0, 0}})
+    {
+        box.Post({UIE_SELECTPERMELEM, row, 0});
+        Draw();
+        EXPECT_EQ(Text("b", "data_selected"), "row " + std::to_string(row));
+        EXPECT_EQ(box.GetInt("permanent_row_position"), start);
+    }
+}
+
+TEST_F(ControlsTest, ProgressBarFillsAFractionOfItsSegments)
+{
+    Open(R"(progress_bar p { x 0 width 200 bar_shader "bar" max_value 10.9 cur_value_rel 0.5 stop_value 2 })");
+    Draw();
+    const auto segments = Sprites("bar");
+    ASSERT_EQ(segments.size(), 5u);
+    EXPECT_NEAR(segments[4].x, 89.9f, 1e-3);
+    EXPECT_EQ(segments[1].color, 0xFF808080);
+    EXPECT_EQ(segments[2].color, 0xFFFFFFFF);
+}
+
+TEST_F(ControlsTest, SpriteAndLogoDrawTheirLayers)
+{
+    Open(R"(sprite p { x 10 width 5 u1 0.5 image "picture" } fx_logo l { x 0 y 0 width 100 height 50 image "title" })");
+    form.Draw();
+    EXPECT_EQ(Sprites("picture").at(0).x, 12);
+    EXPECT_EQ(Sprites("title").at(0).y, 35);
+    EXPECT_EQ(Sprites("logo2").size(), 110u);
+    EXPECT_EQ(Sprites("logo2").at(0).x, 100);
+    EXPECT_EQ(Sprites("sblack").at(0).y, 480);
+}
+
+TEST_F(ControlsTest, NoNumberInAPropertyBreaksAControl)
+{
+    engine.variables.SetInt("any", 0);
+    Open(R"(slider s { } list a { } scrollbox b { associated_slider "s" } progress_bar c { } fx_logo d { } sprite e { }
+            setting f { cvar "any" associated_slider "s" } setting g { cvar "any" associated_slider "s" enumeration 0 })");
+    for (CControl* control : form.m_Controls)
+    {
+        for (const auto& property : control->m_Props)
+        {
+            if (property->GetType() != EPROPERTY_TYPE::Int && property->GetType() != EPROPERTY_TYPE::Float)
+                continue;
+            for (const int value : {0, -1, 600, INT32_MIN, INT32_MAX})
+            {
+                property->SetN(value);
+                for (const EUIEventCode code : {UIE_SETDATA, UIE_REBUILDLIST, UIE_SELECTPERMELEM, UIE_SELECTELEM,
+                                                UIE_LCLICK, UIE_RCLICK, UIE_DRAW, UIE_COMMIT})
+                    control->Post({code, value, value % 3});
+                for (const host::TSprite& sprite : Sprites())
+                    ASSERT_TRUE(std::isfinite(sprite.x + sprite.width)) << property->GetName() << ' ' << value;
+                Step();
+                control->RestorePropsFromDef();
+            }
+        }
+    }
+    TakeProblems("can't find property");
+    TakeProblems("overflow");
+}
+
+} // namespace
