@@ -75,9 +75,6 @@ constexpr TRule<TTextureAsset> TextureRules[] = {
     {"sfx/ marks/", {Glow, White, Add}},
 };
 
-constexpr XBBox CharacterBounds{{-250, 0, -300}, {250, 1800, 300}};
-constexpr XBBox WeaponBounds{{-100, -50, -25}, {600, 50, 25}};
-
 struct TLook
 {
     uint32_t tint;
@@ -122,6 +119,16 @@ constexpr TRule<TLook> OtherModelRules[] = {
     {"player character actor", Mesh(0xFF7C8A64, CharacterBounds)},
     {"weapon wpn", Mesh(0xFF484C54, WeaponBounds)},
     {"glass", Mesh(0x60B4D2E6, XBBox::Around(g_vNull, {10, 750, 750}))},
+};
+
+constexpr TRule<EForm> FormRules[] = {
+    {"glass", EForm::Box},
+    {"brass rocket grenade", EForm::Shell},
+    {"sfx/", EForm::Lump},
+    {"player character actor", EForm::Figure},
+    {"colt luger pistol", EForm::Pistol},
+    {"panzer", EForm::Launcher},
+    {"weapon wpn", EForm::Rifle},
 };
 
 /// Every tag that an effect asks for, as fractions of a model's box.
@@ -181,6 +188,7 @@ TModelAsset MakeModel(std::string_view name)
 
     TModelAsset model{std::string(name), look.bounds, look.tint, look.blend, look.emitter};
     model.emitter.looping = !model.IsParticles() || HoldsAnyWord(name, LoopingModels);
+    model.form = Classify(name, FormRules, EForm::Crate);
     model.surfaceFlags = look.bounds == CharacterBounds ? ActorSkinSurface : 0;
     model.tags.push_back({"tag_origin", g_vNull});
     for (const auto& [tag, place] : TagPlaces)

@@ -61,6 +61,22 @@ struct TAnimCommand
     std::string text;
 };
 
+/// What a model's box is shown as.
+enum class EForm
+{
+    Box,
+    Crate,
+    Lump,
+    Shell,
+    Figure,
+    Pistol,
+    Rifle,
+    Launcher,
+};
+
+constexpr XBBox CharacterBounds{{-250, 0, -300}, {250, 1800, 300}};
+constexpr XBBox WeaponBounds{{-100, -50, -25}, {600, 50, 25}};
+
 /// A model is a box, or a source of puffs.
 struct TModelAsset
 {
@@ -71,6 +87,7 @@ struct TModelAsset
     uint32_t tint = 0xFFFFFFFF;
     EBlend blend = EBlend::Alpha;
     TEmitter emitter;
+    EForm form = EForm::Box;
     int surfaceFlags = 0;
     std::vector<TModelTag> tags;
     TNameMap<std::string> slotItems;

@@ -97,6 +97,7 @@ struct TDrawnPuff
     float size = 0;
     uint32_t color = 0;
     EBlend blend = EBlend::Alpha;
+    float rotation = 0; ///< degrees
 };
 
 struct TGust

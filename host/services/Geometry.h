@@ -23,6 +23,8 @@ struct TBlock
     int surface = 0;
     EContent content = EContent::Solid;
     int entity = TXTraceResult::NoEntityHit; ///< for an entity's body
+
+    bool operator==(const TBlock&) const = default;
 };
 
 struct TRoom

@@ -101,7 +101,8 @@ void CModel::DrawPuffs(TDrawLists& lists) const
     {
         const float progress = puff.age / emitter.puffLife;
         const uint32_t color = WithAlpha(m_pAsset->tint, ToInt<uint8_t>(alpha * (1 - progress)));
-        lists.puffs.push_back({puff.position, size * (0.5f + progress), color, m_pAsset->blend});
+        const float rotation = puff.velocity.x + puff.velocity.z * puff.age / 16; // any angle that lasts and drifts
+        lists.puffs.push_back({puff.position, size * (0.5f + progress), color, m_pAsset->blend, rotation});
     }
 }
 

@@ -1,0 +1,228 @@
+#include "host/display/Desktop.h"
+
+#include "host/services/Engine.h"
+#include "shared/engine/ConsoleKeys.h"
+#include "shared/platform/CodePage.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace host
+{
+namespace
+{
+
+using enum EKey;
+
+// clang-format off
+constexpr std::pair<int, EKey> Keys[] = {
+    {SDL_SCANCODE_A, A}, {SDL_SCANCODE_B, B}, {SDL_SCANCODE_C, C}, {SDL_SCANCODE_D, D}, {SDL_SCANCODE_E, E},
+    {SDL_SCANCODE_F, F}, {SDL_SCANCODE_G, G}, {SDL_SCANCODE_H, H}, {SDL_SCANCODE_I, I}, {SDL_SCANCODE_J, J},
+    {SDL_SCANCODE_K, K}, {SDL_SCANCODE_L, L}, {SDL_SCANCODE_M, M}, {SDL_SCANCODE_N, N}, {SDL_SCANCODE_O, O},
+    {SDL_SCANCODE_P, P}, {SDL_SCANCODE_Q, Q}, {SDL_SCANCODE_R, R}, {SDL_SCANCODE_S, S}, {SDL_SCANCODE_T, T},
+    {SDL_SCANCODE_U, U}, {SDL_SCANCODE_V, V}, {SDL_SCANCODE_W, W}, {SDL_SCANCODE_X, X}, {SDL_SCANCODE_Y, Y},
+    {SDL_SCANCODE_Z, Z}, {SDL_SCANCODE_1, D1}, {SDL_SCANCODE_2, D2}, {SDL_SCANCODE_3, D3}, {SDL_SCANCODE_4, D4},
+    {SDL_SCANCODE_5, D5}, {SDL_SCANCODE_6, D6}, {SDL_SCANCODE_7, D7}, {SDL_SCANCODE_8, D8}, {SDL_SCANCODE_9, D9},
+    {SDL_SCANCODE_0, D0}, {SDL_SCANCODE_F1, F1}, {SDL_SCANCODE_F2, F2}, {SDL_SCANCODE_F3, F3}, {SDL_SCANCODE_F4, F4},
+    {SDL_SCANCODE_F5, F5}, {SDL_SCANCODE_F6, F6}, {SDL_SCANCODE_F7, F7}, {SDL_SCANCODE_F8, F8}, {SDL_SCANCODE_F9, F9},
+    {SDL_SCANCODE_F10, F10}, {SDL_SCANCODE_F11, F11}, {SDL_SCANCODE_F12, F12}, {SDL_SCANCODE_KP_1, Pad1},
+    {SDL_SCANCODE_KP_2, Pad2}, {SDL_SCANCODE_KP_3, Pad3}, {SDL_SCANCODE_KP_4, Pad4}, {SDL_SCANCODE_KP_5, Pad5},
+    {SDL_SCANCODE_KP_6, Pad6}, {SDL_SCANCODE_KP_7, Pad7}, {SDL_SCANCODE_KP_8, Pad8}, {SDL_SCANCODE_KP_9, Pad9},
+    {SDL_SCANCODE_KP_0, Pad0}, {SDL_SCANCODE_ESCAPE, Escape}, {SDL_SCANCODE_MINUS, Minus},
+    {SDL_SCANCODE_EQUALS, Equals}, {SDL_SCANCODE_BACKSPACE, Backspace}, {SDL_SCANCODE_TAB, Tab},
+    {SDL_SCANCODE_LEFTBRACKET, LeftBracket}, {SDL_SCANCODE_RIGHTBRACKET, RightBracket},
+    {SDL_SCANCODE_SEMICOLON, Semicolon}, {SDL_SCANCODE_APOSTROPHE, Apostrophe}, {SDL_SCANCODE_GRAVE, Grave},
+    {SDL_SCANCODE_BACKSLASH, Backslash}, {SDL_SCANCODE_COMMA, Comma}, {SDL_SCANCODE_PERIOD, Period},
+    {SDL_SCANCODE_SLASH, Slash}, {SDL_SCANCODE_SPACE, Space}, {SDL_SCANCODE_CAPSLOCK, CapsLock},
+    {SDL_SCANCODE_SCROLLLOCK, ScrollLock}, {SDL_SCANCODE_PAUSE, Pause}, {SDL_SCANCODE_HOME, Home},
+    {SDL_SCANCODE_END, End}, {SDL_SCANCODE_PAGEUP, PageUp}, {SDL_SCANCODE_PAGEDOWN, PageDown},
+    {SDL_SCANCODE_INSERT, Insert}, {SDL_SCANCODE_DELETE, Delete}, {SDL_SCANCODE_UP, Up}, {SDL_SCANCODE_DOWN, Down},
+    {SDL_SCANCODE_LEFT, Left}, {SDL_SCANCODE_RIGHT, Right}, {SDL_SCANCODE_RETURN, Enter},
+    {SDL_SCANCODE_LCTRL, LeftControl}, {SDL_SCANCODE_RCTRL, RightControl}, {SDL_SCANCODE_LSHIFT, LeftShift},
+    {SDL_SCANCODE_RSHIFT, RightShift}, {SDL_SCANCODE_LALT, LeftAlt}, {SDL_SCANCODE_RALT, RightAlt},
+    {SDL_SCANCODE_NUMLOCKCLEAR, NumLock}, {SDL_SCANCODE_KP_MULTIPLY, PadMultiply}, {SDL_SCANCODE_KP_DIVIDE, PadDivide},
+    {SDL_SCANCODE_KP_MINUS, PadMinus}, {SDL_SCANCODE_KP_PLUS, PadPlus}, {SDL_SCANCODE_KP_PERIOD, PadPeriod},
+    {SDL_SCANCODE_KP_ENTER, PadEnter},
+};
+// clang-format on
+
+constexpr std::pair<int, EKey> Buttons[] = {
+    {SDL_BUTTON_LEFT, MouseLeft},
+    {SDL_BUTTON_RIGHT, MouseRight},
+    {SDL_BUTTON_MIDDLE, MouseMiddle},
+};
+
+/// The keys that type a control code.
+constexpr std::pair<EKey, EConsoleKey> EditingKeys[] = {
+    {Backspace, EConsoleKey::Backspace}, {Tab, EConsoleKey::Tab},       {Enter, EConsoleKey::Enter},
+    {PadEnter, EConsoleKey::Enter},      {Home, EConsoleKey::Home},     {End, EConsoleKey::End},
+    {Left, EConsoleKey::Left},           {Right, EConsoleKey::Right},   {Up, EConsoleKey::Up},
+    {Down, EConsoleKey::Down},           {Delete, EConsoleKey::Delete}, {PageDown, EConsoleKey::PageDown},
+    {PageUp, EConsoleKey::PageUp},       {Insert, EConsoleKey::Insert},
+};
+
+/// The same with Ctrl held: copy, paste, cut.
+constexpr std::pair<EKey, EConsoleKey> ClipboardKeys[] = {
+    {C, EConsoleKey::Copy},
+    {V, EConsoleKey::Paste},
+    {X, EConsoleKey::Left},
+};
+
+template <class Key, class Value, size_t N>
+std::optional<Value> LookUp(const std::pair<Key, Value> (&table)[N], std::type_identity_t<Key> key)
+{
+    const auto found = std::ranges::find(table, key, &std::pair<Key, Value>::first);
+    return found == std::end(table) ? std::nullopt : std::optional(found->second);
+}
+
+using TSdlText = std::unique_ptr<char, void (*)(void*)>;
+
+std::string Utf8ToAnsi(const std::string& text)
+{
+    const TSdlText converted(SDL_iconv_string("UTF-16LE", "UTF-8", text.c_str(), text.size() + 1), SDL_free);
+    const std::u16string_view wide = converted ? reinterpret_cast<const char16_t*>(converted.get()) : u"";
+    std::string ansi(2 * wide.size() + 1, 0);
+    ansi.resize(platform::WideToAnsi(wide, ansi));
+    return ansi;
+}
+
+std::string AnsiToUtf8(std::string_view text)
+{
+    std::u16string wide(text.size() + 1, 0);
+    wide.resize(platform::AnsiToWide(text, wide));
+    const TSdlText utf8(
+        SDL_iconv_string("UTF-8", "UTF-16LE", reinterpret_cast<const char*>(wide.c_str()), 2 * wide.size() + 2),
+        SDL_free);
+    return utf8 ? utf8.get() : "";
+}
+
+/// Reads a .cur file of one 32-bit image; null for any other.
+SDL_Cursor* MakeCursor(std::string file)
+{
+    constexpr size_t WidthAt = 6, HeightAt = 7, HotXAt = 10, HotYAt = 12, DepthAt = 36, PixelsAt = 62;
+    const auto byteAt = [&](size_t at) { return at < file.size() ? static_cast<uint8_t>(file[at]) : 0; };
+    const int width = byteAt(WidthAt);
+    const int height = byteAt(HeightAt);
+    if (byteAt(DepthAt) != 32 || file.size() < PixelsAt + 4 * width * height)
+        return nullptr;
+
+    std::vector<uint32_t> pixels(width * height);
+    for (int row = 0; row < height; ++row)
+        file.copy(reinterpret_cast<char*>(&pixels[row * width]), 4 * width, PixelsAt + 4 * width * (height - 1 - row));
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, 4 * width, SDL_PIXELFORMAT_ARGB8888),
+        SDL_FreeSurface);
+    return SDL_CreateColorCursor(surface.get(), byteAt(HotXAt), byteAt(HotYAt));
+}
+
+} // namespace
+
+bool CDesktop::Pump(std::string& typed)
+{
+    UpdatePointer();
+    UpdateCursor();
+    ExportClipboard();
+
+    CInput& input = m_Engine.input;
+    for (SDL_Event event; SDL_PollEvent(&event);)
+    {
+        switch (event.type)
+        {
+        case SDL_QUIT:
+            return false;
+        case SDL_KEYDOWN:
+            OnKeyDown(event.key.keysym, typed);
+            break;
+        case SDL_KEYUP:
+            Lift(LookUp(Keys, event.key.keysym.scancode).value_or(None));
+            break;
+        case SDL_TEXTINPUT:
+            typed += m_bDropText ? "" : Utf8ToAnsi(event.text.text);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            input.Press(LookUp(Buttons, event.button.button).value_or(None));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            Lift(LookUp(Buttons, event.button.button).value_or(None));
+            break;
+        case SDL_MOUSEMOTION:
+            OnMouseMotion(event.motion);
+            break;
+        case SDL_MOUSEWHEEL:
+            input.TurnWheel(event.wheel.y);
+            break;
+        }
+    }
+    return true;
+}
+
+void CDesktop::OnKeyDown(const SDL_Keysym& pressed, std::string& typed)
+{
+    const EKey key = LookUp(Keys, pressed.scancode).value_or(None);
+    const bool control = pressed.mod & KMOD_CTRL;
+    if ((control && key == V) || key == Insert)
+        ImportClipboard();
+
+    m_Engine.input.Press(key);
+    m_bDropText = key == Grave;
+    if (const auto code = LookUp(EditingKeys, key))
+        typed += static_cast<char>(*code);
+    else if (const auto shortcut = LookUp(ClipboardKeys, key); shortcut && control)
+        typed += static_cast<char>(*shortcut);
+}
+
+/// The key stays down for this frame, so that a stroke shorter than a frame is not lost.
+void CDesktop::Lift(EKey key)
+{
+    if (m_Engine.input.IsKeyDown(key))
+        m_Engine.input.Tap(key);
+}
+
+void CDesktop::OnMouseMotion(const SDL_MouseMotionEvent& motion)
+{
+    if (SDL_GetRelativeMouseMode())
+        m_Engine.input.MoveMouse(motion.xrel, motion.yrel);
+    else
+        m_Engine.windows.m_Pointer = m_Pointer = {motion.x, motion.y};
+}
+
+/// In play the mouse is held captive and turns the view; otherwise it points.
+void CDesktop::UpdatePointer()
+{
+    const auto& isUIActive = m_Engine.input.m_IsUIActive;
+    const bool playing = m_Engine.game.state == EEngineState::InGame && !(isUIActive && isUIActive());
+    SDL_SetRelativeMouseMode(playing ? SDL_TRUE : SDL_FALSE);
+
+    const platform::TPointerPosition wanted = m_Engine.windows.m_Pointer;
+    if (!playing && (wanted.x != m_Pointer.x || wanted.y != m_Pointer.y) && SDL_GetMouseFocus() == m_pWindow)
+        SDL_WarpMouseInWindow(m_pWindow, wanted.x, wanted.y);
+    m_Pointer = wanted;
+}
+
+void CDesktop::UpdateCursor()
+{
+    SDL_ShowCursor(m_Engine.windows.IsCursorShowing().value_or(true));
+    const std::string file = m_Engine.windows.GetCursorFile();
+    if (std::exchange(m_sCursorFile, file) == file)
+        return;
+    m_pCursor.reset(file.empty() ? nullptr : MakeCursor(m_Engine.files.ReadWhole(file).value_or("")));
+    SDL_SetCursor(m_pCursor ? m_pCursor.get() : SDL_GetDefaultCursor());
+}
+
+void CDesktop::ImportClipboard()
+{
+    const TSdlText utf8(SDL_GetClipboardText(), SDL_free);
+    const std::string text = Utf8ToAnsi(utf8.get());
+    // Unchanged text leaves the module's own formats on the clipboard.
+    if (!text.empty() && std::exchange(m_sClipboard, text) != text)
+        m_Engine.windows.SetClipboardText(text);
+}
+
+void CDesktop::ExportClipboard()
+{
+    const std::string text = m_Engine.windows.GetClipboardText();
+    if (!text.empty() && std::exchange(m_sClipboard, text) != text)
+        SDL_SetClipboardText(AnsiToUtf8(text).c_str());
+}
+
+} // namespace host

@@ -1,0 +1,95 @@
+#include "host/display/Textures.h"
+
+#include "host/display/Paint.h"
+#include "host/services/Engine.h"
+
+#include <stb/stb_image.h>
+
+namespace host
+{
+namespace
+{
+
+/// To an effect, mid grey means "as painted".
+constexpr float EffectGain = 2;
+
+GLuint Upload(int width, int height, GLenum format, const void* pixels)
+{
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.5f);
+    return texture;
+}
+
+GLuint Upload(const TImage& image)
+{
+    return Upload(image.width, image.height, GL_BGRA, image.pixels.data());
+}
+
+/// 0 when no file of that name holds a picture.
+GLuint LoadFile(const CFiles& files, const std::string& name)
+{
+    for (const char* extension : {".png", ".tga", ".bmp", ".jpg", ""})
+    {
+        const auto path = files.Locate(name + extension);
+        int width = 0;
+        int height = 0;
+        const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
+            path ? stbi_load(path->c_str(), &width, &height, nullptr, STBI_rgb_alpha) : nullptr, stbi_image_free);
+        if (pixels)
+            return Upload(width, height, GL_RGBA, pixels.get());
+    }
+    return 0;
+}
+
+template <class Key, class Value, class Make>
+Value FindOrMake(std::map<Key, Value>& known, Key key, Make make)
+{
+    const Value* value = FindIn(known, key);
+    return value ? *value : known.emplace(key, make()).first->second;
+}
+
+} // namespace
+
+CTextures::CTextures(const CEngine& engine)
+    : m_Engine(engine), m_hWhite(Upload(PaintShape({}))), m_hNoise(Upload(PaintNoise()))
+{
+}
+
+TMaterial CTextures::Get(int handle)
+{
+    const CDraw2D::TTexture* texture = m_Engine.draw2D.GetTexture(handle);
+    if (!texture)
+        return {m_hWhite};
+
+    return FindOrMake(m_Materials, handle, [&]() -> TMaterial {
+        const TTextureAsset& asset = *texture->asset;
+        if (const GLuint loaded = LoadFile(m_Engine.files, texture->name))
+            return {loaded, asset.blend};
+        return {Upload(PaintShape(asset)), asset.blend, asset.shape == EShape::Solid ? 1 : EffectGain};
+    });
+}
+
+TMaterial CTextures::GetShape(EShape shape, EBlend blend)
+{
+    return {FindOrMake(m_Shapes, shape, [&] { return Upload(PaintShape({shape})); }), blend};
+}
+
+GLuint CTextures::GetSurface(ESurface surface)
+{
+    return FindOrMake(m_Surfaces, surface, [&] { return Upload(PaintSurface(surface)); });
+}
+
+void Use(const TMaterial& material)
+{
+    glBindTexture(GL_TEXTURE_2D, material.texture);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
+    glTexEnvf(GL_TEXTURE_ENV, GL_RGB_SCALE, material.gain);
+    SetBlend(material.blend);
+}
+
+} // namespace host
