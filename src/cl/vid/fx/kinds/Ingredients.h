@@ -29,6 +29,9 @@ enum class ERubble : int32_t
     Concrete
 };
 
+/// The `m_nParam` of an EarthPiece3 of earth that trails fire.
+constexpr int32_t BurningEarth = 0x10000;
+
 /// Throws pieces that last 13 units of age from the effect's origin. `piece` gives the fields that are not set here.
 void SpawnRubble(const XCLEffect& fx, ERubble material, int count, const XFan& fan, XCLEffectParams piece = {});
 

@@ -136,6 +136,11 @@ IXModel* OwnerModel(const XCLEffect& fx)
     return fx.m_pOwner ? gm->pRender->GetModel(fx.m_pOwner->Number()) : nullptr;
 }
 
+XMat4 OwnerFrame(const XCLEffect& fx)
+{
+    return XMat4(XMat3(XQuat(fx.m_pOwner->m_eAngles)), fx.m_pOwner->m_vOrigin);
+}
+
 XVec3 RandPointIn(const CClEnt& ent)
 {
     return RandBoxPoint(ent.m_vOrigin, ent.WorldBBox().Size());

@@ -253,6 +253,9 @@ bool IsFirstPerson(const XCLEffect& fx);
 /// The owner's model in this frame's scene; null without owner or model.
 IXModel* OwnerModel(const XCLEffect& fx);
 
+/// Takes the frame of the owner, as it is drawn, into the world. Only for an effect that has one.
+XMat4 OwnerFrame(const XCLEffect& fx);
+
 /// A random point of the entity's world box, taken as centred on its origin.
 XVec3 RandPointIn(const CClEnt& ent);
 

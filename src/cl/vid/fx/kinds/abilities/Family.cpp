@@ -1,3 +1,8 @@
 #include "cl/vid/fx/kinds/Families.h"
 
-void AddAbilityKinds(CKindTable&) {}
+void AddTelekineticTrail(CKindTable& table);
+
+void AddAbilityKinds(CKindTable& table)
+{
+    AddTelekineticTrail(table);
+}

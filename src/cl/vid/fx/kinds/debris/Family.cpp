@@ -1,3 +1,8 @@
 #include "cl/vid/fx/kinds/Families.h"
 
-void AddDebrisKinds(CKindTable&) {}
+void AddBouncingDebris(CKindTable& table);
+
+void AddDebrisKinds(CKindTable& table)
+{
+    AddBouncingDebris(table);
+}

@@ -1,3 +1,10 @@
 #include "cl/vid/fx/kinds/Families.h"
 
-void AddFireKinds(CKindTable&) {}
+void AddFireworks(CKindTable& table);
+void AddSmokeAndSteam(CKindTable& table);
+
+void AddFireKinds(CKindTable& table)
+{
+    AddFireworks(table);
+    AddSmokeAndSteam(table);
+}

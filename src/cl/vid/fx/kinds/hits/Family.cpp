@@ -1,3 +1,8 @@
 #include "cl/vid/fx/kinds/Families.h"
 
-void AddHitKinds(CKindTable&) {}
+void AddGivenModels(CKindTable& table);
+
+void AddHitKinds(CKindTable& table)
+{
+    AddGivenModels(table);
+}

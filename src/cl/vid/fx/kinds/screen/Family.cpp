@@ -1,3 +1,8 @@
 #include "cl/vid/fx/kinds/Families.h"
 
-void AddScreenKinds(CKindTable&) {}
+void AddViewEffects(CKindTable& table);
+
+void AddScreenKinds(CKindTable& table)
+{
+    AddViewEffects(table);
+}

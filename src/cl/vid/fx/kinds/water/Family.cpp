@@ -1,3 +1,10 @@
 #include "cl/vid/fx/kinds/Families.h"
 
-void AddWaterKinds(CKindTable&) {}
+void AddFoamAndSplashes(CKindTable& table);
+void AddTorpedoWake(CKindTable& table);
+
+void AddWaterKinds(CKindTable& table)
+{
+    AddFoamAndSplashes(table);
+    AddTorpedoWake(table);
+}

@@ -1,3 +1,8 @@
 #include "cl/vid/fx/kinds/Families.h"
 
-void AddWeaponKinds(CKindTable&) {}
+void AddFlyingBullets(CKindTable& table);
+
+void AddWeaponKinds(CKindTable& table)
+{
+    AddFlyingBullets(table);
+}
