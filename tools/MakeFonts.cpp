@@ -59,6 +59,10 @@ constexpr TFont Fonts[] = {
     {"hud_text", "DejaVuSans-Bold", EKind::Wide, 10.5f, 14, 4, EInk::Outlined},
     {"hud_small", "DejaVuSans-Bold", EKind::Wide, 9, 12, 4, EInk::Outlined},
     {"title", "DejaVuSans-Bold", EKind::Wide, 33, 40, 2},
+    {"menu_caption", "DejaVuSans-Bold", EKind::Wide, 9, 12, 4},
+    {"menu_small", "DejaVuSans", EKind::Wide, 11, 14, 3},
+    {"menu_item", "DejaVuSans", EKind::Wide, 17.5f, 22, 3},
+    {"menu_title", "DejaVuSans-Bold", EKind::Wide, 27, 34, 2},
 };
 
 /// The codes 128 to 191 of code page 1251; the Russian alphabet follows them.

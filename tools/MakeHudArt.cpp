@@ -1,6 +1,6 @@
 // Draws the textures of the head-up display. Whatever the HUD script tints is white; the rest has its colours here.
 
-#include "tools/Canvas.h"
+#include "tools/Palette.h"
 
 #include <numbers>
 #include <string>
@@ -12,22 +12,7 @@ namespace
 
 constexpr float Pi = std::numbers::pi_v<float>;
 
-constexpr TColor Paper = Rgb(0xF2EBDD);
-constexpr TColor Amber = Rgb(0xFFB238);
-constexpr TColor Ink = Rgb(0x0E0F11);
-
 std::filesystem::path g_Folder;
-
-constexpr TColor Faded(TColor color, float alpha)
-{
-    return {color.r, color.g, color.b, alpha};
-}
-
-/// An empty canvas whose edges filter towards the colour.
-CCanvas Blank(int width, int height, TColor color = White)
-{
-    return CCanvas(width, height, Faded(color, 0));
-}
 
 void Save(const std::string& name, const CCanvas& canvas)
 {
@@ -87,7 +72,9 @@ void DrawPlates()
 
 void DrawIcons()
 {
-    const auto icon = [](const std::string& name, const TShape& shape) { Save("hud/" + name, Blank(64, 64).Fill(shape)); };
+    const auto icon = [](const std::string& name, const TShape& shape) {
+        Save("hud/" + name, Blank(64, 64).Fill(shape));
+    };
     const TPoint centre{32, 32};
 
     const TShape cross = Box({23, 7}, {41, 57}, 3) | Box({7, 23}, {57, 41}, 3);
@@ -106,8 +93,8 @@ void DrawIcons()
     icon("headshot", Ring(centre, 19, 6) | Circle(centre, 7) |
                          ((Line({32, 5}, {32, 59}, 5) | Line({5, 32}, {59, 32}, 5)) - Circle(centre, 17)));
     icon("berserk", Polygon({{38, 4}, {13, 36}, {29, 36}, {25, 60}, {51, 26}, {35, 26}}));
-    icon("knife", Polygon({{58, 6}, {50, 26}, {31, 42}, {23, 34}}) | Line({18, 32}, {32, 46}, 4) |
-                      Line({23, 41}, {10, 54}, 8));
+    icon("knife",
+         Polygon({{58, 6}, {50, 26}, {31, 42}, {23, 34}}) | Line({18, 32}, {32, 46}, 4) | Line({23, 41}, {10, 54}, 8));
     Save("hud/glow", Blank(64, 64, Amber).Fill(Circle(centre, 14), Faded(Amber, 0.3f), 34));
 
     const auto round = [](float x, float half, float top, float neck) {
@@ -117,8 +104,20 @@ void DrawIcons()
     icon("ammo_none", Line({22, 32}, {42, 32}, 4));
     icon("ammo_pistol", round(22, 8, 14, 28) | round(42, 8, 14, 28));
     icon("ammo_smg", round(16, 6, 8, 22) | round(32, 6, 8, 22) | round(48, 6, 8, 22));
-    icon("ammo_rocket", Polygon({{32, 2}, {41, 18}, {41, 26}, {36, 33}, {36, 46}, {45, 54}, {45, 61}, {32, 57}, {19, 61},
-                                 {19, 54}, {28, 46}, {28, 33}, {23, 26}, {23, 18}}));
+    icon("ammo_rocket", Polygon({{32, 2},
+                                 {41, 18},
+                                 {41, 26},
+                                 {36, 33},
+                                 {36, 46},
+                                 {45, 54},
+                                 {45, 61},
+                                 {32, 57},
+                                 {19, 61},
+                                 {19, 54},
+                                 {28, 46},
+                                 {28, 33},
+                                 {23, 26},
+                                 {23, 18}}));
 
     const auto grenade = [](const std::string& name, const TShape& shape) {
         Save("hud/grenade_" + name, Blank(64, 64, Paper).Fill(shape, Faded(Paper, 0.55f)));
@@ -129,7 +128,8 @@ void DrawIcons()
     grenade("stun", (Box({19, 19}, {45, 60}, 3) - Box({0, 36}, {64, 41})) | fuse);
     grenade("molotov", Box({19, 28}, {45, 61}, 6) | Box({27, 10}, {37, 34}) | Stroke({{32, 8}, {42, 4}, {49, 12}}, 5));
 
-    const TShape torpedo = Box({22, 4}, {42, 46}, 10) | Polygon({{26, 42}, {38, 42}, {34, 52}, {43, 60}, {21, 60}, {30, 52}});
+    const TShape torpedo =
+        Box({22, 4}, {42, 46}, 10) | Polygon({{26, 42}, {38, 42}, {34, 52}, {43, 60}, {21, 60}, {30, 52}});
     Save("hud/torpedo_loaded", Haloed(64, 64, torpedo, Paper));
     Save("hud/torpedo_spent", Blank(64, 64, Paper).Fill(torpedo, Faded(Paper, 0.2f)));
     Save("hud/torpedo_running", Haloed(64, 64, Outline(torpedo, 3), Paper));
@@ -213,8 +213,10 @@ void DrawCompass()
     save("compas_mark_target_hi", Haloed(48, 48, up, Amber));
     save("compas_mark_target_low", Haloed(48, 48, down, Amber));
     save("compas_mark_target_out", Haloed(48, 48, chevron, Amber));
-    save("compas_plane", Haloed(48, 48, Line({24, 11}, {24, 36}, 4) | Stroke({{10, 25}, {24, 20}, {38, 25}}, 4) |
-                                            Line({19, 37}, {29, 37}, 3), Paper));
+    save("compas_plane",
+         Haloed(48, 48,
+                Line({24, 11}, {24, 36}, 4) | Stroke({{10, 25}, {24, 20}, {38, 25}}, 4) | Line({19, 37}, {29, 37}, 3),
+                Paper));
     save("compas_plane_out", Haloed(48, 48, chevron, Paper));
     save("torpedo_mark", Haloed(48, 48, Ring({24, 24}, 7, 4), Paper));
 }
@@ -239,15 +241,18 @@ void DrawSights()
     Save("hud/scope", Blank(1280, 480, Ink)
                           .Fill(Box({-9, -9}, {1289, 489}) - Circle(centre, 212), Ink, 8)
                           .Fill(hairs | (Grow(hairs, 1.5f) - Circle(centre, 90)), Ink));
-    Save("hud/periscope", Blank(640, 480, Ink).Fill(Ring({320, 240}, 226, 3) | Line({320, 120}, {320, 360}, 1.5f),
-                                                    Faded(Ink, 0.8f)));
+    Save("hud/periscope",
+         Blank(640, 480, Ink).Fill(Ring({320, 240}, 226, 3) | Line({320, 120}, {320, 360}, 1.5f), Faded(Ink, 0.8f)));
 
     // A whole turn, with bearing 0 in the middle.
     CCanvas scale = Blank(2880, 48);
     for (int degrees = 0; degrees <= 360; degrees += 5)
     {
         const float x = degrees * 8.0f;
-        scale.Fill(Box({x - 1.5f, degrees % 45 == 0 ? 4.0f : degrees % 15 == 0 ? 20.0f : 32.0f}, {x + 1.5f, 46}),
+        scale.Fill(Box({x - 1.5f, degrees % 45 == 0   ? 4.0f
+                                  : degrees % 15 == 0 ? 20.0f
+                                                      : 32.0f},
+                       {x + 1.5f, 46}),
                    degrees == 180 ? Amber : White);
     }
     Save("hud/bearings", scale);

@@ -55,6 +55,7 @@ constexpr TRule<TTextureAsset> TextureRules[] = {
     {"system/sblack system/credits_", {Solid, 0xFF000000}},
     {"system/shade", {Solid, 0x80000000}},
     {"system/ally", {Ring, 0xFF60FF60}},
+    {"ui/logo", {Glow, White, Add}},
     {"font/ ui/ system/", {}},
     {"thermo _nm envmap", {Glow, Haze}},
     {"blood", {Splat, Blood}},
