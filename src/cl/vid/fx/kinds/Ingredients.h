@@ -35,6 +35,13 @@ constexpr int32_t BurningEarth = 0x10000;
 /// Throws pieces that last 13 units of age from the effect's origin. `piece` gives the fields that are not set here.
 void SpawnRubble(const XCLEffect& fx, ERubble material, int count, const XFan& fan, XCLEffectParams piece = {});
 
+/// The commonest models of a ConcreteGib: its `m_nParam`.
+enum class EGibTrail : int32_t
+{
+    Concrete = 0,
+    Metal = 2
+};
+
 /// The textures of an EarthGrow: its `m_nParam`.
 enum class ESheet : int32_t
 {

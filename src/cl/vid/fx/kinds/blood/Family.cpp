@@ -1,3 +1,8 @@
 #include "cl/vid/fx/kinds/Families.h"
 
-void AddBloodKinds(CKindTable&) {}
+void AddGore(CKindTable& table);
+
+void AddBloodKinds(CKindTable& table)
+{
+    AddGore(table);
+}

@@ -1,3 +1,8 @@
 #include "cl/vid/fx/kinds/Families.h"
 
-void AddElectricKinds(CKindTable&) {}
+void AddDischarge(CKindTable& table);
+
+void AddElectricKinds(CKindTable& table)
+{
+    AddDischarge(table);
+}

@@ -1,10 +1,12 @@
 #include "cl/vid/fx/kinds/Families.h"
 
+void AddBurningEntities(CKindTable& table);
 void AddFireworks(CKindTable& table);
 void AddSmokeAndSteam(CKindTable& table);
 
 void AddFireKinds(CKindTable& table)
 {
+    AddBurningEntities(table);
     AddFireworks(table);
     AddSmokeAndSteam(table);
 }

@@ -1,8 +1,14 @@
 #include "cl/vid/fx/kinds/Families.h"
 
+void AddBulletHits(CKindTable& table);
 void AddGivenModels(CKindTable& table);
+void AddMetalSparks(CKindTable& table);
+void AddShellHits(CKindTable& table);
 
 void AddHitKinds(CKindTable& table)
 {
+    AddBulletHits(table);
     AddGivenModels(table);
+    AddMetalSparks(table);
+    AddShellHits(table);
 }

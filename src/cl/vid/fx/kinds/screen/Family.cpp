@@ -1,8 +1,10 @@
 #include "cl/vid/fx/kinds/Families.h"
 
+void AddFlashesAndBlur(CKindTable& table);
 void AddViewEffects(CKindTable& table);
 
 void AddScreenKinds(CKindTable& table)
 {
+    AddFlashesAndBlur(table);
     AddViewEffects(table);
 }

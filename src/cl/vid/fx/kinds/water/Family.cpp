@@ -1,10 +1,12 @@
 #include "cl/vid/fx/kinds/Families.h"
 
+void AddBulletSplash(CKindTable& table);
 void AddFoamAndSplashes(CKindTable& table);
 void AddTorpedoWake(CKindTable& table);
 
 void AddWaterKinds(CKindTable& table)
 {
+    AddBulletSplash(table);
     AddFoamAndSplashes(table);
     AddTorpedoWake(table);
 }

@@ -1,8 +1,10 @@
 #include "cl/vid/fx/kinds/Families.h"
 
 void AddFlyingBullets(CKindTable& table);
+void AddMissileTrails(CKindTable& table);
 
 void AddWeaponKinds(CKindTable& table)
 {
     AddFlyingBullets(table);
+    AddMissileTrails(table);
 }
