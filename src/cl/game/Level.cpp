@@ -129,6 +129,12 @@ void CClEntManager::LoadScreenshot()
     ForgetLevelPicture();
 }
 
+void TLevelState::LoadPicture()
+{
+    if (m_hPicture == NoHandle && !m_LevelPicture.IsEmpty())
+        m_hPicture = gm->pDraw2D->LoadTexture(m_LevelPicture.c_str());
+}
+
 void CClEntManager::ForgetLevelPicture()
 {
     if (m_Level.m_hPicture != NoHandle)

@@ -7,6 +7,9 @@
 /// The level that is loading or running.
 struct TLevelState
 {
+    /// Loads the picture's texture, unless that is done.
+    void LoadPicture();
+
     TPathText m_LevelPrefix; ///< Its folder, with the trailing slash.
     TPathText m_LevelName;
     TPathText m_LevelPicture;

@@ -50,5 +50,10 @@ constexpr uint32_t WeaponBit(EWeaponId weapon)
     return IsValidWeapon(weapon) ? 1u << static_cast<int>(weapon) : 0;
 }
 
+constexpr bool HasScope(EWeaponId weapon)
+{
+    return weapon == EWeaponId::K98Sniper || weapon == EWeaponId::Svt40;
+}
+
 /// The name that HUD slots and icons go by.
 const char* NameFromWeaponId(EWeaponId weapon);

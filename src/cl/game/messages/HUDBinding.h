@@ -52,11 +52,16 @@ enum class EHUDBinding
     Count
 };
 
+inline constexpr std::array TorpedoSlots{EHUDBinding::Torpedo1, EHUDBinding::Torpedo2, EHUDBinding::Torpedo3,
+                                         EHUDBinding::Torpedo4};
+
 /// The ids of those slots, -1 for one that the HUD lacks, and what is measured on them as they are bound.
 struct THUDBinding
 {
     THUDBinding() { m_anSlots.fill(-1); }
 
+    /// What the HUD script calls the slot.
+    static const char* NameOf(EHUDBinding slot);
     int operator[](EHUDBinding slot) const { return m_anSlots[static_cast<size_t>(slot)]; }
 
     std::array<int, static_cast<size_t>(EHUDBinding::Count)> m_anSlots;

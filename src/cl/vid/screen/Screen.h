@@ -34,6 +34,8 @@ public:
 
     /// Whether this frame needs a picture of the world: no form hides it, or a saved game wants one.
     bool IsWorldWanted() const;
+    /// The id of the HUD slot that shows the frame rate.
+    void SetFPSSlot(int slot) { m_nFPSSlot = slot; }
 
     bool m_bTakeScreenshot = false;  ///< A saved game's picture is asked for; the next Update takes it.
     bool m_bScreenshotTaken = false; ///< Stays set until the entity manager clears it.
