@@ -1,0 +1,180 @@
+#include "host/Program.h"
+
+#include "shared/system/Print.h"
+#include "shared/system/VarsContainer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace host
+{
+namespace
+{
+
+using Args = const CVarsContainer&;
+
+/// A window is drawn no more often than this.
+constexpr std::chrono::milliseconds ShortestFrame{4};
+
+TEngineSettings MakeSettings(const TOptions& options)
+{
+    TEngineSettings settings{options.userFolder, GetDemoDataFolders()};
+    for (const fs::path& folder : settings.dataFolders)
+    {
+        if (!fs::is_directory(folder))
+            throw std::runtime_error("the data folder " + folder.string() + " is missing");
+    }
+    settings.dataFolders.insert(settings.dataFolders.begin(), fs::current_path());
+    return settings;
+}
+
+void PrintLine(const std::string& line)
+{
+    char text[8192];
+    WideToUtf8(text, Str_MBCSToWideChar(line));
+    std::puts(text);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+CProgram::CProgram(const TOptions& options)
+    : m_Options(options), m_Engine(MakeSettings(options)), m_Client(m_Engine, Prepare()),
+      m_Session(m_Engine, m_Client, options.seed), m_PictureFolder(options.userFolder)
+{
+    m_Session.m_WritePicture = [this](const fs::path& file) { WritePicture(file); };
+    AddCommands();
+    if (!options.display.headless)
+        GetDisplay();
+}
+
+TGetClientAPI* CProgram::Prepare()
+{
+    m_Engine.output.m_Echo = PrintLine;
+    m_Engine.draw2D.SetScreenSize(m_Options.display.width, m_Options.display.height);
+    m_Engine.commands.Run("exec default.cfg");
+    // The version holds the time of the build, so it stays out of the console.
+    LogPrintf(ELogChannel::General, "%s", m_Library.GetExport<TGetClientVersion>("GetArdexClientVersion")("ardex_client"));
+    return m_Library.GetExport<TGetClientAPI>("GetArdexClientAPI");
+}
+
+void CProgram::AddCommands()
+{
+    CCommands& commands = m_Engine.commands;
+    for (const char* name : {"quit", "exit"})
+        commands.Add(name, [this](Args) { m_bQuitting = true; });
+    commands.Add("shot", [this](Args args) { TakeShot(args.GetToken(1)); });
+    commands.Add("stats", [this](Args) { PrintStats(); });
+}
+
+void CProgram::Play()
+{
+    m_Engine.clock.m_dwFixedFrameTime = CEngine::RealTime;
+    while (!m_bQuitting)
+    {
+        RunFrame(CEngine::RealTime);
+        m_Engine.ClearHistory();
+    }
+}
+
+void CProgram::Step()
+{
+    // 17, 17 and 16 milliseconds in turn.
+    RunFrame(++m_nSteps % 3 == 0 ? 16 : 17);
+}
+
+void CProgram::RunFrame(uint32_t milliseconds)
+{
+    if (HasWindow())
+    {
+        std::this_thread::sleep_until(m_NextFrame);
+        m_NextFrame = std::chrono::steady_clock::now() + std::max(ShortestFrame, std::chrono::milliseconds(milliseconds));
+
+        std::string typed;
+        m_bQuitting |= !m_pDisplay->PumpEvents(typed);
+        m_Client.Type(typed);
+    }
+
+    m_Session.RunFrame(milliseconds);
+    if (std::exchange(m_Engine.draw2D.m_Requests.screenshots, 0) > 0)
+    {
+        fs::path file;
+        for (int number = 0; file.empty() || fs::exists(file); ++number)
+            file = m_Engine.files.GetUserFolder() / "screenshots" / Va("shot%03d.png", number);
+        WritePicture(file);
+    }
+    if (HasWindow())
+        m_pDisplay->Present();
+}
+
+bool CProgram::Execute(std::string_view text)
+{
+    const bool known = m_Engine.commands.Run(text);
+    m_Session.Settle();
+    return known;
+}
+
+IDisplay* CProgram::GetDisplay()
+{
+#ifdef ARDEX_DISPLAY
+    if (!std::exchange(m_bDisplayTried, true))
+    {
+        std::string error;
+        m_pDisplay = OpenDisplay(m_Engine, m_Options.display, error);
+        if (!m_pDisplay)
+            std::fprintf(stderr, "ardex-host: nothing can be drawn: %s\n", error.c_str());
+    }
+#else
+    m_bDisplayTried = true;
+#endif
+    return m_pDisplay.get();
+}
+
+void CProgram::WritePicture(const fs::path& file)
+{
+    IDisplay* const display = GetDisplay();
+    if (!display)
+        return;
+
+    std::error_code ignored;
+    fs::create_directories(file.parent_path(), ignored);
+    if (display->WritePicture(file))
+        ++m_nPictures;
+    else
+        Errorf(EErrorLevel::Warning, "Can't write '%s'", file.string().c_str());
+}
+
+void CProgram::TakeShot(const fs::path& name)
+{
+    const bool leavesFolder = name.has_root_path() || std::ranges::count(name, fs::path("..")) > 0;
+    if (name.empty() || (leavesFolder && !m_Options.userFolder.empty()))
+        Errorf(EErrorLevel::Warning, "Usage: shot FILE.png, within the user's folder");
+    else
+        WritePicture(m_PictureFolder / name);
+}
+
+void CProgram::PrintStats()
+{
+    const size_t allocations = m_Engine.heap.GetAllocationCount();
+    const std::pair<const char*, size_t> counts[] = {
+        {"instances", m_Engine.render.GetInstances().size()},
+        {"channels", m_Engine.sound.m_Channels.size()},
+        {"textures", m_Engine.draw2D.GetLoadedTextureCount()},
+        {"allocations", allocations - m_nAllocationsAtStats},
+    };
+
+    std::string line;
+    for (const auto& [name, count] : counts)
+    {
+        m_Engine.variables.SetInt(Va("stat_%s", name), static_cast<int>(count));
+        line += Va("%s%s=%d", line.empty() ? "" : " ", name, static_cast<int>(count));
+    }
+    m_Engine.output.Print(line);
+    m_nAllocationsAtStats = m_Engine.heap.GetAllocationCount();
+}
+
+} // namespace host

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "host/Library.h"
+#include "host/Options.h"
+#include "host/services/ClientLink.h"
+#include "host/services/Engine.h"
+#include "host/world/Session.h"
+
+#include <chrono>
+
+namespace host
+{
+
+/// The engine, the module, the game and the display, put together. Failures throw `std::runtime_error`.
+class CProgram
+{
+public:
+    explicit CProgram(const TOptions& options);
+
+    bool HasWindow() const { return m_pDisplay && m_pDisplay->HasWindow(); }
+    bool IsQuitting() const { return m_bQuitting; }
+    /// Where pictures go.
+    const std::filesystem::path& GetPictureFolder() const { return m_PictureFolder; }
+    void SetPictureFolder(std::filesystem::path folder) { m_PictureFolder = std::move(folder); }
+    int GetPictureCount() const { return m_nPictures; }
+
+    CEngine& GetEngine() { return m_Engine; }
+    CClientLink& GetClient() { return m_Client; }
+
+    /// Runs in real time until told to quit.
+    void Play();
+    /// One frame of a sixtieth of a second.
+    void Step();
+    /// Runs console text between two frames. False for an unknown command.
+    bool Execute(std::string_view text);
+
+private:
+    /// Sets the engine up as far as the module needs it to start.
+    TGetClientAPI* Prepare();
+    void AddCommands();
+    void RunFrame(uint32_t milliseconds);
+    /// Null where nothing can be drawn. A headless run opens it with its first picture.
+    IDisplay* GetDisplay();
+    void WritePicture(const std::filesystem::path& file);
+    void TakeShot(const std::filesystem::path& name);
+    void PrintStats();
+
+    const TOptions m_Options;
+    CEngine m_Engine;
+    CLibrary m_Library;
+    CClientLink m_Client;
+    CSession m_Session;
+    std::unique_ptr<IDisplay> m_pDisplay;
+    bool m_bDisplayTried = false;
+
+    std::filesystem::path m_PictureFolder;
+    int m_nPictures = 0;
+    uint32_t m_nSteps = 0;
+    size_t m_nAllocationsAtStats = 0;
+    std::chrono::steady_clock::time_point m_NextFrame;
+    bool m_bQuitting = false;
+};
+
+} // namespace host

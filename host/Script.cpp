@@ -1,0 +1,207 @@
+#include "host/Script.h"
+
+#include "host/Expectation.h"
+#include "host/Program.h"
+#include "host/world/TextFile.h"
+#include "shared/engine/ConsoleKeys.h"
+#include "shared/system/Numeric.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace host
+{
+namespace
+{
+
+/// What a keyboard types for the keys that edit a line.
+constexpr std::pair<EKey, EConsoleKey> EditingKeys[] = {
+    {EKey::Backspace, EConsoleKey::Backspace}, {EKey::Tab, EConsoleKey::Tab},       {EKey::Enter, EConsoleKey::Enter},
+    {EKey::Home, EConsoleKey::Home},           {EKey::End, EConsoleKey::End},       {EKey::Left, EConsoleKey::Left},
+    {EKey::Right, EConsoleKey::Right},         {EKey::Up, EConsoleKey::Up},         {EKey::Down, EConsoleKey::Down},
+    {EKey::Delete, EConsoleKey::Delete},       {EKey::PageUp, EConsoleKey::PageUp}, {EKey::PageDown, EConsoleKey::PageDown},
+    {EKey::Insert, EConsoleKey::Insert},
+};
+
+/// "FILE:LINE" while a line runs, for the module's fatal errors, which end the program at once.
+constinit char g_szRunningLine[512] = {};
+
+void ReportFatalLine()
+{
+    if (*g_szRunningLine)
+        std::fprintf(stderr, "ardex-host: %s: fatal error\n", g_szRunningLine);
+}
+
+template <class T>
+T Read(std::istream& words)
+{
+    T value{};
+    if (!(words >> value))
+        throw std::runtime_error("an argument is missing or no number");
+    return value;
+}
+
+class CScriptPlayer
+{
+public:
+    explicit CScriptPlayer(CProgram& program) : m_Program(program), m_Engine(program.GetEngine()) {}
+    ~CScriptPlayer() { *g_szRunningLine = '\0'; }
+
+    void Play(std::istream& lines, const std::string& name)
+    {
+        NoteWarnings(name);
+        int number = 1;
+        for (std::string line; !m_Program.IsQuitting() && std::getline(lines, line); ++number)
+        {
+            const std::string place = name + ':' + std::to_string(number);
+            CopyText(g_szRunningLine, place);
+            try
+            {
+                RunLine(line);
+            }
+            catch (const std::runtime_error& error)
+            {
+                throw std::runtime_error(place + ": " + line + ": " + error.what());
+            }
+            NoteWarnings(place);
+        }
+        if (!m_Warnings.empty())
+            throw std::runtime_error(m_Warnings.front().place + ": unexpected warning: " + m_Warnings.front().text);
+    }
+
+private:
+    struct TWarning
+    {
+        std::string place;
+        std::string text;
+    };
+
+    void RunLine(const std::string& line)
+    {
+        using TVerb = void (CScriptPlayer::*)(std::istream&);
+        static constexpr std::pair<std::string_view, TVerb> Verbs[] = {
+            {"wait", &CScriptPlayer::Wait},     {"press", &CScriptPlayer::Press},   {"release", &CScriptPlayer::Release},
+            {"tap", &CScriptPlayer::Tap},       {"type", &CScriptPlayer::Type},     {"pointer", &CScriptPlayer::Point},
+            {"look", &CScriptPlayer::Look},     {"answer", &CScriptPlayer::Answer}, {"expect", &CScriptPlayer::Expect},
+            {"forget", &CScriptPlayer::Forget},
+        };
+
+        std::istringstream words(line.substr(0, line.find(" //")));
+        std::string first;
+        words >> first;
+        for (const auto& [name, verb] : Verbs)
+        {
+            if (first == name)
+                return (this->*verb)(words);
+        }
+        if (!m_Program.Execute(line))
+            throw std::runtime_error("unknown command");
+    }
+
+    void Step(int frames)
+    {
+        for (int frame = 0; frame < frames && !m_Program.IsQuitting(); ++frame)
+            m_Program.Step();
+    }
+
+    EKey ReadKey(std::istream& words)
+    {
+        const EKey key = m_Engine.input.GetKeyByName(Read<std::string>(words).c_str());
+        if (key == EKey::None)
+            throw std::runtime_error("unknown key");
+        return key;
+    }
+
+    void PressKey(EKey key)
+    {
+        if (key == EKey::WheelUp || key == EKey::WheelDown)
+            return m_Engine.input.TurnWheel(key == EKey::WheelUp ? 1 : -1);
+
+        m_Engine.input.Press(key);
+        for (const auto& [editingKey, character] : EditingKeys)
+        {
+            if (key == editingKey)
+                m_Program.GetClient().Type(std::string(1, static_cast<char>(character)));
+        }
+    }
+
+    void Wait(std::istream& words) { Step(Read<int>(words)); }
+    void Press(std::istream& words) { PressKey(ReadKey(words)); }
+    void Release(std::istream& words) { m_Engine.input.Release(ReadKey(words)); }
+
+    void Tap(std::istream& words)
+    {
+        const EKey key = ReadKey(words);
+        PressKey(key);
+        Step(1);
+        m_Engine.input.Release(key);
+        Step(1);
+    }
+
+    void Type(std::istream& words)
+    {
+        m_Program.GetClient().Type(std::string(Str_WideCharToMBCS(Str_UTF8ToWideChar(ReadRest(words)))));
+    }
+
+    void Point(std::istream& words)
+    {
+        const TScreenInfo& screen = m_Engine.draw2D.m_Screen;
+        const float scale = static_cast<float>(screen.m_nHeight) / static_cast<float>(screen.m_nLayoutHeight);
+        const auto readPixels = [&] { return ToInt(std::ceil(Read<float>(words) * scale)); };
+        m_Engine.windows.m_Pointer = {readPixels(), readPixels()};
+        Step(1);
+    }
+
+    void Look(std::istream& words)
+    {
+        const int dx = Read<int16_t>(words);
+        m_Engine.input.MoveMouse(dx, Read<int16_t>(words));
+    }
+
+    void Answer(std::istream& words)
+    {
+        const bool yes = Read<std::string>(words) == "yes";
+        m_Engine.windows.m_Answers.push_back(yes ? platform::EBoxAnswer::Yes : platform::EBoxAnswer::No);
+    }
+
+    void Expect(std::istream& words)
+    {
+        std::istringstream expectation(ReadRest(words));
+        if (Read<std::string>(expectation) != "warning")
+            return CheckExpectation(m_Engine, expectation.seekg(0));
+
+        const std::string text = ReadRest(expectation);
+        if (std::erase_if(m_Warnings, [&](const TWarning& w) { return w.text.find(text) != text.npos; }) == 0)
+            throw std::runtime_error("there is no such warning");
+    }
+
+    void Forget(std::istream&) { m_Engine.ClearHistory(); }
+
+    void NoteWarnings(const std::string& place)
+    {
+        for (std::string& text : std::exchange(m_Engine.output.m_Problems, {}))
+            m_Warnings.push_back({place, std::move(text)});
+    }
+
+    CProgram& m_Program;
+    CEngine& m_Engine;
+    /// Those not yet expected.
+    std::vector<TWarning> m_Warnings;
+};
+
+} // namespace
+
+void PlayScript(CProgram& program, const std::filesystem::path& file)
+{
+    std::ifstream lines(file);
+    if (!lines || std::filesystem::is_directory(file))
+        throw std::runtime_error("cannot read the script " + file.string());
+
+    std::atexit(ReportFatalLine);
+    CScriptPlayer(program).Play(lines, file.string());
+}
+
+} // namespace host

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "host/world/Level.h"
+#include "host/world/WorldState.h"
+#include "shared/engine/ClientInput.h"
+#include "shared/engine/EntityEvent.h"
+
+class ICEntityManager;
+struct CEntityState;
+struct CPlayerState;
+
+namespace host
+{
+
+class CClientLink;
+class CEngine;
+
+/// Runs one level for one player, and tells the module of it every tick. It lives between the link's `BeginLevel`
+/// and `EndLevel`.
+class CServer
+{
+public:
+    static constexpr uint32_t TickMs = 33;
+    static constexpr float TickTime = TickMs / 1000.0f;
+    /// The things follow, in the order of the world's list.
+    static constexpr int PlayerEntity = 1;
+
+    /// Sends the first tick.
+    CServer(CEngine& engine, CClientLink& client, TLevel level, TWorldState state);
+
+    /// Sends the messages with which a new game opens.
+    void Introduce();
+    /// Runs the ticks that fall due, and returns how far the frame lies past the last. In a pause the world stands
+    /// still, but the ticks are sent.
+    float Advance(uint32_t milliseconds);
+    void TakeInput(const CClientInput& input);
+    void SendClientInfo();
+
+    const TLevel& GetLevel() const { return m_Level; }
+    TWorldState& GetState() { return m_State; }
+    const TPlayer& GetPlayer() const { return m_State.player; }
+    bool HasReachedExit() const;
+
+    void Place(const XVec3& origin, float yaw, float pitch);
+    void SelectWeapon(int weapon);
+    /// Hands the player what a pick-up holds. False when it is of no use.
+    bool Give(EThing pickUp);
+    void HurtPlayer(int damage, const XVec3& source);
+    /// It reaches the module with the next tick.
+    void Spawn(const TThing& thing);
+    /// What lies in the player's sights.
+    TXTraceResult TraceAim(float range) const;
+    /// The entity of the character nearest to the middle of the view, or `NoEntity`.
+    int FindCharacterInView() const;
+    /// Sends a tick in which nothing has moved, for changes made from outside to show at once.
+    void Publish();
+
+private:
+    void Simulate();
+
+    // ServerPlayer.cpp
+    void RunPlayer();
+    void MovePlayer();
+    bool Slide(const XVec3& move);
+    void RunWeapon();
+    void Reload();
+    void Fire();
+    void TouchPickUps();
+    void OfferTalk();
+    void RunDeath();
+
+    // ServerThings.cpp
+    void RunThing(TThing& thing);
+    void Patrol(TThing& character);
+    void ShootBack(TThing& guard);
+    void FlyRocket(TThing& rocket);
+    void ShootBullet(const XVec3& direction, int damage);
+    void Explode(const XVec3& centre);
+    void Hurt(TThing& thing, int damage);
+    void PlaceBodies();
+
+    // ServerSnapshot.cpp
+    void SendEntity(const CEntityState& state);
+    CEntityState DescribeBody() const;
+    CEntityState DescribeThing(const TThing& thing) const;
+    CPlayerState DescribePlayer() const;
+    void ExposePlayer();
+
+    TXTraceResult Trace(const XVec3& start, const XVec3& end, const XBBox& box = g_bbNull) const;
+    int NumberOf(const TThing& thing) const;
+    TThing* FindEntity(int number);
+    ICEntityManager& Entities() const;
+    bool WasPressed(EButton button) const { return m_Buttons.Has(button) && !m_PreviousButtons.Has(button); }
+    /// Messages follow the tick's entities.
+    void Send(const CClientFX& message);
+    void Say(const char* key, int speaker);
+    void SetObjective(const char* key, const XVec3& target);
+    void StartSound(int entity, ESoundSlot slot, const char* name);
+
+    CEngine& m_Engine;
+    CClientLink& m_Client;
+    const TLevel m_Level;
+    TWorldState m_State;
+
+    CClientInput m_Input;
+    int m_nAckedInput = -1;
+    /// Every button that was down at some time since the last tick.
+    TFlags<EButton> m_Buttons;
+    TFlags<EButton> m_PreviousButtons;
+    uint32_t m_nSinceTick = 0;
+    /// The player has been moved, and the view must jump with him.
+    bool m_bPlaced = true;
+    bool m_bTalkOffered = false;
+};
+
+} // namespace host

@@ -1,0 +1,214 @@
+#include "host/world/Session.h"
+
+#include "host/services/ClientLink.h"
+#include "host/services/Engine.h"
+#include "host/world/Catalog.h"
+#include "host/world/SavedGame.h"
+#include "host/world/ServerCommands.h"
+#include "shared/engine/EntityManager.h"
+#include "shared/game/GameMode.h"
+#include "shared/system/Numeric.h"
+#include "shared/system/Print.h"
+#include "shared/system/VarsContainer.h"
+
+namespace host
+{
+namespace
+{
+
+using Args = const CVarsContainer&;
+
+/// With 0 here the module draws the world even behind a menu, when a save needs it.
+constexpr const char* PipelineVariable = "r_optimizedgpupipeline";
+
+} // namespace
+
+CSession::CSession(CEngine& engine, CClientLink& client, uint32_t seed)
+    : m_Engine(engine), m_Client(client), m_nSeed(seed)
+{
+    engine.books.LoadBook("scripts/game.book", IBookManager::BookType::Game);
+    engine.obstacles.Load("scripts/obstacles.cfg");
+    engine.game.findSavedMap = [](const char* name) { return ReadSavedMap(name); };
+    RegisterThings(engine);
+    ScanCatalog(engine);
+
+    AddLevelCommands();
+    AddMenuCommands();
+    AddServerCommands(engine, client, *this);
+    LeaveLevel();
+}
+
+void CSession::AddLevelCommands()
+{
+    const auto addChange = [this](const char* name, std::function<void(const std::string&)> change) {
+        m_Engine.commands.Add(name, [this, change](Args args) {
+            m_Change = [change, argument = std::string(args.GetArgsFrom(1))] { change(argument); };
+        });
+    };
+    addChange("map", [this](const std::string& map) { StartMap(map, EStart::Briefing); });
+    addChange("devmap", [this](const std::string& map) { StartMap(map, EStart::AtOnce); });
+    addChange("load", [this](const std::string& name) { Load(name); });
+    addChange("shutdown", [this](const std::string&) { LeaveLevel(); });
+    m_Engine.commands.Add("save", [this](Args args) { BeginSave(args.GetArgsFrom(1)); });
+}
+
+void CSession::AddMenuCommands()
+{
+    CCommands& commands = m_Engine.commands;
+    commands.Add("changemode", [this](Args args) { ChangeMode(args.GetToken(1)); });
+    commands.Add("connect", [](Args args) { ConPrintf("No answer from %s: this engine has no network", args.GetToken(1)); });
+    commands.Add("stop_connect", [this](Args) { m_Search.Stop(); });
+    commands.Add("update_clientinfo", [this](Args) {
+        if (m_Server)
+            m_Server->SendClientInfo();
+    });
+
+    // The game makes nothing of these two but variables that show what it was told.
+    commands.Add("update_cfg_var",
+                 [this](Args args) { m_Engine.variables.SetString(Va("cfg_%s", args.GetToken(1)), args.GetToken(2)); });
+    commands.Add("set_rpg_value", [this](Args args) {
+        m_Engine.variables.SetString(Va("rpg_%s", Str_ReturnAfter("##", args.GetToken(2))), args.GetToken(3));
+    });
+}
+
+void CSession::RunFrame(uint32_t milliseconds)
+{
+    m_Engine.BeginFrame(milliseconds);
+    const float fraction = m_Server ? m_Server->Advance(m_Engine.clock.m_dwFrameTime) : 1;
+    m_Client.RunFrame(fraction);
+    if (m_Server)
+        m_Server->TakeInput(m_Client.GetInput());
+    if (m_Save && m_Client.GetEntities().IsSaveScreenshotTaken())
+        FinishSave();
+    m_Engine.EndFrame();
+
+    if (std::exchange(m_Engine.game.serverSearches, 0) > 0)
+        m_Search.Start();
+    m_Search.Update(m_Client.GetAPI());
+    FollowLevelResult();
+    Settle();
+}
+
+void CSession::Settle()
+{
+    if (m_Change && !m_Save)
+        std::exchange(m_Change, nullptr)();
+}
+
+void CSession::StartMap(const std::string& map, EStart start)
+{
+    std::optional<TLevel> level = LoadLevel(m_Engine.files, map);
+    if (!level)
+        return Errorf(EErrorLevel::Warning, "Can't load map '%s'", map.c_str());
+
+    TWorldState state = TWorldState::Begin(*level, m_nSeed);
+    EnterLevel(std::move(*level), std::move(state), start);
+    m_Server->Introduce();
+}
+
+void CSession::EnterLevel(TLevel level, TWorldState state, EStart start)
+{
+    LeaveLevel();
+    m_Engine.geometry = level.geometry;
+    m_Engine.variables.SetString("sv_map", level.name.c_str());
+    m_Engine.variables.SetInt("g_loadedfromsavegame", start == EStart::AtOnce);
+    m_Client.BeginLevel(level.name);
+    m_Server.emplace(m_Engine, m_Client, std::move(level), std::move(state));
+    m_Client.FinishLoading();
+}
+
+void CSession::LeaveLevel()
+{
+    m_Server.reset();
+    m_Client.EndLevel();
+    m_Engine.geometry = {};
+    m_Engine.render.m_SettledPools.clear();
+    m_Engine.game.pendingMessages.clear();
+    m_Engine.game.state = EEngineState::Menu;
+    m_Engine.variables.SetString("sv_map", "");
+    m_Engine.variables.SetString("g_loadmap", "");
+    m_Engine.variables.SetInt("sv_levelresult", ToUnderlying(ELevelResult::None));
+}
+
+/// The exit leads to the skills form, and that to the next map.
+void CSession::FollowLevelResult()
+{
+    CVariables& variables = m_Engine.variables;
+    const auto result = static_cast<ELevelResult>(variables.GetInt("sv_levelresult"));
+    if (result == ELevelResult::None && m_Server && m_Server->HasReachedExit() && variables.GetInt("g_gamemode") == 0)
+    {
+        variables.SetString("g_loadmap", m_Server->GetLevel().nextMap.c_str());
+        variables.SetInt("sv_levelresult", ToUnderlying(ELevelResult::ChooseSkills));
+        m_Engine.commands.Run("activate skills");
+    }
+    else if (result == ELevelResult::Continue && *variables.GetString("g_loadmap"))
+    {
+        m_Change = [this, map = std::string(variables.GetString("g_loadmap"))] { StartMap(map, EStart::Briefing); };
+        variables.SetString("g_loadmap", "");
+    }
+}
+
+void CSession::ChangeMode(const char* name)
+{
+    const bool single = ViewOf(name) == "single";
+    const CGameRules* const rules = FindIn(m_Engine.game.rules, name);
+    if (!single && !rules)
+        return Errorf(EErrorLevel::Warning, "Unknown game mode '%s'", name);
+    if (m_Engine.game.currentRules.m_sName == name)
+        return;
+
+    m_Engine.game.currentRules = single ? GetSinglePlayerRules() : *rules;
+    m_Engine.variables.SetString("g_game_cur_rules", name);
+    m_Engine.variables.SetInt("g_gamemode", ToUnderlying(single ? EGameMode::Single : EGameMode::Network));
+    m_Client.GetEntities().LoadGameConfig(m_Engine.game.currentRules.m_sGameConfig.c_str());
+}
+
+void CSession::BeginSave(const std::string& name)
+{
+    if (!m_Server || !m_Server->GetPlayer().IsAlive())
+        return ConPrintf("There is no game to save");
+    if (!IsValidSaveName(name))
+        return Errorf(EErrorLevel::Warning, "'%s' is no name for a saved game", name.c_str());
+    if (m_Save)
+        return;
+
+    m_Save = {name, m_Engine.variables.GetInt(PipelineVariable)};
+    m_Engine.variables.SetInt(PipelineVariable, 0);
+    m_Client.GetEntities().TakeSaveScreenshot(true, name.c_str());
+}
+
+void CSession::FinishSave()
+{
+    const TPendingSave save = *std::exchange(m_Save, std::nullopt);
+    m_Engine.variables.SetInt(PipelineVariable, save.pipeline);
+    m_Client.GetEntities().TakeSaveScreenshot(false, "");
+    if (!WriteSavedGame(save.name, m_Server->GetLevel().name, m_Server->GetState(), m_Client.GetAPI()))
+        return Errorf(EErrorLevel::Warning, "Can't save game '%s'", save.name.c_str());
+
+    if (m_WritePicture)
+    {
+        // The picture is of the world alone.
+        std::vector<TSprite> sprites = std::exchange(m_Engine.frame.sprites, {});
+        m_WritePicture(m_Engine.files.GetUserFolder() / "saves" / (save.name + ".tga"));
+        m_Engine.frame.sprites = std::move(sprites);
+    }
+    ConPrintf("Saved game '%s'", save.name.c_str());
+}
+
+void CSession::Load(const std::string& name)
+{
+    const std::optional<std::string> map = ReadSavedMap(name);
+    std::optional<TLevel> level = map ? LoadLevel(m_Engine.files, *map) : std::nullopt;
+    std::optional<TWorldState> state = ReadSavedWorld(name);
+    if (level && state)
+    {
+        ChangeMode("single");
+        EnterLevel(std::move(*level), std::move(*state), EStart::AtOnce);
+        if (ReadSavedClient(name, m_Client.GetAPI()))
+            return ConPrintf("Loaded game '%s'", name.c_str());
+        LeaveLevel();
+    }
+    Errorf(EErrorLevel::Warning, "Can't load game '%s'", name.c_str());
+}
+
+} // namespace host

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "host/world/Server.h"
+#include "host/world/ServerSearch.h"
+
+#include <filesystem>
+#include <functional>
+
+class CVarsContainer;
+
+namespace host
+{
+
+/// The game around a level: the main menu's state, modes, changes of map, saved games, and the commands for them.
+class CSession
+{
+public:
+    CSession(CEngine& engine, CClientLink& client, uint32_t seed);
+    CSession(const CSession&) = delete;
+    CSession& operator=(const CSession&) = delete;
+
+    /// One whole frame of engine, server and module.
+    void RunFrame(uint32_t milliseconds);
+    /// Carries out the change of level that a command has asked for. Never from within the module.
+    void Settle();
+
+    /// Null outside a level.
+    CServer* GetServer() { return m_Server ? &*m_Server : nullptr; }
+
+    /// Writes the latest frame for a saved game.
+    std::function<void(const std::filesystem::path& file)> m_WritePicture;
+
+private:
+    enum class EStart
+    {
+        Briefing,
+        AtOnce, ///< with neither briefing nor fade
+    };
+
+    void AddLevelCommands();
+    void AddMenuCommands();
+
+    void StartMap(const std::string& map, EStart start);
+    void EnterLevel(TLevel level, TWorldState state, EStart start);
+    void LeaveLevel();
+    void FollowLevelResult();
+    void ChangeMode(const char* name);
+
+    void BeginSave(const std::string& name);
+    void FinishSave();
+    void Load(const std::string& name);
+
+    CEngine& m_Engine;
+    CClientLink& m_Client;
+    uint32_t m_nSeed;
+    std::optional<CServer> m_Server;
+    std::function<void()> m_Change;
+    CServerSearch m_Search;
+
+    /// A save waits for the frame that gives it its picture.
+    struct TPendingSave
+    {
+        std::string name;
+        int pipeline = 0; ///< the value of `r_optimizedgpupipeline` to go back to
+    };
+    std::optional<TPendingSave> m_Save;
+};
+
+} // namespace host
