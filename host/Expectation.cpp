@@ -1,7 +1,7 @@
 #include "host/Expectation.h"
 
 #include "host/services/Engine.h"
-#include "host/world/TextFile.h"
+#include "host/services/TextFile.h"
 #include "shared/system/Numeric.h"
 
 #include <algorithm>

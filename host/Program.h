@@ -7,6 +7,7 @@
 #include "host/world/Session.h"
 
 #include <chrono>
+#include <utility>
 
 namespace host
 {

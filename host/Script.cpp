@@ -2,15 +2,16 @@
 
 #include "host/Expectation.h"
 #include "host/Program.h"
-#include "host/world/TextFile.h"
+#include "host/services/TextFile.h"
 #include "shared/engine/ConsoleKeys.h"
 #include "shared/system/Numeric.h"
 
+#include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace host
 {
@@ -29,7 +30,7 @@ constexpr std::pair<EKey, EConsoleKey> EditingKeys[] = {
 /// "FILE:LINE" while a line runs, for the module's fatal errors, which end the program at once.
 constinit char g_szRunningLine[512] = {};
 
-void ReportFatalLine()
+void ReportFatalLine(int)
 {
     if (*g_szRunningLine)
         std::fprintf(stderr, "ardex-host: %s: fatal error\n", g_szRunningLine);
@@ -200,7 +201,7 @@ void PlayScript(CProgram& program, const std::filesystem::path& file)
     if (!lines || std::filesystem::is_directory(file))
         throw std::runtime_error("cannot read the script " + file.string());
 
-    std::atexit(ReportFatalLine);
+    std::signal(SIGABRT, ReportFatalLine);
     CScriptPlayer(program).Play(lines, file.string());
 }
 

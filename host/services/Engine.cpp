@@ -48,6 +48,12 @@ void Bind(CInput& input, const CVarsContainer& args, bool inConsole)
         input.BindKey(EKeyEvent::Release, key, args.GetToken(3), 0, inConsole);
 }
 
+/// "sbind +KEY [COMMAND]": the HUD's menus borrow a key, and give it back.
+void BorrowKey(CInput& input, const CVarsContainer& args)
+{
+    input.Borrow(input.GetKeyByName(Str_ReturnAfter("+", args.GetToken(1))), args.GetToken(2));
+}
+
 void RunFile(CEngine& engine, const char* path)
 {
     if (const std::optional<std::string> text = engine.files.ReadWhole(path))
@@ -65,6 +71,7 @@ void AddBasicCommands(CEngine& engine)
     commands.Add("exec", [&](Args args) { RunFile(engine, args.GetToken(1)); });
     commands.Add("bind", [&](Args args) { Bind(engine.input, args, false); });
     commands.Add("bindalways", [&](Args args) { Bind(engine.input, args, true); });
+    commands.Add("sbind", [&](Args args) { BorrowKey(engine.input, args); });
     commands.Add("pause", [&](Args) { engine.SetPaused(!engine.IsPaused()); });
 }
 

@@ -82,7 +82,7 @@ public:
     CRender render{assets, frame, geometry};
     CDraw2D draw2D{assets, frame, render.GetCamera()};
     CSound sound{assets};
-    CObstacles obstacles;
+    CObstacles obstacles{files};
     CResources resources{render, sound};
     CBooks books{files, sound};
     TGame game{geometry};

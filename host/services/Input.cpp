@@ -105,7 +105,9 @@ void CInput::EndFrame()
 void CInput::RunBinding(EKey key, EKeyEvent event)
 {
     m_Unreported[event] = key;
-    const TBinding* binding = FindIn(m_Bindings, std::pair(key, event));
+    const TBinding* binding = event == EKeyEvent::Press ? FindIn(m_Borrowed, key) : nullptr;
+    if (!binding || binding->command.empty())
+        binding = FindIn(m_Bindings, std::pair(key, event));
     if (!binding || m_bCaptured)
         return;
 

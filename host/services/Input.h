@@ -30,6 +30,8 @@ public:
 
     /// Empty for a key without a binding.
     std::string GetBinding(EKey key, EKeyEvent event) const;
+    /// A press runs this command instead of the key's binding, until the command is empty again.
+    void Borrow(EKey key, std::string command) { m_Borrowed[key] = {std::move(command)}; }
     bool IsCaptured() const { return m_bCaptured; }
 
     void Poll() override;
@@ -74,6 +76,7 @@ private:
 
     IArdexCommands& m_Commands;
     std::map<std::pair<EKey, EKeyEvent>, TBinding> m_Bindings;
+    std::map<EKey, TBinding> m_Borrowed;
     TKeys m_Down;
     TKeys m_Tapped;
     TMovement m_Pending;

@@ -1,6 +1,8 @@
 #include "host/services/Sound.h"
 
+#include "host/services/TextFile.h"
 #include <algorithm>
+#include <istream>
 
 namespace host
 {
@@ -233,6 +235,15 @@ void CSound::PlayMusic(const char* name, bool loop)
     m_Music = {.name = std::string(ViewOf(name))};
     if (!m_Music.name.empty())
         Play(m_Music, loop);
+}
+
+void CObstacles::Load(const char* path)
+{
+    m_sLoaded = path;
+    m_Kinds.clear();
+    ReadStatements(m_Files, path, [this](const std::string& name, std::istream& words) {
+        return !(words >> m_Kinds.emplace_back(name, 1.0f).second).fail();
+    });
 }
 
 int CObstacles::GetNext(int obstacle)

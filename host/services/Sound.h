@@ -151,10 +151,15 @@ private:
 };
 
 /// A fixed list of obstacles; a handle is a place in it.
+class CFiles;
+
 class CObstacles final : public IArdexSoundObstacles
 {
 public:
-    void Load(const char* path) override { m_sLoaded = path; }
+    explicit CObstacles(const CFiles& files) : m_Files(files) {}
+
+    /// The file has a name and a volume factor on each line.
+    void Load(const char* path) override;
     int Reload() override { return GetNext(NoHandle); }
     int GetNext(int obstacle) override;
     int GetListenerState() override { return NoHandle; }
@@ -164,6 +169,9 @@ public:
     /// Name and volume factor.
     std::vector<std::pair<std::string, float>> m_Kinds = {{"door", 0.5f}, {"wall", 0.25f}, {"rock", 0.0f}};
     std::string m_sLoaded;
+
+private:
+    const CFiles& m_Files;
 };
 
 } // namespace host

@@ -2,7 +2,7 @@
 
 #include "host/services/Engine.h"
 #include "host/world/Level.h"
-#include "host/world/TextFile.h"
+#include "host/services/TextFile.h"
 
 namespace host
 {

@@ -1,11 +1,12 @@
 #include "host/world/Level.h"
 
-#include "host/world/TextFile.h"
+#include "host/services/TextFile.h"
 #include "shared/game/Surface.h"
 #include "shared/system/Numeric.h"
 
 #include <algorithm>
 #include <istream>
+#include <utility>
 
 namespace host
 {

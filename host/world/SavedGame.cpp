@@ -4,6 +4,8 @@
 #include "shared/system/Media.h"
 #include "shared/system/Text.h"
 
+#include <utility>
+
 namespace host
 {
 namespace

@@ -7,6 +7,7 @@
 #include "shared/game/EntityNumber.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace host
 {

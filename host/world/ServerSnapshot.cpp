@@ -8,6 +8,8 @@
 #include "shared/engine/PlayerState.h"
 #include "shared/system/Numeric.h"
 
+#include <utility>
+
 namespace host
 {
 namespace

@@ -8,6 +8,7 @@
 #include "shared/system/Numeric.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace host
 {

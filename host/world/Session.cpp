@@ -11,6 +11,8 @@
 #include "shared/system/Print.h"
 #include "shared/system/VarsContainer.h"
 
+#include <utility>
+
 namespace host
 {
 namespace
@@ -18,15 +20,18 @@ namespace
 
 using Args = const CVarsContainer&;
 
+/// The texts that belong neither to the menus nor to one level.
+constexpr IBookManager::BookType GameBook{2};
+
 /// With 0 here the module draws the world even behind a menu, when a save needs it.
 constexpr const char* PipelineVariable = "r_optimizedgpupipeline";
 
 } // namespace
 
 CSession::CSession(CEngine& engine, CClientLink& client, uint32_t seed)
-    : m_Engine(engine), m_Client(client), m_nSeed(seed)
+    : m_Engine(engine), m_Client(client), m_nSeed(seed), m_SingleRules(engine.game.currentRules)
 {
-    engine.books.LoadBook("scripts/game.book", IBookManager::BookType::Game);
+    engine.books.LoadBook("scripts/game.book", GameBook);
     engine.obstacles.Load("scripts/obstacles.cfg");
     engine.game.findSavedMap = [](const char* name) { return ReadSavedMap(name); };
     RegisterThings(engine);
@@ -157,7 +162,7 @@ void CSession::ChangeMode(const char* name)
     if (m_Engine.game.currentRules.m_sName == name)
         return;
 
-    m_Engine.game.currentRules = single ? GetSinglePlayerRules() : *rules;
+    m_Engine.game.currentRules = single ? m_SingleRules : *rules;
     m_Engine.variables.SetString("g_game_cur_rules", name);
     m_Engine.variables.SetInt("g_gamemode", ToUnderlying(single ? EGameMode::Single : EGameMode::Network));
     m_Client.GetEntities().LoadGameConfig(m_Engine.game.currentRules.m_sGameConfig.c_str());

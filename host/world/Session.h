@@ -2,6 +2,7 @@
 
 #include "host/world/Server.h"
 #include "host/world/ServerSearch.h"
+#include "shared/engine/GameRules.h"
 
 #include <filesystem>
 #include <functional>
@@ -53,6 +54,7 @@ private:
     CEngine& m_Engine;
     CClientLink& m_Client;
     uint32_t m_nSeed;
+    const CGameRules m_SingleRules;
     std::optional<CServer> m_Server;
     std::function<void()> m_Change;
     CServerSearch m_Search;

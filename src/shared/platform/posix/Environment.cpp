@@ -35,7 +35,7 @@ bool GetDocumentsFolder(std::span<char> path)
 void FatalExit(const char* message)
 {
     std::fprintf(stderr, "%s\n", message);
-    std::_Exit(EXIT_FAILURE);
+    std::abort();
 }
 
 } // namespace platform

@@ -1,4 +1,4 @@
-#include "host/world/TextFile.h"
+#include "host/services/TextFile.h"
 
 #include "host/services/Files.h"
 #include "shared/system/Print.h"
