@@ -72,7 +72,7 @@ TPlan ReadPlan(const fs::path& file)
 }
 
 /// Puts the plan's centre at a pixel, with x to the right and z up.
-CCanvas& DrawPlan(CCanvas&& canvas, const TPlan& plan, TPoint centre, float pixelsPerMetre, float opacity = 1)
+CCanvas& DrawPlan(CCanvas&& canvas, const TPlan& plan, TPoint centre, float pixelsPerMetre)
 {
     return canvas.Paint([&](TPoint p) {
         const float x = plan.centre.x + (p.x - centre.x) / pixelsPerMetre;
@@ -82,7 +82,7 @@ CCanvas& DrawPlan(CCanvas&& canvas, const TPlan& plan, TPoint centre, float pixe
         for (const TBlock& b : plan.blocks)
         {
             if (x >= b.min.x && x < b.max.x && z >= b.min.y && z < b.max.y)
-                return TColor{b.color.r, b.color.g, b.color.b, opacity};
+                return b.color;
         }
         return TColor{0, 0, 0, 0};
     });
@@ -103,7 +103,7 @@ void DrawLevel(const TPlan& plan, const std::string& stem)
 {
     const auto fit = [&](float width, float height) { return std::min(width / plan.size.x, height / plan.size.y); };
     DrawPlan(CCanvas(512, 512, Night), plan, {256, 256}, 512 / CompassMetres).Save(stem + "_plan.png");
-    DrawPlan(Sheet(1020, 480, 20), plan, {670, 210}, fit(270, 220), 0.8f).Save(stem + ".png");
+    DrawPlan(Sheet(640, 480, 40), plan, {320, 240}, fit(560, 400)).Save(stem + ".png");
     DrawPlan(Sheet(320, 240, 20), plan, {160, 120}, fit(290, 210)).Save(stem + "_small.png");
 }
 

@@ -52,10 +52,12 @@ void CServer::RunPlayer()
     if (!player.IsAlive())
         return RunDeath();
 
+    const bool aiming = m_Buttons.Has(EButton::Zoom) || m_Buttons.Has(EButton::Attack2);
     player.pitch = m_Input.pitch;
     player.yaw = m_Input.yaw;
-    player.eyeHeight = Approach(player.eyeHeight, m_Buttons.Has(EButton::Duck) ? DuckedEye : TPlayer::StandingEye, 4000);
-    player.fov = Approach(player.fov, m_Buttons.Has(EButton::Zoom) ? 55.0f : 90.0f, 250);
+    player.eyeHeight =
+        Approach(player.eyeHeight, m_Buttons.Has(EButton::Duck) ? DuckedEye : TPlayer::StandingEye, 4000);
+    player.fov = Approach(player.fov, aiming ? 55.0f : 90.0f, 250);
     MovePlayer();
     RunWeapon();
     TouchPickUps();
