@@ -9,12 +9,18 @@
 
 #include <algorithm>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace host
 {
 namespace
 {
 
 constexpr int PictureSamples = 4;
+/// Trying all five on every row takes longer than drawing the picture.
+constexpr int PngDifferenceFilter = 1;
 
 /// A window, perhaps an unseen one, whose OpenGL context is current.
 class CWindow
@@ -22,6 +28,10 @@ class CWindow
 public:
     CWindow(const TDisplaySettings& settings, bool onScreen)
     {
+#ifdef __SANITIZE_ADDRESS__
+        // Mesa never frees some of what it allocates as it starts. Nothing of ours is allocated here.
+        const __lsan::ScopedDisabler driverStartUp;
+#endif
         if (!onScreen)
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -43,7 +53,10 @@ public:
     }
 
     /// Null if it could not be opened.
-    SDL_Window* Get() const { return m_pContext ? m_pWindow : nullptr; }
+    SDL_Window* Get() const
+    {
+        return m_pContext ? m_pWindow : nullptr;
+    }
 
 private:
     SDL_Window* m_pWindow = nullptr;
@@ -125,6 +138,7 @@ public:
         std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * Channels);
         resolved.ReadFrom();
         glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+        stbi_write_force_png_filter = PngDifferenceFilter;
         stbi_flip_vertically_on_write(true);
         return stbi_write_png(file.c_str(), width, height, Channels, pixels.data(), 0) != 0;
     }

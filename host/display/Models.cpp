@@ -8,11 +8,12 @@ namespace host
 namespace
 {
 
-constexpr uint32_t Skin = 0xFFD0A080;
+constexpr uint32_t Skin = 0xFFC09878;
 constexpr uint32_t Leather = 0xFF40342A;
-constexpr uint32_t Steel = 0xFF50565E;
-constexpr uint32_t DarkSteel = 0xFF2C3036;
+constexpr uint32_t Steel = 0xFF5C646E;
+constexpr uint32_t DarkSteel = 0xFF383C44;
 constexpr uint32_t Walnut = 0xFF84522C;
+constexpr uint32_t Warning = 0xFFE8C040;
 constexpr uint32_t Olive = 0xFF5C6444;
 
 /// Puts shapes given in a model's frame into the world.
@@ -28,7 +29,7 @@ public:
     }
     void Tube(uint32_t color, const XVec3& from, const XVec3& to, float fromRadius, float toRadius) const
     {
-        MakeRod(from, to, fromRadius, toRadius, 0.15f, Sink(color));
+        MakeRod(from, to, fromRadius, toRadius, 0, Sink(color));
     }
     void Limb(uint32_t color, const XVec3& from, const XVec3& to, float fromRadius, float toRadius) const
     {
@@ -72,7 +73,7 @@ void SculptLeg(const CSculptor& s, uint32_t cloth, float side, float swing)
 {
     const XVec3 knee{40 + 130 * swing, 510, side * 105};
     const XVec3 ankle{230 * swing - 20, 100, side * 115};
-    s.Limb(cloth, {0, 920, side * 90}, knee, 98, 74);
+    s.Limb(cloth, {0, 920, side * 86}, knee, 94, 74);
     s.Limb(cloth, knee, Midpoint(knee, ankle), 72, 64);
     s.Tube(Leather, Lerp(knee, ankle, 0.4f), ankle, 72, 58);
     s.Ball(Leather, ankle + XVec3{50, -50, 0}, {135, 58, 62});
@@ -92,7 +93,7 @@ void SculptFigure(const CSculptor& s, uint32_t cloth, float swing)
     SculptLeg(s, Darker(cloth), -1, -swing);
 
     const CSculptor trunk = s.Moved(XMat4(XMat3(AxisX * 0.7f, AxisY, AxisZ)));
-    trunk.Tube(cloth, {0, 860, 0}, {0, 1080, 0}, 200, 172);
+    trunk.Tube(cloth, {0, 860, 0}, {0, 1080, 0}, 215, 172);
     trunk.Tube(Leather, {0, 1040, 0}, {0, 1095, 0}, 184, 182);
     trunk.Tube(cloth, {0, 1080, 0}, {0, 1400, 0}, 170, 208);
     trunk.Ball(cloth, {0, 1400, 0}, {208, 115, 215});
@@ -102,8 +103,7 @@ void SculptFigure(const CSculptor& s, uint32_t cloth, float swing)
 
     s.Tube(Skin, {0, 1480, 0}, {5, 1580, 0}, 54, 50);
     s.Ball(Skin, {12, 1640, 0}, {98, 118, 86});
-    s.Ball(Darker(cloth), {0, 1725, 0}, {124, 78, 112});
-    s.Tube(Darker(cloth), {0, 1682, 0}, {0, 1715, 0}, 134, 116);
+    s.Ball(Leather, {-6, 1690, 0}, {102, 84, 91});
     for (const float side : {-34.0f, 34.0f})
         s.Ball(Leather, {100, 1650, side}, {8, 10, 13});
 }
@@ -134,7 +134,7 @@ void SculptPistol(const CSculptor& s)
     s.Tube(Steel, {372, 24, 0}, {590, 24, 0}, 13, 13);
     s.Box(DarkSteel, {{375, -10, -12}, {545, 6, 12}});
     s.Tube(DarkSteel, {580, 20, 0}, {600, 20, 0}, 8, 8);
-    s.Limb(Walnut, {405, -15, 0}, {380, -95, 0}, 18, 20);
+    s.Limb(Walnut, {405, -15, 0}, {388, -76, 0}, 18, 20);
     s.Box(DarkSteel, {{574, 34, -2}, {584, 45, 2}});
     s.Box(DarkSteel, {{376, 34, -8}, {384, 43, 8}});
     s.Limb(DarkSteel, {372, 10, 0}, {358, 24, 0}, 4, 5);
@@ -175,7 +175,8 @@ void SculptGun(const CSculptor& s, EForm form, bool held)
         SculptHand(s, {form == EForm::Pistol ? 388.0f : form == EForm::Rifle ? 120.0f : 290.0f, -58, -4}, -1);
 }
 
-/// A body with a rim round the top and the bottom, and two straps.
+// Props fill the box from -1 to 1.
+
 void SculptCrate(const CSculptor& s, uint32_t color)
 {
     s.Box(color, XBBox::Around(g_vNull, 0.94f));
@@ -186,41 +187,108 @@ void SculptCrate(const CSculptor& s, uint32_t color)
     }
 }
 
+void SculptLump(const CSculptor& s, uint32_t color)
+{
+    s.Moved(XMat4({30, 40, 20}, g_vNull)).Box(color, XBBox::Around(g_vNull, 0.7f));
+    s.Moved(XMat4({-20, 10, 50}, g_vNull)).Box(Darker(color), XBBox::Around(g_vNull, 0.7f));
+}
+
+void SculptBarrel(const CSculptor& s, uint32_t color)
+{
+    s.Tube(color, AxisY * -0.98f, AxisY * 0.98f, 0.94f, 0.94f);
+    s.Tube(Warning, AxisY * -0.14f, AxisY * 0.14f, 0.95f, 0.95f);
+    for (const float height : {-0.97f, -0.36f, 0.36f, 0.97f})
+        s.Tube(Darker(color), AxisY * (height - 0.03f), AxisY * (height + 0.03f), 1, 1);
+}
+
+void SculptMachine(const CSculptor& s, uint32_t color)
+{
+    s.Box(DarkSteel, {{-1, -1, -1}, {1, -0.82f, 1}});
+    s.Box(color, {{-0.95f, -0.82f, -0.9f}, {0.3f, 0.6f, 0.9f}});
+    s.Tube(Steel, {0.3f, -0.2f, 0}, {0.95f, -0.2f, 0}, 0.62f, 0.62f);
+    s.Tube(DarkSteel, {-0.6f, 0.6f, 0}, {-0.6f, 1, 0}, 0.12f, 0.12f);
+    for (const float height : {-0.4f, -0.2f, 0.0f, 0.2f})
+        s.Box(DarkSteel, XBBox::Around({-0.32f, height, 0}, {0.42f, 0.04f, 0.92f}));
+}
+
+void SculptMedkit(const CSculptor& s, uint32_t color)
+{
+    constexpr uint32_t Green = 0xFF2CA050;
+    s.Box(color, XBBox::Around(g_vNull, 0.97f));
+    for (const XVec3& bar : {XVec3{0.4f, 0.2f, 1}, {0.13f, 0.62f, 1}, {0.4f, 1, 0.18f}, {0.13f, 1, 0.56f}})
+        s.Box(Green, XBBox::Around(g_vNull, bar));
+}
+
+void SculptVest(const CSculptor& s, uint32_t color)
+{
+    s.Tube(color, -AxisY, AxisY * 0.5f, 0.85f, 1);
+    s.Tube(Leather, AxisY * -0.75f, AxisY * -0.55f, 0.92f, 0.94f);
+    for (const float side : {-0.58f, 0.58f})
+        s.Box(Darker(color), XBBox::Around({0, 0.72f, side}, {0.7f, 0.28f, 0.2f}));
+}
+
+void SculptKey(const CSculptor& s, uint32_t color)
+{
+    s.Ball(color, {-0.6f, 0, 0}, {0.4f, 1, 1});
+    s.Box(color, {{-0.4f, -0.18f, -0.5f}, {1, 0.18f, 0.5f}});
+    for (const float at : {0.55f, 0.88f})
+        s.Box(color, XBBox::Around({at, -0.45f, 0}, {0.08f, 0.35f, 0.5f}));
+}
+
+/// It reaches down over the head that it is put on top of.
+void SculptHelmet(const CSculptor& s, uint32_t color)
+{
+    s.Ball(color, {0, -1.4f, 0}, {0.86f, 1.9f, 0.84f});
+    s.Tube(color, AxisY * -2.3f, AxisY * -1.7f, 1, 0.84f);
+}
+
+void SculptProp(const CSculptor& s, EForm form, uint32_t color)
+{
+    switch (form)
+    {
+    case EForm::Crate:
+        return SculptCrate(s, color);
+    case EForm::Lump:
+        return SculptLump(s, color);
+    case EForm::Shell:
+        return s.Tube(color, -AxisX, AxisX, 1, 0.8f);
+    case EForm::Barrel:
+        return SculptBarrel(s, color);
+    case EForm::Machine:
+        return SculptMachine(s, color);
+    case EForm::Medkit:
+        return SculptMedkit(s, color);
+    case EForm::Vest:
+        return SculptVest(s, color);
+    case EForm::Key:
+        return SculptKey(s, color);
+    case EForm::Helmet:
+        return SculptHelmet(s, color);
+    default:
+        return s.Box(color, XBBox::Around(g_vNull, 1));
+    }
+}
+
+/// Legs follow the ground covered, so they rest when the figure does.
+float GetSwing(const XVec3& position)
+{
+    constexpr float Stride = 1500;
+    return std::sin(TwoPi * Dot(position, {0.9f, 0, 0.75f}) / Stride);
+}
+
 } // namespace
 
 void DrawModel(const TModelAsset& asset, const XMat4& transform, const XVec3& light, bool held)
 {
-    // Legs follow the ground covered, so they rest when the figure does.
-    constexpr float Stride = 1500;
-    const float swing = std::sin(TwoPi * Dot(transform.GetTranslate(), {0.9f, 0, 0.75f}) / Stride);
-
     const CSculptor s(transform, light);
-    const CSculptor unit = s.Moved(Fit(XBBox::Around(g_vNull, 1), asset.bounds));
+    const EForm form = asset.form;
     glBegin(GL_QUADS);
-    switch (asset.form)
-    {
-    case EForm::Box:
-        s.Box(asset.tint, asset.bounds);
-        break;
-    case EForm::Crate:
-        SculptCrate(unit, asset.tint);
-        break;
-    case EForm::Lump:
-        unit.Ball(asset.tint, g_vNull, {1, 0.8f, 0.9f});
-        unit.Moved(XMat4({30, 40, 20}, g_vNull)).Box(Darker(asset.tint), XBBox::Around(g_vNull, 0.68f));
-        break;
-    case EForm::Shell:
-        unit.Tube(asset.tint, -AxisX, AxisX, 1, 0.8f);
-        break;
-    case EForm::Figure:
-        SculptFigure(s.Moved(Fit(CharacterBounds, asset.bounds)), asset.tint, swing);
-        break;
-    case EForm::Pistol:
-    case EForm::Rifle:
-    case EForm::Launcher:
-        SculptGun(s.Moved(Fit(WeaponBounds, asset.bounds)), asset.form, held);
-        break;
-    }
+    if (form == EForm::Figure)
+        SculptFigure(s.Moved(Fit(CharacterBounds, asset.bounds)), asset.tint, GetSwing(transform.GetTranslate()));
+    else if (form == EForm::Pistol || form == EForm::Rifle || form == EForm::Launcher)
+        SculptGun(s.Moved(XMat4(XMat3_Identity, asset.bounds.Center() - WeaponBounds.Center())), form, held);
+    else
+        SculptProp(s.Moved(Fit(XBBox::Around(g_vNull, 1), asset.bounds)), form, asset.tint);
     glEnd();
 }
 

@@ -142,7 +142,7 @@ XVec3 Tiles(float u, float v)
 
 XVec3 Mottled(uint32_t dark, uint32_t light, float u, float v)
 {
-    return Lerp(ToRGB(dark), ToRGB(light), Clouds(u, v, 6)) * (0.85f + 0.3f * Noise(u, v, 128, 128));
+    return Lerp(ToRGB(dark), ToRGB(light), Clouds(u, v, 6)) * (0.9f + 0.2f * Noise(u, v, 256, 256));
 }
 
 XVec3 SurfaceAt(ESurface surface, float u, float v)
@@ -150,15 +150,17 @@ XVec3 SurfaceAt(ESurface surface, float u, float v)
     switch (surface)
     {
     case ESurface::Metal:
-    case ESurface::HardMetal:
         return Plates(u, v);
+    case ESurface::HardMetal:
+        return Plates(u, v) * 0.7f;
     case ESurface::Wood:
         return Planks(u, v);
     case ESurface::Tile:
         return Tiles(u, v);
     case ESurface::Earth:
+        return Mottled(0x685C44, 0x948464, u, v);
     case ESurface::Powder:
-        return Mottled(0x7C6848, 0xB09C74, u, v);
+        return ToRGB(0xDCD2BC) * (0.82f + 0.18f * Clouds(u, v, 4) + 0.05f * Noise(u, v, 128, 128));
     case ESurface::Forest:
         return Mottled(0x3C5428, 0x7C8C48, u, v);
     case ESurface::Carpet:

@@ -134,7 +134,8 @@ void CScene::DrawGroundShadows() const
     Use(m_Textures.GetShape(EShape::Streak, EBlend::Alpha));
     for (const TDrawnModel& model : m_Frame.models)
     {
-        if (model.asset->form != EForm::Figure && model.asset->form != EForm::Crate)
+        // Only what stands on its origin.
+        if (model.asset->bounds.min.y != 0)
             continue;
 
         const XVec3 center = CenterOf(model);

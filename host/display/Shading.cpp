@@ -17,7 +17,7 @@ uniform vec3 eye, toSun;
 uniform float time;
 uniform mat4 sunMatrix;
 varying vec3 position, normal, steadyLight;
-const vec3 SunColor = vec3(0.78, 0.66, 0.46);
+const vec3 SunColor = vec3(0.66, 0.56, 0.38);
 const vec3 Haze = vec3(0.74, 0.80, 0.85);
 )";
 

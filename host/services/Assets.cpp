@@ -128,7 +128,13 @@ constexpr TRule<EForm> FormRules[] = {
     {"sfx/", EForm::Lump},
     {"player character actor", EForm::Figure},
     {"colt luger pistol", EForm::Pistol},
-    {"panzer", EForm::Launcher},
+    {"panzer launcher", EForm::Launcher},
+    {"barrel", EForm::Barrel},
+    {"generator", EForm::Machine},
+    {"health", EForm::Medkit},
+    {"armor", EForm::Vest},
+    {"items/key", EForm::Key},
+    {"helmet", EForm::Helmet},
     {"weapon wpn", EForm::Rifle},
 };
 
