@@ -20,10 +20,18 @@ namespace
 
 /// What a keyboard types for the keys that edit a line.
 constexpr std::pair<EKey, EConsoleKey> EditingKeys[] = {
-    {EKey::Backspace, EConsoleKey::Backspace}, {EKey::Tab, EConsoleKey::Tab},       {EKey::Enter, EConsoleKey::Enter},
-    {EKey::Home, EConsoleKey::Home},           {EKey::End, EConsoleKey::End},       {EKey::Left, EConsoleKey::Left},
-    {EKey::Right, EConsoleKey::Right},         {EKey::Up, EConsoleKey::Up},         {EKey::Down, EConsoleKey::Down},
-    {EKey::Delete, EConsoleKey::Delete},       {EKey::PageUp, EConsoleKey::PageUp}, {EKey::PageDown, EConsoleKey::PageDown},
+    {EKey::Backspace, EConsoleKey::Backspace},
+    {EKey::Tab, EConsoleKey::Tab},
+    {EKey::Enter, EConsoleKey::Enter},
+    {EKey::Home, EConsoleKey::Home},
+    {EKey::End, EConsoleKey::End},
+    {EKey::Left, EConsoleKey::Left},
+    {EKey::Right, EConsoleKey::Right},
+    {EKey::Up, EConsoleKey::Up},
+    {EKey::Down, EConsoleKey::Down},
+    {EKey::Delete, EConsoleKey::Delete},
+    {EKey::PageUp, EConsoleKey::PageUp},
+    {EKey::PageDown, EConsoleKey::PageDown},
     {EKey::Insert, EConsoleKey::Insert},
 };
 
@@ -84,10 +92,11 @@ private:
     {
         using TVerb = void (CScriptPlayer::*)(std::istream&);
         static constexpr std::pair<std::string_view, TVerb> Verbs[] = {
-            {"wait", &CScriptPlayer::Wait},     {"press", &CScriptPlayer::Press},   {"release", &CScriptPlayer::Release},
-            {"tap", &CScriptPlayer::Tap},       {"type", &CScriptPlayer::Type},     {"pointer", &CScriptPlayer::Point},
-            {"look", &CScriptPlayer::Look},     {"answer", &CScriptPlayer::Answer}, {"expect", &CScriptPlayer::Expect},
-            {"forget", &CScriptPlayer::Forget},
+            {"wait", &CScriptPlayer::Wait},       {"press", &CScriptPlayer::Press},
+            {"release", &CScriptPlayer::Release}, {"tap", &CScriptPlayer::Tap},
+            {"type", &CScriptPlayer::Type},       {"pointer", &CScriptPlayer::Point},
+            {"look", &CScriptPlayer::Look},       {"answer", &CScriptPlayer::Answer},
+            {"expect", &CScriptPlayer::Expect},   {"forget", &CScriptPlayer::Forget},
         };
 
         std::istringstream words(line.substr(0, line.find(" //")));
@@ -200,6 +209,11 @@ void PlayScript(CProgram& program, const std::filesystem::path& file)
     std::ifstream lines(file);
     if (!lines || std::filesystem::is_directory(file))
         throw std::runtime_error("cannot read the script " + file.string());
+
+    // To pick a loading screen's hint the module reseeds its generator from the wall clock, and no two runs would
+    // agree.
+    for (auto& [folder, map] : program.GetEngine().game.maps)
+        map.helpKeys.Clear();
 
     std::signal(SIGABRT, ReportFatalLine);
     CScriptPlayer(program).Play(lines, file.string());

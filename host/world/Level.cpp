@@ -92,21 +92,19 @@ bool ReadStatement(TLevel& level, const std::string& keyword, std::istream& word
     return keyword == "hints" && Read(words, level.entry.helpKeys);
 }
 
-/// A level's texts and pictures go by its name, and all briefings share one layout.
+/// A level's texts and pictures go by its name.
 CMapEntry MakeEntry(const std::string& name)
 {
-    constexpr uint32_t Backdrop = 0xB00E0F11;
+    constexpr float AsInForm = -1;
     return {.name = name.c_str(),
             .commandName = name.c_str(),
             .shot = ("textures/maps/" + name).c_str(),
             .descriptionKey = ("map_" + name).c_str(),
             .briefingKey = ("map_" + name + "_briefing").c_str(),
-            .contentBack = {40, 330, 120, 300, Backdrop},
-            .helpBack = {40, 600, 350, 400, Backdrop},
-            .briefingX = 54,
-            .briefingY = 132,
-            .helpX = 54,
-            .helpY = 360};
+            .briefingX = AsInForm,
+            .briefingY = AsInForm,
+            .helpX = AsInForm,
+            .helpY = AsInForm};
 }
 
 } // namespace
@@ -114,8 +112,9 @@ CMapEntry MakeEntry(const std::string& name)
 std::optional<TLevel> LoadLevel(const CFiles& files, const std::string& name)
 {
     TLevel level{name, MakeEntry(name)};
-    const bool isGood = ReadStatements(files, "areas/" + name + '/' + name + ".pws",
-                                       [&](const auto& keyword, auto& words) { return ReadStatement(level, keyword, words); });
+    const bool isGood =
+        ReadStatements(files, "areas/" + name + '/' + name + ".pws",
+                       [&](const auto& keyword, auto& words) { return ReadStatement(level, keyword, words); });
     return isGood ? std::optional(std::move(level)) : std::nullopt;
 }
 
