@@ -9,10 +9,6 @@
 
 #include <algorithm>
 
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace host
 {
 namespace
@@ -28,10 +24,6 @@ class CWindow
 public:
     CWindow(const TDisplaySettings& settings, bool onScreen)
     {
-#ifdef __SANITIZE_ADDRESS__
-        // Mesa never frees some of what it allocates as it starts. Nothing of ours is allocated here.
-        const __lsan::ScopedDisabler driverStartUp;
-#endif
         if (!onScreen)
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -48,6 +40,11 @@ public:
     CWindow& operator=(const CWindow&) = delete;
     ~CWindow()
     {
+#ifdef __SANITIZE_ADDRESS__
+        // Unloaded, Mesa loses memory that only its globals point to, so it stays until the leaks have been counted.
+        if (m_pContext)
+            return;
+#endif
         SDL_GL_DeleteContext(m_pContext);
         SDL_Quit();
     }
