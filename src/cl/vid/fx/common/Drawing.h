@@ -119,6 +119,12 @@ inline XVec3 FacingSide(const XVec3& a, const XVec3& b, const XVec3& eye)
     return Cross(a - eye, b - eye).getNormalized();
 }
 
+/// A unit vector in the plane of a normal; zero when the normal's three components are equal.
+inline XVec3 TangentOf(const XVec3& normal)
+{
+    return Cross(normal, {normal.z, normal.x, normal.y}).getNormalized();
+}
+
 // Light and shake.
 
 inline void AddLight(const XVec3& position, const XVec3& color, float radius)

@@ -14,7 +14,7 @@ void XCLBloodPool::Start(const XVec3& center, const XVec3& normal, float maxRadi
     m_fStartTime = g_Timer->m_fTime;
     m_fSpreadRate = FloatRandRng(200, 50);
 
-    const XVec3 tangent = Cross(normal, {normal.z, normal.x, normal.y}).getNormalized();
+    const XVec3 tangent = TangentOf(normal);
     const XVec3 bitangent = Cross(normal, tangent);
     for (int i = 0; i < NumRimPoints; ++i)
     {

@@ -39,7 +39,8 @@ void SpawnRubble(const XCLEffect& fx, ERubble material, int count, const XFan& f
 enum class EGibTrail : int32_t
 {
     Concrete = 0,
-    Metal = 2
+    Metal = 2,
+    Ship = 3
 };
 
 /// The textures of an EarthGrow: its `m_nParam`.
@@ -56,6 +57,7 @@ struct XPlume
 {
     ESheet m_eSheet = ESheet::Earth;
     float m_fScatter = 0; ///< The side of the cube that the feet stand in.
+    float m_fRadius = 0;  ///< How much farther out each foot stands.
     float m_fLean = 1;
     float m_fHeight = 0;
     float m_fHeightRange = 0;

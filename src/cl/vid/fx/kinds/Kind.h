@@ -87,6 +87,17 @@ struct TEffectKind
     }
 };
 
+/// A kind that takes nothing from its spawner but the owner, and lives until its Update answers false.
+template <EEffect Id>
+struct TOwnedEffectKind : TEffectKind<Id>
+{
+    static void Create(XCLEffect& fx, const XCLEffectParams& params)
+    {
+        fx.m_pOwner = params.m_pOwner;
+        fx.m_fEndTime = Forever;
+    }
+};
+
 /// Ends an effect from its Create, before any Update. Delete still runs, and can ask HasGivenWay.
 inline void GiveWay(XCLEffect& fx)
 {

@@ -5,6 +5,8 @@ void AddBombExplosions(CKindTable& table);
 void AddDemolitions(CKindTable& table);
 void AddFuelExplosions(CKindTable& table);
 void AddGrenadeExplosions(CKindTable& table);
+void AddGroundBursts(CKindTable& table);
+void AddHugeExplosions(CKindTable& table);
 void AddPropExplosions(CKindTable& table);
 void AddRocketExplosions(CKindTable& table);
 void AddSimpleExplosions(CKindTable& table);
@@ -17,6 +19,8 @@ void AddExplosionKinds(CKindTable& table)
     AddDemolitions(table);
     AddFuelExplosions(table);
     AddGrenadeExplosions(table);
+    AddGroundBursts(table);
+    AddHugeExplosions(table);
     AddPropExplosions(table);
     AddRocketExplosions(table);
     AddSimpleExplosions(table);

@@ -2,11 +2,13 @@
 
 void AddBurningEntities(CKindTable& table);
 void AddFireworks(CKindTable& table);
+void AddSelfFlaming(CKindTable& table);
 void AddSmokeAndSteam(CKindTable& table);
 
 void AddFireKinds(CKindTable& table)
 {
     AddBurningEntities(table);
     AddFireworks(table);
+    AddSelfFlaming(table);
     AddSmokeAndSteam(table);
 }

@@ -2,11 +2,15 @@
 
 void AddBulletSplash(CKindTable& table);
 void AddFoamAndSplashes(CKindTable& table);
+void AddRainSplashes(CKindTable& table);
+void AddShips(CKindTable& table);
 void AddTorpedoWake(CKindTable& table);
 
 void AddWaterKinds(CKindTable& table)
 {
     AddBulletSplash(table);
     AddFoamAndSplashes(table);
+    AddRainSplashes(table);
+    AddShips(table);
     AddTorpedoWake(table);
 }
