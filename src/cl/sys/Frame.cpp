@@ -11,7 +11,7 @@
 #include "cl/vid/screen/Screen.h"
 #include "shared/engine/Input.h"
 #include "shared/engine/Main.h"
-#include "shared/engine/ProfileScope.h"
+#include "shared/engine/PerformanceCustom.h"
 #include "shared/engine/Render.h"
 #include "shared/system/SysTimer.h"
 
@@ -44,7 +44,7 @@ void PrepareFrame()
 
 void GameFrame(CSysTimer*)
 {
-    const CProfileScope frameScope("CLIENT: GameFrame");
+    const CPerformanceCustom frameScope("CLIENT: GameFrame");
     PollClockAndInput();
     if (!gm->pRender->IsWorldReady() && g_pCEM->IsLevelStarted())
         return;
@@ -55,7 +55,7 @@ void GameFrame(CSysTimer*)
         g_pCEM->BuildRenderFrame();
     g_pCEM->RecalculateAudio();
 
-    const CProfileScope screenScope("ClientFXProcess");
+    const CPerformanceCustom screenScope("ClientFXProcess");
     xscreen->Update();
     g_pCEM->m_View.m_Shake.Decay();
 }
@@ -69,7 +69,7 @@ void InitLuaDebug(int line, const char* file)
 
 void LuaDebugFrame(CSysTimer*)
 {
-    const CProfileScope frameScope("CLIENT: GameFrame");
+    const CPerformanceCustom frameScope("CLIENT: GameFrame");
     gm->pLuaDebugFrame();
     PollClockAndInput();
     xscreen->LuaDebugUpdate();

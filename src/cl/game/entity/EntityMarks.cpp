@@ -2,7 +2,7 @@
 
 #include "cl/game/ClEntManager.h"
 #include "cl/sys/Cvars.h"
-#include "shared/engine/ProfileScope.h"
+#include "shared/engine/PerformanceCustom.h"
 #include "shared/platform/MemoryStatus.h"
 #include "shared/system/SysTimer.h"
 
@@ -130,7 +130,7 @@ void CClEnt::UpdateMarks(bool rebuild)
     if (!m_pMarks)
         return;
 
-    const CProfileScope profile("CClEnt::UpdateMarks");
+    const CPerformanceCustom profile("CClEnt::UpdateMarks");
     if (rebuild)
     {
         // A model of the scene lasts one frame and needs its marks anew; an instance keeps them.

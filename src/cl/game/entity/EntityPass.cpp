@@ -7,7 +7,7 @@
 #include "shared/engine/Draw2D.h"
 #include "shared/engine/GameClientInfo.h"
 #include "shared/engine/Main.h"
-#include "shared/engine/ProfileScope.h"
+#include "shared/engine/PerformanceCustom.h"
 #include "shared/engine/ReferenceModel.h"
 #include "shared/engine/Render.h"
 #include "shared/system/Color.h"
@@ -152,7 +152,7 @@ void UpdatePlacedInstance(CClEnt& ent)
 
 void ThinkAndSubmit(CClEntManager& manager)
 {
-    const CProfileScope profile("AddEntities-MainLoop");
+    const CPerformanceCustom profile("AddEntities-MainLoop");
     const CCuller culler(manager.m_View.m_Viewer, IsCameraPlacedLater(manager));
     const CCamera& camera = manager.m_PlayerState.camera;
     const bool showOwnBody = camera.active && !camera.hidesPlayer;
@@ -230,7 +230,7 @@ void CClEntManager::AddEntities()
     if (!m_Entities)
         return;
 
-    const CProfileScope profile("AddEntities");
+    const CPerformanceCustom profile("AddEntities");
     m_Sound.m_Weapons = {.m_nPreviousLowest = m_Sound.m_Weapons.m_nLowest};
     m_Stats.m_nSounds = 0;
 

@@ -4,7 +4,7 @@
 #include "cl/vid/fx/CLFXManager.h"
 #include "shared/engine/GameState.h"
 #include "shared/engine/Main.h"
-#include "shared/engine/ProfileScope.h"
+#include "shared/engine/PerformanceCustom.h"
 #include "shared/system/Event.h"
 #include "shared/system/Numeric.h"
 
@@ -32,7 +32,7 @@ bool SpeaksFor(const CEvent& event, int channel)
 
 void CClEnt::ExecuteAnimCommands()
 {
-    const CProfileScope profile("ExecuteAnimCommands");
+    const CPerformanceCustom profile("ExecuteAnimCommands");
     if (IsSuspended() || !m_Current.HasModel())
         return;
 

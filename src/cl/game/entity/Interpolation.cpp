@@ -4,7 +4,7 @@
 #include "cl/game/entity/ClEnt.h"
 #include "cl/game/entity/Ragdoll.h"
 #include "cl/sys/Cvars.h"
-#include "shared/engine/ProfileScope.h"
+#include "shared/engine/PerformanceCustom.h"
 #include "shared/system/SysTimer.h"
 
 #include <algorithm>
@@ -97,7 +97,7 @@ void LerpAnimState(const IXModelAnimState* from, const IXModelAnimState* to, IXM
 
 void CClEnt::Lerp()
 {
-    const CProfileScope profile("Lerp");
+    const CPerformanceCustom profile("Lerp");
     if (IsSuspended())
         return;
 

@@ -3,7 +3,7 @@
 #include "cl/game/ClEntManager.h"
 #include "cl/game/entity/LocalEntPool.h"
 #include "cl/sys/Cvars.h"
-#include "shared/engine/ProfileScope.h"
+#include "shared/engine/PerformanceCustom.h"
 #include "shared/system/Numeric.h"
 
 #include <algorithm>
@@ -57,7 +57,7 @@ void CClEntManager::AddLocalEntities()
 {
     if (!cl_localents->IsSet())
         return;
-    const CProfileScope profile("LocalEntities");
+    const CPerformanceCustom profile("LocalEntities");
     m_pLocalEnts->ForEachOldestFirst([](CLocalEnt& ent) { ent.Think(); });
 }
 

@@ -8,7 +8,7 @@
 #include "cl/vid/screen/Screen.h"
 #include "shared/engine/Draw2D.h"
 #include "shared/engine/Main.h"
-#include "shared/engine/ProfileScope.h"
+#include "shared/engine/PerformanceCustom.h"
 #include "shared/engine/Render.h"
 #include "shared/engine/Sound.h"
 #include "shared/game/WeaponId.h"
@@ -380,7 +380,7 @@ void CViewBuilder::ViewFirstPerson()
 
 void CClEntManager::AddViewerAndListener()
 {
-    const CProfileScope profile("AddViewerAndListener");
+    const CPerformanceCustom profile("AddViewerAndListener");
     CViewBuilder(*this).Build();
     if (cl_debug_material->IsSet())
         PrintMaterialAhead(m_View);

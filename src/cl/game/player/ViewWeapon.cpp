@@ -3,7 +3,7 @@
 #include "cl/sys/Cvars.h"
 #include "cl/vid/fx/CLFXManager.h"
 #include "shared/engine/Main.h"
-#include "shared/engine/ProfileScope.h"
+#include "shared/engine/PerformanceCustom.h"
 #include "shared/engine/ReferenceModel.h"
 #include "shared/engine/Render.h"
 #include "shared/game/WeaponId.h"
@@ -121,7 +121,7 @@ void KeepWeaponEffect(EWeaponId weapon, const CClEnt* player)
 
 void CClEntManager::AddWeapon()
 {
-    const CProfileScope profile("AddWeapon");
+    const CPerformanceCustom profile("AddWeapon");
     if (!IsWeaponShown(m_PlayerState, m_View.m_Viewer))
         return;
 

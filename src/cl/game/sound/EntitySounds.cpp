@@ -4,7 +4,7 @@
 #include "cl/game/entity/ClEnt.h"
 #include "cl/sys/Cvars.h"
 #include "cl/ui/FormManager.h"
-#include "shared/engine/ProfileScope.h"
+#include "shared/engine/PerformanceCustom.h"
 #include "shared/system/Numeric.h"
 
 #include <algorithm>
@@ -133,7 +133,7 @@ int CClEnt::GetSoundPriority(int sound) const
 
 void CClEnt::ProcessLocalEffects()
 {
-    const CProfileScope profile("ProcessLocalEffects");
+    const CPerformanceCustom profile("ProcessLocalEffects");
     if (!snd_on->IsSet())
         return;
 

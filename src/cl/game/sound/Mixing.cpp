@@ -6,7 +6,7 @@
 #include "cl/vid/screen/Screen.h"
 #include "shared/engine/Draw2D.h"
 #include "shared/engine/Main.h"
-#include "shared/engine/ProfileScope.h"
+#include "shared/engine/PerformanceCustom.h"
 #include "shared/engine/Sound.h"
 #include "shared/system/Color.h"
 #include "shared/system/Print.h"
@@ -118,7 +118,7 @@ void DrawSound(const CClEnt& ent, IArdexSoundInfo* info, const XVec3& position, 
 
 void CClEntManager::AddSound(CClEnt* ent)
 {
-    const CProfileScope profile("AddSound");
+    const CPerformanceCustom profile("AddSound");
     if (g_pFM->HasCurrentForm())
         return;
 
@@ -173,7 +173,7 @@ void CClEntManager::RemoveLowestPriorityWeaponSound()
 
 void CClEntManager::RecalculateAudio()
 {
-    const CProfileScope profile("CClEntManager::RecalculateAudio");
+    const CPerformanceCustom profile("CClEntManager::RecalculateAudio");
     if (std::cmp_less_equal(g_Timer->m_dwTime - m_Sound.m_dwLastListenerUpdate, cl_snd_recalculate_time->GetInt()))
         return;
 

@@ -7,6 +7,7 @@
 #include "cl/vid/fx/families/Decals.h"
 #include "cl/vid/fx/families/ScreenEffects.h"
 #include "cl/vid/fx/families/ShellCases.h"
+#include "shared/engine/PerformanceCustom.h"
 #include "shared/system/Print.h"
 #include "shared/system/SysTimer.h"
 
@@ -70,7 +71,7 @@ void XCLFXManager::Update(bool remove)
     if (CVisionMode::IsFrozen())
         return;
 
-    gm->pProfileBegin("XCLFXManager::Update");
+    const CPerformanceCustom profile("XCLFXManager::Update");
     if (remove)
     {
         UpdateEffects(true);
@@ -86,7 +87,6 @@ void XCLFXManager::Update(bool remove)
         m_fTime += G_FrameStep();
         AddTrainSway();
     }
-    gm->pProfileEnd();
 }
 
 void XCLFXManager::UpdateEffects(bool remove)

@@ -9,7 +9,7 @@
 #include "shared/engine/Draw2D.h"
 #include "shared/engine/GameState.h"
 #include "shared/engine/Main.h"
-#include "shared/engine/ProfileScope.h"
+#include "shared/engine/PerformanceCustom.h"
 #include "shared/engine/Render.h"
 #include "shared/system/Memory.h"
 
@@ -76,7 +76,7 @@ bool XCLScreen::IsWorldWanted() const
 // frame before. The very first frame has no such scene, and so always draws the world first.
 void XCLScreen::Update()
 {
-    const CProfileScope scope("ScreenUpdate");
+    const CPerformanceCustom scope("ScreenUpdate");
     const bool worldLast = r_optimizedgpupipeline->IsSet() && !m_bFirstUpdate;
     if (!worldLast)
         DrawWorld(IsWorldWanted() && g_pCEM->IsLevelStarted());
