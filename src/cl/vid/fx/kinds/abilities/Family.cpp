@@ -3,10 +3,12 @@
 void AddHealingAndDeath(CKindTable& table);
 void AddTelekinesis(CKindTable& table);
 void AddTelekineticTrail(CKindTable& table);
+void AddZorn(CKindTable& table);
 
 void AddAbilityKinds(CKindTable& table)
 {
     AddHealingAndDeath(table);
     AddTelekinesis(table);
     AddTelekineticTrail(table);
+    AddZorn(table);
 }

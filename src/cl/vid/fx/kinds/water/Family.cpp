@@ -1,6 +1,7 @@
 #include "cl/vid/fx/kinds/Families.h"
 
 void AddBulletSplash(CKindTable& table);
+void AddFallingWater(CKindTable& table);
 void AddFoamAndSplashes(CKindTable& table);
 void AddRainSplashes(CKindTable& table);
 void AddShips(CKindTable& table);
@@ -9,6 +10,7 @@ void AddTorpedoWake(CKindTable& table);
 void AddWaterKinds(CKindTable& table)
 {
     AddBulletSplash(table);
+    AddFallingWater(table);
     AddFoamAndSplashes(table);
     AddRainSplashes(table);
     AddShips(table);
