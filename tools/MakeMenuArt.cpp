@@ -113,14 +113,19 @@ void DrawLandscape()
     Save("bkg_small", Postcard(384));
 }
 
-/// The logo effect adds both up: the disc once and dimly, the glow ten times over as it pulses.
+/// The logo effect adds its images up faintly: a halo, and a ring that ripples outwards and sheds sparks.
 void DrawSun()
 {
     constexpr TPoint Centre{256, 256};
-    Save("logo", Blank(512, 512, Amber).Fill(Circle(Centre, 124), Amber, 2));
-    Save("logo2", Blank(256, 256, Amber).Paint([](TPoint p) {
-        return Faded(Amber, std::max(0.0f, Falloff(std::hypot(p.x - 128, p.y - 128), 64) - 0.02f));
+    Save("sun", Blank(512, 512, Amber).Paint([&](TPoint p) {
+        const TColor color = Mix(Rgb(0xFFC460), Rgb(0xF08C20), p.y / 512);
+        return Faded(color, std::clamp(0.5f - Circle(Centre, 252)(p) / 3, 0.0f, 1.0f));
     }));
+    Save("logo", Blank(512, 512, Amber).Paint([&](TPoint p) {
+        const float distance = std::hypot(p.x - Centre.x, p.y - Centre.y);
+        return Faded(Amber, std::max(0.0f, 1.5f * Falloff(distance, 130) - 0.04f + 4 * Dither(p)));
+    }));
+    Save("logo2", Blank(512, 512, Amber).Fill(Outline(Circle(Centre, 176), 2.5f), Amber));
 }
 
 void DrawParts()

@@ -2,6 +2,7 @@
 
 #include "host/display/Paint.h"
 #include "host/services/Engine.h"
+#include "shared/system/Text.h"
 
 #include <stb/stb_image.h>
 
@@ -33,9 +34,11 @@ GLuint Upload(const TImage& image)
 /// 0 when no file of that name holds a picture.
 GLuint LoadFile(const CFiles& files, const std::string& name)
 {
+    // A name may carry the extension of the engine's own format, in which the demo has no files.
+    const std::string stem = name.ends_with(".xrs") ? Str_StripOffExtension(name) : name;
     for (const char* extension : {".png", ".tga", ".bmp", ".jpg", ""})
     {
-        const auto path = files.Locate(name + extension);
+        const auto path = files.Locate(stem + extension);
         int width = 0;
         int height = 0;
         const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
