@@ -137,6 +137,8 @@ public:
         glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
         stbi_write_force_png_filter = PngDifferenceFilter;
         stbi_flip_vertically_on_write(true);
+        if (file.extension() == ".tga")
+            return stbi_write_tga(file.c_str(), width, height, Channels, pixels.data()) != 0;
         return stbi_write_png(file.c_str(), width, height, Channels, pixels.data(), 0) != 0;
     }
 

@@ -15,6 +15,8 @@ namespace host
 namespace
 {
 
+constexpr float FrameRange = 5000;
+
 /// The flags of an entity that carries the weapon.
 TFlags<EEntityFlag> Holding(int weapon)
 {
@@ -32,7 +34,7 @@ TFlags<EEntityFlag> FlagsOf(const TThing& thing)
     case EThing::Rocket:
         return static_cast<EEntityFlag>(ToUnderlying(EEntityEffectKind::RocketTrail) << CEntityState::EffectKindShift);
     default:
-        return IsPickUp(thing.kind) ? EEntityFlag::Usable : TFlags<EEntityFlag>();
+        return {};
     }
 }
 
@@ -57,7 +59,7 @@ CWeaponState DescribeWeapon(const TPlayer& player, int model)
     const TWeapon& weapon = Weapons[player.weapon];
     const TArm& arm = player.arms[player.weapon];
     return {.visible = player.IsAlive(),
-            .origin = {170, -190 - 200 * player.lowered, 480 - 50 * player.recoil},
+            .origin = {150, -165 - 200 * player.lowered, 300 - 50 * player.recoil},
             .angles = {3 * player.recoil - 15 * player.lowered, -93, 0},
             .model = model,
             .id = weapon.id,
@@ -126,6 +128,11 @@ CEntityState CServer::DescribeThing(const TThing& thing) const
 
     CEntityState state = MakeEntity(m_Engine, NumberOf(thing), thing.kind, origin, thing.angles);
     state.flags = FlagsOf(thing);
+
+    // The module frames what is usable even through a wall.
+    const XVec3 eye = GetPlayer().Eye();
+    if (IsPickUp(thing.kind) && Distance(eye, origin) < FrameRange && Trace(eye, origin).m_fFraction == 1)
+        state.flags.Set(EEntityFlag::Usable);
     return state;
 }
 

@@ -1,0 +1,17 @@
+# A script that goes wrong must make HOST fail and say where, or no scenario proves anything. Works in FOLDER.
+file(REMOVE_RECURSE ${FOLDER})
+
+function(expect_failure script message)
+    file(WRITE ${FOLDER}/bad.cfg "${script}")
+    execute_process(COMMAND ${EMULATOR} ${HOST} --headless --user-dir ${FOLDER} --script bad.cfg ${ARGN}
+        WORKING_DIRECTORY ${FOLDER} RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE errors)
+    if(NOT result EQUAL 1 OR NOT errors MATCHES "${message}")
+        message(SEND_ERROR "'${script}' ${ARGN} gave ${result} and: ${errors}")
+    endif()
+endfunction()
+
+expect_failure("echo one\nexpect g_gamemode > 0" "bad.cfg:2: .*g_gamemode is \"0\"")
+expect_failure("echo one\nexpect no line one" "bad.cfg:2: ")
+expect_failure("// comment\n\nfrobnicate" "bad.cfg:3: .*unknown command")
+expect_failure("shot ../out.png\nforget" "bad.cfg:1: unexpected warning")
+expect_failure("" "--size. needs" --size 640)

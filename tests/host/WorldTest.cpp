@@ -1,0 +1,62 @@
+#include "host/world/Catalog.h"
+#include "host/world/Level.h"
+#include "host/world/SavedGame.h"
+#include "shared/engine/ClientAPI.h"
+#include "tests/support/EngineTest.h"
+
+using namespace host;
+
+using WorldTest = EngineTest;
+
+TEST_F(WorldTest, NothingInALevelStartsInsideAWallOrOutsideTheRooms)
+{
+    ScanCatalog(engine);
+    ASSERT_GE(engine.game.maps.size(), 2u);
+    for (const auto& [folder, entry] : engine.game.maps)
+    {
+        const TLevel level = LoadLevel(engine.files, entry.name.c_str()).value();
+        for (const TPlacement& thing : level.things)
+        {
+            SCOPED_TRACE(folder + ' ' + std::string(KindOf(thing.kind).name));
+            for (size_t i = 0; i < thing.path.size(); ++i)
+            {
+                const XVec3& next = thing.path[(i + 1) % thing.path.size()];
+                TXTraceResult way;
+                level.geometry.Trace(way, thing.path[i].Raised(50), next.Raised(50), KindOf(thing.kind).bounds,
+                                     ETraceMask::Solid);
+                EXPECT_TRUE(!way.m_bStartSolid && way.m_fFraction == 1) << "point " << i;
+                EXPECT_GT(level.geometry.FindRoom(next), 0);
+            }
+        }
+    }
+}
+
+TEST_F(WorldTest, BadLineOfALevelIsNamed)
+{
+    std::filesystem::create_directories(engine.files.GetUserFolder() / "areas/bad");
+    for (const std::string line : {"cheese 0 0 0 1 1 1", "wood 0 0 0 1 1", "wood 2 0 0 1 1 1", "guard"})
+    {
+        WriteFile("areas/bad/bad.pws", "// a comment\n" + line);
+        EXPECT_FALSE(LoadLevel(engine.files, "bad")) << line;
+        ExpectProblem("areas/bad/bad.pws:2:");
+    }
+}
+
+TEST_F(WorldTest, DamagedSavedWorldIsRefused)
+{
+    const CExportedAPI_Client client{.Archive = [](CMedia&) {}};
+    TWorldState world = TWorldState::Begin(LoadLevel(engine.files, "demo").value(), 7);
+    ASSERT_TRUE(WriteSavedGame("a", "demo", world, client));
+    EXPECT_EQ(ReadSavedMap("a"), "demo");
+    EXPECT_EQ(ReadSavedWorld("a").value().Roll(), world.Roll());
+
+    const std::string bytes = ReadFile("saves/a.sls");
+    WriteFile("saves/a.sls", bytes.substr(0, bytes.size() - 1));
+    EXPECT_FALSE(ReadSavedWorld("a"));
+
+    // The last thing's kind is four bytes, and 85 bytes of other fields follow it.
+    std::string unknownKind = bytes;
+    unknownKind[bytes.size() - 89] = 99;
+    WriteFile("saves/a.sls", unknownKind);
+    EXPECT_FALSE(ReadSavedWorld("a"));
+}
