@@ -2,6 +2,7 @@
 
 #include "Tulle/EventSystem/EventCodes.h"
 #include "Tulle/PropSystem/Geometry.h"
+#include "Tulle/PropSystem/Reflected.h"
 #include "shared/system/Flags.h"
 
 #include <cstdint>
@@ -22,10 +23,9 @@ enum class EProcessEvent : uint32_t
 using TProcessEventFlags = TFlags<EProcessEvent>;
 
 /// A notification. The fields bear the names of their properties.
-class CBaseEvent
+class CBaseEvent : public CReflected
 {
-public:
-    virtual ~CBaseEvent() = default;
+    REFLECTED_CLASS(CBaseEvent, CReflected);
 
     TEventCode event_code = EV_NONE;
     void* sender = nullptr; ///< A `CObjWithProps`, unless the flags say `UnsafeSender`.
@@ -36,7 +36,8 @@ public:
 
 class CMouseEvent : public CBaseEvent
 {
-public:
+    REFLECTED_CLASS(CMouseEvent, CBaseEvent);
+
     TPoint2D coords;
     TPoint2D wheel;
     uint32_t butons = 0;
@@ -45,7 +46,8 @@ public:
 
 class CKeyboardEvent : public CBaseEvent
 {
-public:
+    REFLECTED_CLASS(CKeyboardEvent, CBaseEvent);
+
     uint32_t key = 0;
     uint32_t shift = 0;
 };

@@ -95,6 +95,13 @@ void CTextSource::ClearBuf()
     SetText({});
 }
 
+void CTextSource::InsertLine(std::initializer_list<std::string_view> pieces)
+{
+    for (const std::string_view piece : pieces)
+        InsertAtCursor(piece);
+    InsertAtCursor("\r\n");
+}
+
 void CTextSource::InsertTextAt(std::string_view text, int position)
 {
     if (position < 0 || position > m_nOffset || position > GetLength())

@@ -7,6 +7,7 @@
 
 #include <bitset>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 class CAdvIOStream;
@@ -75,6 +76,8 @@ public:
     void Clear();
     /// Leaves the cursor behind the new text.
     void InsertAtCursor(std::string_view text) { InsertTextAt(text, m_nOffset); }
+    /// The same for a line, given in pieces, and its CR LF.
+    void InsertLine(std::initializer_list<std::string_view> pieces);
     /// Does nothing beyond the cursor. The cursor moves only when it stands at `position`.
     void InsertTextAt(std::string_view text, int position);
 

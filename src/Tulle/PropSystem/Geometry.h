@@ -11,6 +11,8 @@ struct TPoint2D
     constexpr TPoint2D() = default;
     constexpr TPoint2D(int atX, int atY) : x(atX), y(atY) {}
 
+    static void Register();
+
     constexpr void Add(int n) { *this += n; }
     constexpr void Sub(int n) { *this -= n; }
     constexpr void Sub(const TPoint2D& p) { *this -= p; }
@@ -38,6 +40,8 @@ struct TRect2D
 
     constexpr TRect2D() = default;
     constexpr TRect2D(int l, int t, int r, int b) : right(r), left(l), bottom(b), top(t) {}
+
+    static void Register();
 
     static constexpr TRect2D At(TPoint2D topLeft, TPoint2D size)
     {

@@ -61,6 +61,15 @@ int CBaseInterpriter::ExecuteProc(const char*)
     return xError;
 }
 
+bool CBaseInterpriter::AcceptWord(std::string_view word)
+{
+    XStr found;
+    GetWord(found);
+    if (found != word)
+        UnGetWord();
+    return found == word;
+}
+
 int CBaseInterpriter::ExpectInteger(int& value)
 {
     XStr word;

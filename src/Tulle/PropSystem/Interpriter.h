@@ -55,6 +55,14 @@ public:
     /// Fails: only a derived reader has procedures.
     virtual int ExecuteProc(const char* name);
 
+    /// Register the types that a types file declares. A text that does not open with "type" declares none.
+    int AddBaseTypesFromFile(const char* name);
+    int AddBaseTypesFromStream(CAdvIOStream& stream);
+    /// The same from the block's opening brace on.
+    int loAddTypes();
+
+    /// Reads the next word only if it is this one.
+    bool AcceptWord(std::string_view word);
     int ExpectInteger(int& value);
     int ExpectFloat(float& value);
     /// Gives a quoted string without its quotes. Records no message.

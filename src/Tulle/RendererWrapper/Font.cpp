@@ -1,5 +1,6 @@
 #include "Tulle/RendererWrapper/Font.h"
 
+#include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/RendererWrapper/FontsCash.h"
 #include "Tulle/Sys/Imports.h"
 
@@ -23,6 +24,15 @@ TSize2Df CxFont::GetCharSize(int code) const
         return {};
     const TRect2Df rect = GetCharRect(code);
     return {rect.Width() * m_pImage->size.x, rect.Height() * m_pImage->size.y};
+}
+
+void CTulleFont::Register()
+{
+    RegisterStruct<CTulleFont>("CTulleFont")
+        .Property<&CTulleFont::font_height>("font_height", "int")
+        .Property<&CTulleFont::font_scale>("font_scale", "TScale2D")
+        .Property<&CTulleFont::color>("color", "TColor32")
+        .Property<&CTulleFont::name, &CTulleFont::SetFontName>("name", "XStr");
 }
 
 void CTulleFont::Init()

@@ -38,6 +38,8 @@ protected:
 class CTulleFont
 {
 public:
+    static void Register();
+
     /// Takes the host's default font.
     void Init();
     /// An unknown name is kept, but draws in the system font.

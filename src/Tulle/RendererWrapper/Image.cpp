@@ -1,7 +1,25 @@
 #include "Tulle/RendererWrapper/Image.h"
 
+#include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/RendererWrapper/ImagesList.h"
 #include "shared/system/Text.h"
+
+void CImage::Register()
+{
+    RegisterStruct<CImage>("CImage")
+        .Property<&CImage::size>("size", "TPoint2D")
+        .Property<&CImage::hot_spot>("hot_spot", "TPoint2D")
+        .Property<&CImage::align>("align", "TStdAlign")
+        .Property<&CImage::color>("color", "TColor32")
+        .Property<&CImage::angle>("angle", "float")
+        .Property<&CImage::file_name, &CImage::LoadFromFile>("file_name", "CImageFileName");
+    RegisterEnum<TImageListImageID>("TImageListImageID", {{"invalid", InvalidImageID},
+                                                          {"sys_bt_close", SysButtonCloseImage},
+                                                          {"sys_bt_minimize", SysButtonMinimizeImage},
+                                                          {"sys_bt_maximize", SysButtonMaximizeImage},
+                                                          {"sys_bt_normalize", SysButtonNormalizeImage},
+                                                          {"sys_bt_help", SysButtonHelpImage}});
+}
 
 void CImage::LoadFromFile(const char* name)
 {

@@ -32,6 +32,8 @@ public:
     CImage& operator=(const CImage&) = delete;
     virtual ~CImage() = default;
 
+    static void Register();
+
     void LoadFromFile(const char* name);
     /// Copies the shared library's image of that id, if there is one.
     void LoadFromID(int id);

@@ -1,12 +1,22 @@
 #include "Tulle/Sys/Exports.h"
 
 #include "Tulle/GUIShared/ClipBoard.h"
+#include "Tulle/PropSystem/ObjectsList.h"
+#include "Tulle/PropSystem/Types/TypesList.h"
+#include "Tulle/PropSystem/Types/TypesStorage.h"
 #include "Tulle/RendererWrapper/FontsCash.h"
 #include "Tulle/RendererWrapper/ImagesList.h"
+#include "Tulle/Sys/ClassesAndTypes.h"
 #include "Tulle/Sys/Imports.h"
 
 namespace
 {
+
+void StartObjectsList()
+{
+    g_pObjectsList = MakeUnique<CObjectsList>(EMemoryTag::Toolkit);
+    g_GUIExports.pObjectsList = g_pObjectsList.get();
+}
 
 void StartFontCache()
 {
@@ -15,24 +25,39 @@ void StartFontCache()
     g_GUIExports.pFontsCash = g_pFontsCash.get();
 }
 
+void StartTypesList()
+{
+    RegisterBaseTypes();
+    RegisterClassesAndTypes();
+    g_GUIExports.pTypesList = g_pTypesList.get();
+}
+
 } // namespace
 
 TGUIExports* Get_TulleExports()
 {
-    if (!g_pClipBoard)
-        g_GUIExports.pClipBoard = g_pClipBoard = new (EMemoryTag::Toolkit) CWin32ClipBoard;
+    if (!g_GUIExports.pTypesStorage)
+        g_GUIExports.pTypesStorage = &m_TypesStorage;
+    if (!g_pObjectsList)
+        StartObjectsList();
     if (!g_pFontsCash)
         StartFontCache();
+    if (!g_pClipBoard)
+        g_GUIExports.pClipBoard = g_pClipBoard = new (EMemoryTag::Toolkit) CWin32ClipBoard;
     if (!g_pGUISharedImages)
         InitializeSharedImagesLib(g_pRendererWrapper);
+    if (!g_pTypesList)
+        StartTypesList();
     return &g_GUIExports;
 }
 
 void Release_TulleExports()
 {
+    UnRegisterBaseTypes();
     FinalizeSharedImagesLib();
     g_pFontsCash.reset();
     delete g_pClipBoard;
     g_pClipBoard = nullptr;
+    g_pObjectsList.reset();
     g_GUIExports = {};
 }

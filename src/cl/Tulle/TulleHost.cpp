@@ -1,8 +1,11 @@
 #include "cl/Tulle/TulleHost.h"
 
+#include "Tulle/PropSystem/ObjectsList.h"
+#include "Tulle/PropSystem/Types/TypesList.h"
 #include "Tulle/RendererWrapper/MousePointerEx.h"
 #include "Tulle/RendererWrapper/RendererWrapper.h"
 #include "Tulle/Sys/Exports.h"
+#include "cl/Tulle/GameTypes.h"
 #include "cl/Tulle/TulleServices.h"
 #include "cl/Tulle/VFSVrapper.h"
 #include "shared/engine/MemoryManager.h"
@@ -48,6 +51,8 @@ void PrintSummary(float seconds)
     ConPrintf("");
     ConPrintf("Tulle System Initialized in %f seconds", seconds);
     ConPrintf("Status");
+    ConPrintf("%d Objects Created", g_pObjectsList->Count());
+    ConPrintf("%d Types Registred", g_pTypesList->Count());
     ConPrintf("");
 }
 
@@ -65,8 +70,11 @@ void Initialize_Tulle()
     StartRendererWrapper(imports);
 
     const TGUIExports& exports = *Get_TulleExports();
+    g_pTypesList->Add(MakeUnique<CXStringVariableType>(EMemoryTag::General));
     g_pRendererWrapper->GetDefaultFont().SetFontName("small");
     gm->SYS_GetWindowInfo()->m_pTypesStorage = exports.pTypesStorage;
+    RegisterMathTypes();
+    g_pTypesList->CheckIntegrity();
 
     stopwatch.Poll();
     PrintSummary(stopwatch.m_fFrameTime);

@@ -4,6 +4,7 @@
 #include "shared/system/Memory.h"
 #include "shared/system/Numeric.h"
 #include "shared/system/RunError.h"
+#include "shared/system/Stripped.h"
 #include "shared/system/Text.h"
 
 #include <algorithm>
@@ -16,12 +17,6 @@ namespace
 {
 
 constexpr int MaxHeapSize = 1 << 30;
-
-std::string_view Stripped(std::string_view text, char c)
-{
-    text.remove_prefix(std::min(text.find_first_not_of(c), text.size()));
-    return text.substr(0, text.find_last_not_of(c) + 1);
-}
 
 std::optional<int64_t> ReadHexadecimal(std::string_view digits)
 {

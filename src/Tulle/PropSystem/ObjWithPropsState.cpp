@@ -1,0 +1,190 @@
+// An object's block in a form script:
+//
+//     construct_object "CPanel"
+//     object_ptr 0x0012FE40
+//     object_index 1
+//     {
+//         pos.x 10
+//         parent_ptr 0x0012F000
+//         parent_index 0
+//         ids "Panel1"
+//     }
+
+#include "Tulle/PropSystem/ClassInfo.h"
+#include "Tulle/PropSystem/Interpriter.h"
+#include "Tulle/PropSystem/ObjWithProps.h"
+#include "Tulle/PropSystem/ObjectState.h"
+#include "Tulle/PropSystem/PropertyPath.h"
+#include "Tulle/PropSystem/Types/VariableType.h"
+#include "shared/system/RunError.h"
+
+namespace
+{
+
+constexpr std::string_view ParentProperty = "parent";
+constexpr const char* ScriptError = "Script Error";
+
+const char* AddressText(const void* object)
+{
+    return Va("0x%08X", static_cast<uint32_t>(reinterpret_cast<uintptr_t>(object)));
+}
+
+int ReportScriptError()
+{
+    ReportRunError(ScriptError);
+    return xError;
+}
+
+template <class Int>
+int ReadLink(CBaseInterpriter& in, Int& link)
+{
+    int number = 0;
+    if (in.ExpectInteger(number) != xOK)
+        return ReportScriptError();
+    link = static_cast<Int>(number);
+    return xOK;
+}
+
+int ReadLine(CObjWithProps& object, CBaseInterpriter& in, TObjectReadHelper& links)
+{
+    XStr word;
+    if (in.GetWord(word) != xOK)
+        return ReportScriptError();
+    if (word == "parent_ptr")
+        return ReadLink(in, links.m_dwPointer);
+    if (word == "parent_index")
+        return ReadLink(in, links.m_nParentIndex);
+    in.UnGetWord();
+    return object.SetPropertyValue(&in);
+}
+
+/// Reads through the brace that closes the block in which the cursor stands. Braces in strings do not count.
+void SkipRestOfBlock(CBaseInterpriter& in)
+{
+    XStr word;
+    for (int depth = 1; depth > 0;)
+    {
+        const int start = in.GetTextOffset();
+        if (in.GetString(word) == xOK)
+            continue;
+        in.SetTextOffset(start);
+        if (in.GetWord(word) != xOK)
+            return;
+        depth += (word == "{") - (word == "}");
+    }
+}
+
+} // namespace
+
+int CObjWithProps::ReadState(CBaseInterpriter& in, TReadInfoStruct& read)
+{
+    if (const int result = in.ExpectWord("{"))
+        return result;
+    TObjectReadHelper* links = read.FindHelper(this);
+    if (!links)
+        return xError;
+
+    while (!in.AcceptWord("}"))
+    {
+        const int lineStart = in.GetTextOffset();
+        const size_t messages = in.m_Messages.size();
+        if (const int result = ReadLine(*this, in, *links))
+        {
+            if (in.m_Messages.size() == messages)
+                in.SendMessageA(EMessageLevel::TextError, result, ScriptError);
+            in.SetTextOffset(lineStart); // The brace itself may have been taken for a value.
+            SkipRestOfBlock(in);
+            return result;
+        }
+    }
+    return xOK;
+}
+
+int CObjWithProps::WriteState(CBaseInterpriter& out, TWriteInfoStruct& written)
+{
+    const CClassInfo* info = GetClassInfoA();
+    if (!info)
+        return xError;
+    if (written.IndexOf(this) >= 0)
+        return xOK;
+    written.m_Objects.push_back(this);
+
+    out.InsertLine({"construct_object \"", info->GetName(), "\""});
+    out.InsertLine({"object_ptr ", AddressText(this)});
+    out.InsertLine({Va("object_index %d", written.IndexOf(this))});
+    out.InsertLine({"{"});
+    const int result = WriteSubState(out, *info, written, {});
+    out.InsertLine({"}"});
+    out.InsertLine({});
+    return result;
+}
+
+int CObjWithProps::WriteSubState(CBaseInterpriter& out, const CClassInfo& members, TWriteInfoStruct& written,
+                                 std::string_view prefix)
+{
+    return members.ForEachProperty([&](const TPropertyInfoRec& record) -> int {
+        const CBaseVariableType* type = record.FindType();
+        if (!type)
+            return xOK;
+
+        if (record.m_pName == ParentProperty)
+        {
+            if (prefix.empty())
+                WriteParent(out, record, written);
+            return xOK;
+        }
+        if (const CClassInfo* nested = type->GetClassInfoA())
+        {
+            const XStr path = JoinPath(prefix, record.m_pName);
+            const bool reached = LeadsToNewObject(*GetClassInfoA(), GetInstance(), path);
+            return reached ? WriteSubState(out, *nested, written, path) : xOK;
+        }
+        return IsDefaultProperty(record, prefix) ? xOK : WriteProperty(out, record, prefix);
+    });
+}
+
+void CObjWithProps::WriteParent(CBaseInterpriter& out, const TPropertyInfoRec& record, const TWriteInfoStruct& written)
+{
+    const CClassInfo* parentClass = record.FindType()->GetClassInfoA();
+    void* value = record.GetValueIn(GetHolder(record));
+    const auto* parent =
+        static_cast<CObjWithProps*>(parentClass ? parentClass->CastTo(value, g_pClassInfo<CObjWithProps>) : nullptr);
+    out.InsertLine({"\tparent_ptr ", AddressText(parent)});
+    out.InsertLine({Va("\tparent_index %d", written.IndexOf(parent))});
+}
+
+int CObjWithProps::WriteProperty(CBaseInterpriter& out, const TPropertyInfoRec& record, std::string_view prefix)
+{
+    const CBaseVariableType* type = record.FindType();
+    CClassInfo* info = GetClassInfoA();
+    void* holder = info ? ResolveHolder(*info, GetInstance(), prefix, record) : nullptr;
+    if (!type || !holder)
+        return xError;
+
+    XStr text = "NULL";
+    if (const void* value = record.GetValueIn(holder))
+    {
+        if (const int result = type->ValueToScript(value, text))
+            return result;
+    }
+    out.InsertLine({"\t", JoinPath(prefix, record.m_pName), " ", text});
+    return xOK;
+}
+
+bool CObjWithProps::IsDefaultProperty(const TPropertyInfoRec& record, std::string_view prefix)
+{
+    const CBaseVariableType* type = record.FindType();
+    CClassInfo* info = GetClassInfoA();
+    if (!type || !info)
+        return true;
+
+    const void* value = GetPropVarPtr(record, prefix, GetInstance());
+    const void* standard = GetPropVarPtr(record, prefix, info->GetDefaultObject());
+    return !value || !standard || type->Compare(value, standard) == 1;
+}
+
+void* CObjWithProps::GetPropVarPtr(const TPropertyInfoRec& record, std::string_view prefix, void* base) const
+{
+    CClassInfo* info = GetClassInfoA();
+    return info ? record.GetValueIn(ResolveHolder(*info, base, prefix, record)) : nullptr;
+}

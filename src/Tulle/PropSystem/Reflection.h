@@ -1,0 +1,277 @@
+#pragma once
+
+// How a class describes itself. Its declaration opens with `REFLECTED_CLASS(CImageButton, CButton);`, and then:
+//
+//     void CImageButton::Register()
+//     {
+//         RegisterEnum<ELook>("TLook", {{"flat", ELook::Flat}, {"raised", ELook::Raised}});
+//         RegisterClass<CImageButton>(Palette::Additional, ClassFlag::Control)
+//             .Property<&Self::look>("look", "TLook")
+//             .Property<&Self::im_default>("im_default", "CImage*")
+//             .Property<&Self::title, &Self::SetTitle>("title", "XStr", EProperty::NotInTree)
+//             .Event(NAMED_EVENT(EV_THIS_CONTROL_MOUSE_CLICK), "OnMouseClick", MousePrototype)
+//             .Handler<&Self::ThisControlMouseClick>(EV_THIS_CONTROL_MOUSE_CLICK);
+//     }
+//
+// Start-up calls each `Register` in turn, parents first. Types are found by name when they are used, so a property
+// may name one that comes later. Without a registry nothing is registered.
+
+#include "Tulle/PropSystem/ClassInfo.h"
+#include "Tulle/PropSystem/Types/VariableType.h"
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <type_traits>
+
+/// The pages of the form editor's palette.
+namespace Palette
+{
+constexpr const char* None = nullptr;
+constexpr const char* Standart = "Standart";
+constexpr const char* Additional = "Additional";
+constexpr const char* Dialogs = "Dialogs";
+constexpr const char* Forms = "Forms";
+constexpr const char* VisualDataEditors = "Visual Data Editors";
+} // namespace Palette
+
+namespace ClassFlag
+{
+constexpr uint32_t Control = 0x2;
+constexpr uint32_t Special = 0x4;
+constexpr uint32_t Internal = 0x8;
+} // namespace ClassFlag
+
+struct TNamedEvent
+{
+    TEventCode m_nCode;
+    const char* m_pName;
+};
+
+#define NAMED_EVENT(code) (TNamedEvent{code, #code})
+
+namespace reflection
+{
+
+/// Each adds a type to the registry; null when it cannot.
+CClassInfo* AddStruct(const char* name, int size);
+CClassInfo* AddClass(const char* name, int size, const char* parentName, CClassInfo::CastFn castToParent);
+CBaseVariableType* AddPlainType(EBaseKind kind, const char* name, int size);
+void AddMember(CBaseVariableType* enumOrSet, const char* name, int32_t value);
+
+/// The way from a field to its value, through pointers and owners.
+template <class T>
+struct TField
+{
+    static constexpr int PtrLevel = 0;
+    static void* Follow(T& field) { return std::addressof(field); }
+};
+
+template <class T>
+struct TField<T*>
+{
+    static constexpr int PtrLevel = TField<T>::PtrLevel + 1;
+    static void* Follow(T* field)
+    {
+        if constexpr (PtrLevel == 1)
+            return field;
+        else
+            return field ? TField<T>::Follow(*field) : nullptr;
+    }
+};
+
+/// An untyped pointer is followed only to a live `CObjWithProps`.
+template <>
+struct TField<void*>
+{
+    static constexpr int PtrLevel = 1;
+    static void* Follow(void* field);
+};
+
+template <class T, class Deleter>
+struct TField<std::unique_ptr<T, Deleter>> : TField<T*>
+{
+    static void* Follow(const std::unique_ptr<T, Deleter>& field) { return TField<T*>::Follow(field.get()); }
+};
+
+template <class T>
+struct TField<TWeakRef<T>> : TField<T*>
+{
+};
+
+template <class T>
+constexpr TxDescMgrStruct FactoryOf{
+    [](void*) -> void* {
+        if constexpr (std::is_default_constructible_v<T>)
+            return new (EMemoryTag::Toolkit) T();
+        else
+            return nullptr;
+    },
+    []([[maybe_unused]] void* object) {
+        if constexpr (std::is_base_of_v<CObjWithProps, T>)
+            return static_cast<T*>(object)->InitInstance();
+        else
+            return 0;
+    },
+    [](void* object) { delete static_cast<T*>(object); },
+};
+
+template <class E>
+struct TMember
+{
+    const char* m_pName;
+    E m_Value;
+};
+
+template <class E>
+void AddNamedValues(EBaseKind kind, const char* name, std::initializer_list<TMember<E>> members)
+{
+    static_assert(sizeof(E) <= sizeof(int32_t));
+    CBaseVariableType* type = AddPlainType(kind, name, sizeof(E));
+    for (const TMember<E>& member : members)
+        AddMember(type, member.m_pName, static_cast<int32_t>(member.m_Value));
+}
+
+} // namespace reflection
+
+/// Fills the description of `T`. After a registration that was refused it does nothing. No name is copied.
+template <class T>
+class TClassBuilder
+{
+public:
+    explicit TClassBuilder(CClassInfo* info) : m_pInfo(info)
+    {
+        if (!info)
+            return;
+        info->m_MgrDesc = reflection::FactoryOf<T>;
+        info->Publish(g_pClassInfo<T>);
+    }
+
+    /// A field: a value, or a pointer, owner or weak reference for a type text with a "*". A `Setter` is a method, or
+    /// a function of the object, that takes every text assigned as a `const char*` and returns a code or nothing.
+    template <auto Member, auto Setter = nullptr>
+    TClassBuilder& Property(const char* name, const char* typeText, TPropertyFlags flags = {})
+    {
+        if constexpr (std::is_null_pointer_v<decltype(Setter)>)
+            return Add(name, typeText, flags, AccessTo<Member>(), nullptr, nullptr);
+        else
+            return Add(name, typeText, flags, AccessTo<Member>(), SetThunk<Setter>, nullptr);
+    }
+
+    /// A field that scripts give in a form of its own: the `Reader` takes the `CBaseInterpriter&` at the value.
+    template <auto Member, auto Reader>
+    TClassBuilder& PropertyReadBy(const char* name, const char* typeText, TPropertyFlags flags = {})
+    {
+        return Add(name, typeText, flags, AccessTo<Member>(), nullptr, ReadThunk<Reader>);
+    }
+
+    /// Offers an event to the form editor.
+    TClassBuilder& Event(TNamedEvent event, const char* handlerName, THandlerPrototype prototype)
+    {
+        if (m_pInfo)
+            m_pInfo->m_HandlersInfo.push_back({prototype, event.m_nCode, event.m_pName, handlerName});
+        return *this;
+    }
+
+    /// Lets the class, and those derived from it, answer an event.
+    template <auto Method>
+    TClassBuilder& Handler(TEventCode code)
+    {
+        static_assert(IsMethodOf<T>(Method), "the handler is not the class's");
+        if (m_pInfo)
+            m_pInfo->RegisterHandler(code, HandlerThunk<Method>);
+        return *this;
+    }
+
+private:
+    TClassBuilder& Add(const char* name, const char* typeText, TPropertyFlags flags, TFieldAccess field,
+                       TPropertyTextFn setter, TPropertyReadFn reader)
+    {
+        if (m_pInfo)
+        {
+            m_pInfo->RegisterProperty({.m_pName = name,
+                                       .m_TypeText = typeText,
+                                       .m_dwFlags = flags,
+                                       .m_Field = field,
+                                       .m_pfnSetter = setter,
+                                       .m_pfnReader = reader});
+        }
+        return *this;
+    }
+
+    template <auto Member>
+    static TFieldAccess AccessTo()
+    {
+        using Type = std::remove_reference_t<decltype(std::declval<T&>().*Member)>;
+        using Field = reflection::TField<Type>;
+        return {[](void* holder) { return Field::Follow(static_cast<T*>(holder)->*Member); }, sizeof(Type),
+                Field::PtrLevel};
+    }
+
+    template <auto Function, class Argument>
+    static int Call(void* holder, Argument&& argument)
+    {
+        return holder ? ResultOrZero([&] { return std::invoke(Function, *static_cast<T*>(holder), argument); }) : -1;
+    }
+
+    template <auto Setter>
+    static int SetThunk(void* holder, const TPropertyInfoRec*, XStr& text)
+    {
+        return Call<Setter>(holder, text.c_str());
+    }
+
+    template <auto Reader>
+    static int ReadThunk(void* holder, const TPropertyInfoRec*, CBaseInterpriter* reader, void*)
+    {
+        return reader ? Call<Reader>(holder, *reader) : -1;
+    }
+
+    CClassInfo* m_pInfo;
+};
+
+/// A missing parent refuses the class; a name in use is reported, and the new class hides the old.
+template <class T>
+TClassBuilder<T> RegisterClass(const char* category = Palette::None, uint32_t flags = 0)
+{
+    static_assert(std::is_same_v<typename T::Self, T>, "the class lacks its REFLECTED_CLASS");
+    using Parent = typename T::Super;
+
+    const char* parentName = nullptr;
+    if constexpr (!std::is_same_v<Parent, CReflected>)
+        parentName = Parent::ClassName;
+    const auto castToParent = [](void* object) -> void* { return static_cast<Parent*>(static_cast<T*>(object)); };
+
+    CClassInfo* info = reflection::AddClass(T::ClassName, sizeof(T), parentName, castToParent);
+    if (info)
+    {
+        info->m_pCategory = category;
+        info->m_dwClassFlags = flags;
+    }
+    return TClassBuilder<T>(info);
+}
+
+/// A structure needs nothing in its declaration.
+template <class T>
+TClassBuilder<T> RegisterStruct(const char* name)
+{
+    return TClassBuilder<T>(reflection::AddStruct(name, sizeof(T)));
+}
+
+template <class E>
+void RegisterEnum(const char* name, std::initializer_list<reflection::TMember<E>> members)
+{
+    reflection::AddNamedValues(EBaseKind::Enum, name, members);
+}
+
+/// The type of a `TFlags<E>`.
+template <class E>
+void RegisterSet(const char* name, std::initializer_list<reflection::TMember<E>> members)
+{
+    reflection::AddNamedValues(EBaseKind::Set, name, members);
+}
+
+template <class Int>
+void RegisterInteger(const char* name)
+{
+    reflection::AddPlainType(EBaseKind::Int, name, sizeof(Int));
+}

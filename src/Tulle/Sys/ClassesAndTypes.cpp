@@ -1,0 +1,66 @@
+#include "Tulle/Sys/ClassesAndTypes.h"
+
+#include "Tulle/PropSystem/ObjWithProps.h"
+#include "Tulle/PropSystem/Reflection.h"
+#include "Tulle/RendererWrapper/Font.h"
+#include "Tulle/RendererWrapper/MousePointerEx.h"
+
+namespace
+{
+
+void RegisterDrawingTypes()
+{
+    RegisterEnum<TAlign>("TAlign", {{"none", TAlign::None},
+                                    {"top", TAlign::Top},
+                                    {"left", TAlign::Left},
+                                    {"bottom", TAlign::Bottom},
+                                    {"right", TAlign::Right},
+                                    {"client", TAlign::Client},
+                                    {"center", TAlign::Center},
+                                    {"absolute_center", TAlign::AbsoluteCenter}});
+    RegisterStruct<TScale2D>("TScale2D").Property<&TScale2D::x>("x", "float").Property<&TScale2D::y>("y", "float");
+    RegisterSet<EStdAlign>("TStdAlignFlags", {{"keep_aspect", EStdAlign::KeepAspect},
+                                              {"scale_if_larger", EStdAlign::ScaleIfLarger},
+                                              {"scale_if_smaller", EStdAlign::ScaleIfSmaller}});
+    RegisterStruct<TStdAlign>("TStdAlign")
+        .Property<&TStdAlign::horz>("horz", "TAlign")
+        .Property<&TStdAlign::vert>("vert", "TAlign")
+        .Property<&TStdAlign::flags>("flags", "TStdAlignFlags");
+    RegisterInteger<TDrawBorderFlags>("TDrawBorderFlags");
+}
+
+void RegisterInputTypes()
+{
+    RegisterSet<EProcessEvent>("TProcessEventFlags", {{"dont_remove", EProcessEvent::DontRemove},
+                                                      {"send_to_parent", EProcessEvent::SendToParent},
+                                                      {"interrupt_if_handled", EProcessEvent::InterruptIfHandled},
+                                                      {"send_to_childs", EProcessEvent::SendToChilds},
+                                                      {"send_to_forms_only", EProcessEvent::SendToFormsOnly},
+                                                      {"unsafe_sender", EProcessEvent::UnsafeSender}});
+    RegisterEnum<TMousePointerID>("TMousePointerID", {{"none", TMousePointerID::None},
+                                                      {"def_arrow", TMousePointerID::DefArrow},
+                                                      {"hor_size", TMousePointerID::HorSize},
+                                                      {"vert_size", TMousePointerID::VertSize},
+                                                      {"tl_br_size", TMousePointerID::TlBrSize},
+                                                      {"tr_bl_size", TMousePointerID::TrBlSize},
+                                                      {"move", TMousePointerID::Move},
+                                                      {"def_hand", TMousePointerID::DefHand},
+                                                      {"horz_split", TMousePointerID::HorzSplit},
+                                                      {"vert_split", TMousePointerID::VertSplit},
+                                                      {"wait", TMousePointerID::Wait},
+                                                      {"system_busy", TMousePointerID::SystemBusy}});
+}
+
+} // namespace
+
+void RegisterClassesAndTypes()
+{
+    TPoint2D::Register();
+    TRect2D::Register();
+    RegisterDrawingTypes();
+    RegisterInputTypes();
+
+    CObjWithProps::Register();
+    CImage::Register();
+    CTulleFont::Register();
+}

@@ -1,0 +1,310 @@
+#include "Tulle/GUIShared/AdvIOStream.h"
+#include "Tulle/PropSystem/Interpriter.h"
+#include "Tulle/PropSystem/ObjWithProps.h"
+#include "Tulle/PropSystem/ObjectState.h"
+#include "Tulle/PropSystem/ObjectsContainer.h"
+#include "Tulle/PropSystem/ObjectsList.h"
+#include "Tulle/PropSystem/Reflection.h"
+#include "Tulle/PropSystem/Types/TypesList.h"
+#include "Tulle/RendererWrapper/Font.h"
+#include "tests/support/ToolkitTest.h"
+
+namespace
+{
+
+class CWidget : public CObjWithProps
+{
+    REFLECTED_CLASS(CWidget, CObjWithProps);
+
+    virtual int OnKey(CKeyboardEvent* event) { return static_cast<int>(event->key); }
+    int OnDialog(CWidget* dialog, int result) { return dialog->pos.x + result; }
+    int ReadTop(CBaseInterpriter& in) { return in.ExpectInteger(pos.y); }
+    void Close() { delete this; }
+
+    TPoint2D pos;
+    TTextInfo caption;
+    CWidget* parent = nullptr;
+};
+
+/// Keeps the widget away from the start of the object.
+struct CPadding
+{
+    virtual ~CPadding() = default;
+    int64_t m_nPadding = 0;
+};
+
+class CFancyWidget : public CPadding, public CWidget
+{
+    REFLECTED_CLASS(CFancyWidget, CWidget);
+
+    int OnKey(CKeyboardEvent* event) override { return 2 * CWidget::OnKey(event); }
+
+    std::unique_ptr<CImage> image = std::make_unique<CImage>();
+    TWeakRef<CFancyWidget> buddy;
+};
+
+void CWidget::Register()
+{
+    RegisterStruct<TTextInfo>("TTextInfo")
+        .Property<&TTextInfo::align>("align", "TStdAlign")
+        .Property<&TTextInfo::text>("text", "XStr")
+        .Property<&TTextInfo::font>("font", "CTulleFont");
+    RegisterClass<CWidget>()
+        .Property<&Self::pos>("pos", "TPoint2D")
+        .Property<&Self::caption>("caption", "TTextInfo")
+        .Property<&Self::parent>("parent", "CWidget*", EProperty::NotInTree)
+        .Handler<&Self::OnKey>(EV_THIS_CONTROL_KEY_DOWN);
+}
+
+void CFancyWidget::Register()
+{
+    RegisterClass<CFancyWidget>(Palette::Additional, ClassFlag::Control)
+        .Property<&Self::image>("image", "CImage*")
+        .Property<&Self::buddy>("buddy", "CFancyWidget*");
+}
+
+class Objects : public ToolkitTest
+{
+protected:
+    void SetUp() override
+    {
+        ToolkitTest::SetUp();
+        CWidget::Register();
+        CFancyWidget::Register();
+        ASSERT_EQ(g_pTypesList->CheckIntegrity(), 0);
+    }
+
+    /// The object's block, from its opening brace on.
+    static std::string Write(CObjWithProps& object, int result = 0)
+    {
+        CBaseInterpriter out;
+        TWriteInfoStruct written;
+        EXPECT_EQ(object.WriteState(out, written), result);
+        return std::string(out.GetText().substr(out.GetText().find('{')));
+    }
+
+    int Read(CObjWithProps& object, std::string_view block)
+    {
+        in.m_Messages.clear();
+        in.SetText(block);
+        TReadInfoStruct read;
+        read.AddHelper(&object);
+        return object.ReadState(in, read);
+    }
+
+    void Decorate()
+    {
+        for (const auto& [path, text] : {std::pair("pos.y", "-20"),
+                                         {"caption.align.flags", "keep_aspect, scale_if_larger"},
+                                         {"caption.text", "a } b // c"},
+                                         {"caption.font.font_scale.x", "-1.5"},
+                                         {"caption.font.name", "small"},
+                                         {"image.color", "0x80FF0000"},
+                                         {"ids", "Fancy1"}})
+            ASSERT_EQ(widget.SetPropertyValue(path, text), 0) << path;
+    }
+
+    CFancyWidget widget;
+    CBaseInterpriter in;
+};
+
+} // namespace
+
+TEST_F(Objects, WhatIsSetByPathIsWrittenAndReadBack)
+{
+    Decorate();
+    EXPECT_NE(widget.caption.font.GetFont(), nullptr);
+    const std::string block = Write(widget);
+    EXPECT_EQ(block, "{\r\n\timage.color 0x80FF0000\r\n\tpos.y -20\r\n"
+                     "\tcaption.align.flags ( keep_aspect, scale_if_larger )\r\n\tcaption.text \"a } b // c\"\r\n"
+                     "\tcaption.font.font_scale.x -1.500000\r\n\tcaption.font.name \"small\"\r\n"
+                     "\tparent_ptr 0x00000000\r\n\tparent_index -1\r\n\tids \"Fancy1\"\r\n}\r\n\r\n");
+
+    CFancyWidget copy;
+    ASSERT_EQ(Read(copy, block), 0);
+    EXPECT_EQ(Write(copy), block);
+    EXPECT_EQ(copy.caption.font.GetFont(), widget.caption.font.GetFont());
+}
+
+TEST_F(Objects, AStreamCarriesTheClass)
+{
+    const auto access = [](CObjWithProps& object, uint32_t open, uint32_t mode) {
+        const THostStream stream = AllocateHostStream();
+        EXPECT_EQ(stream->OpenStream("object", open), 0);
+        return object.Access(stream.get(), mode);
+    };
+    CWidget other;
+    EXPECT_EQ(access(widget, OpenFlag::ForSaving, StreamFlag::Write), 0);
+    EXPECT_EQ(ReadFile("object"), std::string("CFancyWidget") + '\0');
+    EXPECT_EQ(access(widget, OpenFlag::ForLoading, StreamFlag::Read), 0);
+    EXPECT_EQ(access(other, OpenFlag::ForLoading, StreamFlag::Read), -1);
+    ExpectProblem("Can not read Class 'CWidget' found 'CFancyWidget'");
+}
+
+TEST_F(Objects, AScriptNamesParentsByIndexAndHoldsEachObjectOnce)
+{
+    CWidget child;
+    child.parent = &widget;
+    CBaseInterpriter out;
+    TWriteInfoStruct written;
+    for (CObjWithProps* object : std::initializer_list<CObjWithProps*>{&widget, &child, &widget})
+        EXPECT_EQ(object->WriteState(out, written), 0);
+    EXPECT_TRUE(out.GetText().starts_with("construct_object \"CFancyWidget\"\r\nobject_ptr 0x"));
+    EXPECT_GE(out.FindTextA("object_index 1\r\n{\r\n\tparent_ptr 0x", 0), 0);
+    EXPECT_TRUE(out.GetText().ends_with("\tparent_index 0\r\n}\r\n\r\n"));
+}
+
+TEST_F(Objects, WritingSurvivesCyclesAndRefusesQuotes)
+{
+    CFancyWidget other;
+    widget.buddy = &other;
+    other.buddy = &widget;
+    other.pos.x = 4;
+    CBaseInterpriter out;
+    EXPECT_EQ(widget.GetClassInfoA()->WritePropertys(widget.GetInstance(), out, "w"), 0);
+    EXPECT_GE(out.FindTextA("\nw.buddy.pos.x\t\t4\r\n", 0), 0);
+    EXPECT_EQ(out.FindTextA("buddy.buddy", 0), -1);
+
+    widget.caption.text = "say \"no\"";
+    EXPECT_EQ(Write(widget, -1), "{\r\n}\r\n\r\n");
+}
+
+TEST_F(Objects, BadPathsAndRawValuesChangeNothing)
+{
+    for (const char* path : {"pos.x.y", "pos.", "parent.pos.x", "Pos.x", "pos"})
+        EXPECT_EQ(widget.SetPropertyValue(path, "1"), -1) << path;
+    int id = 5;
+    EXPECT_EQ(widget.SetPropertyValue("id", &id), -1);
+    ExpectProblem("not supported");
+    EXPECT_EQ(widget.GetPropertyValue("id", &id), 0);
+    EXPECT_EQ(id, -1);
+    EXPECT_EQ(widget.pos, TPoint2D());
+
+    XStr text;
+    EXPECT_EQ(widget.GetPropertyValue(widget.GetClassInfoA()->FindPropRecByPropName("parent"), text), 0);
+    EXPECT_EQ(text, "CWidget*");
+}
+
+TEST_F(Objects, ABadLineIsLocatedAndItsBlockSkipped)
+{
+    for (const char* line : {"colour \"}\"\n\tpos.y 2\n", "pos.y two\n", "pos.y", "pos.x.y 1"})
+    {
+        EXPECT_EQ(Read(widget, Va("{\n\tpos.x 1\n\t%s } next ", line)), -1) << line;
+        ASSERT_EQ(in.m_Messages.size(), 1u);
+        EXPECT_EQ(in.m_Messages[0].m_Pos.y, 2) << line;
+        EXPECT_GE(in.m_Messages[0].m_Pos.x, 4) << line;
+        EXPECT_EQ(widget.pos, TPoint2D(1, 0));
+        EXPECT_TRUE(in.AcceptWord("next")) << line;
+    }
+    ExpectProblem("invalid ardesation 'x'");
+}
+
+TEST_F(Objects, EveryCutOrGarbledBlockEndsWithAMessage)
+{
+    Decorate();
+    const std::string block = Write(widget);
+    for (size_t at = 0; at < block.rfind('}'); ++at)
+    {
+        EXPECT_NE(Read(widget, block.substr(0, at)), 0) << at;
+        EXPECT_FALSE(in.m_Messages.empty()) << at;
+        for (const char junk : {'"', '.', '(', '{', '\xFF'})
+        {
+            const int result = Read(widget, std::string(block).replace(at, 1, 1, junk));
+            EXPECT_EQ(result == 0, in.m_Messages.empty()) << at << junk;
+        }
+    }
+    TakeProblems("Script Error");
+    TakeProblems("invalid ardesation");
+}
+
+TEST_F(Objects, ClassHandlersAreInheritedAndVirtual)
+{
+    CKeyboardEvent event;
+    event.event_code = EV_THIS_CONTROL_KEY_DOWN;
+    event.key = 21;
+    const CClassInfo& info = *widget.GetClassInfoA();
+    EXPECT_EQ(info.HandleEvent(&widget, &event), 42);
+    event.event_code = EV_LEVEL_LOADED;
+    EXPECT_EQ(info.HandleEvent(&widget, &event), EventNotHandled);
+
+    CMouseEvent impostor;
+    impostor.event_code = EV_THIS_CONTROL_KEY_DOWN;
+    EXPECT_EQ(info.HandleEvent(&widget, &impostor), EventNotHandled);
+    EXPECT_STREQ(info.FindHandlerInfo("OnCreated")->m_pEventName, "EV_THIS_CREATED");
+}
+
+TEST_F(Objects, AHandlerMayDestroyItsReceiverAndItsSource)
+{
+    auto* receiver = new CFancyWidget;
+    widget.pos.x = 30;
+    widget.Bind<&CWidget::OnDialog>(EV_VALUE_CHANGED, receiver);
+    widget.Bind<&CWidget::Close>(EV_THIS_CREATED, receiver, "OnCreated");
+    EXPECT_EQ(widget.CallHandler(EV_VALUE_CHANGED, &widget, 3), 33);
+    EXPECT_EQ(widget.FastProcessEvent(nullptr, EV_THIS_CREATED, {}), 0);
+    EXPECT_EQ(widget.CallHandler(EV_VALUE_CHANGED, &widget, 3), std::nullopt);
+    EXPECT_EQ(widget.CallHandler(EV_THIS_CREATED), std::nullopt);
+
+    const TWeakRef<CWidget> doomed = new CWidget;
+    doomed->Bind<&CWidget::Close>(EV_THIS_CREATED, doomed.Get());
+    EXPECT_EQ(doomed->FastProcessEvent(nullptr, EV_THIS_CREATED, {}), 0);
+    EXPECT_FALSE(doomed);
+}
+
+TEST_F(Objects, LiveFromInitInstanceToDestruction)
+{
+    const CClassInfo& info = *g_pTypesList->FindClassInfo("CFancyWidget");
+    auto* made = static_cast<CFancyWidget*>(info.NewInstance());
+    EXPECT_EQ(g_pObjectsList->FindInfoRecForObject(made), nullptr);
+    widget.InitInstance();
+    info.InitInstance(made);
+    info.InitInstance(made);
+    widget.SetObjectIDs("Box3");
+    made->SetObjectIDs("Box1");
+
+    int index = 0;
+    EXPECT_EQ(g_pObjectsList->FindInfoRecForObject(made, &index)->m_nRefCount, 2);
+    EXPECT_EQ(index, 1);
+    EXPECT_EQ(g_pObjectsList->GetFreeObjectName("Box"), "Box2");
+    info.FreeInstance(made);
+    EXPECT_EQ(g_pObjectsList->Count(), 1);
+    EXPECT_EQ(g_pObjectsList->GetFreeObjectName("Box"), "Box1");
+}
+
+TEST_F(Objects, AnEventsSenderIsFollowedOnlyIfItIsLive)
+{
+    CKeyboardEvent::Register();
+    ExpectProblem("'CKeyboardEvent' because parent class 'CBaseEvent' undefined");
+    EXPECT_EQ(g_pClassInfo<CKeyboardEvent>, nullptr);
+    CBaseEvent::Register();
+    CKeyboardEvent::Register();
+
+    CKeyboardEvent event;
+    event.sender = static_cast<CObjWithProps*>(&widget);
+    XStr name;
+    EXPECT_EQ(event.GetClassInfoA()->GetPropertyValue(&event, "sender.ids", name), -1);
+    widget.InitInstance();
+    EXPECT_EQ(event.GetClassInfoA()->GetPropertyValue(&event, "sender.ids", name), 0);
+    EXPECT_EQ(name, "0");
+}
+
+TEST_F(Objects, ADuplicatePropertyIsReportedAndHidesTheFirst)
+{
+    RegisterClass<CFancyWidget>().PropertyReadBy<&CFancyWidget::m_nPadding, &CWidget::ReadTop>("pos", "TInt64");
+    ExpectProblem("'CFancyWidget' this name is already in use");
+    ExpectProblem("property 'pos' of Class 'CFancyWidget' property already registred");
+    EXPECT_EQ(Read(widget, "{ pos 8 }"), 0);
+    EXPECT_EQ(widget.pos.y, 8);
+}
+
+TEST(ObjectsContainer, GrowsSlowlyAndReusesTheLowestSlot)
+{
+    CObjectsContainer container;
+    int objects[3] = {};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(container.AddObj(&objects[i], 10 + i), i);
+    EXPECT_EQ(container.Count(), 4);
+    EXPECT_EQ(container.RemoveItem(11), 1);
+    EXPECT_EQ(container.FindIdForObject(&objects[1]), -1);
+    EXPECT_EQ(container.FindObjectByID(12), &objects[2]);
+    EXPECT_EQ(container.AddObj(objects, 20), 1);
+}

@@ -1,0 +1,181 @@
+#include "Tulle/PropSystem/Interpriter.h"
+#include "Tulle/PropSystem/Reflection.h"
+#include "Tulle/PropSystem/Types/EnumTypes.h"
+#include "Tulle/PropSystem/Types/TypesList.h"
+#include "Tulle/PropSystem/Types/TypesStorage.h"
+#include "shared/xmath/Euler.h"
+#include "tests/support/ToolkitTest.h"
+
+namespace
+{
+
+class Types : public ToolkitTest
+{
+protected:
+    /// Assigns the texts in turn to a new value, and gives what it then holds, behind a "!" for each failure.
+    static std::string Assign(const char* typeName, std::initializer_list<const char*> texts)
+    {
+        const CBaseVariableType* type = g_pTypesList->FindVariableType(typeName);
+        if (!type)
+            return "no such type";
+        void* value = nullptr;
+        type->AllocateVariable(value);
+        std::string result;
+        for (const char* text : texts)
+            result += type->StringToValue(text, value) == 0 ? "" : "!";
+        XStr text;
+        type->ValueToString(value, text);
+        type->FreeVariable(value);
+        return result + text.c_str();
+    }
+
+    int Declare(std::string_view text)
+    {
+        WriteFile("types.txt", text);
+        return reader.AddBaseTypesFromFile("types.txt");
+    }
+
+    static int SizeOf(const char* name) { return g_pTypesList->FindVariableType(name)->GetSize(); }
+
+    CBaseInterpriter reader;
+};
+
+} // namespace
+
+TEST_F(Types, StartUpRegistersTheSameSoundTypesEveryTime)
+{
+    // 11 built in, 14 of the toolkit's own, and 4 of the game's.
+    EXPECT_TRUE(Printed("29 Types Registred"));
+    EXPECT_TRUE(Printed("0 Objects Created"));
+    Finalize_Tulle();
+    EXPECT_EQ(g_pClassInfo<TPoint2D>, nullptr);
+    Initialize_Tulle();
+    EXPECT_EQ(g_pTypesList->Count(), 29);
+    EXPECT_EQ(gm->SYS_GetWindowInfo()->m_pTypesStorage, &m_TypesStorage);
+
+    XEuler angles;
+    EXPECT_EQ(g_pClassInfo<XEuler>->SetPropertyValue(&angles, "yaw", "2"), 0);
+    EXPECT_EQ(angles.pitch, 2);
+}
+
+TEST_F(Types, ValuesGoThroughText)
+{
+    EXPECT_EQ(Assign("word", {"-1"}), "65535");
+    EXPECT_EQ(Assign("dword", {"4294967295"}), "-1");
+    EXPECT_EQ(Assign("int", {"0x1F"}), "31");
+    EXPECT_EQ(Assign("int", {"5", "five"}), "!0");
+    EXPECT_EQ(Assign("TInt64", {"-5000000000"}), "-5000000000");
+    EXPECT_EQ(Assign("bool", {"7"}), "1");
+    EXPECT_EQ(Assign("TColor32", {"0xff00"}), "0x0000FF00");
+    EXPECT_EQ(Assign("float", {"0.1"}), "0.100000");
+    EXPECT_EQ(Assign("TAlign", {"center", "Left", "2"}), "!!center");
+    EXPECT_EQ(Assign("TMousePointerID", {"none"}), "none");
+    EXPECT_EQ(Assign("XString", {std::string(200, 'x').c_str()}), std::string(127, 'x'));
+    EXPECT_EQ(Assign("TPoint2D", {"1"}), "!( int y = 0,int x = 0,)");
+
+    const char* set = "TStdAlignFlags";
+    EXPECT_EQ(Assign(set, {"(scale_if_smaller;keep_aspect)"}), "( keep_aspect, scale_if_smaller )");
+    EXPECT_EQ(Assign(set, {"7", "- keep_aspect scale_if_smaller"}), "( scale_if_larger )");
+    EXPECT_EQ(Assign(set, {"keep_aspect", "+scale_if_larger", "other", "+"}), "!!( keep_aspect, scale_if_larger )");
+    EXPECT_EQ(Assign(set, {"7", "-4"}), "( scale_if_smaller )");
+    EXPECT_EQ(Assign(set, {"7", "()"}), "(  )");
+}
+
+TEST_F(Types, ATypesFileDeclaresTypesThatRoundTrip)
+{
+    ASSERT_EQ(Declare("type { // sizes\n TByte = _int [1, unsigned]; TPlain = _int;\n"
+                      "TSide = _enum { left = 9; middle, right = 5 }\n"
+                      "TEdges = _set [2] { top = 0, bottom = 9 } }"),
+              0);
+    EXPECT_EQ(std::vector({SizeOf("TByte"), SizeOf("TPlain"), SizeOf("TSide"), SizeOf("TEdges")}),
+              std::vector({1, 4, 1, 2}));
+    EXPECT_EQ(Assign("TSide", {"right"}), "right");
+    EXPECT_EQ(Assign("TEdges", {"( top, bottom )"}), "( top, bottom )");
+
+    uint8_t side = 9;
+    g_pTypesList->FindVariableType("TSide")->StringToValue("middle", &side);
+    EXPECT_EQ(side, 1);
+
+    uint16_t edges[] = {1, 0xFFFF};
+    const auto& set = dynamic_cast<CSetVariableType&>(*g_pTypesList->FindVariableType("TEdges"));
+    EXPECT_EQ(set.SetField("bottom", edges, ESetFieldMode::Toggle), 0);
+    EXPECT_EQ(set.SetField("top", edges, ESetFieldMode::Clear), 0);
+    EXPECT_EQ(set.IsFieldSet("bottom", edges), 1);
+    EXPECT_EQ(std::vector({edges[0], edges[1]}), std::vector<uint16_t>({0x200, 0xFFFF}));
+}
+
+TEST_F(Types, ABadDeclarationIsNotedAndDropped)
+{
+    const struct
+    {
+        const char* declaration;
+        int result;
+        const char* message;
+    } cases[] = {
+        {"T = _set { a = 32 }", -1, "fault field 'a'"},
+        {"T = _set { a = -1 }", -1, "fault field 'a'"},
+        {"T = _set { a = 1; b = 2 }", 4, "',' expected"},
+        {"T = _enum [8] { a = 1 }", -1, "size of 8"},
+        {"T = _int [-4];", -1, "size of -4"},
+        {"T = _float", 0, "base type '_floats' not found"},
+    };
+    for (const auto& [declaration, result, message] : cases)
+    {
+        EXPECT_EQ(Declare(Va("type { %s }", declaration)), result) << declaration;
+        EXPECT_GE(reader.m_Messages.back().m_sText.Pos(message), 0) << declaration;
+        EXPECT_EQ(g_pTypesList->FindVariableType("T"), nullptr);
+    }
+    EXPECT_EQ(Declare("type { TKept = _int; "), 2);
+    EXPECT_EQ(SizeOf("TKept"), 4);
+}
+
+TEST_F(Types, ALaterTypeHidesAnEarlierOne)
+{
+    RegisterInteger<int16_t>("int");
+    EXPECT_EQ(SizeOf("int**"), 2);
+    EXPECT_EQ(g_pTypesList->CheckIntegrity(), -1);
+    ExpectProblem("Property 'y' of Class 'TPoint2D' does not fit its type 'int'");
+    TakeProblems("does not fit");
+
+    g_pTypesList->UnRegisterType("int");
+    EXPECT_EQ(SizeOf("int"), 4);
+    EXPECT_EQ(g_pTypesList->CheckIntegrity(), 0);
+    g_pTypesList->UnRegisterType("Int");
+    ExpectProblem("Not registerd");
+}
+
+TEST_F(Types, AHostDescribesClassesByOffsets)
+{
+    IxClassDesc* child = m_TypesStorage.CreateClassDesc("Child", 8, nullptr);
+    child->SetParent("Base");
+    child->RegProp("mode", "TMode", 4, 0);
+    child->Release();
+    IxClassDesc* base = m_TypesStorage.CreateClassDesc("Base", 4, nullptr);
+    base->RegProp("count", "int", 0, 0);
+    base->Release();
+    m_TypesStorage.CreateSetDesc("TEmpty", 4)->Release();
+    EXPECT_EQ(g_pTypesList->CheckIntegrity(), -1);
+    ExpectProblem("'TMode'");
+    ExpectProblem("'TEmpty'");
+
+    IxEnumDesc* mode = m_TypesStorage.CreateEnumDesc("TMode", 4);
+    mode->RegField("fast", 3);
+    mode->Release();
+    CClassInfo& info = *g_pTypesList->FindClassInfo("Child");
+    int32_t object[2] = {};
+    EXPECT_EQ(info.SetPropertyValue(object, "count", "7") + info.SetPropertyValue(object, "mode", "fast"), 0);
+    EXPECT_EQ(std::vector({object[0], object[1]}), std::vector({7, 3}));
+    EXPECT_EQ(info.GetClassPath(), "Base@Child");
+    EXPECT_EQ(info.NewInstance(), nullptr);
+}
+
+TEST(TypeText, HasOneWordThenStarsThenACount)
+{
+    constexpr int Refused = -1;
+    for (const auto& [text, level] :
+         {std::pair("int [ 4 ]", 0), {" CButton* * ", 2}, {"int[n]", Refused}, {"int]", Refused}, {"a b", Refused}})
+    {
+        int found = 0;
+        EXPECT_EQ(CheckTypeDefenitionSintax(text, found) ? found : Refused, level) << text;
+    }
+}
