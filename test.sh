@@ -5,8 +5,8 @@ set -euo pipefail
 source "$(dirname "$0")/tools/common.sh"
 cd "$root"
 
-test_packages=("${demo_packages[@]}" libgtest-dev libgmock-dev)
-cross_packages=(git clang clang-format libclang-rt-14-dev g++-multilib qemu-user g++-mingw-w64-i686-posix
+test_packages=("${demo_packages[@]}" clang libclang-rt-14-dev llvm-14 libgtest-dev libgmock-dev)
+cross_packages=(git clang-format g++-multilib qemu-user g++-mingw-w64-i686-posix
     g++-mingw-w64-x86-64-posix wine wine64)
 
 # prove PRESET: builds it and runs its tests.
