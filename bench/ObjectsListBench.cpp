@@ -19,12 +19,16 @@ void FindLiveObject(benchmark::State& state)
         object = std::make_unique<CObjWithProps>();
         list.RegisterObject(object.get(), nullptr);
     }
-    std::ranges::shuffle(objects, std::minstd_rand());
 
-    while (state.KeepRunningBatch(state.range(0)))
+    // As long a sequence for every size: the processor would learn the branches of a short one by heart.
+    std::vector<const CObjWithProps*> targets(1 << 16);
+    std::minstd_rand random;
+    std::ranges::generate(targets, [&] { return objects[random() % objects.size()].get(); });
+
+    while (state.KeepRunningBatch(std::ssize(targets)))
     {
-        for (const auto& object : objects)
-            benchmark::DoNotOptimize(list.FindInfoRecForObject(object.get()));
+        for (const CObjWithProps* target : targets)
+            benchmark::DoNotOptimize(list.FindInfoRecForObject(target));
     }
 }
 

@@ -15,20 +15,21 @@ constexpr int LastNameNumber = 1000;
 
 void CObjectsList::RegisterObject(void* object, CClassInfo* classInfo, EObjectKey key)
 {
-    const auto [entry, isNew] = m_ByAddress.try_emplace(object);
-    if (isNew)
+    if (const auto* known = m_ByAddress.Find(object))
+        ++(*known)->m_nRefCount;
+    else if (object)
     {
-        const bool hasProps = object && classInfo && classInfo->IsClass(CObjWithProps::ClassName);
+        const bool hasProps = classInfo && classInfo->IsClass(CObjWithProps::ClassName);
         const uint32_t uid = hasProps ? static_cast<CObjWithProps*>(object)->GetUID() : 0;
-        entry->second = m_Records.insert(m_Records.end(), {object, classInfo, 0, key, uid});
+        m_ByAddress.Add(object, m_Records.insert(m_Records.end(), {object, classInfo, 1, key, uid}));
     }
-    ++entry->second->m_nRefCount;
 }
 
 void CObjectsList::UnRegisterObject(const void* object)
 {
-    if (const auto entry = m_ByAddress.extract(object))
-        m_Records.erase(entry.mapped());
+    if (const auto* known = m_ByAddress.Find(object))
+        m_Records.erase(*known);
+    m_ByAddress.Remove(object);
 }
 
 void CObjectsList::UnRegisterObject(EObjectKey key)
@@ -47,8 +48,8 @@ const CObjectsList::Record* CObjectsList::Answer(Records::const_iterator found, 
 
 const CObjectsList::Record* CObjectsList::FindInfoRecForObject(const void* object, int* index) const
 {
-    const auto entry = m_ByAddress.find(object);
-    return Answer(entry == m_ByAddress.end() ? m_Records.end() : entry->second, index);
+    const auto* known = m_ByAddress.Find(object);
+    return Answer(known ? *known : m_Records.end(), index);
 }
 
 const CObjectsList::Record* CObjectsList::FindInfoRecForObject(EObjectKey key, int* index) const

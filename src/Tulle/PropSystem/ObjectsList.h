@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Tulle/GUIShared/AddressMap.h"
 #include "Tulle/GUIShared/Str.h"
 #include "Tulle/GUIShared/TaggedContainers.h"
 
@@ -60,7 +61,7 @@ private:
     const Record* Answer(Records::const_iterator found, int* index) const;
 
     Records m_Records;
-    ToolkitHashMap<const void*, Records::iterator> m_ByAddress;
+    TAddressMap<Records::iterator> m_ByAddress;
 };
 
 inline constinit std::unique_ptr<CObjectsList> g_pObjectsList;

@@ -1,0 +1,23 @@
+#include "Tulle/PropSystem/ObjectsList.h"
+
+#include <gtest/gtest.h>
+#include <random>
+
+TEST(ObjectsList, RemovalsLoseNoOtherObjectAndKeepTheOrder)
+{
+    std::vector<char> memory(1 << 20);
+    std::vector<char*> objects;
+    std::minstd_rand random;
+    CObjectsList list;
+    for (char* object = memory.data(); objects.size() < 2000; object += 1 + random() % 500)
+        list.RegisterObject(objects.emplace_back(object), nullptr);
+
+    for (size_t i = 0; i < objects.size(); i += 2)
+        list.UnRegisterObject(static_cast<void*>(objects[i]));
+    for (size_t i = 0; i < objects.size(); ++i)
+    {
+        int index = 0;
+        list.FindInfoRecForObject(static_cast<void*>(objects[i]), &index);
+        ASSERT_EQ(index, i % 2 ? static_cast<int>(i / 2) : -1);
+    }
+}
