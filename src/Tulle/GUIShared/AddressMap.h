@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <utility>
 
-/// A hash table from addresses, which are never null, to small values. It is one array, at most a third full, so that
+/// A hash table from addresses, which are never null, to small values. It is one array, at most a quarter full, so that
 /// a look-up usually reads one cache line.
 template <class Value>
 class TAddressMap
@@ -20,7 +20,7 @@ public:
     /// The address must not be in the table.
     void Add(const void* address, Value value)
     {
-        if (++m_nCount * 3 > m_Slots.size())
+        if (++m_nCount * 4 > m_Slots.size())
         {
             for (const TSlot& slot : std::exchange(m_Slots, Slots(2 * m_Slots.size())))
                 Place(slot);
@@ -54,8 +54,10 @@ private:
     /// The slot that holds the address, or the free one that would.
     size_t SlotOf(const void* address) const
     {
+        // Mixed twice: once leaves the evenly spaced addresses of a heap in clusters.
         constexpr uint64_t GoldenRatio = 0x9E3779B97F4A7C15;
-        const uint64_t hash = reinterpret_cast<uintptr_t>(address) * GoldenRatio >> 32;
+        const uint64_t spread = reinterpret_cast<uintptr_t>(address) * GoldenRatio;
+        const uint64_t hash = (spread ^ spread >> 32) * GoldenRatio >> 32;
         auto index = static_cast<size_t>(hash * m_Slots.size() >> 32);
         while (m_Slots[index].m_pAddress != address && m_Slots[index].m_pAddress)
             index = Wrap(index + 1);
