@@ -16,7 +16,7 @@ void Archive_Floor(benchmark::State& state)
     const std::vector<float> values(FloatCount, 1.5f);
     for (auto _ : state)
     {
-        // As in a real save, the buffer is fresh each time.
+        // As in a real save, the buffer is fresh each time, so touching its pages is most of the cost on both sides.
         state.PauseTiming();
         auto buffer = std::make_unique_for_overwrite<std::byte[]>(CMedia::DefaultBufferSize);
         std::byte* end = buffer.get();

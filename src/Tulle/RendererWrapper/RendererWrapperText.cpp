@@ -90,7 +90,7 @@ TPoint2D CRendererWrapper::DrawTextA(TPoint2D pos, const TTextInfo* info, const 
 {
     const CTulleFont& font = info ? info->font : m_DefaultFont;
     TPoint2D pen;
-    std::optional<float> openLineHeight = 1.0f;
+    int height = 1;
     unsigned char previous = 0;
 
     for (const unsigned char code : SelectRange(SelectText(info, text), start, count))
@@ -101,16 +101,16 @@ TPoint2D CRendererWrapper::DrawTextA(TPoint2D pos, const TTextInfo* info, const 
             if (!flags.Has(EDrawText::MeasureOnly))
                 DrawChar(pos + pen, code, &font);
             pen.x = ToInt(pen.x + size.x);
-            openLineHeight = size.y;
+            height = ToInt(size.y);
         }
         else if (code == '\r' || previous != '\r')
         {
             pen = {0, ToInt(pen.y + size.y)};
-            openLineHeight.reset();
+            height = pen.y;
         }
         previous = code;
     }
-    return {flags.Has(EDrawText::NoWidth) ? 0 : pen.x, openLineHeight ? ToInt(*openLineHeight) : pen.y};
+    return {flags.Has(EDrawText::NoWidth) ? 0 : pen.x, height};
 }
 
 TPoint2D CRendererWrapper::GetTextSize(const TTextInfo* info, const char* text, int start, int count)

@@ -82,7 +82,7 @@ bool CSkarnFont::ReadHeader(CByteReader& reader)
 void CSkarnFont::LoadTexture(std::string_view name)
 {
     const TShortText path = JoinPath("font\\", name);
-    gm->pFileSystem->Slot10(path.c_str());
+    gm->pFileSystem->Announce(path.c_str());
     m_hTexture = gm->pDraw2D->LoadTexture(path.c_str());
     if (m_hTexture == NoHandle)
         Error(NoTexture, "BRAMBLE: Cant load font '%s' texture");

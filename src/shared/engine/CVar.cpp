@@ -2,9 +2,7 @@
 
 #include "shared/system/Format.h"
 #include "shared/system/Numeric.h"
-
-#include <algorithm>
-#include <cstring>
+#include "shared/system/Text.h"
 
 CVar::CVar(const char* name, const char* text, uint32_t flags) : m_pName(name), m_nFlags(flags)
 {
@@ -23,10 +21,7 @@ CVar::CVar(const char* name, float value, uint32_t flags) : m_pName(name), m_nFl
 
 void CVar::SetString(const char* text)
 {
-    // The text may be a part of our own.
-    const size_t length = std::min(std::strlen(text), sizeof m_szValue - 1);
-    std::memmove(m_szValue, text, length);
-    m_szValue[length] = '\0';
+    CopyText(m_szValue, ViewOf(text));
     m_fValue = ParseFloat(m_szValue);
     m_nValue = ParseInt(m_szValue);
 }

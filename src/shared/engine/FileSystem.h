@@ -59,6 +59,7 @@ public:
     /// Sets the handle to 0.
     virtual void FindClose(int* search) = 0;
 
+    void Announce(const char* path) { Slot10(path); }
     bool IsOnDisk(const char* path) { return (GetPathFlags(path, PathFlag::Anywhere) & PathFlag::OnDisk) != 0; }
 
 protected:

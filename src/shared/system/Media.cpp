@@ -120,6 +120,9 @@ bool CMedia::PreloadBuffer()
 /// What a loaded length may ask for at most.
 size_t CMedia::BytesLeft()
 {
+    if (m_bWriting)
+        return 0;
+
     const int64_t unread = m_File.GetSize().value_or(0) - m_File.Seek(platform::ESeekOrigin::Current, 0).value_or(0);
     return m_nLoaded - m_nPosition + static_cast<size_t>(std::max<int64_t>(unread, 0));
 }

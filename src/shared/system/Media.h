@@ -15,6 +15,9 @@
 class CEvent;
 class CEventVar;
 class CVarsContainer;
+struct CClientInput;
+struct CEntityState;
+struct IXModelAnimState;
 struct XBBox;
 struct XEuler;
 struct XMat4;
@@ -57,7 +60,7 @@ public:
 
     static constexpr uint32_t DefaultBufferSize = 50 * 1024 * 1024;
 
-    /// A soft archive fails in silence; a hard one also reports a fatal error.
+    /// A soft archive fails in silence; a hard one also reports what went wrong.
     explicit CMedia(bool soft) : m_bSoft(soft) {}
     CMedia(const CMedia&) = delete;
     CMedia& operator=(const CMedia&) = delete;
@@ -97,6 +100,11 @@ public:
     void Archive(XQuat& rotation);
     void Archive(XBBox& box);
     void Archive(XMat4& matrix);
+
+    void Archive(CClientInput& input);
+    /// The overlay is not saved.
+    void Archive(IXModelAnimState& animation);
+    void Archive(CEntityState& state);
 
     /// Loading appends to the arguments already there.
     void Archive(CVarsContainer& arguments);
@@ -163,6 +171,11 @@ private:
             std::memcpy(record + sizeof tag, &value, sizeof value);
             m_nPosition = end;
         }
+        else if (!m_bFailed && end <= m_nLoaded && std::memcmp(m_pBuffer + m_nPosition, &tag, sizeof tag) == 0)
+        {
+            std::memcpy(&value, m_pBuffer + m_nPosition + sizeof tag, sizeof value);
+            m_nPosition = end;
+        }
         else if (T copy = value; CheckIntegrity(tag) && Transfer(&copy, sizeof copy))
             value = copy;
     }
@@ -190,7 +203,7 @@ private:
     std::byte* m_pBuffer = nullptr; ///< From the memory manager, while a file is open.
     uint32_t m_nPosition = 0;
     uint32_t m_nBufferSize = 0;
-    uint32_t m_nLoaded = 0; ///< Bytes of the buffer that came from the file.
+    uint32_t m_nLoaded = 0; ///< Bytes of the buffer that came from the file; 0 while saving.
     bool m_bSoft;
     bool m_bFailed = false;
     bool m_bWriting = false;

@@ -1,5 +1,7 @@
 #include "shared/system/Media.h"
 
+#include "shared/engine/ClientInput.h"
+#include "shared/engine/EntityState.h"
 #include "shared/engine/Main.h"
 #include "shared/engine/MemoryManager.h"
 #include "shared/system/Event.h"
@@ -30,6 +32,14 @@ void ArchiveArgumentValue(CMedia& archive, CEventVar& argument, T value)
     archive.Archive(value);
     if (archive.IsLoading())
         argument = value;
+}
+
+template <class Stored, class Enum>
+void ArchiveFlags(CMedia& archive, TFlags<Enum>& flags)
+{
+    auto bits = flags.ToBits();
+    archive.ArchiveAs<Stored>(bits);
+    flags = TFlags<Enum>::FromBits(bits);
 }
 } // namespace
 
@@ -77,6 +87,34 @@ void CMedia::Archive(XMat4& matrix)
 {
     for (float& element : matrix.m)
         Archive(element);
+}
+
+void CMedia::Archive(CClientInput& input)
+{
+    ArchiveAll(input.number, input.yaw, input.pitch, input.forwardMove, input.frameTime, input.sideMove, input.upMove);
+    ArchiveFlags<int32_t>(*this, input.buttons);
+}
+
+void CMedia::Archive(IXModelAnimState& animation)
+{
+    ArchiveAll(animation.m_bReserved, animation.m_bPlaying, animation.m_bDriven, animation.m_bCrossBlend);
+    ArchiveAll(animation.m_nRagdollActive, animation.m_nReserved, animation.m_nAnimation, animation.m_fFrame,
+               animation.m_fReserved20);
+    ArchiveAll(animation.m_nBlendAnimation, animation.m_fBlendTime, animation.m_fBlendFrame, animation.m_fBlendProgress,
+               animation.m_fBlendWeight);
+    ArchiveAll(animation.m_vLastOrigin, animation.m_vMovement, animation.m_vRagdollRoot, animation.m_fReserved80);
+}
+
+void CMedia::Archive(CEntityState& state)
+{
+    ArchiveAll(state.number, state.master, state.secondEntity, state.model, state.loopSound);
+    ArchiveFlags<uint32_t>(*this, state.flags);
+    ArchiveAll(state.renderFlags, state.room, state.origin, state.angles);
+    for (int part = 0; part < CEntityState::NumParts; ++part)
+        ArchiveAll(state.partIds[part], state.partAngles[part]);
+    for (IXModelAnimState& channel : state.anim)
+        Archive(channel);
+    ArchiveAll(state.box, state.attachedItems);
 }
 
 void CMedia::Archive(void* data, uint32_t size)

@@ -27,7 +27,5 @@ int Rand()
 
 XVec3 randnorm()
 {
-    const XVec3 vector{RandComponent(), RandComponent(), RandComponent()};
-    const float length = vector.Length();
-    return length > 0.000001f ? vector * (1 / length) : XVec3{};
+    return XVec3{RandComponent(), RandComponent(), RandComponent()}.getNormalized();
 }

@@ -1,6 +1,7 @@
 #include "shared/system/Text.h"
 
 #include "shared/platform/Environment.h"
+#include "shared/platform/Files.h"
 #include "shared/system/Format.h"
 #include "shared/system/Numeric.h"
 #include "shared/templates/RotatingBuffers.h"
@@ -11,7 +12,8 @@
 namespace
 {
 
-constexpr size_t MaxPath = 260;
+using platform::MaxPath;
+
 constexpr std::string_view TokenSeparators = " \t\r\n";
 
 using PathBuffers = TRotatingBuffers<char, 4, 2 * MaxPath>;

@@ -35,6 +35,15 @@ TEST(CodePage, ConvertsCyrillicBothWaysAndCutsAtTheBuffersEnd)
     EXPECT_STREQ(narrow, "\xB8\xDF\x88?");
 }
 
+TEST(CodePage, ChangesTheCaseOfLettersOnly)
+{
+    char text[] = "@AZ[\xC0\xDF\xA8\xA5\xB9";
+    LowerAnsi(text);
+    EXPECT_STREQ(text, "@az[\xE0\xFF\xB8\xB4\xB9");
+    UpperAnsi(text);
+    EXPECT_STREQ(text, "@AZ[\xC0\xDF\xA8\xA5\xB9");
+}
+
 TEST(Environment, AValueThatDoesNotFitCountsAsUnset)
 {
     char value[2];

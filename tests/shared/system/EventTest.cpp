@@ -107,6 +107,21 @@ TEST_F(Events, SelfCheckFindsTheSuspiciousArgument)
     EXPECT_TRUE(Printed("Suspicious string (100001 is too long)") && Printed("variable 1 is corrupted"));
 }
 
+TEST_F(Events, ADumpDescribesEachArgument)
+{
+    CVarsContainer arguments;
+    for (const CEventVar& value : std::initializer_list<CEventVar>{"go", XVec3{3, 4, 0}, 255, 0.5f, {}})
+        arguments.Add(value);
+
+    char text[256] = {};
+    std::FILE* const stream = fmemopen(text, sizeof text, "w");
+    arguments.Dump(stream);
+    std::fclose(stream);
+    EXPECT_STREQ(text, "\t Number of arguments 5 \n\t\t string: go \n"
+                       "\t\t vector: [3.000000 4.000000 0.000000], length 5.000000 \n"
+                       "\t\t integer: 255, ( 0xff ) \n\t\t float: 0.500000 \n\t\t <BAD ARGUMENT> \n");
+}
+
 TEST_F(Events, ThePoolRunsOutAndTakesDeletedEventsBack)
 {
     CEventPool::Initialize();

@@ -1,5 +1,7 @@
 #include "shared/system/Media.h"
 
+#include "shared/engine/ClientInput.h"
+#include "shared/engine/EntityState.h"
 #include "shared/system/Event.h"
 #include "shared/xmath/BBox.h"
 #include "shared/xmath/Euler.h"
@@ -129,6 +131,67 @@ TEST_F(SaveArchive, WritesEachValueBehindItsTag)
                                  '\0' + Words({16, 6, 2, 20}) + "go" + Words({7, 9});
     EXPECT_EQ(Save(visit), expected);
     EXPECT_EQ(Save(visit, 4096), expected);
+}
+
+TEST_F(SaveArchive, TheEnginesRecordsKeepTheirOrder)
+{
+    const auto floats = [](std::initializer_list<float> values) {
+        std::string bytes;
+        for (const float value : values)
+            bytes += Words({8, std::bit_cast<uint32_t>(value)});
+        return bytes;
+    };
+    const auto vector = [&](float x) { return Words({12}) + floats({x, 0, 0}); };
+    const auto angles = [&](float pitch) { return Words({13}) + floats({pitch, 0, 0}); };
+
+    CClientInput input{EButton::Use, 9, 1, 2, 3, 4, 5, 6};
+    EXPECT_EQ(Save([&](CMedia& archive) { archive.Archive(input); }),
+              Words({5, 9}) + floats({2, 1, 3, 6, 4, 5}) + Words({6, 8}));
+
+    const IXModelAnimState animation{true, false, false, true, 1,  2,          3,          4,          5,
+                                     6,    7,     8,     9,    10, AxisX * 11, AxisX * 12, AxisX * 13, 14};
+    const std::string yes = Words({0}) + '\1', no = Words({0}) + '\0';
+    const std::string channel = yes + no + no + yes + Words({5, 1, 6, 2, 6, 3}) + floats({4, 5}) + Words({6, 6}) +
+                                floats({7, 8, 9, 10}) + vector(11) + vector(12) + vector(13) + floats({14});
+
+    CEntityState state{1,
+                       2,
+                       3,
+                       4,
+                       5,
+                       EEntityFlag::Trigger,
+                       7,
+                       8,
+                       AxisX * 9,
+                       {10, 0, 0},
+                       {11, 13},
+                       {XEuler{12, 0, 0}, XEuler{14, 0, 0}},
+                       {animation, animation},
+                       {AxisX * 15, AxisX * 16},
+                       17};
+    const std::string bytes = Words({5, 1, 6, 2, 5, 3, 6, 4, 6, 5, 5, 0x800, 5, 7, 6, 8}) + vector(9) + angles(10) +
+                              Words({6, 11}) + angles(12) + Words({6, 13}) + angles(14) + channel + channel +
+                              Words({15}) + vector(15) + vector(16) + Words({5, 17});
+    const auto visit = [&](CMedia& archive) { archive.Archive(state); };
+    EXPECT_EQ(Save(visit), bytes);
+
+    state = {};
+    ASSERT_TRUE(Load(bytes, visit));
+    EXPECT_EQ(Save(visit), bytes);
+}
+
+TEST_F(SaveArchive, AFullDiskFailsTheSave)
+{
+    std::filesystem::create_symlink("/dev/full", Str_GetFullSetupPath("saves/full.ssv"));
+    for (const uint32_t bufferSize : {BufferSize, 4096u})
+    {
+        CMedia archive(false);
+        ASSERT_TRUE(archive.StartSave("full", "ssv", bufferSize));
+        archive.Mark("nowhere to go");
+        archive.Stop();
+        EXPECT_TRUE(archive.HasFailed()) << bufferSize;
+    }
+    EXPECT_TRUE(Printed("Archiving fails (no space?)"));
 }
 
 TEST_F(SaveArchive, LoadsWhatItSaved)

@@ -99,3 +99,21 @@ TEST_F(Script, ReportsTheFileAndTheLine)
     EXPECT_EQ(script.GetToken(), "");
     EXPECT_EQ(engine.files.GetOpenCount(), 0u);
 }
+
+TEST_F(Script, EveryReaderStopsAtTheEndOfACutText)
+{
+    char buffer[4];
+    const std::function<void()> readers[] = {[&] { script.GetToken(true); },   [&] { script.GetString(); },
+                                             [&] { script.GetLine(); },        [&] { script.GetSpecific(buffer); },
+                                             [&] { script.GetFloat("size"); }, [&] { script.Read(buffer, 4); }};
+    const std::string_view whole = "name \"a b\" // note\r\nsize 1.5\xFF";
+    for (size_t length = 0; length <= whole.size(); ++length)
+        for (const auto& read : readers)
+        {
+            Open(whole.substr(0, length));
+            for (size_t step = 0; step <= length; ++step)
+                read();
+            EXPECT_TRUE(script.IsEnd()) << length;
+        }
+    ExpectProblem("Expecting token");
+}

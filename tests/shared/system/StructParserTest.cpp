@@ -126,3 +126,16 @@ TEST(StructParser, ATextCutInsideAnArrayIsRefused)
     for (size_t length = House.find("wings") + 1; length < House.size(); ++length)
         EXPECT_NE(ErrorOf(House.substr(0, length)), "") << length;
 }
+
+TEST(StructParser, AGarbledTextIsReadOrRefusedButNeverOverrun)
+{
+    int refused = 0;
+    for (size_t i = 0; i < House.size(); ++i)
+        for (const char garbage : {'{', '}', '"', '/', '9', ' ', '\0', '\xFF'})
+        {
+            std::vector text(House.begin(), House.end());
+            text[i] = garbage;
+            refused += !ErrorOf({text.data(), text.size()}).empty();
+        }
+    EXPECT_GT(refused, std::ssize(House));
+}

@@ -45,6 +45,27 @@ size_t Convert(std::basic_string_view<From> text, std::span<To> buffer, To (*con
     return text.size();
 }
 
+/// Letters that follow each other in both cases, by the first of each.
+struct TLetterRun
+{
+    char16_t capital;
+    char16_t small;
+    int count;
+};
+
+constexpr TLetterRun Letters[] = {{u'A', u'a', 26}, {u'А', u'а', 32}, {u'Ѐ', u'ѐ', 16}, {u'Ґ', u'ґ', 1}};
+
+void ChangeCase(std::span<char> text, char16_t TLetterRun::*from, char16_t TLetterRun::*to)
+{
+    for (char& character : text)
+    {
+        const char16_t unit = Widen(character);
+        for (const TLetterRun& run : Letters)
+            if (const int place = unit - run.*from; place >= 0 && place < run.count)
+                character = Narrow(static_cast<char16_t>(run.*to + place));
+    }
+}
+
 } // namespace
 
 size_t AnsiToWide(std::string_view text, std::span<char16_t> buffer)
@@ -59,26 +80,12 @@ size_t WideToAnsi(std::u16string_view text, std::span<char> buffer)
 
 void LowerAnsi(std::span<char> text)
 {
-    for (char& character : text)
-    {
-        const char16_t unit = Widen(character);
-        if ((unit >= u'A' && unit <= u'Z') || (unit >= u'А' && unit <= u'Я'))
-            character = Narrow(static_cast<char16_t>(unit + (u'a' - u'A')));
-        else if (unit >= u'Ѐ' && unit <= u'Џ')
-            character = Narrow(static_cast<char16_t>(unit + (u'ё' - u'Ё')));
-    }
+    ChangeCase(text, &TLetterRun::capital, &TLetterRun::small);
 }
 
 void UpperAnsi(std::span<char> text)
 {
-    for (char& character : text)
-    {
-        const char16_t unit = Widen(character);
-        if ((unit >= u'a' && unit <= u'z') || (unit >= u'а' && unit <= u'я'))
-            character = Narrow(static_cast<char16_t>(unit - (u'a' - u'A')));
-        else if (unit >= u'ѐ' && unit <= u'џ')
-            character = Narrow(static_cast<char16_t>(unit - (u'ё' - u'Ё')));
-    }
+    ChangeCase(text, &TLetterRun::small, &TLetterRun::capital);
 }
 
 bool IsLeadByte(unsigned char)

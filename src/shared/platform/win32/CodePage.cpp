@@ -39,8 +39,11 @@ size_t AnsiToWide(std::string_view text, std::span<char16_t> buffer)
 
 size_t WideToAnsi(std::u16string_view text, std::span<char> buffer)
 {
-    return Convert(text, buffer, [](std::u16string_view from, char* to, int room) {
-        return WideCharToMultiByte(CP_ACP, 0, reinterpret_cast<const WCHAR*>(from.data()),
+    // Left to itself Windows picks a look-alike, which may be a quote or a slash. UTF-8 lacks nothing and takes no
+    // flag.
+    const DWORD flags = GetACP() == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS;
+    return Convert(text, buffer, [flags](std::u16string_view from, char* to, int room) {
+        return WideCharToMultiByte(CP_ACP, flags, reinterpret_cast<const WCHAR*>(from.data()),
                                    static_cast<int>(from.size()), to, room, nullptr, nullptr);
     });
 }
