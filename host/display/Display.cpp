@@ -40,7 +40,7 @@ public:
     CWindow& operator=(const CWindow&) = delete;
     ~CWindow()
     {
-#ifdef __SANITIZE_ADDRESS__
+#ifdef ARDEX_SANITIZE
         // Unloaded, Mesa loses memory that only its globals point to, so it stays until the leaks have been counted.
         if (m_pContext)
             return;
