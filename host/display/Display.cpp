@@ -9,6 +9,19 @@
 
 #include <algorithm>
 
+#ifdef ARDEX_SANITIZE
+/// What Mesa's driver allocates for itself is not ours to free.
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions()
+{
+    return "leak:_dri.so";
+}
+
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+#endif
+
 namespace host
 {
 namespace
@@ -41,7 +54,7 @@ public:
     ~CWindow()
     {
 #ifdef ARDEX_SANITIZE
-        // Unloaded, Mesa loses memory that only its globals point to, so it stays until the leaks have been counted.
+        // The driver stays loaded, or the leak check could not tell its allocations from ours.
         if (m_pContext)
             return;
 #endif
