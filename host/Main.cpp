@@ -30,7 +30,7 @@ void Run(const TOptions& options)
     const auto program = std::make_unique<CProgram>(options);
     if (!options.script.empty())
         PlayScript(*program, options.script);
-    else if (program->HasWindow())
+    else if (program->HasWindow() || options.dedicated)
         program->Play();
     else
         PlayTour(*program);

@@ -48,6 +48,7 @@ plays a short tour and writes its pictures.
 
   --script FILE    play a script at 60 frames a second, then quit
   --headless       open no window; draw only the frames that are captured
+  --dedicated      show only the module's server console, until "exit"
   --user-dir DIR   keep saves, logs and pictures in DIR and write nowhere else
   --size WxH       of the screen in pixels (1024x768)
   --seed N         for the server's dice (1)
@@ -98,6 +99,8 @@ TOptions ParseOptions(std::span<const char* const> arguments)
             options.help = true;
         else if (name == "--headless")
             options.display.headless = true;
+        else if (name == "--dedicated")
+            options.dedicated = options.display.headless = true;
         else if (!ParseValue(options, name, ++i < arguments.size() ? arguments[i] : ""))
             throw std::runtime_error("'" + std::string(name) + "' needs a proper value; try --help");
     }

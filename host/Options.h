@@ -12,6 +12,7 @@ namespace host
 struct TOptions
 {
     bool help = false;
+    bool dedicated = false;
     std::filesystem::path script;
     std::filesystem::path userFolder;
     TDisplaySettings display;

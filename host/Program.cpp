@@ -1,5 +1,6 @@
 #include "host/Program.h"
 
+#include "shared/engine/ConsoleDevice.h"
 #include "shared/system/Print.h"
 #include "shared/system/VarsContainer.h"
 
@@ -55,11 +56,14 @@ CProgram::CProgram(const TOptions& options)
 
 TGetClientAPI* CProgram::Prepare()
 {
-    m_Engine.output.m_Echo = PrintLine;
+    m_Engine.variables.SetInt("sv_dedicated", m_Options.dedicated);
+    if (!m_Options.dedicated)
+        m_Engine.output.m_Echo = PrintLine;
     m_Engine.draw2D.SetScreenSize(m_Options.display.width, m_Options.display.height);
     m_Engine.commands.Run("exec default.cfg");
     // The version holds the time of the build, so it stays out of the console.
-    LogPrintf(ELogChannel::General, "%s", m_Library.GetExport<TGetClientVersion>("GetArdexClientVersion")("ardex_client"));
+    LogPrintf(ELogChannel::General, "%s",
+              m_Library.GetExport<TGetClientVersion>("GetArdexClientVersion")("ardex_client"));
     return m_Library.GetExport<TGetClientAPI>("GetArdexClientAPI");
 }
 
@@ -90,11 +94,16 @@ void CProgram::Step()
 
 void CProgram::RunFrame(uint32_t milliseconds)
 {
-    if (HasWindow())
+    if (HasWindow() || m_Options.dedicated)
     {
         std::this_thread::sleep_until(m_NextFrame);
-        m_NextFrame = std::chrono::steady_clock::now() + std::max(ShortestFrame, std::chrono::milliseconds(milliseconds));
-
+        m_NextFrame =
+            std::chrono::steady_clock::now() + std::max(ShortestFrame, std::chrono::milliseconds(milliseconds));
+    }
+    if (m_Options.dedicated)
+        m_Client.GetAPI().pConsole->UpdateConsole();
+    if (HasWindow())
+    {
         std::string typed;
         m_bQuitting |= !m_pDisplay->PumpEvents(typed);
         m_Client.Type(typed);

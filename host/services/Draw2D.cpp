@@ -127,6 +127,7 @@ void CDraw2D::DrawText3D(const XVec3& position, float radius, uint32_t color)
 void CDraw2D::CaptureFrame(const char*, bool forSavedGame, int)
 {
     ++(forSavedGame ? m_Requests.savePictures : m_Requests.screenshots);
+    m_Requests.spritesInPicture = m_Lists.sprites.size();
 }
 
 void CDraw2D::OpenVideo(const TShortText& picture, const TShortText& sound)

@@ -28,6 +28,7 @@ public:
     {
         int screenshots = 0;
         int savePictures = 0;
+        size_t spritesInPicture = 0; ///< how many had been drawn when the latest picture was captured
         int videoSettings = 0;
         int deviceResets = 0;
         int videoPreparations = 0;

@@ -48,6 +48,12 @@ void SendMappedKey(WPARAM virtualKey)
 /// The console does the editing; the control only shows the line.
 LRESULT CALLBACK inputLineWndProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // Tab completes, instead of moving the focus. It comes as a key and again as a character.
+    if (message == WM_GETDLGCODE)
+        return CallWindowProcW(g_lpDefWndProc, edit, message, wParam, lParam) | DLGC_WANTTAB;
+    if (message == WM_CHAR && wParam == '\t')
+        return 0;
+
     if (message == WM_CHAR)
         g_pOwner->OnWindowKey(static_cast<char16_t>(wParam));
     else if (message == WM_KEYDOWN)
