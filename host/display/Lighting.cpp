@@ -10,7 +10,7 @@ namespace
 {
 
 constexpr XVec3 Daylight{0.55f, 0.6f, 0.7f};
-constexpr XVec3 Gloom{0.33f, 0.33f, 0.36f};
+constexpr XVec3 Gloom{0.38f, 0.38f, 0.42f};
 constexpr XVec3 Lamplight{0.95f, 0.78f, 0.52f};
 constexpr float DaylightReach = 3000;
 constexpr float LampSpacing = 6000;
@@ -37,24 +37,34 @@ CLighting::CLighting(const CGeometry& geometry)
     }
     for (const TRoom& room : geometry.m_Rooms)
     {
-        const XVec3 top = room.bounds.Center().WithY(room.bounds.max.y);
-        if (IsClear(top.Raised(-LampDrop), top.Raised(LampReach)))
+        if (!HangLamps(geometry, room.bounds))
             m_OpenRooms.push_back(room.bounds);
-        else
-            HangLamps(room.bounds);
     }
 }
 
-void CLighting::HangLamps(const XBBox& room)
+/// False, and no lamps, for a room that is mostly open to the sky.
+bool CLighting::HangLamps(const CGeometry& geometry, const XBBox& room)
 {
     const XVec3 size = room.Size();
     const int columns = std::max(ToInt(size.x / LampSpacing + 0.5f), 1);
-    const int rows = std::max(ToInt(size.z / LampSpacing + 0.5f), 1);
+    const int rows = std::max(ToInt(size.z / LampSpacing + 0.5f), 2);
+    std::vector<XVec3> lamps;
     for (int column = 0; column < columns; ++column)
     {
         for (int row = 0; row < rows; ++row)
-            m_Lamps.push_back(room.min + Scale(size, {(column + 0.5f) / columns, 1, (row + 0.5f) / rows}));
+        {
+            const XVec3 below = room.min + Scale(size, {(column + 0.5f) / columns, 0.6f, (row + 0.5f) / rows});
+            TXTraceResult ceiling;
+            geometry.Trace(ceiling, below, below.Raised(size.y), g_bbNull, ETraceMask::Solid);
+            if (ceiling.IsValidHit())
+                lamps.push_back(ceiling.m_vEnd);
+        }
     }
+
+    const bool isCovered = 2 * std::ssize(lamps) >= columns * rows;
+    if (isCovered)
+        m_Lamps.insert(m_Lamps.end(), lamps.begin(), lamps.end());
+    return isCovered;
 }
 
 XVec3 CLighting::OnSurface(const XVec3& point, const XVec3& normal) const

@@ -21,7 +21,7 @@ public:
     const std::vector<XVec3>& GetLamps() const { return m_Lamps; }
 
 private:
-    void HangLamps(const XBBox& room);
+    bool HangLamps(const CGeometry& geometry, const XBBox& room);
     bool IsClear(const XVec3& from, const XVec3& to) const;
     XVec3 Gather(const XVec3& point, const XVec3& normal) const;
     float GetOpenness(const XVec3& point, const XVec3& normal) const;

@@ -142,7 +142,7 @@ void SculptPistol(const CSculptor& s)
 
 void SculptLauncher(const CSculptor& s)
 {
-    s.Tube(Olive, {-100, 20, 0}, {560, 20, 0}, 42, 42);
+    s.Tube(Olive, {-400, 20, 0}, {560, 20, 0}, 42, 42);
     s.Tube(Darker(Olive), {530, 20, 0}, {600, 20, 0}, 44, 58);
     for (const float at : {120.0f, 340.0f})
         s.Tube(DarkSteel, {at, 20, 0}, {at + 24, 20, 0}, 46, 46);
@@ -157,7 +157,7 @@ void SculptHand(const CSculptor& s, const XVec3& grip, float side)
     s.Ball(Skin, grip, {44, 38, 34});
     s.Limb(Skin, grip + XVec3{-20, 10, -side * 16}, grip + XVec3{30, 30, -side * 22}, 14, 11);
     s.Limb(Skin, grip, wrist, 28, 27);
-    s.Tube(Olive, wrist, wrist + XVec3{-300, -200, side * 160}, 35, 56);
+    s.Tube(Olive, wrist, wrist + XVec3{-240, -300, side * 130}, 36, 62);
 }
 
 void SculptGun(const CSculptor& s, EForm form, bool held)

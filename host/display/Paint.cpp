@@ -89,7 +89,7 @@ TTexel ShapeAt(EShape shape, float u, float v)
     case EShape::Glow:
         return {Square(Square(Saturate(1 - radius))) + 0.35f * Square(Saturate(1 - radius))};
     case EShape::Puff:
-        return {inside * Ramp(0.95f, 0.15f, radius + 0.9f * (0.5f - lumps)), 0.55f + 0.8f * lumps};
+        return {inside * Ramp(0.95f, 0.3f, radius + 1.2f * (0.5f - lumps)), 0.35f + 1.1f * lumps};
     case EShape::Ring:
         return {Square(Ramp(0.5f, 0.9f, radius)) * Ramp(1, 0.9f, radius) * (0.4f + lumps)};
     case EShape::Streak:

@@ -16,6 +16,7 @@ constexpr uint32_t GroundShadowColor = 0xC0000000;
 constexpr double ViewModelDepth = 0.2;
 /// A billboard is drawn at most this much nearer than it is, so that the wall behind it does not cut it.
 constexpr float MaxBillboardLift = 900;
+constexpr float FlameCover = 0.75f;
 
 bool IsViewModel(const TDrawnModel& model)
 {
@@ -211,9 +212,19 @@ void CScene::DrawQuad(const TQuad& quad) const
     const TSinCos turn = SinCos(DegToRad(quad.rotation));
     const XVec3 right = m_Camera.m_mView.Column(0).XYZ() * (nearer / 2);
     const XVec3 up = m_Camera.m_mView.Column(1).XYZ() * (nearer / 2);
+    const auto draw = [&](uint32_t color) {
+        DrawPatch(m_Camera.m_vOrigin + offset * nearer, (right * turn.cos - up * turn.sin) * quad.width,
+                  (up * turn.cos + right * turn.sin) * quad.height, color, quad.rect);
+    };
+
+    if (quad.material.isFlame)
+    {
+        const float strength = Saturate(ToRGB(quad.color).x * quad.material.gain) * ToOpacity(quad.color);
+        Use({quad.material.texture});
+        draw(PackUnitARGB(FlameCover * strength, 0, 0, 0));
+    }
     Use(quad.material);
-    DrawPatch(m_Camera.m_vOrigin + offset * nearer, (right * turn.cos - up * turn.sin) * quad.width,
-              (up * turn.cos + right * turn.sin) * quad.height, quad.color, quad.rect);
+    draw(quad.color);
 }
 
 /// A bubble that glows at its rim.

@@ -49,6 +49,11 @@ GLuint LoadFile(const CFiles& files, const std::string& name)
     return 0;
 }
 
+bool IsFlame(EShape shape, EBlend blend)
+{
+    return shape == EShape::Puff && blend == EBlend::Add;
+}
+
 template <class Key, class Value, class Make>
 Value FindOrMake(std::map<Key, Value>& known, Key key, Make make)
 {
@@ -73,13 +78,14 @@ TMaterial CTextures::Get(int handle)
         const TTextureAsset& asset = *texture->asset;
         if (const GLuint loaded = LoadFile(m_Engine.files, texture->name))
             return {loaded, asset.blend};
-        return {Upload(PaintShape(asset)), asset.blend, asset.shape == EShape::Solid ? 1 : EffectGain};
+        return {Upload(PaintShape(asset)), asset.blend, asset.shape == EShape::Solid ? 1 : EffectGain,
+                IsFlame(asset.shape, asset.blend)};
     });
 }
 
 TMaterial CTextures::GetShape(EShape shape, EBlend blend)
 {
-    return {FindOrMake(m_Shapes, shape, [&] { return Upload(PaintShape({shape})); }), blend};
+    return {FindOrMake(m_Shapes, shape, [&] { return Upload(PaintShape({shape})); }), blend, 1, IsFlame(shape, blend)};
 }
 
 GLuint CTextures::GetSurface(ESurface surface)

@@ -16,6 +16,8 @@ struct TMaterial
     EBlend blend = EBlend::Alpha;
     /// Multiplies the colour that it is drawn with.
     float gain = 1;
+    /// It adds, but also hides some of what is behind it, or it would be lost against the day.
+    bool isFlame = false;
 };
 
 /// OpenGL's textures, each loaded or painted when first drawn.

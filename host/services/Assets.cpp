@@ -14,6 +14,7 @@ using enum EShape;
 
 constexpr uint32_t White = 0xFFFFFFFF;
 constexpr uint32_t Fire = 0xFFFF9838;
+constexpr uint32_t Ember = 0xFFB85818; ///< for fire that is drawn many layers deep
 constexpr uint32_t Spark = 0xFFFFE0A0;
 constexpr uint32_t Electric = 0xFF80B0FF;
 constexpr uint32_t Blood = 0xFF8C1010;
@@ -63,7 +64,7 @@ constexpr TRule<TTextureAsset> TextureRules[] = {
     {"marks/explosion marks/body_burn", {Puff, 0xE0101010}},
     {"under_water", {Solid, 0x50205878}},
     {"rain_wave torpedo_wave water_grow", {Ring, Water}},
-    {"shockwave _ring boom_stun", {Ring, White, Add}},
+    {"shockwave _ring boom_stun", {Ring, 0x80FFFFFF, Add}},
     {"shockblue etracer", {Streak, Electric, Add}},
     {"tracer laser spark swipe _trail firestream", {Streak, Spark, Add}},
     {"rain_fog white_smoke pena snow", {Puff, White}},
@@ -72,7 +73,7 @@ constexpr TRule<TTextureAsset> TextureRules[] = {
     {"orange_smoke", {Puff, 0xB0D08040}},
     {"smoke", {Puff, Smoke}},
     {"earth", {Puff, Earth}},
-    {"fire boom expl fthrower sfx/kar", {Puff, Fire, Add}},
+    {"fire boom expl fthrower sfx/kar", {Puff, Ember, Add}},
     {"sfx/ marks/", {Glow, White, Add}},
 };
 
@@ -97,6 +98,7 @@ constexpr TLook Puffs(uint32_t tint, EBlend blend, float life, float size, float
 constexpr TRule<TLook> EffectModelRules[] = {
     {"thermo", Puffs(Haze, Alpha, 0.75f, 900, 400, 600)},
     {"wpn_*smoke hit_*smoke steel_smoke", Puffs(0x50A0A0A0, Alpha, 0.75f, 120, 150, 200)},
+    {"rocket_smoke panzer_ass gib_smoke", Puffs(0x70B0B0B0, Alpha, 0.75f, 320, 200, 200)},
     {"smoke", Puffs(Smoke, Alpha, 1.75f, 900, 400, 400)},
     {"brass", Mesh(0xFFD0A848, XBBox::Around(g_vNull, {15, 6, 6}))},
     {"_gib brick stone0 boom_piece", Mesh(0xFF807468, XBBox::Around(g_vNull, {90, 50, 70}))},
