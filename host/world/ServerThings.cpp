@@ -118,6 +118,7 @@ void CServer::FlyRocket(TThing& rocket)
     rocket = {};
     const XVec3 centre = hit.m_vEnd + hit.m_vNormal * 150;
     Send({.type = EClientFX::DirectedGrenadeExplosion, .pos = centre, .vec = -hit.m_vNormal});
+    Send({.type = EClientFX::SimpleExplosion, .pos = centre + hit.m_vNormal * 600});
     Explode(centre);
 }
 

@@ -118,6 +118,8 @@ void CSession::EnterLevel(TLevel level, TWorldState state, EStart start)
     m_Engine.variables.SetString("sv_map", level.name.c_str());
     m_Engine.variables.SetInt("g_loadedfromsavegame", start == EStart::AtOnce);
     m_Client.BeginLevel(level.name);
+    // This also puts the console away.
+    m_Client.GetEntities().SetBriefingDeactivate(start == EStart::AtOnce);
     m_Server.emplace(m_Engine, m_Client, std::move(level), std::move(state));
     m_Client.FinishLoading();
 }
