@@ -2,6 +2,7 @@
 
 #include "host/display/Models.h"
 #include "host/services/Engine.h"
+#include "shared/system/Numeric.h"
 
 #include <algorithm>
 
@@ -112,11 +113,13 @@ void CScene::DrawModels(bool translucent) const
     }
 }
 
-/// They are placed in the camera's frame, and reach nearer to the eye than the world may.
+/// They are magnified by a field of view of their own, and reach nearer to the eye than the world may.
 void CScene::DrawViewModels() const
 {
     XMat4 toWorld = m_Camera.m_mView;
     toWorld.Inverse();
+    const float zoom = SafeDivide(m_Camera.m_fFov, m_Camera.m_fHudFov);
+    const XMat4 magnify = m_Camera.m_mView * XMat4(XMat3(AxisX * zoom, AxisY * zoom, AxisZ), g_vNull) * toWorld;
 
     m_Shading.Use(CShading::EProgram::Solid);
     glBindTexture(GL_TEXTURE_2D, m_Textures.GetWhite());
@@ -124,7 +127,7 @@ void CScene::DrawViewModels() const
     for (const TDrawnModel& model : m_Frame.models)
     {
         if (IsViewModel(model))
-            DrawModel(*model.asset, model.transform * toWorld, m_Level.GetLighting().InAir(m_Camera.m_vOrigin), true);
+            DrawModel(*model.asset, model.transform * magnify, m_Level.GetLighting().InAir(m_Camera.m_vOrigin), true);
     }
     glDepthRange(0, 1);
 }

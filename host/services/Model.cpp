@@ -119,7 +119,8 @@ void CModel::DrawMarks(TDrawLists& lists) const
 XMat4 CModel::GetTransform() const
 {
     const XMat3 axes(m_Angles);
-    return XMat4(XMat3(axes.forward * m_vScale.x, axes.up * m_vScale.y, axes.left * m_vScale.z), m_vOrigin);
+    const XMat4 own(XMat3(axes.forward * m_vScale.x, axes.up * m_vScale.y, axes.left * m_vScale.z), m_vOrigin);
+    return m_Frame ? own * *m_Frame : own;
 }
 
 void CModel::SetTransform(const XVec3& position, const XEuler* angles, const XVec3* scale)

@@ -79,6 +79,8 @@ public:
     XModelAttachment m_Attachment;
     IXModelInstance* m_pAttached = nullptr;
     float m_fWaveHeight = 0;
+    /// What the model is placed in, if not the world.
+    std::optional<XMat4> m_Frame;
 
 private:
     struct TPuff

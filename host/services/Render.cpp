@@ -142,6 +142,8 @@ int CRender::AddAttachedInstance(const XReferenceModel& model)
     CModel& added = m_FrameModels.emplace_back(prototype->GetAsset(), model.m_nSceneId);
     added.SetTransform(model.m_vOrigin, &model.m_Angles, &model.m_vScale);
     added.SetFlags(model.m_nFlags);
+    if (model.m_nSceneId == ViewWeaponSceneId || model.m_nSceneId == ViewHandsSceneId)
+        added.m_Frame.emplace(m_Camera.m_mView).Inverse();
     std::ranges::copy(model.m_Anim, added.m_Animations.begin());
     return static_cast<int>(m_FrameModels.size()) - 1;
 }

@@ -53,13 +53,13 @@ CEntityState MakeEntity(CEngine& engine, int number, EThing thing, const XVec3& 
             .attachedItems = IsCharacter(thing)};
 }
 
-/// The model is placed in the view's frame: x to the right, y up, z ahead.
+/// The model is placed in the view's frame: x to the right, y up, z ahead. Muzzle flashes fit best 1400 ahead.
 CWeaponState DescribeWeapon(const TPlayer& player, int model)
 {
     const TWeapon& weapon = Weapons[player.weapon];
     const TArm& arm = player.arms[player.weapon];
     return {.visible = player.IsAlive(),
-            .origin = {150, -165 - 200 * player.lowered, 300 - 50 * player.recoil},
+            .origin = {160, -175 - 200 * player.lowered, 800 - 70 * player.recoil},
             .angles = {3 * player.recoil - 15 * player.lowered, -93, 0},
             .model = model,
             .id = weapon.id,
