@@ -89,15 +89,15 @@ int ReadFontScale(CUIFont& font, CBaseInterpriter& reader)
 /// Gives both ends of the action a property like `model`, and reads their values.
 int ReadEnds(CAction& action, const CProperty& model, CBaseInterpriter& reader)
 {
-    CProperty& from = action.m_From.AddCopy(model);
-    CProperty& to = action.m_To.AddCopy(model);
+    CProperty& from = action.m_From.AddObject(model.Clone());
+    CProperty& to = action.m_To.AddObject(model.Clone());
     return from.LoadFrom_(reader) == xOK && to.LoadFrom_(reader) == xOK ? xOK : xError;
 }
 
 int ReadActionLine(CAction& action, const CControl& control, const XStr& name, CBaseInterpriter& reader)
 {
     if (const CProperty* property = control.m_Props.FindProperty(name.c_str(), true))
-        return ReadEnds(action, *property->Clone(), reader);
+        return ReadEnds(action, *property, reader);
     return Fail(reader, u"Не могу найти свойство %s у элемента UI %s", name, action.m_Element);
 }
 

@@ -135,8 +135,8 @@ void CForm::AddAction(const char* name, CTransition& transition, bool isAction, 
                                    : MakeElementProperty(name, word.c_str(), script.GetToken().c_str(), transition);
         if (!model)
             return;
-        action->m_From.AddCopy(*model).Load(script);
-        action->m_To.AddCopy(*model).Load(script);
+        action->m_From.AddObject(model->Clone()).Load(script);
+        action->m_To.AddObject(model->Clone()).Load(script);
     }
     transition.m_Actions.Add(std::move(action));
 }

@@ -17,6 +17,13 @@ constexpr float TextScale = 0.8f;
 constexpr float CenterX = FormWidth / 2;
 constexpr float CenterY = FormHeight / 2;
 
+constexpr float MinWidth = 200;
+constexpr float FrameThickness = 2;
+/// What the box measures beyond its title and text. The height holds "OK" too.
+constexpr float ExtraWidth = 10;
+constexpr float ExtraHeight = 50;
+constexpr float RoomBelowOk = 4;
+
 constexpr uint32_t FrameColor = 0xFFFFEE9C;
 constexpr uint32_t PanelColor = 0xFF202020;
 constexpr uint32_t TitleColor = 0xFFFF2010;
@@ -51,8 +58,8 @@ CMsgBox::CMsgBox(EMBType kind, const char16_t* title, const char16_t* text)
     const TTextSize textSize = Measure(m_Text.c_str());
     m_fTitleHeight = titleSize.height;
     m_fTextHeight = textSize.height;
-    m_fWidth = std::max({200.0f, titleSize.width + 10, textSize.width + 10});
-    m_fHeight = 50 + m_fTitleHeight + m_fTextHeight;
+    m_fWidth = std::max({MinWidth, titleSize.width + ExtraWidth, textSize.width + ExtraWidth});
+    m_fHeight = ExtraHeight + m_fTitleHeight + m_fTextHeight;
 }
 
 CMsgBox::~CMsgBox()
@@ -87,7 +94,8 @@ void CMsgBox::Think()
 void CMsgBox::Draw()
 {
     DrawMenuSprite(m_nTexture, CenterX, CenterY, m_fWidth, m_fHeight, FrameColor);
-    DrawMenuSprite(m_nTexture, CenterX, CenterY, m_fWidth - 4, m_fHeight - 4, PanelColor);
+    DrawMenuSprite(m_nTexture, CenterX, CenterY, m_fWidth - 2 * FrameThickness, m_fHeight - 2 * FrameThickness,
+                   PanelColor);
     PrintCentered(CenterY - m_fHeight / 2, TitleColor, m_Title.c_str());
     PrintCentered(CenterY - m_fTextHeight / 2, TextColor, m_Text.c_str());
     DrawOk();
@@ -98,7 +106,7 @@ void CMsgBox::DrawOk()
     constexpr const char16_t* Label = u"OK";
 
     const TTextSize size = Measure(Label);
-    const float bottom = CenterY + m_fHeight / 2 - 4;
+    const float bottom = CenterY + m_fHeight / 2 - RoomBelowOk;
     PrintCentered(bottom - m_fTitleHeight, m_bOverOk ? TextColor : IdleOkColor, Label);
 
     const float middle = bottom - m_fTitleHeight / 2;
