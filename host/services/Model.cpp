@@ -1,6 +1,7 @@
 #include "host/services/Model.h"
 
 #include "shared/system/Color.h"
+#include "shared/system/Media.h"
 
 #include <algorithm>
 #include <utility>
@@ -40,6 +41,14 @@ void CModel::Advance(float seconds)
     m_fAge += seconds;
     if (IsEmitting() && !emitter.looping && m_fAge >= TEmitter::BurstTime)
         m_fStopTime = TEmitter::BurstTime;
+}
+
+void CModel::Archive(CMedia& media)
+{
+    bool stopped = !IsEmitting();
+    float stopTime = m_fStopTime.value_or(0);
+    media.ArchiveAll(m_nFlags, m_vOrigin, m_Angles, m_vScale, m_bPlaced, m_fAge, stopped, stopTime);
+    m_fStopTime = stopped ? std::optional(stopTime) : std::nullopt;
 }
 
 void CModel::Emit(float seconds)

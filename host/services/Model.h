@@ -6,6 +6,8 @@
 #include <memory>
 #include <random>
 
+class CMedia;
+
 namespace host
 {
 
@@ -28,6 +30,8 @@ public:
     /// Runs the particles.
     void Advance(float seconds);
     void Draw(TDrawLists& lists) const;
+    /// Its place and how far it has played; the puffs in the air are not kept.
+    void Archive(CMedia& media);
 
     const TModelAsset& GetAsset() const { return *m_pAsset; }
     int GetSceneId() const { return m_nSceneId; }

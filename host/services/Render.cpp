@@ -1,6 +1,7 @@
 #include "host/services/Render.h"
 
 #include "host/services/Camera.h"
+#include "shared/system/Media.h"
 
 #include <algorithm>
 
@@ -24,6 +25,35 @@ void CRender::Advance(float seconds)
 {
     for (auto& [handle, instance] : m_Instances)
         instance.Advance(seconds);
+}
+
+void CRender::Archive(CMedia& media)
+{
+    int count = static_cast<int>(m_Instances.size());
+    media.Archive(count);
+    if (media.IsWriting())
+    {
+        for (auto& [key, instance] : m_Instances)
+        {
+            int handle = key;
+            TPathText model = instance.GetName();
+            media.ArchiveAll(handle, model);
+            instance.Archive(media);
+        }
+        return;
+    }
+
+    m_Instances.clear();
+    for (; count > 0 && !media.HasFailed(); --count)
+    {
+        int handle = NoHandle;
+        TPathText model;
+        media.ArchiveAll(handle, model);
+        if (handle < FirstInstance || handle >= PlacedInstanceFlag)
+            return media.Fail();
+        m_Instances.try_emplace(handle, m_Assets.Model(model.View())).first->second.Archive(media);
+        m_nNextInstance = std::max(m_nNextInstance, handle + 1);
+    }
 }
 
 int CRender::Precache(std::string_view name, const int* serverId)
@@ -94,8 +124,8 @@ void CRender::Slot37(EDrawPass pass)
 void CRender::RenderScene()
 {
     m_Lists.steps.push_back(EFrameStep::RenderScene);
-    for (const CModel& model : m_FrameModels)
-        model.Draw(m_Lists);
+    for (int place = 0; place < m_nFrameModels; ++place)
+        m_FrameModels[place].Draw(m_Lists);
     for (const auto& [handle, instance] : m_Instances)
         instance.Draw(m_Lists);
     for (auto& [id, prototype] : m_Prototypes)
@@ -139,24 +169,31 @@ int CRender::AddAttachedInstance(const XReferenceModel& model)
     if (!prototype)
         return NoHandle;
 
-    CModel& added = m_FrameModels.emplace_back(prototype->GetAsset(), model.m_nSceneId);
+    // Of two models with one id, the first answers to it.
+    if (!GetModel(model.m_nSceneId))
+        m_FramePlaces[model.m_nSceneId] = m_nFrameModels;
+    if (m_nFrameModels == std::ssize(m_FrameModels))
+        m_FrameModels.emplace_back(prototype->GetAsset());
+
+    CModel& added = m_FrameModels[m_nFrameModels] = CModel(prototype->GetAsset(), model.m_nSceneId);
     added.SetTransform(model.m_vOrigin, &model.m_Angles, &model.m_vScale);
     added.SetFlags(model.m_nFlags);
     if (model.m_nSceneId == ViewWeaponSceneId || model.m_nSceneId == ViewHandsSceneId)
         added.m_Frame.emplace(m_Camera.m_mView).Inverse();
     std::ranges::copy(model.m_Anim, added.m_Animations.begin());
-    return static_cast<int>(m_FrameModels.size()) - 1;
+    return m_nFrameModels++;
 }
 
 CModel* CRender::GetModel(int sceneId)
 {
-    const auto found = std::ranges::find(m_FrameModels, sceneId, &CModel::GetSceneId);
-    return found == m_FrameModels.end() ? nullptr : &*found;
+    const auto place = m_FramePlaces.find(sceneId);
+    CModel* const model = place == m_FramePlaces.end() ? nullptr : GetViewModel(place->second);
+    return model && model->GetSceneId() == sceneId ? model : nullptr;
 }
 
 CModel* CRender::GetViewModel(int handle)
 {
-    return handle >= 0 && handle < std::ssize(m_FrameModels) ? &m_FrameModels[handle] : nullptr;
+    return handle >= 0 && handle < m_nFrameModels ? &m_FrameModels[handle] : nullptr;
 }
 
 void CRender::AddBeam(int texture, std::span<const XPolyVert> vertices, EBeamKind kind)

@@ -5,6 +5,7 @@
 #include "shared/xmath/Viewer.h"
 
 #include <deque>
+#include <unordered_map>
 
 namespace host
 {
@@ -16,9 +17,11 @@ public:
     CRender(CAssets& assets, TDrawLists& lists, const CGeometry& geometry);
 
     /// Forgets the last frame's models.
-    void ClearFrame() { m_FrameModels.clear(); }
+    void ClearFrame() { m_nFrameModels = 0; }
     /// Runs the instances.
     void Advance(float seconds);
+    /// The instances' part of a saved game. They come back under the handles that the module has saved.
+    void Archive(CMedia& media);
 
     /// The id of a model's prototype. The server's ids lie below 0x1000 or carry `PlacedInstanceFlag`.
     int Precache(std::string_view name, const int* serverId = nullptr);
@@ -70,6 +73,8 @@ public:
     int m_nTraces = 0;
 
 private:
+    static constexpr int FirstInstance = 0x100000;
+
     CAssets& m_Assets;
     TDrawLists& m_Lists;
     const CGeometry& m_Geometry;
@@ -77,9 +82,13 @@ private:
     TNameMap<int> m_ModelIds;
     std::map<int, CModel> m_Prototypes;
     std::map<int, CModel> m_Instances;
+    /// The first `m_nFrameModels` are this frame's; the rest is storage from busier ones.
     std::deque<CModel> m_FrameModels;
+    int m_nFrameModels = 0;
+    /// Where each scene id was last seen among them.
+    std::unordered_map<int, int> m_FramePlaces;
     int m_nNextModel = 0x1000;
-    int m_nNextInstance = 0x100000;
+    int m_nNextInstance = FirstInstance;
 };
 
 } // namespace host

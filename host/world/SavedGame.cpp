@@ -1,5 +1,6 @@
 #include "host/world/SavedGame.h"
 
+#include "host/services/Render.h"
 #include "shared/engine/ClientAPI.h"
 #include "shared/system/Media.h"
 #include "shared/system/Text.h"
@@ -39,9 +40,13 @@ bool TransferHeader(EDirection direction, const std::string& name, TShortText& m
     });
 }
 
-bool TransferWorld(EDirection direction, const std::string& name, TWorldState& world)
+bool TransferWorld(EDirection direction, const std::string& name, TWorldState& world, CRender* render = nullptr)
 {
-    return Transfer(direction, name, "sls", [&](CMedia& archive) { world.Archive(archive); });
+    return Transfer(direction, name, "sls", [&](CMedia& archive) {
+        world.Archive(archive);
+        if (render)
+            render->Archive(archive);
+    });
 }
 
 } // namespace
@@ -52,13 +57,13 @@ bool IsValidSaveName(std::string_view name)
            IsSafeCommandArgument(name);
 }
 
-bool WriteSavedGame(const std::string& name, const std::string& map, TWorldState& world,
+bool WriteSavedGame(const std::string& name, const std::string& map, TWorldState& world, CRender& render,
                     const CExportedAPI_Client& client)
 {
     // The file by which a game is listed comes last.
     TShortText mapName = map.c_str();
-    return TransferWorld(EDirection::Save, name, world) && Transfer(EDirection::Save, name, "scl", client.Archive) &&
-           TransferHeader(EDirection::Save, name, mapName);
+    return TransferWorld(EDirection::Save, name, world, &render) &&
+           Transfer(EDirection::Save, name, "scl", client.Archive) && TransferHeader(EDirection::Save, name, mapName);
 }
 
 std::optional<std::string> ReadSavedMap(const std::string& name)
@@ -71,6 +76,12 @@ std::optional<TWorldState> ReadSavedWorld(const std::string& name)
 {
     TWorldState world;
     return TransferWorld(EDirection::Load, name, world) ? std::optional(std::move(world)) : std::nullopt;
+}
+
+bool ReadSavedInstances(const std::string& name, CRender& render)
+{
+    TWorldState skipped;
+    return TransferWorld(EDirection::Load, name, skipped, &render);
 }
 
 bool ReadSavedClient(const std::string& name, const CExportedAPI_Client& client)

@@ -61,7 +61,8 @@ void CSession::AddMenuCommands()
 {
     CCommands& commands = m_Engine.commands;
     commands.Add("changemode", [this](Args args) { ChangeMode(args.GetToken(1)); });
-    commands.Add("connect", [](Args args) { ConPrintf("No answer from %s: this engine has no network", args.GetToken(1)); });
+    commands.Add("connect",
+                 [](Args args) { ConPrintf("No answer from %s: this engine has no network", args.GetToken(1)); });
     commands.Add("stop_connect", [this](Args) { m_Search.Stop(); });
     commands.Add("update_clientinfo", [this](Args) {
         if (m_Server)
@@ -189,7 +190,7 @@ void CSession::FinishSave()
     const TPendingSave save = *std::exchange(m_Save, std::nullopt);
     m_Engine.variables.SetInt(PipelineVariable, save.pipeline);
     m_Client.GetEntities().TakeSaveScreenshot(false, "");
-    if (!WriteSavedGame(save.name, m_Server->GetLevel().name, m_Server->GetState(), m_Client.GetAPI()))
+    if (!WriteSavedGame(save.name, m_Server->GetLevel().name, m_Server->GetState(), m_Engine.render, m_Client.GetAPI()))
         return Errorf(EErrorLevel::Warning, "Can't save game '%s'", save.name.c_str());
 
     if (m_WritePicture)
@@ -210,10 +211,13 @@ void CSession::Load(const std::string& name)
     if (level && state)
     {
         ChangeMode("single");
+        LeaveLevel();
+        const bool hasInstances = ReadSavedInstances(name, m_Engine.render);
         EnterLevel(std::move(*level), std::move(*state), EStart::AtOnce);
-        if (ReadSavedClient(name, m_Client.GetAPI()))
+        if (hasInstances && ReadSavedClient(name, m_Client.GetAPI()))
             return ConPrintf("Loaded game '%s'", name.c_str());
         LeaveLevel();
+        m_Engine.render.GetInstances().clear();
     }
     Errorf(EErrorLevel::Warning, "Can't load game '%s'", name.c_str());
 }

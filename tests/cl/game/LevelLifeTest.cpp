@@ -1,0 +1,103 @@
+#include "cl/game/ClEntManager.h"
+#include "cl/ui/FormManager.h"
+#include "shared/engine/GameClientInfo.h"
+#include "shared/system/VarsContainer.h"
+#include "tests/support/ClientTest.h"
+
+#include <climits>
+
+namespace
+{
+
+using LevelLifeTest = ClientTest;
+
+TEST_F(LevelLifeTest, StartSceneIsKnownByItsNameBehindThePrefix)
+{
+    Command("g_startscene intro");
+    const std::pair<const char*, bool> names[] = {{"areas/x/intro", true}, {"areas/x/intro2", false}, {"intro", false}};
+    for (const auto& [name, isStartScene] : names)
+    {
+        Entities().LoadingMap("areas/x/", name);
+        EXPECT_EQ(Entities().IsLoadingStartScene(), isStartScene) << name;
+    }
+}
+
+TEST_F(LevelLifeTest, CallsOutOfOrderChangeNothing)
+{
+    CGameClientInfo info;
+    Entities().FreeResources();
+    Entities().NewServerFrame();
+    Entities().SetEntitySound(5000, 0, 0);
+    Entities().SetClientInfo(0, &info);
+    EXPECT_EQ(Entities().Create(1), nullptr);
+    EXPECT_FALSE(Printed("invalid entity number"));
+
+    StartLevel();
+    Entities().AllocResources();
+    ExpectProblem("Resources are already allocated");
+    EXPECT_EQ(Entities().NumEnts(), 1);
+}
+
+TEST_F(LevelLifeTest, ClientTableGrowsWithinReason)
+{
+    StartLevel();
+    CGameClientInfo info;
+    info.model = 7;
+    for (const int number : {20, -1, INT_MAX})
+        Entities().SetClientInfo(number, &info);
+    ASSERT_NE(g_pCEM->FindClientInfo(20), nullptr);
+    EXPECT_EQ(g_pCEM->FindClientInfo(20)->model, 7);
+    EXPECT_EQ(g_pCEM->FindClientInfo(INT_MAX), nullptr);
+
+    Entities().SetClientInfo(20, nullptr);
+    Entities().SetClientInfo(500, nullptr);
+    EXPECT_EQ(g_pCEM->FindClientInfo(20), nullptr);
+}
+
+TEST_F(LevelLifeTest, FormActionsWaitForTheEndOfLoading)
+{
+    StartLevel();
+    Entities().LoadingMap("areas/test/", "areas/test/test");
+    Entities().FormControl(EFormControlActions::Activate, "ingamemenu", "");
+    Tick();
+    EXPECT_FALSE(g_pFM->HasCurrentForm());
+
+    Entities().Start();
+    Tick();
+    Tick();
+    EXPECT_TRUE(g_pFM->IsFormCurrent("ingamemenu"));
+}
+
+TEST_F(LevelLifeTest, SoundSlowsDownWithTheClock)
+{
+    StartLevel();
+    g_Timer->m_fScale = 0.5f;
+    engine.clock.m_fScale = 0.5f;
+    Tick();
+    EXPECT_EQ(engine.sound.m_Mixer.timeScale, 0.25f);
+}
+
+TEST_F(LevelLifeTest, OnlyAChangedAndHarmlessClientValueTellsTheEngine)
+{
+    WriteFile("game.cfg", "client { name \"a\" } server { name \"b\" limit \"1\" }\n");
+    Entities().LoadGameConfig("game.cfg");
+    std::vector<std::string> told;
+    engine.commands.Add("update_cfg_var", [&](const CVarsContainer& args) { told.emplace_back(args.GetToken(2)); });
+
+    for (const char* value : {"a", "x); quit; (", "two words", "say \"this\""})
+        Entities().SetConfigVariable("name", value);
+    Entities().SetConfigVariable("limit", "2");
+    Entities().SetConfigVariable("Name", "c");
+    Frame();
+
+    ExpectProblem("double quote");
+    EXPECT_EQ(told, std::vector<std::string>{"two words"});
+    EXPECT_STREQ(Entities().GetConfigVariableValue(EConfigVariableType::Client, "name"), "two words");
+    EXPECT_STREQ(Entities().GetConfigVariableValue(EConfigVariableType::Server, "name"), "b");
+    EXPECT_STREQ(Entities().GetConfigVariableValue(EConfigVariableType::Server, "limit"), "2");
+
+    Entities().SaveGameConfig("game.cfg/below_a_file.cfg");
+    ExpectProblem("Can't save game config");
+}
+
+} // namespace
