@@ -10,6 +10,13 @@
 
 #include <algorithm>
 
+namespace
+{
+
+constexpr int TrueColorBits = 32;
+
+} // namespace
+
 std::unique_ptr<CControl> CreateCControlVMSetting(CForm* form, const char* name)
 {
     return MakeUnique<CControlVMSetting>(EMemoryTag::General, form, name);
@@ -56,7 +63,7 @@ void CControlVMSetting::ListModes(TResolution current)
     for (int i = 0; i < gm->pDraw2D->GetVideoModeCount(); ++i)
     {
         const TVideoMode& mode = gm->pDraw2D->GetVideoMode(i);
-        if (mode.m_nBitsPerPixel == 32 && static_cast<uint32_t>(mode.m_nWidth) >= minWidth)
+        if (mode.m_nBitsPerPixel == TrueColorBits && static_cast<uint32_t>(mode.m_nWidth) >= minWidth)
             m_Modes.push_back({static_cast<uint16_t>(mode.m_nWidth), static_cast<uint16_t>(mode.m_nHeight)});
     }
     std::ranges::sort(m_Modes);

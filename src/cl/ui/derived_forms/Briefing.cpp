@@ -3,6 +3,7 @@
 #include "cl/game/ClEntManager.h"
 #include "cl/sys/GameMode.h"
 #include "cl/ui/derived_forms/FormFactories.h"
+#include "cl/ui/derived_forms/FormLists.h"
 #include "cl/vid/console/Console.h"
 #include "shared/engine/ClientFX.h"
 #include "shared/game/EntityNumber.h"
@@ -44,7 +45,7 @@ constexpr TPropertyRow Properties[] = {
 void ShowText(CControl& control, const char16_t* text)
 {
     control.SetText("text", text);
-    control.Post({UIE_REBUILDLIST, 1});
+    ShowRows(control);
 }
 
 /// Holds the screen black for a moment and then lets the level appear.
@@ -117,16 +118,7 @@ void SetBriefingHelpKeys(CForm& briefing, const char* keys)
     arguments.Tokenize(keys);
 }
 
-CBriefing::CBriefing(const char* name) : CForm(name)
-{
-    m_Props.Declare(Properties);
-    ReadOwnScript();
-}
-
-std::unique_ptr<CForm> CBriefing::NewInstance() const
-{
-    return CreateCBriefing(nullptr);
-}
+CBriefing::CBriefing(const char* name) : TGameForm(name, Properties) {}
 
 void CBriefing::OnActivate()
 {
@@ -142,8 +134,7 @@ void CBriefing::OnDeactivate()
     m_dwNextHelpTime = Never;
     if (CControl* shot = FindControlNamedBy("level_shot"))
         shot->SetText("image", u"");
-    if (CControl* title = FindControlNamedBy("mission_desc_control"))
-        title->SetText("text", u"");
+    SetControlText(FindControlNamedBy("mission_desc_control"), u"");
     SetText("brief_msg", u"");
 }
 
@@ -161,23 +152,16 @@ void CBriefing::SetKeys(TMenuKeys previous, TMenuKeys current)
     if (current.Without(EMenuKey::Console).IsEmpty() || !GetBool("load_complete") || console->GetShowState())
         return;
 
-    Execute(EEventCommand::FadeStart);
-    Execute(EEventCommand::CloseForm);
+    ExecuteCommand(CEvCommand(EEventCommand::FadeStart));
+    ExecuteCommand(CEvCommand(EEventCommand::CloseForm));
 }
 
-void CBriefing::Execute(EEventCommand command)
+bool CBriefing::RunOwnCommand(EEventCommand command)
 {
-    ExecuteCommand(CEvCommand(command));
-}
-
-EInstructionResult CBriefing::ExecuteCommand(const CEvCommand& command)
-{
-    const EInstructionResult result = CForm::ExecuteCommand(command);
-    if (result != EInstructionResult::NotHandled || command.m_Command != EEventCommand::FadeStart)
-        return result;
-
+    if (command != EEventCommand::FadeStart)
+        return false;
     FadeIn();
-    return EInstructionResult::Next;
+    return true;
 }
 
 void CBriefing::FindEntryToSet()

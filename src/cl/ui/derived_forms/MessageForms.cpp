@@ -2,6 +2,7 @@
 
 #include "cl/game/ClEntManager.h"
 #include "cl/ui/base/MenuServices.h"
+#include "cl/ui/controls/ControlScrollBox.h"
 #include "cl/ui/derived_forms/FormLists.h"
 #include "shared/engine/Books.h"
 #include "shared/system/Print.h"
@@ -17,8 +18,7 @@ constexpr TPropertyRow MonitorProperties[] = {ContentList, TextProperty("monitor
 constexpr TPropertyRow TooltipProperties[] = {TextProperty("tooltip_item"), ContentList,
                                               TextProperty("tooltip_pic", u"tooltip_pic")};
 
-/// All that a scroll box holds.
-constexpr int MaxLines = 512;
+constexpr int MaxLines = CControlScrollBox::MaxPermanentRows;
 constexpr int LineSize = 1024;
 /// The kind of book entry that is a page of the diary.
 constexpr int DiaryPage = 1;

@@ -8,6 +8,7 @@
 #include "shared/engine/Books.h"
 #include "shared/engine/CVar.h"
 #include "shared/engine/MapEntry.h"
+#include "shared/system/Color.h"
 
 #include <algorithm>
 
@@ -160,7 +161,7 @@ void CNetworkBrowser::DrawServerIcons(const CControl& list) const
         float x = list.GetFloat("x") + IconSize / 2;
         const float y = list.GetFloat("y") + IconSize / 2 + static_cast<float>(row) * rowHeight;
         const auto drawIcon = [&](int32_t texture) {
-            DrawMenuSprite(texture, x, y, IconSize, IconSize, 0xFFFFFFFF);
+            DrawMenuSprite(texture, x, y, IconSize, IconSize, ColorWhite);
             x += IconSize;
         };
 
@@ -180,9 +181,23 @@ void CNetworkBrowser::AddToSrvList(const CSrvInfo& server)
         if (std::ranges::any_of(m_Servers, [&](const CSrvInfo& held) { return held.m_sAddress == found.m_sAddress; }))
             return;
         m_Servers.Add(found);
-        RebuildServerList();
+        RebuildServerListInPlace();
     }
     SetFoundServerIp();
+}
+
+/// A rebuild scrolls to the top, and the slider scrolls back only at the next draw: a click in between would select
+/// from rows that were never shown.
+void CNetworkBrowser::RebuildServerListInPlace()
+{
+    CControl* const list = FindControlNamedBy("server_list", true);
+    const int first = list && *list->GetText("associated_slider") ? list->GetInt("permanent_row_position") : 0;
+    RebuildServerList();
+    if (first == 0)
+        return;
+
+    list->SetInt("permanent_row_position", first);
+    ShowRows(*list);
 }
 
 void CNetworkBrowser::RescanForServers()

@@ -39,6 +39,7 @@ private:
 
     bool RunOwnCommand(EEventCommand command) override;
     void Connect() const;
+    void RebuildServerListInPlace();
     void FollowServerList(const CControl& list);
     void DrawServerIcons(const CControl& list) const;
 
