@@ -1,4 +1,6 @@
 #include "Tulle/PropSystem/Interpriter.h"
+#include "shared/system/Format.h"
+#include "shared/system/Random.h"
 #include "shared/system/Text.h"
 #include "tests/cl/ui/controls/MenuTest.h"
 
@@ -89,16 +91,29 @@ TEST_F(FormFileTest, TheEditorStopsAtAFaultAndNamesIt)
         {"sprite a { }", u"Ожидалось слово 'form', а найдено 'sprite'"},
         {"form { sprite a.b { } }", u"Ожидался символ начала блока '{', а найдено '.'"},
         {"form { sprite a { z 1 } }", u"Не могу найти свойство 'z' у элемента UI a"},
-        {"form { block on_activate form { commit", nullptr},
+        {"form { font", u"Неожиданный конец файла, при чтении имени шрифта."},
+        {"form { font f { size 1 } }", u"Обнаружен не распознанный токен при загрузке настроек шрифта 'size'"},
+        {"form { block", u"Конец файла. Ожидался тип длока."},
+        {"form { block on_nothing a { } }", u"Не распознанный тип события 'on_nothing'"},
+        {"form { block on_activate", u"Конец файла. Ожидалось имя блока."},
+        {"form { block on_activate form { jump\n } }", u"Неизвестный тип блока 'jump'."},
+        {"form { transition", u"Неожиданный конец файла. Ожидалось имя транзиции."},
+        {"form { transition t { speed 1 } }", u"Не распознанный токен при чтении транзиции. speed"},
+        {"form { transition t { element", u"Конец файла."},
+        {"form { transition t { element $1 { font f", u"Не могу создать свойство f типа font у элемента UI $1"},
+        {"form { sprite a { } transition t { action a { z", u"Не могу найти свойство z у элемента UI a"},
+        {"form { sprite", u"Обнагужен конец файла при попытке получения имени элемента UI"},
+        {"form { wheel w { } }", u"Элемент UI не создан. Тип wheel, имя w"},
+        {"form { block on_activate form { commit", u"Конец файла. Ожидались параметры."},
         {"form { block on_activate form { commit }\n sprite a { } }", nullptr},
-        {"form { block on_activate form { commit x", u"Конец файла. Ожидались параметры."},
         {"form { transition t { action a { } } }", u"Не могу найти элемент UI a"},
     };
     for (const auto& [text, message] : faults)
     {
         form.Clear();
         CBaseInterpriter reader;
-        reader.SetText(text);
+        // A word that touches the end of the text would not be read.
+        reader.SetText(Va("%s ", text));
         ASSERT_EQ(form.LoadFrom_(reader), message ? -1 : 0) << text;
         EXPECT_STREQ(message ? reader.m_Messages.back().m_sText.c_str() : "", Str_WideCharToMBCS(message));
     }
@@ -114,6 +129,65 @@ TEST_F(FormFileTest, AFileMayBeCutAnywhere)
         Written(form);
     }
     TakeProblems("");
+}
+
+TEST_F(FormFileTest, AGarbledFileIsReadAndPlayedAsFarAsItGoes)
+{
+    constexpr std::string_view Junk("{}\"$/-.\n 9\xD0\xFF\0", 13);
+    for (int round = 0; round < 300; ++round)
+    {
+        std::string text(Sample);
+        for (int damage = 0; damage < 3; ++damage)
+        {
+            const size_t place = Rand() % text.size();
+            const size_t length = round % 10 == 0 ? 2000 : 1;
+            text.replace(place, 1, length, Junk[Rand() % Junk.size()]);
+        }
+
+        form.Clear();
+        ReadAsGame(form, text);
+        form.ReadFromString(TSmartStr<255>(text));
+        form.OnActivate();
+        form.StartExecutionBlock(EEvent::LeftClick, "title");
+        form.Think();
+        Draw();
+    }
+    ExpectProblem("can't create control of type");
+    TakeProblems("");
+}
+
+TEST_F(FormFileTest, TheReadersDifferOnWhatFollowsACommand)
+{
+    constexpr const char* Text = "form { block on_activate form {\n commit\n execute a b // c\n } }";
+    ReadAsGame(form, Text);
+    ASSERT_EQ(form.ReadFromString(Text), 0);
+    for (const auto& [block, arguments] : {std::pair{0, "a b // c"}, {1, "a b "}})
+    {
+        ASSERT_EQ(form.m_Blocks[block]->m_Commands.Count(), 2);
+        EXPECT_STREQ(form.m_Blocks[block]->m_Commands[1]->m_ArgumentsAsRead.c_str(), arguments);
+    }
+}
+
+TEST_F(FormFileTest, AFullDiskLeavesTheOldFileWhole)
+{
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no device to stand for a full disk";
+
+    const CTemporaryFolder folder;
+    const std::string path = (folder.GetPath() / "saved.form").string();
+    ASSERT_EQ(form.SaveToFile(path.c_str()), 0);
+    const size_t size = Written(form).size();
+
+    ReadAsGame(form, Sample);
+    std::filesystem::create_symlink("/dev/full", path + ".tmp");
+    EXPECT_NE(form.SaveToFile(path.c_str()), 0);
+    ExpectProblem("failure to write");
+    EXPECT_EQ(std::filesystem::file_size(path), size);
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+
+    EXPECT_NE(form.SaveToFile((folder.GetPath() / "nowhere/saved.form").string().c_str()), 0);
+    ExpectProblem("failure to open stream for writing");
+    TakeProblems("failure to open stream");
 }
 
 TEST_F(FormFileTest, FailuresLeaveTheFormAndTheFileAsTheyWere)
