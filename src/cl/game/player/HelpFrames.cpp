@@ -1,5 +1,6 @@
 // The yellow outlines around the entities that the player can use.
 #include "cl/game/ClEntManager.h"
+#include "cl/hud/HUDDraw.h"
 #include "cl/sys/Cvars.h"
 #include "shared/engine/Draw2D.h"
 #include "shared/engine/Main.h"
@@ -13,8 +14,6 @@
 
 namespace
 {
-constexpr float ScreenWidth = 640;
-constexpr float ScreenHeight = 480;
 constexpr float LingerTime = 0.5f;
 constexpr float OpeningScale = 1.5f;
 constexpr float VanishingDistance = 25000;
@@ -25,14 +24,14 @@ XVec3 ProjectToScreen(const XVec3& point, const XMat4& matrix)
 {
     const XVec4 clip = XVec4{point, 1} * matrix;
     const XVec3 unit = clip.XYZ() * SafeDivide(1.0f, clip.w);
-    return {(unit.x + 1) * (ScreenWidth / 2), (1 - unit.y) * (ScreenHeight / 2), unit.z};
+    return {(unit.x + 1) * (HUDWidth / 2), (1 - unit.y) * (HUDHeight / 2), unit.z};
 }
 
 /// False when a corner of the entity's box lies behind the camera or beyond the far plane.
 bool GetEntityScreenRect(const CClEnt& ent, const XMat4& matrix, XVec3& min, XVec3& max)
 {
     const XBBox box = ent.WorldBBox();
-    XBBox rect{{ScreenWidth, ScreenHeight, 0}, g_vNull};
+    XBBox rect{{HUDWidth, HUDHeight, 0}, g_vNull};
     for (int corner = 0; corner < 8; ++corner)
     {
         const XVec3 point = ProjectToScreen({corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
@@ -44,7 +43,7 @@ bool GetEntityScreenRect(const CClEnt& ent, const XMat4& matrix, XVec3& min, XVe
     }
 
     min = Max(rect.min, g_vNull);
-    max = Min(rect.max, {ScreenWidth - 1, ScreenHeight - 1, 0});
+    max = Min(rect.max, {HUDWidth - 1, HUDHeight - 1, 0});
     return true;
 }
 
@@ -53,8 +52,8 @@ void DrawFrameLine(int texture, uint32_t color, float x1, float y1, float x2, fl
 {
     const TScreenInfo screen = gm->pDraw2D->GetScreenInfo();
     const bool level = y1 == y2;
-    const float width = level ? std::abs(x2 - x1) : SafeDivide(pixels * ScreenWidth, screen.m_nWidth);
-    const float height = level ? SafeDivide(pixels * ScreenHeight, screen.m_nHeight) : std::abs(y2 - y1);
+    const float width = level ? std::abs(x2 - x1) : SafeDivide(pixels * HUDWidth, screen.m_nWidth);
+    const float height = level ? SafeDivide(pixels * HUDHeight, screen.m_nHeight) : std::abs(y2 - y1);
     gm->pDraw2D->DrawSpriteEx(texture, std::min(x1, x2) + width / 2, std::min(y1, y2) + height / 2, width, height,
                               color);
 }

@@ -19,7 +19,7 @@ constexpr float MaxSway = 35;
 constexpr float MaxBob = 15;
 constexpr float Settling = 0.95f; ///< What a frame without movement leaves of the sway and the bob.
 constexpr float MaxHeight = 50;
-constexpr float ZoomedFov = 60;
+constexpr float ZoomedFov = 60; ///< Below it the weapon is held nearly still.
 constexpr float WidestFov = 90;
 
 bool IsWeaponShown(const CPlayerState& player, const XViewer& viewer)

@@ -16,6 +16,10 @@
 
 namespace
 {
+constexpr uint32_t AnchorColor = 0xFFFF0000;
+constexpr uint32_t SourceColor = 0xFFFF00FF;
+constexpr uint32_t SilentColor = 0xFF00FF00;
+
 /// The values of `cl_snd_compensatemode`: where a near sound is drawn to, so that it does not jump from ear to ear.
 enum class ECompensation
 {
@@ -77,8 +81,8 @@ XVec3 HeardPosition(const XVec3& source, float distance, IArdexSoundInfo& info, 
         return view.m_vEye;
 
     const XVec3 anchor = mode == ECompensation::Ahead ? view.m_vEye + view.m_vForward * distance : view.m_vEye;
-    DrawMarker(anchor, 0xFFFF0000);
-    DrawMarker(source, 0xFFFF00FF);
+    DrawMarker(anchor, AnchorColor);
+    DrawMarker(source, SourceColor);
 
     const float share = distance / info.GetMinDistance();
     return Lerp(anchor, source, share < 0.1f ? 0 : share);
@@ -102,7 +106,7 @@ XVec3 FadeAndPlace(CClEnt& ent, IArdexSoundInfo& info, const TViewState& view)
 
 void DrawSound(const CClEnt& ent, IArdexSoundInfo* info, const XVec3& position, bool playing)
 {
-    const uint32_t color = playing ? ColorWhite : 0xFF00FF00;
+    const uint32_t color = playing ? ColorWhite : SilentColor;
     DrawMarker(position, color);
     if (!info)
         return;

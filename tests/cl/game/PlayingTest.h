@@ -1,0 +1,63 @@
+#pragma once
+
+#include "cl/game/ClEntManager.h"
+#include "cl/hud/HUD.h"
+#include "shared/engine/ClientFX.h"
+#include "shared/system/Text.h"
+#include "tests/support/ClientTest.h"
+
+#include <string>
+
+/// A running level, with short ways to send its messages and to read its HUD.
+class PlayingTest : public ClientTest
+{
+protected:
+    /// The demo's own texts, which no level replaces.
+    static constexpr IBookManager::BookType GameBook{2};
+
+    void SetUp() override
+    {
+        engine.books.LoadBook("scripts/game.book", GameBook);
+        StartClient();
+        Command("exec default.cfg");
+        StartLevel();
+        // The HUD comes back a moment after the level's start.
+        Play(1400);
+    }
+
+    /// Ticks and frames for so many milliseconds.
+    void Play(uint32_t milliseconds)
+    {
+        for (uint32_t time = 0; time < milliseconds; time += FrameMs)
+        {
+            Tick();
+            Frame();
+        }
+    }
+
+    void Send(const CClientFX& fx) { Entities().AddClientFX(fx); }
+
+    /// Its slots take new values in the next frame.
+    static CHUD& HUD() { return *CHUD::ms_pHUD; }
+    static std::string TextOf(const char* slot)
+    {
+        return Str_WideCharToMBCS(ViewOf(HUD().GetText(HUD().GetSlotID(slot))));
+    }
+    static int SpriteOf(const char* slot) { return HUD().GetSpriteIndex(HUD().GetSlotID(slot)); }
+
+    static bool IsShown(const char* slot)
+    {
+        bool visible = false;
+        EXPECT_TRUE(HUD().GetVisible(HUD().GetSlotID(slot), visible)) << slot;
+        return visible;
+    }
+
+    static testing::AssertionResult IsNear(const XVec3& actual, const XVec3& expected, float tolerance = 0.01f)
+    {
+        if (Distance(actual, expected) <= tolerance)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "it is at " << actual.x << ' ' << actual.y << ' ' << actual.z;
+    }
+
+    const XViewer& Camera() const { return engine.render.GetCamera(); }
+};
