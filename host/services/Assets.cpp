@@ -114,9 +114,9 @@ constexpr TRule<TLook> EffectModelRules[] = {
 
 /// The particle models that go on until they are told to play out.
 constexpr std::string_view LoopingModels =
-    "trail flaming fire&smoke flamethrower fire_only fuel_fire fire_dust steam storm bubbles healing _fx. fx.mif "
-    "shnider shafer wpn_*smoke gib_smoke rocket_smoke tank_smoke ship_smoke simple_smoke heavy_smoke grenade_smoke "
-    "panzer_ass rain_splash_range";
+    "trail flaming fire&smoke fire_only fuel_fire fire_dust steam storm bubbles healing_bone bullet_*fx dart_fx "
+    "dust_fx zorn*fx shnider shafer wpn_*smoke gib_smoke rocket_smoke tank_smoke ship_smoke heavy_smoke "
+    "grenade_smoke panzer_ass expl_smoke";
 
 constexpr TRule<TLook> OtherModelRules[] = {
     {"player character actor", Mesh(0xFF7C8A64, CharacterBounds)},

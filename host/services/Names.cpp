@@ -16,7 +16,14 @@ unsigned char Fold(char c)
 
 bool TNameLess::operator()(std::string_view a, std::string_view b) const
 {
-    return std::ranges::lexicographical_compare(a, b, {}, Fold, Fold);
+    // A plain loop, as every lookup runs through here, in unoptimised builds too.
+    const size_t length = std::min(a.size(), b.size());
+    for (const char *x = a.data(), *y = b.data(), *end = x + length; x != end; ++x, ++y)
+    {
+        if (*x != *y && Fold(*x) != Fold(*y))
+            return Fold(*x) < Fold(*y);
+    }
+    return a.size() < b.size();
 }
 
 bool MatchesPattern(std::string_view name, std::string_view pattern)

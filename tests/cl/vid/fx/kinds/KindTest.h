@@ -1,0 +1,97 @@
+#pragma once
+
+#include "cl/game/ClEntManager.h"
+#include "cl/game/entity/ClEnt.h"
+#include "cl/vid/fx/CLFXManager.h"
+#include "shared/system/Media.h"
+#include "shared/system/Numeric.h"
+#include "tests/support/ClientTest.h"
+
+/// A level that is one floor at height 0, with the assets of every kind loaded.
+///
+/// Ages advance in both passes of a frame: after frames of T seconds in all, the last of them t seconds long, the last
+/// Update has seen the age 2 T - t.
+class KindTest : public ClientTest
+{
+protected:
+    static constexpr int OwnerEntity = 7;
+    static constexpr uint32_t Key = 1;
+
+    void SetUp() override
+    {
+        ClientTest::SetUp();
+        engine.geometry.AddFloor();
+        StartLevel();
+        g_pCLFX->PrecacheAllEffect();
+        Frame();
+    }
+
+    /// The new effect, good until it ends.
+    static const XCLEffect& Spawn(EEffect id, const XCLEffectParams& params = {})
+    {
+        const int before = LiveCount();
+        EXPECT_TRUE(g_pCLFX->SpawnEffect(id, Key, params));
+
+        // Its children stand before it.
+        const XCLEffect* fx = g_pCLFX->Effects().Head();
+        for (int children = LiveCount() - before - 1; children > 0; --children)
+            fx = fx->m_pNext;
+        return *fx;
+    }
+
+    static int LiveCount() { return g_pCLFX->Effects().Count(); }
+
+    /// The live effects of a kind, oldest first.
+    static std::vector<const XCLEffect*> Live(EEffect id)
+    {
+        std::vector<const XCLEffect*> found;
+        for (const XCLEffect& fx : g_pCLFX->Effects())
+        {
+            if (fx.m_nID == id)
+                found.insert(found.begin(), &fx);
+        }
+        return found;
+    }
+
+    const CClEnt* SpawnOwner(const XVec3& origin)
+    {
+        SpawnEntity(OwnerEntity, origin);
+        Frame();
+        return g_pCEM->Ent(OwnerEntity);
+    }
+
+    void MoveOwner(const XVec3& offset)
+    {
+        Tick([&] { Entities().Ent(OwnerEntity)->m_Current.origin += offset; });
+    }
+
+    void KillOwner() { Entities().KillEnt(OwnerEntity); }
+
+    /// The effects alone. The engine keeps its instances and channels, as it would bring them back under their numbers.
+    void SaveAndLoad()
+    {
+        constexpr uint32_t BufferSize = 1 << 16;
+        CMedia saving(false);
+        ASSERT_TRUE(saving.StartSave("effects", "scl", BufferSize));
+        g_pCLFX->Archive(saving);
+        saving.Stop();
+
+        const auto instances = engine.render.GetInstances();
+        const auto channels = engine.sound.m_Channels;
+        g_pCLFX->KillThemAll();
+        engine.render.GetInstances() = instances;
+        engine.sound.m_Channels = channels;
+
+        CMedia loading(false);
+        ASSERT_TRUE(loading.StartLoad("effects", "scl", BufferSize));
+        g_pCLFX->Archive(loading);
+        ASSERT_FALSE(loading.HasFailed());
+    }
+};
+
+inline testing::AssertionResult IsNear(const XVec3& actual, const XVec3& expected, float tolerance = 0.01f)
+{
+    if (Distance(actual, expected) <= tolerance)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "it is " << actual.x << ", " << actual.y << ", " << actual.z;
+}
