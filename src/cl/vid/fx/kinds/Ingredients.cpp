@@ -20,6 +20,18 @@ void SpawnRubble(const XCLEffect& fx, ERubble material, int count, const XFan& f
     SpawnFan(fx, EEffect::EarthPiece3, count, fan, piece);
 }
 
+void SpawnGibTrails(const XCLEffect& fx, EGibTrail trail, int count, const XVec3& axis, float gravity)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        SpawnChild(fx, EEffect::ConcreteGib,
+                   {.m_vOrigin = fx.m_vOrigin,
+                    .m_vDir = Fling(RandDirection() + axis, 30000, 30000),
+                    .m_Angles = {0.2f, -gravity, FloatRandRng(0.5f, 1)},
+                    .m_nParam = ToUnderlying(trail)});
+    }
+}
+
 void SpawnPlume(const XCLEffect& fx, int count, const XPlume& plume)
 {
     for (int i = 0; i < count; ++i)

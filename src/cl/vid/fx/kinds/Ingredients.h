@@ -7,6 +7,23 @@
 /// The usual tint of a fireball.
 constexpr uint32_t FireballGrey = 0xFFC0C0C0;
 
+/// The `m_nParam` of a SimpleExplosion without smoke.
+constexpr int32_t DarkFireball = 0x2, BrightFireball = 0x10002;
+
+/// The `m_nParam` of a DirectExplosion: one of its sprites, and at will any of the switches.
+namespace FlameParam
+{
+constexpr int32_t SecondSprite = 1, ThirdSprite = 2;
+constexpr int32_t Smokeless = 0x10000;
+constexpr int32_t FadesIn = INT32_MIN;
+} // namespace FlameParam
+
+/// The `m_nParam` of an ExplosionHandler: its smoke. FlameParam::FadesIn may be added, but the kind does so itself.
+namespace WreckageSmoke
+{
+constexpr int32_t Natural = 0, Scaled = 1, None = 2;
+} // namespace WreckageSmoke
+
 /// A SimpleExplosion with the dark fireball and the light smoke. With an owner the origin is an offset in its frame.
 struct XFireball
 {
@@ -19,6 +36,12 @@ struct XFireball
 };
 
 void SpawnFireball(const XCLEffect& fx, const XFireball& fireball);
+
+/// The `m_nParam` of a MetalExplosion or an ExplodeStationaryGun. Any other number gives the fireball but no blast.
+namespace MetalBlast
+{
+constexpr int32_t Full = 0, WithoutFire = 1;
+} // namespace MetalBlast
 
 /// What an EarthPiece3 is made of: its `m_nParam`.
 enum class ERubble : int32_t
@@ -42,6 +65,9 @@ enum class EGibTrail : int32_t
     Metal = 2,
     Ship = 3
 };
+
+/// Hurls fast, short-lived trails from the effect's origin, all around `axis`.
+void SpawnGibTrails(const XCLEffect& fx, EGibTrail trail, int count, const XVec3& axis, float gravity);
 
 /// The textures of an EarthGrow: its `m_nParam`.
 enum class ESheet : int32_t

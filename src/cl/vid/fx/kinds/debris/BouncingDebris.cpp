@@ -157,9 +157,6 @@ struct CLFX_GasGib : TSmokingGib<EEffect::GasGib>
 
     static bool Update(XCLEffect& fx)
     {
-        if (IsInStatis(fx))
-            return true;
-
         Move(fx, ETraceMask::Debris, 180);
         const bool hasLanded = fx.m_fAux < 0;
         if (fx.m_fAge > 1.2f || hasLanded)
@@ -185,9 +182,6 @@ struct CLFX_BochkaGib : TSmokingGib<EEffect::BochkaGib>
 
     static bool Update(XCLEffect& fx)
     {
-        if (IsInStatis(fx))
-            return true;
-
         Move(fx, ETraceMask::Solid, 1800);
         return Lingers(fx);
     }

@@ -9,16 +9,11 @@ using enum EField;
 
 /// Burning wreckage that flies straight, trails smoke and sheds fireballs.
 ///
-/// Dir: the velocity. Angles: how long it sheds, how long it smokes, size. Param: the form of its smoke; any but those
-/// named follows the size. Aux: the age of the last fireball.
+/// Dir: the velocity. Angles: how long it sheds, how long it smokes, size. Param: a WreckageSmoke; any other number
+/// counts as Scaled. Aux: the age of the last fireball.
 struct CLFX_ExplosionHandler : TEffectKind<EEffect::ExplosionHandler>
 {
-    static constexpr int32_t NaturalSmoke = 0, NoSmoke = 2;
-
-    /// Bits of a DirectExplosion's Param. The first is kept in this kind's Param too.
-    static constexpr int32_t FadeIn = INT32_MIN, SmokelessBrightFlame = 0x10002;
-
-    static int32_t Form(const XCLEffect& fx) { return fx.m_nParam & ~FadeIn; }
+    static int32_t Form(const XCLEffect& fx) { return fx.m_nParam & ~FlameParam::FadesIn; }
 
     static void Precache()
     {
@@ -30,8 +25,8 @@ struct CLFX_ExplosionHandler : TEffectKind<EEffect::ExplosionHandler>
     {
         CopyFields(fx, params, {Origin, Dir, Angles});
         fx.m_fEndTime = Forever;
-        fx.m_nParam = params.m_nParam | FadeIn;
-        if (Form(fx) != NoSmoke)
+        fx.m_nParam = params.m_nParam | FlameParam::FadesIn;
+        if (Form(fx) != WreckageSmoke::None)
             CreateInstance(fx, Model());
     }
 
@@ -45,7 +40,7 @@ struct CLFX_ExplosionHandler : TEffectKind<EEffect::ExplosionHandler>
         const CInstance smoke = InstanceOf(fx);
         smoke.EmitAlong(from, fx.m_vOrigin, 500);
         if (smokingTime != 0)
-            smoke.SetSize((Form(fx) == NaturalSmoke ? 1 : size / 6000) * (fx.m_fAge / smokingTime + 1));
+            smoke.SetSize((Form(fx) == WreckageSmoke::Natural ? 1 : size / 6000) * (fx.m_fAge / smokingTime + 1));
         return fx.m_fAge > smokingTime ? smoke.PlayOut() : fx.m_fAge < smokingTime;
     }
 
@@ -57,7 +52,7 @@ struct CLFX_ExplosionHandler : TEffectKind<EEffect::ExplosionHandler>
                    {.m_vOrigin = fx.m_vOrigin + Fling(RandDirection() * size, 0.5f, 0.5f),
                     .m_vDir = Fling(fx.m_vDir, 0.5f, 0.5f),
                     .m_Angles = {FloatRandRng(1, 0.5f) * size, 500, FloatRandRng(1, 1)},
-                    .m_nParam = (fx.m_nParam & FadeIn) | SmokelessBrightFlame,
+                    .m_nParam = (fx.m_nParam & FlameParam::FadesIn) | FlameParam::Smokeless | FlameParam::ThirdSprite,
                     .m_nParam2 = Grey(brightness, brightness)});
         fx.m_fAux = fx.m_fAge;
     }

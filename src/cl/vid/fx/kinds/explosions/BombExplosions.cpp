@@ -49,33 +49,29 @@ struct CLFX_BigBombBoom : TEffectKind<EEffect::BigBombBoom, EOwns::OneInstance>
     }
 };
 
-/// A metal object blown apart along Dir. Param: 0 in full, 1 only smoke and pieces, any other with the fireball too.
-struct CLFX_MetalExplosion : TEffectKind<EEffect::MetalExplosion>
+/// Metal blown apart along Dir. Param: a MetalBlast.
+template <EEffect Id>
+struct TMetalExplosion : TEffectKind<Id>
 {
-    static constexpr int32_t Full = 0, WithoutFire = 1;
     static constexpr int Smoke = 0, Boom = 1;
 
-    static void Precache()
-    {
-        LoadModels({"mifs/sfx/metal_smoke.mif", "mifs/sfx/metal_boom.mif"});
-        PrecacheKinds({EEffect::SimpleExplosion, EEffect::ConcreteGib, EEffect::EarthPiece3});
-    }
-
-    static void Create(XCLEffect& fx, const XCLEffectParams& params)
+    static void Explode(XCLEffect& fx, const XCLEffectParams& params, float fireballSize)
     {
         CopyFields(fx, params, {Origin, Param});
         fx.m_fEndTime = Forever;
         fx.m_vDir = params.m_vDir.getNormalized();
-        CreateInstance(fx, Model(Smoke), Smoke).Aim(fx.m_vOrigin, fx.m_vDir);
-        if (fx.m_nParam != WithoutFire)
-            SpawnFireball(fx, {.m_vOrigin = fx.m_vOrigin, .m_fSize = 10000});
-        if (fx.m_nParam == Full)
-        {
-            CreateInstance(fx, Model(Boom), Boom).Aim(fx.m_vOrigin, fx.m_vDir);
-            ThrowShrapnel(fx);
-        }
-        SpawnRubble(fx, ERubble::Metal, 20,
-                    {.m_vAxis = fx.m_vDir, .m_fSpread = 0.5f, .m_fSpeed = 10000, .m_fSpeedRange = 10000});
+        CreateInstance(fx, TMetalExplosion::Model(Smoke), Smoke).Aim(fx.m_vOrigin, fx.m_vDir);
+        if (fx.m_nParam != MetalBlast::WithoutFire)
+            SpawnFireball(fx, {.m_vOrigin = fx.m_vOrigin, .m_fSize = fireballSize});
+        if (fx.m_nParam == MetalBlast::Full)
+            CreateInstance(fx, TMetalExplosion::Model(Boom), Boom).Aim(fx.m_vOrigin, fx.m_vDir);
+    }
+
+    /// They fly at up to twice the speed.
+    static void ThrowPieces(const XCLEffect& fx, int count, float speed)
+    {
+        SpawnRubble(fx, ERubble::Metal, count,
+                    {.m_vAxis = fx.m_vDir, .m_fSpread = 0.5f, .m_fSpeed = speed, .m_fSpeedRange = speed});
     }
 
     static bool Update(XCLEffect& fx)
@@ -89,6 +85,40 @@ struct CLFX_MetalExplosion : TEffectKind<EEffect::MetalExplosion>
     {
         FreeInstances(fx, 1);
         FreeInstanceIfMade(fx, Boom);
+    }
+};
+
+/// A mounted gun blowing up.
+struct CLFX_ExplodeStationaryGun : TMetalExplosion<EEffect::ExplodeStationaryGun>
+{
+    static void Precache()
+    {
+        LoadModels({"mifs/sfx/metal_smoke.mif", "mifs/sfx/metal_boom2.mif"});
+        PrecacheKinds({EEffect::SimpleExplosion, EEffect::EarthPiece3});
+    }
+
+    static void Create(XCLEffect& fx, const XCLEffectParams& params)
+    {
+        Explode(fx, params, 3000);
+        ThrowPieces(fx, 5, 3000);
+    }
+};
+
+/// A large metal object blowing up; in full, with shrapnel.
+struct CLFX_MetalExplosion : TMetalExplosion<EEffect::MetalExplosion>
+{
+    static void Precache()
+    {
+        LoadModels({"mifs/sfx/metal_smoke.mif", "mifs/sfx/metal_boom.mif"});
+        PrecacheKinds({EEffect::SimpleExplosion, EEffect::ConcreteGib, EEffect::EarthPiece3});
+    }
+
+    static void Create(XCLEffect& fx, const XCLEffectParams& params)
+    {
+        Explode(fx, params, 10000);
+        if (fx.m_nParam == MetalBlast::Full)
+            ThrowShrapnel(fx);
+        ThrowPieces(fx, 20, 10000);
     }
 
     static void ThrowShrapnel(const XCLEffect& fx)
@@ -109,5 +139,5 @@ struct CLFX_MetalExplosion : TEffectKind<EEffect::MetalExplosion>
 
 void AddBombExplosions(CKindTable& table)
 {
-    table.Add<CLFX_BigBombBoom, CLFX_MetalExplosion>();
+    table.Add<CLFX_BigBombBoom, CLFX_ExplodeStationaryGun, CLFX_MetalExplosion>();
 }

@@ -31,7 +31,7 @@ struct CLFX_RoofExplosion : TEffectKind<EEffect::RoofExplosion>
         const bool isLarge = fx.m_nParam == 0;
         SpawnFireball(fx, {.m_vOrigin = fx.m_vOrigin, .m_fSize = 13000});
         ThrowFire(fx, isLarge);
-        ThrowConcrete(fx);
+        SpawnGibTrails(fx, EGibTrail::Metal, 10, fx.m_vDir, 20000);
         if (isLarge)
         {
             const XFan fan{.m_vAxis = fx.m_vDir,
@@ -60,19 +60,7 @@ struct CLFX_RoofExplosion : TEffectKind<EEffect::RoofExplosion>
                         .m_vDir = Fling(RandFlatVector().getNormalized() * 0.25f + fx.m_vDir, speed, speed),
                         .m_Angles = isLarge ? XEuler{FloatRandRng(2, 2), FloatRandRng(4, 3), FloatRandRng(1500, 1500)}
                                             : XEuler{FloatRandRng(1, 1), 0, FloatRandRng(1500, 1000)},
-                        .m_nParam = 1});
-        }
-    }
-
-    static void ThrowConcrete(const XCLEffect& fx)
-    {
-        for (int i = 0; i < 10; ++i)
-        {
-            SpawnChild(fx, EEffect::ConcreteGib,
-                       {.m_vOrigin = fx.m_vOrigin,
-                        .m_vDir = Fling(RandDirection() + fx.m_vDir, 30000, 30000),
-                        .m_Angles = {0.2f, -20000, FloatRandRng(0.5f, 1)},
-                        .m_nParam = 2});
+                        .m_nParam = WreckageSmoke::Scaled});
         }
     }
 };
@@ -131,14 +119,13 @@ struct CLFX_BrickExplosion : TEffectKind<EEffect::BrickExplosion>
 
     static void BlowDust(const XCLEffect& fx, const CClEnt& wall, const XVec3& forward)
     {
-        constexpr int32_t SpriteSlot = 2;
         for (int i = 0; i < 15; ++i)
         {
             SpawnChild(fx, EEffect::DirectExplosion,
                        {.m_vOrigin = RandPointIn(wall),
                         .m_vDir = (forward + RandCenteredVector()) * 3000,
                         .m_Angles = {FloatRandRng(1500, 1500), FloatRandRng(150, 150), FloatRandRng(4, 1)},
-                        .m_nParam = SpriteSlot,
+                        .m_nParam = FlameParam::ThirdSprite,
                         .m_nParam2 = 0x40404040});
         }
     }

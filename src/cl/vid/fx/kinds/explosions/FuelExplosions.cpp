@@ -101,8 +101,6 @@ struct CLFX_FuelExplosion2 : TEffectKind<EEffect::FuelExplosion2>
 
     static void Create(XCLEffect& fx, const XCLEffectParams& params)
     {
-        constexpr int32_t ScaledSmoke = 1;
-
         CopyFields(fx, params, Origin);
         fx.m_fEndTime = Forever;
         SpawnFireball(fx, {.m_vOrigin = fx.m_vOrigin, .m_fSize = 13000});
@@ -112,16 +110,9 @@ struct CLFX_FuelExplosion2 : TEffectKind<EEffect::FuelExplosion2>
                        {.m_vOrigin = fx.m_vOrigin,
                         .m_vDir = Fling(AxisY + RandFlatVector().getNormalized() * 0.25f, 3000, 3000),
                         .m_Angles = {FloatRandRng(2, 2), FloatRandRng(4, 3), FloatRandRng(1500, 1500)},
-                        .m_nParam = ScaledSmoke});
+                        .m_nParam = WreckageSmoke::Scaled});
         }
-        for (int i = 0; i < 10; ++i)
-        {
-            SpawnChild(fx, EEffect::ConcreteGib,
-                       {.m_vOrigin = fx.m_vOrigin,
-                        .m_vDir = Fling(AxisY + RandDirection(), 30000, 30000),
-                        .m_Angles = {0.2f, -20000, FloatRandRng(0.5f, 1)},
-                        .m_nParam = ToUnderlying(EGibTrail::Metal)});
-        }
+        SpawnGibTrails(fx, EGibTrail::Metal, 10, AxisY, 20000);
     }
 
     static bool Update(XCLEffect& fx) { return Rumble(fx, 1.5f, 4000, 20000); }

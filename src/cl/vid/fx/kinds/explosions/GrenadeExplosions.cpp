@@ -1,4 +1,4 @@
-#include "cl/vid/fx/kinds/Kind.h"
+#include "cl/vid/fx/kinds/Ingredients.h"
 
 namespace
 {
@@ -134,17 +134,14 @@ struct CLFX_GrenadeExplosionOnEarth : TEffectKind<EEffect::GrenadeExplosionOnEar
 
     static bool Update(XCLEffect& fx) { return GrenadeFlash(10000).Show(fx) || PlayOut(fx); }
 
-    static void SprayClods(const XCLEffect& fx, XCLEffectParams clod)
+    static void SprayClods(const XCLEffect& fx, const XCLEffectParams& params)
     {
-        constexpr float Life = 13;
-        clod.m_Angles[2] = Life;
-        clod.m_nParam = 0;
         const XFan fan{.m_vAxis = fx.m_vDir,
                        .m_fSpread = 0.5f,
                        .m_fSpeed = 10000,
                        .m_fSpeedRange = 2000,
                        .m_pfnScatter = RandCenteredVector};
-        SpawnFan(fx, EEffect::EarthPiece3, Rand() % 8 + 2, fan, clod);
+        SpawnRubble(fx, ERubble::Earth, Rand() % 8 + 2, fan, params);
     }
 };
 

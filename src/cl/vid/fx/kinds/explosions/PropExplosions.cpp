@@ -44,8 +44,7 @@ struct TPropExplosion : TEffectKind<Id, EOwns::OneInstance>
         constexpr float ShakeTime = 0.33f;
         if (fx.m_fAge >= ShakeTime)
             return PlayOut(fx);
-        if (!G_IsInStatis(fx.m_vOrigin))
-            EarthQuake(fx.m_vOrigin, FadeOut(fx.m_fAge, ShakeTime) * 2000, 15000);
+        EarthQuake(fx.m_vOrigin, FadeOut(fx.m_fAge, ShakeTime) * 2000, 15000);
         return true;
     }
 };

@@ -37,7 +37,6 @@ struct CLFX_RandomExplosions : TEffectKind<EEffect::RandomExplosions>
 
     static void Explode(const XCLEffect& fx, const XVec3& origin)
     {
-        constexpr int32_t SmokyFlame = 0x10002;
         switch (Rand() % 3)
         {
         case 0:
@@ -48,7 +47,7 @@ struct CLFX_RandomExplosions : TEffectKind<EEffect::RandomExplosions>
                        {.m_vOrigin = origin,
                         .m_vDir = Fling(RandUpwardVector() * 1000, 0.5f, 0.5f),
                         .m_Angles = {FloatRandRng(1000, 1000), 0, FloatRand()},
-                        .m_nParam = SmokyFlame,
+                        .m_nParam = FlameParam::Smokeless | FlameParam::ThirdSprite,
                         .m_nParam2 = 0x80808080});
             break;
         default:
@@ -63,9 +62,6 @@ struct CLFX_RandomExplosions : TEffectKind<EEffect::RandomExplosions>
 /// Aux: the age at the last burst. The first of the Angles: the wait from that one to the next.
 struct CLFX_DirectSparks : TEffectKind<EEffect::DirectSparks>
 {
-    // The Param of a SimpleExplosion without smoke.
-    static constexpr int32_t DarkFire = 2, BrightFire = 0x10002;
-
     static void Precache()
     {
         PrecacheKinds({EEffect::Firework, EEffect::EarthPiece3, EEffect::FireDust, EEffect::SimpleExplosion,
@@ -110,7 +106,7 @@ struct CLFX_DirectSparks : TEffectKind<EEffect::DirectSparks>
         SpawnChild(fx, EEffect::SimpleExplosion,
                    {.m_vOrigin = owner.m_vOrigin - forward * 1000,
                     .m_Angles = {5000, 0, 1},
-                    .m_nParam = DarkFire,
+                    .m_nParam = DarkFireball,
                     .m_nParam2 = FireballGrey});
         ThrowSparks(fx, owner, forward);
     }
@@ -164,7 +160,7 @@ struct CLFX_DirectSparks : TEffectKind<EEffect::DirectSparks>
             SpawnChild(fx, EEffect::SimpleExplosion,
                        {.m_vOrigin = owner.m_vOrigin + heading * i * spacing,
                         .m_Angles = {(1 + i * growth) * size, i * delay, duration},
-                        .m_nParam = BrightFire,
+                        .m_nParam = BrightFireball,
                         .m_nParam2 = 0xA0A0A0A0});
         }
     }
@@ -178,43 +174,6 @@ struct CLFX_DirectSparks : TEffectKind<EEffect::DirectSparks>
             const XVec3 origin = RandPointIn(owner);
             SpawnChild(fx, EEffect::MetalSpark, Spark.At(origin, fan.Velocity()));
         }
-    }
-};
-
-/// A mounted gun blowing up along Dir. Param 1 leaves only the smoke and the pieces; any other but 0 leaves out the
-/// blast of metal.
-struct CLFX_ExplodeStationaryGun : TEffectKind<EEffect::ExplodeStationaryGun>
-{
-    static constexpr int Full = 0, SmokeOnly = 1;
-    static constexpr int Smoke = 0, Blast = 1;
-
-    static void Precache()
-    {
-        LoadModels({"mifs/sfx/metal_smoke.mif", "mifs/sfx/metal_boom2.mif"});
-        PrecacheKinds({EEffect::SimpleExplosion, EEffect::EarthPiece3});
-    }
-
-    static void Create(XCLEffect& fx, const XCLEffectParams& params)
-    {
-        CopyFields(fx, params, {Origin, Param});
-        fx.m_vDir = params.m_vDir.getNormalized();
-        fx.m_fEndTime = Forever;
-        CreateInstance(fx, Model(Smoke), Smoke).Aim(fx.m_vOrigin, fx.m_vDir);
-        if (fx.m_nParam != SmokeOnly)
-            SpawnFireball(fx, {.m_vOrigin = fx.m_vOrigin, .m_fSize = 3000});
-        if (fx.m_nParam == Full)
-            CreateInstance(fx, Model(Blast), Blast).Aim(fx.m_vOrigin, fx.m_vDir);
-        SpawnRubble(fx, ERubble::Metal, 5,
-                    {.m_vAxis = fx.m_vDir, .m_fSpread = 0.5f, .m_fSpeed = 3000, .m_fSpeedRange = 3000});
-    }
-
-    static void Delete(XCLEffect& fx) { FreeInstances(fx, fx.m_nParam == Full ? 2 : 1); }
-
-    static bool Update(XCLEffect& fx)
-    {
-        const bool shaking = Rumble(fx, 1, 4000, 40000);
-        const CInstance smoke = InstanceOf(fx, Smoke);
-        return (smoke ? smoke.IsPlaying() : shaking) || InstanceOf(fx, Blast).IsPlaying();
     }
 };
 
@@ -236,7 +195,8 @@ struct CLFX_ExplodeTank : TEffectKind<EEffect::ExplodeTank, EOwns::OneInstance>
 
         const CClEnt& tank = *fx.m_pOwner;
         const XVec3& center = tank.m_vOrigin;
-        SpawnChild(fx, EEffect::MetalExplosion, {.m_vOrigin = center, .m_Angles = {0, 1, 0}, .m_nParam = 1});
+        SpawnChild(fx, EEffect::MetalExplosion,
+                   {.m_vOrigin = center, .m_Angles = {0, 1, 0}, .m_nParam = MetalBlast::WithoutFire});
         ThrowChunks(fx, center);
         ThrowSparks(center);
 
@@ -293,5 +253,5 @@ struct CLFX_ExplodeTank : TEffectKind<EEffect::ExplodeTank, EOwns::OneInstance>
 
 void AddWreckExplosions(CKindTable& table)
 {
-    table.Add<CLFX_RandomExplosions, CLFX_DirectSparks, CLFX_ExplodeStationaryGun, CLFX_ExplodeTank>();
+    table.Add<CLFX_RandomExplosions, CLFX_DirectSparks, CLFX_ExplodeTank>();
 }

@@ -115,8 +115,7 @@ struct CLFX_FireWithSmoke : TEffectKind<EEffect::FireWithSmoke, EOwns::OneInstan
     }
 };
 
-/// The `m_nParam` of a DirectExplosion that shows its second sprite and no smoke.
-constexpr int32_t SmokelessFlame = 0x10001;
+constexpr int32_t SmokelessFlame = FlameParam::Smokeless | FlameParam::SecondSprite;
 
 /// The variants of a wreck, which are its model slots too.
 constexpr int LargeWreck = 0, DyingWreck = 1;

@@ -19,7 +19,7 @@ struct CLFX_Firework : TEffectKind<EEffect::Firework, EOwns::TwoInstances>
     static void Precache()
     {
         LoadModels({"mifs/sfx/firework.mif", "mifs/sfx/flaming2.mif"});
-        PrecacheKinds({EEffect::MetalSpark, EEffect::MetalSpark});
+        PrecacheKinds({EEffect::MetalSpark});
     }
 
     static void Create(XCLEffect& fx, const XCLEffectParams& params)
@@ -203,8 +203,6 @@ struct CLFX_FireWall : TEffectKind<EEffect::FireWall>
 
     static void Create(XCLEffect& fx, const XCLEffectParams& params)
     {
-        constexpr auto WithoutSmoke = static_cast<int32_t>(0x80000002);
-
         fx.m_vOrigin = params.m_vOrigin;
         fx.m_vDir = params.m_vDir.getNormalized();
         for (int i = 0; i < 6; ++i)
@@ -214,7 +212,7 @@ struct CLFX_FireWall : TEffectKind<EEffect::FireWall>
                        {.m_vOrigin = fx.m_vOrigin + scatter * (Dot(fx.m_vDir, scatter) * 3000),
                         .m_vDir = Fling(fx.m_vDir, 1000, 6000),
                         .m_Angles = {15, 15, 3000},
-                        .m_nParam = WithoutSmoke});
+                        .m_nParam = WreckageSmoke::None | FlameParam::FadesIn});
         }
     }
 

@@ -35,14 +35,7 @@ struct CLFX_HitConcreteBig : TEffectKind<EEffect::HitConcreteBig, EOwns::OneInst
         CreateInstance(fx, Model()).Aim(fx.m_vOrigin, fx.m_vDir);
         SpawnChild(fx, EEffect::GrenadeExplosion,
                    {.m_vOrigin = fx.m_vOrigin, .m_vDir = fx.m_vDir, .m_nParam = WithoutPieces});
-        for (int i = 0; i < 20; ++i)
-        {
-            SpawnChild(fx, EEffect::ConcreteGib,
-                       {.m_vOrigin = fx.m_vOrigin,
-                        .m_vDir = Fling(RandDirection() + fx.m_vDir, 30000, 30000),
-                        .m_Angles = {0.2f, -30000, FloatRandRng(0.5f, 1)},
-                        .m_nParam = ToUnderlying(EGibTrail::Concrete)});
-        }
+        SpawnGibTrails(fx, EGibTrail::Concrete, 20, fx.m_vDir, 30000);
         ThrowEarth(fx, params, 10000);
     }
 

@@ -1,6 +1,5 @@
 #include "cl/vid/fx/kinds/Families.h"
 
-void AddBulletSplash(CKindTable& table);
 void AddFallingWater(CKindTable& table);
 void AddFoamAndSplashes(CKindTable& table);
 void AddRainSplashes(CKindTable& table);
@@ -9,7 +8,6 @@ void AddTorpedoWake(CKindTable& table);
 
 void AddWaterKinds(CKindTable& table)
 {
-    AddBulletSplash(table);
     AddFallingWater(table);
     AddFoamAndSplashes(table);
     AddRainSplashes(table);

@@ -60,6 +60,60 @@ void SpawnFoamRing(const XCLEffect& fx, const XVec3& center, float halfSize, flo
                {.m_vOrigin = center, .m_vDir = fx.m_vDir, .m_Angles = {halfSize, growth, 0}, .m_fParam = life});
 }
 
+/// One of the three rings around a small splash.
+struct XRipple
+{
+    float m_fHalfSize;
+    float m_fGrowth;
+};
+constexpr XRipple Ripples[] = {{150, 700}, {100, 500}, {50, 300}};
+
+float RandRippleLife()
+{
+    return FloatRandRng(1.5f, 0.5f);
+}
+
+void SpawnRipple(const XCLEffect& fx, const XVec3& center, const XRipple& ripple, float life)
+{
+    const float halfSize = FloatRandRng(ripple.m_fHalfSize, 50);
+    SpawnFoamRing(fx, center, halfSize, FloatRandRng(ripple.m_fGrowth, 200), life);
+}
+
+/// All three around the effect's origin, each with a life of its own.
+void SpawnRipples(const XCLEffect& fx)
+{
+    for (const XRipple& ripple : Ripples)
+        SpawnRipple(fx, fx.m_vOrigin, ripple, RandRippleLife());
+}
+
+/// A bullet's splash on water, facing along Dir: a model, three rings and five droplets.
+struct CLFX_SplashWater : TEffectKind<EEffect::SplashWater, EOwns::OneInstance>
+{
+    static void Precache() { LoadModels({"mifs/sfx/splash_water.mif"}); }
+
+    static void Create(XCLEffect& fx, const XCLEffectParams& params)
+    {
+        CopyFields(fx, params, {Origin, Dir});
+        fx.m_fEndTime = Forever;
+        CreateInstance(fx, Model()).Aim(fx.m_vOrigin, fx.m_vDir);
+        SpawnRipples(fx);
+        SpawnPlume(fx, 5,
+                   {.m_eSheet = ESheet::Water,
+                    .m_fScatter = 25,
+                    .m_fLean = 0.7f,
+                    .m_fHeight = 300,
+                    .m_fHeightRange = 300,
+                    .m_fWidth = 60,
+                    .m_fWidthRange = 50,
+                    .m_fGrowth = 1,
+                    .m_fGrowthRange = 2,
+                    .m_fLife = 0.5f});
+        PlayEffectSound(EEffectSound::SmallSplash, fx.m_vOrigin);
+    }
+
+    static bool Update(XCLEffect& fx) { return InstanceOf(fx).IsPlaying(); }
+};
+
 /// Something large falling into water whose normal is Dir. FloatParam: its size, kept in Aux as a scale. With Param
 /// set the first model is stretched into a spout, and a second one plays around it.
 struct CLFX_BigWaterSplash : TEffectKind<EEffect::BigWaterSplash>
@@ -131,13 +185,6 @@ struct CLFX_BigWaterSplash : TEffectKind<EEffect::BigWaterSplash>
 /// size.
 struct CLFX_SmallWaterSplash : TEffectKind<EEffect::SmallWaterSplash>
 {
-    struct XRipple
-    {
-        float m_fHalfSize;
-        float m_fGrowth;
-    };
-    static constexpr XRipple Ripples[] = {{150, 700}, {100, 500}, {50, 300}};
-
     static void Precache() { LoadModels({"mifs/sfx/small_water_splash.mif"}); }
 
     static void Create(XCLEffect& fx, const XCLEffectParams& params)
@@ -149,8 +196,7 @@ struct CLFX_SmallWaterSplash : TEffectKind<EEffect::SmallWaterSplash>
         const float size = params.m_fParam;
         SpawnShowModel(fx, Model(), fx.m_vOrigin, fx.m_vDir);
         SplashAround(fx, size);
-        for (const XRipple& ripple : Ripples)
-            SpawnRipple(fx, fx.m_vOrigin, ripple, RandRippleLife());
+        SpawnRipples(fx);
         PlayEffectSound(SoundOf(size), fx.m_vOrigin);
     }
 
@@ -173,14 +219,6 @@ struct CLFX_SmallWaterSplash : TEffectKind<EEffect::SmallWaterSplash>
         }
     }
 
-    static float RandRippleLife() { return FloatRandRng(1.5f, 0.5f); }
-
-    static void SpawnRipple(const XCLEffect& fx, const XVec3& center, const XRipple& ripple, float life)
-    {
-        const float halfSize = FloatRandRng(ripple.m_fHalfSize, 50);
-        SpawnFoamRing(fx, center, halfSize, FloatRandRng(ripple.m_fGrowth, 200), life);
-    }
-
     static EEffectSound SoundOf(float size)
     {
         if (size < 1000)
@@ -193,5 +231,5 @@ struct CLFX_SmallWaterSplash : TEffectKind<EEffect::SmallWaterSplash>
 
 void AddFoamAndSplashes(CKindTable& table)
 {
-    table.Add<CLFX_RadialWave, CLFX_BigWaterSplash, CLFX_SmallWaterSplash>();
+    table.Add<CLFX_RadialWave, CLFX_SplashWater, CLFX_BigWaterSplash, CLFX_SmallWaterSplash>();
 }

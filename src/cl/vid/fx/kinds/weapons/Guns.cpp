@@ -1,6 +1,7 @@
 // The shots of the small arms and of the heavy guns.
 
 #include "cl/game/entity/ClEnt.h"
+#include "cl/vid/fx/kinds/Ingredients.h"
 #include "cl/vid/fx/kinds/weapons/Muzzle.h"
 #include "shared/system/SysTimer.h"
 
@@ -245,7 +246,6 @@ struct CLFX_ShootZenitka : TEffectKind<EEffect::ShootZenitka>
     /// Four arms of eight fireballs, which get smaller and darker outwards.
     static void SpawnCross(const XCLEffect& fx, const XMat4& muzzle)
     {
-        constexpr int32_t BrightWithoutSmoke = 0x10002;
         for (int i = 0; i < 8; ++i)
         {
             const float distance = static_cast<float>(i + 1) * 187.5f;
@@ -257,7 +257,7 @@ struct CLFX_ShootZenitka : TEffectKind<EEffect::ShootZenitka>
                 SpawnChild(fx, EEffect::SimpleExplosion,
                            {.m_vOrigin = muzzle.GetTranslate() + arm * distance,
                             .m_Angles = {size, 0, duration},
-                            .m_nParam = BrightWithoutSmoke,
+                            .m_nParam = BrightFireball,
                             .m_nParam2 = MergeChannels(grey, grey, grey, grey)});
             }
         }
