@@ -181,6 +181,10 @@ TCells DrawCells(const TFont& font)
     const CTypeface typeface(font);
     for (auto& [code, cell] : cells)
         cell = typeface.Draw(code);
+
+    // The toolkit moves down by the height of the line break's own glyph.
+    if (font.kind == EKind::EightBit)
+        cells['\n'].height = cells['\r'].height = font.height * font.density;
     return cells;
 }
 

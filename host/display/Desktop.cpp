@@ -1,5 +1,6 @@
 #include "host/display/Desktop.h"
 
+#include "host/services/CursorPicture.h"
 #include "host/services/Engine.h"
 #include "shared/engine/ConsoleKeys.h"
 #include "shared/platform/CodePage.h"
@@ -96,23 +97,14 @@ std::string AnsiToUtf8(std::string_view text)
     return utf8 ? utf8.get() : "";
 }
 
-/// Reads a .cur file of one 32-bit image; null for any other.
-SDL_Cursor* MakeCursor(std::string file)
+SDL_Cursor* MakeCursor(TCursorPicture picture)
 {
-    constexpr size_t WidthAt = 6, HeightAt = 7, HotXAt = 10, HotYAt = 12, DepthAt = 36, PixelsAt = 62;
-    const auto byteAt = [&](size_t at) { return at < file.size() ? static_cast<uint8_t>(file[at]) : 0; };
-    const int width = byteAt(WidthAt);
-    const int height = byteAt(HeightAt);
-    if (byteAt(DepthAt) != 32 || file.size() < PixelsAt + 4 * width * height)
-        return nullptr;
-
-    std::vector<uint32_t> pixels(width * height);
-    for (int row = 0; row < height; ++row)
-        file.copy(reinterpret_cast<char*>(&pixels[row * width]), 4 * width, PixelsAt + 4 * width * (height - 1 - row));
+    const platform::TCursorShape& shape = picture.shape;
     const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, 4 * width, SDL_PIXELFORMAT_ARGB8888),
+        SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), shape.width, shape.height, 32, 4 * shape.width,
+                                           SDL_PIXELFORMAT_ARGB8888),
         SDL_FreeSurface);
-    return SDL_CreateColorCursor(surface.get(), byteAt(HotXAt), byteAt(HotYAt));
+    return SDL_CreateColorCursor(surface.get(), shape.hotSpot.x, shape.hotSpot.y);
 }
 
 } // namespace
@@ -205,7 +197,7 @@ void CDesktop::UpdateCursor()
     const std::string file = m_Engine.windows.GetCursorFile();
     if (std::exchange(m_sCursorFile, file) == file)
         return;
-    m_pCursor.reset(file.empty() ? nullptr : MakeCursor(m_Engine.files.ReadWhole(file).value_or("")));
+    m_pCursor.reset(file.empty() ? nullptr : MakeCursor(LoadCursorPicture(m_Engine.files, file)));
     SDL_SetCursor(m_pCursor ? m_pCursor.get() : SDL_GetDefaultCursor());
 }
 

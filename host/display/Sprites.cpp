@@ -3,6 +3,8 @@
 #include "host/display/Textures.h"
 #include "host/services/Engine.h"
 
+#include <cmath>
+
 namespace host
 {
 namespace
@@ -21,13 +23,20 @@ struct TMapping
     float scaleX = 1;
     float scaleY = 1;
     float left = 0;
+    float top = 0;
 };
+
+/// How far an edge must move to lie between two pixels. To the module, whole coordinates are the pixels' middles.
+float ToPixelEdge(float edge)
+{
+    return std::ceil(edge) - edge;
+}
 
 TMapping GetMapping(const TSprite& sprite, float width, float height)
 {
     const float scale = height / LayoutHeight;
     if (sprite.flags.Has(ESpriteFlag::Pixels))
-        return {};
+        return {.left = ToPixelEdge(sprite.x - sprite.width / 2), .top = ToPixelEdge(sprite.y - sprite.height / 2)};
     if (sprite.stretched)
         return {width / LayoutWidth, scale};
     return {scale, scale, (width - LayoutWidth * scale) / 2};
@@ -54,7 +63,7 @@ void DrawSprite(const TSprite& sprite, const TMaterial& material, const TMapping
         PutColor(right ? sprite.rightColor : sprite.color);
         glTexCoord2f(right ? rect.u1 : rect.u0, bottom ? rect.v1 : rect.v0);
         glVertex3f(mapping.left + (sprite.x + x * turn.cos - y * turn.sin) * mapping.scaleX,
-                   (sprite.y + x * turn.sin + y * turn.cos) * mapping.scaleY, Saturate(sprite.depth));
+                   mapping.top + (sprite.y + x * turn.sin + y * turn.cos) * mapping.scaleY, Saturate(sprite.depth));
     };
     glBegin(GL_QUADS);
     putCorner(false, false);

@@ -2,6 +2,7 @@
 
 #include "host/display/Paint.h"
 #include "host/services/Engine.h"
+#include "shared/system/ByteReader.h"
 #include "shared/system/Text.h"
 
 #include <stb/stb_image.h>
@@ -31,6 +32,36 @@ GLuint Upload(const TImage& image)
     return Upload(image.width, image.height, GL_BGRA, image.pixels.data());
 }
 
+/// The decoder refuses a true-colour bitmap with a gap behind its headers, such as the toolkit makes of its cursors.
+void CloseBitmapGap(std::string& file)
+{
+    constexpr size_t PixelsOffsetAt = 10, BitsPerPixelAt = 28;
+    constexpr uint32_t HeadersSize = 54, Gap = 4;
+    if (!file.starts_with("BM") || file.size() < HeadersSize + Gap)
+        return;
+
+    std::byte* const bytes = reinterpret_cast<std::byte*>(file.data());
+    if (LoadLittleEndian<uint32_t>(bytes + PixelsOffsetAt) == HeadersSize + Gap &&
+        LoadLittleEndian<uint16_t>(bytes + BitsPerPixelAt) >= 24)
+    {
+        StoreLittleEndian(bytes + PixelsOffsetAt, HeadersSize);
+        file.erase(HeadersSize, Gap);
+    }
+}
+
+/// 0 when it is no picture.
+GLuint Decode(std::string file)
+{
+    CloseBitmapGap(file);
+    int width = 0;
+    int height = 0;
+    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file.data()), static_cast<int>(file.size()), &width,
+                              &height, nullptr, STBI_rgb_alpha),
+        stbi_image_free);
+    return pixels ? Upload(width, height, GL_RGBA, pixels.get()) : 0;
+}
+
 /// 0 when no file of that name holds a picture.
 GLuint LoadFile(const CFiles& files, const std::string& name)
 {
@@ -38,13 +69,9 @@ GLuint LoadFile(const CFiles& files, const std::string& name)
     const std::string stem = name.ends_with(".xrs") ? Str_StripOffExtension(name) : name;
     for (const char* extension : {".png", ".tga", ".bmp", ".jpg", ""})
     {
-        const auto path = files.Locate(stem + extension);
-        int width = 0;
-        int height = 0;
-        const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-            path ? stbi_load(path->c_str(), &width, &height, nullptr, STBI_rgb_alpha) : nullptr, stbi_image_free);
-        if (pixels)
-            return Upload(width, height, GL_RGBA, pixels.get());
+        const std::optional<std::string> file = files.ReadWhole(stem + extension);
+        if (const GLuint texture = file ? Decode(*file) : 0)
+            return texture;
     }
     return 0;
 }

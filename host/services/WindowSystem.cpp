@@ -1,8 +1,10 @@
 #include "host/services/WindowSystem.h"
 
+#include "host/services/CursorPicture.h"
 #include "host/services/Files.h"
 #include "host/services/Names.h"
 #include "host/services/Output.h"
+#include "shared/system/Color.h"
 
 #include <algorithm>
 #include <utility>
@@ -14,7 +16,6 @@ namespace host
 namespace
 {
 
-constexpr int CursorSize = 32;
 constexpr uint32_t FirstRegisteredFormat = 0xC000;
 
 /// The element that a handle names, or null.
@@ -61,20 +62,20 @@ std::string CWindowSystem::GetCursorFile() const
 
 std::optional<TCursorShape> CWindowSystem::GetCursorShape(THCursor cursor)
 {
-    return Resolve(m_Cursors, cursor) ? std::optional(TCursorShape{CursorSize, CursorSize}) : std::nullopt;
+    const std::string* file = Resolve(m_Cursors, cursor);
+    return file ? std::optional(LoadCursorPicture(m_Files, *file).shape) : std::nullopt;
 }
 
-/// Every cursor looks like a white arrow.
 bool CWindowSystem::ReadCursorPixels(THCursor cursor, std::span<uint32_t> pixels)
 {
-    if (!Resolve(m_Cursors, cursor) || pixels.size() < CursorSize * CursorSize)
+    const std::string* file = Resolve(m_Cursors, cursor);
+    if (!file)
         return false;
 
-    for (int y = 0; y < CursorSize; ++y)
-    {
-        for (int x = 0; x < CursorSize; ++x)
-            pixels[y * CursorSize + x] = x <= y && x + 2 * y < 36 ? 0xFFFFFF : 0;
-    }
+    const TCursorPicture picture = LoadCursorPicture(m_Files, *file);
+    if (pixels.size() < picture.pixels.size())
+        return false;
+    std::ranges::transform(picture.pixels, pixels.begin(), [](uint32_t color) { return color & ColorRGBMask; });
     return true;
 }
 

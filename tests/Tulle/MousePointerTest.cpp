@@ -73,8 +73,7 @@ TEST_F(MousePointer, IsBroughtBackToTheDeskTop)
 
 TEST_F(MousePointer, TheSoftwarePointerHoldsItsHotSpotOnThePosition)
 {
-    Pointer().RegisterPointer("Cursors/arrow_il.cur")->m_pImage->hot_spot = {1, 1};
-    Pointer().SetCursorID(TMousePointerID::Custom, true);
+    Pointer().SetCursorID(TMousePointerID::DefArrow, true); // Its hot spot is (1, 1).
     Pointer().SetPosition({100, 50});
     Pointer().Draw();
     EXPECT_TRUE(Sprites().empty());

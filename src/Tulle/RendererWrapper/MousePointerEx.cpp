@@ -49,12 +49,10 @@ void LoadCursorImage(TMPCasheStruct& shape)
     }
 
     IFSWrapper& files = *g_GUIImports.pFileSystem;
-    CFileName bitmap = Va("cursors/%s.bmp", shape.m_Name.GetName(false));
+    const XStr picture = Va("cursors/%s", shape.m_Name.GetName(false));
+    const XStr bitmap = Va("%s.bmp", picture);
     if (files.FileExists(bitmap.c_str()) || pixels.SaveAsBitMap(bitmap.c_str()) == 0)
-    {
-        bitmap.CutAtFirstDot();
-        image.LoadFromFile(bitmap.c_str());
-    }
+        image.LoadFromFile(picture.c_str());
     image.size = {pixels.m_nWidth, pixels.m_nHeight};
     image.hot_spot = pixels.m_HotSpot;
 }

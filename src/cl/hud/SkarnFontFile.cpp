@@ -3,7 +3,7 @@
 //   8-bit body  256 glyphs of four floats
 //   wide body   the version, 128 glyphs, a count, and that many pairs of a UTF-16 code and a glyph, by ascending code
 
-#include "cl/hud/SkarnFont.h"
+#include "cl/hud/SkarnFontFile.h"
 
 #include "shared/engine/FileSystem.h"
 #include "shared/system/ByteReader.h"
@@ -28,11 +28,6 @@ std::string_view ReadText(CByteReader& reader, size_t size)
     return field.substr(0, field.find('\0'));
 }
 
-CSkarnFont::TGlyph ReadGlyph(CByteReader& reader)
-{
-    return {reader.Read<float>(), reader.Read<float>(), reader.Read<float>(), reader.Read<float>()};
-}
-
 /// The tail is added whole or not at all.
 TShortText JoinPath(TShortText head, std::string_view tail)
 {
@@ -41,6 +36,21 @@ TShortText JoinPath(TShortText head, std::string_view tail)
     return head;
 }
 } // namespace
+
+std::optional<TSkarnFontHeader> ReadFontHeader(CByteReader& reader)
+{
+    const std::string_view magic = ReadText(reader, MagicSize);
+    const TSkarnFontHeader header{magic == EightBitMagic, reader.Read<float>(), reader.Read<float>(),
+                                  ReadText(reader, TextureNameSize)};
+    if (reader.Failed() || (magic != EightBitMagic && magic != WideMagic))
+        return std::nullopt;
+    return header;
+}
+
+CSkarnFont::TGlyph ReadGlyph(CByteReader& reader)
+{
+    return {reader.Read<float>(), reader.Read<float>(), reader.Read<float>(), reader.Read<float>()};
+}
 
 void CSkarnFont::FontLoad(const char* fileName)
 {
@@ -65,17 +75,14 @@ void CSkarnFont::FontLoad(const char* fileName)
 
 bool CSkarnFont::ReadHeader(CByteReader& reader)
 {
-    const std::string_view magic = ReadText(reader, MagicSize);
-    const float width = reader.Read<float>();
-    const float height = reader.Read<float>();
-    const std::string_view textureName = ReadText(reader, TextureNameSize);
-    if (reader.Failed() || (magic != EightBitMagic && magic != WideMagic))
+    const std::optional<TSkarnFontHeader> header = ReadFontHeader(reader);
+    if (!header)
         return false;
 
-    m_bEightBit = magic == EightBitMagic;
-    m_fTextureWidth = width;
-    m_fTextureHeight = height;
-    LoadTexture(textureName);
+    m_bEightBit = header->eightBit;
+    m_fTextureWidth = header->textureWidth;
+    m_fTextureHeight = header->textureHeight;
+    LoadTexture(header->textureName);
     return true;
 }
 

@@ -1,11 +1,12 @@
 #include "Tulle/GUIShared/AdvIOStream.h"
 #include "Tulle/GUIShared/TextSource.h"
+#include "Tulle/PropSystem/Interpriter.h"
 #include "Tulle/RendererWrapper/FontsCash.h"
 #include "Tulle/RendererWrapper/ImageInfo.h"
 #include "Tulle/Sys/Exports.h"
 #include "tests/support/ToolkitTest.h"
 
-using namespace std::string_literals;
+using namespace std::literals;
 using TulleHost = ToolkitTest;
 
 TEST_F(TulleHost, StartsOnceAndCanStartAgain)
@@ -13,6 +14,7 @@ TEST_F(TulleHost, StartsOnceAndCanStartAgain)
     EXPECT_TRUE(Printed("Tulle System Initialized in"));
     const CxFont* font = Wrapper().GetDefaultFont().GetFont();
     ASSERT_TRUE(font && font->Loaded());
+    EXPECT_EQ(Wrapper().GetTextSize(nullptr, "two\r\nlines\n"), TPoint2D(0, 2 * 13));
     EXPECT_EQ(Get_TulleExports()->pFontsCash->FindByName("small"), font);
     EXPECT_EQ(engine.files.GetOpenCount(), 0u);
 
@@ -34,6 +36,68 @@ TEST_F(TulleHost, ARunErrorAsksWhetherToGoOn)
               "You may attempt to continue, choose\nYes\tto continue execution\nNo\tto terminate application\n"
               "Cancel\tto start debug session (int 3)");
     EXPECT_EXIT(ReportRunError("enough"), testing::ExitedWithCode(255), "");
+}
+
+TEST_F(TulleHost, PrintedTextIsCutAndIsNeverAFormat)
+{
+    TulleConsolePrint("%s", "100%d" + std::string(2000, 'x'));
+    EXPECT_TRUE(Printed("100%d" + std::string(1018, 'x')));
+    EXPECT_FALSE(Printed(std::string(1019, 'x')));
+}
+
+TEST_F(TulleHost, AFileIsReadWhollyOrNotAtAll)
+{
+    WriteFile("digits", "0123456789");
+    IFSWrapper& files = *g_GUIImports.pFileSystem;
+    EXPECT_TRUE(files.FileExists("digits"));
+    EXPECT_FALSE(files.FileExists("letters"));
+
+    const int file = files.OpenFile("digits", "rb");
+    char bytes[4] = {};
+    int count = -1;
+    EXPECT_EQ(files.Seek(file, 6, 0), 1);
+    EXPECT_TRUE(files.ReadFile(file, bytes, 3, &count));
+    EXPECT_STREQ(bytes, "678");
+    EXPECT_FALSE(files.ReadFile(file, bytes, 3, &count));
+    EXPECT_EQ(count, 0);
+    files.CloseFile(file);
+    EXPECT_EQ(engine.files.GetOpenCount(), 0u);
+}
+
+TEST_F(TulleHost, ABitmapIsWrittenBottomRowFirst)
+{
+    TUncompressedImageInfo image{.m_nBitsPerPixel = 32, .m_nRowSize = 4, .m_nWidth = 1, .m_nHeight = 2};
+    for (const char c : "TOP_low_"sv)
+        image.m_Data.push_back(static_cast<std::byte>(c));
+
+    ASSERT_EQ(image.SaveAsBitMap("two.bmp"), 0);
+    EXPECT_EQ(ReadFile("two.bmp"), "BM\x42\0\0\0\0\0\0\0\x3A\0\0\0"
+                                   "\x28\0\0\0\1\0\0\0\2\0\0\0\1\0\x20\0\0\0\0\0\x08\0\0\0"s +
+                                       std::string(20, '\0') + "low_TOP_");
+    EXPECT_EQ(image.SaveAsBitMap("two.bmp/below.bmp"), -1);
+}
+
+TEST_F(TulleHost, AGarbledScriptTellsItsLineAndColumn)
+{
+    const std::string script = "type\r\n{\r\n\tTSide = _enum { left = 0, right = 5 }\r\n\tTByte = _int [1];\r\n}\r\n";
+    const auto read = [&](const std::string& text) {
+        WriteFile("types.txt", text);
+        CBaseInterpriter reader;
+        reader.AddBaseTypesFromFile("types.txt");
+        return reader.m_Messages.empty() ? ""s : reader.m_Messages.front().Describe();
+    };
+
+    const size_t sign = script.rfind('=');
+    EXPECT_EQ(read(std::string(script).replace(sign, 1, "?")),
+              "Offset 55, (11:3) : Event 3, Code 4, '=' expected, but '?' found.\n");
+    EXPECT_EQ(read(script.substr(0, sign)), "Offset 55, (10:3) : Event 3, Code 4, '=' expected, but '' found.\n");
+
+    for (size_t at = 0; at < script.size(); ++at)
+    {
+        read(script.substr(0, at));
+        for (const char junk : "\"/9}\xFF\0"sv)
+            read(std::string(script).replace(at, 1, 1, junk));
+    }
 }
 
 TEST_F(TulleHost, TextsGoThroughTheEnginesFiles)

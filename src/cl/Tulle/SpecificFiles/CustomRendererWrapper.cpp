@@ -12,7 +12,6 @@ namespace
 {
 
 constexpr TColor32 DisabledShade = 0x7F000000;
-constexpr float HalfPixel = 0.5f;
 
 /// The part of `uv` that `visible` shows of `whole`.
 TRect2Df CutInProportion(const TRect2Df& uv, const TRect2D& whole, const TRect2D& visible)
@@ -60,7 +59,7 @@ void CCustomRendererWrapper::PushRect(const CTextureHandle& texture, TRect2D rec
     CorrectRect(rect);
     if (const std::optional<TRect2D> visible = Clip(rect))
     {
-        const TPoint2D centre = visible->TopLeft() + TPoint2D(visible->Width() / 2, visible->Height() / 2);
+        const TPoint2D centre = GetMiddlePixel(*visible);
         PushSprite({texture.Get(), centre.x - shift, centre.y - shift, visible->Size(), color});
     }
 }

@@ -56,9 +56,8 @@ void CutGlyph(TGlyphQuad& quad, const TRect2D& clip, const TVerticalCut& cut, TS
 
 void PushGlyph(int texture, const TGlyphQuad& quad, TColor32 color)
 {
-    const TPoint2D size = quad.rect.Size();
-    const TPoint2D centre = quad.rect.TopLeft() + TPoint2D(size.x / 2, size.y / 2);
-    PushSprite({texture, centre.x - 0.5f, centre.y - 0.5f, size, ApplyGamma(color), 0, quad.uv});
+    const TPoint2D centre = GetMiddlePixel(quad.rect);
+    PushSprite({texture, centre.x - HalfPixel, centre.y - HalfPixel, quad.rect.Size(), ApplyGamma(color), 0, quad.uv});
 }
 
 } // namespace
@@ -99,7 +98,7 @@ int CSkarnSurfaceFont::DrawTextRect(const TRect2D& clip, const TPoint2D& pos, co
             if (!cut)
                 cut = MeasureCut(clip, pen, size.y);
 
-            TGlyphQuad quad{TRect2D::At(pen, size), {glyph.top, glyph.left, glyph.bottom, glyph.right}};
+            TGlyphQuad quad{TRect2D::At(pen, size), ToTextureRect(glyph)};
             if (!cut->hidesAll && Touches(quad.rect, clip))
             {
                 CutGlyph(quad, clip, *cut, {cell.x, cell.y});

@@ -4,6 +4,11 @@
 #include "Tulle/RendererWrapper/DrawTypes.h"
 #include "cl/hud/UIFont.h"
 
+constexpr TRect2Df ToTextureRect(const CSkarnFont::TGlyph& glyph)
+{
+    return {glyph.top, glyph.left, glyph.bottom, glyph.right};
+}
+
 /// One of the game's fonts, drawing ANSI text in screen pixels.
 class CSkarnSurfaceFont : public CUIFont
 {

@@ -1,70 +1,26 @@
 #include "cl/Tulle/SpecificFiles/SkarnToolkitFont.h"
 
 #include "cl/Tulle/SpecificFiles/CustomImage.h"
-#include "cl/Tulle/SpecificFiles/SkarnAdvIOStream.h"
+#include "cl/Tulle/SpecificFiles/SkarnSurfaceFont.h"
+#include "cl/hud/SkarnFontFile.h"
 #include "shared/system/ByteReader.h"
+#include "shared/system/FileContents.h"
 #include "shared/system/Numeric.h"
 
 #include <array>
-#include <optional>
 
 namespace
 {
 
-constexpr std::string_view EightBitMagic = "!!SkarnFont";
-constexpr size_t MagicSize = 12;
-constexpr size_t TextureNameSize = 256;
-constexpr size_t HeaderSize = MagicSize + 2 * sizeof(float) + TextureNameSize;
 constexpr size_t GlyphCount = 256;
-constexpr size_t GlyphSize = 4 * sizeof(float);
-
-struct TFontHeader
-{
-    TPoint2D textureSize;
-    XStr textureName;
-};
-
-/// A text in a field that it may fill to the end.
-std::string_view ReadField(CByteReader& reader, size_t size)
-{
-    const std::span<const std::byte> bytes = reader.ReadBytes(size);
-    const std::string_view field(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    return field.substr(0, field.find('\0'));
-}
-
-std::optional<TFontHeader> ReadHeader(CAdvIOStream& file)
-{
-    std::array<std::byte, HeaderSize> bytes{};
-    CByteReader reader(bytes);
-    if (file.ReadBuf(bytes.data(), bytes.size()) != StreamResult::Ok || ReadField(reader, MagicSize) != EightBitMagic)
-        return std::nullopt;
-
-    const int width = ToInt(reader.Read<float>());
-    const int height = ToInt(reader.Read<float>());
-    return TFontHeader{{width, height}, XStr(ReadField(reader, TextureNameSize))};
-}
-
-bool ReadGlyphs(CAdvIOStream& file, TaggedVector<TRect2Df>& glyphs)
-{
-    std::array<std::byte, GlyphCount * GlyphSize> bytes{};
-    if (file.ReadBuf(bytes.data(), bytes.size()) != StreamResult::Ok)
-        return false;
-
-    CByteReader reader(bytes);
-    glyphs.resize(GlyphCount);
-    for (TRect2Df& glyph : glyphs)
-        for (float* edge : {&glyph.left, &glyph.top, &glyph.right, &glyph.bottom})
-            *edge = reader.Read<float>();
-    return true;
-}
 
 /// The texture lies relative to the font's folder, and is loaded without its extension.
-CFileName GetTexturePath(const CFileName& fontPath, const XStr& textureName)
+CFileName GetTexturePath(const CFileName& fontPath, std::string_view textureName)
 {
     CFileName path(fontPath.GetFolder());
     if (!path.IsEmpty() && !path.GetName(true).empty())
         path.Add('\\');
-    path.Add(textureName.View());
+    path.Add(textureName);
     path.CutAtFirstDot();
     return path;
 }
@@ -78,18 +34,23 @@ int CxSkarnFont::LoadFont()
     if (!path.HasExtension())
         path.Add(".sfn");
 
-    CSkarnAdvIOStream file;
-    if (file.OpenStream(path.c_str(), OpenFlag::ForLoading) != StreamResult::Ok)
+    const CFileContents file(path.c_str(), EMemoryTag::Temporary);
+    if (!file)
         return -1;
-    const std::optional<TFontHeader> header = ReadHeader(file);
-    if (!header || !ReadGlyphs(file, m_CharRects))
+
+    CByteReader reader(file.c_str(), file.Size());
+    const std::optional<TSkarnFontHeader> header = ReadFontHeader(reader);
+    std::array<TRect2Df, GlyphCount> glyphs;
+    for (TRect2Df& glyph : glyphs)
+        glyph = ToTextureRect(ReadGlyph(reader));
+    if (!header || !header->eightBit || reader.Failed())
         return -1;
-    file.CloseStream();
+    m_CharRects.assign(glyphs.begin(), glyphs.end());
 
     const CFileName texture = GetTexturePath(path, header->textureName);
     m_pImage = MakeUnique<CCustomImage>(EMemoryTag::General);
     m_pImage->LoadFromFile(texture.c_str());
-    m_pImage->size = header->textureSize;
+    m_pImage->size = {ToInt(header->textureWidth), ToInt(header->textureHeight)};
     m_Name = texture.GetName(false);
     return 0;
 }

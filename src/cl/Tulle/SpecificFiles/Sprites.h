@@ -15,6 +15,14 @@ inline constinit TFlags<EExtDraw> g_bExtDrawFlags;
 /// Sprites pushed since the last flush that their number forced.
 inline constinit uint32_t dwPushedSprites = 0;
 
+/// The engine's whole coordinates lie in the middle of pixels, this far from their edges.
+constexpr float HalfPixel = 0.5f;
+
+constexpr TPoint2D GetMiddlePixel(const TRect2D& rect)
+{
+    return rect.TopLeft() + TPoint2D(rect.Width() / 2, rect.Height() / 2);
+}
+
 /// A sprite in screen pixels, placed by its centre.
 struct TToolkitSprite
 {
