@@ -85,6 +85,7 @@ constinit CHUD* CHUD::ms_pHUD = nullptr;
 void Create_HUD()
 {
     CHUDStringAllocator::Initialize();
+    CHUDTransition::Initialize();
     CHUD::ms_pHUD = MakeUnique<CHUD>(EMemoryTag::General).release();
 }
 
@@ -92,6 +93,7 @@ void Cleanup_HUD()
 {
     delete CHUD::ms_pHUD;
     CHUD::ms_pHUD = nullptr;
+    CHUDTransition::DeInitialize();
     CHUDStringAllocator::DeInitialize();
 }
 

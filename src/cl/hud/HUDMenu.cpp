@@ -12,8 +12,6 @@
 namespace
 {
 
-constexpr std::array MenuKeys{"DIK_1", "DIK_2", "DIK_3", "DIK_4", "DIK_5",
-                                 "DIK_6", "DIK_7", "DIK_8", "DIK_9", "DIK_0"};
 /// Between two lines, and between the lines and the background's edge.
 constexpr int Margin = 5;
 
@@ -33,7 +31,7 @@ bool IsKeyName(std::string_view name)
 
 bool CHUDMenuStack::InitMenu(const THUDMenuInfo& info, CHUD& hud)
 {
-    m_nLines = std::min<int>(info.m_nCount, info.m_ppKeys ? MaxLines : static_cast<int>(MenuKeys.size()));
+    m_nLines = std::min<int>(info.m_nCount, info.m_ppKeys ? MaxLines : static_cast<int>(ms_aaMenuKeys.size()));
     m_pfnAction = info.m_pfnAction;
     m_pfnClose = info.m_pfnClose;
     m_dwUser = info.m_dwUser;
@@ -82,7 +80,7 @@ void CHUDMenuStack::Describe(const THUDMenuInfo& info)
         line.m_pFrame->SizeBy(line.m_pText);
 
         if (!info.m_ppKeys)
-            line.m_Key = MenuKeys[i];
+            line.m_Key = ms_aaMenuKeys[i];
         else if (IsKeyName(ViewOf(info.m_ppKeys[i])))
             line.m_Key.Format("DIK_%s", info.m_ppKeys[i]);
 

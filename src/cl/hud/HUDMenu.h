@@ -27,6 +27,10 @@ public:
     CHUDMenuStack* m_pNext = nullptr; ///< The menu that waits behind this one.
 
 private:
+    /// For a menu that brings no keys of its own.
+    static constexpr std::array ms_aaMenuKeys{"DIK_1", "DIK_2", "DIK_3", "DIK_4", "DIK_5",
+                                              "DIK_6", "DIK_7", "DIK_8", "DIK_9", "DIK_0"};
+
     struct TLine
     {
         CHUDText* m_pText = nullptr;

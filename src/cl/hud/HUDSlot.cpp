@@ -70,7 +70,8 @@ void CHUDSlot::LoadTransitions(const CHUDSlotInfo& info, CHUD& hud)
     }
 
     for (const auto& [transition, record] : loaded)
-        transition->LoadEvents(*record, *this);
+        if (!transition->LoadEvents(*record, *this))
+            ConPrintf("HUD loading error: load events for transition '%s' failed", record->m_Name.c_str());
 }
 
 void CHUDSlot::FinalInitialize(const CHUDSlotInfo& info, CHUD& hud)

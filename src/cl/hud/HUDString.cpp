@@ -1,35 +1,28 @@
 #include "cl/hud/HUDString.h"
 
-#include "shared/templates/CasheArray.h"
-
-namespace
-{
-
-constinit CCasheArray<CHUDString> g_Strings;
-
-} // namespace
+constinit CCasheArray<CHUDString> CHUDStringAllocator::m_aArray;
 
 void CHUDStringAllocator::Initialize()
 {
-    g_Strings.Init(Capacity);
+    m_aArray.Init(Capacity);
 }
 
 void CHUDStringAllocator::DeInitialize()
 {
-    g_Strings.Destroy();
+    m_aArray.Destroy();
 }
 
 THUDStringPtr CHUDStringAllocator::Create()
 {
-    return THUDStringPtr(g_Strings.New());
+    return THUDStringPtr(m_aArray.New());
 }
 
 void CHUDStringAllocator::Destroy::operator()(CHUDString* text) const
 {
-    g_Strings.Release(text);
+    m_aArray.Release(text);
 }
 
 float CHUDStringAllocator::FillRatio()
 {
-    return static_cast<float>(g_Strings.Count()) * 100 / Capacity;
+    return static_cast<float>(m_aArray.Count()) * 100 / Capacity;
 }

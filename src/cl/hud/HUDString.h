@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/templates/CasheArray.h"
 #include "shared/templates/StaticString.h"
 
 #include <memory>
@@ -24,6 +25,9 @@ public:
     static std::unique_ptr<CHUDString, Destroy> Create();
     /// The percentage of texts in use.
     static float FillRatio();
+
+private:
+    static CCasheArray<CHUDString> m_aArray;
 };
 
 using THUDStringPtr = std::unique_ptr<CHUDString, CHUDStringAllocator::Destroy>;

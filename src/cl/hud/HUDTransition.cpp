@@ -35,29 +35,6 @@ constexpr std::string_view EventNames[] = {
 };
 // clang-format on
 
-struct TChangeEvents
-{
-    EHUDTransitionEvent before;
-    EHUDTransitionEvent after;
-};
-
-/// By EHUDTransitionType.
-constexpr TChangeEvents EventMap[] = {
-    {None, None},
-    {BeforeChangeVisible, AfterChangeVisible},
-    {BeforeChangePosX, AfterChangePosX},
-    {BeforeChangePosY, AfterChangePosY},
-    {BeforeChangeColor, AfterChangeColor},
-    {BeforeChangeSizeX, AfterChangeSizeX}, // a sprite's width
-    {BeforeChangeSizeX, AfterChangeSizeX}, // a bar's
-    {BeforeChangeSizeY, AfterChangeSizeY},
-    {BeforeChangeShader, AfterChangeShader},
-    {BeforeChangeScale, AfterChangeScale},
-    {BeforeChangeVAlign, AfterChangeVAlign},
-    {BeforeChangeHAlign, AfterChangeHAlign},
-    {BeforeChangeText, AfterChangeText},
-};
-
 /// Prints the message and answers false.
 template <class... Args>
 bool Refuse(const char* format, const Args&... args)
@@ -105,6 +82,26 @@ bool CHUDTransitionEvent::Load(const CHUDTransitionEventInfo& info, const CHUDSl
     return true;
 }
 
+constinit CHUDTransition::TEventMap CHUDTransition::m_aeEventMap{};
+
+void CHUDTransition::Initialize()
+{
+    using Type = EHUDTransitionType;
+    const auto eventsOf = [](Type type) -> TChangeEvents& { return m_aeEventMap[ToUnderlying(type)]; };
+    eventsOf(Type::CommonVisible) = {BeforeChangeVisible, AfterChangeVisible};
+    eventsOf(Type::CommonPosX) = {BeforeChangePosX, AfterChangePosX};
+    eventsOf(Type::CommonPosY) = {BeforeChangePosY, AfterChangePosY};
+    eventsOf(Type::CommonColor) = {BeforeChangeColor, AfterChangeColor};
+    eventsOf(Type::SpriteSizeX) = {BeforeChangeSizeX, AfterChangeSizeX};
+    eventsOf(Type::ProgressWidth) = {BeforeChangeSizeX, AfterChangeSizeX};
+    eventsOf(Type::SpriteSizeY) = {BeforeChangeSizeY, AfterChangeSizeY};
+    eventsOf(Type::SpriteShaderID) = {BeforeChangeShader, AfterChangeShader};
+    eventsOf(Type::TextScale) = {BeforeChangeScale, AfterChangeScale};
+    eventsOf(Type::TextVAlign) = {BeforeChangeVAlign, AfterChangeVAlign};
+    eventsOf(Type::TextHAlign) = {BeforeChangeHAlign, AfterChangeHAlign};
+    eventsOf(Type::TextBody) = {BeforeChangeText, AfterChangeText};
+}
+
 bool CHUDTransition::Load(const CHUDTransitionInfo& info)
 {
     if (info.m_fDuration < 0)
@@ -126,12 +123,13 @@ bool CHUDTransition::Load(const CHUDTransitionInfo& info)
     return true;
 }
 
-void CHUDTransition::LoadEvents(const CHUDTransitionInfo& info, const CHUDSlot& slot)
+bool CHUDTransition::LoadEvents(const CHUDTransitionInfo& info, const CHUDSlot& slot)
 {
     m_nEvents = LimitCount(info.m_Events.size(), MaxEvents, "HUD loading warning: transition events count is exceed");
     for (size_t i = 0; i < m_nEvents; ++i)
         if (!m_Events[i].Load(info.m_Events[i], slot))
             ConPrintf("HUD loading warning: loading transition event %d for transition %s", i, m_Name.c_str());
+    return true;
 }
 
 bool CHUDTransition::Begin(CHUDSlot& slot, const CHUDTransition* source)
@@ -224,12 +222,12 @@ bool CHUDTransition::HasEvent(const CHUDTransitionEvent& event) const
 
 bool CHUDTransition::CheckBeforeEvent(EHUDTransitionType type) const
 {
-    return HasEvent({EventMap[ToUnderlying(type)].before});
+    return HasEvent({m_aeEventMap[ToUnderlying(type)].m_eBefore});
 }
 
 bool CHUDTransition::CheckAfterEvent(EHUDTransitionType type) const
 {
-    return HasEvent({EventMap[ToUnderlying(type)].after});
+    return HasEvent({m_aeEventMap[ToUnderlying(type)].m_eAfter});
 }
 
 bool CHUDTransition::CheckBeginTransitionEvent(const CHUDTransition* activator) const
@@ -242,10 +240,16 @@ bool CHUDTransition::CheckEndTransitionEvent(const CHUDTransition* activator) co
     return HasEvent({EndTransition, activator});
 }
 
+const char* CHUDTransition::StateName() const
+{
+    constexpr std::array Names{"idle", "start", "processed", "complete"};
+    const auto state = static_cast<size_t>(m_eState);
+    return state < Names.size() ? Names[state] : "unknown";
+}
+
 void CHUDTransition::Debug(const CHUDSlot& slot) const
 {
-    constexpr const char* StateNames[] = {"idle", "start", "processed", "complete"};
     ConPrintf("transition '%s:%s' state: '%s';  remaining time: %.2f", slot.Name(),
-              m_pDebugName ? Str_WideCharToMBCS(m_pDebugName->c_str()) : "noname", StateNames[ToUnderlying(m_eState)],
+              m_pDebugName ? Str_WideCharToMBCS(m_pDebugName->c_str()) : "noname", StateName(),
               m_fStartTime + m_fDuration - g_Timer->m_fTime);
 }

@@ -67,11 +67,16 @@ public:
     static constexpr size_t MaxActions = 4;
     static constexpr size_t MaxEvents = 4;
 
+    /// Sets up what all transitions share. None of it needs giving back.
+    static void Initialize();
+    static void DeInitialize() {}
+
     explicit CHUDTransition(CHUDTransition* next) : m_pNext(next) {}
 
     bool Load(const CHUDTransitionInfo& info);
     /// Runs once all the slot's transitions are loaded, since an event may name any of them.
-    void LoadEvents(const CHUDTransitionInfo& info, const CHUDSlot& slot);
+    /// A faulty event is reported, but does not fail the transition.
+    bool LoadEvents(const CHUDTransitionInfo& info, const CHUDSlot& slot);
 
     /// Asks the transition to start, or to start over. `source` is the transition whose begin or end asks.
     bool Begin(CHUDSlot& slot, const CHUDTransition* source);
@@ -111,6 +116,13 @@ private:
         Complete,
     };
 
+    struct TChangeEvents
+    {
+        EHUDTransitionEvent m_eBefore = EHUDTransitionEvent::None;
+        EHUDTransitionEvent m_eAfter = EHUDTransitionEvent::None;
+    };
+    using TEventMap = std::array<TChangeEvents, static_cast<size_t>(EHUDTransitionType::TextBody) + 1>;
+
     bool IsIdle() const { return m_eState == EState::Idle; }
     bool HasEvent(const CHUDTransitionEvent& event) const;
     std::span<CHUDTransitionItem> Actions() { return {m_Actions.data(), m_nActions}; }
@@ -120,6 +132,9 @@ private:
     bool Apply(CHUDSlot& slot);
     void Stop(CHUDSlot& slot);
     void Debug(const CHUDSlot& slot) const;
+    const char* StateName() const;
+
+    static TEventMap m_aeEventMap; ///< The events that a change raises, by EHUDTransitionType.
 
     std::array<CHUDTransitionItem, MaxActions> m_Actions;
     std::array<CHUDTransitionEvent, MaxEvents> m_Events;

@@ -199,7 +199,7 @@ void CClEntManager::HUD_SetAimScaleEntity(uint32_t entity)
 
     hud.AimScale().SetEntity(entity);
     hud.Crosshair().SetVisible(!aiming);
-    hud.Compas().SetSonar(aiming);
+    hud.Compas().SetFlag(ECompasFlag::Sonar, aiming);
     hud.SetVisible(slots[EHUDBinding::TorpedoReady], aiming);
     hud.SetProgressBarValues(slots[EHUDBinding::TorpedoReady], FullyLoaded, FullyLoaded);
     for (const EHUDBinding torpedo : TorpedoSlots)

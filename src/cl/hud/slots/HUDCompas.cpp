@@ -45,11 +45,25 @@ constexpr float NeutralRange = 25000;
 constexpr int EchoAlpha = 240;
 constexpr float NoisePixels = 64;
 
+/// By ECompasMark.
+constexpr std::array MarkFlags{
+    ECompasFlag::Enemies,       ECompasFlag::Friends,     ECompasFlag::Neutrals, ECompasFlag::Targets,
+    ECompasFlag::SecondTargets, ECompasFlag::NearEnemies, ECompasFlag::Planes,   ECompasFlag::Torpedoes,
+};
+
 /// The sonar ring's radius, which runs from 0 to 1 every two seconds.
 float SonarSweep()
 {
     const float sweeps = g_Timer->m_fTime * 0.5f;
     return sweeps - std::floor(sweeps);
+}
+
+void UpdateMarkFields(TCompasElementInfo& mark, const CClientFX& message)
+{
+    mark.m_vPosition = message.pos;
+    mark.m_eKind = ECompasMark{message.param};
+    mark.m_dwUID = message.extra;
+    mark.m_nEntity = message.entity;
 }
 
 void ArchiveMark(CMedia& media, int32_t& index, TCompasElementInfo& mark)
@@ -93,24 +107,18 @@ void CHUDCompas::Initialize(const CHUDSlotInfo& info, CHUD& hud)
 
 void CHUDCompas::UpdateMark(const CClientFX& message)
 {
-    const ECompasMark kind{message.param};
-    if (kind == ECompasMark::Remove)
-    {
+    if (ECompasMark{message.param} == ECompasMark::Remove)
         RemoveMark(message.extra);
-        return;
-    }
+    else if (const int index = FindMark(message.extra); index >= 0)
+        UpdateMarkFields(m_Marks[index], message);
+    else
+        AddMark(message);
+}
 
-    int index = FindMark(message.extra);
-    if (index < 0)
-        index = m_Marks.Add();
-    if (index < 0)
-        return;
-
-    TCompasElementInfo& mark = m_Marks[index];
-    mark.m_vPosition = message.pos;
-    mark.m_eKind = kind;
-    mark.m_dwUID = message.extra;
-    mark.m_nEntity = message.entity;
+void CHUDCompas::AddMark(const CClientFX& message)
+{
+    if (const int index = m_Marks.Add(); index >= 0)
+        UpdateMarkFields(m_Marks[index], message);
 }
 
 int CHUDCompas::FindMark(uint32_t uid) const
@@ -187,22 +195,24 @@ void CHUDCompas::Render()
 
     const THUDSize size = *GetSize();
     const THUDPoint centre{GetXPos() + size.width / 2, GetYPos() + size.height / 2};
-    DrawFace(centre, size);
-    DrawMarks(centre);
-    if (m_bSonar)
+    if (m_Flags.Has(ECompasFlag::Face))
+        DrawFace(centre, size);
+    if (m_Flags.Has(ECompasFlag::AllMarks))
+        DrawMarks(centre);
+    if (IsSonar())
         DrawSonarSweep(centre, size);
 }
 
 void CHUDCompas::DrawFace(THUDPoint centre, THUDSize size) const
 {
-    const CHUDTexture& face = m_bSonar ? m_Textures.m_SonarFace : m_Textures.m_Face;
-    const CHUDTexture& arrow = m_bSonar ? m_Textures.m_SonarArrow : m_Textures.m_Arrow;
+    const CHUDTexture& face = IsSonar() ? m_Textures.m_SonarFace : m_Textures.m_Face;
+    const CHUDTexture& arrow = IsSonar() ? m_Textures.m_SonarArrow : m_Textures.m_Arrow;
     if (!face.IsLoaded())
         return;
 
     if (m_Textures.m_MapMask.IsLoaded() && m_Map.m_nImage != NoHandle)
         DrawMap(centre, size);
-    if (arrow.IsLoaded())
+    if (arrow.IsLoaded() && m_Flags.Has(ECompasFlag::Arrow))
         DrawHUDSprite(arrow, centre, size, Color());
     DrawHUDSprite(face, centre, size, Color(), {.rotation = m_fHeading});
 }
@@ -233,32 +243,41 @@ void CHUDCompas::DrawMarks(THUDPoint centre)
 {
     for (TCompasElementInfo& mark : m_Marks)
     {
-        if (m_bSonar && mark.m_eKind != ECompasMark::Friend)
+        if (IsSonar() && mark.m_eKind != ECompasMark::Friend)
             continue;
         if (const CClEnt* entity = g_pCEM->Ent(mark.m_nEntity))
             mark.m_vPosition = entity->m_vOrigin;
 
         const TSighting sighting = Sight(mark.m_vPosition);
-        std::optional<TMarkLook> look = LookOf(mark.m_eKind, sighting);
+        std::optional<TMarkLook> look = Shows(mark.m_eKind) ? LookOf(mark.m_eKind, sighting) : std::nullopt;
         if (!look)
             continue;
 
         // The alpha wraps: it jumps to 255 as the ring arrives, and fades until the next one does.
-        if (m_bSonar)
+        if (IsSonar())
             look->color = WithAlpha(look->color, ToInt((1 + sighting.radius - SonarSweep()) * 255));
         if (AlphaOf(look->color) > EchoAlpha)
         {
             mark.m_fShownRadius = sighting.radius;
             mark.m_fShownAngle = sighting.angle;
         }
-
-        const float angle = mark.m_fShownAngle + m_fHeading;
-        const TSinCos direction = SinCos(angle);
-        const THUDSize reach = m_MarkArea * (mark.m_fShownRadius / 2);
-        DrawHUDSprite(look->texture, {centre.x - reach.width * direction.sin, centre.y + reach.height * direction.cos},
-                      {look->size, look->size}, look->color,
-                      {.rotation = look->pointsOutwards ? angle : 0, .flags = look->flags});
+        DrawMark(mark, *look, centre);
     }
+}
+
+void CHUDCompas::DrawMark(const TCompasElementInfo& mark, const TMarkLook& look, THUDPoint centre) const
+{
+    const float angle = mark.m_fShownAngle + m_fHeading;
+    const TSinCos direction = SinCos(angle);
+    const THUDSize reach = m_MarkArea * (mark.m_fShownRadius / 2);
+    DrawHUDSprite(look.texture, {centre.x - reach.width * direction.sin, centre.y + reach.height * direction.cos},
+                  {look.size, look.size}, look.color, {.rotation = look.pointsOutwards ? angle : 0, .flags = look.flags});
+}
+
+bool CHUDCompas::Shows(ECompasMark kind) const
+{
+    const auto index = static_cast<size_t>(kind);
+    return index < MarkFlags.size() && m_Flags.Has(MarkFlags[index]);
 }
 
 CHUDCompas::TSighting CHUDCompas::Sight(const XVec3& position) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cl/hud/HUDSlot.h"
+#include "shared/system/Flags.h"
 #include "shared/templates/SparseArray.h"
 #include "shared/xmath/Vec3.h"
 
@@ -18,6 +19,25 @@ enum class ECompasMark : int32_t
     Plane,
     Torpedo,
     Remove, ///< No kind: the message takes the mark away.
+};
+
+/// What the compass draws.
+enum class ECompasFlag : uint32_t
+{
+    Face = 0x1, ///< Without it there is no map and no arrow either.
+    Arrow = 0x2,
+    Friends = 0x4,
+    Enemies = 0x8,
+    Neutrals = 0x10,
+    Targets = 0x20,
+    SecondTargets = 0x40,
+    Sonar = 0x100, ///< Shows only friends, and each only as the sweeping ring passes it.
+    NearEnemies = 0x200,
+    Planes = 0x400,
+    Torpedoes = 0x800,
+
+    AllMarks = Friends | Enemies | Neutrals | Targets | SecondTargets | NearEnemies | Planes | Torpedoes,
+    AllButSonar = 0xEFF,
 };
 
 struct TCompasElementInfo
@@ -56,8 +76,7 @@ public:
     std::optional<THUDSize> GetSize() const override;
 
     void SetMap(const TCompasMap& map) { m_Map = map; }
-    /// A sonar shows only friends, and each only as the sweeping ring passes it.
-    void SetSonar(bool sonar) { m_bSonar = sonar; }
+    void SetFlag(ECompasFlag flag, bool set) { m_Flags.Set(flag, set); }
     /// Adds, moves or removes the mark with the message's UID.
     void UpdateMark(const CClientFX& message);
     void ClearAllMarks();
@@ -77,14 +96,19 @@ private:
 
     /// The mark's index in the pool, or -1.
     int FindMark(uint32_t uid) const;
+    /// Does nothing while all marks are in use.
+    void AddMark(const CClientFX& message);
     void RemoveMark(uint32_t uid);
     /// The mark at an index of the pool, which is taken if it was free.
     TCompasElementInfo& ClaimMark(int index);
 
+    bool IsSonar() const { return m_Flags.Has(ECompasFlag::Sonar); }
+    bool Shows(ECompasMark kind) const;
     void DrawFace(THUDPoint centre, THUDSize size) const;
     void DrawMap(THUDPoint centre, THUDSize size) const;
     void DrawSonarSweep(THUDPoint centre, THUDSize size) const;
     void DrawMarks(THUDPoint centre);
+    void DrawMark(const TCompasElementInfo& mark, const TMarkLook& look, THUDPoint centre) const;
     TSighting Sight(const XVec3& position) const;
     std::optional<TMarkLook> LookOf(ECompasMark kind, const TSighting& sighting) const;
 
@@ -93,6 +117,6 @@ private:
     THUDSize m_Size{64, 64};
     THUDSize m_MarkArea{100, 100}; ///< The diameters of the rim that the marks stay within.
     float m_fHeading = 0;          ///< Radians.
-    bool m_bSonar = false;
+    TFlags<ECompasFlag> m_Flags = ECompasFlag::AllButSonar;
     CSparseArray<TCompasElementInfo> m_Marks{MaxMarks};
 };

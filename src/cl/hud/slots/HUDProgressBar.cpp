@@ -44,7 +44,7 @@ void CHUDProgressBar::Archive(CMedia& media)
 
 bool CHUDProgressBar::Update()
 {
-    UpdateValues({&m_PendingWidth});
+    UpdateValues({&m_PendingWidth, &m_PendingSpare});
     return true;
 }
 

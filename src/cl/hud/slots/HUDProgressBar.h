@@ -37,6 +37,7 @@ private:
     void DrawPiece(int texture, float left, float top, float width, uint32_t color, float shown = 1) const;
 
     CHUDValue m_PendingWidth;
+    CHUDValue m_PendingSpare; ///< No property uses it.
     THUDSize m_Size;
     float m_fLeftSize = 0;
     float m_fRightSize = 0;

@@ -45,7 +45,7 @@ void CHUDRepSprite::Blink(int count, const CHUDSlot* target, THUDPoint offset)
 
 bool CHUDRepSprite::Update()
 {
-    UpdateValues();
+    UpdateValues({&m_PendingSpare[0], &m_PendingSpare[1]});
     return true;
 }
 

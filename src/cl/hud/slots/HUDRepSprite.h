@@ -34,6 +34,7 @@ private:
     void DrawBlink(THUDPoint at, float age) const;
     void Advance(THUDPoint& at, float extraStep) const;
 
+    CHUDValue m_PendingSpare[2]; ///< No property uses them.
     THUDSize m_Size;
     CHUDTexture m_Background;
     CHUDTexture m_Sprite;

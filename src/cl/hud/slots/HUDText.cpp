@@ -64,7 +64,7 @@ void CHUDText::Initialize(const CHUDSlotInfo& info, CHUD& hud)
 
 bool CHUDText::Update()
 {
-    UpdateValues({&m_PendingVAlign, &m_PendingHAlign, &m_PendingText});
+    UpdateValues({&m_PendingScale, &m_PendingVAlign, &m_PendingHAlign, &m_PendingText});
     return true;
 }
 
@@ -137,6 +137,11 @@ void CHUDText::SetHAlign(EHUDTextHAlign align)
 void CHUDText::ChangeText(const char16_t* text)
 {
     m_PendingText.SaveValue(EHUDTransitionType::TextBody, Text(), text);
+}
+
+void CHUDText::ChangeScale(float scale)
+{
+    m_PendingScale.SaveValue(EHUDTransitionType::TextScale, m_fScale, scale);
 }
 
 void CHUDText::ChangeVAlign(EHUDTextVAlign align)

@@ -43,6 +43,7 @@ public:
     void SetHAlign(EHUDTextHAlign align);
 
     void ChangeText(const char16_t* text);
+    void ChangeScale(float scale);
     void ChangeVAlign(EHUDTextVAlign align);
     void ChangeHAlign(EHUDTextHAlign align);
 
@@ -51,6 +52,7 @@ private:
 
     const CSkarnFont* Font() const;
 
+    CHUDValue m_PendingScale;
     CHUDValue m_PendingVAlign;
     CHUDValue m_PendingHAlign;
     CHUDValue m_PendingText;
