@@ -48,10 +48,10 @@ void Bind(CInput& input, const CVarsContainer& args, bool inConsole)
         input.BindKey(EKeyEvent::Release, key, args.GetToken(3), 0, inConsole);
 }
 
-/// "sbind +KEY [COMMAND]": the HUD's menus borrow a key, and give it back.
+/// "sbind +DIK_KEY [COMMAND]": the HUD's menus borrow a key, and give it back.
 void BorrowKey(CInput& input, const CVarsContainer& args)
 {
-    input.Borrow(input.GetKeyByName(Str_ReturnAfter("+", args.GetToken(1))), args.GetToken(2));
+    input.Borrow(input.GetKeyByName(Str_ReturnAfter("+DIK_", args.GetToken(1))), args.GetToken(2));
 }
 
 void RunFile(CEngine& engine, const char* path)

@@ -29,6 +29,17 @@ bool IsKeyName(std::string_view name)
 
 } // namespace
 
+template <class Action>
+void CHUDMenuStack::ForEachSlot(Action action)
+{
+    for (const TLine& line : Lines())
+    {
+        action(line.m_pText);
+        action(line.m_pFrame);
+    }
+    action(m_pBackground);
+}
+
 bool CHUDMenuStack::InitMenu(const THUDMenuInfo& info, CHUD& hud)
 {
     m_nLines = std::min<int>(info.m_nCount, info.m_ppKeys ? MaxLines : static_cast<int>(ms_aaMenuKeys.size()));
@@ -54,17 +65,13 @@ bool CHUDMenuStack::AddSlots(CHUD& hud)
         line.m_pText = hud.AddSlot<CHUDText>();
         line.m_pFrame = hud.AddSlot<CHUDSprite>();
     }
-    return m_pBackground && std::ranges::all_of(Lines(), [](const TLine& line) { return line.m_pText && line.m_pFrame; });
+    return m_pBackground &&
+           std::ranges::all_of(Lines(), [](const TLine& line) { return line.m_pText && line.m_pFrame; });
 }
 
 void CHUDMenuStack::DeleteSlots(CHUD& hud)
 {
-    for (const TLine& line : Lines())
-    {
-        hud.DeleteSlot(line.m_pText);
-        hud.DeleteSlot(line.m_pFrame);
-    }
-    hud.DeleteSlot(m_pBackground);
+    ForEachSlot([&](CHUDSlot* slot) { hud.DeleteSlot(slot); });
 }
 
 void CHUDMenuStack::Describe(const THUDMenuInfo& info)
@@ -95,6 +102,9 @@ void CHUDMenuStack::Describe(const THUDMenuInfo& info)
 
 void CHUDMenuStack::LayOut(const THUDMenuInfo& info)
 {
+    // On a wide screen each slot would shift or stay by its own place, and the menu would come apart.
+    ForEachSlot([](CHUDSlot* slot) { slot->SetWidescreen(false); });
+
     const THUDPoint corner{static_cast<float>(info.m_nX), static_cast<float>(info.m_nY)};
     THUDSize used;
     for (int i = 0; i < m_nLines; ++i)
@@ -117,12 +127,7 @@ void CHUDMenuStack::LayOut(const THUDMenuInfo& info)
 
 void CHUDMenuStack::SetVisible(bool visible)
 {
-    for (const TLine& line : Lines())
-    {
-        line.m_pText->SetVisible(visible);
-        line.m_pFrame->SetVisible(visible);
-    }
-    m_pBackground->SetVisible(visible);
+    ForEachSlot([visible](CHUDSlot* slot) { slot->SetVisible(visible); });
 }
 
 void CHUDMenuStack::Show()

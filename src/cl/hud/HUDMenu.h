@@ -43,6 +43,8 @@ private:
     void DeleteSlots(CHUD& hud);
     void Describe(const THUDMenuInfo& info);
     void LayOut(const THUDMenuInfo& info);
+    template <class Action>
+    void ForEachSlot(Action action);
     void SetVisible(bool visible);
 
     THUDMenuInfo::ActionCallback m_pfnAction = nullptr;

@@ -80,6 +80,7 @@ public:
     void SetY(float y) { m_fY = y; }
     void SetColor(uint32_t color) { m_dwColor = color; }
     void SetVisible(bool visible) { m_bVisible = visible; }
+    void SetWidescreen(bool shifts) { m_bWidescreen = shifts; }
     void LinkTo(CHUDSlot* slot) { Link(&CHUDSlot::m_pLinkedTo, slot); }
 
     /// The slot as the kind T; null when it is of another.
@@ -102,7 +103,8 @@ protected:
     explicit CHUDSlot(EHUDSlotType type) : m_eType(type) {}
 
     void SetName(const char* name) { m_Name = name; }
-    /// Announces and applies the changes of place, colour and visibility, then the kind's own, and runs the transitions.
+    /// Announces and applies the changes of place, colour and visibility, then the kind's own, and runs the
+    /// transitions.
     void UpdateValues(std::initializer_list<CHUDValue*> own = {});
     void UpdateTransitions();
 

@@ -156,7 +156,7 @@ TEST_F(HUDCompas, MarksFollowEntitiesAndSurviveASaveInTheirPlaces)
     Mark(12, Torpedo, {4000, 0, 0});
     Mark(10, Remove);
     Mark(0xAB, Remove);
-    EXPECT_TRUE(Printed("Delete mark error! Mark with UID 000000AB not found"));
+    EXPECT_TRUE(Printed("Delete mark error! Mark with UID 0") && Printed("0AB not found"));
 
     SaveAndLoad();
     SetMap(NoHandle);

@@ -56,7 +56,8 @@ TEST_F(HUDInGame, TheCrosshairOpensWithTheSpreadAndGivesWayToABlock)
     cl_crosshair_type->SetString("0");
 
     const auto bars = Draw();
-    const float expected[][4] = {{570, 240, 20, 1}, {70, 240, 20, 1}, {320, 490, 1, 20}, {320, -10, 1, 20}, {320, 240, 1, 1}};
+    const float expected[][4] = {
+        {570, 240, 20, 1}, {70, 240, 20, 1}, {320, 490, 1, 20}, {320, -10, 1, 20}, {320, 240, 1, 1}};
     ASSERT_EQ(bars.size(), std::size(expected));
     for (size_t i = 0; i < bars.size(); ++i)
     {
@@ -121,11 +122,11 @@ TEST_F(HUDInGame, AMenusKeyRunsItsCommandAndIsThenUnbound)
     StartLevel();
     Command("menu First (cl_hud_compas 0) Second (cl_crosshair_type 7)");
     Frames(2);
-    Tap(EKey::Digit2);
+    Tap(EKey::D2);
     EXPECT_EQ(cl_crosshair_type->GetInt(), 7);
     EXPECT_FALSE(HUD().IsMenuActive());
     EXPECT_TRUE(Sent("sbind +DIK_1") && Sent("sbind +DIK_2"));
-    Tap(EKey::Digit1);
+    Tap(EKey::D1);
     EXPECT_EQ(cl_hud_compas->GetInt(), 1);
 }
 
@@ -191,15 +192,17 @@ TEST_F(HUDWeaponPanel, ClosesWithoutAChoiceAndStaysShutWhileForbidden)
     EXPECT_EQ(ActiveAfter("selectweapon 1"), 1);
 }
 
-TEST_F(HUDInGame, AMenusBackgroundReachesFiveUnitsBeyondItsFramedLines)
+TEST_F(HUDInGame, AMenusBackgroundReachesFiveUnitsBeyondItsFramedLinesOnAnyScreen)
 {
     StartWith(R"(} fonts { { file "font/regular" })");
-    Command("u_menux 250; u_menuy 100; menu short a (a longer line) b");
+    engine.draw2D.m_Screen.m_nLayoutWidth = 852;
+    Command("u_menux 20; u_menuy 150; menu short a (a longer line) b");
     Draw();
     const auto frames = Sprites("twoline");
     const host::TSprite back = Sprites("system/shade").at(0);
     ASSERT_EQ(frames.size(), 2u);
-    EXPECT_EQ(std::pair(frames[0].y, frames[1].y), std::pair(108.0f, 129.0f));
-    EXPECT_EQ(std::pair(back.y, back.height), std::pair(118.5f, 47.0f));
-    EXPECT_EQ(std::pair(back.x - back.width / 2, back.width), std::pair(245.0f, frames[1].width + 10));
+    EXPECT_EQ(std::pair(frames[0].y, frames[1].y), std::pair(158.0f, 179.0f));
+    EXPECT_EQ(frames[0].x - frames[0].width / 2, 20);
+    EXPECT_EQ(std::pair(back.y, back.height), std::pair(168.5f, 47.0f));
+    EXPECT_EQ(std::pair(back.x - back.width / 2, back.width), std::pair(15.0f, frames[1].width + 10));
 }

@@ -122,3 +122,19 @@ TEST_F(HUDSlots, HelpMessagesStackFromTheBottomWrapAndFade)
     Frame({"list"}, 300);
     EXPECT_TRUE(Sprites().empty());
 }
+
+TEST_F(HUDSlots, ASpriteChangesItsImageByNameAndTilesByItsSize)
+{
+    LoadSlots(R"(sprite { name "s" sizex 10 sizey 20 sizeby "box" sizebyy false autotexscale true autotexscale_h 3
+                          shaders { { file "one" name "a" } { file "lost" name "a" } { file "two" name "b" } } }
+                 game_item { name "box" sizex 30 sizey 40 })");
+    EXPECT_TRUE(Printed("HUD: adding shader error - duplicate shader name 'a'"));
+    EXPECT_FALSE(HUD().ChangeSprite(0, 2));
+    EXPECT_FALSE(HUD().ChangeSpriteByName(0, "c"));
+    EXPECT_TRUE(HUD().ChangeSpriteByName(0, "b"));
+    EXPECT_EQ(HUD().GetSpriteIndex(0), 0);
+
+    Frame({"s"});
+    const host::TSprite sprite = Sprites("two").at(0);
+    EXPECT_EQ(std::tuple(sprite.width, sprite.height, sprite.rect.u1, sprite.rect.v1), std::tuple(40, 20, 20, 30));
+}

@@ -1,3 +1,4 @@
+#include "cl/sys/Cvars.h"
 #include "tests/cl/hud/HUDSlotsFixture.h"
 
 #include <vector>
@@ -136,4 +137,29 @@ TEST_F(HUDTransition, AFaultyOneIsReportedAndTheRestLoad)
     EXPECT_EQ(engine.output.m_Lines, expected);
     EXPECT_FALSE(HUD().SetTransition(0, "bad"));
     EXPECT_TRUE(HUD().SetTransition(0, "a"));
+}
+
+TEST_F(HUDTransition, TheNinetySeventhIsRefused)
+{
+    std::string transitions;
+    for (int i = 1; i <= 97; ++i)
+        transitions += Move(std::to_string(i), "x", "");
+    LoadTransitions(transitions);
+    EXPECT_TRUE(Printed("HUD loading error: cant create transition limit exceed '97'"));
+    EXPECT_TRUE(HUD().SetTransition(0, "96"));
+}
+
+TEST_F(HUDTransition, DebuggingTellsOfChangesAndOfTheTransitionsTheyStart)
+{
+    LoadTransitions(Move("a", "x", R"(debuging true events { { event "beforechangecolor" } })"));
+    cl_hud_debuging->SetString("1");
+    engine.output.m_Lines.clear();
+    HUD().SetColor(0, 0xFF000000);
+    HUD().SetColor(0, 0xFF0000AB);
+    Run(500);
+    Run(250);
+    const std::vector<std::string> expected{"HUD change CommonColor ff0000ab",
+                                            "transition 't:a' state: 'start';  remaining time: 0.50",
+                                            "transition 't:a' state: 'processed';  remaining time: 0.75"};
+    EXPECT_EQ(engine.output.m_Lines, expected);
 }
