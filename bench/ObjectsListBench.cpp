@@ -1,5 +1,7 @@
+#include "Tulle/PropSystem/ClassInfo.h"
 #include "Tulle/PropSystem/ObjWithProps.h"
 #include "Tulle/PropSystem/ObjectsList.h"
+#include "shared/system/Format.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -32,6 +34,25 @@ void FindLiveObject(benchmark::State& state)
     }
 }
 
+/// The form editor asks for a name with every control that it makes or pastes. Here the first 50 are taken.
+void FindFreeName(benchmark::State& state)
+{
+    constexpr int Taken = 50;
+    CClassInfo root(CObjWithProps::ClassName);
+    CObjectsList list;
+    std::vector<CObjWithProps> objects(static_cast<size_t>(state.range(0)));
+    for (int number = 1; CObjWithProps & object : objects)
+    {
+        object.SetObjectIDs(Va(number <= Taken ? "Button%d" : "Label%d", number));
+        list.RegisterObject(&object, &root);
+        ++number;
+    }
+
+    for (auto _ : state)
+        benchmark::DoNotOptimize(list.GetFreeObjectName("Button"));
+}
+
 } // namespace
 
 BENCHMARK(FindLiveObject)->Arg(100)->Arg(10'000);
+BENCHMARK(FindFreeName)->Arg(100)->Arg(10'000);

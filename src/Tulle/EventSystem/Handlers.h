@@ -72,12 +72,24 @@ int ResultOrZero(Call call)
         return call();
 }
 
-template <class Class, class Result, class... Params>
-int CallHandlerMethod(Result (Class::*method)(Params...), CObjWithProps& receiver, const THandlerArgs& args)
+template <class Class, class... Params, class Method>
+int CallWithArgs(Method method, CObjWithProps& receiver, const THandlerArgs& args)
 {
     if (!(args.Suits<Params>() && ...))
         return EventNotHandled;
     return ResultOrZero([&] { return (static_cast<Class&>(receiver).*method)(args.Get<Params>()...); });
+}
+
+template <class Class, class Result, class... Params>
+int CallHandlerMethod(Result (Class::*method)(Params...), CObjWithProps& receiver, const THandlerArgs& args)
+{
+    return CallWithArgs<Class, Params...>(method, receiver, args);
+}
+
+template <class Class, class Result, class... Params>
+int CallHandlerMethod(Result (Class::*method)(Params...) const, CObjWithProps& receiver, const THandlerArgs& args)
+{
+    return CallWithArgs<Class, Params...>(method, receiver, args);
 }
 
 template <class Receiver, class Function, class Class>

@@ -45,6 +45,11 @@ public:
     void ForgetParent(const CClassInfo* parent);
     /// The object as an instance of this class or an ancestor; null for any other class.
     void* CastTo(void* object, const CClassInfo* ancestor) const;
+    template <class Ancestor>
+    Ancestor* CastTo(void* object) const
+    {
+        return static_cast<Ancestor*>(CastTo(object, g_pClassInfo<Ancestor>));
+    }
 
     void* NewInstance() const;
     int InitInstance(void* object) const;

@@ -39,6 +39,8 @@ int CObjWithProps::SetObjectIDs(const char* name)
     if (!name)
         return -1;
     m_ObjectIDs = name;
+    if (g_pObjectsList)
+        g_pObjectsList->ObjectRenamed(*this);
     return 0;
 }
 

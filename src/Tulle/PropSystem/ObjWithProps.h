@@ -130,6 +130,6 @@ private:
     void WriteParent(CBaseInterpriter& out, const TPropertyInfoRec& record, const TWriteInfoStruct& written);
 
     uint32_t m_dwUID = ++g_dwUID;
-    XStr m_ObjectIDs = "0";
+    XStr m_ObjectIDs = "0"; ///< The live objects are indexed by it: only `SetObjectIDs` may change it.
     std::shared_ptr<void> m_pLife;
 };

@@ -147,8 +147,7 @@ void CObjWithProps::WriteParent(CBaseInterpriter& out, const TPropertyInfoRec& r
 {
     const CClassInfo* parentClass = record.FindType()->GetClassInfoA();
     void* value = record.GetValueIn(GetHolder(record));
-    const auto* parent =
-        static_cast<CObjWithProps*>(parentClass ? parentClass->CastTo(value, g_pClassInfo<CObjWithProps>) : nullptr);
+    const CObjWithProps* parent = parentClass ? parentClass->CastTo<CObjWithProps>(value) : nullptr;
     out.InsertLine({"\tparent_ptr ", AddressText(parent)});
     out.InsertLine({Va("\tparent_index %d", written.IndexOf(parent))});
 }

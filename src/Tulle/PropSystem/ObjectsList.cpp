@@ -3,33 +3,52 @@
 #include "Tulle/PropSystem/ClassInfo.h"
 #include "Tulle/PropSystem/ObjWithProps.h"
 #include "shared/system/Format.h"
+#include "shared/system/Text.h"
 
-#include <algorithm>
+#include <functional>
+#include <iterator>
 
 namespace
 {
 
 constexpr int LastNameNumber = 1000;
 
+size_t HashOf(std::string_view name)
+{
+    return std::hash<std::string_view>{}(name);
+}
+
 } // namespace
 
 void CObjectsList::RegisterObject(void* object, CClassInfo* classInfo, EObjectKey key)
 {
+    if (!object)
+        return;
     if (const auto* known = m_ByAddress.Find(object))
-        ++(*known)->m_nRefCount;
-    else if (object)
     {
-        const bool hasProps = classInfo && classInfo->IsClass(CObjWithProps::ClassName);
-        const uint32_t uid = hasProps ? static_cast<CObjWithProps*>(object)->GetUID() : 0;
-        m_ByAddress.Add(object, m_Records.insert(m_Records.end(), {object, classInfo, 1, key, uid}));
+        ++(*known)->m_nRefCount;
+        return;
     }
+
+    const bool hasProps = classInfo && classInfo->IsClass(CObjWithProps::ClassName);
+    const uint32_t uid = hasProps ? static_cast<CObjWithProps*>(object)->GetUID() : 0;
+    const auto record = m_Records.insert(m_Records.end(), {object, classInfo, 1, key, uid, m_nNextRank++});
+    m_ByAddress.Add(object, record);
+    m_ByKey.Add(key, record->m_nRank, record);
+    IndexName(record);
 }
 
 void CObjectsList::UnRegisterObject(const void* object)
 {
-    if (const auto* known = m_ByAddress.Find(object))
-        m_Records.erase(*known);
+    const auto* known = m_ByAddress.Find(object);
+    if (!known)
+        return;
+
+    const Records::iterator record = *known;
     m_ByAddress.Remove(object);
+    m_ByKey.Remove(record->m_dwKey, record->m_nRank);
+    m_ByName.Remove(record->m_nNameHash, record->m_nRank);
+    m_Records.erase(record);
 }
 
 void CObjectsList::UnRegisterObject(EObjectKey key)
@@ -38,32 +57,43 @@ void CObjectsList::UnRegisterObject(EObjectKey key)
         UnRegisterObject(record->m_pObject);
 }
 
-const CObjectsList::Record* CObjectsList::Answer(Records::const_iterator found, int* index) const
+void CObjectsList::ObjectRenamed(const CObjWithProps& object)
 {
-    const bool exists = found != m_Records.end();
+    if (const auto* known = m_ByAddress.Find(&object))
+        IndexName(*known);
+}
+
+void CObjectsList::IndexName(Records::iterator record)
+{
+    const CObjWithProps* object = record->GetObjWithProps();
+    if (!object)
+        return;
+    m_ByName.Remove(record->m_nNameHash, record->m_nRank);
+    record->m_nNameHash = HashOf(object->GetObjectIDs());
+    m_ByName.Add(record->m_nNameHash, record->m_nRank, record);
+}
+
+const CObjectsList::Record* CObjectsList::Answer(const Records::iterator* found, int* index) const
+{
     if (index)
-        *index = exists ? static_cast<int>(std::distance(m_Records.begin(), found)) : -1;
-    return exists ? &*found : nullptr;
+        *index = found ? static_cast<int>(std::distance<Records::const_iterator>(m_Records.begin(), *found)) : -1;
+    return found ? &**found : nullptr;
 }
 
 const CObjectsList::Record* CObjectsList::FindInfoRecForObject(const void* object, int* index) const
 {
-    const auto* known = m_ByAddress.Find(object);
-    return Answer(known ? *known : m_Records.end(), index);
+    return Answer(m_ByAddress.Find(object), index);
 }
 
 const CObjectsList::Record* CObjectsList::FindInfoRecForObject(EObjectKey key, int* index) const
 {
-    return Answer(std::ranges::find(m_Records, key, &Record::m_dwKey), index);
+    return Answer(m_ByKey.FindFirst(key), index);
 }
 
 const CObjectsList::Record* CObjectsList::FindInfoRecForObject(const char* name, int* index) const
 {
-    const auto hasName = [&](const Record& record) {
-        const CObjWithProps* object = record.GetObjWithProps();
-        return object && object->GetObjectIDs() == name;
-    };
-    return Answer(std::ranges::find_if(m_Records, hasName), index);
+    const auto hasName = [&](Records::iterator record) { return record->GetObjWithProps()->GetObjectIDs() == name; };
+    return Answer(m_ByName.FindFirst(HashOf(ViewOf(name)), hasName), index);
 }
 
 XStr CObjectsList::GetFreeObjectName(std::string_view prefix) const

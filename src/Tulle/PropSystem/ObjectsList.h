@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Tulle/GUIShared/AddressMap.h"
+#include "Tulle/GUIShared/OrderedIndex.h"
 #include "Tulle/GUIShared/Str.h"
 #include "Tulle/GUIShared/TaggedContainers.h"
 
@@ -26,10 +27,12 @@ struct CObjectsListObjectInfoRec
     int m_nRefCount = 0; ///< How often it was registered; one removal undoes them all.
     EObjectKey m_dwKey = EObjectKey::None;
     uint32_t m_dwUID = 0;
+    uint64_t m_nRank = 0;   ///< Rises with every new record.
+    size_t m_nNameHash = 0; ///< Of the name under which a `CObjWithProps` is indexed.
 };
 
 /// The live objects, in the order of registration. A `CObjWithProps` is known by the address of that base.
-/// Look-ups find the first record that matches, and `index` receives its position or -1.
+/// Look-ups go by hash and find the first record that matches. `index` receives its position or -1, which costs a walk.
 class CObjectsList
 {
 public:
@@ -38,6 +41,8 @@ public:
     void RegisterObject(void* object, CClassInfo* classInfo, EObjectKey key = EObjectKey::None);
     void UnRegisterObject(const void* object);
     void UnRegisterObject(EObjectKey key);
+    /// Indexes a live object under its new name.
+    void ObjectRenamed(const CObjWithProps& object);
 
     /// The address is never followed, so it may be that of an object that is gone.
     const Record* FindInfoRecForObject(const void* object, int* index = nullptr) const;
@@ -58,10 +63,14 @@ public:
 private:
     using Records = ToolkitList<Record>;
 
-    const Record* Answer(Records::const_iterator found, int* index) const;
+    void IndexName(Records::iterator record);
+    const Record* Answer(const Records::iterator* found, int* index) const;
 
     Records m_Records;
     TAddressMap<Records::iterator> m_ByAddress;
+    TOrderedIndex<EObjectKey, Records::iterator> m_ByKey;
+    TOrderedIndex<size_t, Records::iterator> m_ByName;
+    uint64_t m_nNextRank = 0;
 };
 
 inline constinit std::unique_ptr<CObjectsList> g_pObjectsList;

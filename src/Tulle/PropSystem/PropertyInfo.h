@@ -31,6 +31,8 @@ struct TFieldAccess
     void* (*m_pfnGetValue)(void* holder) = nullptr; ///< Follows the field's pointers.
     int m_nSize = 0;
     int m_nPtrLevel = 0;
+    bool m_bFloat = false;
+    CClassInfo* const* m_ppClass = nullptr; ///< Where the description of the value's class appears, if it gets one.
 };
 
 struct TPropertyInfoRec

@@ -6,7 +6,7 @@
 //     {
 //         RegisterEnum<ELook>("TLook", {{"flat", ELook::Flat}, {"raised", ELook::Raised}});
 //         RegisterClass<CImageButton>(Palette::Additional, ClassFlag::Control)
-//             .Property<&Self::look>("look", "TLook")
+//             .Property<&Self::look, &Self::SetLook>("look", "TLook")
 //             .Property<&Self::im_default>("im_default", "CImage*")
 //             .Property<&Self::title, &Self::SetTitle>("title", "XStr", EProperty::NotInTree)
 //             .Event(NAMED_EVENT(EV_THIS_CONTROL_MOUSE_CLICK), "OnMouseClick", MousePrototype)
@@ -63,6 +63,7 @@ void AddMember(CBaseVariableType* enumOrSet, const char* name, int32_t value);
 template <class T>
 struct TField
 {
+    using Value = T;
     static constexpr int PtrLevel = 0;
     static void* Follow(T& field) { return std::addressof(field); }
 };
@@ -70,6 +71,7 @@ struct TField
 template <class T>
 struct TField<T*>
 {
+    using Value = typename TField<T>::Value;
     static constexpr int PtrLevel = TField<T>::PtrLevel + 1;
     static void* Follow(T* field)
     {
@@ -84,6 +86,7 @@ struct TField<T*>
 template <>
 struct TField<void*>
 {
+    using Value = CObjWithProps;
     static constexpr int PtrLevel = 1;
     static void* Follow(void* field);
 };
@@ -128,8 +131,9 @@ void AddNamedValues(EBaseKind kind, const char* name, std::initializer_list<TMem
 {
     static_assert(sizeof(E) <= sizeof(int32_t));
     CBaseVariableType* type = AddPlainType(kind, name, sizeof(E));
+    // Values are widened with zeros when they are looked up, so a narrow negative member must be too.
     for (const TMember<E>& member : members)
-        AddMember(type, member.m_pName, static_cast<int32_t>(member.m_Value));
+        AddMember(type, member.m_pName, static_cast<int32_t>(static_cast<std::make_unsigned_t<E>>(member.m_Value)));
 }
 
 } // namespace reflection
@@ -147,22 +151,22 @@ public:
         info->Publish(g_pClassInfo<T>);
     }
 
-    /// A field: a value, or a pointer, owner or weak reference for a type text with a "*". A `Setter` is a method, or
-    /// a function of the object, that takes every text assigned as a `const char*` and returns a code or nothing.
+    /// `Member` is a field, or a method or function of the object that returns a reference to one: a value, or a
+    /// pointer, owner or weak reference for a type text with a "*". A `Setter`, a method or function too, takes over
+    /// every assignment. It is given the new value or, if it wants a `const char*`, the text, and returns a code or
+    /// nothing.
     template <auto Member, auto Setter = nullptr>
     TClassBuilder& Property(const char* name, const char* typeText, TPropertyFlags flags = {})
     {
-        if constexpr (std::is_null_pointer_v<decltype(Setter)>)
-            return Add(name, typeText, flags, AccessTo<Member>(), nullptr, nullptr);
-        else
-            return Add(name, typeText, flags, AccessTo<Member>(), SetThunk<Setter>, nullptr);
-    }
-
-    /// A field that scripts give in a form of its own: the `Reader` takes the `CBaseInterpriter&` at the value.
-    template <auto Member, auto Reader>
-    TClassBuilder& PropertyReadBy(const char* name, const char* typeText, TPropertyFlags flags = {})
-    {
-        return Add(name, typeText, flags, AccessTo<Member>(), nullptr, ReadThunk<Reader>);
+        if (m_pInfo)
+        {
+            m_pInfo->RegisterProperty({.m_pName = name,
+                                       .m_TypeText = typeText,
+                                       .m_dwFlags = flags,
+                                       .m_Field = AccessTo<Member>(),
+                                       .m_pfnSetter = SetterOf<Member, Setter>()});
+        }
+        return *this;
     }
 
     /// Offers an event to the form editor.
@@ -184,46 +188,55 @@ public:
     }
 
 private:
-    TClassBuilder& Add(const char* name, const char* typeText, TPropertyFlags flags, TFieldAccess field,
-                       TPropertyTextFn setter, TPropertyReadFn reader)
+    template <auto Member>
+    using FieldType = std::remove_reference_t<std::invoke_result_t<decltype(Member), T&>>;
+
+    template <auto Member>
+    static FieldType<Member>& FieldIn(void* holder)
     {
-        if (m_pInfo)
-        {
-            m_pInfo->RegisterProperty({.m_pName = name,
-                                       .m_TypeText = typeText,
-                                       .m_dwFlags = flags,
-                                       .m_Field = field,
-                                       .m_pfnSetter = setter,
-                                       .m_pfnReader = reader});
-        }
-        return *this;
+        return std::invoke(Member, *static_cast<T*>(holder));
     }
 
     template <auto Member>
     static TFieldAccess AccessTo()
     {
-        using Type = std::remove_reference_t<decltype(std::declval<T&>().*Member)>;
-        using Field = reflection::TField<Type>;
-        return {[](void* holder) { return Field::Follow(static_cast<T*>(holder)->*Member); }, sizeof(Type),
-                Field::PtrLevel};
+        using Field = reflection::TField<FieldType<Member>>;
+        return {.m_pfnGetValue = [](void* holder) { return Field::Follow(FieldIn<Member>(holder)); },
+                .m_nSize = sizeof(FieldType<Member>),
+                .m_nPtrLevel = Field::PtrLevel,
+                .m_bFloat = std::is_same_v<typename Field::Value, float>,
+                .m_ppClass = &g_pClassInfo<typename Field::Value>};
     }
 
-    template <auto Function, class Argument>
+    template <auto Member, auto Setter>
+    static TPropertyTextFn SetterOf()
+    {
+        if constexpr (std::is_null_pointer_v<decltype(Setter)>)
+            return nullptr;
+        else if constexpr (std::is_invocable_v<decltype(Setter), T&, FieldType<Member>&>)
+            return SetValue<Member, Setter>;
+        else
+            return [](void* holder, const TPropertyInfoRec*, XStr& text) { return Call<Setter>(holder, text.c_str()); };
+    }
+
+    template <auto Member, auto Setter>
+    static int SetValue(void* holder, const TPropertyInfoRec* record, XStr& text)
+    {
+        static_assert(reflection::TField<FieldType<Member>>::PtrLevel == 0, "a pointer has no text form");
+        const CBaseVariableType* type = record->FindType();
+        if (!type)
+            return -1;
+
+        FieldType<Member> value = FieldIn<Member>(holder); // A set's text may add to what is there.
+        if (const int result = type->StringToValue(text, &value))
+            return result;
+        return Call<Setter>(holder, value);
+    }
+
+    template <auto Setter, class Argument>
     static int Call(void* holder, Argument&& argument)
     {
-        return holder ? ResultOrZero([&] { return std::invoke(Function, *static_cast<T*>(holder), argument); }) : -1;
-    }
-
-    template <auto Setter>
-    static int SetThunk(void* holder, const TPropertyInfoRec*, XStr& text)
-    {
-        return Call<Setter>(holder, text.c_str());
-    }
-
-    template <auto Reader>
-    static int ReadThunk(void* holder, const TPropertyInfoRec*, CBaseInterpriter* reader, void*)
-    {
-        return reader ? Call<Reader>(holder, *reader) : -1;
+        return ResultOrZero([&] { return std::invoke(Setter, *static_cast<T*>(holder), argument); });
     }
 
     CClassInfo* m_pInfo;

@@ -21,3 +21,20 @@ TEST(ObjectsList, RemovalsLoseNoOtherObjectAndKeepTheOrder)
         ASSERT_EQ(index, i % 2 ? static_cast<int>(i / 2) : -1);
     }
 }
+
+TEST(ObjectsList, AKeyFindsAndRemovesItsEarliestObject)
+{
+    constexpr EObjectKey Key{7};
+    int objects[3] = {};
+    CObjectsList list;
+    list.RegisterObject(&objects[0], nullptr);
+    list.RegisterObject(&objects[1], nullptr, Key);
+    list.RegisterObject(&objects[2], nullptr, Key);
+    for (int* expected : {&objects[1], &objects[2]})
+    {
+        EXPECT_EQ(list.FindInfoRecForObject(Key)->m_pObject, expected);
+        list.UnRegisterObject(Key);
+    }
+    EXPECT_EQ(list.FindInfoRecForObject(Key), nullptr);
+    EXPECT_EQ(list.Count(), 1);
+}

@@ -17,8 +17,7 @@ class CWidget : public CObjWithProps
     REFLECTED_CLASS(CWidget, CObjWithProps);
 
     virtual int OnKey(CKeyboardEvent* event) { return static_cast<int>(event->key); }
-    int OnDialog(CWidget* dialog, int result) { return dialog->pos.x + result; }
-    int ReadTop(CBaseInterpriter& in) { return in.ExpectInteger(pos.y); }
+    int OnDialog(const CWidget* dialog, int result) const { return dialog->pos.x + result; }
     void Close() { delete this; }
 
     TPoint2D pos;
@@ -41,6 +40,27 @@ class CFancyWidget : public CPadding, public CWidget
 
     std::unique_ptr<CImage> image = std::make_unique<CImage>();
     TWeakRef<CFancyWidget> buddy;
+};
+
+enum class ESlant : int8_t
+{
+    Back = -1,
+    Upright = 0,
+};
+
+struct TGauge
+{
+    int& Limit() { return range.y; }
+    void SetSlant(ESlant value) { slant = value, ++changes; }
+    void SetFlags(TFlags<EStdAlign> value) { flags = value, ++changes; }
+    void SetLit(bool value) { lit = value, ++changes; }
+
+    TPoint2D range;
+    ESlant slant = ESlant::Upright;
+    TFlags<EStdAlign> flags = EStdAlign::KeepAspect;
+    bool lit = true;
+    int changes = 0;
+    CWidget* owner = nullptr;
 };
 
 void CWidget::Register()
@@ -289,11 +309,81 @@ TEST_F(Objects, AnEventsSenderIsFollowedOnlyIfItIsLive)
 
 TEST_F(Objects, ADuplicatePropertyIsReportedAndHidesTheFirst)
 {
-    RegisterClass<CFancyWidget>().PropertyReadBy<&CFancyWidget::m_nPadding, &CWidget::ReadTop>("pos", "TInt64");
+    RegisterClass<CFancyWidget>().Property<&CFancyWidget::m_nPadding>("pos", "TInt64");
     ExpectProblem("'CFancyWidget' this name is already in use");
     ExpectProblem("property 'pos' of Class 'CFancyWidget' property already registred");
     EXPECT_EQ(Read(widget, "{ pos 8 }"), 0);
-    EXPECT_EQ(widget.pos.y, 8);
+    EXPECT_EQ(widget.m_nPadding, 8);
+}
+
+TEST_F(Objects, ASetterIsGivenTheValueAndNothingWhenTheTextIsBad)
+{
+    RegisterEnum<ESlant>("TSlant", {{"back", ESlant::Back}, {"upright", ESlant::Upright}});
+    RegisterStruct<TGauge>("TGauge")
+        .Property<&TGauge::Limit>("limit", "int")
+        .Property<&TGauge::slant, &TGauge::SetSlant>("slant", "TSlant")
+        .Property<&TGauge::flags, &TGauge::SetFlags>("flags", "TStdAlignFlags")
+        .Property<&TGauge::lit, &TGauge::SetLit>("lit", "bool");
+    ASSERT_EQ(g_pTypesList->CheckIntegrity(), 0);
+
+    TGauge gauge;
+    CClassInfo& info = *g_pClassInfo<TGauge>;
+    in.SetText("limit 9 slant back flags +scale_if_larger lit 0 ");
+    for (int line = 0; line < 4; ++line)
+        EXPECT_EQ(info.ReadPropertyValue(&gauge, in), 0) << line;
+    EXPECT_EQ(info.SetPropertyValue(&gauge, "slant", "forward"), -1);
+    EXPECT_EQ(gauge.changes, 3);
+
+    CBaseInterpriter out;
+    info.WritePropertys(&gauge, out);
+    EXPECT_EQ(out.GetText(),
+              "limit\t\t9\r\nslant\t\tback\r\nflags\t\t( keep_aspect, scale_if_larger )\r\nlit\t\t0\r\n");
+}
+
+TEST_F(Objects, ATypeTextMustTellTheTruthAboutItsField)
+{
+    RegisterStruct<TGauge>("A").Property<&TGauge::changes>("whole", "float");
+    RegisterStruct<TGauge>("B").Property<&TGauge::owner>("plain", "CFancyWidget*");
+    RegisterStruct<TGauge>("C").Property<&TGauge::lit>("inPlace", "bool*");
+    RegisterStruct<TGauge>("D").Property<&TGauge::range>("point", "TScale2D");
+    EXPECT_EQ(g_pTypesList->CheckIntegrity(), -1);
+    for (const char* property : {"whole", "plain", "inPlace", "point"})
+        ExpectProblem(Va("Property '%s' of Class", property));
+}
+
+TEST_F(Objects, AValueAloneIsReadForARecord)
+{
+    const TPropertyInfoRec* name = widget.GetClassInfoA()->FindPropRecByPropName("ids");
+    in.SetText("\"Read1\" 5 ");
+    EXPECT_EQ(widget.SetPropertyValue(name, &in), 0);
+    EXPECT_NE(widget.SetPropertyValue(name, &in), 0);
+    EXPECT_EQ(widget.GetObjectIDs(), "Read1");
+
+    EXPECT_EQ(widget.SetPropertyValue(name, static_cast<CBaseInterpriter*>(nullptr)), -1);
+    ExpectProblem("'Set Property Value, pBI'");
+    int value = 0;
+    EXPECT_EQ(widget.GetPropertyValue("pos.x", &value), -1);
+    ExpectProblem("Property 'pos.x' not found in class 'CFancyWidget', called from 'Get Property Value'");
+}
+
+TEST_F(Objects, ANameFindsTheEarliestObjectThatBearsItNow)
+{
+    const auto indexOf = [](const char* name) {
+        int index = 0;
+        g_pObjectsList->FindInfoRecForObject(name, &index);
+        return index;
+    };
+    auto first = std::make_unique<CWidget>();
+    first->InitInstance();
+    widget.SetObjectIDs("Box");
+    EXPECT_EQ(indexOf("Box"), -1);
+    widget.InitInstance();
+    EXPECT_EQ(indexOf("Box"), 1);
+
+    EXPECT_EQ(Read(*first, "{ ids \"Box\" }"), 0);
+    EXPECT_EQ(std::vector({indexOf("Box"), indexOf("box"), indexOf("0")}), std::vector({0, -1, -1}));
+    first.reset();
+    EXPECT_EQ(g_pObjectsList->FindInfoRecForObject("Box")->GetObjWithProps(), &widget);
 }
 
 TEST(ObjectsContainer, GrowsSlowlyAndReusesTheLowestSlot)

@@ -3,6 +3,7 @@
 #include "Tulle/PropSystem/Types/EnumTypes.h"
 #include "Tulle/PropSystem/Types/TypesList.h"
 #include "Tulle/PropSystem/Types/TypesStorage.h"
+#include "Tulle/VisualDataEditors/RegistredVarEditorControls.h"
 #include "shared/xmath/Euler.h"
 #include "tests/support/ToolkitTest.h"
 
@@ -155,7 +156,7 @@ TEST_F(Types, AHostDescribesClassesByOffsets)
     base->Release();
     m_TypesStorage.CreateSetDesc("TEmpty", 4)->Release();
     EXPECT_EQ(g_pTypesList->CheckIntegrity(), -1);
-    ExpectProblem("'TMode'");
+    ExpectProblem("\xF2\xE8\xEF \xE4\xE0\xED\xED\xFB\xF5 'TMode'."); // "тип данных", in code page 1251
     ExpectProblem("'TEmpty'");
 
     IxEnumDesc* mode = m_TypesStorage.CreateEnumDesc("TMode", 4);
@@ -167,6 +168,35 @@ TEST_F(Types, AHostDescribesClassesByOffsets)
     EXPECT_EQ(std::vector({object[0], object[1]}), std::vector({7, 3}));
     EXPECT_EQ(info.GetClassPath(), "Base@Child");
     EXPECT_EQ(info.NewInstance(), nullptr);
+}
+
+TEST_F(Types, AHostsReaderTakesOverTheScript)
+{
+    const TPropertyReadFn readPair = [](void*, const TPropertyInfoRec*, CBaseInterpriter* in, void* holder) {
+        auto* pair = static_cast<int*>(holder);
+        return in->ExpectInteger(pair[1]) + in->ExpectInteger(pair[0]);
+    };
+    IxClassDesc* pair = m_TypesStorage.CreateClassDesc("Pair", 8, nullptr);
+    pair->RegProp("both", "TInt64", nullptr, nullptr, 0, readPair, nullptr, nullptr, nullptr, 0);
+    pair->Release();
+
+    int object[2] = {};
+    reader.SetText("both 1 2 ");
+    EXPECT_EQ(g_pTypesList->FindClassInfo("Pair")->ReadPropertyValue(object, reader), 0);
+    EXPECT_EQ(std::vector({object[0], object[1]}), std::vector({2, 1}));
+}
+
+TEST(ValueEditors, AreChosenByTypeNameAndElseByKind)
+{
+    CRegistredVarEditorControls editors;
+    editors.RegisterVarEditorControl(EBaseKind::String, "Plain");
+    editors.RegisterVarEditorControl(EBaseKind::String, "Later");
+    editors.RegisterVarEditorControl(EBaseKind::String, "Files", "file_name;*");
+    editors.RegisterVarEditorControl(EBaseKind::Int, "Check", "bool");
+    EXPECT_EQ(editors.FindItem(EBaseKind::String, "file_name")->m_EditorClass, "Files");
+    EXPECT_EQ(editors.FindItem(EBaseKind::String, "XStr")->m_EditorClass, "Plain");
+    EXPECT_EQ(editors.FindItem(EBaseKind::Int, nullptr)->m_EditorClass, "Check");
+    EXPECT_EQ(editors.FindItem(EBaseKind::Float, "float"), nullptr);
 }
 
 TEST(TypeText, HasOneWordThenStarsThenACount)

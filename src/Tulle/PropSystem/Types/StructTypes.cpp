@@ -3,6 +3,24 @@
 #include "Tulle/GUIShared/TextSource.h"
 #include "shared/system/Format.h"
 
+namespace
+{
+
+/// Whether the type text tells the truth about the field. A host's offsets are taken on trust.
+bool Fits(const TPropertyInfoRec& record, const CBaseVariableType& type)
+{
+    const TFieldAccess& field = record.m_Field;
+    if (!field.m_pfnGetValue)
+        return true;
+
+    const CClassInfo* fieldClass = *field.m_ppClass;
+    return field.m_nPtrLevel == record.m_nPtrLevel && (record.IsPointer() || field.m_nSize == type.GetSize()) &&
+           field.m_bFloat == (type.GetBaseKind() == EBaseKind::Float) &&
+           (!fieldClass || fieldClass->IsClass(type.GetName()));
+}
+
+} // namespace
+
 CStructVariableType::CStructVariableType(EBaseKind kind, const char* name, int size)
     : CBaseVariableType(kind, name, size), m_pClassInfo(MakeUnique<CClassInfo>(EMemoryTag::Toolkit, GetName()))
 {
@@ -57,10 +75,7 @@ int CStructVariableType::CheckProperty(const TPropertyInfoRec& record) const
                              GetName(), record.m_pName, record.m_TypeText));
     }
 
-    const TFieldAccess& field = record.m_Field;
-    const bool fits =
-        field.m_nPtrLevel == record.m_nPtrLevel && (record.IsPointer() || field.m_nSize == type->GetSize());
-    if (fits || !field.m_pfnGetValue)
+    if (Fits(record, *type))
         return xOK;
     return ReportFlaw(
         Va(u"Property '%s' of Class '%s' does not fit its type '%s'.", record.m_pName, GetName(), record.m_TypeText));
