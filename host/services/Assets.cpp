@@ -53,12 +53,14 @@ T Classify(std::string_view name, const TRule<T> (&rules)[N], T otherwise)
 
 constexpr TRule<TTextureAsset> TextureRules[] = {
     {"sfx/fade", {Solid, White, Multiply}},
-    {"system/sblack system/credits_", {Solid, 0xFF000000}},
+    {"system/sblack", {Solid, 0xFF000000, Veil}},
+    {"system/credits_", {Solid, 0xFF000000}},
     {"system/shade", {Solid, 0x80000000}},
     {"system/ally", {Ring, 0xFF60FF60}},
     {"ui/logo", {Glow, White, Add}},
     {"font/ ui/ system/", {}},
     {"thermo _nm envmap", {Glow, Haze}},
+    {"marks/*blood", {Splat, 0xE0400808}}, // decals come in white, which doubles a tint
     {"blood", {Splat, Blood}},
     {"marks/bullet", {Hole, 0xFF181818}},
     {"marks/explosion marks/body_burn", {Puff, 0xE0101010}},

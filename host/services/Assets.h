@@ -14,6 +14,7 @@ enum class EBlend
     Alpha,
     Add,
     Multiply,
+    Veil, ///< alpha is how much of the picture shows through
 };
 
 /// What is painted for a texture that has no file.

@@ -11,7 +11,7 @@ namespace host
 {
 
 /// Counts textures and records sprites and debug shapes.
-class CDraw2D final : public IArdexDraw2D
+class CDraw2D : public IArdexDraw2D
 {
 public:
     static constexpr float VideoLength = 3;

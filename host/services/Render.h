@@ -11,7 +11,7 @@ namespace host
 {
 
 /// Keeps the models and the camera, and records the scene.
-class CRender final : public IArdexRender
+class CRender : public IArdexRender
 {
 public:
     CRender(CAssets& assets, TDrawLists& lists, const CGeometry& geometry);

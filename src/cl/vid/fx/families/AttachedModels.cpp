@@ -116,7 +116,9 @@ void CAttachedModels::Save(CMedia& media)
 
 void CAttachedModels::Load(CMedia& media)
 {
-    LoadRecords(media, ArchiveAttachedModel, [this](const XCLAttachedModel& record) {
+    LoadRecords(media, ArchiveAttachedModel, [this](XCLAttachedModel& record) {
+        // The frame clock does not come back with a saved game.
+        record.m_fStart = g_Timer->m_fTime - record.m_fElapsed;
         if (record.m_pEntity)
             AddToPool(m_Pool, record);
     });

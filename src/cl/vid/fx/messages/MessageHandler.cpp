@@ -137,14 +137,18 @@ XCLFXManager::CMessageHandler::CMessageHandler(XCLFXManager& manager, const CCli
 {
 }
 
-bool XCLFXManager::CMessageHandler::Handle()
+bool XCLFXManager::CMessageHandler::Handle() const
 {
-    const EClientFX type = m_Message.type;
+    return SpawnPlainEffect() || HandleBlast() || HandleWorldEvent() || HandleScreenEvent() || HandleAbility() ||
+           HandleUpkeep();
+}
+
+bool XCLFXManager::CMessageHandler::HandleBlast() const
+{
     const XVec3& pos = m_Message.pos;
     const XVec3& vec = m_Message.vec;
     const int32_t param = m_Message.param;
-
-    switch (type)
+    switch (m_Message.type)
     {
     case EClientFX::DirectedGrenadeExplosion:
         SpawnGrenadeExplosion(vec);
@@ -177,7 +181,20 @@ bool XCLFXManager::CMessageHandler::Handle()
         if (m_pEntity)
             Spawn(EEffect::EarthQuake, {.m_vOrigin = pos, .m_vDir = vec, .m_nParam = TopBit}, EClientFX::EarthQuake);
         break;
+    default:
+        return false;
+    }
+    return true;
+}
 
+bool XCLFXManager::CMessageHandler::HandleWorldEvent() const
+{
+    const EClientFX type = m_Message.type;
+    const XVec3& pos = m_Message.pos;
+    const XVec3& vec = m_Message.vec;
+    const int32_t param = m_Message.param;
+    switch (type)
+    {
     case EClientFX::Tracer:
         SpawnTracers();
         break;
@@ -213,7 +230,20 @@ bool XCLFXManager::CMessageHandler::Handle()
         Spawn(EEffect::TemporaryGlobeLighting,
               {.m_vOrigin = pos, .m_vDir = vec.getNormalized() * 2, .m_nParam = param});
         break;
+    default:
+        return false;
+    }
+    return true;
+}
 
+bool XCLFXManager::CMessageHandler::HandleScreenEvent() const
+{
+    const EClientFX type = m_Message.type;
+    const XVec3& pos = m_Message.pos;
+    const XVec3& vec = m_Message.vec;
+    const int32_t param = m_Message.param;
+    switch (type)
+    {
     case EClientFX::Blur:
         if (IsAboutPlayer() && (cl_fx_onscreenblood->IsSet() || param == 1))
             Spawn(EEffect::Blur, {.m_vOrigin = pos, .m_nParam = param});
@@ -242,7 +272,18 @@ bool XCLFXManager::CMessageHandler::Handle()
     case EClientFX::PlayVideo:
         PlayVideo();
         break;
+    default:
+        return false;
+    }
+    return true;
+}
 
+bool XCLFXManager::CMessageHandler::HandleAbility() const
+{
+    const EClientFX type = m_Message.type;
+    const XVec3& pos = m_Message.pos;
+    switch (type)
+    {
     case EClientFX::Stasis:
         SwitchStasis();
         break;
@@ -261,7 +302,16 @@ bool XCLFXManager::CMessageHandler::Handle()
         Spawn(type == EClientFX::ZornFX ? EEffect::ZornFX : EEffect::ZornHighlight,
               {.m_vOrigin = pos.WithY(2 * pos.y), .m_pOwner = m_pEntity});
         break;
+    default:
+        return false;
+    }
+    return true;
+}
 
+bool XCLFXManager::CMessageHandler::HandleUpkeep() const
+{
+    switch (m_Message.type)
+    {
     case EClientFX::DetachEffects:
     case EClientFX::DetachOtherEffects:
         DetachEffects();
@@ -276,9 +326,8 @@ bool XCLFXManager::CMessageHandler::Handle()
     case EClientFX::PrecacheEffect:
         m_Manager.PrecacheEffect(m_Message.entity);
         break;
-
     default:
-        return SpawnPlainEffect();
+        return false;
     }
     return true;
 }
@@ -445,7 +494,8 @@ void XCLFXManager::CMessageHandler::PlayVideo() const
 
     // The game waits for the video's end, which only the effect would report.
     gm->pDraw2D->CloseVideo();
-    gm->GAME_GetState()->pOnVideoDone();
+    if (const auto onVideoDone = gm->GAME_GetState()->pOnVideoDone)
+        onVideoDone();
 }
 
 void XCLFXManager::CMessageHandler::DetachEffects() const

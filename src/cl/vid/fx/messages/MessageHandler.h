@@ -10,7 +10,7 @@ public:
     CMessageHandler(XCLFXManager& manager, const CClientFX& message);
 
     /// False for a type that is not the effects' business.
-    bool Handle();
+    bool Handle() const;
 
 private:
     /// The effect's key is the message's type, unless another is named.
@@ -18,8 +18,15 @@ private:
     bool Spawn(EEffect id, const XCLEffectParams& params, EClientFX key) const;
     bool IsAboutPlayer() const;
 
-    // MessageHandler.cpp
+    // Each takes its own types, and answers false for the rest.
     bool SpawnPlainEffect() const;
+    bool HandleBlast() const;
+    bool HandleWorldEvent() const;
+    bool HandleScreenEvent() const;
+    bool HandleAbility() const;
+    bool HandleUpkeep() const;
+
+    // MessageHandler.cpp
     void SpawnTracers() const;
     void SpawnWaterSplash() const;
     void SpawnDropsOnCamera() const;
