@@ -57,6 +57,7 @@ constexpr TRule<TTextureAsset> TextureRules[] = {
     {"system/credits_", {Solid, 0xFF000000}},
     {"system/shade", {Solid, 0x80000000}},
     {"system/ally", {Ring, 0xFF60FF60}},
+    {"ui/zorndoc", {Solid, 0x50F3EC00}},
     {"ui/logo", {Glow, White, Add}},
     {"font/ ui/ system/", {}},
     {"thermo _nm envmap", {Glow, Haze}},
@@ -107,11 +108,12 @@ constexpr TRule<TLook> EffectModelRules[] = {
     {"blood hit_body", Puffs(Blood, Alpha, 0.5f, 110, 700, -4000)},
     {"hit_metal bullet_ firework", Puffs(Spark, Add, 0.25f, 60, 1500, -3000)},
     {"rain_ bubbles", Puffs(Water, Alpha, 0.5f, 60, 300, 0)},
-    {"splash water torpedo shark submarine", Puffs(Water, Alpha, 0.75f, 350, 1800, -5000)},
+    {"splash water torpedo", Puffs(Water, Alpha, 0.75f, 350, 1800, -5000)},
     {"sfx_hit_", Puffs(Dust, Alpha, 0.75f, 130, 600, -1500)},
     {"dust earth sand rock_ storm steam", Puffs(Dust, Alpha, 1.75f, 1000, 900, -200)},
     {"lighting telekinetic healing zorn shnider dart head_ legs_ spine_", Puffs(Electric, Add, 0.5f, 200, 250, 0)},
-    {"boom expl", Puffs(Fire, Add, 0.75f, 1400, 2500, 500)},
+    {"self_flaming", Puffs(Fire, Add, 0.75f, 450, 1500, 0)},
+    {"boom expl _eh. airplane_trail submarine_trail", Puffs(Fire, Add, 0.75f, 1400, 2500, 500)},
 };
 
 /// The particle models that go on until they are told to play out.
@@ -144,37 +146,22 @@ constexpr TRule<EForm> FormRules[] = {
 
 /// Every tag that an effect asks for, as fractions of a model's box.
 constexpr std::pair<const char*, XVec3> TagPlaces[] = {
-    {"attach", {0.5f, 0.5f, 0.5f}},
-    {"tag_weapon1", {0.9f, 0.7f, 0.25f}},
-    {"tag_fire1", {1, 0.7f, 0.5f}},
-    {"tag_fire1_cl", {1, 0.7f, 0.5f}},
-    {"tag_fire2", {1, 0.4f, 0.5f}},
-    {"tag_brass", {0.4f, 0.8f, 0}},
-    {"tag_zapal", {0.5f, 1, 0.5f}},
-    {"tag_tank_smoke", {0, 0.8f, 0.5f}},
-    {"tag_ally_icon", {0.5f, 1.15f, 0.5f}},
-    {"tag_blood_shot0", {1, 0.7f, 0.4f}},
-    {"tag_blood_shot1", {1, 0.6f, 0.6f}},
-    {"tag_pussy0", {0.5f, 0.5f, 0}},
-    {"tag_pussy1", {0.5f, 0.5f, 1}},
-    {"brain", {0.5f, 0.96f, 0.5f}},
-    {"eye", {0.8f, 0.93f, 0.5f}},
-    {"eye1", {0.8f, 0.93f, 0.55f}},
-    {"eye2", {0.8f, 0.93f, 0.45f}},
-    {"eye_left", {0.8f, 0.93f, 0.55f}},
-    {"eye_right", {0.8f, 0.93f, 0.45f}},
-    {"electro1", {0.5f, 1, 0.8f}},
-    {"electro2", {0.5f, 1, 0.2f}},
-    {"knife", {0.9f, 0.6f, 0.1f}},
-    {"knifeglow", {1.1f, 0.6f, 0.1f}},
-    {"knifetip", {1.3f, 0.6f, 0.1f}},
-    {"Bip01_Head", {0.5f, 0.92f, 0.5f}},
-    {"Bip01_Spine2", {0.5f, 0.75f, 0.5f}},
-    {"Bip01_Spine1", {0.5f, 0.65f, 0.5f}},
-    {"Bip01_Pelvis_lo", {0.5f, 0.5f, 0.5f}},
-    {"Bip01_L_ForeArm", {0.6f, 0.62f, 1}},
-    {"Bip01_R_ForeArm", {0.6f, 0.62f, 0}},
-    {"Bip01_L_Calf_lo", {0.5f, 0.2f, 0.7f}},
+    {"attach", {0.5f, 0.5f, 0.5f}},          {"tag_weapon1", {0.9f, 0.7f, 0.25f}},
+    {"tag_fire1", {1, 0.7f, 0.5f}},          {"tag_fire1_cl", {1, 0.7f, 0.5f}},
+    {"tag_fire2", {1, 0.4f, 0.5f}},          {"tag_brass", {0.4f, 0.8f, 0}},
+    {"tag_zapal", {0.5f, 1, 0.5f}},          {"ass", {0, 0.5f, 0.5f}},
+    {"tag_tank_smoke", {0, 0.8f, 0.5f}},     {"tag_ally_icon", {0.5f, 1.15f, 0.5f}},
+    {"tag_blood_shot0", {1, 0.7f, 0.4f}},    {"tag_blood_shot1", {1, 0.6f, 0.6f}},
+    {"tag_pussy0", {0.5f, 0.5f, 0}},         {"tag_pussy1", {0.5f, 0.5f, 1}},
+    {"brain", {0.5f, 0.96f, 0.5f}},          {"eye", {0.8f, 0.93f, 0.5f}},
+    {"eye1", {0.8f, 0.93f, 0.55f}},          {"eye2", {0.8f, 0.93f, 0.45f}},
+    {"eye_left", {0.8f, 0.93f, 0.55f}},      {"eye_right", {0.8f, 0.93f, 0.45f}},
+    {"electro1", {0.5f, 1, 0.8f}},           {"electro2", {0.5f, 1, 0.2f}},
+    {"knife", {0.9f, 0.6f, 0.1f}},           {"knifeglow", {1.1f, 0.6f, 0.1f}},
+    {"knifetip", {1.3f, 0.6f, 0.1f}},        {"Bip01_Head", {0.5f, 0.92f, 0.5f}},
+    {"Bip01_Spine2", {0.5f, 0.75f, 0.5f}},   {"Bip01_Spine1", {0.5f, 0.65f, 0.5f}},
+    {"Bip01_Pelvis_lo", {0.5f, 0.5f, 0.5f}}, {"Bip01_L_ForeArm", {0.6f, 0.62f, 1}},
+    {"Bip01_R_ForeArm", {0.6f, 0.62f, 0}},   {"Bip01_L_Calf_lo", {0.5f, 0.2f, 0.7f}},
     {"Bip01_R_Calf_lo", {0.5f, 0.2f, 0.3f}},
 };
 
@@ -191,6 +178,13 @@ TTextureAsset MakeTexture(std::string_view name)
     return Classify(name, TextureRules, {.missing = name.empty()});
 }
 
+/// A gun's muzzle has its z along the barrel, which is the model's x. Every other tag is turned as its model is.
+XMat3 AxesOf(std::string_view tag, EForm form)
+{
+    const bool isGun = form == EForm::Pistol || form == EForm::Rifle || form == EForm::Launcher;
+    return isGun && tag == "tag_fire1" ? XMat3(-AxisZ, AxisY, AxisX) : XMat3_Identity;
+}
+
 TModelAsset MakeModel(std::string_view name)
 {
     const TLook look = HoldsAnyWord(name, "sfx/")
@@ -203,7 +197,7 @@ TModelAsset MakeModel(std::string_view name)
     model.surfaceFlags = look.bounds == CharacterBounds ? ActorSkinSurface : 0;
     model.tags.push_back({"tag_origin", g_vNull});
     for (const auto& [tag, place] : TagPlaces)
-        model.tags.push_back({tag, look.bounds.min + Scale(look.bounds.Size(), place)});
+        model.tags.push_back({tag, look.bounds.min + Scale(look.bounds.Size(), place), AxesOf(tag, model.form)});
     return model;
 }
 

@@ -2,6 +2,7 @@
 
 #include "host/services/Names.h"
 #include "shared/xmath/BBox.h"
+#include "shared/xmath/Mat3.h"
 
 #include <cstdint>
 #include <vector>
@@ -53,6 +54,7 @@ struct TModelTag
 {
     std::string name;
     XVec3 position; ///< in the model's frame
+    XMat3 axes = XMat3_Identity;
 };
 
 struct TAnimCommand

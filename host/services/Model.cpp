@@ -176,7 +176,8 @@ int CModel::FindTag(const char* name)
 
 void CModel::GetTagTransform(int tag, XMat4* transform, ETagSpace space)
 {
-    *transform = XMat4(XMat3_Identity, tag >= 0 && tag < GetTagCount() ? m_pAsset->tags[tag].position : g_vNull);
+    const bool exists = tag >= 0 && tag < GetTagCount();
+    *transform = exists ? XMat4(m_pAsset->tags[tag].axes, m_pAsset->tags[tag].position) : XMat4_Indentity;
     if (space == ETagSpace::World)
         transform->MultiplyThis(GetTransform());
 }

@@ -1,7 +1,8 @@
 #include "cl/game/entity/ClEnt.h"
 #include "cl/vid/fx/kinds/Kind.h"
+#include "shared/system/Text.h"
 
-#include <string_view>
+#include <cmath>
 
 namespace
 {
@@ -58,7 +59,7 @@ struct CLFX_Healing : TEffectKind<EEffect::Healing>
         IXModel* const model = OwnerModel(fx);
         for (int tag = 0; model && tag < model->GetTagCount(); ++tag)
         {
-            if (std::string_view(model->GetTagName(tag)) != "tag_origin")
+            if (ViewOf(model->GetTagName(tag)) != "tag_origin")
                 SpawnChild(fx, EEffect::HealingBone, {.m_pOwner = fx.m_pOwner, .m_nParam = tag});
         }
     }

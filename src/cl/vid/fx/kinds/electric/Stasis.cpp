@@ -4,6 +4,7 @@
 #include "cl/vid/fx/families/ElectricArcs.h"
 #include "cl/vid/fx/kinds/Kind.h"
 #include "cl/vid/fx/kinds/electric/ChargeGlow.h"
+#include "shared/engine/ClientFX.h"
 
 namespace
 {
@@ -13,7 +14,6 @@ struct CLFX_StatisFX : TOwnedEffectKind<EEffect::StatisFX>
 {
     static bool Update(XCLEffect& fx)
     {
-        constexpr uint32_t ArcsKey = 0x77;
         if (!fx.m_pOwner)
             return false;
 
@@ -22,7 +22,7 @@ struct CLFX_StatisFX : TOwnedEffectKind<EEffect::StatisFX>
         render.GetPostEffectParams2() = 700;
         render.GetPostEffectParams3() = 710;
         render.GetPostEffectParams() = fx.m_pOwner->m_vOrigin;
-        g_pCLFX->SpawnEffect(EEffect::StatisElectro, ArcsKey);
+        g_pCLFX->SpawnEffect(EEffect::StatisElectro, ToUnderlying(EClientFX::Stasis));
         AddChargeGlow(fx.m_pOwner->m_vOrigin, 5000, fx.m_fAge);
         return true;
     }

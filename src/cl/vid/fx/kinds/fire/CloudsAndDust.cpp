@@ -64,15 +64,9 @@ struct CLFX_Clouds : TEffectKind<EEffect::Clouds>
 };
 
 /// Sends puffs of dust along its owner's facing, from just above the floor of its box. `m_fAux` times them.
-struct CLFX_DustEmitter : TEffectKind<EEffect::DustEmitter>
+struct CLFX_DustEmitter : TOwnedEffectKind<EEffect::DustEmitter>
 {
     static void Precache() { PrecacheKinds({EEffect::DustFX}); }
-
-    static void Create(XCLEffect& fx, const XCLEffectParams& params)
-    {
-        CopyFields(fx, params, Owner);
-        fx.m_fEndTime = Forever;
-    }
 
     static bool Update(XCLEffect& fx)
     {

@@ -2,6 +2,7 @@
 
 #include "cl/game/entity/ClEnt.h"
 #include "cl/vid/fx/kinds/Ingredients.h"
+#include "shared/engine/ClientFX.h"
 
 namespace
 {
@@ -234,8 +235,8 @@ struct CLFX_SubmarinePiece : TEffectKind<EEffect::SubmarinePiece>
 
     static void ThrowPiece(const XCLEffect& fx)
     {
-        // The pieces have a key of their own, whatever this effect's is.
-        constexpr uint32_t PieceKey = 107;
+        // The pieces count as an aircraft's, whatever this effect's key is.
+        constexpr uint32_t PieceKey = ToUnderlying(EClientFX::AirplaneDebris);
         constexpr int SubmarineTrail = 1;
         const XVec3 outward = (RandCenteredVector() + fx.m_vDir * 0.5f).getNormalized();
         g_pCLFX->SpawnEffect(EEffect::AirplaneExplosionAux, PieceKey,

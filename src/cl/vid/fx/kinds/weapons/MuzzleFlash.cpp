@@ -181,6 +181,7 @@ struct CLFX_ShootFire : TEffectKind<EEffect::ShootFire>
         auto [length, size, coreScale] = IsFirstPerson(fx) ? Look(fx).m_FirstPerson : Look(fx).m_ThirdPerson;
         if (IsFirstPerson(fx))
             length *= 0.5f;
+        // A muzzle's tag has its z along the barrel.
         const XVec3 step = muzzle.Left().getNormalized() * (length / static_cast<float>(count));
         const float taper = size / static_cast<float>(count + 1);
 

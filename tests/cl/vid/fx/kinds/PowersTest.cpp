@@ -1,0 +1,225 @@
+// Abilities, electricity, and the video that holds the game.
+
+#include "cl/sys/Cvars.h"
+#include "shared/engine/ClientFX.h"
+#include "shared/engine/EntityEffect.h"
+#include "tests/cl/vid/fx/kinds/KindTest.h"
+
+namespace
+{
+
+class Powers : public KindTest
+{
+protected:
+    /// Each frame then updates before it deletes, so a first Update sees the age of one frame.
+    Powers() { r_optimizedgpupipeline->SetInt(0); }
+
+    void Send(const CClientFX& message) { Entities().AddClientFX(message); }
+
+    void ExpectGameRunsAloud()
+    {
+        EXPECT_FALSE(engine.IsPaused());
+        EXPECT_FALSE(engine.sound.m_Mixer.paused);
+        EXPECT_FALSE(g_video_started->IsSet());
+        EXPECT_FALSE(engine.draw2D.m_Video);
+        EXPECT_EQ(cl_vol_ambient->GetFloat(), 0.25f);
+        EXPECT_EQ(cl_vol_stream->GetFloat(), 0.5f);
+        EXPECT_EQ(engine.sound.m_Mixer.soundVolume, cl_vol_snd->GetFloat());
+        EXPECT_EQ(engine.sound.m_Mixer.streamVolume, 0.5f);
+    }
+
+    void PlayVideo()
+    {
+        if (!g_video_started->IsSet())
+            Command("cl_vol_ambient 0.25; cl_vol_stream 0.5");
+        Send({.type = EClientFX::PlayVideo, .text = "intro"});
+    }
+};
+
+TEST_F(Powers, AVideoPausesAndMutesTheGameUntilEscape)
+{
+    PlayVideo();
+    EXPECT_EQ(engine.sound.m_Mixer.soundVolume, 0);
+    EXPECT_EQ(engine.sound.m_Mixer.streamVolume, 0);
+    Frames(40);
+    EXPECT_TRUE(engine.frame.Has(host::EFrameStep::VideoFrame));
+    EXPECT_TRUE(engine.IsPaused());
+    EXPECT_TRUE(engine.sound.m_Mixer.paused);
+    EXPECT_EQ(cl_vol_ambient->GetFloat(), 0);
+    EXPECT_NEAR(G_FrameStep(), 0.02f, 1e-5f);
+    EXPECT_EQ(engine.game.videosDone, 0);
+
+    Tap(EKey::Escape);
+    ExpectGameRunsAloud();
+    EXPECT_EQ(engine.game.videosDone, 1);
+}
+
+TEST_F(Powers, AVideoOverAnotherRestoresThePlayersVolumes)
+{
+    PlayVideo();
+    Frames(40);
+    PlayVideo();
+    Frames(35, 100);
+    ExpectGameRunsAloud();
+}
+
+TEST_F(Powers, AVideoThatDoesNotPlayIsGivenHalfASecond)
+{
+    PlayVideo();
+    engine.draw2D.CloseVideo();
+    Frames(4, 100);
+    EXPECT_TRUE(engine.IsPaused());
+    Frames(2, 100);
+    ExpectGameRunsAloud();
+}
+
+TEST_F(Powers, StasisComesAndGoesWithItsEntityAndKeepsOneSetOfArcs)
+{
+    Spawn(EEffect::StatisFX, {.m_pOwner = SpawnOwner({4000, 0, 0})});
+    Frames(3);
+    SaveAndLoad();
+    MoveOwner({0, 0, 500});
+    Frames(3);
+    const host::TPostEffect& field = engine.render.m_PostEffect;
+    EXPECT_EQ(field.kind, EPostEffect::Stasis);
+    EXPECT_TRUE(IsNear(field.center, {4000, 0, 500}));
+    EXPECT_EQ(field.innerRadius, 700);
+    EXPECT_EQ(field.outerRadius, 710);
+    EXPECT_EQ(Live(EEffect::StatisElectro).size(), 1u);
+    EXPECT_FALSE(Beams("etracer").empty());
+
+    KillOwner();
+    Frames(2);
+    EXPECT_EQ(field.kind, EPostEffect::Off);
+    EXPECT_EQ(LiveCount(), 0);
+}
+
+TEST_F(Powers, AnOverlaySentTwiceSavedAndLoadedIsStillOne)
+{
+    // The loop is loaded for multiplayer games only.
+    Command("game_cfg_zorndoc_max_time 1; g_gamemode 1");
+    g_pCLFX->PrecacheSounds();
+    Command("g_gamemode 0");
+    const host::TVoice& loop = engine.sound.m_Streams.at(g_pCLFX->Sounds().m_hZornDocLoop);
+    Send({.type = EClientFX::ZornDoc});
+    Frames(5, 100);
+    Send({.type = EClientFX::ZornDoc});
+    SaveAndLoad();
+    Send({.type = EClientFX::ZornDoc});
+
+    // 0.6 + 0.3 sin 1 + 0.3 sin 22 = 0.8498
+    Frame(500);
+    ASSERT_EQ(Sprites("zorndoc").size(), 1u);
+    EXPECT_EQ(Sprites("zorndoc")[0].color, 0xD8FFFFFFu);
+    EXPECT_TRUE(loop.playing);
+
+    Frames(6, 100);
+    EXPECT_EQ(LiveCount(), 0);
+    EXPECT_FALSE(loop.playing);
+}
+
+TEST_F(Powers, ThePlayerBurnsOnlyOnceAndNotAtAllInARage)
+{
+    constexpr int RageTint = 0x80;
+    Command("game_cfg_zorndamage_max_time 1");
+    const auto burn = [&] {
+        Entities().SetEntityEffect(PlayerEntity, ToUnderlying(EEntityEffect::Flaming), 0);
+        Frame();
+        return engine.render.FindInstances("self_flaming");
+    };
+    Send({.type = EClientFX::ZornDamage});
+    EXPECT_EQ(burn().size(), 0u);
+    EXPECT_TRUE(r_vision_mode->GetInt() & RageTint);
+    Frames(11, 100);
+    EXPECT_FALSE(r_vision_mode->GetInt() & RageTint);
+
+    EXPECT_EQ(burn().size(), 1u);
+    SaveAndLoad();
+    const auto flames = burn();
+    ASSERT_EQ(flames.size(), 1u);
+    EXPECT_TRUE(IsNear(flames[0]->GetOrigin(), {0, 1600, 0}));
+}
+
+TEST_F(Powers, AMarkerIsRenewedAndSwitchedOffByItsMode)
+{
+    SpawnOwner({4000, 0, 0});
+    const auto mark = [&](EClientFX type, float mode, float seconds, float off = 0) {
+        Send({.entity = OwnerEntity, .type = type, .pos = {mode, seconds, off}});
+        Frame();
+    };
+    mark(EClientFX::ZornHighlight, 0, 5);
+    mark(EClientFX::ZornHighlight, 1, 5);
+    mark(EClientFX::ZornHighlight, 1, 5);
+    EXPECT_EQ(engine.frame.lights.size(), 2u);
+    mark(EClientFX::ZornHighlight, 0, 5, 1);
+    ASSERT_EQ(engine.frame.lights.size(), 1u);
+    EXPECT_TRUE(IsNear(engine.frame.lights[0].m_vColor, {0, 0, 1}));
+    EXPECT_TRUE(IsNear(engine.frame.lights[0].m_vOrigin, {4600, 2000, 0}));
+
+    mark(EClientFX::ZornFX, 9, 5);
+    mark(EClientFX::ZornFX, 1, 5);
+    EXPECT_EQ(engine.render.FindInstances("sfx_zorn").size(), 1u);
+    mark(EClientFX::ZornFX, 1, -5);
+    EXPECT_EQ(engine.render.FindInstances("sfx_zorn").size(), 0u);
+}
+
+TEST_F(Powers, HealingLightsEveryBoneOnceAndGreysTheScreen)
+{
+    engine.assets.Model("models/mifs/players/soldier.mif").tags = {
+        {"head", {0, 1700, 0}}, {"tag_origin", g_vNull}, {"hand", {300, 900, 0}}};
+    Spawn(EEffect::Healing, {.m_pOwner = SpawnOwner({4000, 0, 0})});
+    Frames(8, 125);
+    const auto glows = engine.render.FindInstances("healing_bone");
+    ASSERT_EQ(glows.size(), 2u);
+    EXPECT_TRUE(IsNear(glows[1]->GetOrigin(), {4300, 900, 0}));
+    EXPECT_EQ(std::ranges::count(engine.frame.sprites, 0x3F7F7F7Fu, &host::TSprite::color), 1);
+}
+
+TEST_F(Powers, ATelekineticAttackStopsShortOfItsTargetAndEndsWithTheGesture)
+{
+    Spawn(EEffect::TelekineticAttackFX, {.m_vOrigin = {4000, 3000, 4000}, .m_pOwner = SpawnOwner({4000, 0, 0})});
+    Frame();
+    EXPECT_TRUE(IsNear(engine.render.FindInstances("telekinetic_attack").at(0)->GetOrigin(), {4000, 2700, 3600}));
+    EXPECT_FALSE(Beams("etracer").empty());
+
+    Tick([&] { ++Entities().Ent(OwnerEntity)->m_Current.anim[1].m_nAnimation; });
+    Frame();
+    EXPECT_TRUE(Live(EEffect::TelekineticAttackFX).empty());
+}
+
+TEST_F(Powers, AnAimedGlobeStrikesTheFloorOnceInBlueOrTwiceInYellow)
+{
+    for (const auto& [mode, model, strikes] : {std::tuple{0, "lighting_hit.mif", 1u}, {3, "hit_yellow", 2u}})
+    {
+        Spawn(EEffect::TemporaryGlobeLighting, {.m_vOrigin = {9000, 1000, 0}, .m_vDir = {0, -2, 0}, .m_nParam = mode});
+        Frame();
+        const auto hits = engine.render.FindInstances(model);
+        ASSERT_EQ(hits.size(), strikes);
+        EXPECT_NEAR(hits[0]->GetOrigin().y, 0, 2);
+        EXPECT_EQ(Beams("etracer").empty(), mode == 3);
+        g_pCLFX->KillThemAll();
+    }
+}
+
+TEST_F(Powers, ADartsStreakIsCutToItsLongest)
+{
+    Spawn(EEffect::DartFX, {.m_pOwner = SpawnOwner({9000, 1600, -15000})});
+    MoveOwner({0, 0, 15000});
+    Frame();
+    const auto streak = engine.frame.VerticesOf(Beams("shnider_swipe").at(0));
+    EXPECT_TRUE(IsNear(streak[0].xyz, {9000, 1700, 0}));
+    EXPECT_TRUE(IsNear(streak[3].xyz, {9000, 1500, -10000}));
+}
+
+TEST_F(Powers, ShniderHasTwoEyesAndSixStreaksBehindHisKnife)
+{
+    Spawn(EEffect::ShniderFX, {.m_pOwner = SpawnOwner({4000, 0, 0})});
+    Frame();
+    ASSERT_EQ(engine.frame.lights.size(), 2u);
+    EXPECT_TRUE(IsNear(engine.frame.lights[0].m_vOrigin, {4200, 1674, 30}));
+    ASSERT_EQ(Beams("envmap2").size(), 6u);
+    const auto third = engine.frame.VerticesOf(Beams("envmap2")[2]);
+    EXPECT_TRUE(IsNear(third[2].xyz - third[0].xyz, {-730.14f, 0, 0}));
+}
+
+} // namespace
