@@ -2,15 +2,13 @@
 
 #include "cl/game/ClEntManager.h"
 #include "cl/game/entity/ClEnt.h"
+#include "cl/sys/Cvars.h"
 #include "cl/vid/fx/CLFXManager.h"
 #include "shared/system/Media.h"
 #include "shared/system/Numeric.h"
 #include "tests/support/ClientTest.h"
 
 /// A level that is one floor at height 0, with the assets of every kind loaded.
-///
-/// Ages advance in both passes of a frame: after frames of T seconds in all, the last of them t seconds long, the last
-/// Update has seen the age 2 T - t.
 class KindTest : public ClientTest
 {
 protected:
@@ -86,6 +84,17 @@ protected:
         ASSERT_TRUE(loading.StartLoad("effects", "scl", BufferSize));
         g_pCLFX->Archive(loading);
         ASSERT_FALSE(loading.HasFailed());
+    }
+};
+
+/// The same with effects at half speed: as ages advance in both passes of a frame, an age is then the clock's seconds.
+class ClockedKindTest : public KindTest
+{
+protected:
+    void SetUp() override
+    {
+        KindTest::SetUp();
+        cl_debug_effectsspeed->SetFloat(0.5f);
     }
 };
 

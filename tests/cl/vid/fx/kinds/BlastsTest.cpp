@@ -1,0 +1,354 @@
+// What explosions, hits and splashes are made of, and how they light, draw and shake.
+
+#include "cl/sys/Cvars.h"
+#include "cl/vid/fx/KindTable.h"
+#include "shared/engine/ClientFX.h"
+#include "shared/system/Random.h"
+#include "tests/cl/vid/fx/kinds/KindTest.h"
+
+#include <map>
+
+namespace
+{
+
+using enum EEffect;
+
+constexpr int32_t HeavyBullet = ToUnderlying(EClientFX::HeavyBulletHit);
+constexpr XVec3 Ground{0, 50, 0};
+
+class Blasts : public ClockedKindTest
+{
+protected:
+    void SetUp() override
+    {
+        ClockedKindTest::SetUp();
+        owner = SpawnOwner(Ground);
+    }
+
+    /// Alone in the level, facing up, and with the generator at its start.
+    const XCLEffect& Start(EEffect id, XCLEffectParams params = {}, const XVec3& origin = Ground)
+    {
+        g_pCLFX->KillThemAll();
+        params.m_vOrigin += origin;
+        if (params.m_vDir == g_vNull)
+            params.m_vDir = AxisY;
+        SeedRandom(1);
+        return Spawn(id, params);
+    }
+
+    /// How many numbers have been drawn since the generator was seeded with 1.
+    static int CountDraws()
+    {
+        const std::array next{Rand(), Rand()};
+        SeedRandom(1);
+        int draws = 0;
+        for (std::array window{Rand(), Rand()}; window != next; window = {window[1], Rand()})
+            ++draws;
+        return draws;
+    }
+
+    const CClEnt* owner = nullptr;
+};
+
+TEST_F(Blasts, SpawnTheirIngredientsWithTheirShareOfRandomNumbers)
+{
+    const struct
+    {
+        EEffect id;
+        XCLEffectParams params;
+        std::map<EEffect, int> children;
+        int draws; ///< The children's included: 4 for a piece of rubble, 6 for a brick, 1 for a fireball or a spark.
+    } recipes[] = {
+        {GrenadeHiTechExplosion, {}, {{Electro1, 1}}, 0},
+        {GrenadeExplosion, {}, {{ThermoBoom, 1}}, 2},
+        // The third number is 6334, and 6334 % 8 + 2 = 8.
+        {GrenadeExplosionOnEarth, {}, {{EarthPiece3, 8}, {ThermoBoom, 1}}, 3 + 8 * 8},
+        {FuelExplosion, {}, {{ExplosionTrail, 100}, {FuelFire, 3}, {ThermoBoom, 1}}, 1 + 100 * 8 + 3 * 2},
+        {FuelExplosion, {.m_vOrigin = {0, 60, 0}}, {{ExplosionTrail, 100}, {ThermoBoom, 1}}, 1 + 100 * 8},
+        {FuelExplosion2, {}, {{SimpleExplosion, 1}, {ExplosionHandler, 5}, {ConcreteGib, 10}}, 1 + 5 * 6 + 10 * 5},
+        {FuelExplosionBig, {}, {{SimpleExplosion, 1}, {FuelGib, 5}, {ExplosionHandler2, 7}}, 1 + 5 * 4 + 7 * 4},
+        {HitConcreteBig,
+         {},
+         {{GrenadeExplosion, 1}, {ThermoBoom, 1}, {ConcreteGib, 20}, {EarthPiece3, 30}},
+         2 + 20 * 5 + 30 * 8},
+        {HitSandBig, {}, {{EarthGrow, 15}, {EarthPiece3, 30}, {SimpleExplosion, 1}}, 15 * 7 + 30 * 8 + 1},
+        {HitSandFly, {.m_nParam = 99}, {{EarthGrow, 5}}, 5 * 7},
+        {HitWood, {}, {}, 0},
+        {HitWood, {.m_nParam = HeavyBullet}, {{DynamicLight, 1}}, 0},
+        {HitCocaine, {}, {{ShowModel, 2}}, 1}, // The first number is 41 of 4096.
+        {MetalMark, {}, {{ShowModel, 1}}, 0},
+        {MetalMark, {.m_nParam = HeavyBullet}, {{ShowModel, 2}, {NewMetalSpark, 35}, {DynamicLight, 1}}, 35 * 7},
+        {SparkEmitter, {}, {{MetalSpark, 50}}, 50 * 5 + 1},
+        {AirPlaneExplosionBig, {}, {}, 0},
+        {AirPlaneExplosionBig,
+         {.m_pOwner = owner},
+         {{SimpleExplosion, 4}, {DirectExplosion, 5}, {AirPlaneExplosion, 1}},
+         3 * 6 + 5 * 7 + 1},
+        {BigBombBoom, {}, {{SimpleExplosion, 1}, {EarthGrow, 15}, {EarthPiece3, 40}}, 1 + 15 * 6 + 40 * 8},
+        {MetalExplosion, {}, {{SimpleExplosion, 1}, {ConcreteGib, 10}, {EarthPiece3, 20}}, 1 + 10 * 5 + 20 * 8},
+        {MetalExplosion, {.m_nParam = 1}, {{EarthPiece3, 20}}, 20 * 8},
+        {MetalExplosion, {.m_nParam = 2}, {{SimpleExplosion, 1}, {EarthPiece3, 20}}, 1 + 20 * 8},
+        {ExplodeStationaryGun, {}, {{SimpleExplosion, 1}, {EarthPiece3, 5}}, 1 + 5 * 8},
+        {AnotherAirplaneExplosion,
+         {},
+         {{SimpleExplosion, 1}, {ExplosionPaper, 15}, {ExplosionHandler, 13}, {ExplosionPaper2, 70}},
+         1 + 15 * 6 + 13 * 6 + 70 * 7},
+        {FireworkExplosion, {}, {{MetalSpark, 80}}, 80 * 5},
+        {RoofExplosion,
+         {},
+         {{SimpleExplosion, 1}, {ExplosionHandler, 5}, {ConcreteGib, 10}, {EarthPiece3, 7}, {ThermoBoom, 1}},
+         1 + 5 * 6 + 10 * 5 + 7 * 8},
+        {RoofExplosion,
+         {.m_nParam = 1},
+         {{SimpleExplosion, 1}, {ExplosionHandler, 2}, {ConcreteGib, 10}, {ThermoBoom, 1}},
+         1 + 2 * 5 + 10 * 5},
+        {BrickExplosion,
+         {.m_pOwner = owner},
+         {{SimpleExplosion, 3}, {Brick, 40}, {EarthPiece3, 30}, {DirectExplosion, 15}, {ThermoBoom, 1}},
+         3 * 4 + 40 * 14 + 30 * 11 + 15 * 10},
+        {BetonDust, {.m_pOwner = owner}, {{ConcreteGib, 15}, {EarthPiece3, 30}}, 15 * 8 + 30 * 11},
+        {ExplodeTank,
+         {.m_pOwner = owner},
+         {{MetalExplosion, 1}, {EarthPiece3, 20}, {ConcreteGib, 15}, {NewMetalSpark, 45}, {TankSmoke, 1}},
+         20 * 8 + 15 * 6 + 45 * 7},
+        {RockExplosion, {}, {{EarthPiece3, 15}}, 15 * 8},
+        {DomExplosion, {.m_nParam = 2}, {{EarthPiece3, 8}, {Brick, 30}}, 8 * 8 + 30 * 11},
+        {ExtinguisherExplosion, {}, {{GasGib, 21}}, 1 + 21 * 8}, // 10 + 41 % 15
+        {SomeSparks, {.m_nParam = 7}, {{MetalSpark, 7}}, 7 * 5},
+        {FireWall, {}, {{ExplosionHandler, 6}}, 6 * 4},
+        {SplashWater, {}, {{RadialWave, 3}, {EarthGrow, 5}}, 3 * 3 + 5 * 7},
+        {BigWaterSplash, {.m_nParam = 1}, {{RadialWave, 2}, {EarthGrow, 10}}, 10 * 7},
+        {SmallWaterSplash, {.m_fParam = 2500}, {{ShowModel, 7}, {RadialWave, 21}}, 6 * 11 + 3 * 3},
+    };
+
+    for (const auto& [id, params, children, draws] : recipes)
+    {
+        SCOPED_TRACE("kind " + std::to_string(ToUnderlying(id)));
+        const XCLEffect& parent = Start(id, params);
+        EXPECT_EQ(CountDraws(), draws);
+
+        std::map<EEffect, int> spawned;
+        for (const XCLEffect& fx : g_pCLFX->Effects())
+        {
+            if (&fx == &parent)
+                continue;
+            ++spawned[fx.m_nID];
+            EXPECT_EQ(fx.m_nKey, fx.m_nID == NewMetalSpark ? ClientEffectKey : Key);
+        }
+        EXPECT_EQ(spawned, children);
+    }
+}
+
+TEST_F(Blasts, AFuelStreakTakesItsNumbersInOrder)
+{
+    // The low 12 bits of the first numbers: 41, 2083, 2238, 1924, 2785, 3436, 3286, 686.
+    EXPECT_NEAR(Start(FuelExplosion).m_fAux, 3.6035f, 1e-3f);
+
+    const XCLEffect& streak = *Live(ExplosionTrail).front();
+    const XVec3 direction = XVec3(70, 380, -248) / 459.134f;
+    EXPECT_TRUE(IsNear(streak.m_vOrigin, Ground + direction * 839.966f));
+    EXPECT_TRUE(IsNear(streak.m_vDir, direction * 4838.867f));
+    EXPECT_NEAR(streak.m_fParam, 1.70337f, 1e-4f);
+    EXPECT_NEAR(streak.m_Angles[0], 15.8374f, 1e-3f);
+}
+
+TEST_F(Blasts, GasVesselsBreakIntoTheirOwnPieces)
+{
+    const auto pieces = [this](int32_t param) {
+        Start(BalonExplosion, {.m_nParam = param});
+        std::map<int32_t, int> counts;
+        for (const XCLEffect* gib : Live(GasGib))
+            ++counts[gib->m_nParam];
+        return counts;
+    };
+
+    // 15 + 41 % 8 scraps.
+    auto bottle = pieces(0);
+    EXPECT_EQ(bottle.size(), 5u);
+    EXPECT_EQ(std::tuple(bottle[0], bottle[1], bottle[2]), std::tuple(16, 1, 1));
+    EXPECT_GE(bottle[3] + bottle[4], 30);
+    EXPECT_EQ(engine.render.FindInstances("gas_gib_smoke.").size(), Live(GasGib).size());
+    EXPECT_EQ(engine.render.FindInstances("balon_gib1")[0]->GetFlags(), 4u);
+
+    auto barrel = pieces(1);
+    EXPECT_EQ(barrel.size(), 4u);
+    EXPECT_EQ(std::tuple(barrel[8], barrel[5]), std::tuple(16, 1));
+    EXPECT_EQ(engine.render.FindInstances("gas_gib_smoke2").size(), Live(GasGib).size());
+    EXPECT_EQ(engine.render.FindInstances("boom_bochka_thermo").size(), 1u);
+
+    EXPECT_EQ(pieces(INT32_MIN)[INT32_MIN], 16);
+    EXPECT_EQ(engine.render.FindInstances("gas_gib_smoke3").size(), Live(GasGib).size());
+    EXPECT_EQ(engine.render.FindInstances("balon_gib1")[0]->GetFlags(), 0u);
+}
+
+TEST_F(Blasts, LightTheScene)
+{
+    const struct
+    {
+        EEffect id;
+        XCLEffectParams params;
+        uint32_t age; ///< In thousandths.
+        XVec3 color;
+        float radius;
+        XVec3 offset = g_vNull;
+    } lights[] = {
+        {GrenadeHiTechExplosion, {}, 500, {0.05f, 0.15f, 0.3f}, 2500},
+        {RocketExplosion, {}, 500, {0.4f, 0.3f, 0.2f}, 3750},
+        {FirekickerExplosion, {}, 500, {0.4f, 0.2f, 0.05f}, 750},
+        {GrenadeExplosion, {}, 165, {0.3f, 0.25f, 0.15f}, 7500},
+        {GrenadeExplosionOnEarth, {}, 165, {0.3f, 0.25f, 0.15f}, 12500, {0, 500, 0}},
+        {FuelFire, {.m_Angles = {0, 0, 20}, .m_nParam = 1}, 1000, {0.4f, 0.2f, 0.1f}, 8000, {2000, 403.55f, 0}},
+        {HitCarpet, {.m_nParam = HeavyBullet}, 250, {0.75f, 0.65f, 0.5f}, 2500, {0, 500, 0}},
+        {HitConcrete, {.m_nParam = HeavyBullet}, 250, {0.4f, 0.35f, 0.25f}, 2500, {0, 500, 0}},
+        {HitKafel, {.m_nParam = HeavyBullet}, 150, {0.75f, 0.65f, 0.5f}, 2500, {0, 500, 0}},
+        {MetalMark, {.m_nParam2 = 150}, 75, {0.75f, 0.75f, 0.75f}, 500},
+        {AnotherAirplaneExplosion, {}, 1000, {1.44f, 0.72f, 0.36f}, 17500},
+        {ExplodeTank, {.m_pOwner = owner}, 250, {0.5f, 0.3f, 0.15f}, 12500},
+        {RockExplosion, {}, 250, {0.3f, 0.15f, 0.05f}, 7500},
+        {DomExplosion, {}, 750, {0.5f, 0.3f, 0.2f}, 45000},
+        {RocketTrail, {.m_pOwner = owner}, 20, {0.6f, 0.3f, 0.1f}, 2000},
+    };
+
+    for (const auto& row : lights)
+    {
+        SCOPED_TRACE("kind " + std::to_string(ToUnderlying(row.id)));
+        Start(row.id, row.params);
+        Frame(row.age);
+        ASSERT_EQ(engine.frame.lights.size(), 1u);
+        EXPECT_TRUE(IsNear(engine.frame.lights[0].m_vColor, row.color, 1e-4f));
+        EXPECT_TRUE(IsNear(engine.frame.lights[0].m_vOrigin, Ground + row.offset));
+        EXPECT_NEAR(engine.frame.lights[0].m_fRadius, row.radius, 0.1f);
+    }
+}
+
+TEST_F(Blasts, DrawTheirSprites)
+{
+    constexpr uint32_t White = 0xFFFFFFFF;
+    const struct
+    {
+        EEffect id;
+        XCLEffectParams params;
+        uint32_t age; ///< In thousandths.
+        const char* texture;
+        float size;
+        uint32_t color;
+    } sprites[] = {
+        {GrenadeHiTechExplosion, {}, 125, "shockblue", 3200, 0xFF171717},
+        {GrenadeHiTechExplosion, {}, 125, "sfx/flare", 4000, 0xFF56728F},
+        {GrenadeHiTechExplosion, {}, 300, "shockblue", 1700, 0xFF0F0F0F},
+        {RocketExplosion, {}, 125, "expl01", 4000, 0xFF6F6F6F},
+        {RocketExplosion, {}, 125, "shockwave2", 4000, 0xFF171717},
+        {FuelExplosion, {.m_Angles = {3000, 0, 20}}, 500, "expl01", 3000, 0xFF5F5F5F},
+        {FuelExplosion, {.m_Angles = {3000, 0, 20}}, 200, "shockwave2", 4400, 0xFF0E0E0E},
+        {EarthPiece, {.m_Angles = {40, 0, 0}, .m_nParam = 1}, 20, "earth1", 40, 0xFF404040},
+        {EarthPiece2, {.m_Angles = {90, 0, 0}}, 750, "earth2", 90, 0x007F7F7F},
+        // A life of 0 is lengthened to 2, or with heavy smoke to 8.
+        {DirectExplosion,
+         {.m_Angles = {1000, 0, 0}, .m_nParam = INT32_MIN | 0x10002, .m_nParam2 = White},
+         250,
+         "fthrower3",
+         1250,
+         0x7F7F7F7F},
+        {DirectExplosion,
+         {.m_Angles = {1000, 0, 0}, .m_nParam = 0x20001, .m_nParam2 = White},
+         2000,
+         "fthrower2",
+         1500,
+         0xBFBFBFBF},
+        {SparkEmitter, {}, 100, "spark_glow", 1000, White},
+        {BulletFlare, {.m_vOrigin = {0.25f, 0, 0}, .m_pOwner = owner}, 750, "fireball", 30, 0x7FFF7474},
+    };
+
+    for (const auto& row : sprites)
+    {
+        SCOPED_TRACE("kind " + std::to_string(ToUnderlying(row.id)) + ", " + row.texture);
+        Start(row.id, row.params);
+        Frame(row.age);
+        const auto drawn = Billboards(row.texture);
+        ASSERT_EQ(drawn.size(), 1u);
+        EXPECT_NEAR(drawn[0].width, row.size, 0.1f);
+        EXPECT_EQ(drawn[0].color, row.color);
+    }
+}
+
+TEST_F(Blasts, ShakeTheViewByHalfAtHalfTheirReach)
+{
+    const struct
+    {
+        EEffect id;
+        XCLEffectParams params;
+        uint32_t age; ///< In thousandths.
+        float amplitude;
+        float reach;
+    } quakes[] = {
+        {RocketExplosion, {}, 500, 1000, 10000},
+        {GrenadeExplosion, {}, 165, 1000, 15000},
+        {FuelExplosion, {}, 500, 1000, 10000},
+        {FuelExplosion, {.m_nParam = 1}, 500, 0, 10000},
+        {FuelExplosion2, {}, 250, 5000, 20000},
+        {FuelExplosionBig, {}, 250, 2700, 80000},
+        {HitSandBig, {}, 500, 1500, 40000},
+        {BigBombBoom, {}, 500, 4500, 150000},
+        {MetalExplosion, {}, 500, 2000, 40000},
+        {AnotherAirplaneExplosion, {}, 250, 3500, 100000},
+        {RoofExplosion, {}, 250, 3750, 50000},
+        {RockExplosion, {}, 250, 2000, 35000},
+        {DomExplosion, {}, 750, 2000, 150000},
+        {BochkaExplosion, {}, 165, 1000, 15000},
+        {EarthQuake, {.m_vDir = {0, 600, 800}, .m_nParam = 10}, 250, 750, 150000},
+    };
+
+    // Half of the amplitude is added, and the end of the frame halves the shake.
+    constexpr float FirstJolt = 82.0f / 4096 - 1;
+    for (const auto& row : quakes)
+    {
+        SCOPED_TRACE("kind " + std::to_string(ToUnderlying(row.id)));
+        Start(row.id, row.params, player.Eye() + AxisX * (row.reach / 2));
+        g_pCEM->m_View.m_Shake = {};
+        SeedRandom(1);
+        Frame(row.age);
+        EXPECT_NEAR(g_pCEM->m_View.m_Shake.m_vCamera.x, FirstJolt * row.amplitude / 2 / 4, 0.1f);
+    }
+}
+
+TEST_F(Blasts, AFireballStaysWhereItsOwnerDied)
+{
+    for (const EEffect id : {SimpleExplosion, DirectExplosion})
+    {
+        g_pCLFX->KillThemAll();
+        KillOwner();
+        Spawn(id, {.m_vOrigin = {0, 300, 0},
+                   .m_Angles = {1000, 0, 5},
+                   .m_pOwner = SpawnOwner({5000, 0, 0}),
+                   .m_nParam = 0x10002});
+        MoveOwner({0, 0, 700});
+        Frame();
+        KillOwner();
+        Frame();
+        EXPECT_TRUE(IsNear(Billboards("fthrower3").at(0).position, {5000, 300, 700}));
+    }
+}
+
+TEST_F(Blasts, PrecacheThePaperAndTheShardsTheyThrow)
+{
+    XCLFXManager::m_EffectCalls.Gather();
+    g_pCLFX->PrecacheEffect(ToUnderlying(EClientFX::AirplaneExplosion));
+    g_pCLFX->PrecacheEffect(ToUnderlying(EClientFX::ExtinguisherExplosion));
+    Spawn(AnotherAirplaneExplosion);
+    Spawn(ExtinguisherExplosion);
+    Frame();
+    EXPECT_EQ(Billboards("sfx/kar").size(), 70u);
+    EXPECT_EQ(engine.render.FindInstances("balon_gib").size(), Live(GasGib).size());
+}
+
+TEST_F(Blasts, ACountFromTheServerStopsAtTheFirstRefusal)
+{
+    for (const EEffect id : {SomeSparks, SmallWaterSplash})
+    {
+        Start(id, {.m_nParam = INT32_MAX, .m_fParam = 1e9f});
+        EXPECT_EQ(LiveCount(), cl_maxeffects->GetInt());
+        EXPECT_LT(std::ranges::count(engine.output.m_Lines, "[Warning] cl_maxeffects reached!"), 10);
+    }
+}
+
+} // namespace
