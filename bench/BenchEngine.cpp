@@ -1,34 +1,86 @@
 #include "bench/BenchEngine.h"
 
-#include <cstdlib>
-#include <new>
+#include "shared/system/Color.h"
+#include "shared/system/Format.h"
+
+#include <array>
+#include <random>
 
 namespace
 {
-constinit size_t g_nNewCount = 0;
+
+/// Textures load, and the ground under the weather is traced, in the first frames.
+constexpr int WarmUpFrames = 32;
+
+void PrintNothing(const char*, ...) {}
+
+void MakeBareCalls(const TDrawCalls& calls)
+{
+    const XReferenceModel model;
+    const std::array<XPolyVert, 4> quad{};
+    for (int i = 0; i < calls.models; ++i)
+        gm->pRender->AddAttachedInstance(model);
+    for (int i = 0; i < calls.beams; ++i)
+        gm->pRender->AddBeam(1, quad, EBeamKind::Decal);
+    for (int i = 0; i < calls.billboards; ++i)
+        gm->pDraw2D->DrawBillboard(1, g_vNull, 8, 8, ColorWhite, 0, {}, 0, 0, 1, 1);
+    for (int i = 0; i < calls.sprites; ++i)
+        gm->pDraw2D->DrawSprite(1, 8.0f * i, 8, 8, 16, ColorWhite, 0, {}, 0, 0, 0.5f, 0.5f);
+}
+
 } // namespace
 
-// The other forms of `new` and `delete` end in these. Inlined, they would look like a mismatch to the compiler.
-
-[[gnu::noinline]] void* operator new(size_t size)
+CBenchEngine::CBenchEngine()
+    : CBenchEngine(std::filesystem::temp_directory_path() / Va("ardex-bench-%08x", std::random_device()()))
 {
-    ++g_nNewCount;
-    if (void* memory = std::malloc(size ? size : 1))
-        return memory;
-    throw std::bad_alloc();
 }
 
-[[gnu::noinline]] void operator delete(void* memory) noexcept
+CBenchEngine::CBenchEngine(const std::filesystem::path& folder)
+    : CEngine({folder, host::GetDemoDataFolders()}), m_Folder(folder)
 {
-    std::free(memory);
+    table.pRender = &m_Render;
+    table.pDraw2D = &m_Draw2D;
+    table.pPrintf = table.pConPrintf = PrintNothing;
+    table.pIsPaused = [] { return false; };
+    table.pProfileBegin = [](const char*) {};
+    table.pProfileEnd = [] {};
 }
 
-void operator delete(void* memory, size_t) noexcept
+CBenchEngine::~CBenchEngine()
 {
-    ::operator delete(memory);
+    std::error_code ignored;
+    std::filesystem::remove_all(m_Folder, ignored);
 }
 
-size_t CBenchEngine::GetAllocationCount() const
+void CBenchEngine::Measure(benchmark::State& state, ETimed timed, const TStep& step, const TStep& prepare)
 {
-    return g_nNewCount + heap.GetAllocationCount();
+    for (int i = 0; i < WarmUpFrames; ++i)
+    {
+        if (prepare)
+            prepare();
+        calls = {};
+        step();
+    }
+
+    const TStep floor = [steady = calls] { MakeBareCalls(steady); };
+    const TStep& subject = timed == ETimed::Floor ? floor : step;
+    size_t allocations = 0;
+    for (auto _ : state)
+    {
+        if (prepare && timed == ETimed::Module)
+        {
+            const CUntimed untimed(state);
+            prepare();
+        }
+        calls = {};
+        const size_t before = GetAllocationCount();
+        subject();
+        allocations += GetAllocationCount() - before;
+    }
+
+    state.counters["calls"] = calls.Total();
+    if (allocations > 0)
+        state.SkipWithError(Va("%d allocations in steady frames", static_cast<int>(allocations)));
+    else if (calls.Total() == 0)
+        state.SkipWithError("nothing was drawn");
 }

@@ -1,42 +1,42 @@
 #pragma once
 
+#include "bench/IdleDevices.h"
+#include "bench/Measure.h"
 #include "host/services/Engine.h"
-#include "shared/system/Format.h"
 
-#include <benchmark/benchmark.h>
 #include <filesystem>
-#include <random>
+#include <functional>
 
-/// The host's services over the demo's data and a user folder that is thrown away.
+enum class ETimed
+{
+    Module,
+    Floor ///< the module's drawing calls alone, made from bare loops
+};
+
+/// The host's services over the demo's data and a user folder that is thrown away. Drawing, printing and profiling do
+/// nothing, and the game is never paused.
 class CBenchEngine : public host::CEngine
 {
 public:
-    CBenchEngine()
-        : CBenchEngine(std::filesystem::temp_directory_path() / Va("ardex-bench-%08x", std::random_device()()))
-    {
-    }
+    using TStep = std::function<void()>;
 
-    ~CBenchEngine()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_Folder, ignored);
-    }
+    CBenchEngine();
+    ~CBenchEngine();
+
+    /// Times a frame once it is steady, and fails if it allocates or draws nothing. `prepare` runs before each
+    /// frame, off the clock.
+    void Measure(benchmark::State& state, ETimed timed, const TStep& step, const TStep& prepare = nullptr);
 
     /// Every `new` in the program, and what goes straight to the memory manager.
-    size_t GetAllocationCount() const;
+    size_t GetAllocationCount() const { return GetNewCount() + heap.GetAllocationCount(); }
 
-    /// Shows the allocations of an average iteration, given the count before the first.
-    void ReportAllocations(benchmark::State& state, size_t before) const
-    {
-        state.counters["allocations"] = {static_cast<double>(GetAllocationCount() - before),
-                                         benchmark::Counter::kAvgIterations};
-    }
+    /// Of the latest frame.
+    TDrawCalls calls;
 
 private:
-    explicit CBenchEngine(const std::filesystem::path& folder)
-        : CEngine({folder, host::GetDemoDataFolders()}), m_Folder(folder)
-    {
-    }
+    explicit CBenchEngine(const std::filesystem::path& folder);
 
     std::filesystem::path m_Folder;
+    CIdleRender m_Render{*this, calls};
+    CIdleDraw2D m_Draw2D{*this, m_Render.GetCamera(), calls};
 };

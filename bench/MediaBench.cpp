@@ -9,19 +9,28 @@
 
 namespace
 {
-constexpr size_t FloatCount = 300000;
 
-void Archive_Floor(benchmark::State& state)
+constexpr size_t FloatCount = 300000;
+/// Left to itself the library would write thousands of files.
+constexpr int Saves = 20;
+
+/// A real save's buffer comes fresh from the system, and touching its pages is most of the cost.
+constexpr uint32_t FreshBuffer = CMedia::DefaultBufferSize;
+/// One this small the C heap hands out again and again, which leaves only the code to be timed.
+constexpr uint32_t WarmBuffer = 4 << 20;
+
+void ArchiveFloor(benchmark::State& state, uint32_t bufferSize)
 {
     const std::vector<float> values(FloatCount, 1.5f);
+    std::unique_ptr<std::byte[]> buffer;
     for (auto _ : state)
     {
-        // As in a real save, the buffer is fresh each time, so touching its pages is most of the cost on both sides.
-        state.PauseTiming();
-        auto buffer = std::make_unique_for_overwrite<std::byte[]>(CMedia::DefaultBufferSize);
+        {
+            const CUntimed untimed(state);
+            buffer.reset();
+            buffer = std::make_unique_for_overwrite<std::byte[]>(bufferSize);
+        }
         std::byte* end = buffer.get();
-        state.ResumeTiming();
-
         for (const float value : values)
         {
             constexpr auto Tag = CMedia::EIntegrityTag::Float;
@@ -30,39 +39,37 @@ void Archive_Floor(benchmark::State& state)
             end += sizeof Tag + sizeof value;
         }
         benchmark::DoNotOptimize(end);
-
-        state.PauseTiming();
-        buffer.reset();
-        state.ResumeTiming();
     }
 }
 
-void Archive_Floats(benchmark::State& state)
+void Archive(benchmark::State& state, uint32_t bufferSize)
 {
     CBenchEngine engine;
     std::vector<float> values(FloatCount, 1.5f);
     CMedia archive(true);
-    const size_t allocations = engine.GetAllocationCount();
     for (auto _ : state)
     {
-        state.PauseTiming();
-        if (!archive.StartSave("bench", "ssv"))
         {
-            state.SkipWithError("the save cannot be created");
-            break;
+            const CUntimed untimed(state);
+            archive.Stop();
+            if (!archive.StartSave("bench", "ssv", bufferSize))
+                archive.Fail();
         }
-        state.ResumeTiming();
-
+        const size_t allocations = engine.GetAllocationCount();
         for (float& value : values)
             archive.Archive(value);
 
-        state.PauseTiming();
-        archive.Stop();
-        state.ResumeTiming();
+        if (archive.HasFailed() || engine.GetAllocationCount() != allocations)
+        {
+            state.SkipWithError("the save has failed or allocated");
+            break;
+        }
     }
-    engine.ReportAllocations(state, allocations);
 }
+
 } // namespace
 
-BENCHMARK(Archive_Floor)->Iterations(50);
-BENCHMARK(Archive_Floats)->Iterations(50);
+BENCH(ArchiveFloor, Fresh, FreshBuffer)->Iterations(Saves);
+BENCH(Archive, Fresh, FreshBuffer)->Iterations(Saves);
+BENCH(ArchiveFloor, Warm, WarmBuffer)->Iterations(Saves);
+BENCH(Archive, Warm, WarmBuffer)->Iterations(Saves);

@@ -30,11 +30,8 @@ std::string MakeFormFile(int controls, int transitions)
     return text + block + "wait_transition fade0\n}\n}";
 }
 
-void Menu_Frame(benchmark::State& state)
+void Menu(benchmark::State& state, ETimed timed, int controls, int transitions)
 {
-    const int controls = static_cast<int>(state.range(0));
-    const int transitions = static_cast<int>(state.range(1));
-
     CBenchEngine engine;
     RegisterClientCvars();
     LookUpEngineCvars();
@@ -43,21 +40,12 @@ void Menu_Frame(benchmark::State& state)
 
     CFormManager manager;
     CForm& form = manager.LoadForm("bench", "ui/bench.form");
-    const auto frame = [&] {
-        engine.frame.Clear();
+    form.OnActivate();
+    engine.Measure(state, timed, [&] {
         form.Think();
         form.Draw();
-    };
-    form.OnActivate();
-    frame();
-
-    const size_t allocations = engine.GetAllocationCount();
-    for (auto _ : state)
-        frame();
-    engine.ReportAllocations(state, allocations);
-    state.counters["per control"] = {static_cast<double>(controls),
-                                     static_cast<benchmark::Counter::Flags>(
-                                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert)};
+    });
+    ReportCostOfEach(state, controls);
 
     if (form.FindRunningSlot(transitions - 1) != transitions - 1)
         state.SkipWithError("not all transitions are running");
@@ -66,4 +54,6 @@ void Menu_Frame(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(Menu_Frame)->Args({15, 8})->Args({120, CForm::MaxRunningTransitions});
+BENCH(Menu, Floor, ETimed::Floor, 120, CForm::MaxRunningTransitions);
+BENCH(Menu, 120, ETimed::Module, 120, CForm::MaxRunningTransitions);
+BENCH(Menu, 15, ETimed::Module, 15, 8);

@@ -1,10 +1,10 @@
 #include "Tulle/PropSystem/ClassInfo.h"
 #include "Tulle/PropSystem/ObjWithProps.h"
 #include "Tulle/PropSystem/ObjectsList.h"
+#include "bench/Measure.h"
 #include "shared/system/Format.h"
 
 #include <algorithm>
-#include <benchmark/benchmark.h>
 #include <random>
 #include <vector>
 
@@ -12,10 +12,10 @@ namespace
 {
 
 /// Every event looks its target up, so the cost should not depend on how many objects there are.
-void FindLiveObject(benchmark::State& state)
+void FindLiveObject(benchmark::State& state, size_t count)
 {
     CObjectsList list;
-    std::vector<std::unique_ptr<CObjWithProps>> objects(static_cast<size_t>(state.range(0)));
+    std::vector<std::unique_ptr<CObjWithProps>> objects(count);
     for (auto& object : objects)
     {
         object = std::make_unique<CObjWithProps>();
@@ -27,20 +27,21 @@ void FindLiveObject(benchmark::State& state)
     std::minstd_rand random;
     std::ranges::generate(targets, [&] { return objects[random() % objects.size()].get(); });
 
-    while (state.KeepRunningBatch(std::ssize(targets)))
+    for (auto _ : state)
     {
         for (const CObjWithProps* target : targets)
             benchmark::DoNotOptimize(list.FindInfoRecForObject(target));
     }
+    ReportCostOfEach(state, std::ssize(targets));
 }
 
 /// The form editor asks for a name with every control that it makes or pastes. Here the first 50 are taken.
-void FindFreeName(benchmark::State& state)
+void FindFreeName(benchmark::State& state, size_t count)
 {
     constexpr int Taken = 50;
     CClassInfo root(CObjWithProps::ClassName);
     CObjectsList list;
-    std::vector<CObjWithProps> objects(static_cast<size_t>(state.range(0)));
+    std::vector<CObjWithProps> objects(count);
     for (int number = 1; CObjWithProps & object : objects)
     {
         object.SetObjectIDs(Va(number <= Taken ? "Button%d" : "Label%d", number));
@@ -54,5 +55,7 @@ void FindFreeName(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(FindLiveObject)->Arg(100)->Arg(10'000);
-BENCHMARK(FindFreeName)->Arg(100)->Arg(10'000);
+BENCH(FindLiveObject, 100, 100);
+BENCH(FindLiveObject, 10000, 10000);
+BENCH(FindFreeName, 100, 100);
+BENCH(FindFreeName, 10000, 10000);

@@ -1,16 +1,16 @@
 #include "Tulle/GUIShared/TextSource.h"
+#include "bench/Measure.h"
 
-#include <benchmark/benchmark.h>
 #include <string>
 
 namespace
 {
 
 /// The cost of a byte should not depend on the length of the text.
-void TokenizeFormScript(benchmark::State& state)
+void Tokenize(benchmark::State& state, size_t size)
 {
     std::string script;
-    while (std::ssize(script) < state.range(0))
+    while (script.size() < size)
         script += "construct_object \"CButton\"\r\n{\r\n\tpos.x 120 // from the left\r\n\tcaption.font.color "
                   "0xFF00FF00\r\n}\r\n";
 
@@ -22,9 +22,10 @@ void TokenizeFormScript(benchmark::State& state)
         while (source.GetWord(word) == xOK)
             benchmark::DoNotOptimize(word);
     }
-    state.SetBytesProcessed(state.iterations() * std::ssize(script));
+    ReportCostOfEach(state, std::ssize(script));
 }
 
 } // namespace
 
-BENCHMARK(TokenizeFormScript)->Arg(64 << 10)->Arg(1 << 20);
+BENCH(Tokenize, 64KB, 64 << 10);
+BENCH(Tokenize, 1MB, 1 << 20);

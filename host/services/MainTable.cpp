@@ -10,6 +10,8 @@ namespace
 constexpr const char* InterfaceBook = "scripts/interface.book";
 
 constinit CEngine* g_pEngine = nullptr;
+/// The module asks twice a frame for every effect, too often for a lookup by name.
+constinit const CVar* g_pPaused = nullptr;
 
 void PrintLine(const char* format, ...)
 {
@@ -92,6 +94,7 @@ CArdexGameState MakeGameRecord(TGame& game)
 void FillMainTable(CEngine& engine)
 {
     g_pEngine = &engine;
+    g_pPaused = engine.variables.Find("g_paused");
     engine.game.record = MakeGameRecord(engine.game);
     engine.table = {
         .pLog = &engine.output,
@@ -123,7 +126,7 @@ void FillMainTable(CEngine& engine)
         .LOC_GetBook = []() -> IBookManager* { return &g_pEngine->books; },
         .SND_GetObstacles = []() -> IArdexSoundObstacles* { return &g_pEngine->obstacles; },
         .CON_GetLine = GetStatusLine,
-        .pIsPaused = [] { return g_pEngine->IsPaused(); },
+        .pIsPaused = [] { return g_pPaused->GetInt() != 0; },
         .pPauseGame = [] { g_pEngine->SetPaused(true); },
         .pResumeGame = [] { g_pEngine->SetPaused(false); },
         .pGetGameMode = [] { return g_pEngine->game.state; },
