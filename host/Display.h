@@ -9,6 +9,11 @@ namespace host
 
 class CEngine;
 
+constexpr bool IsScreenSide(int pixels)
+{
+    return pixels > 0 && pixels <= 8192;
+}
+
 struct TDisplaySettings
 {
     int width = 1024;

@@ -1,5 +1,6 @@
 #include "host/Expectation.h"
 
+#include "host/Typing.h"
 #include "host/services/Engine.h"
 #include "host/services/TextFile.h"
 #include "shared/system/Numeric.h"
@@ -89,10 +90,13 @@ void CheckVariable(CEngine& engine, const std::string& name, std::istream& words
     const std::string wanted = ReadRest(words);
     const std::partial_ordering order = Compare(actual, wanted == "\"\"" ? "" : wanted);
     const std::pair<std::string_view, bool> verdicts[] = {
-        {"==", std::is_eq(order)}, {"!=", std::is_neq(order)}, {"<", std::is_lt(order)},
-        {"<=", std::is_lteq(order)}, {">", std::is_gt(order)}, {">=", std::is_gteq(order)},
+        {"==", std::is_eq(order)},   {"!=", std::is_neq(order)}, {"<", std::is_lt(order)},
+        {"<=", std::is_lteq(order)}, {">", std::is_gt(order)},   {">=", std::is_gteq(order)},
     };
-    if (std::ranges::count(verdicts, std::pair<std::string_view, bool>(relation, true)) == 0)
+    const auto verdict = std::ranges::find_if(verdicts, [&](const auto& known) { return known.first == relation; });
+    if (verdict == std::end(verdicts))
+        throw std::runtime_error("'" + relation + "' is no comparison");
+    if (!verdict->second)
         throw std::runtime_error(name + " is \"" + actual + '"');
 }
 
@@ -110,7 +114,7 @@ void CheckExpectation(CEngine& engine, std::istream& words)
     {
         if (subject != name)
             continue;
-        if (question(engine, Str_WideCharToMBCS(Str_UTF8ToWideChar(ReadRest(words)))) != wanted)
+        if (question(engine, Utf8ToAnsi(ReadRest(words))) != wanted)
             throw std::runtime_error(wanted ? "there is no such " + subject : "there is one");
         return;
     }

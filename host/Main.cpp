@@ -4,14 +4,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <memory>
+#include <string>
 
 namespace host
 {
 namespace
 {
 
-/// What a machine without a screen gets to see.
-void PlayTour(CProgram& program)
+/// What a machine without a screen gets to see. Returns where to look.
+std::string PlayTour(CProgram& program)
 {
     CFiles& files = program.GetEngine().files;
     if (program.GetPictureFolder().empty())
@@ -19,13 +21,13 @@ void PlayTour(CProgram& program)
 
     PlayScript(program, files.Locate("scripts/tour.cfg").value_or("scripts/tour.cfg"));
     if (program.GetPictureCount() == 0)
-        std::puts("Played the tour; this build cannot draw its pictures here.");
-    else
-        std::printf("There is no window, so the tour's %d pictures are in %s\n", program.GetPictureCount(),
-                    std::filesystem::absolute(program.GetPictureFolder()).string().c_str());
+        return "Played the tour; this build cannot draw its pictures here.\n";
+    return "There is no window, so the tour's " + std::to_string(program.GetPictureCount()) + " pictures are in " +
+           std::filesystem::canonical(program.GetPictureFolder()).string() + '\n';
 }
 
-void Run(const TOptions& options)
+/// Returns the last words, to follow those of the module's shutdown.
+std::string Run(const TOptions& options)
 {
     const auto program = std::make_unique<CProgram>(options);
     if (!options.script.empty())
@@ -33,7 +35,8 @@ void Run(const TOptions& options)
     else if (program->HasWindow() || options.dedicated)
         program->Play();
     else
-        PlayTour(*program);
+        return PlayTour(*program);
+    return {};
 }
 
 } // namespace
@@ -44,10 +47,7 @@ int main(int argc, char** argv)
     try
     {
         const host::TOptions options = host::ParseOptions({argv + 1, argv + argc});
-        if (options.help)
-            std::fputs(host::Usage, stdout);
-        else
-            host::Run(options);
+        std::fputs(options.help ? host::Usage : host::Run(options).c_str(), stdout);
         return EXIT_SUCCESS;
     }
     catch (const std::exception& error)

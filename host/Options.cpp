@@ -9,8 +9,6 @@ namespace host
 namespace
 {
 
-constexpr int MaxScreenSide = 8192;
-
 template <class T>
 bool ParseWhole(std::string_view text, T& number)
 {
@@ -21,7 +19,7 @@ bool ParseWhole(std::string_view text, T& number)
 bool ParseSize(std::string_view text, TDisplaySettings& display)
 {
     const auto parseSide = [](std::string_view digits, int& side) {
-        return ParseWhole(digits, side) && side > 0 && side <= MaxScreenSide;
+        return ParseWhole(digits, side) && IsScreenSide(side);
     };
     const size_t cross = text.find('x');
     return cross != text.npos && parseSide(text.substr(0, cross), display.width) &&
@@ -51,7 +49,7 @@ plays a short tour and writes its pictures.
   --dedicated      show only the module's server console, until "exit"
   --user-dir DIR   keep saves, logs and pictures in DIR and write nowhere else
   --size WxH       of the screen in pixels (1024x768)
-  --seed N         for the server's dice (1)
+  --seed N         of all random numbers (1); a script repeats exactly with the same seed
   --help           show this text
 
 Keys: W A S D and the mouse; Space jumps, Ctrl ducks, Shift runs, E talks, R reloads, 1 2 3 choose a weapon,

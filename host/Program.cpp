@@ -1,6 +1,10 @@
 #include "host/Program.h"
 
+#include "host/Typing.h"
 #include "shared/engine/ConsoleDevice.h"
+#include "shared/platform/Environment.h"
+#include "shared/platform/Files.h"
+#include "shared/system/FixedSeed.h"
 #include "shared/system/Print.h"
 #include "shared/system/VarsContainer.h"
 
@@ -22,8 +26,32 @@ using Args = const CVarsContainer&;
 /// A window is drawn no more often than this.
 constexpr std::chrono::milliseconds ShortestFrame{4};
 
+/// The height in the upper half of the number, the width in the lower.
+constexpr const char* ResolutionVariable = "r_resolution";
+
+/// Leaves room for the names of the module's files within its limit on a path.
+constexpr size_t MaxUserFolderLength = platform::MaxPath - 80;
+
+/// Where it has no folder of its own the module writes to the working folder.
+void ConfineTo(const fs::path& folder)
+{
+    std::error_code error;
+    if (fs::absolute(folder).lexically_normal().string().size() > MaxUserFolderLength)
+        error = std::make_error_code(std::errc::filename_too_long);
+    else
+        fs::create_directories(folder, error);
+    if (error)
+        throw std::runtime_error("cannot use the folder " + folder.string() + ": " + error.message());
+
+    platform::SetEnvironment("marrowfield2_dev_vers", "0");
+    platform::SetEnvironment("MESA_SHADER_CACHE_DISABLE", "true");
+}
+
 TEngineSettings MakeSettings(const TOptions& options)
 {
+    if (!options.userFolder.empty())
+        ConfineTo(options.userFolder);
+
     TEngineSettings settings{options.userFolder, GetDemoDataFolders()};
     for (const fs::path& folder : settings.dataFolders)
     {
@@ -36,9 +64,7 @@ TEngineSettings MakeSettings(const TOptions& options)
 
 void PrintLine(const std::string& line)
 {
-    char text[8192];
-    WideToUtf8(text, Str_MBCSToWideChar(line));
-    std::puts(text);
+    std::puts(AnsiToUtf8(line).c_str());
     std::fflush(stdout);
 }
 
@@ -56,10 +82,12 @@ CProgram::CProgram(const TOptions& options)
 
 TGetClientAPI* CProgram::Prepare()
 {
+    platform::SetEnvironment(FixedSeedVariable, std::to_string(m_Options.seed).c_str());
     m_Engine.variables.SetInt("sv_dedicated", m_Options.dedicated);
     if (!m_Options.dedicated)
         m_Engine.output.m_Echo = PrintLine;
     m_Engine.draw2D.SetScreenSize(m_Options.display.width, m_Options.display.height);
+    m_Engine.variables.SetInt(ResolutionVariable, m_Options.display.height << 16 | m_Options.display.width);
     m_Engine.commands.Run("exec default.cfg");
     // The version holds the time of the build, so it stays out of the console.
     LogPrintf(ELogChannel::General, "%s",
@@ -109,16 +137,23 @@ void CProgram::RunFrame(uint32_t milliseconds)
         m_Client.Type(typed);
     }
 
+    CDraw2D::TRequests& requests = m_Engine.draw2D.m_Requests;
+    if (std::exchange(requests.deviceResets, 0) > 0)
+        ApplyResolution();
     m_Session.RunFrame(milliseconds);
-    if (std::exchange(m_Engine.draw2D.m_Requests.screenshots, 0) > 0)
-    {
-        fs::path file;
-        for (int number = 0; file.empty() || fs::exists(file); ++number)
-            file = m_Engine.files.GetUserFolder() / "screenshots" / Va("shot%03d.png", number);
-        WritePicture(file);
-    }
+    if (std::exchange(requests.screenshots, 0) > 0)
+        TakeNumberedShot();
     if (HasWindow())
         m_pDisplay->Present();
+}
+
+void CProgram::ApplyResolution()
+{
+    const int resolution = m_Engine.variables.GetInt(ResolutionVariable);
+    const int width = resolution & 0xFFFF;
+    const int height = resolution >> 16;
+    if (IsScreenSide(width) && IsScreenSide(height))
+        m_Engine.draw2D.SetScreenSize(width, height);
 }
 
 bool CProgram::Execute(std::string_view text)
@@ -165,6 +200,14 @@ void CProgram::TakeShot(const fs::path& name)
         Errorf(EErrorLevel::Warning, "Usage: shot FILE.png, within the user's folder");
     else
         WritePicture(m_PictureFolder / name);
+}
+
+void CProgram::TakeNumberedShot()
+{
+    fs::path file;
+    for (int number = 0; file.empty() || fs::exists(file); ++number)
+        file = m_Engine.files.GetUserFolder() / "screenshots" / Va("shot%03d.png", number);
+    WritePicture(file);
 }
 
 void CProgram::PrintStats()

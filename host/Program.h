@@ -40,10 +40,12 @@ private:
     TGetClientAPI* Prepare();
     void AddCommands();
     void RunFrame(uint32_t milliseconds);
+    void ApplyResolution();
     /// Null where nothing can be drawn. A headless run opens it with its first picture.
     IDisplay* GetDisplay();
     void WritePicture(const std::filesystem::path& file);
     void TakeShot(const std::filesystem::path& name);
+    void TakeNumberedShot();
     void PrintStats();
 
     const TOptions m_Options;

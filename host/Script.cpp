@@ -2,12 +2,13 @@
 
 #include "host/Expectation.h"
 #include "host/Program.h"
+#include "host/Typing.h"
 #include "host/services/TextFile.h"
-#include "shared/engine/ConsoleKeys.h"
 #include "shared/system/Numeric.h"
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -18,30 +19,15 @@ namespace host
 namespace
 {
 
-/// What a keyboard types for the keys that edit a line.
-constexpr std::pair<EKey, EConsoleKey> EditingKeys[] = {
-    {EKey::Backspace, EConsoleKey::Backspace},
-    {EKey::Tab, EConsoleKey::Tab},
-    {EKey::Enter, EConsoleKey::Enter},
-    {EKey::Home, EConsoleKey::Home},
-    {EKey::End, EConsoleKey::End},
-    {EKey::Left, EConsoleKey::Left},
-    {EKey::Right, EConsoleKey::Right},
-    {EKey::Up, EConsoleKey::Up},
-    {EKey::Down, EConsoleKey::Down},
-    {EKey::Delete, EConsoleKey::Delete},
-    {EKey::PageUp, EConsoleKey::PageUp},
-    {EKey::PageDown, EConsoleKey::PageDown},
-    {EKey::Insert, EConsoleKey::Insert},
-};
-
 /// "FILE:LINE" while a line runs, for the module's fatal errors, which end the program at once.
 constinit char g_szRunningLine[512] = {};
 
 void ReportFatalLine(int)
 {
-    if (*g_szRunningLine)
-        std::fprintf(stderr, "ardex-host: %s: fatal error\n", g_szRunningLine);
+    if (!*g_szRunningLine)
+        return;
+    std::fprintf(stderr, "ardex-host: %s: fatal error\n", g_szRunningLine);
+    std::_Exit(EXIT_FAILURE);
 }
 
 template <class T>
@@ -71,7 +57,7 @@ public:
             {
                 RunLine(line);
             }
-            catch (const std::runtime_error& error)
+            catch (const std::exception& error)
             {
                 throw std::runtime_error(place + ": " + line + ": " + error.what());
             }
@@ -131,11 +117,9 @@ private:
             return m_Engine.input.TurnWheel(key == EKey::WheelUp ? 1 : -1);
 
         m_Engine.input.Press(key);
-        for (const auto& [editingKey, character] : EditingKeys)
-        {
-            if (key == editingKey)
-                m_Program.GetClient().Type(std::string(1, static_cast<char>(character)));
-        }
+        const bool control =
+            m_Engine.input.IsKeyDown(EKey::LeftControl) || m_Engine.input.IsKeyDown(EKey::RightControl);
+        m_Program.GetClient().Type(GetControlCode(key, control));
     }
 
     void Wait(std::istream& words) { Step(Read<int>(words)); }
@@ -151,10 +135,7 @@ private:
         Step(1);
     }
 
-    void Type(std::istream& words)
-    {
-        m_Program.GetClient().Type(std::string(Str_WideCharToMBCS(Str_UTF8ToWideChar(ReadRest(words)))));
-    }
+    void Type(std::istream& words) { m_Program.GetClient().Type(Utf8ToAnsi(ReadRest(words))); }
 
     void Point(std::istream& words)
     {
@@ -173,8 +154,10 @@ private:
 
     void Answer(std::istream& words)
     {
-        const bool yes = Read<std::string>(words) == "yes";
-        m_Engine.windows.m_Answers.push_back(yes ? platform::EBoxAnswer::Yes : platform::EBoxAnswer::No);
+        const std::string answer = ReadRest(words);
+        if (answer != "yes" && answer != "no")
+            throw std::runtime_error("the answer is yes or no");
+        m_Engine.windows.m_Answers.push_back(answer == "yes" ? platform::EBoxAnswer::Yes : platform::EBoxAnswer::No);
     }
 
     void Expect(std::istream& words)
@@ -209,11 +192,6 @@ void PlayScript(CProgram& program, const std::filesystem::path& file)
     std::ifstream lines(file);
     if (!lines || std::filesystem::is_directory(file))
         throw std::runtime_error("cannot read the script " + file.string());
-
-    // To pick a loading screen's hint the module reseeds its generator from the wall clock, and no two runs would
-    // agree.
-    for (auto& [folder, map] : program.GetEngine().game.maps)
-        map.helpKeys.Clear();
 
     std::signal(SIGABRT, ReportFatalLine);
     CScriptPlayer(program).Play(lines, file.string());

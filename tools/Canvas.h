@@ -99,6 +99,11 @@ inline TShape Grow(TShape shape, float by)
     return [=](TPoint p) { return shape(p) - by; };
 }
 
+inline TShape Place(TShape shape, TPoint origin, float scale)
+{
+    return [=](TPoint p) { return shape({(p.x - origin.x) / scale, (p.y - origin.y) / scale}) * scale; };
+}
+
 /// Union, intersection and difference.
 inline TShape operator|(TShape a, TShape b)
 {
@@ -175,5 +180,16 @@ private:
     int m_nHeight;
     std::vector<TColor> m_Pixels;
 };
+
+/// A tool's one argument; ends the program without it.
+inline std::filesystem::path GetDataFolder(int argc, char** argv)
+{
+    if (argc != 2)
+    {
+        std::fprintf(stderr, "usage: %s DATA_FOLDER\n", argv[0]);
+        std::exit(EXIT_FAILURE);
+    }
+    return argv[1];
+}
 
 } // namespace art

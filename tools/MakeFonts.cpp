@@ -297,15 +297,10 @@ void SaveTable(const TFont& font, const TCells& cells, int height, const fs::pat
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
-    {
-        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
-        return EXIT_FAILURE;
-    }
-
+    const fs::path data = art::GetDataFolder(argc, argv);
     for (const TFont& font : Fonts)
     {
-        const fs::path stem = fs::path(argv[1]) / "font" / font.name;
+        const fs::path stem = data / "font" / font.name;
         TCells cells = DrawCells(font);
         const int height = Pack(cells);
         SaveAtlas(font, cells, height, stem.string() + ".png");

@@ -39,11 +39,6 @@ TShape Ring(TPoint centre, float radius, float width)
     return Outline(Circle(centre, radius), width);
 }
 
-TShape Placed(TShape shape, TPoint offset, float scale = 1)
-{
-    return [=](TPoint p) { return shape({(p.x - offset.x) / scale, (p.y - offset.y) / scale}) * scale; };
-}
-
 /// A shape with a dark halo, which keeps it readable on any background.
 CCanvas Haloed(int width, int height, const TShape& shape, TColor color = White)
 {
@@ -152,8 +147,8 @@ void DrawItems()
 void DrawWeapons()
 {
     const auto weapon = [](const std::string& name, const TShape& shape) {
-        Save("hud/weapon_" + name, Haloed(288, 120, Placed(shape, {54, 18}, 0.9f)));
-        Save("ui/wpn_slots/" + name, Plate(216, 144).Fill(Placed(shape, {18, 43}, 0.9f), Paper));
+        Save("hud/weapon_" + name, Haloed(288, 120, Place(shape, {54, 18}, 0.9f)));
+        Save("ui/wpn_slots/" + name, Plate(216, 144).Fill(Place(shape, {18, 43}, 0.9f), Paper));
     };
     weapon("colt", Box({62, 6}, {146, 20}, 2) | Box({66, 19}, {124, 26}, 2) | Box({139, 3}, {143, 8}) |
                        Line({64, 12}, {57, 7}, 4) | Grow(Polygon({{69, 24}, {87, 24}, {78, 58}, {59, 58}}), 2) |
@@ -262,12 +257,7 @@ void DrawSights()
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
-    {
-        std::fprintf(stderr, "usage: %s DATA_FOLDER\n", argv[0]);
-        return EXIT_FAILURE;
-    }
-    g_Folder = argv[1];
+    g_Folder = GetDataFolder(argc, argv);
 
     DrawPlates();
     DrawIcons();

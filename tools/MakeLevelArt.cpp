@@ -1,6 +1,6 @@
 // Draws each level's floor plan from its blocks: for the compass, for the loading screen and for the map lists.
 
-#include "tools/Canvas.h"
+#include "tools/Palette.h"
 
 #include <fstream>
 #include <sstream>
@@ -12,8 +12,6 @@ using namespace art;
 namespace
 {
 
-constexpr TColor Night = Rgb(0x0E0F11);
-constexpr TColor Paper = Rgb(0xF2EBDD);
 constexpr TColor Water = Rgb(0x3F7896);
 constexpr TColor Hedge = Rgb(0x56704A);
 
@@ -43,7 +41,7 @@ TColor ColorOf(const std::string& material, float top)
         return Water;
     if (material == "hedge")
         return Hedge;
-    return Mix(Night, Paper, top > CutHeight ? 0.85f : top > 0.3f ? 0.5f : top > 0 ? 0.28f : 0.17f);
+    return Mix(Ink, Paper, top > CutHeight ? 0.85f : top > 0.3f ? 0.5f : top > 0 ? 0.28f : 0.17f);
 }
 
 TPlan ReadPlan(const fs::path& file)
@@ -91,10 +89,10 @@ CCanvas& DrawPlan(CCanvas&& canvas, const TPlan& plan, TPoint centre, float pixe
 /// Squared paper.
 CCanvas Sheet(int width, int height, int square)
 {
-    CCanvas canvas(width, height, Night);
+    CCanvas canvas(width, height, Ink);
     canvas.Paint([&](TPoint p) {
         const bool onLine = static_cast<int>(p.x) % square == 0 || static_cast<int>(p.y) % square == 0;
-        return Rgb(0xF2EBDD, onLine ? 0.04f : 0);
+        return Faded(Paper, onLine ? 0.04f : 0);
     });
     return canvas;
 }
@@ -102,7 +100,7 @@ CCanvas Sheet(int width, int height, int square)
 void DrawLevel(const TPlan& plan, const std::string& stem)
 {
     const auto fit = [&](float width, float height) { return std::min(width / plan.size.x, height / plan.size.y); };
-    DrawPlan(CCanvas(512, 512, Night), plan, {256, 256}, 512 / CompassMetres).Save(stem + "_plan.png");
+    DrawPlan(CCanvas(512, 512, Ink), plan, {256, 256}, 512 / CompassMetres).Save(stem + "_plan.png");
     DrawPlan(Sheet(640, 480, 40), plan, {320, 240}, fit(560, 400)).Save(stem + ".png");
     DrawPlan(Sheet(320, 240, 20), plan, {160, 120}, fit(290, 210)).Save(stem + "_small.png");
 }
@@ -111,15 +109,10 @@ void DrawLevel(const TPlan& plan, const std::string& stem)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
-    {
-        std::fprintf(stderr, "usage: %s DATA_FOLDER\n", argv[0]);
-        return EXIT_FAILURE;
-    }
-
+    const fs::path data = GetDataFolder(argc, argv);
     for (const fs::directory_entry& area : fs::directory_iterator(ARDEX_AREAS))
     {
         const std::string name = area.path().filename().string();
-        DrawLevel(ReadPlan(area.path() / (name + ".pws")), (fs::path(argv[1]) / "textures/maps" / name).string());
+        DrawLevel(ReadPlan(area.path() / (name + ".pws")), (data / "textures/maps" / name).string());
     }
 }

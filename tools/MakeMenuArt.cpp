@@ -175,12 +175,7 @@ void DrawProgress()
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
-    {
-        std::fprintf(stderr, "usage: %s DATA_FOLDER\n", argv[0]);
-        return EXIT_FAILURE;
-    }
-    g_Folder = argv[1];
+    g_Folder = GetDataFolder(argc, argv);
 
     DrawLandscape();
     DrawSun();

@@ -35,11 +35,6 @@ TShape Turn(TShape shape, TPoint about, float degrees)
     };
 }
 
-TShape Place(TShape shape, TPoint origin, float scale)
-{
-    return [=](TPoint p) { return shape({(p.x - origin.x) / scale, (p.y - origin.y) / scale}) * scale; };
-}
-
 /// A light shape with a dark rim shows on any background.
 CCanvas Rimmed(int size, const TShape& shape, TColor color = Paper)
 {
@@ -262,13 +257,7 @@ void MakeImages(const fs::path& folder)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
-    {
-        std::fprintf(stderr, "usage: %s DATA_FOLDER\n", argv[0]);
-        return EXIT_FAILURE;
-    }
-
-    const fs::path data = argv[1];
+    const fs::path data = GetDataFolder(argc, argv);
     MakeImages(data / "textures/GUI");
     MakeCursors(data / "cursors");
 

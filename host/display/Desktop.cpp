@@ -1,9 +1,8 @@
 #include "host/display/Desktop.h"
 
+#include "host/Typing.h"
 #include "host/services/CursorPicture.h"
 #include "host/services/Engine.h"
-#include "shared/engine/ConsoleKeys.h"
-#include "shared/platform/CodePage.h"
 
 #include <algorithm>
 #include <utility>
@@ -53,48 +52,11 @@ constexpr std::pair<int, EKey> Buttons[] = {
     {SDL_BUTTON_MIDDLE, MouseMiddle},
 };
 
-/// The keys that type a control code.
-constexpr std::pair<EKey, EConsoleKey> EditingKeys[] = {
-    {Backspace, EConsoleKey::Backspace}, {Tab, EConsoleKey::Tab},       {Enter, EConsoleKey::Enter},
-    {PadEnter, EConsoleKey::Enter},      {Home, EConsoleKey::Home},     {End, EConsoleKey::End},
-    {Left, EConsoleKey::Left},           {Right, EConsoleKey::Right},   {Up, EConsoleKey::Up},
-    {Down, EConsoleKey::Down},           {Delete, EConsoleKey::Delete}, {PageDown, EConsoleKey::PageDown},
-    {PageUp, EConsoleKey::PageUp},       {Insert, EConsoleKey::Insert},
-};
-
-/// The same with Ctrl held: copy, paste, cut.
-constexpr std::pair<EKey, EConsoleKey> ClipboardKeys[] = {
-    {C, EConsoleKey::Copy},
-    {V, EConsoleKey::Paste},
-    {X, EConsoleKey::Left},
-};
-
 template <class Key, class Value, size_t N>
 std::optional<Value> LookUp(const std::pair<Key, Value> (&table)[N], std::type_identity_t<Key> key)
 {
     const auto found = std::ranges::find(table, key, &std::pair<Key, Value>::first);
     return found == std::end(table) ? std::nullopt : std::optional(found->second);
-}
-
-using TSdlText = std::unique_ptr<char, void (*)(void*)>;
-
-std::string Utf8ToAnsi(const std::string& text)
-{
-    const TSdlText converted(SDL_iconv_string("UTF-16LE", "UTF-8", text.c_str(), text.size() + 1), SDL_free);
-    const std::u16string_view wide = converted ? reinterpret_cast<const char16_t*>(converted.get()) : u"";
-    std::string ansi(2 * wide.size() + 1, 0);
-    ansi.resize(platform::WideToAnsi(wide, ansi));
-    return ansi;
-}
-
-std::string AnsiToUtf8(std::string_view text)
-{
-    std::u16string wide(text.size() + 1, 0);
-    wide.resize(platform::AnsiToWide(text, wide));
-    const TSdlText utf8(
-        SDL_iconv_string("UTF-8", "UTF-16LE", reinterpret_cast<const char*>(wide.c_str()), 2 * wide.size() + 2),
-        SDL_free);
-    return utf8 ? utf8.get() : "";
 }
 
 SDL_Cursor* MakeCursor(TCursorPicture picture)
@@ -157,10 +119,7 @@ void CDesktop::OnKeyDown(const SDL_Keysym& pressed, std::string& typed)
 
     m_Engine.input.Press(key);
     m_bDropText = key == Grave;
-    if (const auto code = LookUp(EditingKeys, key))
-        typed += static_cast<char>(*code);
-    else if (const auto shortcut = LookUp(ClipboardKeys, key); shortcut && control)
-        typed += static_cast<char>(*shortcut);
+    typed += GetControlCode(key, control);
 }
 
 /// The key stays down for this frame, so that a stroke shorter than a frame is not lost.
@@ -203,8 +162,8 @@ void CDesktop::UpdateCursor()
 
 void CDesktop::ImportClipboard()
 {
-    const TSdlText utf8(SDL_GetClipboardText(), SDL_free);
-    const std::string text = Utf8ToAnsi(utf8.get());
+    const std::unique_ptr<char, void (*)(void*)> utf8(SDL_GetClipboardText(), SDL_free);
+    const std::string text = Utf8ToAnsi(ViewOf(utf8.get()));
     // Unchanged text leaves the module's own formats on the clipboard.
     if (!text.empty() && std::exchange(m_sClipboard, text) != text)
         m_Engine.windows.SetClipboardText(text);

@@ -10,10 +10,10 @@
 #include <algorithm>
 
 #ifdef ARDEX_SANITIZE
-/// What Mesa's driver allocates for itself is not ours to free.
+/// What Mesa's driver and the desktop's message bus allocate for themselves is not ours to free.
 extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions()
 {
-    return "leak:_dri.so";
+    return "leak:_dri.so\nleak:libdbus-1.so";
 }
 
 extern "C" __attribute__((visibility("default"))) const char* __lsan_default_options()
@@ -128,7 +128,10 @@ public:
         int height = 0;
         SDL_GetWindowSize(m_pWindow->Get(), &width, &height);
         if (width != GetWidth() || height != GetHeight())
+        {
             SDL_SetWindowSize(m_pWindow->Get(), GetWidth(), GetHeight());
+            SDL_SetWindowPosition(m_pWindow->Get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
         Draw();
         SDL_GL_SwapWindow(m_pWindow->Get());
     }

@@ -2,10 +2,10 @@
 
 #include "host/BuildFolders.h"
 #include "host/services/MainTable.h"
+#include "shared/platform/Environment.h"
 #include "shared/system/Print.h"
 #include "shared/system/VarsContainer.h"
 
-#include <cstdlib>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -15,15 +15,6 @@ namespace host
 namespace
 {
 
-void SetEnvironment(const char* name, const std::string& value)
-{
-#ifdef _WIN32
-    _putenv_s(name, value.c_str());
-#else
-    setenv(name, value.c_str(), 1);
-#endif
-}
-
 /// The folder in which the module will keep its saves and its log.
 fs::path ChooseUserFolder(const fs::path& documents)
 {
@@ -31,7 +22,8 @@ fs::path ChooseUserFolder(const fs::path& documents)
     {
         std::error_code ignored;
         fs::create_directories(documents, ignored);
-        SetEnvironment("ARDEX_DOCUMENTS", fs::absolute(documents).lexically_normal().generic_string());
+        platform::SetEnvironment("ARDEX_DOCUMENTS",
+                                 fs::absolute(documents).lexically_normal().generic_string().c_str());
     }
     return Str_GetFullSetupPath(".");
 }

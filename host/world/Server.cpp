@@ -68,7 +68,10 @@ void CServer::SendClientInfo()
 
 void CServer::Simulate()
 {
+    const bool wasFadingIn = m_State.time < 0;
     m_State.time += TickTime;
+    if (wasFadingIn && m_State.time >= 0)
+        Introduce();
     RunPlayer();
     for (TThing& thing : m_State.things)
         RunThing(thing);

@@ -23,6 +23,9 @@ using Args = const CVarsContainer&;
 /// The texts that belong neither to the menus nor to one level.
 constexpr IBookManager::BookType GameBook{2};
 
+/// Seconds. What is announced sooner after a briefing has gone before it can be read.
+constexpr float FadeInTime = 4;
+
 /// With 0 here the module draws the world even behind a menu, when a save needs it.
 constexpr const char* PipelineVariable = "r_optimizedgpupipeline";
 
@@ -108,8 +111,10 @@ void CSession::StartMap(const std::string& map, EStart start)
         return Errorf(EErrorLevel::Warning, "Can't load map '%s'", map.c_str());
 
     TWorldState state = TWorldState::Begin(*level, m_nSeed);
+    state.time = start == EStart::Briefing ? -FadeInTime : 0;
     EnterLevel(std::move(*level), std::move(state), start);
-    m_Server->Introduce();
+    if (start == EStart::AtOnce)
+        m_Server->Introduce();
 }
 
 void CSession::EnterLevel(TLevel level, TWorldState state, EStart start)

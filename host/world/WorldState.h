@@ -78,7 +78,7 @@ struct TWorldState
     /// First those of the level's file, in its order.
     std::vector<TThing> things;
     uint32_t dice = 0;
-    float time = 0;
+    float time = 0; ///< seconds; below 0 while the level fades in
 };
 
 TPlayer MakePlayer(const TLevel& level);

@@ -10,6 +10,7 @@
 #include "cl/Tulle/VFSVrapper.h"
 #include "shared/engine/MemoryManager.h"
 #include "shared/platform/Process.h"
+#include "shared/system/FixedSeed.h"
 #include "shared/system/Print.h"
 #include "shared/system/SysTimer.h"
 
@@ -77,7 +78,7 @@ void Initialize_Tulle()
     g_pTypesList->CheckIntegrity();
 
     stopwatch.Poll();
-    PrintSummary(stopwatch.m_fFrameTime);
+    PrintSummary(GetFixedSeed() ? 0 : stopwatch.m_fFrameTime);
 }
 
 void Finalize_Tulle()

@@ -15,8 +15,10 @@
 #include "shared/engine/MemoryManager.h"
 #include "shared/engine/Sound.h"
 #include "shared/system/Event.h"
+#include "shared/system/FixedSeed.h"
 #include "shared/system/Memory.h"
 #include "shared/system/Print.h"
+#include "shared/system/Random.h"
 #include "shared/system/SysTimer.h"
 
 namespace
@@ -59,6 +61,9 @@ void StartSound()
 
 void InitClient()
 {
+    if (const std::optional<uint32_t> seed = GetFixedSeed())
+        SeedRandom(*seed);
+
     im->CreateTag(EMemoryTag::Client, ClientTagBudget, 1, "client tag");
     im->Checkpoint("after allocate cl tag");
 

@@ -8,6 +8,8 @@ namespace platform
 /// Copies a variable's value. False when it is unset or does not fit with its terminator.
 bool GetEnvironment(const char* name, std::span<char> value);
 
+void SetEnvironment(const char* name, const char* value);
+
 /// Copies the user's documents folder, without a final slash, and creates it when missing.
 /// The variable ARDEX_DOCUMENTS names another, which is how an engine keeps a run apart from the user's files.
 bool GetDocumentsFolder(std::span<char> path);

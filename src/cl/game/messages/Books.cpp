@@ -4,6 +4,7 @@
 #include "cl/hud/SkarnFont.h"
 #include "shared/engine/Main.h"
 #include "shared/platform/Clock.h"
+#include "shared/system/FixedSeed.h"
 #include "shared/system/Random.h"
 #include "shared/system/VarsContainer.h"
 
@@ -115,7 +116,8 @@ const char16_t* CClEntManager::GetRandomMessage(const char* key, const CVarsCont
     while (IsMessageExists(VariantKey(stem.c_str(), total + 1), book))
         ++total;
 
-    SeedRandom(platform::GetTicks());
+    if (!GetFixedSeed())
+        SeedRandom(platform::GetTicks());
     m_nLastVariant = ChooseVariant(total, m_nLastVariant, args);
     return TranslateMessage(GetMessageA(VariantKey(stem.c_str(), m_nLastVariant), book));
 }

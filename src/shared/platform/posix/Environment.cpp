@@ -21,6 +21,11 @@ bool GetEnvironment(const char* name, std::span<char> value)
     return Join(value, std::getenv(name), "");
 }
 
+void SetEnvironment(const char* name, const char* value)
+{
+    setenv(name, value, 1);
+}
+
 bool GetDocumentsFolder(std::span<char> path)
 {
     const char* chosen = std::getenv("ARDEX_DOCUMENTS");

@@ -13,6 +13,11 @@ bool GetEnvironment(const char* name, std::span<char> value)
     return length > 0 && length < value.size();
 }
 
+void SetEnvironment(const char* name, const char* value)
+{
+    SetEnvironmentVariableA(name, value);
+}
+
 bool GetDocumentsFolder(std::span<char> path)
 {
     if (GetEnvironment("ARDEX_DOCUMENTS", path))
