@@ -16,6 +16,8 @@ namespace fuzz
 class CChoices
 {
 public:
+    static constexpr uint8_t Verbatim = 255;
+
     explicit CChoices(std::string_view input) : m_Reader(input.data(), input.size()) {}
 
     bool AtEnd() const { return m_Reader.AtEnd(); }
@@ -82,7 +84,6 @@ public:
 
 private:
     static constexpr uint8_t FirstEdge = 224;
-    static constexpr uint8_t Verbatim = 255;
 
     CByteReader m_Reader;
 };
@@ -92,6 +93,11 @@ template <class... Values>
 std::string Encode(Values... values)
 {
     return {static_cast<char>(values)...};
+}
+
+inline std::string EncodeInt(uint32_t value)
+{
+    return Encode(CChoices::Verbatim, value, value >> 8, value >> 16, value >> 24);
 }
 
 inline std::string EncodeBytes(std::string_view bytes)

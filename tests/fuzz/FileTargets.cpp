@@ -136,7 +136,7 @@ constexpr TTarget HUDTarget{"hud", RunHUD, [](CGame& game) { return game.ReadFil
 constexpr TTarget MapTarget{"map", RunMap, MakeMapSeeds, 10000};
 constexpr TTarget RoomsTarget{"rooms", RunRooms, [](CGame& game) { return game.ReadFiles("areas/demo/rooms_info"); },
                               10000};
-constexpr TTarget FontTarget{"font", RunFont, MakeFontSeeds, 10000};
+constexpr TTarget FontTarget{"font", RunFont, MakeFontSeeds, 10000, false};
 constexpr TTarget ConfigTarget{"config", RunConfig, [](CGame& game) { return game.ReadFiles("game_config.cfg"); },
                                10000};
 constexpr TTarget CreditsTarget{"credits", RunCredits,

@@ -48,6 +48,7 @@ CGame::CGame()
     host::RegisterThings(engine);
     host::ScanCatalog(engine);
     StartClient();
+    engine.variables.SetInt("cl_blood", 1);
 
     for (const auto& [name, entry] : engine.variables.GetAll())
         m_Variables.emplace_back(engine.variables.Find(name.c_str()), entry.value);

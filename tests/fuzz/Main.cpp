@@ -1,6 +1,7 @@
 // ardex-fuzz --target=NAME [--write-seeds=FOLDER] [libFuzzer's arguments]
 
 #include "tests/fuzz/Game.h"
+#include "tests/fuzz/TextMutator.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -59,6 +60,18 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     if (const std::string_view folder = FindOption(arguments, "--write-seeds="); !folder.empty())
         WriteSeeds(folder);
     return 0;
+}
+
+extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
+
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned seed)
+{
+    if (!g_pTarget->isText || seed % 3 == 0)
+        return LLVMFuzzerMutate(data, size, maxSize);
+
+    std::string text(data, data + size);
+    MutateText(text, seed);
+    return text.copy(reinterpret_cast<char*>(data), maxSize);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

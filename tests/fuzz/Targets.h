@@ -19,6 +19,7 @@ struct TTarget
     TSeeds (*makeSeeds)(CGame& game);
     /// Starting the module takes longer than most inputs do, so it serves this many.
     int inputsPerStart;
+    bool isText = true;
 };
 
 // TrafficTargets.cpp

@@ -262,6 +262,22 @@ void AddRawDataSeeds(TSeeds& seeds)
         seeds.push_back(Encode(EStep::RawData, 1) + EncodeBytes(ragdoll + EncodeRawBlock(type, std::string(size, 1))));
 }
 
+/// Entity 1 with each standing effect and each flag, and a shot that marks it.
+void AddEntitySeeds(TSeeds& seeds)
+{
+    constexpr size_t Flags = offsetof(CEntityState, flags) / sizeof(uint32_t);
+    for (uint32_t kind = 1; kind <= static_cast<uint32_t>(EEntityEffectKind::Glasses); ++kind)
+    {
+        const uint32_t bits = kind << CEntityState::EffectKindShift;
+        seeds.push_back(Encode(EStep::EntityState, 1, Flags, 32, 0) + EncodeInt(bits));
+    }
+    for (int bit = 11; bit < 32; ++bit)
+        seeds.push_back(Encode(EStep::EntityState, 1, Flags, bit));
+
+    const std::string places = Encode(2, 0, 0, 84, 60, 44, 1, 0, 0);
+    seeds.push_back(Encode(EStep::Frame, 0, 0, EStep::Message, EClientFX::BodyHit, 1, 0, 0, 0, 0) + places + Encode(0));
+}
+
 } // namespace
 
 void PlayTraffic(CGame& game, CChoices& choices)
@@ -289,6 +305,7 @@ TSeeds MakeTrafficSeeds(CGame&)
     for (size_t command = 0; command < std::size(Commands); ++command)
         seeds.push_back(Encode(EStep::Command, command));
     AddRawDataSeeds(seeds);
+    AddEntitySeeds(seeds);
 
     seeds.push_back(Encode(EStep::EntityState, 1, 5, 5, EStep::EntityState, 2, 8, 32, 1, 40));
     seeds.push_back(Encode(EStep::PlayerState, 0, 32, 0, EViewType::Dead, EStep::PlayerState, 60, 0));

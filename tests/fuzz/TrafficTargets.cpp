@@ -93,7 +93,7 @@ TSeeds MakeSaveSeeds(CGame& game)
 
 } // namespace
 
-constexpr TTarget TrafficTarget{"traffic", RunTraffic, MakeTrafficSeeds, 500};
-constexpr TTarget SaveTarget{"save", RunSave, MakeSaveSeeds, 500};
+constexpr TTarget TrafficTarget{"traffic", RunTraffic, MakeTrafficSeeds, 500, false};
+constexpr TTarget SaveTarget{"save", RunSave, MakeSaveSeeds, 500, false};
 
 } // namespace fuzz
