@@ -80,6 +80,13 @@ void ClientTest::Tap(EKey key)
     Frames(2);
 }
 
+void ClientTest::PlacePointer(int x, int y)
+{
+    const auto width = static_cast<int>(engine.draw2D.m_Screen.m_nWidth);
+    const auto height = static_cast<int>(engine.draw2D.m_Screen.m_nHeight);
+    engine.windows.m_Pointer = {width / 2 + (x - 320) * height / 480, y * height / 480};
+}
+
 void ClientTest::Click(int x, int y)
 {
     engine.windows.m_Pointer = {x, y};

@@ -2,6 +2,7 @@
 
 #include "host/services/ClientLink.h"
 #include "shared/engine/ClientEntity.h"
+#include "shared/engine/ClientFX.h"
 #include "shared/engine/EntityManager.h"
 #include "shared/engine/PlayerState.h"
 #include "tests/support/EngineTest.h"
@@ -27,12 +28,16 @@ protected:
     /// A server frame: keeps every entity's state as the previous one, lets `write` change the current ones, then
     /// sends them and `player`.
     void Tick(const std::function<void()>& write = nullptr);
+    /// A message from the server.
+    void Send(const CClientFX& message) { Entities().AddClientFX(message); }
 
     /// A whole frame. Its draw lists stay in `engine.frame` until the next.
     void Frame(uint32_t milliseconds = FrameMs, float lerpFraction = 1);
     void Frames(int count, uint32_t milliseconds = FrameMs);
     /// Holds a key for one frame, and runs another without it.
     void Tap(EKey key);
+    /// Puts the pointer on a spot of the 640 by 480 layout; the next frame finds it there.
+    void PlacePointer(int x, int y);
     /// Moves the pointer, in pixels, and taps the left button there.
     void Click(int x, int y);
 

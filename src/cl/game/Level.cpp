@@ -10,7 +10,9 @@
 #include "cl/hud/slots/HUDCrosshair.h"
 #include "cl/sys/Cvars.h"
 #include "cl/sys/DevTools.h"
+#include "cl/sys/GameMode.h"
 #include "cl/ui/FormManager.h"
+#include "cl/ui/StandardForms.h"
 #include "cl/ui/base/Form.h"
 #include "cl/vid/console/Console.h"
 #include "cl/vid/fx/CLFXManager.h"
@@ -24,6 +26,7 @@
 #include "shared/system/Print.h"
 #include "shared/system/SysTimer.h"
 #include "shared/templates/Container.h"
+#include "shared/templates/JoinedText.h"
 
 #include <iterator>
 #include <string_view>
@@ -35,7 +38,6 @@ namespace
 using BookType = IBookManager::BookType;
 
 constexpr const char* DeathStream = "waves/players/sfx/death";
-constexpr const char* BriefingForm = "briefing";
 constexpr const char* AutoDeactivate = "auto_deactivate";
 
 constexpr int InitialClients = 8;
@@ -69,12 +71,10 @@ CMapEntry QueryMap(const TPathText& prefix)
 
 void LoadBooks(TPathText path)
 {
-    constexpr std::string_view fileName = "messages.book";
-    if (path.Length() + std::ssize(fileName) < TPathText::MaxLength())
-        path.Append(fileName);
+    AppendIfFits(path, "messages.book");
     gm->LOC_GetBook()->LoadBook(path.c_str(), BookType::Level);
 
-    if (const CGameRules* const rules = g_gamemode->IsSet() ? gm->GAME_GetMapInfo() : nullptr)
+    if (const CGameRules* const rules = IsMultiplayer() ? gm->GAME_GetMapInfo() : nullptr)
         gm->LOC_GetBook()->LoadBook(rules->m_sBook.c_str(), BookType::Multiplayer);
 }
 
@@ -165,7 +165,7 @@ void CClEntManager::Start()
 {
     m_ClientInfos = MakeUnique<ClientTable>(EMemoryTag::Client, InitialClients);
     m_Level.m_dwMapFlags = QueryMap(m_Level.m_LevelPrefix).flags;
-    m_Level.m_bCloseFormsOnFrame = g_gamemode->IsSet() || BriefingClosesItself() || IsLoadedFromSave();
+    m_Level.m_bCloseFormsOnFrame = IsMultiplayer() || BriefingClosesItself() || IsLoadedFromSave();
     m_Level.m_bLevelStarted = true;
     m_Level.m_bMapLoading = false;
 

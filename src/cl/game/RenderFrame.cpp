@@ -5,6 +5,7 @@
 #include "cl/sys/Cvars.h"
 #include "cl/sys/GameMode.h"
 #include "cl/ui/FormManager.h"
+#include "cl/ui/StandardForms.h"
 #include "cl/vid/screen/Screen.h"
 #include "shared/engine/Commands.h"
 #include "shared/engine/Cvars.h"
@@ -86,7 +87,7 @@ bool CClEntManager::BuildRenderFrame()
     gm->pRender->FinishEntities();
 
     // These cameras hang on models, so they wait for the entity pass.
-    if (g_gamemode->IsSet())
+    if (IsMultiplayer())
         SetDeadCameraMP();
     if (IsMapShown())
         CMapView::ms_pMap->Draw();
@@ -139,7 +140,7 @@ void CClEntManager::ValidateAll()
 
 void CClEntManager::LoadStartScene()
 {
-    if (!g_pFM->IsFormCurrent("mainmenu") || !*g_startscene->GetString())
+    if (!g_pFM->IsFormCurrent(MainMenuForm) || !*g_startscene->GetString())
         return;
     if (!IsSafeCommandArgument(g_startscene->GetString()))
         return Logf(ELogLevel::Warning, "Invalid start scene '%s'", g_startscene->GetString());

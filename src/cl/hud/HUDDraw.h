@@ -7,10 +7,6 @@
 #include <cstdint>
 #include <utility>
 
-/// The layout's screen. A wider one adds room at both sides of it.
-constexpr float HUDWidth = 640;
-constexpr float HUDHeight = 480;
-
 struct THUDPoint
 {
     float x = 0;

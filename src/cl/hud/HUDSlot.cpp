@@ -3,6 +3,7 @@
 #include "cl/hud/HUD.h"
 #include "cl/hud/HUDLoader.h"
 #include "cl/hud/HUDTransition.h"
+#include "shared/engine/Layout.h"
 #include "shared/engine/Main.h"
 #include "shared/system/Print.h"
 
@@ -103,12 +104,12 @@ float CHUDSlot::GetXPos() const
     // The linked slot's place has its own shift in it already: scripts turn "widescreen" off for a child that
     // is not to move twice.
     const float x = m_pLinkedTo ? m_fX + m_pLinkedTo->GetXPos() : m_fX;
-    const bool left = x < HUDWidth / 2 - FixedBand;
-    const bool right = x > HUDWidth / 2 + FixedBand;
-    if (!m_bWidescreen || !(left || right) || std::abs(GetYPos() - HUDHeight / 2) <= FixedBand)
+    const bool left = x < LayoutWidth / 2 - FixedBand;
+    const bool right = x > LayoutWidth / 2 + FixedBand;
+    if (!m_bWidescreen || !(left || right) || std::abs(GetYPos() - LayoutHeight / 2) <= FixedBand)
         return x;
 
-    const float margin = (static_cast<float>(gm->pDraw2D->GetScreenInfo().m_nLayoutWidth) - HUDWidth) / 2;
+    const float margin = GetLayoutMargin();
     return right ? x + margin : x - margin;
 }
 

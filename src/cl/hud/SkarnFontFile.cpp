@@ -9,6 +9,7 @@
 #include "shared/system/ByteReader.h"
 #include "shared/system/FileContents.h"
 #include "shared/system/Print.h"
+#include "shared/templates/JoinedText.h"
 
 namespace
 {
@@ -28,13 +29,6 @@ std::string_view ReadText(CByteReader& reader, size_t size)
     return field.substr(0, field.find('\0'));
 }
 
-/// The tail is added whole or not at all.
-TShortText JoinPath(TShortText head, std::string_view tail)
-{
-    if (head.Length() + static_cast<int>(tail.size()) < head.MaxLength())
-        head.Append(tail);
-    return head;
-}
 } // namespace
 
 std::optional<TSkarnFontHeader> ReadFontHeader(CByteReader& reader)
@@ -61,7 +55,7 @@ void CSkarnFont::FontLoad(const char* fileName)
     m_WideGlyphs = TaggedVector<TGlyph>();
     m_WideIndex = TaggedVector<uint16_t>();
 
-    const CFileContents file(JoinPath(m_FileName, ".sfn").c_str(), EMemoryTag::Temporary);
+    const CFileContents file(WithSuffix<TShortText>(m_FileName, ".sfn").c_str(), EMemoryTag::Temporary);
     if (!file)
         return Error(NoFile, "BRAMBLE: Cant load font '%s'");
 
@@ -88,7 +82,7 @@ bool CSkarnFont::ReadHeader(CByteReader& reader)
 
 void CSkarnFont::LoadTexture(std::string_view name)
 {
-    const TShortText path = JoinPath("font\\", name);
+    const auto path = Joined<TShortText>({"font\\", name});
     gm->pFileSystem->Announce(path.c_str());
     m_hTexture = gm->pDraw2D->LoadTexture(path.c_str());
     if (m_hTexture == NoHandle)

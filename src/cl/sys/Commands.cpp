@@ -8,6 +8,7 @@
 #include "cl/sys/GameMode.h"
 #include "cl/sys/VideoSettings.h"
 #include "cl/ui/FormManager.h"
+#include "cl/ui/StandardForms.h"
 #include "cl/vid/console/Console.h"
 #include "cl/vid/fx/CLFXManager.h"
 #include "cl/vid/fx/Effect.h"
@@ -21,6 +22,7 @@
 #include "shared/system/Print.h"
 #include "shared/system/SysTimer.h"
 #include "shared/system/VarsContainer.h"
+#include "shared/templates/JoinedText.h"
 
 #include <algorithm>
 #include <array>
@@ -49,11 +51,6 @@ bool NeedArgument(const Args& args, const char* usage)
     if (ArgumentCount(args) < 1)
         ConPrintf(usage, args.GetToken(0));
     return ArgumentCount(args) >= 1;
-}
-
-bool IsSinglePlayer()
-{
-    return GetGameMode() == EGameMode::Single;
 }
 
 // The player's actions
@@ -138,12 +135,7 @@ void Cmd_model(const Args& args)
     if (!NeedArgument(args, "%s <mif>"))
         return;
 
-    TShortText path;
-    for (const std::string_view piece : {"models/mifs/players/", args.GetToken(1), ".mif"})
-    {
-        if (path.Length() + std::ssize(piece) < TShortText::MaxLength())
-            path.Append(piece);
-    }
+    const auto path = Joined<TShortText>({"models/mifs/players/", args.GetToken(1), ".mif"});
     if (gm->pFileSystem->IsOnDisk(path.c_str()))
         SetClientInfo("cl_usermodel", path.c_str());
     else
@@ -226,7 +218,7 @@ void Cmd_togglemenu(const Args&)
     const bool dead = IsSinglePlayer() && g_pCEM->IsPlayerDead();
     const bool failed = IsSinglePlayer() && GetLevelResult() == ELevelResult::Failed;
     if ((dead || failed) && g_pFM->HasCurrentForm())
-        g_pFM->Activate("ingamemenu");
+        g_pFM->Activate(InGameMenuForm);
     else if (!dead)
         g_pFM->Toggle();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// The two engine variables that say what kind of game runs and how its level has ended.
+// The engine variables that say what kind of game runs and how its level has ended.
 
 #include "cl/sys/Cvars.h"
 #include "shared/engine/CVar.h"
@@ -9,6 +9,21 @@
 inline EGameMode GetGameMode()
 {
     return static_cast<EGameMode>(g_gamemode->GetInt());
+}
+
+inline bool IsSinglePlayer()
+{
+    return GetGameMode() == EGameMode::Single;
+}
+
+inline bool IsMultiplayer()
+{
+    return !IsSinglePlayer();
+}
+
+inline bool IsDemoPlaying()
+{
+    return g_demomode->GetInt() == 1;
 }
 
 inline ELevelResult GetLevelResult()

@@ -3,6 +3,7 @@
 #include "cl/game/ClEntManager.h"
 #include "cl/hud/HUD.h"
 #include "cl/ui/FormManager.h"
+#include "cl/ui/StandardForms.h"
 #include "cl/ui/base/Form.h"
 #include "cl/ui/controls/Control.h"
 #include "cl/ui/derived_forms/FormFactories.h"
@@ -17,8 +18,6 @@
 
 namespace
 {
-
-constexpr const char* BriefingName = "briefing";
 
 /// The progress bar is one of the images prbar0 to prbar14.
 constexpr int LastProgressImage = 14;
@@ -55,15 +54,15 @@ bool InitialLogo(CSysTimer*)
 
 void LoadingBriefing(const CMapEntry& map)
 {
-    CForm* const form = g_pFM->FindForm(BriefingName);
+    CForm* const form = g_pFM->FindForm(BriefingForm);
     if (!form)
         return;
-    if (g_pFM->IsFormCurrent(BriefingName))
+    if (g_pFM->IsFormCurrent(BriefingForm))
         g_pFM->Activate(nullptr);
 
     DescribeMap(*form, map);
     SetBriefingHelpKeys(*form, map.helpKeys.c_str());
-    g_pFM->Activate(BriefingName);
+    g_pFM->Activate(BriefingForm);
 
     if (CControl* const shot = form->FindControlNamedBy("level_shot"))
         shot->SetAnsi("image", map.shot.c_str());
@@ -74,7 +73,7 @@ void LoadingBriefing(const CMapEntry& map)
 
 void LoadingProgress(float fraction)
 {
-    CForm* const form = g_pFM->FindForm(BriefingName);
+    CForm* const form = g_pFM->FindForm(BriefingForm);
     if (!form)
         return;
 

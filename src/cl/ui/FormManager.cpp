@@ -1,6 +1,7 @@
 #include "cl/ui/FormManager.h"
 
 #include "cl/sys/DevTools.h"
+#include "cl/ui/StandardForms.h"
 #include "cl/ui/base/Form.h"
 #include "cl/ui/base/MsgBox.h"
 #include "cl/ui/base/ScriptWords.h"
@@ -27,16 +28,16 @@ struct TPermanentForm
 };
 
 constexpr TPermanentForm PermanentForms[] = {
-    {"mainmenu", CreateCMainMenu, "mainmenu"},
-    {"ingamemenu", CreateCInGameMenu, "ingamemenu"},
-    {"loadgame", CreateCLoadGame, "loadgame"},
+    {MainMenuForm, CreateCMainMenu, "mainmenu"},
+    {InGameMenuForm, CreateCInGameMenu, "ingamemenu"},
+    {LoadGameForm, CreateCLoadGame, "loadgame"},
     {"savegame", CreateCLoadGame, "savegame"},
     {"mp_create", CreateCMapBrowser, "mapbrowser"},
     {"mp_main", CreateCNetworkBrowser, "networkbrowser"},
     {"options_controls", CreateCOptions, "options_controls"},
     {"options_video", CreateCOptions, "options_video"},
     {"options_audio", CreateCOptions, "options_audio"},
-    {"briefing", CreateCBriefing, "briefing"},
+    {BriefingForm, CreateCBriefing, "briefing"},
     {"tutorial", CreateCTutorial, "tutorial"},
     {"skills", CreateCSkillsForm, "skills"},
 };

@@ -3,11 +3,13 @@
 #include "cl/game/ClEntManager.h"
 #include "cl/sys/Cvars.h"
 #include "cl/sys/GameMode.h"
+#include "cl/ui/StandardForms.h"
 #include "cl/ui/base/Form.h"
 #include "cl/ui/base/MenuServices.h"
 #include "cl/ui/base/MsgBox.h"
 #include "shared/engine/Commands.h"
 #include "shared/engine/GameRules.h"
+#include "shared/engine/Layout.h"
 #include "shared/engine/Main.h"
 #include "shared/engine/Sound.h"
 #include "shared/system/Print.h"
@@ -15,12 +17,6 @@
 
 namespace
 {
-
-/// Whether there is no game left to return to.
-bool IsGameLost()
-{
-    return g_pCEM->IsPlayerDead() || GetLevelResult() == ELevelResult::Failed;
-}
 
 void HideReturnButton(const CForm& menu)
 {
@@ -40,11 +36,11 @@ void StartMainMenuSound()
 
 void CFormManager::Activate(const char* name)
 {
-    if (!name && IsFormCurrent("loadgame") && IsGameLost())
-        name = "ingamemenu";
+    if (!name && IsFormCurrent(LoadGameForm) && IsGameLost())
+        name = InGameMenuForm;
 
     // The name may live in a rotating buffer, which the forms' own work would overwrite.
-    const bool briefing = ViewOf(name) == "briefing";
+    const bool briefing = ViewOf(name) == BriefingForm;
     const int named = FindFormIndex(name);
 
     if (CForm* previous = GetCurrentForm())
@@ -66,9 +62,9 @@ void CFormManager::Activate(const char* name)
     if (briefing || !(g_pCEM->IsLoadingStartScene() || GetGameMode() == EGameMode::Network))
         gm->pPauseGame();
 
-    if (IsFormCurrent("ingamemenu") && IsGameLost())
+    if (IsFormCurrent(InGameMenuForm) && IsGameLost())
         HideReturnButton(*GetCurrentForm());
-    if (IsFormCurrent("mainmenu"))
+    if (IsFormCurrent(MainMenuForm))
         StartMainMenuSound();
 }
 
@@ -98,9 +94,9 @@ void CFormManager::OpenMenu()
         g_pCEM->PauseAll(true);
     }
     else
-        Activate("mainmenu");
+        Activate(MainMenuForm);
 
-    m_Cursor = {FormWidth / 2, FormHeight / 2};
+    m_Cursor = {LayoutWidth / 2, LayoutHeight / 2};
 }
 
 void CFormManager::OpenGameMenu()
@@ -110,12 +106,12 @@ void CFormManager::OpenGameMenu()
     {
         gm->pCommands->Execute("shutdown", EExecute::Deferred);
         if (network)
-            Activate("mainmenu");
+            Activate(MainMenuForm);
     }
     else if (GetLevelResult() == ELevelResult::None)
     {
         if (!network)
-            Activate("ingamemenu");
+            Activate(InGameMenuForm);
         else if (const CGameRules* rules = gm->GAME_GetMapInfo())
             ActivateCustomForm(rules->m_sGameForm.c_str(), rules->m_sGameForm.c_str());
     }
@@ -126,7 +122,7 @@ void CFormManager::CloseMenu()
     g_pCEM->PauseAll(false);
     do
         Activate(nullptr);
-    while (HasCurrentForm() && GetGameMode() == EGameMode::Single);
+    while (HasCurrentForm() && IsSinglePlayer());
 
     m_MessageBoxes = {};
 }
@@ -136,14 +132,15 @@ void CFormManager::AutoActivate()
     const EEngineState state = gm->pGetGameMode();
     const bool loading =
         state == EEngineState::Connecting || (state == EEngineState::Loading && g_pCEM->m_Level.m_bMapLoading);
-    if (loading && !IsFormCurrent("briefing"))
+    if (loading && !IsFormCurrent(BriefingForm))
     {
-        if (GetGameMode() != EGameMode::Single || (sv_localhost->IsSet() && !gm->pIsGameActive()))
-            Activate("briefing");
+        if (IsMultiplayer() || (sv_localhost->IsSet() && !gm->pIsGameActive()))
+            Activate(BriefingForm);
     }
     else if (state == EEngineState::Menu)
     {
-        if (!HasCurrentForm() || IsFormCurrent("connecting") || IsFormCurrent("connected") || IsFormCurrent("briefing"))
-            Activate("mainmenu");
+        if (!HasCurrentForm() || IsFormCurrent("connecting") || IsFormCurrent("connected") ||
+            IsFormCurrent(BriefingForm))
+            Activate(MainMenuForm);
     }
 }

@@ -8,6 +8,7 @@
 #include "cl/ui/base/MsgBox.h"
 #include "shared/engine/Draw2D.h"
 #include "shared/engine/Input.h"
+#include "shared/engine/Layout.h"
 #include "shared/engine/Main.h"
 #include "shared/system/Memory.h"
 #include "shared/system/Numeric.h"
@@ -23,12 +24,8 @@ namespace
 constexpr CFormManager::TCursor FarAway = {-10000, -10000};
 
 constexpr std::pair<EKey, EMenuKey> KeyMap[] = {
-    {EKey::Escape, EMenuKey::Escape},
-    {EKey::Up, EMenuKey::Up},
-    {EKey::Down, EMenuKey::Down},
-    {EKey::Enter, EMenuKey::Accept},
-    {EKey::Space, EMenuKey::Accept},
-    {EKey::MouseLeft, EMenuKey::LeftButton},
+    {EKey::Escape, EMenuKey::Escape},          {EKey::Up, EMenuKey::Up},        {EKey::Down, EMenuKey::Down},
+    {EKey::Enter, EMenuKey::Accept},           {EKey::Space, EMenuKey::Accept}, {EKey::MouseLeft, EMenuKey::LeftButton},
     {EKey::MouseRight, EMenuKey::RightButton},
 };
 
@@ -91,7 +88,7 @@ TScale2D CFormManager::GetCoordsScale()
     if (screen.m_nWidth == 0 || screen.m_nHeight == 0)
         return {1, 1};
     return {static_cast<float>(screen.m_nLayoutWidth) / static_cast<float>(screen.m_nWidth),
-            FormHeight / static_cast<float>(screen.m_nHeight)};
+            LayoutHeight / static_cast<float>(screen.m_nHeight)};
 }
 
 void CFormManager::CorrectCoords(TPoint2D& point)

@@ -17,14 +17,3 @@ enum class ESurface : int32_t
     Powder = 16,
     HardMetal = 23, ///< Throws more sparks.
 };
-
-/// The surface flags of a trace or a model hold the surface number above their low byte.
-constexpr ESurface SurfaceFromFlags(uint32_t flags)
-{
-    return static_cast<ESurface>(flags >> 8);
-}
-
-constexpr uint32_t FlagsFromSurface(ESurface surface)
-{
-    return static_cast<uint32_t>(surface) << 8;
-}

@@ -8,6 +8,9 @@
 
 constexpr uint32_t ColorWhite = 0xFFFFFFFF;
 constexpr uint32_t ColorBlack = 0xFF000000;
+constexpr uint32_t ColorRed = 0xFFFF0000;
+constexpr uint32_t ColorGreen = 0xFF00FF00;
+constexpr uint32_t ColorBlue = 0xFF0000FF;
 constexpr uint32_t ColorAlphaMask = 0xFF000000;
 constexpr uint32_t ColorRGBMask = 0x00FFFFFF;
 

@@ -7,11 +7,6 @@ namespace
 
 constinit uint32_t g_nRandomState = 1;
 
-float RandComponent()
-{
-    return static_cast<float>(2047 - (Rand() & 4095)) / 2048;
-}
-
 } // namespace
 
 void SeedRandom(uint32_t seed)
@@ -27,5 +22,5 @@ int Rand()
 
 XVec3 randnorm()
 {
-    return XVec3{RandComponent(), RandComponent(), RandComponent()}.getNormalized();
+    return XVec3{SignedRand(), SignedRand(), SignedRand()}.getNormalized();
 }

@@ -15,12 +15,6 @@ void SeedRandom(uint32_t seed);
 /// One draw, 0 to RandMax.
 int Rand();
 
-/// [0, 1], from all 15 bits of a draw.
-inline float RandUnit()
-{
-    return static_cast<float>(Rand()) / RandMax;
-}
-
 /// [low, high].
 inline double RandDouble(double low, double high)
 {
@@ -37,6 +31,12 @@ inline float FloatRand()
 inline float FloatRand_bx2()
 {
     return -1 + 2 * FloatRand();
+}
+
+/// [-1, 1), falling as the low 12 bits of a draw rise.
+inline float SignedRand()
+{
+    return static_cast<float>(2047 - (Rand() & 4095)) / 2048;
 }
 
 /// [base, base + range).

@@ -81,6 +81,14 @@ public:
         return Allocate();
     }
 
+    /// As AllocateFresh, but a full pool gives up its oldest element.
+    T* AllocateOverOldest()
+    {
+        if (IsFull() && m_pTail)
+            Release(m_pTail);
+        return AllocateFresh();
+    }
+
     /// Gives an active element back; it is the next to be taken.
     void Release(T* element)
     {

@@ -2,9 +2,9 @@
 
 #include "cl/game/ClEntManager.h"
 #include "cl/hud/HUD.h"
-#include "shared/engine/ClientFX.h"
 #include "shared/system/Text.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/IsNear.h"
 
 #include <string>
 
@@ -35,8 +35,6 @@ protected:
         }
     }
 
-    void Send(const CClientFX& fx) { Entities().AddClientFX(fx); }
-
     /// Its slots take new values in the next frame.
     static CHUD& HUD() { return *CHUD::ms_pHUD; }
     static std::string TextOf(const char* slot)
@@ -50,13 +48,6 @@ protected:
         bool visible = false;
         EXPECT_TRUE(HUD().GetVisible(HUD().GetSlotID(slot), visible)) << slot;
         return visible;
-    }
-
-    static testing::AssertionResult IsNear(const XVec3& actual, const XVec3& expected, float tolerance = 0.01f)
-    {
-        if (Distance(actual, expected) <= tolerance)
-            return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "it is at " << actual.x << ' ' << actual.y << ' ' << actual.z;
     }
 
     const XViewer& Camera() const { return engine.render.GetCamera(); }

@@ -31,8 +31,6 @@ protected:
         return Sprites();
     }
 
-    void Send(const CClientFX& message) { Entities().AddClientFX(message); }
-
     /// Carries the HUD's state over to a new one.
     void SaveAndLoad()
     {

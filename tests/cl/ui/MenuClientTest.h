@@ -37,9 +37,7 @@ protected:
     /// Runs a frame with the pointer on a spot of the form.
     void PointAt(int x, int y)
     {
-        const auto width = static_cast<int>(engine.draw2D.m_Screen.m_nWidth);
-        const auto height = static_cast<int>(engine.draw2D.m_Screen.m_nHeight);
-        engine.windows.m_Pointer = {width / 2 + (x - 320) * height / 480, y * height / 480};
+        PlacePointer(x, y);
         Frame();
     }
 

@@ -3,6 +3,7 @@
 #include "shared/xmath/Mat4.h"
 #include "shared/xmath/Plane.h"
 #include "shared/xmath/Quat.h"
+#include "tests/support/IsNear.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,7 @@ namespace
 {
 testing::AssertionResult Near(const XVec3& actual, const XVec3& expected, float tolerance = 0.001f)
 {
-    if (Distance(actual, expected) <= tolerance)
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "got " << actual.x << ' ' << actual.y << ' ' << actual.z;
+    return IsNear(actual, expected, tolerance);
 }
 
 bool SameRotation(const XMat3& a, const XMat3& b)

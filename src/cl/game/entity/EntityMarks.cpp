@@ -88,9 +88,7 @@ int TMarkSettings::Texture(EMarkTexture texture)
 
 XCLEntityMark* CEntityMarks::Allocate()
 {
-    if (m_Pool.IsFull() && m_Pool.Tail())
-        m_Pool.Release(m_Pool.Tail());
-    return m_Pool.AllocateFresh();
+    return m_Pool.AllocateOverOldest();
 }
 
 void CEntityMarks::BuildMesh(IXModel& model)

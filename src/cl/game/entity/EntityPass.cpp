@@ -1,6 +1,7 @@
 // The entity pass: every entity of the update list thinks, and those that can be seen go to the renderer.
 #include "cl/game/ClEntManager.h"
 #include "cl/sys/Cvars.h"
+#include "cl/sys/GameMode.h"
 #include "cl/vid/fx/CLFXManager.h"
 #include "cl/vid/screen/CLDrawToolz.h"
 #include "cl/vid/screen/Screen.h"
@@ -11,6 +12,7 @@
 #include "shared/engine/ReferenceModel.h"
 #include "shared/engine/Render.h"
 #include "shared/system/Color.h"
+#include "shared/system/PackedBits.h"
 #include "shared/system/Print.h"
 #include "shared/xmath/Plane.h"
 
@@ -19,9 +21,6 @@
 
 namespace
 {
-constexpr uint32_t Red = 0xFFFF0000;
-constexpr uint32_t Green = 0xFF00FF00;
-constexpr uint32_t Blue = 0xFF0000FF;
 
 /// Leaves out what lies behind the viewer, and what is both far and small.
 class CCuller
@@ -60,7 +59,7 @@ bool IsCameraPlacedLater(CClEntManager& manager)
 {
     const CClEnt* const player = manager.PlayerEnt();
     return manager.m_PlayerState.IsCutScene() ||
-           (g_gamemode->IsSet() && player && player->m_Current.master != player->Number());
+           (IsMultiplayer() && player && player->m_Current.master != player->Number());
 }
 
 void ShowTagEditor(const CClEnt& ent)
@@ -175,9 +174,9 @@ void ThinkAndSubmit(CClEntManager& manager)
 
 void DrawDebugBox(const CClEnt& ent)
 {
-    const uint32_t color = ent.IsSuspended() ? Red & ColorRGBMask : Green;
+    const uint32_t color = ent.IsSuspended() ? ColorRed & ColorRGBMask : ColorGreen;
     const bool special = ent.Has(EEntityFlag::Trigger) || ent.Has(EEntityFlag::ServerOnly);
-    gm->pDraw2D->DrawBox(ent.WorldBBox(), special ? color : color | (Blue & ColorRGBMask));
+    gm->pDraw2D->DrawBox(ent.WorldBBox(), special ? color : color | (ColorBlue & ColorRGBMask));
 }
 
 void DrawDebugAxes(const CEntityState& state)
@@ -185,9 +184,9 @@ void DrawDebugAxes(const CEntityState& state)
     constexpr float length = 1000;
     XVec3 forward, up, left;
     state.angles.AngleVectors(&forward, &up, &left);
-    gm->pDraw2D->DrawLine(state.origin, state.origin + forward * length, Red);
-    gm->pDraw2D->DrawLine(state.origin, state.origin + up * length, Green);
-    gm->pDraw2D->DrawLine(state.origin, state.origin + left * length, Blue);
+    gm->pDraw2D->DrawLine(state.origin, state.origin + forward * length, ColorRed);
+    gm->pDraw2D->DrawLine(state.origin, state.origin + up * length, ColorGreen);
+    gm->pDraw2D->DrawLine(state.origin, state.origin + left * length, ColorBlue);
 }
 
 void DrawEntityOverlays(CEntityTable& entities)
@@ -210,8 +209,8 @@ void DrawPlayerOverlays(CClEntManager& manager, CClEnt& player)
 {
     if (cl_debug_playerlerp->IsSet())
     {
-        gm->pDraw2D->DrawBox(player.LocalBBox() + player.m_Previous.origin, Red);
-        gm->pDraw2D->DrawBox(player.LocalBBox() + player.m_Current.origin, Blue);
+        gm->pDraw2D->DrawBox(player.LocalBBox() + player.m_Previous.origin, ColorRed);
+        gm->pDraw2D->DrawBox(player.LocalBBox() + player.m_Current.origin, ColorBlue);
     }
 
     const CGameClientInfo* const client = manager.FindClientInfo(manager.m_nPlayerNum);
@@ -251,7 +250,7 @@ void CClEntManager::BuildRefModel(CClEnt* ent, XReferenceModel& ref)
     ref = {.m_hModel = state.model,
            .m_nSceneId = ent->Number(),
            .m_nRoom = static_cast<uint16_t>(state.room),
-           .m_nFlags = (state.renderFlags & 0xFFFF) | (ent->Has(EEntityFlag::Carried) ? RenderFlag::Attached : 0),
+           .m_nFlags = LowWord(state.renderFlags) | (ent->Has(EEntityFlag::Carried) ? RenderFlag::Attached : 0),
            .m_vOrigin = ent->m_vOrigin,
            .m_Angles = ent->m_eAngles,
            .m_Anim = {ent->m_aAnim[0], ent->m_aAnim[1]},

@@ -3,10 +3,11 @@
 #include "cl/game/ClEntManager.h"
 #include "cl/sys/Cvars.h"
 #include "cl/vid/fx/CLFXManager.h"
-#include "cl/vid/fx/common/Motion.h"
+#include "shared/engine/WorldTrace.h"
 #include "shared/system/Color.h"
 #include "shared/system/Media.h"
 #include "shared/system/Print.h"
+#include "shared/system/Random.h"
 #include "shared/system/SysTimer.h"
 
 #include <cmath>
@@ -125,7 +126,7 @@ bool SwellBeamPuff(CLocalEnt& ent)
 
 bool FlySmoking(CLocalEnt& ent, float step)
 {
-    Draw(ent, 0xFFFF0000);
+    Draw(ent, ColorRed);
     if (TakeEmitTurn(ent))
         g_pCEM->AddTrail(ELocalEntType::TrailSmoke, ent.m_vOrigin, "textures/sfx/white_smoke", 100, 1);
     // In a full pool the puff may have taken this very record.

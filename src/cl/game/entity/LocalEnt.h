@@ -2,7 +2,6 @@
 
 #include "shared/engine/Types.h"
 #include "shared/system/Flags.h"
-#include "shared/system/Random.h"
 #include "shared/templates/FastStatic.h"
 #include "shared/xmath/Euler.h"
 #include "shared/xmath/Vec3.h"
@@ -10,12 +9,6 @@
 #include <cstdint>
 
 class CMedia;
-
-/// [-1, 1), falling as the low 12 bits of a draw rise.
-inline float SignedRand()
-{
-    return static_cast<float>(2047 - (Rand() & 4095)) / 2048;
-}
 
 /// How a local entity behaves. The values are saved.
 enum class ELocalEntType : int32_t

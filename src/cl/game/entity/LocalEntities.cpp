@@ -5,6 +5,7 @@
 #include "cl/sys/Cvars.h"
 #include "shared/engine/PerformanceCustom.h"
 #include "shared/system/Numeric.h"
+#include "shared/system/Random.h"
 
 #include <algorithm>
 

@@ -5,6 +5,7 @@
 #include "cl/sys/Cvars.h"
 #include "shared/engine/Draw2D.h"
 #include "shared/engine/Main.h"
+#include "shared/system/Color.h"
 #include "shared/system/FileContents.h"
 #include "shared/system/KeyWordTable.h"
 #include "shared/system/Numeric.h"
@@ -161,7 +162,7 @@ void CLevelMap::MapLayer::ShowOnCompas(const XVec3& position) const
 void CLevelMap::MapLayer::DrawBoxes() const
 {
     for (const Box& box : m_Boxes)
-        gm->pDraw2D->DrawBox(box.Bounds(), 0xFFFF0000);
+        gm->pDraw2D->DrawBox(box.Bounds(), ColorRed);
 }
 
 CLevelMap::CLevelMap() = default;

@@ -3,6 +3,7 @@
 #include "cl/game/ClEntManager.h"
 #include "cl/hud/HUD.h"
 #include "cl/sys/Cvars.h"
+#include "cl/sys/GameMode.h"
 #include "shared/engine/ClientInput.h"
 #include "shared/engine/Cvars.h"
 #include "shared/engine/Draw2D.h"
@@ -112,7 +113,7 @@ void Cmd_toggle_mapview(const CVarsContainer& /*args*/)
     CMapView& map = *CMapView::ms_pMap;
     if (!map.IsAvailable())
         ConPrintf("Map is not available for this level");
-    else if (g_gamemode->IsSet())
+    else if (IsMultiplayer())
         ConPrintf("Map not allowed for current game mode");
     else
         map.Activate(!map.IsShown());

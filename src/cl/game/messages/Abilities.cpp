@@ -8,6 +8,7 @@
 #include "cl/hud/slots/HUDCompas.h"
 #include "cl/hud/slots/HUDCrosshair.h"
 #include "cl/sys/Cvars.h"
+#include "cl/sys/GameMode.h"
 #include "cl/vid/fx/CLFXManager.h"
 #include "shared/engine/ClientFX.h"
 #include "shared/engine/Main.h"
@@ -118,7 +119,7 @@ void EndRage(CClEntManager& manager, ERage rage, EHUDBinding icon)
 /// A demo's clock is not slowed down, so its sound has to be told.
 void SetDemoSoundSpeed(float speed)
 {
-    if (g_demomode->GetInt() == 1)
+    if (IsDemoPlaying())
         gm->pSound->SetMasterFilter(speed);
 }
 } // namespace

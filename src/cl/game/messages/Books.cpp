@@ -2,6 +2,7 @@
 
 #include "cl/game/ClEntManager.h"
 #include "cl/hud/SkarnFont.h"
+#include "shared/engine/Layout.h"
 #include "shared/engine/Main.h"
 #include "shared/platform/Clock.h"
 #include "shared/system/FixedSeed.h"
@@ -15,7 +16,6 @@ namespace
 {
 
 constexpr int NoVariant = -1;
-constexpr float ScreenWidth = 640;
 
 const char* VariantKey(const char* key, int variant)
 {
@@ -144,7 +144,7 @@ float CClEntManager::Print(int font, float x, float y, uint32_t color, float sca
 
     const float width = face->GetTextWidth(scale, text);
     if (center)
-        x = (ScreenWidth - width) * 0.5f;
+        x = (LayoutWidth - width) * 0.5f;
     if (shadow)
         m_apShadowFonts[font]->PrintXYEx(x + 1, y + 1, color, scale, scale, text);
     face->PrintXYEx(x, y, color, scale, scale, text);

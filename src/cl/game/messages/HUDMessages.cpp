@@ -7,6 +7,7 @@
 #include "cl/hud/HUDSlot.h"
 #include "cl/sys/Cvars.h"
 #include "cl/ui/FormManager.h"
+#include "cl/ui/StandardForms.h"
 #include "cl/ui/base/Form.h"
 #include "cl/vid/fx/CLFXManager.h"
 #include "shared/engine/ClientFX.h"
@@ -22,7 +23,6 @@
 namespace
 {
 constexpr const char* NewTaskKey = "SYS_newtask";
-constexpr const char* BriefingForm = "briefing";
 
 bool IsQueue(int queue)
 {

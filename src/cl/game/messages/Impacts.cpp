@@ -6,11 +6,13 @@
 #include "cl/sys/Cvars.h"
 #include "cl/vid/fx/CLFXManager.h"
 #include "cl/vid/fx/common/Dice.h"
-#include "cl/vid/fx/common/Motion.h"
 #include "shared/engine/GameState.h"
+#include "shared/engine/WorldTrace.h"
 #include "shared/game/Surface.h"
 #include "shared/system/Numeric.h"
+#include "shared/system/PackedBits.h"
 #include "shared/system/Print.h"
+#include "shared/system/Random.h"
 #include "shared/system/SysTimer.h"
 
 #include <algorithm>
@@ -241,8 +243,7 @@ void CClEntManager::AddGlassHit(const CClientFX& fx)
 
 void CClEntManager::PhysicContactHandler(const CClientFX& fx)
 {
-    CreateContactEffect(static_cast<int>(fx.extra & 0xFFFF), static_cast<int>(fx.extra >> 16),
-                        static_cast<uint32_t>(fx.entity), fx.pos, fx.vec);
+    CreateContactEffect(LowWord(fx.extra), HighWord(fx.extra), static_cast<uint32_t>(fx.entity), fx.pos, fx.vec);
 }
 
 void CClEntManager::CreateContactEffect(int surfaceA, int surfaceB, uint32_t strength, const XVec3& position,

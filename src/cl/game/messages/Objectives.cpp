@@ -1,6 +1,7 @@
 // The list of the level's objectives: on the console, and on the screen where the HUD does not show them.
 #include "cl/game/ClEntManager.h"
 #include "cl/sys/Cvars.h"
+#include "cl/sys/GameMode.h"
 #include "cl/ui/FormManager.h"
 #include "shared/system/Color.h"
 #include "shared/system/Numeric.h"
@@ -54,7 +55,7 @@ void CClEntManager::PrintClientInfo(XCLDrawToolz* /*tools*/)
 {
     const bool wanted = m_Input.m_dwButtons.Has(EButton::PlayerList) || m_PlayerState.IsDeadView() ||
                         m_PlayerState.move.viewType == EViewType::Intermission;
-    if (IsLevelStarted() && wanted && !g_pFM->HasCurrentForm() && !g_gamemode->IsSet())
+    if (IsLevelStarted() && wanted && !g_pFM->HasCurrentForm() && IsSinglePlayer())
         PopupObjectives(0, 1000, 0);
 }
 

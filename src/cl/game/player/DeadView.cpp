@@ -3,6 +3,7 @@
 #include "cl/sys/Cvars.h"
 #include "cl/sys/GameMode.h"
 #include "cl/ui/FormManager.h"
+#include "cl/ui/StandardForms.h"
 #include "cl/vid/fx/CLFXManager.h"
 #include "cl/vid/fx/families/VisionMode.h"
 #include "shared/engine/Cvars.h"
@@ -10,6 +11,7 @@
 #include "shared/engine/Main.h"
 #include "shared/engine/Render.h"
 #include "shared/engine/Sound.h"
+#include "shared/engine/WorldTrace.h"
 #include "shared/system/Color.h"
 #include "shared/system/Random.h"
 #include "shared/system/SysTimer.h"
@@ -21,7 +23,7 @@
 
 namespace
 {
-constexpr const char* LoadForm = "loadgame";
+constexpr const char* LoadForm = LoadGameForm;
 
 // Milliseconds since the death.
 constexpr uint32_t MenuDelay = 4500;
@@ -239,8 +241,7 @@ void CClEntManager::SetDeadCameraMP()
 
     // A body's head may lie in a wall: come up from behind it, and stop short of that.
     const XVec3 approach = eye.Forward() * 500;
-    TXTraceResult trace;
-    gm->pRender->Trace(&trace, eye.GetTranslate() - approach, eye.GetTranslate(), g_bbNull, ETraceMask::Camera);
+    const TXTraceResult trace = TraceWorld(eye.GetTranslate() - approach, eye.GetTranslate(), ETraceMask::Camera);
 
     XViewer& viewer = m_View.m_Viewer;
     viewer.m_vOrigin = eye.GetTranslate() + approach * (trace.m_fFraction - 1);

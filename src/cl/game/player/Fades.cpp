@@ -2,8 +2,10 @@
 #include "cl/game/ClEntManager.h"
 #include "shared/engine/ClientFX.h"
 #include "shared/engine/Draw2D.h"
+#include "shared/engine/Layout.h"
 #include "shared/engine/Main.h"
 #include "shared/system/Color.h"
+#include "shared/system/PackedBits.h"
 #include "shared/system/SysTimer.h"
 #include "shared/xmath/Scalar.h"
 
@@ -17,7 +19,8 @@ constexpr uint32_t Clear = 255;
 void Darken(const TFadeState& fade, uint32_t brightness)
 {
     const int grey = static_cast<int>(brightness);
-    gm->pDraw2D->DrawSpriteEx(fade.m_hTexture, 320, 240, 640, 480, PackARGB(0, grey, grey, grey));
+    gm->pDraw2D->DrawSpriteEx(fade.m_hTexture, LayoutWidth / 2, LayoutHeight / 2, LayoutWidth, LayoutHeight,
+                              PackARGB(0, grey, grey, grey));
 }
 
 /// True in the frame that ends the hold.
@@ -83,9 +86,9 @@ void CClEntManager::FadeControlFX(const CClientFX& fx)
     const auto flags = TFlags<EFadeFlag>::FromBits(static_cast<uint32_t>(fx.param));
     m_Fade.m_dwFadeFlags = flags;
     if (!flags.Has(KeepDuration))
-        m_Fade.m_dwFadeDuration = fx.extra & 0xFFFF;
+        m_Fade.m_dwFadeDuration = LowWord(fx.extra);
     if (!flags.Has(KeepStart))
         m_Fade.m_dwFadeStart = g_Timer->m_dwTime;
     if (!flags.Has(KeepHoldTime))
-        m_Fade.m_dwFadeHoldTime = fx.extra >> 16;
+        m_Fade.m_dwFadeHoldTime = HighWord(fx.extra);
 }

@@ -3,6 +3,7 @@
 #include "cl/hud/HUDDraw.h"
 #include "cl/sys/Cvars.h"
 #include "shared/engine/Draw2D.h"
+#include "shared/engine/Layout.h"
 #include "shared/engine/Main.h"
 #include "shared/system/Color.h"
 #include "shared/system/Numeric.h"
@@ -24,14 +25,14 @@ XVec3 ProjectToScreen(const XVec3& point, const XMat4& matrix)
 {
     const XVec4 clip = XVec4{point, 1} * matrix;
     const XVec3 unit = clip.XYZ() * SafeDivide(1.0f, clip.w);
-    return {(unit.x + 1) * (HUDWidth / 2), (1 - unit.y) * (HUDHeight / 2), unit.z};
+    return {(unit.x + 1) * (LayoutWidth / 2), (1 - unit.y) * (LayoutHeight / 2), unit.z};
 }
 
 /// False when a corner of the entity's box lies behind the camera or beyond the far plane.
 bool GetEntityScreenRect(const CClEnt& ent, const XMat4& matrix, XVec3& min, XVec3& max)
 {
     const XBBox box = ent.WorldBBox();
-    XBBox rect{{HUDWidth, HUDHeight, 0}, g_vNull};
+    XBBox rect{{LayoutWidth, LayoutHeight, 0}, g_vNull};
     for (int corner = 0; corner < 8; ++corner)
     {
         const XVec3 point = ProjectToScreen({corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
@@ -43,7 +44,7 @@ bool GetEntityScreenRect(const CClEnt& ent, const XMat4& matrix, XVec3& min, XVe
     }
 
     min = Max(rect.min, g_vNull);
-    max = Min(rect.max, {HUDWidth - 1, HUDHeight - 1, 0});
+    max = Min(rect.max, {LayoutWidth - 1, LayoutHeight - 1, 0});
     return true;
 }
 
@@ -52,8 +53,8 @@ void DrawFrameLine(int texture, uint32_t color, float x1, float y1, float x2, fl
 {
     const TScreenInfo screen = gm->pDraw2D->GetScreenInfo();
     const bool level = y1 == y2;
-    const float width = level ? std::abs(x2 - x1) : SafeDivide(pixels * HUDWidth, screen.m_nWidth);
-    const float height = level ? SafeDivide(pixels * HUDHeight, screen.m_nHeight) : std::abs(y2 - y1);
+    const float width = level ? std::abs(x2 - x1) : SafeDivide(pixels * LayoutWidth, screen.m_nWidth);
+    const float height = level ? SafeDivide(pixels * LayoutHeight, screen.m_nHeight) : std::abs(y2 - y1);
     gm->pDraw2D->DrawSpriteEx(texture, std::min(x1, x2) + width / 2, std::min(y1, y2) + height / 2, width, height,
                               color);
 }

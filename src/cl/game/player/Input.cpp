@@ -5,6 +5,7 @@
 #include "cl/game/map/MapView.h"
 #include "cl/sys/Client.h"
 #include "cl/sys/Cvars.h"
+#include "cl/sys/GameMode.h"
 #include "cl/ui/FormManager.h"
 #include "shared/engine/Main.h"
 #include "shared/system/Numeric.h"
@@ -16,15 +17,8 @@
 namespace
 {
 
-constexpr float MaxPitch = 89.99f;
-
 /// At 1 the view would stand still.
 constexpr float MaxSmoothing = 0.95f;
-
-bool IsDemoPlaying()
-{
-    return g_demomode->GetInt() == 1;
-}
 
 bool IsInputTaken(const CPlayerState& player)
 {
@@ -72,7 +66,7 @@ void Limit(float& angle, float& goal, float low, float high)
 void LimitView(TInputState& input, const CPlayerState& player)
 {
     if (!player.camera.active)
-        Limit(input.m_fPitch, input.m_fPitchGoal, -MaxPitch, MaxPitch);
+        Limit(input.m_fPitch, input.m_fPitchGoal, -TInputState::MaxPitch, TInputState::MaxPitch);
 
     if (const CPMoveState& move = player.move; move.viewLimited)
     {

@@ -11,6 +11,8 @@ struct TInputState
     static constexpr int NoInput = -1;
     /// Where a demo's playback keeps its command, and so where NoInput leads.
     static constexpr int DemoSlot = RingSize - 1;
+    /// Degrees: just short of straight up or down.
+    static constexpr float MaxPitch = 89.99f;
 
     TInputState() { m_aInputs.fill({.number = static_cast<uint32_t>(NoInput)}); }
 

@@ -11,6 +11,7 @@
 #include "shared/engine/PerformanceCustom.h"
 #include "shared/engine/Render.h"
 #include "shared/engine/Sound.h"
+#include "shared/engine/WorldTrace.h"
 #include "shared/game/WeaponId.h"
 #include "shared/system/Print.h"
 #include "shared/xmath/Scalar.h"
@@ -22,7 +23,6 @@
 
 namespace
 {
-constexpr float MaxPitch = 89.99f;
 constexpr float LookAtDistance = 1000;
 /// How near to a wall a shake may throw the eye.
 constexpr float ShakeClearance = 250;
@@ -48,17 +48,10 @@ bool NeedToDrawCrosshair(const CPlayerState& player)
     }
 }
 
-TXTraceResult TraceLevel(const XVec3& from, const XVec3& to, ETraceMask mask, const XBBox& box = g_bbNull)
-{
-    TXTraceResult trace;
-    gm->pRender->Trace(&trace, from, to, box, mask);
-    return trace;
-}
-
 /// The room behind the portal that lies between two points.
 std::optional<int> RoomEntered(const XVec3& from, const XVec3& to)
 {
-    const TXTraceResult trace = TraceLevel(from, to, ETraceMask::Portals);
+    const TXTraceResult trace = TraceWorld(from, to, ETraceMask::Portals);
     return trace.m_fFraction != 1 && trace.m_nRoom >= 0 ? std::optional(trace.m_nRoom) : std::nullopt;
 }
 
@@ -71,7 +64,7 @@ bool IsValidPosition(const XVec3& point)
 void PrintMaterialAhead(const TViewState& view)
 {
     const XVec3 end = view.m_vEye + Direction(view.m_vEye, view.m_vLookAt) * 50000;
-    if (const TXTraceResult trace = TraceLevel(view.m_vEye, end, ETraceMask::Solid); trace.m_fFraction < 1)
+    if (const TXTraceResult trace = TraceWorld(view.m_vEye, end, ETraceMask::Solid); trace.m_fFraction < 1)
         ConPrintf("material : %d", trace.m_nMaterial);
 }
 
@@ -159,7 +152,7 @@ void CViewBuilder::Interpolate()
 /// Also says whether this kind of view has a HUD.
 void CViewBuilder::Orient()
 {
-    const auto limited = [](float pitch) { return std::clamp(pitch, -MaxPitch, MaxPitch); };
+    const auto limited = [](float pitch) { return std::clamp(pitch, -TInputState::MaxPitch, TInputState::MaxPitch); };
     const XEuler server = Slerp(m_Previous.viewAngles, m_Current.viewAngles, m_fFraction);
 
     switch (m_Current.move.viewType)
@@ -219,7 +212,7 @@ void CViewBuilder::Rotate()
 void CViewBuilder::PlaceEye()
 {
     if (m_Current.IsDeadView())
-        return g_gamemode->IsSet() ? m_Manager.ViewOffsetDeadMP() : m_Manager.ViewOffsetDead();
+        return IsMultiplayer() ? m_Manager.ViewOffsetDeadMP() : m_Manager.ViewOffsetDead();
 
     XVec3 eye = m_View.m_vOrigin + m_vViewOffset;
     XVec3 forward = m_View.m_vForward;
@@ -280,7 +273,7 @@ void CViewBuilder::FollowRoom()
     }
 
     XVec3& shake = m_View.m_Shake.m_vEye;
-    shake *= TraceLevel(eye, eye + shake, ETraceMask::Solid, XBBox::Around(g_vNull, ShakeClearance)).m_fFraction;
+    shake *= TraceWorld(eye, eye + shake, ETraceMask::Solid, XBBox::Around(g_vNull, ShakeClearance)).m_fFraction;
 
     const CClEnt* const player = m_Manager.PlayerEnt();
     SetRoom(RoomEntered(m_View.m_vPreviousEye, eye + shake).value_or(player ? player->m_Current.room : NoRoom));
@@ -357,7 +350,7 @@ void CViewBuilder::ViewThroughCamera()
 void CViewBuilder::ViewFirstPerson()
 {
     // In a network game players may widen their view, but not while they zoom.
-    const bool widened = g_gamemode->IsSet() && m_View.m_fFov >= UnzoomedFov && cl_fov->GetFloat() >= UnzoomedFov;
+    const bool widened = IsMultiplayer() && m_View.m_fFov >= UnzoomedFov && cl_fov->GetFloat() >= UnzoomedFov;
     SetLens(widened ? cl_fov->GetFloat() : m_View.m_fFov);
 
     TViewShake& shake = m_View.m_Shake;

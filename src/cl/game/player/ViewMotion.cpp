@@ -3,6 +3,7 @@
 #include "cl/game/player/InputState.h"
 #include "cl/game/player/ViewState.h"
 #include "cl/sys/Cvars.h"
+#include "cl/sys/GameMode.h"
 #include "cl/vid/fx/CLFXManager.h"
 #include "shared/engine/PlayerState.h"
 #include "shared/system/SysTimer.h"
@@ -52,7 +53,7 @@ struct TGait
 
 bool IsRunning(const TInputState& input)
 {
-    return !g_gamemode->IsSet() && input.m_dwButtons.Has(EButton::Run);
+    return IsSinglePlayer() && input.m_dwButtons.Has(EButton::Run);
 }
 
 TGait CurrentGait(const TInputState& input)
@@ -63,7 +64,7 @@ TGait CurrentGait(const TInputState& input)
                 {cl_run_lr_slope_mult, cl_run_lr_slope_max},
                 cl_run_jiggle->IsSet()};
     }
-    if (g_gamemode->IsSet())
+    if (IsMultiplayer())
     {
         return {{cl_move_mp_fb_slope_mult, cl_move_mp_fb_slope_max},
                 {cl_move_mp_lr_slope_mult, cl_move_mp_lr_slope_max},

@@ -1,6 +1,7 @@
 // The weapon in the player's hands.
 #include "cl/game/ClEntManager.h"
 #include "cl/sys/Cvars.h"
+#include "cl/sys/GameMode.h"
 #include "cl/vid/fx/CLFXManager.h"
 #include "shared/engine/Main.h"
 #include "shared/engine/PerformanceCustom.h"
@@ -32,7 +33,7 @@ bool FollowsInput(const CPlayerState& player, const TInputState& input)
 {
     const int acked = input.m_nAckedInput;
     return (acked >= 0 && player.move.viewType != EViewType::Spectator) ||
-           (g_demomode->GetInt() == 1 && (acked & (TInputState::RingSize - 1)) == TInputState::DemoSlot);
+           (IsDemoPlaying() && (acked & (TInputState::RingSize - 1)) == TInputState::DemoSlot);
 }
 
 float StepSway(float sway, float move)

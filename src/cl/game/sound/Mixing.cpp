@@ -16,9 +16,9 @@
 
 namespace
 {
-constexpr uint32_t AnchorColor = 0xFFFF0000;
+constexpr uint32_t AnchorColor = ColorRed;
 constexpr uint32_t SourceColor = 0xFFFF00FF;
-constexpr uint32_t SilentColor = 0xFF00FF00;
+constexpr uint32_t SilentColor = ColorGreen;
 
 /// The values of `cl_snd_compensatemode`: where a near sound is drawn to, so that it does not jump from ear to ear.
 enum class ECompensation

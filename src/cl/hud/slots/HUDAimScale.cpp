@@ -4,6 +4,7 @@
 #include "cl/game/entity/ClEnt.h"
 #include "cl/hud/HUDLoader.h"
 #include "cl/vid/fx/CLFXManager.h"
+#include "shared/engine/Layout.h"
 #include "shared/system/Media.h"
 
 #include <cmath>
@@ -57,7 +58,7 @@ void CHUDAimScale::Render()
         return;
 
     DrawScale(entity->m_eAngles.yaw);
-    DrawHUDSprite(m_Mask, {HUDWidth / 2, HUDHeight / 2}, {HUDWidth, HUDHeight}, ColorWhite);
+    DrawHUDSprite(m_Mask, {LayoutWidth / 2, LayoutHeight / 2}, {LayoutWidth, LayoutHeight}, ColorWhite);
     DripWater();
 }
 

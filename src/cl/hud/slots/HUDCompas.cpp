@@ -6,7 +6,9 @@
 #include "cl/hud/HUDLoader.h"
 #include "cl/sys/Cvars.h"
 #include "shared/engine/ClientFX.h"
+#include "shared/engine/Layout.h"
 #include "shared/engine/Main.h"
+#include "shared/system/Color.h"
 #include "shared/system/Media.h"
 #include "shared/system/Numeric.h"
 #include "shared/system/Print.h"
@@ -37,8 +39,6 @@ namespace
 {
 
 constexpr float UnitSize = 4;
-constexpr uint32_t Red = 0xFFFF0000;
-constexpr uint32_t Green = 0xFF00FF00;
 constexpr float NeutralRange = 25000;
 
 /// While a sonar mark is brighter than this, the ring is passing it and it takes its new place.
@@ -178,7 +178,8 @@ void CHUDCompas::Archive(CMedia& media)
 
 std::optional<THUDSize> CHUDCompas::GetSize() const
 {
-    return THUDSize{m_Size.width, SafeDivide(m_Size.height * HUDHeight, gm->pDraw2D->GetScreenInfo().m_nLayoutHeight)};
+    return THUDSize{m_Size.width,
+                    SafeDivide(m_Size.height * LayoutHeight, gm->pDraw2D->GetScreenInfo().m_nLayoutHeight)};
 }
 
 bool CHUDCompas::Update()
@@ -271,7 +272,8 @@ void CHUDCompas::DrawMark(const TCompasElementInfo& mark, const TMarkLook& look,
     const TSinCos direction = SinCos(angle);
     const THUDSize reach = m_MarkArea * (mark.m_fShownRadius / 2);
     DrawHUDSprite(look.texture, {centre.x - reach.width * direction.sin, centre.y + reach.height * direction.cos},
-                  {look.size, look.size}, look.color, {.rotation = look.pointsOutwards ? angle : 0, .flags = look.flags});
+                  {look.size, look.size}, look.color,
+                  {.rotation = look.pointsOutwards ? angle : 0, .flags = look.flags});
 }
 
 bool CHUDCompas::Shows(ECompasMark kind) const
@@ -307,9 +309,9 @@ std::optional<CHUDCompas::TMarkLook> CHUDCompas::LookOf(ECompasMark kind, const 
     switch (kind)
     {
     case ECompasMark::Enemy:
-        return TMarkLook{textures.m_Unit, UnitSize, Red};
+        return TMarkLook{textures.m_Unit, UnitSize, ColorRed};
     case ECompasMark::Friend:
-        return TMarkLook{textures.m_Unit, UnitSize, Green};
+        return TMarkLook{textures.m_Unit, UnitSize, ColorGreen};
     case ECompasMark::Neutral:
         if (sighting.distance > NeutralRange)
             return std::nullopt;
@@ -323,7 +325,8 @@ std::optional<CHUDCompas::TMarkLook> CHUDCompas::LookOf(ECompasMark kind, const 
     case ECompasMark::NearEnemy:
         if (onRim || below || above)
             return std::nullopt;
-        return TMarkLook{.texture = textures.m_Unit, .size = UnitSize, .color = Red, .flags = ESpriteFlag::Unfiltered};
+        return TMarkLook{
+            .texture = textures.m_Unit, .size = UnitSize, .color = ColorRed, .flags = ESpriteFlag::Unfiltered};
     case ECompasMark::Plane:
         return TMarkLook{.texture = onRim ? textures.m_PlaneOutside : textures.m_Plane, .pointsOutwards = onRim};
     case ECompasMark::Torpedo:

@@ -4,6 +4,7 @@
 #include "cl/hud/HUD.h"
 #include "cl/hud/HUDLoader.h"
 #include "cl/sys/Cvars.h"
+#include "shared/engine/Layout.h"
 #include "shared/system/Media.h"
 #include "shared/system/Numeric.h"
 #include "shared/system/SysTimer.h"
@@ -45,7 +46,7 @@ void CHUDCrosshair::Archive(CMedia& media)
 
 float CHUDCrosshair::Gap() const
 {
-    return HUDHeight / 2 * std::tan(DegToRad(2 * m_fSpread));
+    return LayoutHeight / 2 * std::tan(DegToRad(2 * m_fSpread));
 }
 
 std::optional<THUDSize> CHUDCrosshair::GetSize() const

@@ -2,6 +2,7 @@
 
 #include "cl/ui/base/ScriptWords.h"
 #include "shared/system/Format.h"
+#include "shared/templates/JoinedText.h"
 
 namespace
 {

@@ -12,6 +12,7 @@
 #include "shared/system/Numeric.h"
 #include "shared/system/Print.h"
 #include "shared/system/Text.h"
+#include "shared/templates/JoinedText.h"
 
 #include <algorithm>
 #include <functional>

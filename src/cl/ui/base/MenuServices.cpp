@@ -4,14 +4,15 @@
 #include "Tulle/RendererWrapper/RendererWrapper.h"
 #include "Tulle/Sys/Imports.h"
 #include "cl/game/ClEntManager.h"
+#include "cl/sys/GameMode.h"
 #include "shared/engine/Books.h"
 #include "shared/engine/Draw2D.h"
 #include "shared/engine/Main.h"
 #include "shared/system/Text.h"
 
-float GetFormLeftMargin()
+bool IsGameLost()
 {
-    return (static_cast<float>(gm->pDraw2D->GetScreenInfo().m_nLayoutWidth) - FormWidth) * 0.5f;
+    return g_pCEM->IsPlayerDead() || GetLevelResult() == ELevelResult::Failed;
 }
 
 int32_t LoadMenuTexture(const char* name)

@@ -1,24 +1,21 @@
 #pragma once
 
-// What forms and controls share: their space, and what they ask of the engine.
+// What forms and controls ask of the engine and the game.
 
 #include "Tulle/PropSystem/Geometry.h"
+#include "shared/engine/Layout.h"
 #include "shared/engine/Types.h"
 
 #include <cstdint>
 #include <optional>
 
-/// Forms are laid out in this space, which lies centred on a wider screen.
-constexpr float FormWidth = 640;
-constexpr float FormHeight = 480;
-
-/// The room between the screen's left edge and the forms' x of 0.
-float GetFormLeftMargin();
+/// Whether there is no game left to return to.
+bool IsGameLost();
 
 /// The pointer's x counts from the screen's left edge.
 inline float CursorToFormX(float cursorX)
 {
-    return cursorX - GetFormLeftMargin();
+    return cursorX - GetLayoutMargin();
 }
 
 /// Rounded down.

@@ -5,6 +5,7 @@
 #include "cl/sys/Cvars.h"
 #include "cl/ui/FormManager.h"
 #include "cl/ui/base/MenuServices.h"
+#include "shared/engine/Layout.h"
 
 #include <algorithm>
 #include <array>
@@ -14,8 +15,8 @@ namespace
 
 constexpr int Font = 0;
 constexpr float TextScale = 0.8f;
-constexpr float CenterX = FormWidth / 2;
-constexpr float CenterY = FormHeight / 2;
+constexpr float CenterX = LayoutWidth / 2;
+constexpr float CenterY = LayoutHeight / 2;
 
 constexpr float MinWidth = 200;
 constexpr float FrameThickness = 2;

@@ -5,6 +5,7 @@
 #include "shared/system/Format.h"
 #include "shared/system/Numeric.h"
 #include "shared/system/Text.h"
+#include "shared/xmath/Scalar.h"
 
 #include <algorithm>
 #include <charconv>
@@ -26,11 +27,6 @@ enum EChannel
 const CProperty& Nearer(float t, const CProperty& from, const CProperty& to)
 {
     return t > 0.5f ? to : from;
-}
-
-float Between(float t, float from, float to)
-{
-    return from + (to - from) * t;
 }
 
 /// The integer at the start of a text, as C writes them: "0x" for hexadecimal, a leading 0 for octal.
@@ -93,7 +89,7 @@ void CPropertyInteger::SetS(const char16_t* text)
 
 void CPropertyInteger::Lerp(float t, const CProperty& from, const CProperty& to)
 {
-    SetF(Between(t, from.GetF(), to.GetF()));
+    SetF(::Lerp(from.GetF(), to.GetF(), t));
 }
 
 int32_t CPropertyFloat::GetN() const
@@ -113,7 +109,7 @@ void CPropertyFloat::SetS(const char16_t* text)
 
 void CPropertyFloat::Lerp(float t, const CProperty& from, const CProperty& to)
 {
-    SetF(Between(t, from.GetF(), to.GetF()));
+    SetF(::Lerp(from.GetF(), to.GetF(), t));
 }
 
 void CQuotedProperty::Lerp(float t, const CProperty& from, const CProperty& to)
@@ -212,5 +208,5 @@ void CPropertyColor::Lerp(float t, const CProperty& from, const CProperty& to)
 {
     std::ranges::transform(IntToFloats(static_cast<uint32_t>(from.GetN())),
                            IntToFloats(static_cast<uint32_t>(to.GetN())), m_Channels.begin(),
-                           [t](float start, float end) { return Between(t, start, end); });
+                           [t](float start, float end) { return ::Lerp(start, end, t); });
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "shared/system/VarsContainer.h"
-#include "shared/templates/StaticString.h"
 
 #include <optional>
 #include <string_view>
@@ -22,14 +21,6 @@ private:
 
 /// The number of the parameter that a word such as "$2" refers to. A lone "$" is "$0".
 std::optional<int> ParseParameterReference(const char* word);
-
-/// Appends all of `piece`, or nothing of it if that would fill the text.
-template <int N, class Char>
-void AppendIfFits(CStaticString<N, Char>& text, typename CStaticString<N, Char>::StringView piece)
-{
-    if (text.View().size() + piece.size() < static_cast<size_t>(text.MaxLength()))
-        text.Append(piece);
-}
 
 /// Prints a fault in a form's script on the console, and logs it.
 void ReportScriptFault(const char* message);

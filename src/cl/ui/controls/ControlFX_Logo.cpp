@@ -4,6 +4,7 @@
 #include "cl/ui/base/PropertyLookup.h"
 #include "cl/ui/controls/ControlFactories.h"
 #include "shared/engine/Draw2D.h"
+#include "shared/engine/Layout.h"
 #include "shared/engine/Main.h"
 #include "shared/system/Memory.h"
 #include "shared/system/SysTimer.h"
@@ -64,11 +65,11 @@ void DrawGlow(int32_t texture, const TPose& logo)
 /// Over the whole form, wherever the logo stands.
 void DrawStripes(int32_t texture, double t)
 {
-    constexpr double Middle = FormHeight / 2;
+    constexpr double Middle = LayoutHeight / 2;
     for (int i = 0; i < 100; ++i)
     {
         const auto y = static_cast<float>(Middle + Middle * (std::cos(0.1 * i + t) + std::sin(i + t)));
-        DrawMenuSprite(texture, FormWidth / 2, y, FormWidth, 4, 0xE8000000);
+        DrawMenuSprite(texture, LayoutWidth / 2, y, LayoutWidth, 4, 0xE8000000);
     }
 }
 

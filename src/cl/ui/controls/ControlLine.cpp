@@ -3,6 +3,7 @@
 #include "cl/ui/base/MenuServices.h"
 #include "cl/ui/controls/ControlFactories.h"
 #include "shared/engine/Draw2D.h"
+#include "shared/engine/Layout.h"
 #include "shared/engine/Main.h"
 #include "shared/system/Memory.h"
 #include "shared/system/Numeric.h"
@@ -52,9 +53,9 @@ void CControlLine::DrawLine(float x1, float y1, float x2, float y2) const
     float width = std::abs(x2 - x1);
     float height = std::abs(y2 - y1);
     if (height != 0)
-        width = SafeDivide(GetFloat("width") * FormWidth, screen.m_nWidth);
+        width = SafeDivide(GetFloat("width") * LayoutWidth, screen.m_nWidth);
     else
-        height = SafeDivide(GetFloat("height") * FormHeight, screen.m_nHeight);
+        height = SafeDivide(GetFloat("height") * LayoutHeight, screen.m_nHeight);
 
     DrawMenuSprite(texture, std::min(x1, x2) + width * 0.5f, std::min(y1, y2) + height * 0.5f, width, height,
                    GetColor("color_image"));

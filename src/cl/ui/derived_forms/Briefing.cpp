@@ -124,7 +124,7 @@ void CBriefing::OnActivate()
 {
     CForm::OnActivate();
     FindEntryToSet();
-    if (GetGameMode() == EGameMode::Single && m_HelpArgs.Count() > 0)
+    if (IsSinglePlayer() && m_HelpArgs.Count() > 0)
         SetHelpMessage();
 }
 

@@ -3,6 +3,7 @@
 #include "cl/ui/base/Form.h"
 #include "cl/ui/derived_forms/OutsideNames.h"
 #include "shared/system/Print.h"
+#include "shared/templates/JoinedText.h"
 
 namespace
 {

@@ -1,7 +1,5 @@
 #include "cl/ui/derived_forms/LoadGame.h"
 
-#include "cl/game/ClEntManager.h"
-#include "cl/sys/GameMode.h"
 #include "cl/ui/FormManager.h"
 #include "cl/ui/base/MenuServices.h"
 #include "cl/ui/derived_forms/FormFactories.h"
@@ -10,6 +8,7 @@
 #include "shared/platform/Files.h"
 #include "shared/system/Print.h"
 #include "shared/system/SysTimer.h"
+#include "shared/templates/JoinedText.h"
 
 #include <algorithm>
 #include <functional>
@@ -213,9 +212,8 @@ void CLoadGame::Delete()
 
 void CLoadGame::Leave()
 {
-    const bool isGameLost = g_pCEM->IsPlayerDead() || GetLevelResult() == ELevelResult::Failed;
-    ExecuteCommand(isGameLost ? CEvCommand(EEventCommand::RunTransition, "mmenu_on")
-                              : CEvCommand(EEventCommand::CloseForm));
+    ExecuteCommand(IsGameLost() ? CEvCommand(EEventCommand::RunTransition, "mmenu_on")
+                                : CEvCommand(EEventCommand::CloseForm));
 }
 
 std::unique_ptr<CForm> CreateCLoadGame(const char* name)

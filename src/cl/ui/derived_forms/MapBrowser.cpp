@@ -9,6 +9,7 @@
 #include "shared/engine/GameRules.h"
 #include "shared/game/GameRules.h"
 #include "shared/system/Print.h"
+#include "shared/templates/JoinedText.h"
 
 namespace
 {

@@ -9,6 +9,7 @@
 #include "shared/engine/CVar.h"
 #include "shared/engine/MapEntry.h"
 #include "shared/system/Color.h"
+#include "shared/templates/JoinedText.h"
 
 #include <algorithm>
 

@@ -6,6 +6,7 @@
 #include "shared/engine/Cvars.h"
 #include "shared/system/Print.h"
 #include "shared/system/Script.h"
+#include "shared/templates/JoinedText.h"
 
 #include <algorithm>
 #include <new>

@@ -2,13 +2,11 @@
 
 // Names that reach the menus from the disk, the network or the keyboard, and the paths and commands made of them.
 
-#include "cl/ui/base/ScriptWords.h"
 #include "shared/engine/Commands.h"
 #include "shared/engine/FileSystem.h"
 #include "shared/engine/Main.h"
 #include "shared/engine/Types.h"
 
-#include <initializer_list>
 #include <string_view>
 
 /// Whether the name is that of an entry of one folder, and cannot lead out of it.
@@ -18,16 +16,6 @@ bool IsValidSaveName(std::string_view name);
 
 /// Runs "<command> <word>", unless the word is empty or would be more than one argument.
 void ExecuteWithWord(const char* command, std::string_view word, EExecute mode);
-
-/// The parts in a row, without those that do not fit whole.
-template <class Text>
-Text Joined(std::initializer_list<typename Text::StringView> parts)
-{
-    Text text;
-    for (const auto part : parts)
-        AppendIfFits(text, part);
-    return text;
-}
 
 /// "areas/<map>"
 TShortText GetMapFolder(const char* map);

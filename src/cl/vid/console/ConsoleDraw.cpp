@@ -4,6 +4,7 @@
 #include "cl/sys/Cvars.h"
 #include "cl/ui/FormManager.h"
 #include "shared/engine/Draw2D.h"
+#include "shared/engine/Layout.h"
 #include "shared/engine/Main.h"
 #include "shared/system/Color.h"
 #include "shared/system/SysTimer.h"
@@ -19,7 +20,6 @@ constexpr int ConsoleFont = 1;
 constexpr float TextScale = 0.75f;
 constexpr float LineHeight = 12;
 constexpr float TextLeft = 10;
-constexpr float BandWidth = 640;
 
 constexpr uint32_t BackgroundColor = 0xC0202020;
 constexpr uint32_t InputBandColor = 0xC0204080;
@@ -28,17 +28,6 @@ constexpr uint32_t OutputColor = 0xFF2060FF;
 constexpr uint32_t MiniOutputColor = 0xFFC0C0C0;
 constexpr uint32_t InputColor = 0xFFFF8040;
 constexpr uint32_t EngineLineColor = 0xFFFF2030;
-
-float LayoutWidth()
-{
-    return static_cast<float>(gm->pDraw2D->GetScreenInfo().m_nLayoutWidth);
-}
-
-/// The room on each side of the standard band.
-float MarginOf(float layoutWidth)
-{
-    return (layoutWidth - BandWidth) / 2;
-}
 
 /// Returns the text's width.
 float PrintAt(float x, float y, uint32_t color, const char16_t* text)
@@ -87,13 +76,13 @@ void XCLConsole::DrawMini()
     }
 
     const float lowestY = LineHeight * static_cast<float>(m_nMiniLines - 2) + offset;
-    DrawLines(m_Output.Head(), m_nMiniLines, TextLeft - MarginOf(LayoutWidth()), lowestY, MiniOutputColor);
+    DrawLines(m_Output.Head(), m_nMiniLines, TextLeft - GetLayoutMargin(), lowestY, MiniOutputColor);
 }
 
 void XCLConsole::DrawFull() const
 {
-    const float width = LayoutWidth();
-    const float margin = MarginOf(width);
+    const float width = GetScreenLayoutWidth();
+    const float margin = GetLayoutMargin();
     gm->pDraw2D->DrawSprite(m_hWhite, 320, 120, width, 243, BackgroundColor);
     gm->pDraw2D->DrawSprite(m_hWhite, 326, 234, width, 16, InputBandColor);
 

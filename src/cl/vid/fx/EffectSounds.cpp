@@ -1,6 +1,7 @@
 #include "cl/vid/fx/EffectSounds.h"
 
 #include "cl/sys/Cvars.h"
+#include "cl/sys/GameMode.h"
 #include "shared/engine/Main.h"
 #include "shared/engine/Resources.h"
 #include "shared/engine/Sound.h"
@@ -48,7 +49,7 @@ void XEffectSounds::Precache()
     m_hSniperLoop = gm->pSound->LoadStream(SniperLoop);
     m_hSniperStart = gm->pResources->PrecacheSound("waves/players/sfx/start_sniper");
     m_hSniperEnd = gm->pResources->PrecacheSound("waves/players/sfx/end_sniper");
-    if (g_gamemode->IsSet())
+    if (IsMultiplayer())
         m_hZornDocLoop = gm->pSound->LoadStream("waves/players/sfx/loop_zorndoc");
 }
 

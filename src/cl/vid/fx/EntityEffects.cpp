@@ -6,6 +6,7 @@
 #include "cl/vid/fx/families/AttachedModels.h"
 #include "cl/vid/fx/families/Flames.h"
 #include "cl/vid/fx/families/Swipes.h"
+#include "cl/vid/fx/kinds/Ingredients.h"
 #include "shared/engine/EntityEffect.h"
 #include "shared/system/Numeric.h"
 
@@ -117,7 +118,7 @@ void SpawnBoxExplosions(const CClEnt& ent)
             {.m_vOrigin = RandBoxPoint(ent.m_vOrigin, size),
              .m_vDir = Fling((ent.m_eAngles.Forward() + RandCenteredVector()) * (0.5f * diagonal), 1, 1),
              .m_Angles = {0.75f * diagonal * FloatRandRng(1, 1), FloatRandRng(500, 500), FloatRandRng(2, 1)},
-             .m_nParam = 0x10002, // The brightest fireball, without smoke.
+             .m_nParam = FlameParam::Smokeless | FlameParam::ThirdSprite,
              .m_nParam2 = 0x50505050});
     }
 }

@@ -43,11 +43,13 @@ void XCLFXManager::SpawnTracer2(const XVec3& from, const XVec3& to, uint32_t, ui
 
 void XCLFXManager::SpawnGibs(int type, const XCLEffectParams* params)
 {
+    constexpr int Gibs = 7, DirectedGibs = 2;
+
     XCLEffectParams gib = params ? *params : XCLEffectParams{};
     const XVec3 push = gib.m_vDir.getNormalized() * 18000;
     gib.m_nParam = type;
 
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < Gibs; ++i)
     {
         gib.m_vDir = Fling(RandDirection(), 10000, 5000);
         switch (EGibType{type})
@@ -59,7 +61,7 @@ void XCLFXManager::SpawnGibs(int type, const XCLEffectParams* params)
             gib.m_vDir *= 0.3f;
             break;
         case EGibType::Directed:
-            if (i == 2)
+            if (i == DirectedGibs)
                 return;
             gib.m_vDir = gib.m_vDir * 0.5f + push;
             break;

@@ -3,6 +3,7 @@
 #include "cl/game/ClEntManager.h"
 #include "cl/hud/HUD.h"
 #include "cl/sys/Cvars.h"
+#include "cl/sys/GameMode.h"
 #include "cl/ui/FormManager.h"
 #include "cl/vid/console/Console.h"
 #include "cl/vid/fx/CLFXManager.h"
@@ -15,9 +16,6 @@
 
 namespace
 {
-
-/// The value of `g_demomode` that shows no fades.
-constexpr int DemoWithoutFades = 1;
 
 void Flush(EDrawPass pass)
 {
@@ -47,7 +45,7 @@ void CallOverlayHooks()
 
 bool AreFadesShown()
 {
-    return !g_pCEM->IsLoadingStartScene() && !g_video_started->IsSet() && g_demomode->GetInt() != DemoWithoutFades;
+    return !g_pCEM->IsLoadingStartScene() && !g_video_started->IsSet() && !IsDemoPlaying();
 }
 
 bool IsHUDShown()

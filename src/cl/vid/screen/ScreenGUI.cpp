@@ -7,6 +7,7 @@
 #include "cl/sys/Cvars.h"
 #include "cl/sys/DevTools.h"
 #include "cl/ui/FormManager.h"
+#include "cl/ui/StandardForms.h"
 #include "cl/vid/fx/CLFXManager.h"
 #include "shared/engine/Cvars.h"
 #include "shared/engine/Main.h"
@@ -30,7 +31,7 @@ bool AreFormsActive()
 /// The start scene and the final credits play with a form current but unseen.
 bool AreFormsCovered()
 {
-    const bool startScenePlays = g_pFM->IsFormCurrent("mainmenu") && !g_pCEM->IsLoadingStartScene() &&
+    const bool startScenePlays = g_pFM->IsFormCurrent(MainMenuForm) && !g_pCEM->IsLoadingStartScene() &&
                                  !ViewOf(g_startscene->GetString()).empty();
     return startScenePlays || g_pCLFX->CreditsState() == ECreditsState::Final;
 }

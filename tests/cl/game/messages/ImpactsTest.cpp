@@ -29,15 +29,15 @@ protected:
     /// Straight down at the floor.
     void Shoot(int surface, uint32_t pierces = 0)
     {
-        Entities().AddClientFX({.type = EClientFX::BulletHit,
-                                .param = surface,
-                                .pos = {4000, 0, 0},
-                                .vec = {4000, 2000, 0},
-                                .extra = pierces,
-                                .values = AxisY});
+        Send({.type = EClientFX::BulletHit,
+              .param = surface,
+              .pos = {4000, 0, 0},
+              .vec = {4000, 2000, 0},
+              .extra = pierces,
+              .values = AxisY});
     }
 
-    void Eject(int entity) { Entities().AddClientFX({.entity = entity, .type = EClientFX::PistolBrass}); }
+    void Eject(int entity) { Send({.entity = entity, .type = EClientFX::PistolBrass}); }
 
     static int Count(EEffect kind)
     {
@@ -95,8 +95,7 @@ TEST_F(ImpactsTest, ContactsAreHeardNearbyAndNotTooOften)
 {
     engine.game.surfaces.m_Contacts = {{2, 9, engine.sound.Precache("knock")}};
     const auto touch = [&](float distance) {
-        Entities().AddClientFX(
-            {.entity = 51, .type = EClientFX::PhysicContact, .pos = {distance, 0, 0}, .extra = 9 << 16 | 2});
+        Send({.entity = 51, .type = EClientFX::PhysicContact, .pos = {distance, 0, 0}, .extra = 9 << 16 | 2});
         return engine.sound.CountStarted("knock");
     };
     EXPECT_EQ(touch(12000), 0);
@@ -112,11 +111,11 @@ TEST_F(ImpactsTest, GlassCracksWhereItIsFoundAndBreaksAnyway)
 {
     const host::CModel& pane = *engine.render.GetInstance(SpawnEntity(6, g_vNull, "glass.mif").m_Current.model);
     const auto hit = [&](int reaction) {
-        Entities().AddClientFX({.entity = 6,
-                                .type = EClientFX::GlassHit,
-                                .param = reaction,
-                                .pos = {2100, 900, 0},
-                                .vec = {2000, 900, 0}});
+        Send({.entity = 6,
+              .type = EClientFX::GlassHit,
+              .param = reaction,
+              .pos = {2100, 900, 0},
+              .vec = {2000, 900, 0}});
     };
     Frames(3, 100);
     engine.ClearHistory();

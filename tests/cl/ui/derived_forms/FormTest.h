@@ -69,9 +69,7 @@ protected:
     /// In form units. Takes long enough for the next click not to be a double one.
     void PointAt(int x, int y)
     {
-        const TScreenInfo& screen = engine.draw2D.m_Screen;
-        const int height = static_cast<int>(screen.m_nHeight);
-        engine.windows.m_Pointer = {static_cast<int>(screen.m_nWidth) / 2 + (x - 320) * height / 480, y * height / 480};
+        PlacePointer(x, y);
         Frames(4, 100);
     }
 

@@ -3,9 +3,9 @@
 #include "cl/game/ClEntManager.h"
 #include "cl/sys/Cvars.h"
 #include "cl/vid/fx/CLFXManager.h"
-#include "shared/engine/ClientFX.h"
 #include "shared/game/Surface.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/IsNear.h"
 
 /// A level with a concrete floor. The player's eye is at (0, 1600, 0) and looks along x; a soldier stands ahead.
 class FrameworkTest : public ClientTest
@@ -34,7 +34,6 @@ protected:
         engine.geometry.m_Blocks.push_back({{{x, 0, -50000}, {x + 500, 9000, 50000}}, static_cast<int>(surface)});
     }
 
-    void Send(const CClientFX& message) { Entities().AddClientFX(message); }
     static CClEnt* Ent(int number = Soldier) { return g_pCEM->Ent(number); }
 
     static int Live() { return g_pCLFX->Effects().Count(); }
@@ -54,8 +53,6 @@ protected:
 
     static testing::AssertionResult IsAt(const XVec3& point, const XVec3& wanted, float tolerance = 0.5f)
     {
-        if (Distance(point, wanted) <= tolerance)
-            return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "it is at " << point.x << ", " << point.y << ", " << point.z;
+        return IsNear(point, wanted, tolerance);
     }
 };

@@ -2,6 +2,7 @@
 
 #include "cl/game/ClEntManager.h"
 #include "cl/sys/Cvars.h"
+#include "cl/sys/GameMode.h"
 #include "cl/vid/fx/common/Dice.h"
 #include "shared/system/Numeric.h"
 
@@ -23,7 +24,7 @@ XVec3 CameraDirection()
 void EarthQuake(const XVec3& position, float amplitude, float radius)
 {
     TViewShake& shake = g_pCEM->m_View.m_Shake;
-    if (!cl_fx_earthquake->IsSet() || g_gamemode->IsSet())
+    if (!cl_fx_earthquake->IsSet() || IsMultiplayer())
     {
         shake.m_vEye = g_vNull;
         return;

@@ -1,18 +1,7 @@
 #pragma once
 
-#include "shared/engine/Main.h"
-#include "shared/engine/Render.h"
-#include "shared/engine/Trace.h"
-#include "shared/xmath/BBox.h"
+#include "shared/engine/WorldTrace.h"
 #include "shared/xmath/Vec3.h"
-
-/// Moves a point through the level's geometry.
-inline TXTraceResult TraceWorld(const XVec3& from, const XVec3& to, ETraceMask mask)
-{
-    TXTraceResult trace;
-    gm->pRender->Trace(&trace, from, to, g_bbNull, mask);
-    return trace;
-}
 
 /// Whether a trace met a surface after it had come some way.
 constexpr bool IsDistantHit(const TXTraceResult& trace)

@@ -201,9 +201,7 @@ void CDecals::MarkWorld(const XDecal& decal, bool drawOnce)
 
 XCLMark* CDecals::AllocateMark()
 {
-    if (m_Pool.IsFull() && m_Pool.Tail())
-        m_Pool.Release(m_Pool.Tail());
-    return m_Pool.AllocateFresh();
+    return m_Pool.AllocateOverOldest();
 }
 
 void CDecals::MarkEntity(const XCLEntityMarkRequest& request)

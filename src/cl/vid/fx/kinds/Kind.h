@@ -149,17 +149,6 @@ enum class EField : uint32_t
 /// Copies parameters into the effect's fields of the same names.
 void CopyFields(XCLEffect& fx, const XCLEffectParams& params, TFlags<EField> fields);
 
-/// Many kinds pack two numbers into `m_nParam`.
-constexpr int LowWord(int32_t param)
-{
-    return param & 0xFFFF;
-}
-
-constexpr int HighWord(int32_t param)
-{
-    return static_cast<int>(static_cast<uint32_t>(param) >> 16);
-}
-
 // Instances.
 
 inline CInstance InstanceOf(const XCLEffect& fx, int slot = 0)

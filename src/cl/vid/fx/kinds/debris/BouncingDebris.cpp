@@ -2,6 +2,7 @@
 
 #include "cl/vid/fx/kinds/Ingredients.h"
 #include "cl/vid/fx/kinds/debris/GasGib.h"
+#include "shared/system/PackedBits.h"
 
 #include <cmath>
 

@@ -1,5 +1,7 @@
 #include "cl/vid/fx/kinds/Ingredients.h"
 
+#include "shared/system/PackedBits.h"
+
 namespace
 {
 

@@ -1,5 +1,6 @@
 #include "cl/game/entity/ClEnt.h"
 #include "cl/vid/fx/kinds/Kind.h"
+#include "shared/system/PackedBits.h"
 
 namespace
 {

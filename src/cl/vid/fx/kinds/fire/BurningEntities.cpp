@@ -1,6 +1,7 @@
 #include "cl/game/entity/ClEnt.h"
 #include "cl/sys/Cvars.h"
 #include "cl/vid/fx/kinds/Ingredients.h"
+#include "shared/game/EntityNumber.h"
 
 #include <cmath>
 
@@ -22,7 +23,7 @@ struct CLFX_Flaming : TEffectKind<EEffect::Flaming>
     {
         CopyFields(fx, params, Owner);
         fx.m_fEndTime = Forever;
-        fx.m_nParam = 0xFFF;
+        fx.m_nParam = NoEntity;
         fx.m_Angles[0] = -1;
         CreateInstance(fx, Model(Flames), Flames);
         if (cl_fx_thermoparticles->IsSet())

@@ -1,6 +1,7 @@
 #include "cl/game/ClEntManager.h"
 #include "cl/sys/Cvars.h"
 #include "cl/ui/FormManager.h"
+#include "cl/ui/StandardForms.h"
 #include "cl/vid/fx/kinds/Kind.h"
 #include "shared/engine/Cvars.h"
 #include "shared/engine/GameState.h"
@@ -59,7 +60,7 @@ struct CLFX_PlayVideo : TEffectKind<EEffect::PlayVideo>
         gm->pSound->SetVolumes(cl_vol_snd->GetFloat(), cl_vol_stream->GetFloat());
         if (const auto onVideoDone = gm->GAME_GetState()->pOnVideoDone)
             onVideoDone();
-        if (!g_pFM->IsFormCurrent("ingamemenu"))
+        if (!g_pFM->IsFormCurrent(InGameMenuForm))
             gm->pResumeGame();
         g_pCEM->HUDClearQueue(CaptionQueue, NoEntity);
     }

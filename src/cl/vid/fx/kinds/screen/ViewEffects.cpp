@@ -2,6 +2,7 @@
 
 #include "cl/game/ClEntManager.h"
 #include "cl/sys/Cvars.h"
+#include "cl/sys/GameMode.h"
 #include "cl/vid/fx/families/VisionMode.h"
 #include "cl/vid/fx/kinds/Kind.h"
 #include "shared/engine/Sound.h"
@@ -143,7 +144,7 @@ struct CLFX_OnCameraWater : TEffectKind<EEffect::OnCameraWater>
     /// While a demo plays, blood muffles the sound; 1 leaves it clear.
     static void FilterSound(const XCLEffect& fx, float level)
     {
-        if (IsBlood(fx) && g_demomode->GetInt() == 1)
+        if (IsBlood(fx) && IsDemoPlaying())
             gm->pSound->SetMasterFilter(level);
     }
 };
