@@ -7,6 +7,7 @@
 #include "shared/system/Media.h"
 #include "shared/system/Numeric.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/IsNear.h"
 
 /// A level that is one floor at height 0, with the assets of every kind loaded.
 class KindTest : public ClientTest
@@ -97,10 +98,3 @@ protected:
         cl_debug_effectsspeed->SetFloat(0.5f);
     }
 };
-
-inline testing::AssertionResult IsNear(const XVec3& actual, const XVec3& expected, float tolerance = 0.01f)
-{
-    if (Distance(actual, expected) <= tolerance)
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "it is " << actual.x << ", " << actual.y << ", " << actual.z;
-}
