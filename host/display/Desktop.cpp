@@ -160,6 +160,35 @@ void CDesktop::UpdateCursor()
     SDL_SetCursor(m_pCursor ? m_pCursor.get() : SDL_GetDefaultCursor());
 }
 
+CDesktop::~CDesktop()
+{
+    m_Engine.windows.m_AskPerson = nullptr;
+}
+
+void CDesktop::ShowMessageBoxes()
+{
+    m_Engine.windows.m_AskPerson = [this](const char* title, const char* text) {
+        using enum platform::EBoxAnswer;
+        constexpr SDL_MessageBoxButtonData Buttons[] = {
+            {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, static_cast<int>(Yes), "Yes"},
+            {0, static_cast<int>(No), "No"},
+            {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, static_cast<int>(Cancel), "Cancel"}};
+
+        const std::string heading = AnsiToUtf8(ViewOf(title));
+        const std::string body = AnsiToUtf8(ViewOf(text));
+        const SDL_MessageBoxData box{SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
+                                     m_pWindow,
+                                     heading.c_str(),
+                                     body.c_str(),
+                                     std::size(Buttons),
+                                     Buttons};
+        int pressed = -1;
+        if (SDL_ShowMessageBox(&box, &pressed) != 0)
+            return Yes; // as without a screen
+        return pressed < 0 ? Cancel : static_cast<platform::EBoxAnswer>(pressed);
+    };
+}
+
 void CDesktop::ImportClipboard()
 {
     const std::unique_ptr<char, void (*)(void*)> utf8(SDL_GetClipboardText(), SDL_free);

@@ -18,6 +18,10 @@ class CDesktop
 {
 public:
     CDesktop(CEngine& engine, SDL_Window* window) : m_Engine(engine), m_pWindow(window) {}
+    ~CDesktop();
+
+    /// From now on the engine's message boxes open over the window.
+    void ShowMessageBoxes();
 
     /// As `IDisplay::PumpEvents`.
     bool Pump(std::string& typed);

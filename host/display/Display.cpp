@@ -114,6 +114,8 @@ public:
         glEnable(GL_TEXTURE_2D);
         glDepthFunc(GL_LEQUAL);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        if (HasWindow())
+            m_Desktop.ShowMessageBoxes();
     }
 
     bool HasWindow() const override { return std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen"; }

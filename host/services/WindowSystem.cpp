@@ -155,7 +155,7 @@ EBoxAnswer CWindowSystem::Ask(const char* title, const char* text)
     if (m_Answers.empty())
     {
         m_Output.Report(question);
-        return EBoxAnswer::Yes;
+        return m_AskPerson ? m_AskPerson(title, text) : EBoxAnswer::Yes;
     }
 
     m_Output.Print(question);

@@ -3,6 +3,7 @@
 #include "shared/platform/WindowSystem.h"
 
 #include <deque>
+#include <functional>
 #include <list>
 #include <map>
 #include <string>
@@ -51,12 +52,14 @@ public:
     void FreeBlock(platform::THBlock block) override;
     std::span<std::byte> LockBlock(platform::THBlock block) override;
     void UnlockBlock(platform::THBlock) override { --m_nLocks; }
-    /// Gives the next of `m_Answers`. With none left the box was not expected: it is reported and answered Yes.
+    /// Gives the next of `m_Answers`. With none left the box was not expected: it is reported, and put to the person
+    /// at the screen or else answered Yes.
     platform::EBoxAnswer Ask(const char* title, const char* text) override;
 
     platform::TPointerPosition m_Pointer;
     std::deque<platform::EBoxAnswer> m_Answers;
     std::vector<std::string> m_Questions; ///< "title: text"
+    std::function<platform::EBoxAnswer(const char* title, const char* text)> m_AskPerson;
     int m_nLocks = 0;
 
 private:
