@@ -189,12 +189,13 @@ TEST_F(MessagesTest, ANewObjectiveIsAnnouncedOnceAndFades)
 TEST_F(MessagesTest, PickUpsFillInTheBooksTexts)
 {
     engine.books.Add("SYS_diaryupdated", u"100%d", GameBook);
+    engine.books.Add("SYS_poweruppickup", u"Got %s", GameBook); // Short enough not to be wrapped.
     Send({.entity = 25, .type = EClientFX::ObtainArmor});
     Send({.entity = 8, .type = EClientFX::ObtainAmmo, .param = 999});
     Send({.entity = 5, .type = EClientFX::ObtainPowerup});
     Send({.type = EClientFX::ObtainDiaryNote});
     Frame();
-    for (const char* line : {"Armour +25", "something +8", "Picked up the shocker", "100%d"})
+    for (const char* line : {"Armour +25", "something +8", "Got the shocker", "100%d"})
         EXPECT_TRUE(IsWritten(line)) << line;
 
     engine.ClearHistory();
