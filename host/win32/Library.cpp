@@ -10,7 +10,8 @@ namespace host
 CLibrary::CLibrary() : m_hLibrary(LoadLibraryExA("ardex_client.dll", nullptr, LOAD_LIBRARY_SEARCH_DEFAULT_DIRS))
 {
     if (!m_hLibrary)
-        throw std::runtime_error("cannot load the client library ardex_client.dll: error " + std::to_string(GetLastError()));
+        throw std::runtime_error("cannot load the client library ardex_client.dll: error " +
+                                 std::to_string(GetLastError()));
 }
 
 CLibrary::~CLibrary()

@@ -1,8 +1,8 @@
 #include "host/world/Catalog.h"
 
 #include "host/services/Engine.h"
-#include "host/world/Level.h"
 #include "host/services/TextFile.h"
+#include "host/world/Level.h"
 
 namespace host
 {

@@ -229,7 +229,8 @@ constexpr TCommand Commands[] = {
 
 void Run(const TCommand& command, const TContext& context, std::string arguments)
 {
-    std::ranges::replace_if(arguments, [](char c) { return c == '=' || c == ','; }, ' ');
+    std::ranges::replace_if(
+        arguments, [](char c) { return c == '=' || c == ','; }, ' ');
     std::istringstream words(arguments);
     if (!command.handler(context, words))
         Errorf(EErrorLevel::Warning, "Usage: %s %s", command.name, command.usage);

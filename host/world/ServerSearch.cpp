@@ -16,9 +16,11 @@ constexpr int HostileServer = 5;
 
 CSrvInfo MakeServer(int index)
 {
-    constexpr const char* Names[] = {"Night Shift", "Old Mill", "North Gate", "Signal Hill", "Dry Dock", "Back Lot", "Foundry"};
+    constexpr const char* Names[] = {"Night Shift", "Old Mill", "North Gate", "Signal Hill",
+                                     "Dry Dock",    "Back Lot", "Foundry"};
     // The last is not among the demo's maps.
-    constexpr std::pair<const char*, const char*> Maps[] = {{"arena", "Arena"}, {"demo", "Depot"}, {"harbour", "Harbour"}};
+    constexpr std::pair<const char*, const char*> Maps[] = {
+        {"arena", "Arena"}, {"demo", "Depot"}, {"harbour", "Harbour"}};
 
     const auto& [map, title] = Maps[index % std::ssize(Maps)];
     const int number = index + 1;

@@ -10,8 +10,8 @@ namespace
 
 bool ArchivePlayer(CMedia& archive, TPlayer& p)
 {
-    archive.ArchiveAll(p.origin, p.velocity, p.pitch, p.yaw, p.eyeHeight, p.fov, p.onGround, p.health, p.armor, p.energy,
-                       p.hasKey, p.weapon, p.busyTime, p.recoil, p.lowered);
+    archive.ArchiveAll(p.origin, p.velocity, p.pitch, p.yaw, p.eyeHeight, p.fov, p.onGround, p.health, p.armor,
+                       p.energy, p.hasKey, p.weapon, p.busyTime, p.recoil, p.lowered);
     for (TArm& arm : p.arms)
         archive.ArchiveAll(arm.owned, arm.clip, arm.spare);
     return p.weapon >= 0 && p.weapon < std::ssize(Weapons) && p.origin.IsFinite();

@@ -97,9 +97,7 @@ void Cleanup_HUD()
     CHUDStringAllocator::DeInitialize();
 }
 
-CHUD::CHUD() : m_pStorage(MakeUnique<THUDStorage>(EMemoryTag::General))
-{
-}
+CHUD::CHUD() : m_pStorage(MakeUnique<THUDStorage>(EMemoryTag::General)) {}
 
 CHUD::~CHUD()
 {

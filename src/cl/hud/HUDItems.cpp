@@ -32,7 +32,8 @@ void ShowItem(CHUDSlot& slot, int image)
     if (auto* itemSlot = slot.As<CHUDGameItem>())
         itemSlot->SetImageHandle(image);
     else
-        ConPrintf("invalid item slot \"%s\", type %d, but must be %s", slot.Name(), int{ToUnderlying(slot.Type())}, "4");
+        ConPrintf("invalid item slot \"%s\", type %d, but must be %s", slot.Name(), int{ToUnderlying(slot.Type())},
+                  "4");
 }
 
 void ShowInFixedSlot(const CHUD& hud, const TGameItem& item, const TGameItemBits& held)

@@ -10,7 +10,7 @@ enum class EGameMode
 /// The values of `sv_levelresult`.
 enum class ELevelResult
 {
-    None = 0, ///< the level goes on
+    None = 0,     ///< the level goes on
     Continue = 2, ///< the player is done with the forms between two levels
     GameOver = 3,
     ChooseSkills = 4,

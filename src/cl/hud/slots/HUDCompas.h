@@ -53,10 +53,10 @@ struct TCompasElementInfo
 /// The level map's picture, and the player on it.
 struct TCompasMap
 {
-    int m_nImage = NoHandle; ///< It stays the level map's.
-    THUDSize m_Scale{1, 1};           ///< The whole texture spans half of this in HUD units.
-    THUDPoint m_Centre{0.5f, 0.5f};   ///< In texture coordinates.
-    float m_fRotation = 0;            ///< Radians.
+    int m_nImage = NoHandle;        ///< It stays the level map's.
+    THUDSize m_Scale{1, 1};         ///< The whole texture spans half of this in HUD units.
+    THUDPoint m_Centre{0.5f, 0.5f}; ///< In texture coordinates.
+    float m_fRotation = 0;          ///< Radians.
 };
 
 /// A face that turns with the heading, over the level map, with the marks that the server sets.

@@ -102,7 +102,8 @@ CHUDTexture CHUDDamageDetector::LoadAlarmTexture(const char* name) const
     if (*name == '\0')
         Errorf(EErrorLevel::Warning, "CHUDDamageDetector::AddAlarms: ERROR: Shader name is exist");
     else if (!IsRegisteredXShader(texture))
-        Errorf(EErrorLevel::Warning, "CHUDDamageDetector::AddAlarms: \n ERROR: Shader name '%s' is not precached", name);
+        Errorf(EErrorLevel::Warning, "CHUDDamageDetector::AddAlarms: \n ERROR: Shader name '%s' is not precached",
+               name);
     return texture;
 }
 

@@ -191,8 +191,8 @@ TEST_F(PropertyTest, TheTwoReadersDifferOnBoolsAndIntegers)
 using PropertyGroupTest = EngineTest;
 
 constexpr TPropertyRow Rows[] = {
-    FloatProperty("x", 1.5f), ColorProperty("c", u"0xffffffff"), TextProperty("t", u"Да"),
-    BoolProperty("b", true),  FontProperty("f"),                 EmptyImageProperty("i"),
+    FloatProperty("x", 1.5f), ColorProperty("c", u"0xffffffff"), TextProperty("t", u"Да"), BoolProperty("b", true),
+    FontProperty("f"),        EmptyImageProperty("i"),
 };
 constexpr const char* RowsAsText =
     "\t\tx\t1.500000\n\t\tc\t0xFFFFFFFF\n\t\tt\t\"Да\"\n\t\tb\ttrue\n\t\tf\t\"default\"\n\t\ti\t\"\"\n";
