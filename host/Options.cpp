@@ -62,8 +62,9 @@ Commands, for the console and for scripts. Distances are millimetres; y is up.
   give THING, hurt N           health, armor, ammo, launcher, key
   spawn THING [DISTANCE]       those, or ally, guard, barrel, generator, in front of the player
   sendfx TYPE [FIELD=VALUE]... a client effect message, by default in front of the player;
-                               entity flags param extra text, and pos vec values as X,Y,Z
-  entityfx CODE [param=N] [entity=N]   an entity effect, by default on a character in view
+                               entity flags param extra text model, and pos vec values as X,Y,Z
+  entityfx CODE [FIELD=N]...   an entity effect, by default on a character in view;
+                               entity param, and kind for the entity's own effect (code 0x48)
   shot FILE.png                write the latest frame
   stats                        print the counts, and keep them as stat_instances, stat_channels,
                                stat_textures and stat_allocations (since the last time)

@@ -3,6 +3,7 @@
 #include "host/display/Desktop.h"
 #include "host/display/Scene.h"
 #include "host/display/Sprites.h"
+#include "host/display/Vision.h"
 #include "host/services/Engine.h"
 
 #include <stb/stb_image_write.h>
@@ -169,7 +170,10 @@ private:
         glViewport(0, 0, GetWidth(), GetHeight());
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         if (m_Engine.frame.Has(EFrameStep::RenderScene))
+        {
             m_Scene.Draw();
+            DrawVision(m_Engine);
+        }
         DrawSprites(m_Engine, m_Textures);
     }
 

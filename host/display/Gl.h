@@ -55,7 +55,7 @@ inline void SetBlend(EBlend blend)
     if (blend == EBlend::Multiply)
         glBlendFunc(GL_ZERO, GL_SRC_COLOR);
     else if (blend == EBlend::Veil)
-        glBlendFunc(GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA);
+        glBlendFunc(GL_ONE, GL_SRC_ALPHA);
     else
         glBlendFunc(GL_SRC_ALPHA, blend == EBlend::Add ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
 }

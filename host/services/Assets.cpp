@@ -53,7 +53,7 @@ T Classify(std::string_view name, const TRule<T> (&rules)[N], T otherwise)
 
 constexpr TRule<TTextureAsset> TextureRules[] = {
     {"sfx/fade", {Solid, White, Multiply}},
-    {"system/sblack", {Solid, 0xFF000000, Veil}},
+    {"system/sblack", {Solid, White, Veil}},
     {"system/credits_", {Solid, 0xFF000000}},
     {"system/shade", {Solid, 0x80000000}},
     {"system/ally", {Ring, 0xFF60FF60}},
@@ -181,9 +181,12 @@ TTextureAsset MakeTexture(std::string_view name)
     return Classify(name, TextureRules, {.missing = name.empty()});
 }
 
-/// A gun's muzzle has its z along the barrel, which is the model's x. Every other tag is turned as its model is.
+/// A gun's muzzle has its z along the barrel, which is the model's x, and a wound points into the body.
+/// Every other tag is turned as its model is.
 XMat3 AxesOf(std::string_view tag, EForm form)
 {
+    if (tag.starts_with("tag_blood_shot"))
+        return XMat3(-AxisX, AxisY, -AxisZ);
     const bool isGun = form == EForm::Pistol || form == EForm::Rifle || form == EForm::Launcher;
     return isGun && tag == "tag_fire1" ? XMat3(-AxisZ, AxisY, AxisX) : XMat3_Identity;
 }

@@ -15,7 +15,7 @@ enum class EBlend
     Alpha,
     Add,
     Multiply,
-    Veil, ///< alpha is how much of the picture shows through
+    Veil, ///< alpha is how much of the picture shows through; the colour is added
 };
 
 /// What is painted for a texture that has no file.

@@ -156,9 +156,9 @@ const XBBox& CModel::GetBounds(bool placed)
         return m_pAsset->bounds;
 
     const XMat4 transform = GetTransform();
-    m_PlacedBounds = XBBox::Around(transform.MultiplyVector(GetVertex(0)), 0);
+    m_PlacedBounds = XBBox::Around(transform.MultiplyVector(GetCorner(0)), 0);
     for (int corner = 1; corner < 8; ++corner)
-        m_PlacedBounds.AddPoint(transform.MultiplyVector(GetVertex(corner)));
+        m_PlacedBounds.AddPoint(transform.MultiplyVector(GetCorner(corner)));
     return m_PlacedBounds;
 }
 
@@ -210,7 +210,17 @@ uint32_t CModel::GetIndexCount()
     return std::size(BoxIndices);
 }
 
+bool CModel::IsWorldSpace(int, int, int*)
+{
+    return m_nSceneId != NoHandle && m_pAsset->form == EForm::Figure;
+}
+
 XVec3 CModel::GetVertex(int index)
+{
+    return IsWorldSpace() ? GetTransform().MultiplyVector(GetCorner(index)) : GetCorner(index);
+}
+
+XVec3 CModel::GetCorner(int index) const
 {
     const auto& [min, max] = m_pAsset->bounds;
     return {index & 1 ? max.x : min.x, index & 2 ? max.y : min.y, index & 4 ? max.z : min.z};
@@ -236,7 +246,7 @@ bool CModel::AddMark(int texture, uint32_t color, int count, const int* triangle
     {
         if (const int triangle = triangles[i / 3]; triangle >= 0 && triangle < BoxTriangleCount)
             vertices.push_back(
-                {GetVertex(BoxIndices[3 * triangle + i % 3]), color, coordinates[2 * i], coordinates[2 * i + 1]});
+                {GetCorner(BoxIndices[3 * triangle + i % 3]), color, coordinates[2 * i], coordinates[2 * i + 1]});
     }
     m_pOpenMesh->m_Marks.push_back({texture, EBeamKind::Decal, first, vertices.size() - first});
     return true;

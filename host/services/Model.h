@@ -57,7 +57,8 @@ public:
     void Attach(IXModel* host, const char* ownTag, const char* hostTag) override;
     void SetAttachment(XModelAttachment* attachment) override { m_Attachment = *attachment; }
     int GetSurface() override { return m_pAsset->surfaceFlags; }
-    bool IsWorldSpace(int, int, int*) override { return false; }
+    /// A character of the scene is, as if it had been skinned.
+    bool IsWorldSpace(int = 0, int = 0, int* = nullptr) override;
     const int* GetIndices() override;
     uint32_t GetIndexCount() override;
     XVec3 GetVertex(int index) override;
@@ -94,6 +95,7 @@ private:
         float age = 0;
     };
 
+    XVec3 GetCorner(int index) const;
     float GetFactor(EInstanceCommand command) const;
     void Emit(float seconds);
     void DrawPuffs(TDrawLists& lists) const;

@@ -3,6 +3,7 @@
 #include "host/services/ClientLink.h"
 #include "host/services/Engine.h"
 #include "host/world/Session.h"
+#include "shared/engine/ClientEntity.h"
 #include "shared/engine/EntityManager.h"
 #include "shared/game/EntityNumber.h"
 #include "shared/system/Numeric.h"
@@ -158,8 +159,13 @@ CClientFX MakeMessage(const CServer& server, EClientFX type)
     return message;
 }
 
-bool ReadField(std::istream& words, const std::string& field, CClientFX& message)
+bool ReadField(CRender& render, std::istream& words, const std::string& field, CClientFX& message)
 {
+    if (std::string name; field == "model" && words >> name)
+    {
+        (message.type == EClientFX::Fire ? message.param : message.entity) = render.Precache(name);
+        return true;
+    }
     if (std::string text; field == "text" && words >> text)
     {
         message.text = text.c_str();
@@ -181,7 +187,7 @@ bool SendEffectMessage(const TContext& context, std::istream& words)
     CClientFX message = MakeMessage(context.server, type);
     for (std::string field; words >> field;)
     {
-        if (!ReadField(words, field, message))
+        if (!ReadField(context.engine.render, words, field, message))
             return false;
     }
     context.entities.AddClientFX(message);
@@ -192,14 +198,20 @@ bool StartEntityEffect(const TContext& context, std::istream& words)
 {
     int code = 0;
     int param = 0;
+    int kind = 0;
     int entity = context.server.FindCharacterInView();
     if (!ReadNumber(words, code))
         return false;
     for (std::string field; words >> field;)
     {
-        if ((field != "param" && field != "entity") || !ReadNumber(words, field == "param" ? param : entity))
+        if (!(field == "param" && ReadNumber(words, param)) && !(field == "entity" && ReadNumber(words, entity)) &&
+            !(field == "kind" && ReadNumber(words, kind)))
             return false;
     }
+
+    // The next tick takes the kind away again, but the effect stays.
+    if (CClientEntity* const target = kind != 0 ? context.entities.Ent(entity) : nullptr)
+        target->m_Current.flags.Set(static_cast<EEntityFlag>(kind << CEntityState::EffectKindShift & CEntityState::EffectKindMask));
 
     if (entity == NoEntity)
         Errorf(EErrorLevel::Warning, "There is no character in view");
@@ -223,8 +235,8 @@ constexpr TCommand Commands[] = {
     {"give", Give, "health|armor|ammo|launcher|key"},
     {"hurt", Hurt, "DAMAGE"},
     {"spawn", Spawn, "ally|guard|barrel|generator|health|armor|ammo|launcher|key|rocket [DISTANCE]"},
-    {"sendfx", SendEffectMessage, "TYPE [entity|flags|param|extra=N] [pos|vec|values=X,Y,Z] [text=WORD]"},
-    {"entityfx", StartEntityEffect, "CODE [param=N] [entity=N]"},
+    {"sendfx", SendEffectMessage, "TYPE [entity|flags|param|extra=N] [pos|vec|values=X,Y,Z] [text|model=WORD]"},
+    {"entityfx", StartEntityEffect, "CODE [param|entity|kind=N]"},
 };
 
 void Run(const TCommand& command, const TContext& context, std::string arguments)
