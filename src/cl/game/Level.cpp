@@ -89,7 +89,7 @@ void LoadLevelMap(CLevelMap& map, const TPathText& prefix)
 /// Slows the sound down with the game.
 void SendTimeScale(float& lastSent)
 {
-    const float scale = g_Timer->m_fScale * (g_Timer->m_pParent ? g_Timer->m_pParent->m_fScale : 1);
+    const float scale = g_Timer->GetTotalScale();
     if (std::exchange(lastSent, scale) != scale)
         gm->pSound->SetMasterFilter(scale);
 }

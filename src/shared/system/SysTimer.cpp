@@ -126,7 +126,7 @@ bool CSysTimer::StepRealTime(uint32_t minMs)
 
 void CSysTimer::ScaleFrame()
 {
-    const float scale = m_pParent ? m_fScale * m_pParent->m_fScale : m_fScale;
+    const float scale = GetTotalScale();
     if (std::abs(scale - 1) > ScaleTolerance)
     {
         m_fFrameTime *= scale;

@@ -22,6 +22,9 @@ public:
     /// Repeats the frame that `Pause` ended.
     void Resume();
 
+    /// Its own scale times its parent's.
+    float GetTotalScale() const { return m_pParent ? m_fScale * m_pParent->m_fScale : m_fScale; }
+
     void Archive(CMedia& archive);
 
     static inline constinit double m_dCPUFreq = 0; ///< Counts in a second; 0 until the first `Init`.

@@ -34,12 +34,6 @@ enum class ESplash
     Small = 3
 };
 
-float GameSpeed()
-{
-    const CSysTimer& clock = *gm->pTimerSource;
-    return clock.m_fScale * (clock.m_pParent ? clock.m_pParent->m_fScale : 1);
-}
-
 } // namespace
 
 bool XCLFXManager::SpawnEffect(const CClientFX* fx)
@@ -289,7 +283,7 @@ void XCLFXManager::CMessageHandler::SpawnTracers() const
     {
         tracer.m_Angles = {200, 15000, 300000};
     }
-    else if (style == ETracer::Always || Rand() % 2 != 0 || GameSpeed() < 1)
+    else if (style == ETracer::Always || Rand() % 2 != 0 || gm->pTimerSource->GetTotalScale() < 1)
     {
         tracer.m_Angles = {20, 3000, 100000};
     }

@@ -49,7 +49,7 @@ struct CLFX_Tracer : TEffectKind<EEffect::Tracer>
 
         float step = G_FrameStep();
         float brightness = 1;
-        if (const float scale = TimeScale(); scale < 1 && fx.m_nParam == 0)
+        if (const float scale = g_Timer->GetTotalScale(); scale < 1 && fx.m_nParam == 0)
         {
             fx.m_fAge = fx.m_fAge - step + SlowPace * step;
             step *= SlowPace;
@@ -62,8 +62,6 @@ struct CLFX_Tracer : TEffectKind<EEffect::Tracer>
         fx.m_fAux -= speed * step;
         return true;
     }
-
-    static float TimeScale() { return g_Timer->m_fScale * (g_Timer->m_pParent ? g_Timer->m_pParent->m_fScale : 1); }
 
     static void Launch(XCLEffect& fx, const XVec3& start, const XVec3& aim)
     {
