@@ -15,15 +15,28 @@ prove() {
     ctest --preset "$1" --parallel "$jobs" --no-tests=error
 }
 
-prove_under_wine() (
+# under_wine COMMAND...
+under_wine() (
     export WINEPREFIX=$root/build/wine WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
     wineboot --init >/dev/null 2>&1
     wineserver --wait
     wineserver --persistent
     trap 'wineserver --kill || true' EXIT
     wineboot >/dev/null 2>&1 # Wine's own services would otherwise hold the first test's output open
-    prove win64
+    "$@"
 )
+
+# Every build goes on from the game that each of the others has saved in its playthrough.
+exchange_saves() {
+    local presets=(release sanitize linux32 win64) saver loader
+    for saver in "${presets[@]}"; do
+        for loader in "${presets[@]}"; do
+            [[ $saver != "$loader" ]] || continue
+            echo "== Saved by $saver, loaded by $loader"
+            ARDEX_SAVED_BY=$root/build/$saver ctest --preset "$loader" --no-tests=error -R '^scenario\.resume$'
+        done
+    done
+}
 
 case "$*" in
 "")
@@ -39,7 +52,8 @@ case "$*" in
     build win32
     tools/check-exports.sh build/win32/bin/ardex_client.dll
     prove linux32
-    prove_under_wine
+    under_wine prove win64
+    under_wine exchange_saves
     prove fuzz
     ;;
 *)

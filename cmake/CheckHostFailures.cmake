@@ -18,6 +18,13 @@ expect_failure("" "--size. needs" --size 640)
 expect_failure("" "cannot read the script none.cfg" --script none.cfg)
 expect_failure("" "cannot use the folder bad.cfg/user" --user-dir bad.cfg/user)
 
+# A picture that cannot be written: its folder is a file, and its disk is full.
+if(CAN_DRAW)
+    file(CREATE_LINK /dev/full ${FOLDER}/full.png SYMBOLIC)
+    expect_failure("wait 1\nshot bad.cfg/a.png" "bad.cfg:2: unexpected warning: Can't write .*a.png" --size 64x48)
+    expect_failure("wait 1\nshot full.png" "bad.cfg:2: unexpected warning: Can't write .*full.png" --size 64x48)
+endif()
+
 file(COPY ${HOST} DESTINATION ${FOLDER})
 cmake_path(GET HOST FILENAME name)
 set(HOST ${FOLDER}/${name})

@@ -66,8 +66,9 @@ Commands, for the console and for scripts. Distances are millimetres; y is up.
   entityfx CODE [FIELD=N]...   an entity effect, by default on a character in view;
                                entity param, and kind for the entity's own effect (code 0x48)
   shot FILE.png                write the latest frame
-  stats                        print the counts, and keep them as stat_instances, stat_channels,
-                               stat_textures and stat_allocations (since the last time)
+  stats                        print the counts, and keep them as stat_instances, _channels, _streams,
+                               _textures, _files and _tagN (bytes); since the last time: stat_allocations,
+                               and stat_changes, which names the counts that differ
 
 A script has one command a line, // before a comment, and also:
   wait FRAMES
@@ -77,6 +78,8 @@ A script has one command a line, // before a comment, and also:
   pointer X Y                  on a screen 480 high, as forms measure it; takes one frame
   look DX DY                   move the mouse
   answer yes|no                for the next message box
+  repeat N LINE[; LINE]...
+  random FRAMES                play at random, and drop the warnings
   expect VARIABLE OP VALUE     == != < <= > >=; the server keeps sv_map and player_x _y _z _yaw _pitch _room
                                _health _armor _weapon _clip _ammo
   expect [no] line TEXT        a console line holds the text

@@ -5,6 +5,7 @@
 #include "shared/platform/Environment.h"
 #include "shared/platform/Files.h"
 #include "shared/system/FixedSeed.h"
+#include "shared/system/Memory.h"
 #include "shared/system/Print.h"
 #include "shared/system/VarsContainer.h"
 
@@ -99,7 +100,7 @@ void CProgram::AddCommands()
 {
     CCommands& commands = m_Engine.commands;
     for (const char* name : {"quit", "exit"})
-        commands.Add(name, [this](Args) { m_bQuitting = true; });
+        commands.Add(name, [this](Args) { m_bQuitting |= !m_bUnattended; });
     commands.Add("shot", [this](Args args) { TakeShot(args.GetToken(1)); });
     commands.Add("stats", [this](Args) { PrintStats(); });
 }
@@ -181,7 +182,7 @@ IDisplay* CProgram::GetDisplay()
 
 void CProgram::WritePicture(const fs::path& file)
 {
-    IDisplay* const display = GetDisplay();
+    IDisplay* const display = m_bUnattended ? nullptr : GetDisplay();
     if (!display)
         return;
 
@@ -210,22 +211,38 @@ void CProgram::TakeNumberedShot()
     WritePicture(file);
 }
 
-void CProgram::PrintStats()
+std::map<std::string, size_t> CProgram::CountHoldings()
 {
-    const size_t allocations = m_Engine.heap.GetAllocationCount();
-    const std::pair<const char*, size_t> counts[] = {
+    std::map<std::string, size_t> holdings = {
         {"instances", m_Engine.render.GetInstances().size()},
         {"channels", m_Engine.sound.m_Channels.size()},
+        {"streams", m_Engine.sound.m_Streams.size()},
         {"textures", m_Engine.draw2D.GetLoadedTextureCount()},
-        {"allocations", allocations - m_nAllocationsAtStats},
+        {"files", m_Engine.files.GetOpenCount()},
+    };
+    using enum EMemoryTag;
+    for (const EMemoryTag tag : {General, Temporary, Client, Toolkit, EventStrings, Untagged})
+        holdings[Va("tag%d", tag)] = m_Engine.heap.GetAccount(tag).bytes;
+    return holdings;
+}
+
+void CProgram::PrintStats()
+{
+    std::string line;
+    const auto publish = [&](const std::string& name, size_t count) {
+        m_Engine.variables.SetInt(("stat_" + name).c_str(), static_cast<int>(count));
+        line += Va("%s%s=%u", line.empty() ? "" : " ", name, count);
     };
 
-    std::string line;
-    for (const auto& [name, count] : counts)
+    std::string changes;
+    for (const auto& [name, count] : CountHoldings())
     {
-        m_Engine.variables.SetInt(Va("stat_%s", name), static_cast<int>(count));
-        line += Va("%s%s=%d", line.empty() ? "" : " ", name, static_cast<int>(count));
+        publish(name, count);
+        if (const size_t before = std::exchange(m_Holdings[name], count); before != count)
+            changes += Va("%s:%u>%u ", name, before, count);
     }
+    publish("allocations", m_Engine.heap.GetAllocationCount() - m_nAllocationsAtStats);
+    m_Engine.variables.SetString("stat_changes", changes.c_str());
     m_Engine.output.Print(line);
     m_nAllocationsAtStats = m_Engine.heap.GetAllocationCount();
 }

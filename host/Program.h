@@ -7,6 +7,7 @@
 #include "host/world/Session.h"
 
 #include <chrono>
+#include <map>
 #include <utility>
 
 namespace host
@@ -20,6 +21,9 @@ public:
 
     bool HasWindow() const { return m_pDisplay && m_pDisplay->HasWindow(); }
     bool IsQuitting() const { return m_bQuitting; }
+    uint32_t GetSeed() const { return m_Options.seed; }
+    /// While it is set no picture is written and "quit" does nothing.
+    void SetUnattended(bool unattended) { m_bUnattended = unattended; }
     /// Where pictures go.
     const std::filesystem::path& GetPictureFolder() const { return m_PictureFolder; }
     void SetPictureFolder(std::filesystem::path folder) { m_PictureFolder = std::move(folder); }
@@ -46,6 +50,7 @@ private:
     void WritePicture(const std::filesystem::path& file);
     void TakeShot(const std::filesystem::path& name);
     void TakeNumberedShot();
+    std::map<std::string, size_t> CountHoldings();
     void PrintStats();
 
     const TOptions m_Options;
@@ -60,8 +65,11 @@ private:
     int m_nPictures = 0;
     uint32_t m_nSteps = 0;
     size_t m_nAllocationsAtStats = 0;
+    /// What was held at the latest "stats".
+    std::map<std::string, size_t> m_Holdings;
     std::chrono::steady_clock::time_point m_NextFrame;
     bool m_bQuitting = false;
+    bool m_bUnattended = false;
 };
 
 } // namespace host

@@ -2,6 +2,7 @@
 
 #include "host/Expectation.h"
 #include "host/Program.h"
+#include "host/RandomPlayer.h"
 #include "host/Typing.h"
 #include "host/services/TextFile.h"
 #include "shared/system/Numeric.h"
@@ -83,6 +84,7 @@ private:
             {"type", &CScriptPlayer::Type},       {"pointer", &CScriptPlayer::Point},
             {"look", &CScriptPlayer::Look},       {"answer", &CScriptPlayer::Answer},
             {"expect", &CScriptPlayer::Expect},   {"forget", &CScriptPlayer::Forget},
+            {"random", &CScriptPlayer::Random}, {"repeat", &CScriptPlayer::Repeat},
         };
 
         std::istringstream words(line.substr(0, line.find(" //")));
@@ -172,6 +174,20 @@ private:
     }
 
     void Forget(std::istream&) { m_Engine.ClearHistory(); }
+
+    void Random(std::istream& words) { PlayAtRandom(m_Program, Read<int>(words)); }
+
+    void Repeat(std::istream& words)
+    {
+        const int times = Read<int>(words);
+        const std::string lines = ReadRest(words);
+        for (int turn = 0; turn < times; ++turn)
+        {
+            std::istringstream rest(lines);
+            for (std::string line; std::getline(rest, line, ';');)
+                RunLine(line);
+        }
+    }
 
     void NoteWarnings(const std::string& place)
     {

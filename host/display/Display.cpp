@@ -6,6 +6,7 @@
 #include "host/display/Vision.h"
 #include "host/services/Engine.h"
 
+#include <fstream>
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
@@ -156,9 +157,17 @@ public:
         glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
         stbi_write_force_png_filter = PngDifferenceFilter;
         stbi_flip_vertically_on_write(true);
-        if (file.extension() == ".tga")
-            return stbi_write_tga(file.c_str(), width, height, Channels, pixels.data()) != 0;
-        return stbi_write_png(file.c_str(), width, height, Channels, pixels.data(), 0) != 0;
+
+        // The encoders' own file writers take no notice of a full disk.
+        std::ofstream stream(file, std::ios::binary);
+        const auto write = [](void* to, void* bytes, int size) {
+            static_cast<std::ofstream*>(to)->write(static_cast<const char*>(bytes), size);
+        };
+        const int encoded = file.extension() == ".tga"
+            ? stbi_write_tga_to_func(write, &stream, width, height, Channels, pixels.data())
+            : stbi_write_png_to_func(write, &stream, width, height, Channels, pixels.data(), 0);
+        stream.close();
+        return encoded != 0 && !stream.fail();
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "host/services/Render.h"
 #include "shared/engine/ClientAPI.h"
+#include "shared/platform/Files.h"
 #include "shared/system/Media.h"
 #include "shared/system/Text.h"
 
@@ -14,6 +15,11 @@ namespace
 
 constexpr uint32_t BufferSize = 1 << 20;
 
+/// The file by which a game is listed comes last.
+constexpr const char* Extensions[] = {"sls", "scl", "ssv"};
+/// A game is written beside its files and then takes their place, so that a failure spares the earlier one.
+constexpr const char* DraftSuffix = ".new";
+
 enum class EDirection
 {
     Save,
@@ -25,7 +31,8 @@ bool Transfer(EDirection direction, const std::string& name, const char* extensi
 {
     CMedia archive(true);
     const auto start = direction == EDirection::Save ? &CMedia::StartSave : &CMedia::StartLoad;
-    if (!IsValidSaveName(name) || !(archive.*start)(name.c_str(), extension, BufferSize))
+    const std::string ending = std::string(extension) + (direction == EDirection::Save ? DraftSuffix : "");
+    if (!IsValidSaveName(name) || !(archive.*start)(name.c_str(), ending.c_str(), BufferSize))
         return false;
     records(archive);
     archive.Stop();
@@ -60,10 +67,21 @@ bool IsValidSaveName(std::string_view name)
 bool WriteSavedGame(const std::string& name, const std::string& map, TWorldState& world, CRender& render,
                     const CExportedAPI_Client& client)
 {
-    // The file by which a game is listed comes last.
+    if (!IsValidSaveName(name))
+        return false;
+
     TShortText mapName = map.c_str();
-    return TransferWorld(EDirection::Save, name, world, &render) &&
+    bool saved = TransferWorld(EDirection::Save, name, world, &render) &&
            Transfer(EDirection::Save, name, "scl", client.Archive) && TransferHeader(EDirection::Save, name, mapName);
+    for (const char* extension : Extensions)
+    {
+        const std::string file = Str_GetFullSetupPath("saves/") + name + '.' + extension;
+        const std::string draft = file + DraftSuffix;
+        saved = saved && platform::RenameFile(draft.c_str(), file.c_str());
+        if (!saved)
+            platform::RemoveFile(draft.c_str());
+    }
+    return saved;
 }
 
 std::optional<std::string> ReadSavedMap(const std::string& name)

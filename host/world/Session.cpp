@@ -29,11 +29,20 @@ constexpr float FadeInTime = 4;
 /// With 0 here the module draws the world even behind a menu, when a save needs it.
 constexpr const char* PipelineVariable = "r_optimizedgpupipeline";
 
+/// For the files whose readers go on without them, and do not say which one they miss.
+void WarnIfMissing(CFiles& files, const std::string& path)
+{
+    if (!path.empty() && !files.Exists(path.c_str()))
+        Errorf(EErrorLevel::Warning, "Can't read '%s'", path.c_str());
+}
+
 } // namespace
 
 CSession::CSession(CEngine& engine, CClientLink& client, uint32_t seed)
     : m_Engine(engine), m_Client(client), m_nSeed(seed), m_SingleRules(engine.game.currentRules)
 {
+    for (const char* name : {"interface.book", "game.book", "fxmsgs.book", "obstacles.cfg"})
+        WarnIfMissing(engine.files, Va("scripts/%s", name));
     engine.books.LoadBook("scripts/game.book", GameBook);
     engine.obstacles.Load("scripts/obstacles.cfg");
     engine.game.findSavedMap = [](const char* name) { return ReadSavedMap(name); };
@@ -120,6 +129,8 @@ void CSession::StartMap(const std::string& map, EStart start)
 void CSession::EnterLevel(TLevel level, TWorldState state, EStart start)
 {
     LeaveLevel();
+    WarnIfMissing(m_Engine.files, "areas/" + level.name + "/messages.book");
+    WarnIfMissing(m_Engine.files, m_Engine.game.currentRules.m_sBook.c_str());
     m_Engine.geometry = level.geometry;
     m_Engine.variables.SetString("sv_map", level.name.c_str());
     m_Engine.variables.SetInt("g_loadedfromsavegame", start == EStart::AtOnce);

@@ -46,11 +46,13 @@ TEST_F(WorldTest, DamagedSavedWorldIsRefused)
 {
     const CExportedAPI_Client client{.Archive = [](CMedia&) {}};
     TWorldState world = TWorldState::Begin(LoadLevel(engine.files, "demo").value(), 7);
-    ASSERT_TRUE(WriteSavedGame("a", "demo", world, client));
+    ASSERT_TRUE(WriteSavedGame("a", "demo", world, engine.render, client));
     EXPECT_EQ(ReadSavedMap("a"), "demo");
     EXPECT_EQ(ReadSavedWorld("a").value().Roll(), world.Roll());
 
-    const std::string bytes = ReadFile("saves/a.sls");
+    // Without the count of model instances, which follows the world.
+    std::string bytes = ReadFile("saves/a.sls");
+    bytes.resize(bytes.size() - sizeof(int32_t));
     WriteFile("saves/a.sls", bytes.substr(0, bytes.size() - 1));
     EXPECT_FALSE(ReadSavedWorld("a"));
 

@@ -1,6 +1,7 @@
 // The building of a frame's scene, and the small duties around it.
 #include "cl/game/ClEntManager.h"
 #include "cl/game/map/MapView.h"
+#include "cl/hud/HUD.h"
 #include "cl/sys/Client.h"
 #include "cl/sys/Cvars.h"
 #include "cl/sys/GameMode.h"
@@ -136,6 +137,8 @@ void CClEntManager::ValidateAll()
     GM_PrecacheFXSounds();
     ReloadHUD();
     GetIDsForHUDElements();
+    // The server reports only changes, and a loaded game may hold the very items that the last one did.
+    CHUD::ms_pHUD->GameItemsStateChanged();
 }
 
 void CClEntManager::LoadStartScene()

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace host
+{
+
+class CProgram;
+
+/// Plays at random: keys, pointer, typed text, effect messages, saves, loads and changes of map. The program's seed
+/// decides all of it. Nonsense earns warnings, so they are dropped; pictures are not drawn, and "quit" is not heard.
+void PlayAtRandom(CProgram& program, int frames);
+
+} // namespace host

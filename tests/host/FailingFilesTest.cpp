@@ -1,0 +1,178 @@
+// The whole game with files that are not there, and with files that cannot be written.
+
+#include "host/services/ClientLink.h"
+#include "host/world/Session.h"
+#include "shared/engine/EntityManager.h"
+#include "shared/system/Format.h"
+#include "tests/support/EngineTest.h"
+
+extern "C" TGetClientAPI GetArdexClientAPI;
+
+using namespace host;
+namespace fs = std::filesystem;
+
+namespace
+{
+
+/// Engine, module and server, as the program puts them together.
+struct TRunningGame
+{
+    explicit TRunningGame(const TEngineSettings& settings) : engine(settings)
+    {
+        engine.commands.Run("exec default.cfg");
+        client.emplace(engine, GetArdexClientAPI);
+        session.emplace(engine, *client, 1);
+    }
+
+    /// Runs a few frames after each of the commands.
+    void Play(std::initializer_list<std::string> commands)
+    {
+        for (const std::string& command : commands)
+        {
+            engine.commands.Run(command);
+            for (int frame = 0; frame < 3; ++frame)
+                session->RunFrame(100);
+        }
+    }
+
+    CEngine engine;
+    std::optional<CClientLink> client;
+    std::optional<CSession> session;
+};
+
+struct TLoss
+{
+    const char* files;   ///< a pattern
+    const char* command; ///< one that needs the file; %s is its name without folder and extension
+    const char* message; ///< null for the file's own path
+};
+
+constexpr TLoss Losses[] = {
+    {"default.cfg", ""},
+    {"game_config.cfg", "changemode team", "Can't open game config file"},
+    {"game_rules/*", "changemode %s", "Unknown game mode"},
+    {"areas/*.pws", "map %s", "Can't load map"},
+    {"areas/arena/map", "devmap arena", "level map file not found"},
+    {"areas/demo/map", "devmap demo", "level map file not found"},
+    {"areas/arena/*", "devmap arena"},
+    {"areas/demo/*", "devmap demo"},
+    {"scripts/multiplayer.book", "changemode team; devmap arena"},
+    {"scripts/tour.cfg", "exec scripts/tour.cfg"},
+    {"scripts/*", "devmap arena; startcredits"},
+    {"ui/main.hud", "devmap arena", "HUD file not found"},
+    {"ui/mp_game.form", "changemode team; devmap arena"},
+    {"ui/*.form", "togglemenu; activate %s"},
+};
+
+void PlayWithout(const std::string& file, const TEngineSettings& settings)
+{
+    SCOPED_TRACE("without " + file);
+    const auto loss = std::ranges::find_if(Losses, [&](const TLoss& l) { return MatchesPattern(file, l.files); });
+    ASSERT_NE(loss, std::end(Losses)) << "Which command needs it?";
+
+    const auto game = std::make_unique<TRunningGame>(settings);
+    game->Play({Va(loss->command, fs::path(file).stem().string()), "togglemenu", "togglemenu; toggle_mapview"});
+    EXPECT_TRUE(game->engine.output.HasPrinted(loss->message ? loss->message : file))
+        << testing::PrintToString(game->engine.output.m_Lines);
+    EXPECT_EQ(game->engine.files.GetOpenCount(), 0u);
+}
+
+} // namespace
+
+TEST(MissingFileTest, EachIsReportedAndTheGameGoesOn)
+{
+    const CTemporaryFolder documents;
+    const CTemporaryFolder copy;
+    TEngineSettings settings{documents.GetPath(), GetDemoDataFolders()};
+    const fs::path data = std::exchange(settings.dataFolders.front(), copy.GetPath());
+    fs::copy(data, copy.GetPath(), fs::copy_options::recursive);
+
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(data))
+    {
+        if (entry.is_directory())
+            continue;
+        const fs::path file = entry.path().lexically_relative(data);
+        fs::remove(copy.GetPath() / file);
+        PlayWithout(file.generic_string(), settings);
+        fs::copy(entry, copy.GetPath() / file);
+    }
+}
+
+TEST(MissingFileTest, GameRunsWithoutFontsAndPictures)
+{
+    const CTemporaryFolder documents;
+    const auto game = std::make_unique<TRunningGame>(TEngineSettings{documents.GetPath(), {GetDemoDataFolders().front()}});
+    game->Play({"", "map demo", "devmap demo", "cl_showinfo 1; startcredits", "togglemenu", "console_showhide"});
+    EXPECT_TRUE(game->engine.output.HasPrinted("font/hud"));
+    EXPECT_STREQ(game->engine.variables.GetString("sv_map"), "demo");
+}
+
+class FailingWriteTest : public testing::Test
+{
+protected:
+    void Start() { game = std::make_unique<TRunningGame>(TEngineSettings{m_Documents.GetPath(), GetDemoDataFolders()}); }
+
+    /// Calls `check` with a file of the user's that cannot be opened, and with one on a full disk.
+    void WithUnwritable(const std::string& file, const std::function<void()>& check)
+    {
+        const fs::path path = game->engine.files.GetUserFolder() / file;
+        for (const char* target : {"/", "/dev/full"})
+        {
+            SCOPED_TRACE(file + " leads to " + target);
+            fs::remove(path);
+            fs::create_symlink(target, path);
+            game->engine.ClearHistory();
+            check();
+        }
+        fs::remove(path);
+    }
+
+    bool Printed(std::string_view text) const { return game->engine.output.HasPrinted(text); }
+
+private:
+    CTemporaryFolder m_Documents;
+
+protected:
+    std::unique_ptr<TRunningGame> game;
+};
+
+TEST_F(FailingWriteTest, FailedSaveIsReportedAndSparesTheOldOne)
+{
+    Start();
+    game->Play({"devmap arena", "hurt 30", "save quick", "hurt 30"});
+    for (const char* file : {"saves/quick.sls.new", "saves/quick.scl.new", "saves/quick.ssv.new"})
+    {
+        WithUnwritable(file, [&] {
+            game->Play({"save quick"});
+            EXPECT_TRUE(Printed("Can't save game 'quick'"));
+            EXPECT_FALSE(Printed("Saved"));
+        });
+    }
+
+    game->Play({"load quick"});
+    EXPECT_TRUE(Printed("Loaded game 'quick'"));
+    EXPECT_EQ(game->engine.variables.GetInt("player_health"), 70);
+}
+
+TEST_F(FailingWriteTest, FailedConfigurationIsReported)
+{
+    Start();
+    game->Play({"changemode team"});
+    WithUnwritable("game_config.cfg", [&] {
+        game->client->GetEntities().SaveGameConfig("game_config.cfg");
+        EXPECT_TRUE(Printed("Can't save game config file 'game_config.cfg'"));
+    });
+}
+
+TEST_F(FailingWriteTest, ConsoleWorksWithoutItsLog)
+{
+    Start();
+    WithUnwritable("ardex.log", [&] {
+        game.reset();
+        Start();
+        game->Play({"console_showhide"});
+        const size_t letters = game->engine.frame.sprites.size();
+        game->Play({"echo still_here"});
+        EXPECT_GT(game->engine.frame.sprites.size(), letters);
+    });
+}
