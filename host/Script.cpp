@@ -79,12 +79,13 @@ private:
     {
         using TVerb = void (CScriptPlayer::*)(std::istream&);
         static constexpr std::pair<std::string_view, TVerb> Verbs[] = {
-            {"wait", &CScriptPlayer::Wait},       {"press", &CScriptPlayer::Press},
-            {"release", &CScriptPlayer::Release}, {"tap", &CScriptPlayer::Tap},
-            {"type", &CScriptPlayer::Type},       {"pointer", &CScriptPlayer::Point},
-            {"look", &CScriptPlayer::Look},       {"answer", &CScriptPlayer::Answer},
-            {"expect", &CScriptPlayer::Expect},   {"forget", &CScriptPlayer::Forget},
-            {"random", &CScriptPlayer::Random}, {"repeat", &CScriptPlayer::Repeat},
+            {"wait", &CScriptPlayer::Wait},         {"press", &CScriptPlayer::Press},
+            {"release", &CScriptPlayer::Release},   {"tap", &CScriptPlayer::Tap},
+            {"type", &CScriptPlayer::Type},         {"pointer", &CScriptPlayer::Point},
+            {"look", &CScriptPlayer::Look},         {"answer", &CScriptPlayer::Answer},
+            {"expect", &CScriptPlayer::Expect},     {"forget", &CScriptPlayer::Forget},
+            {"random", &CScriptPlayer::Random},     {"repeat", &CScriptPlayer::Repeat},
+            {"nohints", &CScriptPlayer::DropHints},
         };
 
         std::istringstream words(line.substr(0, line.find(" //")));
@@ -187,6 +188,12 @@ private:
             for (std::string line; std::getline(rest, line, ';');)
                 RunLine(line);
         }
+    }
+
+    void DropHints(std::istream&)
+    {
+        for (auto& [folder, map] : m_Engine.game.maps)
+            map.helpKeys.Clear();
     }
 
     void NoteWarnings(const std::string& place)

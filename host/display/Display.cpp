@@ -6,10 +6,10 @@
 #include "host/display/Vision.h"
 #include "host/services/Engine.h"
 
-#include <fstream>
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <fstream>
 
 #ifdef ARDEX_SANITIZE
 /// What Mesa's driver and the desktop's message bus allocate for themselves is not ours to free.
@@ -164,8 +164,8 @@ public:
             static_cast<std::ofstream*>(to)->write(static_cast<const char*>(bytes), size);
         };
         const int encoded = file.extension() == ".tga"
-            ? stbi_write_tga_to_func(write, &stream, width, height, Channels, pixels.data())
-            : stbi_write_png_to_func(write, &stream, width, height, Channels, pixels.data(), 0);
+                                ? stbi_write_tga_to_func(write, &stream, width, height, Channels, pixels.data())
+                                : stbi_write_png_to_func(write, &stream, width, height, Channels, pixels.data(), 0);
         stream.close();
         return encoded != 0 && !stream.fail();
     }

@@ -71,7 +71,7 @@ void PlayWithout(const std::string& file, const TEngineSettings& settings)
     ASSERT_NE(loss, std::end(Losses)) << "Which command needs it?";
 
     const auto game = std::make_unique<TRunningGame>(settings);
-    game->Play({Va(loss->command, fs::path(file).stem().string()), "togglemenu", "togglemenu; toggle_mapview"});
+    game->Play({"", Va(loss->command, fs::path(file).stem().string()), "togglemenu", "togglemenu; toggle_mapview"});
     EXPECT_TRUE(game->engine.output.HasPrinted(loss->message ? loss->message : file))
         << testing::PrintToString(game->engine.output.m_Lines);
     EXPECT_EQ(game->engine.files.GetOpenCount(), 0u);
@@ -101,7 +101,8 @@ TEST(MissingFileTest, EachIsReportedAndTheGameGoesOn)
 TEST(MissingFileTest, GameRunsWithoutFontsAndPictures)
 {
     const CTemporaryFolder documents;
-    const auto game = std::make_unique<TRunningGame>(TEngineSettings{documents.GetPath(), {GetDemoDataFolders().front()}});
+    const auto game =
+        std::make_unique<TRunningGame>(TEngineSettings{documents.GetPath(), {GetDemoDataFolders().front()}});
     game->Play({"", "map demo", "devmap demo", "cl_showinfo 1; startcredits", "togglemenu", "console_showhide"});
     EXPECT_TRUE(game->engine.output.HasPrinted("font/hud"));
     EXPECT_STREQ(game->engine.variables.GetString("sv_map"), "demo");
@@ -110,7 +111,10 @@ TEST(MissingFileTest, GameRunsWithoutFontsAndPictures)
 class FailingWriteTest : public testing::Test
 {
 protected:
-    void Start() { game = std::make_unique<TRunningGame>(TEngineSettings{m_Documents.GetPath(), GetDemoDataFolders()}); }
+    void Start()
+    {
+        game = std::make_unique<TRunningGame>(TEngineSettings{m_Documents.GetPath(), GetDemoDataFolders()});
+    }
 
     /// Calls `check` with a file of the user's that cannot be opened, and with one on a full disk.
     void WithUnwritable(const std::string& file, const std::function<void()>& check)
@@ -157,7 +161,7 @@ TEST_F(FailingWriteTest, FailedSaveIsReportedAndSparesTheOldOne)
 TEST_F(FailingWriteTest, FailedConfigurationIsReported)
 {
     Start();
-    game->Play({"changemode team"});
+    game->Play({"", "changemode team"});
     WithUnwritable("game_config.cfg", [&] {
         game->client->GetEntities().SaveGameConfig("game_config.cfg");
         EXPECT_TRUE(Printed("Can't save game config file 'game_config.cfg'"));

@@ -50,9 +50,9 @@ TEST_F(WorldTest, DamagedSavedWorldIsRefused)
     EXPECT_EQ(ReadSavedMap("a"), "demo");
     EXPECT_EQ(ReadSavedWorld("a").value().Roll(), world.Roll());
 
-    // Without the count of model instances, which follows the world.
+    // Without the count of model instances and its tag, which follow the world.
     std::string bytes = ReadFile("saves/a.sls");
-    bytes.resize(bytes.size() - sizeof(int32_t));
+    bytes.resize(bytes.size() - 2 * sizeof(int32_t));
     WriteFile("saves/a.sls", bytes.substr(0, bytes.size() - 1));
     EXPECT_FALSE(ReadSavedWorld("a"));
 
