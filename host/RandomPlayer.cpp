@@ -31,8 +31,9 @@ constexpr const char* Maps[] = {"demo", "arena"};
 constexpr const char* Modes[] = {"single", "single", "deathmatch", "team"};
 constexpr const char* Saves[] = {"quick", "one", "two"};
 constexpr const char* Things[] = {"ally", "guard", "barrel", "generator", "health", "armor", "ammo", "launcher", "key"};
-constexpr const char* Words[] = {"",        "0",     "1",  "-1",     "7",    "0.5",      "2147483647",      "%s%n",
-                                 "control", "final", "..", "skills", "demo", "loadgame", "dialog_greeting", "objective_key"};
+constexpr const char* Words[] = {
+    "",        "0",     "1",  "-1",     "7",    "0.5",      "2147483647",      "%s%n",
+    "control", "final", "..", "skills", "demo", "loadgame", "dialog_greeting", "objective_key"};
 
 class CRandomPlayer
 {
@@ -50,11 +51,11 @@ public:
             int period; ///< once in so many frames, on average
         };
         static constexpr THabit Habits[] = {
-            {&CRandomPlayer::Look, 3},        {&CRandomPlayer::HoldKey, 6},     {&CRandomPlayer::Point, 5},
-            {&CRandomPlayer::Click, 12},      {&CRandomPlayer::TapMenuKey, 30}, {&CRandomPlayer::TapAnyKey, 15},
-            {&CRandomPlayer::Type, 30},       {&CRandomPlayer::RunCommand, 60}, {&CRandomPlayer::SendEffect, 4},
+            {&CRandomPlayer::Look, 3},         {&CRandomPlayer::HoldKey, 6},     {&CRandomPlayer::Point, 5},
+            {&CRandomPlayer::Click, 12},       {&CRandomPlayer::TapMenuKey, 30}, {&CRandomPlayer::TapAnyKey, 15},
+            {&CRandomPlayer::Type, 30},        {&CRandomPlayer::RunCommand, 60}, {&CRandomPlayer::SendEffect, 4},
             {&CRandomPlayer::ChangeWorld, 40}, {&CRandomPlayer::Resume, 100},    {&CRandomPlayer::Save, 200},
-            {&CRandomPlayer::Load, 400},      {&CRandomPlayer::ChangeMap, 400},
+            {&CRandomPlayer::Load, 400},       {&CRandomPlayer::ChangeMap, 400},
         };
 
         for (const THabit& habit : Habits)
@@ -159,10 +160,8 @@ private:
     void ChangeWorld()
     {
         const std::string commands[] = {
-            Va("spawn %s", Pick(Things)),
-            Va("give %s", Pick(Things)),
-            Va("hurt %d", Below(40)),
-            Va("entityfx %d", Below(EntityEffectRange)),
+            Va("spawn %s", Pick(Things)),     Va("give %s", Pick(Things)),
+            Va("hurt %d", Below(40)),         Va("entityfx %d", Below(EntityEffectRange)),
             Va("place %d 0 0", Below(54000)),
         };
         m_Program.Execute(Pick(commands));

@@ -72,7 +72,8 @@ bool WriteSavedGame(const std::string& name, const std::string& map, TWorldState
 
     TShortText mapName = map.c_str();
     bool saved = TransferWorld(EDirection::Save, name, world, &render) &&
-           Transfer(EDirection::Save, name, "scl", client.Archive) && TransferHeader(EDirection::Save, name, mapName);
+                 Transfer(EDirection::Save, name, "scl", client.Archive) &&
+                 TransferHeader(EDirection::Save, name, mapName);
     for (const char* extension : Extensions)
     {
         const std::string file = Str_GetFullSetupPath("saves/") + name + '.' + extension;

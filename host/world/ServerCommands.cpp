@@ -211,7 +211,8 @@ bool StartEntityEffect(const TContext& context, std::istream& words)
 
     // The next tick takes the kind away again, but the effect stays.
     if (CClientEntity* const target = kind != 0 ? context.entities.Ent(entity) : nullptr)
-        target->m_Current.flags.Set(static_cast<EEntityFlag>(kind << CEntityState::EffectKindShift & CEntityState::EffectKindMask));
+        target->m_Current.flags.Set(
+            static_cast<EEntityFlag>(kind << CEntityState::EffectKindShift & CEntityState::EffectKindMask));
 
     if (entity == NoEntity)
         Errorf(EErrorLevel::Warning, "There is no character in view");
