@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
 #include <optional>
 #include <type_traits>
 
@@ -30,35 +31,107 @@ enum class EKind
     Text,
 };
 
+/// A property's value as the slot gives and takes it.
+using TPlain = std::variant<bool, float, uint32_t, int32_t, const char16_t*>;
+
+template <class T>
+constexpr EKind KindOf = std::is_same_v<T, bool>              ? EKind::Flag
+                         : std::is_same_v<T, float>           ? EKind::Measure
+                         : std::is_same_v<T, uint32_t>        ? EKind::Color
+                         : std::is_same_v<T, const char16_t*> ? EKind::Text
+                                                              : EKind::Index;
+
+/// An alignment travels as its number.
+template <class T>
+TPlain ToPlain(T value)
+{
+    if constexpr (std::is_enum_v<T>)
+        return static_cast<int32_t>(ToUnderlying(value));
+    else
+        return value;
+}
+
+template <class T>
+T FromPlain(const TPlain& value)
+{
+    if constexpr (std::is_enum_v<T>)
+        return static_cast<T>(std::get<int32_t>(value));
+    else
+        return std::get<T>(value);
+}
+
+template <class>
+struct TSetterArgument;
+template <class Slot, class Result, class Argument>
+struct TSetterArgument<Result (Slot::*)(Argument)>
+{
+    using Type = std::remove_cvref_t<Argument>;
+};
+
+/// How a property is read from and written into the slots that have it.
+struct TAccess
+{
+    EKind kind = EKind::Nothing;
+    EHUDSlotType owner = EHUDSlotType::None; ///< None: every kind of slot has it.
+    TPlain (*read)(const CHUDSlot&) = nullptr;
+    void (*write)(CHUDSlot&, const TPlain&) = nullptr;
+};
+
+/// The property that `Get` reads and `Set` writes on the slot kind `Slot`; `Get` may also be a function of the slot.
+template <class Slot, auto Get, auto Set>
+constexpr TAccess Member()
+{
+    using Value = std::remove_cvref_t<std::invoke_result_t<decltype(Get), const Slot&>>;
+    using Argument = typename TSetterArgument<decltype(Set)>::Type;
+    static_assert(KindOf<Value> == KindOf<Argument>);
+
+    EHUDSlotType owner = EHUDSlotType::None;
+    if constexpr (requires { Slot::Kind; })
+        owner = Slot::Kind;
+    return {
+        .kind = KindOf<Value>,
+        .owner = owner,
+        .read = [](const CHUDSlot& slot) { return ToPlain(std::invoke(Get, static_cast<const Slot&>(slot))); },
+        .write = [](CHUDSlot& slot,
+                    const TPlain& value) { std::invoke(Set, static_cast<Slot&>(slot), FromPlain<Argument>(value)); },
+    };
+}
+
+float SpriteWidth(const CHUDSprite& sprite)
+{
+    return sprite.OwnSize().width;
+}
+
+float SpriteHeight(const CHUDSprite& sprite)
+{
+    return sprite.OwnSize().height;
+}
+
 struct TProperty
 {
     const char* name;
-    EKind kind;
     const char* debugLine;
+    TAccess access;
 };
 
 /// By EHUDTransitionType.
 constexpr TProperty Properties[] = {
-    {"", EKind::Nothing, ""},
-    {"commonvisible", EKind::Flag, "HUD change CommonVisible %s"},
-    {"commonposx", EKind::Measure, "HUD change CommonPosX %.2f"},
-    {"commonposy", EKind::Measure, "HUD change CommonPosY %.2f"},
-    {"commoncolor", EKind::Color, "HUD change CommonColor %x"},
-    {"spritesizex", EKind::Measure, "HUD change SpriteSizeX %.2f"},
-    {"progress_width", EKind::Measure, "HUD change ProgressBarWidth %.2f"},
-    {"spritesizey", EKind::Measure, "HUD change SpriteSizeY %.2f"},
-    {"spriteshaderid", EKind::Index, "HUD change SpriteShader %d"},
-    {"textscale", EKind::Measure, "HUD change TextScale %.2f"},
-    {"textvalign", EKind::Index, "HUD change TextVAlign %d"},
-    {"texthalign", EKind::Index, "HUD change TextHAlign %d"},
-    {"textbody", EKind::Text, "HUD change TextBody '%s'"},
+    {"", "", {}},
+    {"commonvisible", "HUD change CommonVisible %s", Member<CHUDSlot, &CHUDSlot::IsVisible, &CHUDSlot::SetVisible>()},
+    {"commonposx", "HUD change CommonPosX %.2f", Member<CHUDSlot, &CHUDSlot::X, &CHUDSlot::SetX>()},
+    {"commonposy", "HUD change CommonPosY %.2f", Member<CHUDSlot, &CHUDSlot::Y, &CHUDSlot::SetY>()},
+    {"commoncolor", "HUD change CommonColor %x", Member<CHUDSlot, &CHUDSlot::Color, &CHUDSlot::SetColor>()},
+    {"spritesizex", "HUD change SpriteSizeX %.2f", Member<CHUDSprite, &SpriteWidth, &CHUDSprite::SetWidth>()},
+    {"progress_width", "HUD change ProgressBarWidth %.2f",
+     Member<CHUDProgressBar, &CHUDProgressBar::Width, &CHUDProgressBar::SetWidth>()},
+    {"spritesizey", "HUD change SpriteSizeY %.2f", Member<CHUDSprite, &SpriteHeight, &CHUDSprite::SetHeight>()},
+    {"spriteshaderid", "HUD change SpriteShader %d",
+     Member<CHUDSprite, &CHUDSprite::CurrentSprite, &CHUDSprite::ChangeSprite>()},
+    {"textscale", "HUD change TextScale %.2f", Member<CHUDText, &CHUDText::Scale, &CHUDText::SetScale>()},
+    {"textvalign", "HUD change TextVAlign %d", Member<CHUDText, &CHUDText::VAlign, &CHUDText::SetVAlign>()},
+    {"texthalign", "HUD change TextHAlign %d", Member<CHUDText, &CHUDText::HAlign, &CHUDText::SetHAlign>()},
+    {"textbody", "HUD change TextBody '%s'", Member<CHUDText, &CHUDText::Text, &CHUDText::SetSimpleText>()},
 };
-
-template <class T>
-constexpr EKind KindOf = std::is_same_v<T, bool>       ? EKind::Flag
-                         : std::is_same_v<T, float>    ? EKind::Measure
-                         : std::is_same_v<T, uint32_t> ? EKind::Color
-                                                       : EKind::Index;
 
 const TProperty& PropertyOf(EHUDTransitionType type)
 {
@@ -67,24 +140,8 @@ const TProperty& PropertyOf(EHUDTransitionType type)
 
 bool HasProperty(const CHUDSlot& slot, EHUDTransitionType type)
 {
-    switch (type)
-    {
-    case None:
-        return false;
-    case SpriteSizeX:
-    case SpriteSizeY:
-    case SpriteShaderID:
-        return slot.Type() == EHUDSlotType::Sprite;
-    case ProgressWidth:
-        return slot.Type() == EHUDSlotType::ProgressBar;
-    case TextScale:
-    case TextVAlign:
-    case TextHAlign:
-    case TextBody:
-        return slot.Type() == EHUDSlotType::Text;
-    default:
-        return true;
-    }
+    const TAccess& access = PropertyOf(type).access;
+    return access.write && (access.owner == EHUDSlotType::None || access.owner == slot.Type());
 }
 
 template <class T>
@@ -189,7 +246,7 @@ CHUDValue& CHUDValue::operator=(const CHUDValue& other)
 template <class T>
 void CHUDValue::SaveScalar(EHUDTransitionType type, T current, T next)
 {
-    if (PropertyOf(type).kind != KindOf<T>)
+    if (PropertyOf(type).access.kind != KindOf<T>)
         return;
     const T* pending = m_eType == type ? std::get_if<T>(&m_Value) : nullptr;
     if (pending ? *pending == next : m_eType == None && current == next)
@@ -223,7 +280,7 @@ void CHUDValue::SaveValue(EHUDTransitionType type, int32_t current, int32_t next
 
 void CHUDValue::SaveValue(EHUDTransitionType type, const char16_t* current, const char16_t* next)
 {
-    if (type != TextBody)
+    if (PropertyOf(type).access.kind != EKind::Text)
         return;
     if (m_eType == type ? ViewOf(Text()) == ViewOf(next) : m_eType == None && ViewOf(current) == ViewOf(next))
         return;
@@ -284,7 +341,7 @@ void CHUDValue::Lerp(float t, const CHUDValue& start, const CHUDValue& target)
 {
     m_eType = target.m_eType;
     const CHUDValue& nearer = t < 0.5f ? start : target;
-    switch (PropertyOf(m_eType).kind)
+    switch (PropertyOf(m_eType).access.kind)
     {
     case EKind::Nothing:
         Clear();
@@ -309,48 +366,29 @@ void CHUDValue::Lerp(float t, const CHUDValue& start, const CHUDValue& target)
 
 void CHUDValue::WriteTo(CHUDSlot& slot) const
 {
-    const auto measure = [this] { return std::get<float>(m_Value); };
-    const auto index = [this] { return std::get<int32_t>(m_Value); };
-    switch (m_eType)
-    {
-    // clang-format off
-    case None:           break;
-    case CommonVisible:  slot.SetVisible(std::get<bool>(m_Value)); break;
-    case CommonPosX:     slot.SetX(measure()); break;
-    case CommonPosY:     slot.SetY(measure()); break;
-    case CommonColor:    slot.SetColor(std::get<uint32_t>(m_Value)); break;
-    case SpriteSizeX:    static_cast<CHUDSprite&>(slot).SetWidth(measure()); break;
-    case ProgressWidth:  static_cast<CHUDProgressBar&>(slot).SetWidth(measure()); break;
-    case SpriteSizeY:    static_cast<CHUDSprite&>(slot).SetHeight(measure()); break;
-    case SpriteShaderID: static_cast<CHUDSprite&>(slot).ChangeSprite(index()); break;
-    case TextScale:      static_cast<CHUDText&>(slot).SetScale(measure()); break;
-    case TextVAlign:     static_cast<CHUDText&>(slot).SetVAlign(EHUDTextVAlign{index()}); break;
-    case TextHAlign:     static_cast<CHUDText&>(slot).SetHAlign(EHUDTextHAlign{index()}); break;
-    case TextBody:       static_cast<CHUDText&>(slot).SetSimpleText(Text()); break;
-        // clang-format on
-    }
+    const TPlain value = std::visit(
+        [this]<class T>(const T& stored) -> TPlain {
+            if constexpr (std::is_same_v<T, std::monostate>)
+                return {};
+            else if constexpr (std::is_same_v<T, THUDStringPtr>)
+                return Text();
+            else
+                return stored;
+        },
+        m_Value);
+    PropertyOf(m_eType).access.write(slot, value);
 }
 
 void CHUDValue::ReadFrom(const CHUDSlot& slot)
 {
-    switch (m_eType)
-    {
-    // clang-format off
-    case None:           break;
-    case CommonVisible:  m_Value = slot.IsVisible(); break;
-    case CommonPosX:     m_Value = slot.X(); break;
-    case CommonPosY:     m_Value = slot.Y(); break;
-    case CommonColor:    m_Value = slot.Color(); break;
-    case SpriteSizeX:    m_Value = static_cast<const CHUDSprite&>(slot).OwnSize().width; break;
-    case ProgressWidth:  m_Value = static_cast<const CHUDProgressBar&>(slot).Width(); break;
-    case SpriteSizeY:    m_Value = static_cast<const CHUDSprite&>(slot).OwnSize().height; break;
-    case SpriteShaderID: m_Value = static_cast<const CHUDSprite&>(slot).CurrentSprite(); break;
-    case TextScale:      m_Value = static_cast<const CHUDText&>(slot).Scale(); break;
-    case TextVAlign:     m_Value = ToUnderlying(static_cast<const CHUDText&>(slot).VAlign()); break;
-    case TextHAlign:     m_Value = ToUnderlying(static_cast<const CHUDText&>(slot).HAlign()); break;
-    case TextBody:       StoreText(static_cast<const CHUDText&>(slot).Text()); break;
-        // clang-format on
-    }
+    std::visit(
+        [this]<class T>(T value) {
+            if constexpr (std::is_same_v<T, const char16_t*>)
+                StoreText(value);
+            else
+                m_Value = value;
+        },
+        PropertyOf(m_eType).access.read(slot));
 }
 
 bool CHUDValue::Parse(std::string_view text)
