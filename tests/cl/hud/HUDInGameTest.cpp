@@ -190,6 +190,13 @@ TEST_F(HUDWeaponPanel, ClosesWithoutAChoiceAndStaysShutWhileForbidden)
     EXPECT_EQ(ActiveAfter("selectnextweapon"), -2);
     g_pCEM->m_PlayerState.weapon.locked = false;
     EXPECT_EQ(ActiveAfter("selectweapon 1"), 1);
+
+    // During a cut-scene the open panel neither moves nor takes the choice.
+    g_pCEM->m_PlayerState.move.viewType = EViewType::CutScene;
+    engine.commands.m_Received.clear();
+    HUD().AcceptSelectedWeapon();
+    EXPECT_EQ(ActiveAfter("selectnextweapon; selectweapon 3"), 1);
+    EXPECT_TRUE(engine.commands.m_Received.empty());
 }
 
 TEST_F(HUDInGame, AMenusBackgroundReachesFiveUnitsBeyondItsFramedLinesOnAnyScreen)

@@ -122,8 +122,12 @@ TEST_F(HUDTransition, AnExhaustedTextPoolDropsChangesAndSkipsActions)
 
 TEST_F(HUDTransition, AFaultyOneIsReportedAndTheRestLoad)
 {
+    const std::string x = R"({ type "commonposx" value2 "100" } )";
     LoadTransitions(R"({ name "bad" duration 1 actions { { type "commonvisible" value2 "1" } } } )" +
-                    Move("a", "x", R"(events { { event "endtransition" activator "bad" } })") + Move("a", "y", ""));
+                    Move("a", "x", R"(events { { event "endtransition" activator "bad" } })") + Move("a", "y", "") +
+                    R"({ name "late" duration -1 actions { { type "commonposy" value2 "1" } } } )" +
+                    R"({ name "five" duration 0 actions { )" + x + x + x + x +
+                    R"({ type "commonposy" value2 "100" } } })");
     const std::vector<std::string> expected{
         "Loading hud script",
         "HUD loading error: transition action value2 load fail",
@@ -131,11 +135,18 @@ TEST_F(HUDTransition, AFaultyOneIsReportedAndTheRestLoad)
         "HUD loading error: load transition 'bad' failed",
         "HUD loading error: detected duplicate transition name 'a'",
         "\t\t transition skiped",
+        "HUD loading error: transition duration is incorrect",
+        "HUD loading error: load transition 'late' failed",
+        "HUD loading warning: transition actions count is exceed",
         "HUD loading error: transition activator 'bad' is unknown",
         "HUD loading warning: loading transition event 0 for transition a",
     };
     EXPECT_EQ(engine.output.m_Lines, expected);
     EXPECT_FALSE(HUD().SetTransition(0, "bad"));
+    EXPECT_FALSE(HUD().SetTransition(0, "late"));
+    EXPECT_TRUE(HUD().SetTransition(0, "five"));
+    Run();
+    EXPECT_EQ(std::pair(Slot("t").X(), Slot("t").Y()), std::pair(100.0f, 0.0f));
     EXPECT_TRUE(HUD().SetTransition(0, "a"));
 }
 
@@ -156,9 +167,10 @@ TEST_F(HUDTransition, DebuggingTellsOfChangesAndOfTheTransitionsTheyStart)
     engine.output.m_Lines.clear();
     HUD().SetColor(0, 0xFF000000);
     HUD().SetColor(0, 0xFF0000AB);
+    HUD().SetText(0, u"new");
     Run(500);
     Run(250);
-    const std::vector<std::string> expected{"HUD change CommonColor ff0000ab",
+    const std::vector<std::string> expected{"HUD change CommonColor ff0000ab", "HUD change TextBody 'new'",
                                             "transition 't:a' state: 'start';  remaining time: 0.50",
                                             "transition 't:a' state: 'processed';  remaining time: 0.75"};
     EXPECT_EQ(engine.output.m_Lines, expected);
