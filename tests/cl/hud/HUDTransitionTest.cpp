@@ -1,3 +1,6 @@
+#include "cl/hud/slots/HUDProgressBar.h"
+#include "cl/hud/slots/HUDSprite.h"
+#include "cl/hud/slots/HUDText.h"
 #include "cl/sys/Cvars.h"
 #include "tests/cl/hud/HUDSlotsFixture.h"
 
@@ -57,6 +60,31 @@ TEST_F(HUDTransition, EachKindOfValueHasItsOwnWayToTheTarget)
     EXPECT_EQ(Slot("t").Color(), 0xFF7F7F7F);
     EXPECT_EQ(Text(), u"новый");
     EXPECT_FALSE(Slot("t").IsVisible());
+}
+
+TEST_F(HUDTransition, EachPropertyIsReadAndWrittenOnlyInItsOwnKindOfSlot)
+{
+    LoadSlots(R"(sprite { name "s" sizex 10 sizey 20 shaders { { file "one" } { file "two" } } transitions {
+                     { name "go" duration 1 actions { { type "spritesizex" value2 "30" } { type "spritesizey" value2 "40" }
+                                                      { type "spriteshaderid" value2 "1" } { type "textscale" value2 "9" } } } } }
+                 text { name "t" transitions {
+                     { name "go" duration 1 actions { { type "textscale" value2 "2" } { type "spritesizex" value2 "9" }
+                         { type "textvalign" fromcurrent false value1 "top" value2 "bottom" }
+                         { type "texthalign" fromcurrent false value1 "left" value2 "right" } } } } }
+                 progress_bar { name "p" sizex 100 sizey 10 transitions {
+                     { name "go" duration 1 actions { { type "progress_width" value2 "50" } } } } })");
+    for (const char* name : {"s", "t", "p"})
+        ASSERT_TRUE(HUD().SetTransition(ID(name), "go")) << name;
+    Frame({"s", "t", "p"});
+    Frame({"s", "t", "p"}, 500);
+
+    const auto& sprite = static_cast<const CHUDSprite&>(Slot("s"));
+    const auto& text = static_cast<const CHUDText&>(Slot("t"));
+    EXPECT_EQ(std::pair(sprite.OwnSize().width, sprite.OwnSize().height), std::pair(20.0f, 30.0f));
+    EXPECT_EQ(sprite.CurrentSprite(), 1);
+    EXPECT_EQ(text.Scale(), 1.5f);
+    EXPECT_EQ(std::pair(text.VAlign(), text.HAlign()), std::pair(EHUDTextVAlign::Center, EHUDTextHAlign::Center));
+    EXPECT_EQ(static_cast<const CHUDProgressBar&>(Slot("p")).Width(), 75);
 }
 
 TEST_F(HUDTransition, RulesDecideWhoMayBeginBesideARunningOne)
