@@ -133,6 +133,8 @@ constexpr TProperty Properties[] = {
     {"textbody", "HUD change TextBody '%s'", Member<CHUDText, &CHUDText::Text, &CHUDText::SetSimpleText>()},
 };
 
+static_assert(std::size(Properties) == ToUnderlying(TextBody) + 1);
+
 const TProperty& PropertyOf(EHUDTransitionType type)
 {
     return Properties[ToUnderlying(type)];

@@ -1,6 +1,7 @@
 #include "tests/cl/hud/HUDSlotsFixture.h"
 
 #include <cmath>
+#include <map>
 #include <set>
 
 using HUDSlots = HUDSlotsFixture;
@@ -120,6 +121,27 @@ TEST_F(HUDSlots, HelpMessagesStackFromTheBottomWrapAndFade)
     EXPECT_EQ(lineTops(), (std::set{252, 268, 284}));
     EXPECT_EQ(Sprites().front().color, 0x7F7F7F7Fu);
     Frame({"list"}, 300);
+    EXPECT_TRUE(Sprites().empty());
+}
+
+TEST_F(HUDSlots, HelpMessagesCanGrowDownwardWaitWhileHiddenAndNeedAFont)
+{
+    LoadSlots(R"(help { name "list" ypos 200 height 100 max_messages 2 message_time 1 dependentup true })");
+    for (const char16_t* text : {u"old", u"newest"})
+        HUD().AddHelpMessage(0, text, NoHandle);
+    Slot("list").SetVisible(false);
+    Frame({"list"}, 5000);
+    Slot("list").SetVisible(true);
+    Frame({"list"});
+
+    std::map<int, int> glyphsByTop;
+    for (const host::TSprite& glyph : Sprites())
+        ++glyphsByTop[static_cast<int>(std::lround(glyph.y - glyph.height / 2))];
+    EXPECT_EQ(glyphsByTop, (std::map<int, int>{{216, 3}, {232, 6}}));
+
+    LoadScript(R"(slots { help { name "list" max_messages 2 } })");
+    HUD().AddHelpMessage(0, u"unseen", NoHandle);
+    Frame({"list"});
     EXPECT_TRUE(Sprites().empty());
 }
 
