@@ -10,7 +10,7 @@ namespace
 
 constexpr int FirstCapacity = 32;
 
-/// The name under which the list's reports are known; each also has a fixed line.
+/// The name under which the list's reports are known, whatever the build calls the file.
 constexpr const char* ReportSource = "GUI Shared/AdvList";
 
 } // namespace
@@ -76,7 +76,7 @@ int CAdvList::RemoveItem(const void* item, bool free)
 void CAdvList::MoveItem(int from, int to)
 {
     if (!IsValidIndex(from) || !IsValidIndex(to))
-        ReportRunError("CAdvList::MoveItem, Illegal Index passed to function.");
+        ReportRunError("CAdvList::MoveItem, Illegal Index passed to function.", ReportSource);
     else if (from < to)
         std::rotate(m_ppItems + from, m_ppItems + from + 1, m_ppItems + to + 1);
     else
@@ -87,7 +87,8 @@ void CAdvList::TakeItemsFrom(CAdvList& source)
 {
     if (source.GetFieldSize() != GetFieldSize())
     {
-        ReportRunError("An illegal attempt to move data from one list to another, because different field size.");
+        ReportRunError("An illegal attempt to move data from one list to another, because different field size.",
+                       ReportSource);
         return;
     }
     if (&source == this)

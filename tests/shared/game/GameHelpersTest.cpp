@@ -68,6 +68,14 @@ TEST_F(GameHelpers, GameRulesMatchWholeWords)
     EXPECT_FALSE(GM_TestMPGameRules(map, "d") || GM_TestMPGameRules(map, "dmx") || GM_TestMPGameRules(map, ""));
 }
 
+TEST_F(GameHelpers, TheBombSoundIsPrecachedByItsName)
+{
+    const int before = engine.sound.Precache("waves\\probe");
+    GM_PrecacheFXSounds();
+    EXPECT_EQ(engine.sound.Precache("waves\\players\\common\\put_bomb"), before + 1);
+    EXPECT_EQ(engine.sound.Precache("waves\\after"), before + 2);
+}
+
 TEST_F(GameHelpers, NumbersFromTheServerHaveNamesEvenWhenWrong)
 {
     EXPECT_STREQ(NameFromWeaponId(EWeaponId{22}), "panzer");

@@ -3,6 +3,7 @@
 #include "shared/platform/Files.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -71,6 +72,45 @@ TEST_F(FilesTest, WritesSeeksAndReadsShortAtTheEnd)
     char text[8] = {};
     EXPECT_EQ(file.Read(text, sizeof text), 2u);
     EXPECT_STREQ(text, "lo");
+}
+
+TEST_F(FilesTest, RenamesOverAnotherFileAndRemoves)
+{
+    for (const auto& [name, text] : {std::pair{"old", "new"}, {"kept", "stale"}})
+    {
+        CFile file;
+        ASSERT_TRUE(file.Create(Path(name).c_str()) && file.Write(text, std::strlen(text)) && file.Close());
+    }
+    EXPECT_TRUE(RenameFile(Path("old").c_str(), Path("kept").c_str()));
+    EXPECT_FALSE(FileExists(Path("old").c_str()));
+
+    CFile file;
+    char text[8] = {};
+    ASSERT_TRUE(file.OpenForReading(Path("kept").c_str()));
+    EXPECT_EQ(file.Read(text, sizeof text), 3u);
+    EXPECT_STREQ(text, "new");
+    file.Close();
+
+    EXPECT_TRUE(RemoveFile(Path("kept").c_str()));
+    EXPECT_FALSE(FileExists(Path("kept").c_str()) || RemoveFile(Path("kept").c_str()));
+    EXPECT_TRUE(FileExists(m_Folder.c_str()));
+}
+
+TEST_F(FilesTest, TheDocumentsFolderIsMadeWhereTheEngineNamesIt)
+{
+    const char* const previous = std::getenv("ARDEX_DOCUMENTS");
+    const std::string restore = previous ? previous : "";
+    const std::string folder = m_Folder + "/documents";
+    setenv("ARDEX_DOCUMENTS", folder.c_str(), 1);
+
+    char path[MaxPath] = {};
+    EXPECT_TRUE(GetDocumentsFolder(path));
+    EXPECT_EQ(path, folder);
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    char tooShort[8] = {};
+    EXPECT_FALSE(GetDocumentsFolder(tooShort));
+
+    previous ? setenv("ARDEX_DOCUMENTS", restore.c_str(), 1) : unsetenv("ARDEX_DOCUMENTS");
 }
 
 TEST_F(FilesTest, SearchIgnoresCaseAndTellsFolders)

@@ -3,6 +3,7 @@
 #include "shared/system/RunError.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace
 {
@@ -13,7 +14,11 @@ protected:
     AdvList()
     {
         ms_Errors.clear();
-        g_pfnRunError = [](const char*, const char* message, const char*, int) { ms_Errors.push_back(message); };
+        ms_Sources.clear();
+        g_pfnRunError = [](const char*, const char* message, const char* file, int) {
+            ms_Errors.push_back(message);
+            ms_Sources.insert(file);
+        };
         for (const char* item : {"a", "b", "c"})
             m_List.Emplace(item);
     }
@@ -28,6 +33,7 @@ protected:
     }
 
     static inline std::vector<std::string> ms_Errors;
+    static inline std::set<std::string> ms_Sources;
     TAdvList<std::string> m_List;
 };
 
@@ -61,13 +67,19 @@ TEST_F(AdvList, ReordersCopiesAndHandsOver)
     m_List.MoveItem(1, 0);
     m_List.MoveItem(0, 3);
     EXPECT_EQ(Joined(m_List), "cba");
-    EXPECT_EQ(ms_Errors.size(), 1u);
+    EXPECT_EQ(ms_Errors, std::vector<std::string>{"CAdvList::MoveItem, Illegal Index passed to function."});
 
     TAdvList<std::string> copy = m_List;
     *copy[0] = "x";
     m_List.TakeItemsFrom(copy);
     EXPECT_EQ(Joined(m_List), "cbaxba");
     EXPECT_TRUE(copy.IsEmpty());
+
+    TAdvList<int> numbers;
+    numbers.TakeItemsFrom(m_List);
+    EXPECT_EQ(ms_Errors.back(),
+              "An illegal attempt to move data from one list to another, because different field size.");
+    EXPECT_EQ(ms_Sources, std::set<std::string>{"GUI Shared/AdvList"});
 }
 
 TEST_F(AdvList, LeavesNoStalePointers)

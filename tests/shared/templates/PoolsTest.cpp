@@ -1,3 +1,4 @@
+#include "shared/templates/Array.h"
 #include "shared/templates/CasheArray.h"
 #include "shared/templates/Container.h"
 #include "shared/templates/Envelope.h"
@@ -97,6 +98,15 @@ TEST(Container, WalksTheRecordsInUseAndForgetsThoseCutOff)
     records.Resize(1);
     EXPECT_EQ(records.Add(7), 1);
     EXPECT_EQ(Listed(records), (std::vector{0, 7}));
+}
+
+TEST(Array, AFullArrayTakesNothingMore)
+{
+    XArray<int> values(2, EMemoryTag::General);
+    EXPECT_EQ(values.AddObject(5), 0);
+    EXPECT_EQ(values.AddObject(6), 1);
+    EXPECT_EQ(values.AddObject(7), -1);
+    EXPECT_EQ(std::vector(values.begin(), values.end()), (std::vector{5, 6}));
 }
 
 TEST(StaticQueue, WrapsAndDropsWhatDoesNotFit)

@@ -3,6 +3,7 @@
 #include "shared/xmath/Mat4.h"
 #include "shared/xmath/Plane.h"
 #include "shared/xmath/Quat.h"
+#include "shared/xmath/Viewer.h"
 #include "tests/support/IsNear.h"
 
 #include <gtest/gtest.h>
@@ -136,4 +137,15 @@ TEST(Boxes, MeetBoxesAndSegments)
     XVec3 ray{1, -4, 0};
     XBBox::Around(g_vNull, 2).NormalizeVector(ray);
     EXPECT_TRUE(Near(ray, {0.5f, -2, 0}));
+}
+
+TEST(Viewer, StartsAsTheEngineExpects)
+{
+    const XViewer viewer;
+    EXPECT_EQ(std::tie(viewer.m_fFov, viewer.m_fHudFov, viewer.m_fAspect, viewer.m_fNear, viewer.m_fFar),
+              std::tuple(90.0f, 90.0f, 4.0f / 3, 150.1f, 50000.0f));
+    EXPECT_EQ(std::tie(viewer.m_vOrigin, viewer.m_vTarget, viewer.m_nRoom, viewer.m_bAnglesGiven),
+              std::tuple(g_vNull, AxisX, 0, false));
+    EXPECT_EQ(std::tie(viewer.m_mView, viewer.m_mProjection), std::tie(XMat4_Indentity, XMat4_Indentity));
+    EXPECT_EQ(viewer.GetClassID(), 3);
 }

@@ -1,7 +1,9 @@
 #include "shared/platform/Environment.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <sys/stat.h>
 
 namespace platform
@@ -9,9 +11,16 @@ namespace platform
 namespace
 {
 
-bool Join(std::span<char> buffer, const char* head, const char* tail)
+/// False, leaving the buffer alone, when there is no head or the two do not fit with a terminator.
+bool Join(std::span<char> buffer, const char* head, std::string_view tail)
 {
-    return head && static_cast<size_t>(std::snprintf(buffer.data(), buffer.size(), "%s%s", head, tail)) < buffer.size();
+    if (!head)
+        return false;
+    const std::string_view first = head;
+    if (first.size() + tail.size() >= buffer.size())
+        return false;
+    *std::ranges::copy(tail, std::ranges::copy(first, buffer.begin()).out).out = 0;
+    return true;
 }
 
 } // namespace
