@@ -84,6 +84,12 @@ TEST_F(Script, SearchesAndStaysPutWithoutAMatch)
     EXPECT_EQ(script.GetInt(), 2);
     EXPECT_TRUE(script.RewindAfterToken("door", true, false));
     EXPECT_EQ(script.GetInt(), 1);
+
+    Open("a\nb\nkey 5");
+    EXPECT_TRUE(script.RewindAfterToken("key", false, false));
+    EXPECT_EQ(script.GetLineNumber(), 0) << "a plain search jumps without counting";
+    EXPECT_TRUE(script.RewindAfterToken("key", true, true));
+    EXPECT_EQ(script.GetLineNumber(), 2);
 }
 
 TEST_F(Script, ReportsTheFileAndTheLine)
@@ -91,7 +97,8 @@ TEST_F(Script, ReportsTheFileAndTheLine)
     EXPECT_FALSE(script.OpenFile("absent.txt", EMemoryTag::Temporary));
     WriteFile("rules.txt", "a\nb\nc\n");
     ASSERT_TRUE(script.OpenFile("rules.txt", EMemoryTag::Temporary));
-    script.SkipToken("a");
+    script.SkipToken("A");
+    ExpectProblem("Expecting token : A : in line 0, filed script rules.txt");
     script.SkipToken("B");
     ExpectProblem("Expecting token : B : in line 1, filed script rules.txt");
 

@@ -61,6 +61,19 @@ TEST_F(AdvList, DoublesAndShrinksWhenHalfEmpty)
     EXPECT_EQ(m_List.Capacity(), 31);
 }
 
+TEST_F(AdvList, GrowsAndShrinksByItsStep)
+{
+    TPointerList<std::string> list;
+    list.m_nGrowStep = 10;
+    while (list.Count() < 11)
+        list.AddItem(m_List[0]);
+    EXPECT_EQ(list.Capacity(), 20);
+    list.DeleteItem(0);
+    EXPECT_EQ(list.Capacity(), 20);
+    list.DeleteItem(0);
+    EXPECT_EQ(list.Capacity(), 9);
+}
+
 TEST_F(AdvList, ReordersCopiesAndHandsOver)
 {
     m_List.MoveItem(0, 2);
