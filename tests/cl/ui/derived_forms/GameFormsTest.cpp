@@ -165,14 +165,19 @@ TEST_F(GameFormsTest, SkillsAreSentAndTheFormClosesSixStepsLater)
 {
     StartLevel();
     Open<CSkillsForm>(R"(progress_bar shield_progress { max_value 0 } text bonus_points { text "2" }
-                         progress_bar health_progress { cur_value 30 max_value 40 })");
+                         progress_bar health_progress { cur_value 30 max_value 40 }
+                         background_shader "skills_back" sprite background { })");
     EXPECT_TRUE(engine.sound.m_Mixer.paused);
+    EXPECT_EQ(Text("background", "image"), "skills_back");
     auto& steps = g_pCEM->Ent(PlayerEntity)->m_nStepCounter;
 
     Do("commit");
     EXPECT_EQ(TakeCommands("set_rpg"),
               (TTexts{"set_rpg_value 0 health 0.750", "set_rpg_value 0 shield 0.000", "set_rpg_value 0 ##points 2"}));
+    engine.variables.SetInt("sv_levelresult", 1);
     Reopen();
+    EXPECT_EQ(engine.variables.GetInt("sv_levelresult"), 1);
+    engine.variables.SetInt("sv_levelresult", 0);
     steps += 100;
     Frame();
     ASSERT_TRUE(IsOpen());
@@ -187,6 +192,7 @@ TEST_F(GameFormsTest, SkillsAreSentAndTheFormClosesSixStepsLater)
     EXPECT_FALSE(IsOpen());
     EXPECT_FALSE(engine.sound.m_Mixer.paused);
     EXPECT_EQ(engine.variables.GetInt("sv_levelresult"), 2);
+    EXPECT_EQ(Text("background", "image"), "");
 }
 
 TEST_F(GameFormsTest, MissionStatusNamesTheResultAndEndsTheGameUnlessALevelFollows)
@@ -219,8 +225,13 @@ TEST_F(GameFormsTest, MissionStatusNamesTheResultAndEndsTheGameUnlessALevelFollo
 TEST_F(GameFormsTest, ConnectedShowsTheLevelsPicture)
 {
     g_pCEM->m_Level.m_LevelPicture = "areas/test/shot";
-    Open<CFormConnected>("sprite podlozhka { }");
+    Open<CFormConnected>("sprite podlozhka { } text label { }");
     EXPECT_EQ(Sprites("areas/test/shot").size(), 1u);
+
+    form->SetAnsi("map_shot", "label");
+    Reopen();
+    EXPECT_EQ(TakeProblems("can't find property 'image'"), 1);
+    EXPECT_EQ(TakeProblems("control 'label' has not been found in form 'test'"), 1);
 }
 
 TEST_F(GameFormsTest, AMessageIsBrokenIntoAtMost512Rows)
@@ -235,6 +246,12 @@ TEST_F(GameFormsTest, AMessageIsBrokenIntoAtMost512Rows)
     EXPECT_EQ(Rows("content").at(0), std::string(127, 'x'));
     EXPECT_EQ(Rows("content").at(1), "end");
     EXPECT_EQ(Control("content").GetInt("permanent_rows"), 512);
+
+    // An empty key is a key like any other; only the diary's missing entries stand for "empty_diary".
+    engine.books.Add("empty_diary", u"Nothing yet");
+    form->SetAnsi("monitor_msg", "");
+    Reopen();
+    EXPECT_EQ(Rows("content"), TTexts{});
 }
 
 TEST_F(GameFormsTest, TheDiaryOpensAtANewEntryAndElseWhereItWasClosed)

@@ -163,4 +163,26 @@ TEST_P(OptionsTest, AScrollBoxFollowsTheWheelAndTheSliderAndSelectsTheRowUnderTh
     EXPECT_EQ(Control("b").GetInt("permanent_row_selected"), 99);
 }
 
+using ShippedOptionsTest = FormTest;
+
+TEST_F(ShippedOptionsTest, APageReadsItsSettingsWhenItOpens)
+{
+    for (const char* page : {"options_controls", "options_video", "options_audio"})
+    {
+        form = g_pFM->FindForm(page);
+        std::vector<std::pair<std::string, float>> settings;
+        for (const CControl* control : form->m_Controls)
+            if (control->m_Props.FindProperty("cvar", true))
+                settings.emplace_back(control->GetAnsi("cvar"), 0);
+        ASSERT_GE(settings.size(), 2u) << page;
+        for (auto& [name, value] : settings)
+            value = engine.variables.GetFloat(name.c_str());
+
+        Reopen();
+        form->OnCommit();
+        for (const auto& [name, value] : settings)
+            EXPECT_EQ(engine.variables.GetFloat(name.c_str()), value) << page << ' ' << name;
+    }
+}
+
 } // namespace
