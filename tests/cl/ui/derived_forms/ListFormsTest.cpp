@@ -177,6 +177,12 @@ TEST_F(ListFormsTest, ThePlayersModelIsChosenAmongThoseInstalled)
     Do("commit");
     EXPECT_STREQ(engine.variables.GetString("cl_usermodel"), "c");
     EXPECT_TRUE(Sent("update_clientinfo"));
+
+    Control("skinlist").SetInt("permanent_row_selected", 3);
+    TakeCommands();
+    Do("commit");
+    EXPECT_STREQ(engine.variables.GetString("cl_usermodel"), "c");
+    EXPECT_EQ(TakeCommands(), TTexts{});
 }
 
 class NetworkBrowserTest : public FormTest
