@@ -167,8 +167,13 @@ using ShippedOptionsTest = FormTest;
 
 TEST_F(ShippedOptionsTest, APageReadsItsSettingsWhenItOpens)
 {
-    for (const char* page : {"options_controls", "options_video", "options_audio"})
+    // The files start these switches at off, which is what an unread control would write.
+    const std::pair<const char*, const char*> pages[] = {{"options_controls", "cl_mouse_invert"},
+                                                         {"options_video", "cl_drawweapon"},
+                                                         {"options_audio", "cl_hud_subtitles"}};
+    for (const auto& [page, changed] : pages)
     {
+        engine.variables.SetInt(changed, 1);
         form = g_pFM->FindForm(page);
         std::vector<std::pair<std::string, float>> settings;
         for (const CControl* control : form->m_Controls)
