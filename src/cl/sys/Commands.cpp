@@ -204,6 +204,7 @@ void Cmd_actionmenu(const Args& args)
 {
     if (ArgumentCount(args) < 1 || !CHUD::ms_pHUD)
         return;
+    // Any negative number names no line; the bound keeps the subtraction below from overflowing.
     const int digit = std::max(args.GetInteger(1), -1);
     CHUD::ms_pHUD->ActionMenu(digit == 0 ? MaxMenuLines - 1 : digit - 1);
 }

@@ -1,7 +1,11 @@
 #include "cl/game/ClEntManager.h"
+#include "cl/game/map/MapView.h"
 #include "cl/hud/HUD.h"
 #include "cl/sys/Client.h"
+#include "cl/ui/FormManager.h"
 #include "cl/vid/console/Console.h"
+#include "cl/vid/fx/CLFXManager.h"
+#include "cl/vid/screen/Screen.h"
 #include "tests/support/ClientTest.h"
 
 namespace
@@ -57,7 +61,7 @@ TEST_F(LifeCycle, RunsAndQuitsTwiceInOneProcess)
         QuitClient();
         EXPECT_EQ(engine.output.m_Lines.back(), "Client deinitialized");
         EXPECT_FALSE(engine.isMainRunning || engine.sound.m_Mixer.started);
-        EXPECT_FALSE(g_pCEM || console || CHUD::ms_pHUD || g_Timer);
+        EXPECT_FALSE(g_pCEM || console || CHUD::ms_pHUD || CMapView::ms_pMap || g_pCLFX || xscreen || g_pFM || g_Timer);
         EXPECT_EQ(engine.files.GetOpenCount(), 0u);
 
         const std::string log = ReadFile("ardex.log");
