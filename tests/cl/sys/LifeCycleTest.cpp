@@ -70,6 +70,20 @@ TEST_F(LifeCycle, RunsAndQuitsTwiceInOneProcess)
     }
 }
 
+TEST_F(LifeCycle, TheEntitiesGoBeforeTheEnginesShutdownAndTheClockLast)
+{
+    static bool s_bEntitiesGone = false;
+    static bool s_bClockThere = false;
+    engine.table.pShutdownMain = [] {
+        s_bEntitiesGone = !g_pCEM;
+        s_bClockThere = g_Timer != nullptr;
+    };
+    StartClient();
+    QuitClient();
+    EXPECT_TRUE(s_bEntitiesGone);
+    EXPECT_TRUE(s_bClockThere);
+}
+
 TEST_F(LifeCycle, TheExchangeOfTablesRegistersTheVariablesAndStartsNothing)
 {
     host::CVariables variables;
