@@ -329,6 +329,89 @@ TEST_F(Blasts, AFireballStaysWhereItsOwnerDied)
     }
 }
 
+TEST_F(Blasts, AFireballsSmokeComesAfterItsDelayFromTheSlotItNames)
+{
+    const struct
+    {
+        int32_t param;
+        const char* sprite;
+        const char* smoke; ///< Null for none.
+    } fireballs[] = {
+        {0, "expl01", "rocket_smoke1.mif"},
+        {1, "expl01", "rocket_smoke1_2"},
+        {0x10002, "fthrower3", nullptr},
+    };
+
+    for (const auto& row : fireballs)
+    {
+        SCOPED_TRACE(row.sprite);
+        Start(SimpleExplosion, {.m_Angles = {1000, 0.5f, 1}, .m_nParam = row.param, .m_nParam2 = 0xFFFFFFFF});
+        Frame(250);
+        EXPECT_TRUE(engine.render.GetInstances().empty());
+        EXPECT_TRUE(Billboards().empty());
+
+        Frame(500);
+        EXPECT_EQ(Billboards(row.sprite).size(), 1u);
+        EXPECT_EQ(engine.render.GetInstances().size(), row.smoke ? 1u : 0u);
+        if (row.smoke)
+            EXPECT_EQ(engine.render.FindInstances(row.smoke).size(), 1u);
+    }
+}
+
+TEST_F(Blasts, AFlungStreakShrinksSlowsAndStopsAtTheEndOfItsFlight)
+{
+    // Half-width 10, length 0.1 s of flight, shrunk to size at 0.5, flown for 0.5 under the lighter gravity.
+    Start(ExplosionTrail, {.m_vDir = {1000, 0, 0}, .m_Angles = {10, 0.1f, 0.5f}, .m_nParam = 1, .m_fParam = 0.5f},
+          {0, 50, 0});
+
+    // At 0.25 it swells by 1.5 and has half its vigour: the head has gone 1000 * 0.25 * 0.55 = 137.5, and then
+    // falls at 1250. The tail lies 0.1 * 1.5 * 0.5 of that velocity behind, and the half-width is 10 * 1.5 * 0.65.
+    Frame(250);
+    ASSERT_EQ(Beams("fire_trail").size(), 1u);
+    const auto ribbon = engine.frame.VerticesOf(Beams("fire_trail")[0]);
+    ASSERT_EQ(ribbon.size(), 6u);
+    const XVec3 head{137.5f, 50, 0};
+    const XVec3 tail = head - XVec3(1000, -1250, 0) * 0.075f;
+    EXPECT_TRUE(IsNear((ribbon[1].xyz + ribbon[2].xyz) * 0.5f, head, 0.01f));
+    EXPECT_TRUE(IsNear((ribbon[0].xyz + ribbon[4].xyz) * 0.5f, tail, 0.01f));
+    EXPECT_NEAR(Distance(ribbon[0].xyz, ribbon[4].xyz), 19.5f, 0.01f);
+    EXPECT_EQ(ribbon[3].xyz, ribbon[0].xyz);
+    EXPECT_EQ(ribbon[5].xyz, ribbon[1].xyz);
+    const std::array<std::pair<float, float>, 6> corners{{{0, 0}, {1, 1}, {1, 0}, {0, 0}, {0, 1}, {1, 1}}};
+    for (size_t i = 0; i < corners.size(); ++i)
+    {
+        EXPECT_EQ(std::pair(ribbon[i].s, ribbon[i].t), corners[i]) << i;
+        EXPECT_EQ(ribbon[i].color, 0xFFFFFFFFu) << i;
+    }
+
+    // Its last look is at 0.5, where the head stands still and the streak has no length left.
+    Frame(250);
+    ASSERT_EQ(Beams("fire_trail").size(), 1u);
+    const auto last = engine.frame.VerticesOf(Beams("fire_trail")[0]);
+    EXPECT_TRUE(IsNear(last[0].xyz, last[2].xyz, 0.01f));
+    EXPECT_TRUE(IsNear((last[1].xyz + last[2].xyz) * 0.5f, head, 0.01f));
+    Frame(250);
+    EXPECT_TRUE(Live(ExplosionTrail).empty());
+}
+
+TEST_F(Blasts, AGrenadeCanLeaveOutItsPieces)
+{
+    cl_fx_thermoparticles->SetInt(0);
+    for (const int32_t param : {0, 1})
+    {
+        SCOPED_TRACE(param);
+        Start(GrenadeExplosion, {.m_nParam = param});
+        EXPECT_EQ(engine.render.FindInstances("boom_piece").size(), param == 1 ? 0u : 1u);
+        EXPECT_EQ(engine.render.FindInstances("boom.mif").size(), 1u);
+        EXPECT_EQ(engine.render.FindInstances("boom_smoke").size(), 1u);
+        EXPECT_EQ(engine.render.GetInstances().size(), param == 1 ? 2u : 3u);
+        for (const host::CModel* model : engine.render.FindInstances("boom"))
+            EXPECT_TRUE(IsNear(model->GetOrigin(), Ground));
+    }
+    g_pCLFX->KillThemAll();
+    EXPECT_TRUE(engine.render.GetInstances().empty());
+}
+
 TEST_F(Blasts, PrecacheThePaperAndTheShardsTheyThrow)
 {
     XCLFXManager::m_EffectCalls.Gather();

@@ -252,6 +252,8 @@ TEST_F(Shots, TheShockersArcsGoBackToThePoolAndDoNotOutliveALoad)
     Spawn(EEffect::ShootShocker, {.m_pOwner = soldier});
     SaveAndLoad();
     EXPECT_EQ(Live(EEffect::ShootShocker).at(0)->m_hInstances, XCLEffect::NoHandles);
+    Frame();
+    EXPECT_TRUE(Live(EEffect::ShootShocker).empty());
 }
 
 TEST_F(Shots, TheEditorShowsTheMuzzleAndMovesItByKeys)

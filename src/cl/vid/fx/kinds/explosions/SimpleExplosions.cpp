@@ -11,7 +11,7 @@ using enum EField;
 ///
 /// Angles: size, delay, duration. Param: the smoke's model slot in the low word, and the bright fireball when the high
 /// word is set. Param2: the colour. With an owner the origin is an offset in the owner's frame.
-struct CLFX_SimpleExplosion : TEffectKind<EEffect::SimpleExplosion, EOwns::OneInstance>
+struct CLFX_SimpleExplosion : TEffectKind<EEffect::SimpleExplosion>
 {
     static constexpr int NoSmoke = 2;
 
@@ -35,6 +35,9 @@ struct CLFX_SimpleExplosion : TEffectKind<EEffect::SimpleExplosion, EOwns::OneIn
         AddBlastGust(fx.m_vOrigin);
         Locate(fx);
     }
+
+    /// The smoke is made only once the delay is over.
+    static void Delete(XCLEffect& fx) { FreeInstanceIfMade(fx); }
 
     static bool Update(XCLEffect& fx)
     {
@@ -79,7 +82,7 @@ struct CLFX_SimpleExplosion : TEffectKind<EEffect::SimpleExplosion, EOwns::OneIn
 /// Dir: the velocity. Angles: size, vertical acceleration, life. Param: the sprite's slot in the low word, the smoke's
 /// model slot above it, and a fade-in in the top bit. Param2: the colour. With an owner the origin is an offset from
 /// the owner's, which VectorParam keeps for when the owner is gone.
-struct CLFX_DirectExplosion : TEffectKind<EEffect::DirectExplosion, EOwns::OneInstance>
+struct CLFX_DirectExplosion : TEffectKind<EEffect::DirectExplosion>
 {
     static constexpr int NoSmoke = 1, HeavySmoke = 2;
 
@@ -108,6 +111,12 @@ struct CLFX_DirectExplosion : TEffectKind<EEffect::DirectExplosion, EOwns::OneIn
         if (Smoke(fx) == HeavySmoke)
             InstanceOf(fx).SetSize(size * 0.0005f);
         life += Smoke(fx) == HeavySmoke ? 8 : 2;
+    }
+
+    static void Delete(XCLEffect& fx)
+    {
+        if (Smoke(fx) != NoSmoke)
+            FreeInstances(fx, 1);
     }
 
     static bool Update(XCLEffect& fx)

@@ -161,8 +161,12 @@ struct CLFX_ShootShocker : TEffectKind<EEffect::ShootShocker>
             ThrowSparks(fx);
     }
 
-    /// Arcs are not saved.
-    static void AfterLoad(XCLEffect& fx) { fx.m_hInstances = XCLEffect::NoHandles; }
+    /// Arcs are not saved, and a shock without them is over.
+    static void AfterLoad(XCLEffect& fx)
+    {
+        fx.m_hInstances = XCLEffect::NoHandles;
+        GiveWay(fx);
+    }
 
     static void Delete(XCLEffect& fx)
     {
