@@ -1,6 +1,7 @@
 // The smaller families of effects, seen in the frames that they draw.
 
 #include "cl/vid/fx/FireMatrix.h"
+#include "cl/vid/fx/common/Colors.h"
 #include "cl/vid/fx/common/Drawing.h"
 #include "cl/vid/fx/families/ElectricArcs.h"
 #include "cl/vid/fx/families/Flames.h"
@@ -351,6 +352,13 @@ TEST_F(KindServices, AQuakeFallsOffWithTheDistance)
     EarthQuake({750, 1600, 0}, 800, 1000);
     EXPECT_TRUE(IsAt(shake.m_vEye, g_vNull, 0));
     EXPECT_TRUE(IsAt(shake.m_vCamera, jolt * 100, 0.01f));
+}
+
+TEST(EffectColors, ChannelsTruncateAndSpillOver)
+{
+    EXPECT_EQ(XVec3ToColor({1, 0.5f, 0}), 0xFFFF7F00u);
+    EXPECT_EQ(XVec3ToColor({0, 0, 1.01f}), 0xFF000101u); // 257.55 is 0x101
+    EXPECT_EQ(Faded(0xFF804020, 0.5f), 0x7F402010u);
 }
 
 TEST_F(KindServices, DirectedGibsAreTwoAndOthersSeven)

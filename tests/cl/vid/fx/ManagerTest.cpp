@@ -7,6 +7,8 @@
 #include "shared/engine/PlayerState.h"
 #include "tests/support/EngineTest.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -84,6 +86,24 @@ TEST_F(EffectManager, AFullPoolWarnsAndRecovers)
 
     Frame(200);
     EXPECT_TRUE(manager->SpawnEffect(EEffect::GrenadePiece, 0));
+}
+
+TEST_F(EffectManager, WithoutRoomForEffectsEverySpawnWarnsAndTheGameGoesOn)
+{
+    const auto warnings = [this] {
+        return std::ranges::count(engine.output.m_Lines, "[Warning] cl_maxeffects reached!");
+    };
+    for (const int capacity : {0, -3})
+    {
+        cl_maxeffects->SetInt(capacity);
+        Restart();
+        EXPECT_EQ(manager->Effects().Capacity(), 0);
+        const auto before = warnings();
+        EXPECT_FALSE(manager->SpawnEffect(EEffect::GrenadePiece, 0));
+        EXPECT_EQ(warnings(), before + 1);
+        Frame(50);
+        EXPECT_EQ(Live(), 0);
+    }
 }
 
 TEST_F(EffectManager, ASimpleExplosionWaitsBurnsAndEnds)
