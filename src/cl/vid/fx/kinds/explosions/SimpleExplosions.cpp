@@ -69,6 +69,7 @@ struct CLFX_SimpleExplosion : TEffectKind<EEffect::SimpleExplosion>
         if (!fx.m_pOwner)
             return offset + fx.m_vParam;
 
+        // The offset's x, y and z follow the third, second and first of the angles' vectors.
         const CEntityState& owner = fx.m_pOwner->m_Current;
         const XMat3 axes(owner.angles);
         const XVec3 position = owner.origin + axes.left * offset.x + axes.up * offset.y + axes.forward * offset.z;
@@ -85,8 +86,9 @@ struct CLFX_SimpleExplosion : TEffectKind<EEffect::SimpleExplosion>
 struct CLFX_DirectExplosion : TEffectKind<EEffect::DirectExplosion>
 {
     static constexpr int NoSmoke = 1, HeavySmoke = 2;
+    static constexpr int SmokeBits = 0x7FFF; ///< Of the high word, whose top bit is the fade-in.
 
-    static int Smoke(const XCLEffect& fx) { return HighWord(fx.m_nParam) & 0x7FFF; }
+    static int Smoke(const XCLEffect& fx) { return HighWord(fx.m_nParam) & SmokeBits; }
     static bool FadesIn(const XCLEffect& fx) { return fx.m_nParam < 0; }
 
     static void Precache()
