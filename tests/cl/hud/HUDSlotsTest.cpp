@@ -1,3 +1,5 @@
+#include "shared/system/Format.h"
+#include "shared/system/Media.h"
 #include "tests/cl/hud/HUDSlotsFixture.h"
 
 #include <cmath>
@@ -56,15 +58,19 @@ TEST_F(HUDSlots, ABarCropsTheCapInWhichItsFillEnds)
     Frame({"bar"});
     EXPECT_TRUE(Sprites().empty());
 
+    // A maximum of 0 keeps the one before.
     const struct
     {
-        int value;
+        int value, max;
         std::vector<float> widths;
         float lastCentre, lastShown;
-    } cases[] = {{2, {4}, 252, 0.4f}, {50, {10, 90}, 305, 1}, {97, {10, 180, 4}, 442, 0.4f}};
-    for (const auto& [value, widths, lastCentre, lastShown] : cases)
+    } cases[] = {{2, 100, {4}, 252, 0.4f},
+                 {50, 100, {10, 90}, 305, 1},
+                 {97, 100, {10, 180, 4}, 442, 0.4f},
+                 {50, 0, {10, 90}, 305, 1}};
+    for (const auto& [value, max, widths, lastCentre, lastShown] : cases)
     {
-        HUD().SetProgressBarValues(0, value, 100);
+        HUD().SetProgressBarValues(0, value, max);
         Frame({"bar"});
         const auto pieces = Sprites();
         ASSERT_EQ(pieces.size(), widths.size());
@@ -77,6 +83,79 @@ TEST_F(HUDSlots, ABarCropsTheCapInWhichItsFillEnds)
     HUD().SetProgressBarValues(0, -1, 0);
     Frame({"bar"});
     EXPECT_TRUE(Sprites().empty());
+}
+
+TEST_F(HUDSlots, ABarKeepsItsValuesInTheSaveAndDrawsNoCapsThatItLacks)
+{
+    const auto loadBar = [this](const std::string& color) {
+        LoadSlots(R"(progress_bar { name "bar" sizex 200 sizey 8 bkshader "back" prshader "fill" prcolor )" + color +
+                  " }");
+    };
+    loadBar("hFF00FF00");
+    HUD().SetProgressBarValues(0, 30, 60);
+    CMedia media(false);
+    ASSERT_TRUE(media.StartSave("bar", "scl"));
+    HUD().Archive(0, media);
+    media.Stop();
+
+    ASSERT_TRUE(media.StartLoad("bar", "scl"));
+    int32_t record[3] = {};
+    for (int32_t& field : record)
+        media.Archive(field);
+    EXPECT_EQ(std::vector(std::begin(record), std::end(record)), (std::vector<int32_t>{30, 60, int32_t(0xFF00FF00)}));
+
+    loadBar("hFF0000FF");
+    ASSERT_TRUE(media.StartLoad("bar", "scl"));
+    HUD().Archive(0, media);
+    EXPECT_FALSE(media.HasFailed());
+    Frame({"bar"});
+    const auto pieces = Sprites();
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_EQ(std::tuple(pieces[0].x, pieces[0].width), std::tuple(100, 200));
+    EXPECT_EQ(std::tuple(pieces[1].x, pieces[1].width, pieces[1].color), std::tuple(50, 100, 0xFF00FF00));
+}
+
+TEST_F(HUDSlots, IdsRunOutAtTheHundredAndTwentyEighthSlot)
+{
+    std::string slots;
+    for (int i = 0; i < 64; ++i)
+        slots += Va(R"(text { name "t%d" } game_item { name "g%d" } )", i, i);
+    LoadSlots(slots + R"(progress_bar { name "late" })");
+    EXPECT_EQ(ID("g63"), 127);
+    EXPECT_EQ(ID("late"), -1);
+    EXPECT_EQ(ID("nobody"), -1);
+    EXPECT_NE(HUD().FindSlot("late"), nullptr);
+}
+
+TEST_F(HUDSlots, ATextWrapsToItsWidthAndIsCutAt2047Characters)
+{
+    LoadSlots(R"(text { name "wrapped" width 60 text "mmmm mmmm" } text { name "line" text "mmmm mmmm" })");
+    float width = 0;
+    float height = 0;
+    ASSERT_TRUE(HUD().GetSize(ID("wrapped"), width, height));
+    EXPECT_EQ(height, 32);
+    ASSERT_TRUE(HUD().GetSize(ID("line"), width, height));
+    EXPECT_EQ(height, 16);
+
+    const std::u16string text(3000, u'm');
+    HUD().SetText(ID("line"), text.c_str());
+    Frame({"line"});
+    EXPECT_EQ(std::u16string(HUD().GetText(ID("line"))), text.substr(0, 2047));
+}
+
+TEST_F(HUDSlots, ASlotTakenDownLeavesNoLinkToItBehind)
+{
+    LoadSlots(R"(rep_sprite { name "row" xpos 100 ypos 200 sprite "pip" max_sprites 1 blink_fly_time 1 })");
+    const char* const texts[] = {"only"};
+    const THUDMenuInfo menu{.m_ppTexts = texts, .m_nCount = 1, .m_pfnAction = [](int, uint32_t) { return true; }};
+    ASSERT_TRUE(HUD().CreateMenu(&menu));
+
+    // The menu's newest slot is its line's frame; the row would fly halfway to it.
+    HUD().BlinkRepSprite(ID("row"), 1, 0, HUD().FindSlot(""), 0, 0);
+    HUD().ActionMenu(0);
+    Frame({"row"}, 500);
+    ASSERT_EQ(Sprites("pip").size(), 1u);
+    EXPECT_EQ(std::pair(Sprites("pip")[0].x, Sprites("pip")[0].y), std::pair(100.0f, 200.0f));
 }
 
 TEST_F(HUDSlots, ARowDimsWhatIsNotFullAndBlinksTowardsItsTarget)

@@ -53,46 +53,49 @@ void CHUDProgressBar::Render()
     if (!IsVisible())
         return;
     const THUDPoint corner = GetPos();
+    const float centreY = corner.y + m_Size.height * 0.5f;
     if (m_Background.m_Middle.IsLoaded())
-        DrawBackground(corner);
+        DrawBackground(corner.x, centreY);
     if (m_Progress.m_Middle.IsLoaded() && m_nValue >= 0 && m_nMaxValue > 0)
-        DrawProgress(corner);
+        DrawProgress(corner.x, centreY);
 }
 
-void CHUDProgressBar::DrawBackground(THUDPoint corner) const
+void CHUDProgressBar::DrawBackground(float x, float centreY) const
 {
+    const float width = m_Size.width;
     if (m_fLeftSize > 0)
-        DrawPiece(m_Background.m_Left, corner.x, corner.y, m_fLeftSize, Color());
+        DrawPiece(m_Background.m_Left, {x + m_fLeftSize * 0.5f, centreY}, m_fLeftSize, Color());
     if (m_fRightSize > 0)
-        DrawPiece(m_Background.m_Right, corner.x + m_Size.width - m_fRightSize, corner.y, m_fRightSize, Color());
+        DrawPiece(m_Background.m_Right, {x + width - m_fRightSize * 0.5f, centreY}, m_fRightSize, Color());
 
     // Centred on the whole bar, even between unequal caps.
-    if (const float middle = m_Size.width - m_fLeftSize - m_fRightSize; middle > 0)
-        DrawPiece(m_Background.m_Middle, corner.x + (m_Size.width - middle) / 2, corner.y, middle, Color());
+    if (const float middle = width - m_fLeftSize - m_fRightSize; middle > 0)
+        DrawPiece(m_Background.m_Middle, {x + width * 0.5f, centreY}, middle, Color());
 }
 
 /// A cap in which the fill ends is cropped, not squeezed.
-void CHUDProgressBar::DrawProgress(THUDPoint corner) const
+void CHUDProgressBar::DrawProgress(float x, float centreY) const
 {
-    const float filled = static_cast<float>(m_nValue) / static_cast<float>(m_nMaxValue) * m_Size.width;
-    if (m_fLeftSize > 0)
+    const float width = m_Size.width;
+    const float left = m_fLeftSize;
+    const float right = m_fRightSize;
+    const float filled = static_cast<float>(m_nValue) / static_cast<float>(m_nMaxValue) * width;
+    if (filled < left)
     {
-        const float cap = std::min(filled, m_fLeftSize);
-        DrawPiece(m_Progress.m_Left, corner.x, corner.y, cap, m_dwProgressColor, cap / m_fLeftSize);
-    }
-    if (filled < m_fLeftSize)
+        DrawPiece(m_Progress.m_Left, {x + filled * 0.5f, centreY}, filled, m_dwProgressColor, filled / left);
         return;
+    }
 
-    const float rightCapStart = m_Size.width - m_fRightSize;
-    const float middle = std::min(filled, rightCapStart) - m_fLeftSize;
-    DrawPiece(m_Progress.m_Middle, corner.x + m_fLeftSize, corner.y, middle, m_dwProgressColor);
+    if (left > 0)
+        DrawPiece(m_Progress.m_Left, {x + left * 0.5f, centreY}, left, m_dwProgressColor);
+    const float middle = std::min(filled - left, width - left - right);
+    DrawPiece(m_Progress.m_Middle, {x + left + middle * 0.5f, centreY}, middle, m_dwProgressColor);
 
-    if (const float cap = filled - rightCapStart; cap >= 0 && m_fRightSize > 0)
-        DrawPiece(m_Progress.m_Right, corner.x + rightCapStart, corner.y, cap, m_dwProgressColor, cap / m_fRightSize);
+    if (const float cap = filled - (width - right); cap >= 0 && right > 0)
+        DrawPiece(m_Progress.m_Right, {x + width - right + cap * 0.5f, centreY}, cap, m_dwProgressColor, cap / right);
 }
 
-void CHUDProgressBar::DrawPiece(int texture, float left, float top, float width, uint32_t color, float shown) const
+void CHUDProgressBar::DrawPiece(int texture, THUDPoint centre, float width, uint32_t color, float shown) const
 {
-    DrawHUDSprite(texture, {left + width / 2, top + m_Size.height / 2}, {width, m_Size.height}, color,
-                  {.rect = {.right = shown}});
+    DrawHUDSprite(texture, centre, {width, m_Size.height}, color, {.rect = {.right = shown}});
 }

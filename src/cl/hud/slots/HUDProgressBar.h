@@ -31,10 +31,10 @@ private:
         CHUDTexture m_Right;
     };
 
-    void DrawBackground(THUDPoint corner) const;
-    void DrawProgress(THUDPoint corner) const;
-    /// Draws the left `shown` of the texture.
-    void DrawPiece(int texture, float left, float top, float width, uint32_t color, float shown = 1) const;
+    void DrawBackground(float x, float centreY) const;
+    void DrawProgress(float x, float centreY) const;
+    /// Draws the left `shown` of the texture, as high as the bar.
+    void DrawPiece(int texture, THUDPoint centre, float width, uint32_t color, float shown = 1) const;
 
     CHUDValue m_PendingWidth;
     CHUDValue m_PendingSpare; ///< No property uses it.

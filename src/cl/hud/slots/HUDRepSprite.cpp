@@ -78,9 +78,10 @@ void CHUDRepSprite::DrawBlink(THUDPoint at, float age) const
     float spread = 0;
     if (const CHUDSlot* target = m_Blink->m_pTarget)
     {
+        // The sprites leave the row for the target's place, and stand there once the flight is over.
         const float flown = age < m_fFlyTime ? age / m_fFlyTime : 1;
-        at.x = Lerp(at.x, target->GetXPos() + m_Blink->m_Offset.x, flown);
-        at.y = Lerp(at.y, target->GetYPos() + m_Blink->m_Offset.y, flown);
+        const THUDPoint goal{target->GetXPos() + m_Blink->m_Offset.x, target->GetYPos() + m_Blink->m_Offset.y};
+        at = {at.x * (1 - flown) + goal.x * flown, at.y * (1 - flown) + goal.y * flown};
         spread = m_fBlinkInterval * flown;
     }
 
