@@ -1,5 +1,9 @@
 #include "tests/cl/hud/HUDSlotsFixture.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 class HUDMenu : public HUDSlotsFixture
 {
 protected:
@@ -58,4 +62,35 @@ TEST_F(HUDMenu, OneThatDoesNotFitThePoolsIsUndone)
 
     menu.m_nCount = 1;
     EXPECT_TRUE(HUD().CreateMenu(&menu));
+}
+
+TEST_F(HUDMenu, NumbersTenLinesAtMostAndTakesThirtyTwoWithKeys)
+{
+    const auto bindings = [this] {
+        return std::ranges::count_if(engine.commands.m_Received, [](const host::CCommands::TReceived& command) {
+            return command.text.starts_with("sbind +") && command.text.ends_with(")");
+        });
+    };
+    std::vector<const char*> texts(40, "line");
+    texts[1] = nullptr;
+    menu.m_ppTexts = texts.data();
+    menu.m_nCount = 12;
+    ASSERT_TRUE(HUD().CreateMenu(&menu));
+    EXPECT_EQ(bindings(), 10);
+    EXPECT_TRUE(Sent("sbind +DIK_2 (actionmenu 2)"));
+    EXPECT_TRUE(Sent("sbind +DIK_0 (actionmenu 0)"));
+    HUD().DestroyMenuStack();
+
+    std::vector<std::string> names;
+    for (int i = 0; i < 40; ++i)
+        names.push_back("F" + std::to_string(i));
+    std::vector<const char*> keys;
+    for (const std::string& name : names)
+        keys.push_back(name.c_str());
+    engine.commands.m_Received.clear();
+    menu.m_ppKeys = keys.data();
+    menu.m_nCount = 40;
+    ASSERT_TRUE(HUD().CreateMenu(&menu));
+    EXPECT_EQ(bindings(), 32);
+    EXPECT_TRUE(Sent("sbind +DIK_F31 (actionmenu 32)"));
 }

@@ -1,3 +1,4 @@
+#include "cl/hud/slots/HUDSprite.h"
 #include "shared/system/Format.h"
 #include "shared/system/Media.h"
 #include "tests/cl/hud/HUDSlotsFixture.h"
@@ -222,6 +223,18 @@ TEST_F(HUDSlots, HelpMessagesCanGrowDownwardWaitWhileHiddenAndNeedAFont)
     HUD().AddHelpMessage(0, u"unseen", NoHandle);
     Frame({"list"});
     EXPECT_TRUE(Sprites().empty());
+}
+
+TEST_F(HUDSlots, ASpriteHoldsSixteenImages)
+{
+    std::string shaders;
+    for (int i = 0; i < 16; ++i)
+        shaders += Va(R"({ file "image%d" } )", i);
+    LoadSlots(R"(sprite { name "s" shaders { )" + shaders + "} }");
+    EXPECT_FALSE(Slot("s").As<CHUDSprite>()->AddShader("image16"));
+    EXPECT_TRUE(Printed("HUD: adding shader error - exceed shaders limit 16"));
+    EXPECT_TRUE(HUD().ChangeSprite(0, 15));
+    EXPECT_FALSE(HUD().ChangeSprite(0, 16));
 }
 
 TEST_F(HUDSlots, ASpriteChangesItsImageByNameAndTilesByItsSize)
