@@ -2,11 +2,13 @@
 
 #include "cl/vid/fx/KindTable.h"
 #include "cl/vid/fx/kinds/Kind.h"
+#include "shared/engine/Sound.h"
 #include "tests/cl/vid/fx/FrameworkTest.h"
 
 #include <cstring>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -232,6 +234,55 @@ TEST_F(EffectRequests, AStandingEffectIsStartedOnceOrEveryTime)
         Switch(0x48);
         EXPECT_EQ(CountOf(EEffect{row.kind}), row.count) << row.entityKind;
     }
+}
+
+TEST_F(EffectRequests, AStormThrowsDebrisUntilItFallsSilentAndThenFades)
+{
+    g_pCLFX->KillThemAll();
+    const auto report = [this] {
+        Send({.entity = Soldier, .type = EClientFX::Storm, .pos = {5000, 0, 0}, .vec = {3, 0, 0}});
+    };
+    const auto debris = [] { return CountOf(EEffect::Brick) + CountOf(EEffect::EarthPiece3); };
+    const auto level = [this] { return engine.sound.m_Channels.begin()->second.volume; };
+    const float fullLevel = gm->pSound->GetSoundInfo(g_pCLFX->Sounds()[EEffectSound::Tornado])->GetLength();
+
+    for (int frame = 0; frame < 5; ++frame)
+    {
+        report();
+        Frame(100);
+    }
+    const auto storms = engine.render.FindInstances("storm_fx");
+    ASSERT_EQ(storms.size(), 1u);
+    EXPECT_EQ(*storms[0]->GetCommand(EInstanceCommand::SetEmitterSize), (std::vector<float>{3, 3, 3}));
+    ASSERT_EQ(engine.sound.m_Channels.size(), 1u);
+    EXPECT_FLOAT_EQ(level(), fullLevel);
+
+    // The first piece waits 0.1 s; then each frame throws one.
+    EXPECT_EQ(debris(), 4);
+    for (const XCLEffect& fx : g_pCLFX->Effects())
+    {
+        EXPECT_EQ(fx.m_nKey, ClientEffectKey);
+        if (fx.m_nID == EEffect::Brick)
+            EXPECT_EQ(fx.m_nParam, 1);
+        else
+            EXPECT_EQ(fx.m_Angles.roll, 5);
+    }
+
+    // Its idle time counts the frame of the last report, so the third silent frame passes 0.33 s and stops it.
+    // Then its sound falls for a second.
+    Frames(2, 100);
+    EXPECT_TRUE(storms[0]->IsEmitting());
+    Frame(100);
+    EXPECT_FALSE(storms[0]->IsEmitting());
+    EXPECT_EQ(debris(), 7);
+    EXPECT_FLOAT_EQ(level(), fullLevel);
+    Frames(4, 100);
+    EXPECT_EQ(debris(), 7);
+    EXPECT_NEAR(level(), 0.6f * fullLevel, 1e-3f * fullLevel);
+
+    report();
+    EXPECT_EQ(engine.render.FindInstances("storm_fx").size(), 2u);
+    EXPECT_EQ(engine.sound.m_Channels.size(), 2u);
 }
 
 using EffectMessages = FrameworkTest;

@@ -160,6 +160,32 @@ TEST_F(Credits, TheFinalRollRisesAndEndsTheGameWithTheSoundBack)
     EXPECT_EQ(engine.sound.m_Mixer.soundVolume, cl_vol_snd->GetFloat());
 }
 
+TEST_F(Credits, EscapeEndsTheFinalRollOnlyAfterItsFirstHalfSecond)
+{
+    engine.commands.Add("shutdown", [](const CVarsContainer&) {});
+    Command("startcredits final");
+    Tap(EKey::Escape);
+    EXPECT_EQ(g_pCLFX->CreditsState(), ECreditsState::Final);
+
+    RunUntil(1);
+    Tap(EKey::Escape);
+    EXPECT_EQ(g_pCLFX->CreditsState(), ECreditsState::None);
+    EXPECT_TRUE(Sent("shutdown"));
+}
+
+TEST_F(Credits, TheOpeningCreditsGiveBackWhatTheFinalOnesTook)
+{
+    engine.sound.PlayMusic("level.ogg", true);
+    Command("startcredits final");
+    EXPECT_TRUE(engine.sound.m_Mixer.filtered);
+    Command("startcredits");
+    EXPECT_EQ(g_pCLFX->CreditsState(), ECreditsState::Opening);
+    EXPECT_EQ(engine.sound.m_Music.name, "level.ogg");
+    EXPECT_EQ(engine.sound.m_Mixer.soundVolume, cl_vol_snd->GetFloat());
+    EXPECT_FALSE(engine.sound.m_Mixer.filtered);
+    EXPECT_FALSE(Sent("shutdown"));
+}
+
 using Weather = FrameworkTest;
 
 TEST_F(Weather, RainFallsButNotUnderARoof)
@@ -184,6 +210,11 @@ TEST_F(Weather, RainFallsButNotUnderARoof)
     player.move.origin.z = 9000;
     Tick();
     Frames(2);
+    EXPECT_EQ(CountOf(EEffect::OnCameraWater), 1);
+
+    // Looking ahead, a drop would come every 200 ms.
+    engine.SetPaused(true);
+    Frames(25);
     EXPECT_EQ(CountOf(EEffect::OnCameraWater), 1);
 }
 

@@ -46,7 +46,11 @@ XVec3 RandSprayDirection(const XVec3& forward)
 // In this message `pos` is the direction of the shot, and `vec` the point that it hit.
 void XCLFXManager::CMessageHandler::SpawnBodyHit() const
 {
-    if (!cl_blood->IsSet() || !m_pEntity)
+    if (!cl_blood->IsSet())
+        return;
+    // The first hit loads the stains, whether or not it finds its body.
+    m_Manager.m_pMarks->BloodShaders();
+    if (!m_pEntity)
         return;
 
     if (IsAboutPlayer() && cl_fx_onscreenblood->IsSet())
