@@ -102,6 +102,28 @@ TEST_F(Decals, ReachAndAngleChooseTheTriangles)
     EXPECT_EQ(MarkTriangles(std::span(triangles).first(3), cube, *hit, 20, 1, true), 3);
 }
 
+using BloodPools = FrameworkTest;
+
+TEST_F(BloodPools, SettledPoolsKeepTheirPlacesUntilTheLevelEnds)
+{
+    constexpr size_t Fan = BloodPoolVertexCount;
+    for (int i = 0; i < 129; ++i)
+        g_pCLFX->SpawnBloodPool({0, 10, 0}, AxisY, 800);
+    Frame(100);
+    EXPECT_EQ(engine.frame.growingPools.size(), 128 * Fan);
+
+    Frames(200, 100);
+    EXPECT_TRUE(engine.frame.growingPools.empty());
+    g_pCLFX->SpawnBloodPool({0, 10, 0}, AxisY, 800);
+    Frame(100);
+    EXPECT_TRUE(engine.frame.growingPools.empty());
+
+    g_pCLFX->KillThemAll();
+    g_pCLFX->SpawnBloodPool({0, 10, 0}, AxisY, 800);
+    Frame(100);
+    EXPECT_EQ(engine.frame.growingPools.size(), Fan);
+}
+
 using Ribbons = FrameworkTest;
 
 TEST_F(Ribbons, ASwipeTrailsItsTagsAndRunsOut)
