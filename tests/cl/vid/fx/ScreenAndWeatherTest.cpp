@@ -186,6 +186,22 @@ TEST_F(Credits, TheOpeningCreditsGiveBackWhatTheFinalOnesTook)
     EXPECT_FALSE(Sent("shutdown"));
 }
 
+class CreditsWithoutCaptions : public FrameworkTest
+{
+protected:
+    CreditsWithoutCaptions()
+    {
+        WriteFile("scripts/fxmsgs.book", "start_credits { -1 } finish_credits { 1 1 1 1 -1 } cutscenes { -1 }");
+    }
+};
+
+TEST_F(CreditsWithoutCaptions, ACaptionAsksForNothing)
+{
+    Command("startcredits 1");
+    Frames(200, 25);
+    EXPECT_TRUE(Sprites("font/dsmonst").empty());
+}
+
 using Weather = FrameworkTest;
 
 TEST_F(Weather, RainFallsButNotUnderARoof)

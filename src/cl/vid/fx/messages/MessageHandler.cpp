@@ -313,8 +313,8 @@ void XCLFXManager::CMessageHandler::SpawnWaterSplash() const
     case ESplash::Medium:
         return splash(EEffect::BigWaterSplash, 6000, 1);
     case ESplash::OfEntity:
-        if (m_pEntity && m_pEntity->WorldBBox().Size().Length() < 5000)
-            return splash(EEffect::SmallWaterSplash, m_pEntity->WorldBBox().Size().Length());
+        if (const float size = m_pEntity ? m_pEntity->WorldBBox().Size().Length() : HugeSize; size < 5000)
+            return splash(EEffect::SmallWaterSplash, size);
         splash(EEffect::BigWaterSplash, m_pEntity ? m_pEntity->LocalBBox().Size().Length() : HugeSize);
         return m_Manager.Sounds().Play(EEffectSound::BigSplash, m_Message.pos);
     default:
