@@ -236,6 +236,45 @@ TEST_F(EffectRequests, AStandingEffectIsStartedOnceOrEveryTime)
     }
 }
 
+TEST_F(EffectRequests, ATracerIsLeftToChanceUnlessTheGameIsSlow)
+{
+    const auto shown = [this](int param) {
+        int count = 0;
+        for (int shot = 0; shot < 40; ++shot)
+        {
+            Offer(0x71, param, NoEntity);
+            count += CountOf(EEffect::Tracer);
+        }
+        return count;
+    };
+    EXPECT_EQ(shown(2), 40);
+    EXPECT_EQ(shown(4), 40);
+    const int some = shown(0);
+    EXPECT_GT(some, 5);
+    EXPECT_LT(some, 35);
+
+    gm->pTimerSource->m_fScale = 0.5f;
+    EXPECT_EQ(shown(0), 40);
+    cl_fx_tracers->SetInt(0);
+    EXPECT_EQ(shown(2), 0);
+}
+
+TEST_F(EffectRequests, ASplashIsAsBigAsWhatFellIn)
+{
+    const auto splashed = [this](int param, int entity) {
+        Offer(0x9B, param, entity);
+        return std::pair{Newest().m_nID, Newest().m_fParam};
+    };
+    const float soldier = Ent()->WorldBBox().Size().Length();
+    ASSERT_LT(soldier, 5000);
+    EXPECT_EQ(splashed(0, Soldier), std::pair(EEffect::SmallWaterSplash, soldier));
+    EXPECT_EQ(splashed(3, Soldier), std::pair(EEffect::SmallWaterSplash, 500.0f));
+    EXPECT_EQ(splashed(5, Soldier), std::pair(EEffect::BigWaterSplash, 13000.0f));
+    EXPECT_EQ(engine.sound.CountStarted("big_splash_water"), 0);
+    EXPECT_EQ(splashed(0, NoEntity), std::pair(EEffect::BigWaterSplash, 13000.0f));
+    EXPECT_EQ(engine.sound.CountStarted("big_splash_water"), 1);
+}
+
 TEST_F(EffectRequests, AStormThrowsDebrisUntilItFallsSilentAndThenFades)
 {
     g_pCLFX->KillThemAll();
