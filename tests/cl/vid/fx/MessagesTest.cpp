@@ -368,6 +368,22 @@ TEST_F(EffectMessages, ABodyHitMarksWallAndBodyAndThenAPoolSettles)
     EXPECT_EQ(engine.render.m_SettledPools.size(), 65u);
 }
 
+TEST_F(EffectMessages, AFittedPoolNeedsRoomOnItsFloor)
+{
+    cl_blood->SetInt(1);
+    // A table 1000 by 2000, 1000 high.
+    engine.geometry.m_Blocks.push_back({{{1000, 0, -1000}, {2000, 1000, 1000}}});
+    const auto poolsOnTable = [this](int param, float x) {
+        g_pCLFX->KillThemAll();
+        Send({.entity = Soldier, .type = EClientFX::BloodPool, .param = param, .pos = {x, 1500, 0}});
+        Frame();
+        return engine.frame.growingPools.size() / BloodPoolVertexCount;
+    };
+    EXPECT_EQ(poolsOnTable(1, 1100), 0u);
+    EXPECT_EQ(poolsOnTable(1, 1500), 1u);
+    EXPECT_EQ(poolsOnTable(0, 1100), 1u);
+}
+
 TEST_F(EffectMessages, WhatIsAnnouncedIsLoadedBeforeItIsSpawned)
 {
     cl_blood->SetInt(1);
