@@ -6,6 +6,7 @@
 class IArdexTextSource
 {
 public:
+    /// Also named Slot2, as `GetText` is Slot3.
     virtual bool HasText(const char* key) = 0;
     /// Only for a key that the book has.
     virtual const char16_t* GetText(const char* key) = 0;
@@ -31,6 +32,7 @@ public:
     /// Never null.
     virtual IArdexTextSource* GetTextSource(BookType type) = 0;
 
+    /// Whether the book holds the key; `GetMessage` makes up a text for any other.
     virtual bool IsMessageExists(const char* key, BookType type) = 0;
     /// Gives a text for any key, never null.
     virtual const char16_t* GetMessage(const char* key, BookType type) = 0;
@@ -38,6 +40,7 @@ public:
     virtual float GetMessageTime(const char* key, BookType type) = 0;
     /// The message's voice as a sound id or a stream; `NoHandle` without one.
     virtual int GetMessageSound(const char* key, BookType type) = 0;
+    /// The voice as a stream's handle for `IArdexSound::PlayStream`, or `NoHandle`.
     virtual int GetMessageStream(const char* key, BookType type) = 0;
     /// The name of the HUD slot that shows the message; empty without one.
     virtual const char* GetMessageSlot(const char* key, BookType type) = 0;

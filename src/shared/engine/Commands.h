@@ -26,6 +26,7 @@ using TCommandHandler = void (*)(const CVarsContainer& args);
 class IArdexCommands
 {
 public:
+    /// The handler is called on the client thread with the tokenized line, for as long as the module is loaded.
     virtual void AddCommand(const char* name, TCommandHandler handler, ECommandFlags flags, int reserved = 0) = 0;
     /// Runs console text. An argument in parentheses is one word. The text is copied.
     virtual void Execute(const char* text, EExecute mode) = 0;

@@ -32,6 +32,7 @@ public:
     virtual void SetFloat(const char* name, float value, ECVarSet how = ECVarSet::Normal) = 0;
     virtual void SetString(const char* name, const char* text, ECVarSet how = ECVarSet::Normal) = 0;
 
+    /// Gives the variable back the value that it was registered with.
     virtual void ResetToDefault(const char* name) = 0;
 
 protected:

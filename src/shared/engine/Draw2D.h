@@ -86,7 +86,9 @@ public:
     /// The name it was loaded by; null for an unknown handle.
     virtual const char* GetTextureName(int texture) = 0;
 
+    /// The screen in pixels and in layout units, and the last frame's counts.
     virtual void GetScreenInfo(TScreenInfo* info) = 0;
+    /// The modes that the display offers; the menu filters and sorts them itself.
     virtual int GetVideoModeCount() = 0;
     virtual const TVideoMode& GetVideoMode(int index) = 0;
     /// Takes up a changed gamma.
@@ -94,6 +96,7 @@ public:
     /// Takes up a changed resolution or texture quality.
     virtual void ResetDevice() = 0;
 
+    /// Open and close a frame's drawing; everything drawn in between shows on that frame.
     virtual void BeginScene() = 0;
     virtual void EndScene() = 0;
     /// Prepares the frame for a picture of the world.
@@ -119,6 +122,7 @@ public:
                                float rotation = 0, EBillboardMode mode = EBillboardMode::Plain, float u0 = 0,
                                float v0 = 0, float u1 = 1, float v1 = 1) = 0;
 
+    /// Lines and boxes in the world for this frame, for the developer's views.
     virtual void DrawLine(const XVec3& start, const XVec3& end, uint32_t color) = 0;
     virtual void DrawBox(const XBBox& box, uint32_t color, const XMat4* transform = nullptr, int flags = 0) = 0;
     /// Draws no text: it marks a sphere in the world.
@@ -133,9 +137,11 @@ public:
 
     /// Prepares the device for a video.
     virtual void Slot34() = 0;
+    /// Starts a video from its picture and sound files; `DrawVideoFrame` then shows it.
     virtual void OpenVideo(const TShortText& picture, const TShortText& sound) = 0;
     /// Draws the current frame and gives its time in seconds. False once the video is over.
     virtual bool DrawVideoFrame(float* time) = 0;
+    /// Ends a video, also one that is not over.
     virtual void CloseVideo() = 0;
 
     TScreenInfo GetScreenInfo()

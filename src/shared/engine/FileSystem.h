@@ -44,9 +44,11 @@ public:
     virtual int Write(const void* buffer, int size, int file) = 0;
     /// From the file's start.
     virtual bool Seek(int file, int position) = 0;
+    /// In bytes.
     virtual int Length(int file) = 0;
 
     virtual bool Exists(const char* path) = 0;
+    /// The attribute bits of the file or folder, or `FileAttribute::Missing` when there is none.
     virtual int32_t GetAttributes(const char* path) = 0;
     /// In which of the given places a file or folder is found.
     virtual uint32_t GetPathFlags(const char* path, uint32_t places) = 0;
@@ -55,6 +57,7 @@ public:
 
     /// The pattern's last part may hold `*` and `?`. 0 when nothing matches.
     virtual int FindFirst(const char* pattern, TFindFileData* found) = 0;
+    /// False once nothing more matches.
     virtual bool FindNext(int search, TFindFileData* found) = 0;
     /// Sets the handle to 0.
     virtual void FindClose(int* search) = 0;

@@ -35,6 +35,7 @@ public:
     virtual int GetContactKind(int first, int second) = 0;
     /// A sound id and a model id, or `NoHandle`.
     virtual int GetContactSound(int kind, int variant) = 0;
+    /// The model that a contact leaves behind, or `NoHandle`.
     virtual int GetEffectModel(int kind) = 0;
     /// In milliseconds.
     virtual uint32_t GetEffectLifetime(int kind) = 0;
@@ -88,6 +89,7 @@ public:
     /// Null for an unknown id.
     virtual const TWeaponInfo* GetWeaponInfo(EWeaponId weapon) = 0;
     virtual const TAmmoInfo* GetAmmoInfo(int ammo) = 0;
+    /// The group of the selector that the weapon belongs to; `EWeaponSlot::None` for an unknown one.
     virtual EWeaponSlot GetWeaponSlot(EWeaponId weapon) = 0;
     /// The id of the weapon's model, or `NoHandle`.
     virtual int FindWeapon(EWeaponId weapon) = 0;
@@ -119,6 +121,7 @@ struct TGameItem
 class IArdexGameItems
 {
 public:
+    /// `GetItem` takes an index below the count.
     virtual int GetCount() = 0;
     virtual const TGameItem& GetItem(int index) = 0;
     /// While this is false the client calls `GetStateBlock`, which brings the table up to date, and drops its answer.
@@ -143,6 +146,7 @@ class IArdexItemsTables
 public:
     /// Null for an unknown name.
     virtual const TAttachedItem* FindItem(const char* name) = 0;
+    /// Adds the items of a table file, or a weapon's, to those that `FindItem` knows; `Unregister` forgets them all.
     virtual void LoadAndRegister(const char* file) = 0;
     virtual void RegisterWeapon(EWeaponId weapon) = 0;
     virtual void Unregister() = 0;

@@ -19,6 +19,7 @@ public:
     /// Takes in what happened since the last poll. Called once a frame.
     virtual void Poll() = 0;
 
+    /// As of the last poll; the mouse buttons are keys too.
     virtual bool IsKeyDown(EKey key) = 0;
     /// Whether the key went down between the last two polls.
     virtual bool WasKeyPressed(EKey key) = 0;
@@ -27,6 +28,7 @@ public:
     /// Whether any key at all is down.
     virtual bool GetSystemKeys() = 0;
 
+    /// Movement between the last two polls, in the system's counts.
     virtual int GetMouseDeltaX() = 0;
     virtual int GetMouseDeltaY() = 0;
     /// The movement of the mouse wheel between the last two polls.
@@ -36,7 +38,7 @@ public:
     virtual void GetKeyName(EKey key, TShortText* name, TShortText* displayName) = 0;
     /// `EKey::None` for an unknown name.
     virtual EKey GetKeyByName(const char* name) = 0;
-    /// The key that runs exactly this text, or `EKey::None`.
+    /// The key that runs exactly this text, or `EKey::None`; also named GetCommandKey and GetBindKey.
     virtual EKey GetKeyForCommand(const TShortText& command, EKeyEvent event) = 0;
     /// With `inConsole` the binding also works while the console or a menu has the keyboard.
     virtual void BindKey(EKeyEvent event, EKey key, const char* command, int reserved, bool inConsole) = 0;

@@ -9,12 +9,14 @@ enum class EMemoryTag : int32_t;
 class IMemoryManager
 {
 public:
+    /// Opens an account before anything is charged to it. The module always passes kind 1.
     virtual void CreateTag(EMemoryTag tag, size_t budget, int kind, const char* name) = 0;
     /// Says that a level's memory is done with. Pools under the same tag live on, so nothing may be freed.
     virtual void FreeTag(EMemoryTag tag) = 0;
 
     /// Aligned for any fundamental type.
     virtual void* Alloc(size_t size, EMemoryTag tag) = 0;
+    /// `Alloc` that also notes where in the source it was asked for; `Free` releases it.
     virtual void* AllocDebug(size_t size, EMemoryTag tag, const char* file, int line) = 0;
     /// Accepts null.
     virtual void Free(void* memory) = 0;

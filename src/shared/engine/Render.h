@@ -76,11 +76,13 @@ public:
     virtual void Slot15(int stage, int flags) = 0;
     /// Sends off the queued triangles.
     virtual void Slot37(EDrawPass pass) = 0;
+    /// Draw the world from the camera, then the post effect over it.
     virtual void RenderScene() = 0;
     virtual void RenderPostEffects() = 0;
 
     /// An instance's handle, or `NoHandle`.
     virtual int CreateInstance(int model) = 0;
+    /// The same from a model's file name.
     virtual int CreateNamedInstance(const char* model) = 0;
     /// Null for `NoHandle` and for an instance that the engine has dropped. A model's id gives its prototype.
     virtual IXModelInstance* GetInstance(int instance) = 0;
@@ -95,6 +97,7 @@ public:
 
     /// Triangles of three vertices each.
     virtual void AddBeam(int texture, std::span<const XPolyVert> vertices, EBeamKind kind = EBeamKind::Ordinary) = 0;
+    /// Lights this frame only.
     virtual void AddLight(const XDynamicLight& light) = 0;
     /// A gust that stirs what hangs or floats nearby; callers rely on nothing.
     virtual void Slot39(const XVec3& origin, const XVec3& push, float radius, float duration,
@@ -110,6 +113,7 @@ public:
     virtual void Slot59(const char* name, bool on) = 0;
     virtual void Slot60(int number, bool on) = 0;
 
+    /// One post effect at a time; `IsPostEffectOn` answers which, `EPostEffect::Off` for none.
     virtual void SetPostEffect(EPostEffect effect) = 0;
     virtual EPostEffect IsPostEffectOn() = 0;
     /// The sphere's centre, its inner and outer radius and its colour, all to be written through.
