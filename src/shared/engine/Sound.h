@@ -53,20 +53,25 @@ struct TSoundStatistic
 class IArdexSound
 {
 public:
+    /// Nothing is heard before `Start`, nor after `Shutdown`.
     virtual void Start() = 0;
     virtual void Shutdown() = 0;
     /// False when there are no figures.
     virtual bool GetStatistic(TSoundStatistic* statistic) = 0;
 
+    /// Factors from 0 to 1, of the sounds and of the streams.
     virtual void SetVolumes(float sounds, float streams) = 0;
     /// Quieter sounds are not mixed.
     virtual void SetVolumeThreshold(float volume) = 0;
+    /// Takes the value of `snd_3dalg`; what each number selects is the engine's.
     virtual void Set3DAlgorithm(int algorithm) = 0;
     /// The speed of all sound; 1 is normal.
     virtual void SetMasterFilter(float timeScale) = 0;
     /// Muffles the world.
     virtual void EnableFilter(bool enable) = 0;
+    /// Every playing sound pauses, or the paused ones resume.
     virtual void PauseAll(bool pause) = 0;
+    /// Ends every sound and channel, and halts the streams.
     virtual void StopAll() = 0;
 
     /// Places the listener. The direction need not be of unit length.
@@ -75,10 +80,12 @@ public:
     virtual void UpdateListener() = 0;
     /// A room's acoustics by name; `NoHandle` for an unknown one.
     virtual int FindEnvironment(const char* name) = 0;
+    /// Takes an answer of `FindEnvironment`, or a room's preset number.
     virtual void SetEnvironment(int environment) = 0;
 
     /// Null for an unknown id.
     virtual IArdexSoundInfo* GetSoundInfo(int sound) = 0;
+    /// Whether the id names a precached sound.
     virtual bool IsValidSample(int sound) = 0;
     /// Plays nothing: it only returns the id of the named sound.
     virtual int PlayEventSound(const char* name, int serverId = NoHandle) = 0;
@@ -87,13 +94,16 @@ public:
     virtual int PlaySound3D(int sound, const XVec3* position, ESoundFlags flags, float volume = 1,
                             const XVec3* direction = nullptr, const XVec3* velocity = nullptr,
                             bool interruptible = true) = 0;
+    /// Unplaced sounds of the HUD and the menus, by id or by file name.
     virtual void PlayInterfaceSound(int sound) = 0;
     virtual void PlayMenuSound(const char* file) = 0;
 
     /// A looping channel that waits for `SetChannelPlaying`, or `NoChannel`.
     virtual int CreateChannel(int sound, ESoundFlags flags) = 0;
+    /// Starts or holds a channel; `IsChannelPlaying` is false for a channel that has ended or is unknown.
     virtual void SetChannelPlaying(int channel, bool playing) = 0;
     virtual bool IsChannelPlaying(int channel) = 0;
+    /// Moves a channel that plays in the world.
     virtual void SetChannelPosition(int channel, const XVec3& position, const XVec3* direction = nullptr,
                                     const XVec3* velocity = nullptr) = 0;
     /// Sets a channel's volume.
@@ -105,11 +115,15 @@ public:
 
     /// A stream's handle, or `NoHandle`.
     virtual int LoadStream(const char* name) = 0;
+    /// Stops and forgets the stream loaded by that name.
     virtual void FreeStream(const char* name) = 0;
+    /// `StopStream` halts the stream and keeps it loaded.
     virtual void PlayStream(int stream, bool loop) = 0;
     virtual void StopStream(int stream) = 0;
     virtual bool IsStreamPlaying(int stream) = 0;
+    /// From 0 to 1.
     virtual void SetStreamVolume(int stream, float volume) = 0;
+    /// Halts the stream loaded by that name.
     virtual void PauseStream(const char* name) = 0;
     /// Plays a stream by its name.
     virtual void Slot24(const char* name, bool loop) = 0;
@@ -142,9 +156,11 @@ protected:
 class IArdexSoundObstacles
 {
 public:
+    /// Reads the table of obstacles from a file, in place of the last one.
     virtual void Load(const char* path) = 0;
     /// Loads nothing: it returns the list's first handle.
     virtual int Reload() = 0;
+    /// The handle after this one; `GetListenerState` ends the list.
     virtual int GetNext(int obstacle) = 0;
     /// The handle for "no obstacle", which also ends the list.
     virtual int GetListenerState() = 0;
