@@ -77,6 +77,7 @@ struct XAnimCommandList
 class IXMarkMesh
 {
 public:
+    /// Frees the mesh; an instance that showed it is then told through `IXModelInstance::Release`.
     virtual void Release() = 0;
 
 protected:
@@ -91,11 +92,13 @@ public:
     virtual const char* GetName() = 0;
     /// The box around the model where it now stands, or without `placed` around its own origin.
     virtual const XBBox& GetBounds(bool placed = true) = 0;
+    /// The word of `RenderFlag`s.
     virtual uint32_t GetFlags() = 0;
     virtual void SetFlags(uint32_t flags) = 0;
     /// Called to hand a master's flags on; the answer is not used.
     virtual bool HasFlags(uint32_t flags) = 0;
 
+    /// Tags are numbered from 0 up to the count.
     virtual int GetTagCount() = 0;
     virtual const char* GetTagName(int tag) = 0;
     /// `NoHandle` when the model has no such tag.
@@ -117,12 +120,14 @@ public:
     /// Three to a triangle.
     virtual const int* GetIndices() = 0;
     virtual uint32_t GetIndexCount() = 0;
+    /// In the frame that `IsWorldSpace` answered for.
     virtual XVec3 GetVertex(int index) = 0;
 
     /// Empties the mesh, making one first when the pointer is null. The caller releases it.
     virtual void BeginMarkMesh(IXMarkMesh** mesh) = 0;
     /// A mark over `count` of the model's triangles, with six texture coordinates each. False when the mesh is full.
     virtual bool AddMark(int texture, uint32_t color, int count, const int* triangles, const float* coordinates) = 0;
+    /// Closes what `BeginMarkMesh` opened; the marks then show.
     virtual void EndMarkMesh() = 0;
 
 protected:
@@ -150,6 +155,7 @@ public:
     virtual void Slot25(int value, int channel) = 0;
     /// Runs nothing: it tells whether the animation carries commands.
     virtual bool RunAnimCommand(int kind, int animation) = 0;
+    /// Fills the list afresh with the commands met after frame `from` up to `to`, across the wrap when `to` is less.
     virtual void GetAnimCommands(int kind, int animation, float from, float to, XAnimCommandList* commands) = 0;
 
     /// The particles that the level hung on this model, or null.
