@@ -6,7 +6,7 @@
 enum class EEntityEvent : int32_t
 {
     Sound = 1,        ///< Sound slot, sound name.
-    SwipeOn = 85,     ///< Swipe id, shader, first tag, second tag, life time, colour.
+    SwipeOn = 85,     ///< Swipe id, first tag, second tag, shader, life time, colour.
     SwipeOff = 86,    ///< Swipe id.
     AttachModel = 197 ///< Model, tag, life time, command time, key.
 };

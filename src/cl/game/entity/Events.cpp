@@ -92,7 +92,7 @@ void CClEnt::ProcessEvent(CEvent* event)
     case EEntityEvent::SwipeOn:
         if (SpeaksFor(*event, 1))
         {
-            g_pCLFX->SwipeOn(this, args.GetToken(2), args.GetToken(3), args.GetToken(4), args.GetFloat(5),
+            g_pCLFX->SwipeOn(this, args.GetToken(4), args.GetToken(2), args.GetToken(3), args.GetFloat(5),
                              args.GetInteger(1), ParseUnsigned(args.GetToken(6)));
         }
         break;

@@ -1,5 +1,7 @@
 #include "cl/game/ClEntManager.h"
 #include "cl/game/entity/EntityMarks.h"
+#include "shared/system/Event.h"
+#include "shared/system/Numeric.h"
 #include "tests/support/ClientTest.h"
 
 #include <climits>
@@ -166,6 +168,35 @@ TEST_F(EntityLifeTest, AnimationRunsItsCommandsAndTakesAwayWhatItAttached)
     play(2, 0.95f);
     EXPECT_EQ(engine.sound.CountStarted("jump"), 0);
     EXPECT_TRUE(engine.render.FindInstances("knife").empty());
+}
+
+TEST_F(EntityLifeTest, BladeSwipesOnlyForTheSecondChannel)
+{
+    const auto post = [this](EEntityEvent type, EEventSource source, const char* command) {
+        std::unique_ptr<CEvent> event = CEventPool::Create();
+        event->m_nType = ToUnderlying(type);
+        event->m_dwSource = ToUnderlying(source);
+        event->m_Args.Tokenize(command);
+        Entities().PostEvent(Number, event.release());
+    };
+    constexpr const char* swing = "swipeon 3 knife knifetip blade_swipe 0.5 0x7f102030";
+
+    post(EEntityEvent::SwipeOn, EEventSource::Channel0, swing);
+    Frames(4);
+    EXPECT_TRUE(Beams("blade_swipe").empty());
+
+    post(EEntityEvent::SwipeOn, EEventSource::Channel1, swing);
+    Frames(4);
+    const auto ribbon = Beams("blade_swipe");
+    ASSERT_FALSE(ribbon.empty());
+    EXPECT_EQ(engine.frame.VerticesOf(ribbon[0])[0].color, 0x7F102030u);
+
+    post(EEntityEvent::SwipeOff, EEventSource::Channel0, "swipeoff 3");
+    Frames(40);
+    EXPECT_FALSE(Beams("blade_swipe").empty());
+    post(EEntityEvent::SwipeOff, EEventSource::Channel1, "swipeoff 3");
+    Frames(40);
+    EXPECT_TRUE(Beams("blade_swipe").empty());
 }
 
 TEST_F(EntityLifeTest, RagdollBlendsForOneTickAndThenHolds)
