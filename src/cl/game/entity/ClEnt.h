@@ -159,6 +159,6 @@ private:
     float m_fLastFlameTime = 0;
     std::unique_ptr<CRagdollData> m_pRagdoll;
     std::unique_ptr<CEntityMarks> m_pMarks;
-    XModelAttachment m_WeaponAttachment;
+    XModelAttachment m_WeaponAttachment{.m_Private = {}}; ///< Of which the client fills only the first block.
     TEntitySounds m_Sounds;
 };

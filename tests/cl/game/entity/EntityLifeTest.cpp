@@ -77,6 +77,10 @@ TEST_F(EntityLifeTest, IsDrawnMidwayWithWeaponAndItemThenCulledThenKilled)
     // His hand is at (200, 1260, -150), the rifle's grip at (530, 20, -12.5).
     EXPECT_LT(Distance(engine.render.GetModel(weapon)->GetOrigin(), {5670, 1340, -137.5f}), 0.1f);
     EXPECT_LT(Distance(engine.render.GetModel(item)->GetOrigin(), {6000, 1850, 0}), 0.1f);
+    const XModelAttachment& held = engine.render.GetModel(weapon)->m_Attachment;
+    EXPECT_EQ(held.m_Primary, (XModelAttachment::TBlock{0, 0, 0, 1, 0, 0}));
+    EXPECT_EQ(held.m_Private, XModelAttachment::TBlock{});
+    EXPECT_FALSE(held.m_bOwnMaster);
 
     Tick([] { State().origin = {-5000, 0, 0}; });
     Frame();

@@ -3,6 +3,7 @@
 #include "cl/game/entity/LocalEntPool.h"
 #include "tests/support/EngineTest.h"
 
+#include <algorithm>
 #include <climits>
 #include <vector>
 
@@ -69,7 +70,14 @@ TEST_F(EntityStorageTest, OldestMarkMakesRoomAndComesBackBlank)
     XCLEntityMark* const oldest = marks.Allocate();
     oldest->SetTriangleCount(31);
     oldest->Coordinates()[31 * 6 - 1] = 1;
-    EXPECT_NE(marks.Allocate(), oldest);
+    // Thirty triangles still fit in place, with all six coordinates of each.
+    XCLEntityMark& inPlace = *marks.Allocate();
+    EXPECT_NE(&inPlace, oldest);
+    inPlace.SetTriangleCount(30);
+    std::ranges::fill(inPlace.Triangles(), 7);
+    std::ranges::fill(inPlace.Coordinates(), 0.5f);
+    EXPECT_EQ(inPlace.Triangles()[29], 7);
+    EXPECT_EQ(inPlace.Coordinates()[179], 0.5f);
 
     EXPECT_EQ(marks.Allocate(), oldest);
     EXPECT_TRUE(oldest->Triangles().empty());
