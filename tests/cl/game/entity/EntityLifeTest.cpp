@@ -203,6 +203,36 @@ TEST_F(EntityLifeTest, BladeSwipesOnlyForTheSecondChannel)
     EXPECT_TRUE(Beams("blade_swipe").empty());
 }
 
+TEST_F(EntityLifeTest, SuspendedEntityLetsItsSoundsPlayOutButAPauseKeepsItAwake)
+{
+    engine.SetPaused(true);
+    Ent().Suspend();
+    EXPECT_FALSE(Ent().IsSuspended());
+    engine.SetPaused(false);
+
+    Tick([] { State().loopSound = gm->pSound->PlayEventSound("waves/loop"); });
+    Frame();
+    ASSERT_TRUE(engine.sound.m_Channels.at(Ent().m_Loop.m_hChannel).playing);
+    const auto shout = [this](const char* sound) {
+        Entities().SetEntitySound(Number, 2, gm->pSound->PlayEventSound(sound));
+    };
+    shout("waves/a");
+    shout("waves/b");
+    EXPECT_EQ(engine.sound.CountStarted("waves/b"), 0);
+
+    Ent().Suspend();
+    EXPECT_FALSE(engine.sound.m_Channels.at(Ent().m_Loop.m_hChannel).playing);
+    shout("waves/b");
+    std::string playing;
+    for (const auto& [channel, voice] : engine.sound.m_Channels)
+        playing += voice.playing && !voice.looping ? voice.name + ' ' : "";
+    EXPECT_EQ(playing, "waves/a waves/b ");
+
+    State().origin = {5000, 0, 300};
+    Ent().Resume();
+    EXPECT_EQ(Ent().m_vOrigin, XVec3(5000, 0, 300));
+}
+
 TEST_F(EntityLifeTest, RagdollBlendsForOneTickAndThenHolds)
 {
     const auto turn = [&] {

@@ -84,6 +84,18 @@ TEST_F(EntityStorageTest, OldestMarkMakesRoomAndComesBackBlank)
     EXPECT_EQ(CEntityMarks(0).Allocate(), nullptr);
 }
 
+TEST_F(EntityStorageTest, BoxOfAnEnginePlacedModelIsTheOneItKeepsInTheWorld)
+{
+    CClEnt ent;
+    ent.m_vOrigin = {100, 0, 0};
+    EXPECT_EQ(ent.WorldBBox(), (XBBox{{90, -10, -10}, {110, 10, 10}}));
+
+    ent.m_Current.model = PlacedInstanceFlag | 5;
+    ent.m_WorldBox = {{10, 0, 0}, {30, 20, 40}};
+    EXPECT_EQ(ent.LocalBBox(), (XBBox{{-10, -10, -20}, {10, 10, 20}}));
+    EXPECT_EQ(ent.WorldBBox(), ent.m_WorldBox);
+}
+
 TEST_F(EntityStorageTest, WalkOverLocalEntitiesSurvivesTheLossOfTheNext)
 {
     CLocalEntPool pool;
