@@ -1,5 +1,6 @@
 #include "cl/game/ClEntManager.h"
 #include "cl/game/entity/EntityMarks.h"
+#include "cl/vid/fx/CLFXManager.h"
 #include "shared/system/Event.h"
 #include "shared/system/Numeric.h"
 #include "tests/support/ClientTest.h"
@@ -231,6 +232,23 @@ TEST_F(EntityLifeTest, SuspendedEntityLetsItsSoundsPlayOutButAPauseKeepsItAwake)
     State().origin = {5000, 0, 300};
     Ent().Resume();
     EXPECT_EQ(Ent().m_vOrigin, XVec3(5000, 0, 300));
+}
+
+TEST_F(EntityLifeTest, FlamethrowerLightsAtMostEveryThirdOfASecond)
+{
+    const auto flames = [] {
+        Ent().FlameRequest();
+        int count = 0;
+        for (const XCLEffect& fx : g_pCLFX->Effects())
+            count += fx.m_nID == EEffect::ShootFlamethrower;
+        return count;
+    };
+    Frame(1000);
+    EXPECT_EQ(flames(), 1);
+    Frame(200);
+    EXPECT_EQ(flames(), 1);
+    Frame(200);
+    EXPECT_EQ(flames(), 2);
 }
 
 TEST_F(EntityLifeTest, RagdollBlendsForOneTickAndThenHolds)
