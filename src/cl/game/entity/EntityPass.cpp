@@ -185,8 +185,8 @@ void DrawDebugAxes(const CEntityState& state)
     XVec3 forward, up, left;
     state.angles.AngleVectors(&forward, &up, &left);
     gm->pDraw2D->DrawLine(state.origin, state.origin + forward * length, ColorRed);
-    gm->pDraw2D->DrawLine(state.origin, state.origin + up * length, ColorGreen);
-    gm->pDraw2D->DrawLine(state.origin, state.origin + left * length, ColorBlue);
+    gm->pDraw2D->DrawLine(state.origin, state.origin - left * length, ColorGreen);
+    gm->pDraw2D->DrawLine(state.origin, state.origin + up * length, ColorBlue);
 }
 
 void DrawEntityOverlays(CEntityTable& entities)

@@ -130,4 +130,15 @@ TEST_F(DeathTest, AGameOverBringsUpTheLevelsPicture)
     Frames(5, 50);
     EXPECT_EQ(PictureAlpha(), 255);
 }
+
+TEST_F(DeathTest, WithoutAFadeTimeThePictureComesUpWhole)
+{
+    engine.variables.SetFloat("cl_death_screen_fade_time", 0);
+    engine.variables.SetInt("sv_levelresult", 5);
+    Send({.type = EClientFX::GameOver});
+    Frames(16, 50);
+    EXPECT_EQ(PictureAlpha(), -1);
+    Frames(1, 50);
+    EXPECT_EQ(PictureAlpha(), 255) << "850 ms after the game over";
+}
 } // namespace

@@ -4,6 +4,8 @@
 #include "tests/cl/game/PlayingTest.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -210,6 +212,56 @@ TEST_F(ViewTest, WhatIsFarAndSmallIsLeftOutExceptInACutScene)
     EXPECT_EQ(engine.variables.GetInt("sv_levelresult"), 2);
     EXPECT_STREQ(engine.variables.GetString("g_loadmap"), "arena");
     EXPECT_STREQ(engine.variables.GetString("cl_nextlevel"), "");
+}
+
+TEST_F(ViewTest, RoomsAreSeenFromTheListenersRoomButNotFromRoomZeroNorInACutScene)
+{
+    // The yard and the hall touch; the cellar lies apart.
+    engine.geometry.m_Rooms = {{.name = "yard", .bounds = {{0, 0, 0}, {1000, 1000, 1000}}},
+                               {.name = "hall", .bounds = {{1000, 0, 0}, {2000, 1000, 1000}}},
+                               {.name = "cellar", .bounds = {{5000, 0, 0}, {6000, 1000, 1000}}}};
+    const auto enter = [&](int room) {
+        Tick([&] { Entities().Ent(PlayerEntity)->m_Current.room = room; });
+        Frames(2);
+    };
+
+    enter(1);
+    EXPECT_TRUE(g_pCEM->IsRoomVisible(1));
+    EXPECT_TRUE(g_pCEM->IsRoomVisible(2));
+    EXPECT_FALSE(g_pCEM->IsRoomVisible(3));
+
+    // Asked of room 0, the engine would list room 0 itself.
+    enter(0);
+    EXPECT_FALSE(g_pCEM->IsRoomVisible(0));
+
+    enter(2);
+    EXPECT_TRUE(g_pCEM->IsRoomVisible(1));
+    player.move.viewType = EViewType::CutScene;
+    Play(FrameMs);
+    EXPECT_FALSE(g_pCEM->IsRoomVisible(1));
+    EXPECT_FALSE(g_pCEM->IsRoomVisible(2));
+}
+
+TEST_F(ViewTest, AnEntitysAxesShowForwardRightAndUp)
+{
+    const XVec3 origin{5000, 0, 7000};
+    SpawnEntity(5, origin);
+    Command("cl_debug_entity_orgs 1");
+    Frame();
+
+    std::vector<std::pair<XVec3, uint32_t>> axes;
+    for (const host::TLine& line : engine.frame.lines)
+    {
+        if (line.start == origin)
+            axes.emplace_back(line.end - origin, line.color);
+    }
+    ASSERT_EQ(axes.size(), 3u);
+    EXPECT_TRUE(IsNear(axes[0].first, {1000, 0, 0}));
+    EXPECT_EQ(axes[0].second, 0xFFFF0000);
+    EXPECT_TRUE(IsNear(axes[1].first, {0, 0, -1000})) << "right is away from +Z, the left";
+    EXPECT_EQ(axes[1].second, 0xFF00FF00);
+    EXPECT_TRUE(IsNear(axes[2].first, {0, 1000, 0}));
+    EXPECT_EQ(axes[2].second, 0xFF0000FF);
 }
 
 TEST_F(ViewTest, AUsableEntityHasAFrameThatPalesWithDistanceAndLingers)
