@@ -94,6 +94,26 @@ TEST_F(EntitySoundsTest, FartherShotGivesWay)
     EXPECT_EQ(Newest().position, XVec3(3000, 0, 0));
 }
 
+TEST_F(EntitySoundsTest, AFrameOfTooManyShotsEndsTheLeastImportant)
+{
+    // Four shots from one spot, one too many for the default limit of three a frame.
+    const std::string_view shots = "ecgd";
+    const int priorities[] = {500, 300, 700, 400};
+    for (int index = 0; index < 4; ++index)
+    {
+        const char name = shots[static_cast<size_t>(index)];
+        engine.sound.GetSoundInfo(engine.sound.Precache({&name, 1}))->m_nPriority = priorities[index];
+        if (index > 0)
+            SpawnEntity(Speaker + index, {3000, 0, 0});
+    }
+    for (int index = 0; index < 4; ++index)
+        Play(Speaker + index, 1, shots.substr(static_cast<size_t>(index), 1));
+    ASSERT_EQ(Playing(), "ecgd");
+
+    Frame();
+    EXPECT_EQ(Playing(), "egd");
+}
+
 TEST_F(EntitySoundsTest, SoundFollowsItsEntityBehindAnObstacle)
 {
     constexpr int wall = 1;
