@@ -186,6 +186,38 @@ TEST_F(MessagesTest, ANewObjectiveIsAnnouncedOnceAndFades)
     EXPECT_TRUE(Printed("key (accomplished)"));
 }
 
+TEST_F(MessagesTest, WithoutTheHUDsListTheObjectivesShowWhileTheKeyIsHeldAndFadeAfter)
+{
+    for (const auto& [key, text] : {std::pair{"objective_header", u"Objectives"}, {"gate", u"Gate"}, {"key", u"Key"}})
+        engine.books.Add(key, text, GameBook);
+    Say("gate", NoEntity, ObjectiveQueue);
+    engine.variables.SetString("game_objectives", "gate key");
+    engine.variables.SetInt("game_objectives_acmpl", 2);
+    const auto shown = [&] { return CTextReader("font/kbfsmf").Read(engine.frame); };
+
+    Command("playerlist_on");
+    Frame();
+    EXPECT_TRUE(shown().empty()) << "the HUD shows them by default";
+
+    engine.variables.SetInt("cl_use_hud_objectives", 0);
+    Frame(100);
+    ASSERT_EQ(shown().size(), 3u);
+    EXPECT_EQ(shown()[0].text, "Objectives");
+    EXPECT_EQ(shown()[0].color, 0xFFC0C0C0);
+    EXPECT_EQ(shown()[1].text, "Gate");
+    EXPECT_EQ(shown()[1].color, 0xFF00C0C0) << "pending";
+    EXPECT_EQ(shown()[2].text, "Key");
+    EXPECT_EQ(shown()[2].color, 0xFF004000) << "accomplished";
+
+    // Half of the second after the release: alpha 0.5.
+    Command("playerlist_off");
+    Frames(5, 100);
+    ASSERT_EQ(shown().size(), 3u);
+    EXPECT_EQ(shown()[1].color, 0x7F00C0C0);
+    Frames(6, 100);
+    EXPECT_TRUE(shown().empty());
+}
+
 TEST_F(MessagesTest, PickUpsFillInTheBooksTexts)
 {
     engine.books.Add("SYS_diaryupdated", u"100%d", GameBook);
