@@ -218,6 +218,41 @@ TEST_F(MessagesTest, WithoutTheHUDsListTheObjectivesShowWhileTheKeyIsHeldAndFade
     EXPECT_TRUE(shown().empty());
 }
 
+TEST_F(MessagesTest, TheServerSetsHintsCaptionsNamesAndTheRoomsSound)
+{
+    // A caption fades out before it changes.
+    const auto send = [&](const CClientFX& message) {
+        Send(message);
+        Play(400);
+    };
+    send({.entity = 1, .type = EClientFX::UseHint, .param = 0});
+    EXPECT_EQ(TextOf("technics_use"), "E  Take the controls");
+    EXPECT_EQ(TextOf("technics_use_back"), "E  Take the controls");
+    send({.entity = 1, .type = EClientFX::UseHint, .param = 7});
+    EXPECT_EQ(TextOf("technics_use"), "E  Take the controls") << "no such hint";
+    send({.entity = 0, .type = EClientFX::UseHint, .param = 40});
+    EXPECT_EQ(TextOf("technics_use"), "");
+    EXPECT_EQ(TextOf("technics_use_back"), "");
+
+    engine.books.Add("caption", u"Depot <$use_on$>", GameBook);
+    send({.type = EClientFX::PlaceAndTime, .text = "caption"});
+    EXPECT_EQ(TextOf("place_and_time"), "Depot <$use_on$>");
+
+    send({.entity = 77, .type = EClientFX::EntityInfo, .text = "Guard"});
+    EXPECT_TRUE(Printed("SetEntityInfo : entity 77 does not exists"));
+    EXPECT_EQ(TextOf("namestring"), "");
+    send({.entity = PlayerEntity, .type = EClientFX::EntityInfo, .text = "Hans"});
+    EXPECT_EQ(TextOf("namestring"), "Hans");
+
+    const host::TMixer& mixer = engine.sound.m_Mixer;
+    send({.entity = 51, .type = EClientFX::MasterFilter});
+    EXPECT_FLOAT_EQ(mixer.timeScale, 0.2f);
+    send({.type = EClientFX::RoomEnvironment, .text = "cave"});
+    EXPECT_EQ(mixer.environment, 3);
+    send({.type = EClientFX::RoomEnvironment, .text = "nowhere"});
+    EXPECT_EQ(mixer.environment, 3);
+}
+
 TEST_F(MessagesTest, PickUpsFillInTheBooksTexts)
 {
     engine.books.Add("SYS_diaryupdated", u"100%d", GameBook);
