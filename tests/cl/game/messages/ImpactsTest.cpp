@@ -146,6 +146,20 @@ TEST_F(ImpactsTest, SettingSaysWhoseWeaponsThrowCases)
     }
 }
 
+TEST_F(ImpactsTest, ALevelCleanUpLeavesNoEffectNorCase)
+{
+    Shoot(2);
+    Eject(Shooter);
+    Frame();
+    ASSERT_GT(Count(EEffect::HitWood), 0);
+    ASSERT_EQ(Cases().size(), 1u);
+
+    Send({.type = EClientFX::LevelCleanUp});
+    Frame();
+    EXPECT_TRUE(g_pCLFX->Effects().begin() == g_pCLFX->Effects().end());
+    EXPECT_TRUE(Cases().empty());
+}
+
 TEST_F(ImpactsTest, HitAndBrassFreezeInAPauseAndSurviveASavedGame)
 {
     const auto ageOfHit = [] {
