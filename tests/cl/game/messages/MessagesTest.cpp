@@ -218,7 +218,7 @@ TEST_F(MessagesTest, WithoutTheHUDsListTheObjectivesShowWhileTheKeyIsHeldAndFade
     EXPECT_TRUE(shown().empty());
 }
 
-TEST_F(MessagesTest, TheServerSetsHintsCaptionsNamesAndTheRoomsSound)
+TEST_F(MessagesTest, TheServerSetsHintsCaptionsNamesTheRoomsSoundAndPartsOfTheLevel)
 {
     // A caption fades out before it changes.
     const auto send = [&](const CClientFX& message) {
@@ -251,6 +251,11 @@ TEST_F(MessagesTest, TheServerSetsHintsCaptionsNamesAndTheRoomsSound)
     EXPECT_EQ(mixer.environment, 3);
     send({.type = EClientFX::RoomEnvironment, .text = "nowhere"});
     EXPECT_EQ(mixer.environment, 3);
+
+    send({.entity = 1, .type = EClientFX::RenderSwitchByName, .text = "bridge"});
+    send({.entity = 4, .type = EClientFX::RenderSwitchById, .param = 0});
+    EXPECT_TRUE(engine.render.m_NamedSwitches.at("bridge"));
+    EXPECT_FALSE(engine.render.m_NumberedSwitches.at(4));
 }
 
 TEST_F(MessagesTest, PickUpsFillInTheBooksTexts)
