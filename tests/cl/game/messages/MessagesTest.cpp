@@ -218,7 +218,7 @@ TEST_F(MessagesTest, WithoutTheHUDsListTheObjectivesShowWhileTheKeyIsHeldAndFade
     EXPECT_TRUE(shown().empty());
 }
 
-TEST_F(MessagesTest, TheServerSetsHintsCaptionsNamesTheRoomsSoundAndPartsOfTheLevel)
+TEST_F(MessagesTest, TheServerSetsHintsCaptionsNamesSoundsWeaponsAndPartsOfTheLevel)
 {
     // A caption fades out before it changes.
     const auto send = [&](const CClientFX& message) {
@@ -256,6 +256,15 @@ TEST_F(MessagesTest, TheServerSetsHintsCaptionsNamesTheRoomsSoundAndPartsOfTheLe
     send({.entity = 4, .type = EClientFX::RenderSwitchById, .param = 0});
     EXPECT_TRUE(engine.render.m_NamedSwitches.at("bridge"));
     EXPECT_FALSE(engine.render.m_NumberedSwitches.at(4));
+
+    // A weapon that a remote server names is loaded first; one's own server has loaded it already.
+    for (const auto& [localhost, weapon] : {std::pair{0, EWeaponId::Mp40}, {1, EWeaponId::Ppsh}})
+    {
+        engine.variables.SetInt("sv_localhost", localhost);
+        send({.entity = ToUnderlying(weapon), .type = EClientFX::RegisterWeapon});
+        EXPECT_EQ(engine.game.weapons.m_Remote.contains(weapon), localhost == 0);
+        EXPECT_TRUE(engine.game.itemsTables.m_Weapons.contains(weapon));
+    }
 }
 
 TEST_F(MessagesTest, PickUpsFillInTheBooksTexts)
