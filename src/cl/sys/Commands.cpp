@@ -2,6 +2,7 @@
 
 #include "cl/game/ClEntManager.h"
 #include "cl/game/map/MapView.h"
+#include "cl/game/rooms/Obstacles.h"
 #include "cl/hud/HUD.h"
 #include "cl/sys/Cvars.h"
 #include "cl/sys/DevTools.h"
@@ -359,8 +360,7 @@ void Cmd_lua_debugger(const Args& args)
 void Cmd_reload_obstacles(const Args&)
 {
     gm->SND_GetObstacles()->Load("scripts/obstacles.cfg");
-    if (g_pDevTools)
-        g_pDevTools->OnObstaclesReloaded();
+    ReloadObstacles();
 }
 
 /// The commands that press and release one button.

@@ -95,4 +95,27 @@ TEST_F(RoomsTest, BadLineIsReportedAndEndsTheReading)
     EXPECT_EQ(g_pCEM->m_Rooms.m_Records[3].m_nEAXPreset, -1);
 }
 
+TEST_F(RoomsTest, AnUnclosedBlockStillCountsAndALongNameIsCut)
+{
+    WriteFile("rooms", "room yard {\nAmbient \"" + std::string(200, 'a') + "\"\nEAXPreset cave\n");
+    EXPECT_EQ(LoadRoomsInformation("rooms"), ERoomsFileResult::BadLine);
+    EXPECT_TRUE(Printed("line 4: expected '}'"));
+
+    const CClientRoom& yard = g_pCEM->m_Rooms.m_Records[1];
+    EXPECT_EQ(yard.m_nEAXPreset, 8);
+    EXPECT_EQ(yard.m_Ambient.View(), "waves/" + std::string(121, 'a'));
+}
+
+TEST_F(RoomsTest, ReloadedObstaclesAreKnownByTheirNewNames)
+{
+    Load("room_absticle[ yard, hall ] = wall");
+    EXPECT_EQ(g_Absticles.GetRoomAbsticles(1, 2), Wall);
+
+    WriteFile("scripts/obstacles.cfg", "fog 0.9\ndoor 0.5\n");
+    Command("reload_obstacles");
+    Load("room_absticle[ yard, hall ] = door");
+    EXPECT_EQ(g_Absticles.GetRoomAbsticles(1, 2), 1);
+    EXPECT_STREQ(g_Absticles.GetAbsticleNameByValue(0), "fog");
+}
+
 } // namespace
