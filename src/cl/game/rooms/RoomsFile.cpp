@@ -93,6 +93,8 @@ private:
             return ReadSoundName(m_Room.m_Ambient);
         if (name == "SoundTrack")
             return ReadSoundName(m_Room.m_SoundTrack);
+        if (name.empty())
+            return Report("expected '}'");
         return Report("can't find property '%s'", name);
     }
 

@@ -3,6 +3,7 @@
 #include "cl/ui/FormManager.h"
 #include "cl/ui/base/Form.h"
 #include "cl/ui/controls/Control.h"
+#include "cl/vid/fx/CLFXManager.h"
 #include "shared/engine/GameClientInfo.h"
 #include "shared/game/WeaponId.h"
 #include "shared/system/Media.h"
@@ -282,6 +283,16 @@ TEST_F(MessagesTest, PickUpsFillInTheBooksTexts)
     engine.ClearHistory();
     Send({.entity = 6, .type = EClientFX::ObtainPowerup});
     EXPECT_TRUE(engine.sound.m_Started.empty());
+
+    // Rage changes the text but not the sound; a weapon that the engine does not know is still named.
+    engine.books.Add("SYS_wpnpickedup", u"Got %s", GameBook);
+    g_pCLFX->SetRage(ERage::Berserk);
+    Send({.entity = 25, .type = EClientFX::ObtainHealth});
+    Send({.entity = 77, .type = EClientFX::ObtainWeapon});
+    Frame();
+    for (const char* line : {"Rage: health +25", "Got something"})
+        EXPECT_TRUE(IsWritten(line)) << line;
+    EXPECT_EQ(engine.sound.CountStarted("pickup_health"), 1);
 }
 
 TEST_F(MessagesTest, ADeathIsToldWithNamesAndGenders)
