@@ -1,3 +1,6 @@
+#include "cl/game/rooms/Obstacles.h"
+#include "shared/engine/Main.h"
+#include "shared/engine/Sound.h"
 #include "tests/cl/game/PlayingTest.h"
 
 namespace
@@ -106,5 +109,32 @@ TEST_F(MixingTest, TheServerSteersMusicPointSoundsAndAmbience)
     Entities().Ent(PlayerEntity)->m_Current.room = 2;
     Play(FrameMs);
     EXPECT_EQ(engine.sound.m_Mixer.ambient, "drip");
+    Send({.type = EClientFX::RoomAmbient, .param = MaxRooms, .text = "gale"});
+    Send({.type = EClientFX::RoomAmbient, .param = -1, .text = "gale"});
+    EXPECT_EQ(engine.sound.m_Mixer.ambient, "drip");
+}
+
+TEST_F(MixingTest, APointSoundInAnUnseenRoomIsHeardThroughWhatLiesBetween)
+{
+    constexpr int wall = 1;
+    *g_Absticles.GetRoomAbsticlesPtr(2, 3) = wall;
+    g_pCEM->ChangeRoomTo(2);
+    TRooms& rooms = g_pCEM->m_Rooms;
+    const auto obstacleOfBell = [&](int room) {
+        const auto bell = static_cast<uint32_t>(engine.sound.Precache("waves/bell"));
+        Send({.entity = 255, .type = EClientFX::PointSound, .param = room, .extra = bell});
+        EXPECT_EQ(engine.sound.m_Channels.rbegin()->second.volume, 1);
+        return engine.sound.m_Channels.rbegin()->second.obstacle;
+    };
+
+    rooms.m_nVisible = 0;
+    EXPECT_EQ(obstacleOfBell(3), wall);
+    rooms.m_anVisible[0] = 3;
+    rooms.m_nVisible = 1;
+    EXPECT_EQ(obstacleOfBell(3), gm->SND_GetObstacles()->GetListenerState());
+
+    const size_t channels = engine.sound.m_Channels.size();
+    Send({.entity = 255, .type = EClientFX::PointSound, .param = 3, .extra = 999999});
+    EXPECT_EQ(engine.sound.m_Channels.size(), channels);
 }
 } // namespace
