@@ -122,7 +122,7 @@ void ArchiveVisibility(CMedia& media, int slot)
 }
 
 /// A HUD without the slot has no record for it.
-void ArchiveHeight(CMedia& media, const char* name)
+void ArchiveVerticalPosition(CMedia& media, const char* name)
 {
     if (CHUDSlot* const slot = CHUD::ms_pHUD->FindSlot(name))
     {
@@ -141,8 +141,8 @@ void ArchiveHUDSlots(CMedia& media, THUDBinding& slots)
     ArchiveText(media, dialog);
     ArchiveVisibility(media, dialog);
     ArchiveVisibility(media, slots[DialogBack]);
-    ArchiveHeight(media, dialogName);
-    ArchiveHeight(media, THUDBinding::NameOf(DialogBack));
+    ArchiveVerticalPosition(media, dialogName);
+    ArchiveVerticalPosition(media, THUDBinding::NameOf(DialogBack));
 
     ArchiveVisibility(media, slots[Berserk]);
     ArchiveVisibility(media, slots[Sniper]);
