@@ -37,6 +37,8 @@ public:
     static inline constinit CMapView* ms_pMap = nullptr;
 
 private:
+    static constexpr int MaxMapObjects = 128; ///< Those beyond are dropped.
+
     struct TMapObject
     {
         IXModel* m_pModel = nullptr;
@@ -52,7 +54,7 @@ private:
     float m_fMaxDistance = 0;
     float m_fMinDistance = 0;
     XBBox m_Bounds;
-    std::array<TMapObject, 128> m_aObjects;
+    std::array<TMapObject, MaxMapObjects> m_aObjects;
     int m_nObjects = 0;
     XViewer m_Viewer;
     int m_hShade = NoHandle;
