@@ -41,6 +41,9 @@ constexpr int String = 8;
 class CBaseInterpriter : public CTextSource
 {
 public:
+    /// The message of a failure that its reader did not explain.
+    static constexpr const char* ScriptError = "Script Error";
+
     CBaseInterpriter();
 
     /// Records a message at the last word read.

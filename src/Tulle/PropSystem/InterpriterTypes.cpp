@@ -80,6 +80,12 @@ int CBaseInterpriter::loAddTypes()
 {
     int result = ExpectWord("{");
     while (result == xOK && !AcceptWord("}"))
+    {
+        // A declaration cut off by the end of the text fails without a word of its own.
+        const size_t messages = m_Messages.size();
         result = ReadDeclaration(*this);
+        if (result != xOK && m_Messages.size() == messages)
+            SendMessageA(EMessageLevel::TextError, result, ScriptError);
+    }
     return result;
 }

@@ -22,7 +22,6 @@ namespace
 {
 
 constexpr std::string_view ParentProperty = "parent";
-constexpr const char* ScriptError = "Script Error";
 
 const char* AddressText(const void* object)
 {
@@ -31,7 +30,7 @@ const char* AddressText(const void* object)
 
 int ReportScriptError()
 {
-    ReportRunError(ScriptError);
+    ReportRunError(CBaseInterpriter::ScriptError);
     return xError;
 }
 
@@ -91,7 +90,7 @@ int CObjWithProps::ReadState(CBaseInterpriter& in, TReadInfoStruct& read)
         if (const int result = ReadLine(*this, in, *links))
         {
             if (in.m_Messages.size() == messages)
-                in.SendMessageA(EMessageLevel::TextError, result, ScriptError);
+                in.SendMessageA(EMessageLevel::TextError, result, CBaseInterpriter::ScriptError);
             in.SetTextOffset(lineStart); // The brace itself may have been taken for a value.
             SkipRestOfBlock(in);
             return result;

@@ -80,10 +80,11 @@ TEST_F(TulleHost, ABitmapIsWrittenBottomRowFirst)
 TEST_F(TulleHost, AGarbledScriptTellsItsLineAndColumn)
 {
     const std::string script = "type\r\n{\r\n\tTSide = _enum { left = 0, right = 5 }\r\n\tTByte = _int [1];\r\n}\r\n";
+    int result = 0;
     const auto read = [&](const std::string& text) {
         WriteFile("types.txt", text);
         CBaseInterpriter reader;
-        reader.AddBaseTypesFromFile("types.txt");
+        result = reader.AddBaseTypesFromFile("types.txt");
         return reader.m_Messages.empty() ? ""s : reader.m_Messages.front().Describe();
     };
 
@@ -91,12 +92,21 @@ TEST_F(TulleHost, AGarbledScriptTellsItsLineAndColumn)
     EXPECT_EQ(read(std::string(script).replace(sign, 1, "?")),
               "Offset 55, (11:3) : Event 3, Code 4, '=' expected, but '?' found.\n");
     EXPECT_EQ(read(script.substr(0, sign)), "Offset 55, (10:3) : Event 3, Code 4, '=' expected, but '' found.\n");
+    EXPECT_EQ(read(script.substr(0, script.find("right"))),
+              "Offset 35, (30:2) : Event 3, Code 2, Script Error\n");
 
-    for (size_t at = 0; at < script.size(); ++at)
+    const size_t firstBreak = script.find('\r');
+    const size_t closing = script.rfind('}');
+    for (size_t at = firstBreak + 1; at < script.size(); ++at)
     {
-        read(script.substr(0, at));
+        const std::string message = read(script.substr(0, at));
+        EXPECT_EQ(result != 0, at <= closing) << at;
+        EXPECT_EQ(message.empty(), result == 0) << at;
         for (const char junk : "\"/9}\xFF\0"sv)
-            read(std::string(script).replace(at, 1, 1, junk));
+        {
+            const bool explained = !read(std::string(script).replace(at, 1, 1, junk)).empty();
+            EXPECT_TRUE(result == 0 || explained) << at << junk;
+        }
     }
 }
 
