@@ -1,6 +1,9 @@
 #include "Tulle/GUIShared/AdvIOStream.h"
 #include "Tulle/GUIShared/TextSource.h"
 #include "Tulle/PropSystem/Interpriter.h"
+#include "Tulle/PropSystem/ObjectsList.h"
+#include "Tulle/PropSystem/Types/TypesList.h"
+#include "Tulle/PropSystem/Types/TypesStorage.h"
 #include "Tulle/RendererWrapper/FontsCash.h"
 #include "Tulle/RendererWrapper/ImageInfo.h"
 #include "Tulle/Sys/Exports.h"
@@ -25,6 +28,31 @@ TEST_F(TulleHost, StartsOnceAndCanStartAgain)
 
     Initialize_Tulle();
     EXPECT_TRUE(Wrapper().GetDefaultFont().GetFont()->Loaded());
+}
+
+TEST_F(TulleHost, StartUpMakesOnlyWhatIsMissing)
+{
+    const TGUIExports first = g_GUIExports;
+    const CObjectsList* objects = g_pObjectsList.get();
+    ASSERT_NE(objects, nullptr);
+    EXPECT_EQ(first.pObjectsList, objects);
+    EXPECT_EQ(first.pTypesList, g_pTypesList.get());
+    EXPECT_EQ(first.pTypesStorage, &m_TypesStorage);
+
+    const int types = g_pTypesList->Count();
+    const TGUIExports* again = Get_TulleExports();
+    EXPECT_EQ(again, &g_GUIExports);
+    EXPECT_EQ(std::tuple(again->pObjectsList, again->pTypesList, again->pFontsCash, again->pClipBoard),
+              std::tuple(first.pObjectsList, first.pTypesList, first.pFontsCash, first.pClipBoard));
+    EXPECT_EQ(g_pTypesList->Count(), types);
+
+    Finalize_Tulle();
+    g_pObjectsList = MakeUnique<CObjectsList>(EMemoryTag::Toolkit);
+    const CObjectsList* hosts = g_pObjectsList.get();
+    Initialize_Tulle();
+    EXPECT_EQ(g_pObjectsList.get(), hosts);
+    EXPECT_EQ(g_GUIExports.pObjectsList, nullptr);
+    EXPECT_NE(g_GUIExports.pTypesList, nullptr);
 }
 
 TEST_F(TulleHost, ARunErrorAsksWhetherToGoOn)
