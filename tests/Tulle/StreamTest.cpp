@@ -14,6 +14,7 @@ class CMemoryStream : public CAdvIOStream
 public:
     std::string bytes;
     std::string calls;
+    size_t room = std::string::npos;
 
 private:
     int loReadFile(void* buffer, int size, int& done) override
@@ -24,8 +25,9 @@ private:
     }
     int loWriteFile(const void* buffer, int size, int& done) override
     {
-        bytes.append(static_cast<const char*>(buffer), done = size);
-        return 0;
+        done = static_cast<int>(std::min<size_t>(size, room - bytes.size()));
+        bytes.append(static_cast<const char*>(buffer), done);
+        return done == size ? 0 : EndOfBytes;
     }
     uint8_t loErrorManager(const XStr& message, uint32_t) override
     {
@@ -34,6 +36,8 @@ private:
     }
     void BeforeRead(const void*, int) override { calls += "before "; }
     void AfterRead(const void*, int) override { calls += "after "; }
+    void BeforeWrite(const void*, int) override { calls += "before "; }
+    void AfterWrite(const void*, int) override { calls += "after "; }
     void FatalExit(const XStr&, int) override { calls += "fatal "; }
 };
 
@@ -73,19 +77,25 @@ TEST_F(Streams, FlagsDecideWhatAFailureDoes)
 {
     using namespace StreamFlag;
     const std::tuple<uint32_t, int, std::string> cases[] = {
-        {0, EndOfBytes, "before [Read Failure] after "},
+        {0, EndOfBytes, "before [%s Failure] after "},
         {ReturnPlainCode | IgnoreFailure, -1000, "before "},
         {IgnoreFailure, 0, "before "},
-        {FailureIsFatal | SkipBeforeHook | SkipAfterHook, EndOfBytes, "fatal [Read Failure] "},
-        {Inherit | IgnoreFailure, EndOfBytes, "before [Read Failure] "},
+        {FailureIsFatal | SkipBeforeHook | SkipAfterHook, EndOfBytes, "fatal [%s Failure] "},
+        {Inherit | IgnoreFailure, EndOfBytes, "before [%s Failure] "},
     };
     for (const auto& [flags, result, calls] : cases)
     {
-        CMemoryStream stream;
-        stream.SetIOFlags(Read | SkipAfterHook);
+        CMemoryStream reading;
+        reading.SetIOFlags(Read | SkipAfterHook);
         char byte = 0;
-        EXPECT_EQ(stream.ReadBuf(&byte, 1, flags), result) << flags;
-        EXPECT_EQ(stream.calls, calls) << flags;
+        EXPECT_EQ(reading.ReadBuf(&byte, 1, flags), result) << flags;
+        EXPECT_EQ(reading.calls, Va(calls, "Read")) << flags;
+
+        CMemoryStream writing;
+        writing.SetIOFlags(Write | SkipAfterHook);
+        writing.room = 1;
+        EXPECT_EQ(writing.WriteBuf("ab", 2, flags), result) << flags;
+        EXPECT_EQ(writing.calls, Va(calls, "Write")) << flags;
     }
 }
 

@@ -71,41 +71,36 @@ void CAdvIOStream::CorrectStringFlags(uint32_t& stringFlags)
 
 int CAdvIOStream::ReadBuf(void* buffer, int size, uint32_t flags)
 {
-    CorrectGlobalFlags(flags);
-    if (!(flags & StreamFlag::SkipBeforeHook))
-        BeforeRead(buffer, size);
-
-    int done = 0;
-    const int result = loReadFile(buffer, size, done);
-    if (result != StreamResult::Ok)
-    {
-        if (const std::optional<int> settled = SettleFailure(flags))
-            return *settled;
-        ReportFailure("Read Failure", StreamResult::ReadFailure, flags);
-    }
-
-    if (!(flags & StreamFlag::SkipAfterHook))
-        AfterRead(buffer, size);
-    return result;
+    return Transfer({&CAdvIOStream::BeforeRead, &CAdvIOStream::AfterRead, "Read Failure", StreamResult::ReadFailure},
+                    buffer, size, flags, [&](int& done) { return loReadFile(buffer, size, done); });
 }
 
 int CAdvIOStream::WriteBuf(const void* buffer, int size, uint32_t flags)
 {
+    return Transfer(
+        {&CAdvIOStream::BeforeWrite, &CAdvIOStream::AfterWrite, "Write Failure", StreamResult::WriteFailure}, buffer,
+        size, flags, [&](int& done) { return loWriteFile(buffer, size, done); });
+}
+
+template <class Primitive>
+int CAdvIOStream::Transfer(const TDirection& direction, const void* buffer, int size, uint32_t flags,
+                           Primitive primitive)
+{
     CorrectGlobalFlags(flags);
     if (!(flags & StreamFlag::SkipBeforeHook))
-        BeforeWrite(buffer, size);
+        (this->*direction.m_pfnBefore)(buffer, size);
 
     int done = 0;
-    const int result = loWriteFile(buffer, size, done);
+    const int result = primitive(done);
     if (result != StreamResult::Ok)
     {
         if (const std::optional<int> settled = SettleFailure(flags))
             return *settled;
-        ReportFailure("Write Failure", StreamResult::WriteFailure, flags);
+        ReportFailure(direction.m_pFailure, direction.m_nStatus, flags);
     }
 
     if (!(flags & StreamFlag::SkipAfterHook))
-        AfterWrite(buffer, size);
+        (this->*direction.m_pfnAfter)(buffer, size);
     return result;
 }
 

@@ -147,6 +147,18 @@ protected:
     virtual void FatalExit(const XStr& message, int code);
 
 private:
+    /// What tells a read from a write.
+    struct TDirection
+    {
+        void (CAdvIOStream::*m_pfnBefore)(const void* buffer, int size);
+        void (CAdvIOStream::*m_pfnAfter)(const void* buffer, int size);
+        const char* m_pFailure;
+        int m_nStatus; ///< What `GetStatusString` is told.
+    };
+
+    /// Runs the hooks around the primitive, and settles its failure as the flags say.
+    template <class Primitive>
+    int Transfer(const TDirection& direction, const void* buffer, int size, uint32_t flags, Primitive primitive);
     void ReportFailure(XStr message, int status, uint32_t flags);
 
     uint32_t m_dwIOFlags = StreamFlag::Read;

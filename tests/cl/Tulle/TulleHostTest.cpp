@@ -120,8 +120,7 @@ TEST_F(TulleHost, AGarbledScriptTellsItsLineAndColumn)
     EXPECT_EQ(read(std::string(script).replace(sign, 1, "?")),
               "Offset 55, (11:3) : Event 3, Code 4, '=' expected, but '?' found.\n");
     EXPECT_EQ(read(script.substr(0, sign)), "Offset 55, (10:3) : Event 3, Code 4, '=' expected, but '' found.\n");
-    EXPECT_EQ(read(script.substr(0, script.find("right"))),
-              "Offset 35, (30:2) : Event 3, Code 2, Script Error\n");
+    EXPECT_EQ(read(script.substr(0, script.find("right"))), "Offset 35, (30:2) : Event 3, Code 2, Script Error\n");
 
     const size_t firstBreak = script.find('\r');
     const size_t closing = script.rfind('}');
