@@ -4,12 +4,22 @@
 #include "shared/engine/MemoryManager.h"
 #include "shared/system/Memory.h"
 
+#include <new>
+
 namespace
 {
 
 void* Allocate(size_t size, EMemoryTag tag)
 {
     return im->Alloc(size, tag);
+}
+
+/// What a `new` expression gets: memory, or `std::bad_alloc`.
+void* AllocateOrFail(size_t size)
+{
+    if (void* memory = Allocate(size, EMemoryTag::Untagged))
+        return memory;
+    throw std::bad_alloc();
 }
 
 void* AllocateAt(size_t size, EMemoryTag tag, const char* file, int line)
@@ -30,12 +40,12 @@ void Free(void* memory)
 
 void* operator new(size_t size)
 {
-    return Allocate(size, EMemoryTag::Untagged);
+    return AllocateOrFail(size);
 }
 
 void* operator new[](size_t size)
 {
-    return Allocate(size, EMemoryTag::Untagged);
+    return AllocateOrFail(size);
 }
 
 void* operator new(size_t size, const std::nothrow_t&) noexcept
