@@ -12,6 +12,9 @@ namespace host
 
 void COutput::Print(std::string line)
 {
+    // The module words some of its warnings as plain console lines.
+    if (line.starts_with("[Warning]"))
+        m_Problems.push_back(line);
     if (m_Echo)
         m_Echo(line);
     if (m_pClient && m_pClient->pConsole)

@@ -16,6 +16,7 @@ namespace host
 class COutput final : public IArdexLog
 {
 public:
+    /// A console line; one that begins with "[Warning]" is a problem too.
     void Print(std::string line);
     /// A warning or an error, which is a console line as well.
     void Report(std::string line);

@@ -9,11 +9,19 @@ void ClientTest::StartClient()
     client.emplace(engine, GetArdexClientAPI);
 }
 
+void ClientTest::BeginLevel(const std::string& map)
+{
+    client->BeginLevel(map);
+    // The tests' bare level has no files of its own.
+    if (!engine.files.Exists(("areas/" + map + "/map").c_str()))
+        ExpectProblem("level map file not found");
+}
+
 void ClientTest::StartLevel(const std::string& map)
 {
     // The module then closes the briefing by itself, and skips the fade from black.
     engine.variables.SetInt("g_loadedfromsavegame", 1);
-    client->BeginLevel(map);
+    BeginLevel(map);
     engine.variables.SetInt("g_loadedfromsavegame", 0);
 
     player = {.viewOffset = {0, 1600, 0}, .health = 100, .maxHealth = 100, .entity = PlayerEntity, .fov = 90};

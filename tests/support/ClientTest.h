@@ -21,6 +21,8 @@ protected:
 
     /// Loads "areas/<map>" with the player's entity in room 1, past the briefing and the fade from black.
     void StartLevel(const std::string& map = "test");
+    /// Has the module load "areas/<map>"; the warning of a level without a map file is expected.
+    void BeginLevel(const std::string& map = "test");
     void StopLevel() { client->EndLevel(); }
 
     /// Makes a visible, active entity and sends a tick with it.

@@ -20,6 +20,7 @@ TEST_F(LevelLifeTest, StartSceneIsKnownByItsNameBehindThePrefix)
         Entities().LoadingMap("areas/x/", name);
         EXPECT_EQ(Entities().IsLoadingStartScene(), isStartScene) << name;
     }
+    EXPECT_EQ(TakeProblems("level map file not found"), 3);
 }
 
 TEST_F(LevelLifeTest, CallsOutOfOrderChangeNothing)
@@ -58,6 +59,7 @@ TEST_F(LevelLifeTest, FormActionsWaitForTheEndOfLoading)
 {
     StartLevel();
     Entities().LoadingMap("areas/test/", "areas/test/test");
+    ExpectProblem("level map file not found");
     Entities().FormControl(EFormControlActions::Activate, "ingamemenu", "");
     Tick();
     EXPECT_FALSE(g_pFM->HasCurrentForm());

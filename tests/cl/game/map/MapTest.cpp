@@ -60,7 +60,7 @@ TEST_F(MapTest, FaultyLayersAreSkippedAndANewMapForgetsTheCurrentOne)
 
     engine.ClearHistory();
     EXPECT_FALSE(Map().LoadMap("nowhere"));
-    EXPECT_TRUE(Printed("[Warning]: level map file not found"));
+    ExpectProblem("[Warning]: level map file not found");
     EXPECT_EQ(Map().CurrentLayer(), 0u);
 }
 

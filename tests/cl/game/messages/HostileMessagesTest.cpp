@@ -97,6 +97,7 @@ TEST_F(HostileMessagesTest, NoFieldOfAnyTypeDoesHarmOverTwoLevels)
     EXPECT_TRUE(engine.sound.m_Channels.empty());
     TakeProblems("CHUDDamageDetector::AddAlarms");
     TakeProblems("'monitor_msg'");
+    TakeProblems("cl_maxeffects reached");
 }
 
 TEST_F(HostileMessagesTest, WhatHasNoReceiverIsReportedOrDropped)

@@ -368,7 +368,7 @@ TEST_F(MessagesTest, RequestsForFormsWaitWhileALevelLoads)
 {
     engine.books.Add("note", u"Read me", GameBook);
     engine.variables.SetInt("g_loadedfromsavegame", 1);
-    client->BeginLevel("test");
+    BeginLevel();
     Entities().FormControl(EFormControlActions::Activate, "tutorial", nullptr);
     for (int request = 0; request < 30; ++request)
         Entities().FormControl(EFormControlActions::SetControlProperty, "tutorial", "absent text note");

@@ -285,7 +285,7 @@ TEST_F(ViewTest, AUsableEntityHasAFrameThatPalesWithDistanceAndLingers)
 TEST_F(ViewTest, AFreshLevelComesUpFromBlack)
 {
     EXPECT_EQ(Brightness(), -1);
-    client->BeginLevel("test");
+    BeginLevel();
     SpawnEntity(PlayerEntity, g_vNull);
     client->FinishLoading();
     Command("activate");

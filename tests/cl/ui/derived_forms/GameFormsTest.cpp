@@ -58,7 +58,7 @@ protected:
     {
         form = g_pFM->FindForm("briefing");
         engine.game.maps["areas/test"] = map;
-        client->BeginLevel("test");
+        BeginLevel();
     }
 
     std::array<int, 4> Rectangle(const char* name) const

@@ -104,6 +104,7 @@ TEST_F(EffectManager, WithoutRoomForEffectsEverySpawnWarnsAndTheGameGoesOn)
         Frame(50);
         EXPECT_EQ(Live(), 0);
     }
+    EXPECT_EQ(TakeProblems("cl_maxeffects reached"), 2);
 }
 
 TEST_F(EffectManager, ASimpleExplosionWaitsBurnsAndEnds)

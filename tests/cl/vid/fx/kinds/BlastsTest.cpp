@@ -431,6 +431,7 @@ TEST_F(Blasts, ACountFromTheServerStopsAtTheFirstRefusal)
         Start(id, {.m_nParam = INT32_MAX, .m_fParam = 1e9f});
         EXPECT_EQ(LiveCount(), cl_maxeffects->GetInt());
         EXPECT_LT(std::ranges::count(engine.output.m_Lines, "[Warning] cl_maxeffects reached!"), 10);
+        ExpectProblem("cl_maxeffects reached");
     }
 }
 
