@@ -151,7 +151,7 @@ void CClEntManager::AllocResources()
     m_fLerpFrac = 1;
     m_Input.Restart();
     m_View.m_vUp = AxisY;
-    m_Selector = {};
+    m_Selector.m_bShown = m_Selector.m_bSelecting = false;
     m_HUD.m_Objective = {.m_ObjectiveKey = m_HUD.m_Objective.m_ObjectiveKey};
     m_HUD.m_dwDefaultRenderMode = THUDState::NormalRenderMode;
 

@@ -102,4 +102,27 @@ TEST_F(LevelLifeTest, OnlyAChangedAndHarmlessClientValueTellsTheEngine)
     ExpectProblem("Can't save game config");
 }
 
+TEST_F(LevelLifeTest, StartSceneChangesClientValuesQuietly)
+{
+    WriteFile("game.cfg", "client { name \"a\" } server { }\n");
+    Entities().LoadGameConfig("game.cfg");
+    int told = 0;
+    engine.commands.Add("update_cfg_var", [&](const CVarsContainer&) { ++told; });
+
+    Command("g_startscene intro");
+    Entities().LoadingMap("areas/x/", "areas/x/intro");
+    Entities().SetConfigVariable("name", "b");
+    Frame();
+    EXPECT_EQ(told, 0);
+    EXPECT_STREQ(Entities().GetConfigVariableValue(EConfigVariableType::Client, "name"), "b");
+
+    TShortText name;
+    TShortText value;
+    for (const int index : {-1, 1})
+        EXPECT_FALSE(Entities().GetConfigVariable(EConfigVariableType::Client, index, name, value)) << index;
+    ASSERT_TRUE(Entities().GetConfigVariable(EConfigVariableType::Client, 0, name, value));
+    EXPECT_STREQ(name.c_str(), "name");
+    EXPECT_STREQ(value.c_str(), "b");
+}
+
 } // namespace

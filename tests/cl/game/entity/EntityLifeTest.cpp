@@ -295,6 +295,24 @@ TEST_F(EntityLifeTest, MarksGoWithTheModelOrAfterLongOutOfSight)
     }
 }
 
+TEST_F(EntityLifeTest, RecordFromTheServerReplacesMarksAndPose)
+{
+    AddMark();
+    Receive({3, 0, 16, 0, 1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 6, 0, 7, 0, 8, 0});
+    Receive({9, 0, 12, 0, 0, 85, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    Frame();
+    ASSERT_EQ(engine.frame.marks.size(), 1u);
+    ASSERT_NE(engine.frame.referenceModels.at(0).m_pRagdoll, nullptr);
+
+    CClientEntity record = Ent();
+    record.m_Current.flags = {};
+    Entities().SetEnt(Number, &record);
+    Tick();
+    Frame();
+    EXPECT_TRUE(engine.frame.marks.empty());
+    EXPECT_EQ(engine.frame.referenceModels.at(0).m_pRagdoll, nullptr);
+}
+
 TEST_F(EntityLifeTest, RandomRawDataOverTwoLevelsLeavesNothingBehind)
 {
     std::minstd_rand random(5);
