@@ -4,7 +4,10 @@
 #include "shared/system/VarsContainer.h"
 #include "tests/support/ClientTest.h"
 
+#include <algorithm>
 #include <climits>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -21,6 +24,29 @@ TEST_F(LevelLifeTest, StartSceneIsKnownByItsNameBehindThePrefix)
         EXPECT_EQ(Entities().IsLoadingStartScene(), isStartScene) << name;
     }
     EXPECT_EQ(TakeProblems("level map file not found"), 3);
+}
+
+TEST_F(LevelLifeTest, LoadingAndEndingALevelMarkTheirStepsInTheMemoryLog)
+{
+    const std::vector<std::string> steps = {
+        "begin CClEntManager::LoadingMap",
+        "after LoadScreenshot",
+        "after gm->LOC_GetBook ()->LoadBook",
+        "after m_LevelMap.LoadMap ('areas/test/map')",
+        "after CRoomsInspectorForm::LoadRoomsInformation()",
+        "end CClEntManager::LoadingMap",
+        "after HUD ()->PrecacheSounds ()",
+        "after g_pCLFX->PrecacheSounds () ()",
+        "level's end for tag 3",
+    };
+    engine.heap.m_Checkpoints.clear();
+    StartLevel();
+    StopLevel();
+    // The other managers put checkpoints of their own in between.
+    std::erase_if(engine.heap.m_Checkpoints,
+                  [&](const std::string& label) { return !std::ranges::count(steps, label); });
+    EXPECT_EQ(engine.heap.m_Checkpoints, steps);
+    EXPECT_EQ(Entities().NumEnts(), 0);
 }
 
 TEST_F(LevelLifeTest, CallsOutOfOrderChangeNothing)
