@@ -99,7 +99,7 @@ TEST_F(InputTest, WhateverTakesTheInputAwayClearsTheButtons)
     const std::pair<const char*, const char*> interruptions[] = {
         {"togglemenu", "togglemenu"},           {"g_paused 1", "g_paused 0"},
         {"cl_freecamera 1", "cl_freecamera 0"}, {"g_video_started 1", "g_video_started 0"},
-        {"g_demomode 1", "g_demomode 0"},
+        {"g_demomode 1", "g_demomode 0"},       {"cl_show_ui_editor 1", "cl_show_ui_editor 0"},
     };
     for (const auto& [begin, end] : interruptions)
     {
@@ -115,6 +115,14 @@ TEST_F(InputTest, WhateverTakesTheInputAwayClearsTheButtons)
         Command(end);
         EXPECT_TRUE(Take().buttons.IsEmpty());
     }
+
+    player.move.viewType = EViewType::CutScene;
+    Tick();
+    Command("forward_on");
+    EXPECT_TRUE(Take(100, 100).buttons.IsEmpty());
+    EXPECT_EQ(Take().yaw, 0) << "a cut-scene turns nothing";
+    player.move.viewType = EViewType::Normal;
+    Tick();
 
     Command("forward_on; console_showhide");
     const CClientInput underConsole = Take(10);
