@@ -30,8 +30,14 @@ const CProperty& Nearer(float t, const CProperty& from, const CProperty& to)
 }
 
 /// The integer at the start of a text, as C writes them: "0x" for hexadecimal, a leading 0 for octal.
-/// Its size is limited to 32 bits.
-int64_t ParseLiteral(const char16_t* wideText)
+struct TLiteral
+{
+    int64_t value = 0;
+    /// The digits go beyond 32 bits, whatever the sign.
+    bool overflows = false;
+};
+
+TLiteral ParseLiteral(const char16_t* wideText)
 {
     std::string_view text = Str_WideCharToMBCS(wideText);
     while (!text.empty() && IsSpace(text.front()))
@@ -50,8 +56,8 @@ int64_t ParseLiteral(const char16_t* wideText)
 
     uint32_t size = 0;
     if (std::from_chars(text.data(), text.data() + text.size(), size, base).ec == std::errc::result_out_of_range)
-        size = std::numeric_limits<uint32_t>::max();
-    return negative ? -int64_t{size} : int64_t{size};
+        return {negative ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max(), true};
+    return {negative ? -int64_t{size} : int64_t{size}};
 }
 
 } // namespace
@@ -84,7 +90,7 @@ void CPropertyInteger::SetF(float value)
 void CPropertyInteger::SetS(const char16_t* text)
 {
     using Limits = std::numeric_limits<int32_t>;
-    m_nValue = static_cast<int32_t>(std::clamp<int64_t>(ParseLiteral(text), Limits::min(), Limits::max()));
+    m_nValue = static_cast<int32_t>(std::clamp<int64_t>(ParseLiteral(text).value, Limits::min(), Limits::max()));
 }
 
 void CPropertyInteger::Lerp(float t, const CProperty& from, const CProperty& to)
@@ -201,7 +207,9 @@ void CPropertyColor::SetF(float level)
 
 void CPropertyColor::SetS(const char16_t* text)
 {
-    SetN(static_cast<int32_t>(ParseLiteral(text)));
+    // As `wcstoul` does: a negative number wraps around, and one too long for 32 bits gives all ones.
+    const TLiteral literal = ParseLiteral(text);
+    SetN(literal.overflows ? -1 : static_cast<int32_t>(literal.value));
 }
 
 void CPropertyColor::Lerp(float t, const CProperty& from, const CProperty& to)
