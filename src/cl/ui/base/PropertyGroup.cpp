@@ -43,10 +43,15 @@ CProperty& CPropertyGroup::AddObject(std::unique_ptr<CProperty> property)
     return *m_Properties.emplace_back(std::move(property));
 }
 
-CProperty& CPropertyGroup::AddCopy(const CProperty& source)
+CProperty& CPropertyGroup::AddClone(const CProperty& source)
 {
     std::unique_ptr<CProperty> clone = source.Clone();
-    CProperty& copy = AddObject(clone ? std::move(clone) : std::make_unique<CProperty>(source.GetName()));
+    return AddObject(clone ? std::move(clone) : std::make_unique<CProperty>(source.GetName()));
+}
+
+CProperty& CPropertyGroup::AddCopy(const CProperty& source)
+{
+    CProperty& copy = AddClone(source);
     copy.CopyValue(source);
     return copy;
 }
@@ -68,7 +73,7 @@ void CPropertyGroup::Clear()
 CProperty* CPropertyGroup::FindProperty(const char* name, bool quiet) const
 {
     const int position = m_Index.GetWord(name, -1);
-    if (position >= 0)
+    if (position >= 0 && position < Count())
         return &(*this)[position];
 
     if (!quiet)
@@ -85,7 +90,8 @@ void CPropertyGroup::CopyValuesFrom(const CPropertyGroup* source, bool addMissin
     {
         CProperty* to = FindProperty(from->GetName(), true);
         if (!to && addMissing)
-            to = &AddCopy(*from);
+            to = &AddClone(*from);
+        // An image takes the copy's way, in which an empty name stays empty rather than becoming the placeholder.
         if (to && to->GetType() == EPROPERTY_TYPE::Image)
             to->CopyValue(*from);
         else if (to)

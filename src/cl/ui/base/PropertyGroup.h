@@ -21,6 +21,8 @@ public:
     void Declare(std::span<const TPropertyRow> rows);
     /// Of several properties with one name, the one added last is found.
     CProperty& AddObject(std::unique_ptr<CProperty> property);
+    /// Adds a property with the type and name of `source`, and the type's initial value.
+    CProperty& AddClone(const CProperty& source);
     /// Adds a property with the type, name and value of `source`.
     CProperty& AddCopy(const CProperty& source);
     /// Destroys the property, if it is one of this group's.
