@@ -46,11 +46,14 @@ TEST_F(PropertyTest, EachTypeReadsTextItsOwnWay)
         {Int, u"010", "8", 8, 8},
         {Int, u" -12px", "-12", -12, -12},
         {Int, u"99999999999", "2147483647", INT32_MAX, 2147483648.0f},
+        {Int, u"-99999999999", "-2147483648", INT32_MIN, -2147483648.0f},
         {Float, u"-2.75", "-2.750000", -2, -2.75f},
         {Text, u"12.5abc", "12.5abc", 12, 12.5f},
         {Color, u"0xff00ff00", "0xFF00FF00", static_cast<int32_t>(0xFF00FF00), 0.21f},
         {Color, u"FFFFFFFF", "0x00000000", 0, 0},
         {Color, u"-1", "0xFFFFFFFF", -1, 1},
+        {Color, u"-4294967295", "0x00000001", 1, 0},
+        {Color, u"-99999999999", "0xFFFFFFFF", -1, 1},
     };
     for (const auto& c : cases)
     {
@@ -128,6 +131,20 @@ TEST_F(PropertyTest, FormFilesCanNameSixTypes)
     EXPECT_EQ(CProperty::GetTypeName(static_cast<EPROPERTY_TYPE>(-1)), nullptr);
 }
 
+TEST_F(PropertyTest, ACloneHasTheNameButNotTheValue)
+{
+    const std::string longName(200, 'n');
+    const auto original = CProperty::Create(Bool, longName);
+    original->SetN(1);
+    EXPECT_EQ(std::string(original->GetName()), longName.substr(0, 127));
+
+    const auto clone = original->Clone();
+    EXPECT_EQ(clone->GetType(), Bool);
+    EXPECT_STREQ(clone->GetName(), original->GetName());
+    EXPECT_EQ(clone->GetN(), 0);
+    EXPECT_EQ(CProperty("base").Clone(), nullptr);
+}
+
 TEST_F(PropertyTest, ATextMayBeGivenAPartOfItself)
 {
     const auto text = Make(Text, u"a text too long to lie in the string itself");
@@ -149,6 +166,13 @@ TEST_F(PropertyTest, AnImageShowsThePlaceholderOnceAndReleasesWhatItReplaces)
     image.SetS(u"");
     EXPECT_EQ(image.GetN(), NoHandle);
     EXPECT_EQ(engine.draw2D.GetLoadedTextureCount(), 0);
+
+    // A handle given as a number is taken as it is, and the texture it replaces is not released.
+    image.SetS(u"a");
+    image.SetN(7);
+    EXPECT_EQ(image.GetN(), 7);
+    EXPECT_STREQ(image.GetAnsi(), "<none>");
+    EXPECT_EQ(engine.draw2D.GetLoadedTextureCount(), 1);
 }
 
 TEST_F(PropertyTest, TheTwoReadersDifferOnBoolsAndIntegers)
