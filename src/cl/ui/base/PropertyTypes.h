@@ -109,7 +109,7 @@ public:
     EPROPERTY_TYPE GetType() const override { return EPROPERTY_TYPE::Font; }
 };
 
-/// A texture: its name as text, its handle as integer. Only a new name releases the texture held before.
+/// A texture: its name as text, its handle as integer. Only a name releases the texture held before; a number does not.
 class CPropertyImage final : public CQuotedProperty
 {
 public:
