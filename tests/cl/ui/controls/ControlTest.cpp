@@ -108,6 +108,16 @@ TEST_F(ControlTest, AKeyPairIsASlotAndACompanionButton)
     EXPECT_FALSE(button.Post(UIE_LCLICK));
 }
 
+TEST_F(ControlTest, ACaptionThatIsAKeyOfTheMenuBookShowsItsText)
+{
+    engine.books.Add("greeting", u"hi");
+    Open(
+        R"(text label { text "greeting" color_text 0xFFFFFFFF } button caption { text "greeting" color_text 0xFFFFFFFF }
+            text plain { text "nokey" color_text 0xFFFFFFFF })");
+    Draw();
+    EXPECT_EQ(Sprites("glyphs").size(), 2u + 2u + 5u);
+}
+
 class TextControlTest : public MenuTest
 {
 protected:
