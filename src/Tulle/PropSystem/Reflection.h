@@ -131,9 +131,8 @@ void AddNamedValues(EBaseKind kind, const char* name, std::initializer_list<TMem
 {
     static_assert(sizeof(E) <= sizeof(int32_t));
     CBaseVariableType* type = AddPlainType(kind, name, sizeof(E));
-    // Values are widened with zeros when they are looked up, so a narrow negative member must be too.
     for (const TMember<E>& member : members)
-        AddMember(type, member.m_pName, static_cast<int32_t>(static_cast<std::make_unsigned_t<E>>(member.m_Value)));
+        AddMember(type, member.m_pName, static_cast<int32_t>(member.m_Value));
 }
 
 } // namespace reflection

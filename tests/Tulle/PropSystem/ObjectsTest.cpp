@@ -144,6 +144,16 @@ TEST_F(Objects, WhatIsSetByPathIsWrittenAndReadBack)
     ASSERT_EQ(Read(copy, block), 0);
     EXPECT_EQ(Write(copy), block);
     EXPECT_EQ(copy.caption.font.GetFont(), widget.caption.font.GetFont());
+
+    CBaseInterpriter saved;
+    saved.SetText(block);
+    ASSERT_EQ(saved.SaveToFile("fancy.cff"), 0);
+    CFancyWidget loaded;
+    ASSERT_EQ(in.LoadFromFile("fancy.cff"), 0);
+    TReadInfoStruct read;
+    read.AddHelper(&loaded);
+    ASSERT_EQ(loaded.ReadState(in, read), 0);
+    EXPECT_EQ(Write(loaded), block);
 }
 
 TEST_F(Objects, AStreamCarriesTheClass)
@@ -159,6 +169,11 @@ TEST_F(Objects, AStreamCarriesTheClass)
     EXPECT_EQ(access(widget, OpenFlag::ForLoading, StreamFlag::Read), 0);
     EXPECT_EQ(access(other, OpenFlag::ForLoading, StreamFlag::Read), -1);
     ExpectProblem("Can not read Class 'CWidget' found 'CFancyWidget'");
+
+    constexpr int NoStream = -998;
+    EXPECT_EQ(std::vector({widget.Access(nullptr, StreamFlag::Write), widget.AccessHeader(nullptr, StreamFlag::Write),
+                           widget.AccessData(nullptr, StreamFlag::Write)}),
+              std::vector({NoStream, NoStream, NoStream}));
 }
 
 TEST_F(Objects, AScriptNamesParentsByIndexAndHoldsEachObjectOnce)
@@ -170,6 +185,12 @@ TEST_F(Objects, AScriptNamesParentsByIndexAndHoldsEachObjectOnce)
     for (CObjWithProps* object : std::initializer_list<CObjWithProps*>{&widget, &child, &widget})
         EXPECT_EQ(object->WriteState(out, written), 0);
     EXPECT_TRUE(out.GetText().starts_with("construct_object \"CFancyWidget\"\r\nobject_ptr 0x"));
+    const auto low32 = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(static_cast<CObjWithProps*>(&widget)));
+    std::string address = "0x";
+    for (int shift = 28; shift >= 0; shift -= 4)
+        address += "0123456789ABCDEF"[(low32 >> shift) & 0xF];
+    EXPECT_GE(out.FindTextA(Va("object_ptr %s\r\nobject_index 0\r\n", address.c_str()), 0), 0) << address;
+    EXPECT_GE(out.FindTextA(Va("\tparent_ptr %s\r\n\tparent_index 0\r\n", address.c_str()), 0), 0);
     EXPECT_GE(out.FindTextA("object_index 1\r\n{\r\n\tparent_ptr 0x", 0), 0);
     EXPECT_TRUE(out.GetText().ends_with("\tparent_index 0\r\n}\r\n\r\n"));
 }

@@ -85,12 +85,13 @@ TEST_F(Types, ValuesGoThroughText)
 TEST_F(Types, ATypesFileDeclaresTypesThatRoundTrip)
 {
     ASSERT_EQ(Declare("type { // sizes\n TByte = _int [1, unsigned]; TPlain = _int;\n"
-                      "TSide = _enum { left = 9; middle, right = 5 }\n"
+                      "TSide = _enum { left = 9; middle, right = 5, back = -1 }\n"
                       "TEdges = _set [2] { top = 0, bottom = 9 } }"),
               0);
     EXPECT_EQ(std::vector({SizeOf("TByte"), SizeOf("TPlain"), SizeOf("TSide"), SizeOf("TEdges")}),
               std::vector({1, 4, 1, 2}));
     EXPECT_EQ(Assign("TSide", {"right"}), "right");
+    EXPECT_EQ(Assign("TSide", {"back"}), "back");
     EXPECT_EQ(Assign("TEdges", {"( top, bottom )"}), "( top, bottom )");
 
     uint8_t side = 9;
@@ -116,6 +117,7 @@ TEST_F(Types, ABadDeclarationIsNotedAndDropped)
         {"T = _set { a = 32 }", -1, "fault field 'a'"},
         {"T = _set { a = -1 }", -1, "fault field 'a'"},
         {"T = _set { a = 1; b = 2 }", 4, "',' expected"},
+        {"T = _set [1] { a = 7, b = 8 }", -1, "of 1 bytes has no bit 8 for field 'b'"},
         {"T = _enum [8] { a = 1 }", -1, "size of 8"},
         {"T = _int [-4];", -1, "size of -4"},
         {"T = _float", 0, "base type '_floats' not found"},

@@ -126,7 +126,13 @@ int CNamedValuesType::ReadMembers(CBaseInterpriter& reader)
 int CEnumVariableType::ValueToString(const void* value, XStr& text) const
 {
     text.Clear();
-    const auto* member = value ? m_Members.FindItem(static_cast<int32_t>(LoadBits(value))) : nullptr;
+    if (!value)
+        return xError;
+    // A member's value may not fit the type, as "-1" does not fit one byte: it is found as it was stored.
+    const uint64_t stored = LoadBits(value);
+    const auto* member = FindLast(m_Members, [&](const CEnumVariableTypeEnumRecord& candidate) {
+        return CutToSize(static_cast<uint32_t>(candidate.m_nValue)) == stored;
+    });
     if (!member)
         return xError;
     text = member->m_Name;
@@ -293,6 +299,13 @@ int CSetVariableType::DefineMember(CBaseInterpriter& reader, const XStr& name, i
         reader.SendMessageA(EMessageLevel::TextError, xError,
                             "type 'set' bitfield limited to 32 bit, can not complite enumeration '%s' fault field '%s'",
                             GetName(), name);
+        return xError;
+    }
+    // Only a size in brackets is known here; one that comes from the members always holds them.
+    if (GetSize() > 0 && number >= GetSize() * CHAR_BIT)
+    {
+        reader.SendMessageA(EMessageLevel::TextError, xError, "type '%s' of %d bytes has no bit %d for field '%s'",
+                            GetName(), GetSize(), number, name);
         return xError;
     }
     m_Members.AddEnum(name, static_cast<int32_t>(1u << number));

@@ -22,6 +22,8 @@ public:
     int Count() const { return static_cast<int>(m_Items.size()); }
     auto begin() const { return m_Items.begin(); }
     auto end() const { return m_Items.end(); }
+    auto rbegin() const { return m_Items.rbegin(); }
+    auto rend() const { return m_Items.rend(); }
 
 private:
     TaggedVector<CEnumVariableTypeEnumRecord, EMemoryTag::Toolkit> m_Items;

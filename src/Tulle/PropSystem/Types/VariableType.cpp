@@ -124,6 +124,13 @@ void CBaseVariableType::StoreBits(void* value, uint64_t bits) const
     std::memcpy(value, &bits, BytesWithinBits(m_nSize));
 }
 
+uint64_t CBaseVariableType::CutToSize(uint64_t bits) const
+{
+    uint64_t stored = 0;
+    StoreBits(&stored, bits);
+    return stored;
+}
+
 int CBaseVariableType::ReadSize(CBaseInterpriter& reader, int least, int most)
 {
     int size = 0;

@@ -75,6 +75,8 @@ protected:
     /// A plain value of up to eight bytes, widened with zeros. Both touch only the value's own bytes.
     uint64_t LoadBits(const void* value) const;
     void StoreBits(void* value, uint64_t bits) const;
+    /// What a value keeps of the bits when it is stored.
+    uint64_t CutToSize(uint64_t bits) const;
     /// Reads the size of a definition, which must lie in the given range.
     int ReadSize(CBaseInterpriter& reader, int least, int most);
     /// Raises the run error of a failed integrity check and returns -1.
