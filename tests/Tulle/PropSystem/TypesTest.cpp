@@ -1,6 +1,7 @@
 #include "Tulle/PropSystem/Interpriter.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/PropSystem/Types/EnumTypes.h"
+#include "Tulle/PropSystem/Types/NumberTypes.h"
 #include "Tulle/PropSystem/Types/TypesList.h"
 #include "Tulle/PropSystem/Types/TypesStorage.h"
 #include "Tulle/VisualDataEditors/RegistredVarEditorControls.h"
@@ -210,4 +211,30 @@ TEST(TypeText, HasOneWordThenStarsThenACount)
         int found = 0;
         EXPECT_EQ(CheckTypeDefenitionSintax(text, found) ? found : Refused, level) << text;
     }
+}
+
+TEST_F(Types, ValuesAreMadeCopiedAndFreedByTheirType)
+{
+    const CBaseVariableType& text = *g_pTypesList->FindVariableType("XStr");
+    XStr source = "kept";
+    void* copy = nullptr;
+    EXPECT_EQ(text.CopyVariable(copy, &source), 0);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(text.Compare(copy, &source), 1);
+    EXPECT_EQ(text.CopyVariable(copy, nullptr), 0);
+    EXPECT_EQ(copy, nullptr);
+
+    const CBaseVariableType& point = *g_pTypesList->FindVariableType("TPoint2D");
+    void* made = nullptr;
+    point.AllocateVariable(made);
+    static_cast<TPoint2D*>(made)->x = 3;
+    const TPoint2D other(4, 0);
+    EXPECT_EQ(point.CopyVariable(made, &other), -1);
+    EXPECT_EQ(*static_cast<TPoint2D*>(made), TPoint2D(3, 0));
+    point.FreeVariable(made);
+
+    const CIntVariableType three("three", 3);
+    const uint8_t a[] = {1, 2, 3}, b[] = {1, 2, 4};
+    EXPECT_EQ(std::vector({three.Compare(a, b), three.Compare(a, a), three.Compare(a, nullptr)}),
+              std::vector({0, 1, -1}));
 }
