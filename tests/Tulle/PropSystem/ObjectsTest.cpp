@@ -164,9 +164,12 @@ TEST_F(Objects, AStreamCarriesTheClass)
         return object.Access(stream.get(), mode);
     };
     CWidget other;
+    CFancyWidget same;
+    widget.pos.x = 7;
     EXPECT_EQ(access(widget, OpenFlag::ForSaving, StreamFlag::Write), 0);
     EXPECT_EQ(ReadFile("object"), std::string("CFancyWidget") + '\0');
-    EXPECT_EQ(access(widget, OpenFlag::ForLoading, StreamFlag::Read), 0);
+    EXPECT_EQ(access(same, OpenFlag::ForLoading, StreamFlag::Read), 0);
+    EXPECT_EQ(same.pos, TPoint2D());
     EXPECT_EQ(access(other, OpenFlag::ForLoading, StreamFlag::Read), -1);
     ExpectProblem("Can not read Class 'CWidget' found 'CFancyWidget'");
 
