@@ -83,6 +83,21 @@ TEST_F(Types, ValuesGoThroughText)
     EXPECT_EQ(Assign(set, {"7", "()"}), "(  )");
 }
 
+TEST_F(Types, ASetIsReadFromAScriptUpToItsEnd)
+{
+    const CBaseVariableType& set = *g_pTypesList->FindVariableType("TStdAlignFlags");
+    for (const char* script : {"( keep_aspect, scale_if_larger )", "( keep_aspect, scale_if_larger ) next", "+ ( x )"})
+    {
+        reader.SetText(script);
+        XStr text;
+        EXPECT_EQ(set.GetValueFromInterpriter(text, &reader), 0) << script;
+        EXPECT_EQ(text, script[0] == '+' ? "+(x)" : "(keep_aspect,scale_if_larger)");
+        XStr rest;
+        reader.GetWord(rest);
+        EXPECT_EQ(rest, std::string_view(script).ends_with("next") ? "next" : "") << script;
+    }
+}
+
 TEST_F(Types, ATypesFileDeclaresTypesThatRoundTrip)
 {
     ASSERT_EQ(Declare("type { // sizes\n TByte = _int [1, unsigned]; TPlain = _int;\n"

@@ -24,7 +24,8 @@ int get_bytes_from_enum(int value)
     return BytesForBit(static_cast<int>(std::bit_width(static_cast<uint32_t>(value))) - 1);
 }
 
-/// Joins the words of a set's expression, and leaves the word behind it unread.
+/// Joins the words of a set's expression, and leaves the word behind it unread. A whole expression is read well even
+/// where the text ends behind it.
 int GatherExpression(XStr& text, CBaseInterpriter& reader)
 {
     int depth = 0;
@@ -35,7 +36,7 @@ int GatherExpression(XStr& text, CBaseInterpriter& reader)
         if (depth == 0 && complete)
         {
             reader.UnGetWord();
-            return result;
+            return xOK;
         }
 
         const bool first = text.IsEmpty();
