@@ -1,7 +1,11 @@
 #include "Tulle/RendererWrapper/FontsCash.h"
+#include "Tulle/RendererWrapper/ImagesList.h"
+#include "Tulle/RendererWrapper/MousePointerEx.h"
 #include "cl/Tulle/SpecificFiles/SkarnSurfaceFont.h"
 #include "cl/Tulle/SpecificFiles/SkarnToolkitFont.h"
 #include "cl/Tulle/SpecificFiles/Sprites.h"
+#include "shared/platform/CodePage.h"
+#include "shared/system/Text.h"
 #include "tests/support/ToolkitTest.h"
 
 namespace
@@ -26,6 +30,15 @@ std::string FontFile(std::string magic, std::string texture)
     for (int code = 0; code < 256; ++code)
         file += floats({0.25f, 0.5f, 0.375f, 0.625f});
     return file;
+}
+
+/// The toolkit's text is in the ANSI code page, 1251 here.
+std::string Ansi(std::string_view utf8)
+{
+    char16_t wide[64];
+    char narrow[64];
+    const size_t length = platform::WideToAnsi({wide, Utf8ToWide(wide, utf8)}, narrow);
+    return {narrow, length};
 }
 
 using EngineDrawing = ToolkitTest;
@@ -136,4 +149,43 @@ TEST_F(EngineDrawing, TheSurfaceFontClipsItsGlyphs)
     EXPECT_EQ(PlaceOf(glyphs[0]), (TPlace{19.5f, 9.5f, 24, 12}));
     EXPECT_EQ(glyphs[0].rect, (host::TTextureRect{0.28125f, 0.53125f, 0.375f, 0.625f}));
     EXPECT_EQ(PlaceOf(glyphs[1]), (TPlace{133.5f, 25.5f, 12, 12}));
+}
+
+TEST_F(EngineDrawing, EveryKindOfPrimitiveReachesTheEngineInOneFrame)
+{
+    constexpr TColor32 Panel = 0xFF404040;
+    Wrapper().FillRect({0, 0, 200, 100}, Panel);
+    Wrapper().DrawDefaultBorder({0, 0, 200, 100}, 2, Panel, 0x18181C96);
+    EXPECT_EQ(Sprites("white_blend").size(), 1u + 2 * 4);
+
+    Wrapper().SetClipRect({10, 10, 26, 42}, false);
+    Wrapper().DrawImage(FindSharedImage(SysButtonCloseImage), {10, 10, 42, 42}, ColorWhite, WholeImage);
+    const host::TSprite button = Sprites("sys_bt_close").at(0);
+    EXPECT_EQ(PlaceOf(button), (TPlace{17.5f, 25.5f, 16, 32}));
+    EXPECT_EQ(button.rect, (host::TTextureRect{0, 0, 0.5f, 1}));
+
+    Wrapper().Reset();
+    const std::string latin = "Ab", cyrillic = Ansi("Жя");
+    const CxFont& small = *Wrapper().GetDefaultFont().GetFont();
+    const TPoint2D size = Wrapper().DrawTextA({20, 50}, nullptr, (latin + cyrillic + "?").c_str());
+    const std::vector<host::TSprite> glyphs = Sprites(small.GetImage(0)->file_name.View());
+    ASSERT_EQ(glyphs.size(), 5u);
+    float width = 0;
+    for (const host::TSprite& glyph : glyphs)
+        width += glyph.width;
+    EXPECT_EQ(size.x, width);
+    EXPECT_NE(glyphs[2].rect, glyphs[3].rect);
+    EXPECT_NE(glyphs[2].rect, glyphs[4].rect);
+    EXPECT_GT(glyphs[2].width, 0);
+    EXPECT_GT(glyphs[3].width, 0);
+
+    Wrapper().SetClipRect({}, false);
+    CMousePointerEx& pointer = *Wrapper().GetMousePointer();
+    pointer.SetHardware(false);
+    pointer.SetCursorID(TMousePointerID::DefArrow, true);
+    pointer.SetPosition({300, 200});
+    pointer.Draw();
+    const host::TSprite arrow = Sprites("cursors/arrow_il").at(0);
+    EXPECT_EQ(PlaceOf(arrow), (TPlace{314.5f, 214.5f, 32, 32}));
+    EXPECT_EQ(arrow.rect, host::TTextureRect());
 }

@@ -35,6 +35,9 @@ CCustomRendererWrapper::CCustomRendererWrapper()
 
 CCustomRendererWrapper::~CCustomRendererWrapper()
 {
+    m_pSurfaceFont.reset();
+    m_WhiteBlend.Free();
+    m_HalfFill.Free();
     FinalizeSharedImagesLib();
 }
 
