@@ -112,3 +112,13 @@ TEST_F(MousePointer, ThePlainPointerShowsSharedImagesAndCursors)
     EXPECT_EQ(Sprites("sys_bt_close").at(0).width, 64);
     EXPECT_EQ(Sprites("white_blend").at(1).height, 40);
 }
+
+TEST_F(MousePointer, ACursorsBitmapIsWrittenOnlyWhenItIsMissing)
+{
+    WriteFile("cursors/size3_il.bmp", "kept");
+    const TMPCasheStruct* shape = Pointer().RegisterPointer("Cursors/size3_il.cur");
+    ASSERT_NE(shape, nullptr);
+    EXPECT_EQ(shape->m_nID, TMousePointerID::Custom);
+    EXPECT_EQ(ReadFile("cursors/size3_il.bmp"), "kept");
+    EXPECT_EQ(shape->m_pImage->file_name.View(), "cursors/size3_il");
+}

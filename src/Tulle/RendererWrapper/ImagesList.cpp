@@ -5,6 +5,25 @@
 #include "shared/system/Format.h"
 #include "shared/system/RunError.h"
 
+namespace
+{
+
+struct TSharedImage
+{
+    const char* file;
+    TImageListImageID id;
+};
+
+constexpr TSharedImage SystemButtonImages[] = {
+    {"textures/GUI/sys_bt_close", SysButtonCloseImage},
+    {"textures/GUI/sys_bt_minimize", SysButtonMinimizeImage},
+    {"textures/GUI/sys_bt_maximize", SysButtonMaximizeImage},
+    {"textures/GUI/sys_bt_normalize", SysButtonNormalizeImage},
+    {"textures/GUI/sys_bt_qwestion", SysButtonHelpImage},
+};
+
+} // namespace
+
 int* CImagesList::FindIDCounter(int id)
 {
     switch (id)
@@ -48,11 +67,8 @@ void InitializeSharedImagesLib(CRendererWrapper* wrapper)
     else
         g_pGUISharedImages = MakeUnique<CImagesList>(EMemoryTag::Toolkit, wrapper);
 
-    g_pGUISharedImages->RegisterImage("textures/GUI/sys_bt_close", SysButtonCloseImage);
-    g_pGUISharedImages->RegisterImage("textures/GUI/sys_bt_minimize", SysButtonMinimizeImage);
-    g_pGUISharedImages->RegisterImage("textures/GUI/sys_bt_maximize", SysButtonMaximizeImage);
-    g_pGUISharedImages->RegisterImage("textures/GUI/sys_bt_normalize", SysButtonNormalizeImage);
-    g_pGUISharedImages->RegisterImage("textures/GUI/sys_bt_qwestion", SysButtonHelpImage);
+    for (const auto& [file, id] : SystemButtonImages)
+        g_pGUISharedImages->RegisterImage(file, id);
 }
 
 void FinalizeSharedImagesLib()

@@ -7,6 +7,7 @@
 #include "Tulle/RendererWrapper/FontsCash.h"
 #include "Tulle/RendererWrapper/ImageInfo.h"
 #include "Tulle/Sys/Exports.h"
+#include "cl/Tulle/GameTypes.h"
 #include "tests/support/ToolkitTest.h"
 
 using namespace std::literals;
@@ -189,4 +190,21 @@ TEST_F(TulleHost, PixelsAreCountedFromTheTopLeft)
 
     ASSERT_EQ(image.LoadFromFile("textures/gui/colortable.tga"), 0);
     EXPECT_EQ(image.GetPixel({255, 0}), 0xFFFFFFu);
+}
+
+TEST_F(TulleHost, XStringsAreTheGamesFixedStrings)
+{
+    const CBaseVariableType& type = *g_pTypesList->FindVariableType("XString");
+    EXPECT_EQ(type.GetSize(), 4 + 128);
+    EXPECT_EQ(type.GetBaseKind(), EBaseKind::String);
+
+    const XString ab = "ab", same = "ab", other = "abc";
+    EXPECT_EQ(type.Compare(&ab, &same), 1);
+    EXPECT_EQ(type.Compare(&ab, &other), 0);
+    EXPECT_EQ(type.Compare(&ab, nullptr), -1);
+
+    XStr text = "kept";
+    EXPECT_EQ(type.ValueToString(nullptr, text), -1);
+    EXPECT_EQ(type.StringToValue("lost", nullptr), -1);
+    EXPECT_EQ(text.View(), "kept");
 }

@@ -36,8 +36,8 @@ CCustomRendererWrapper::CCustomRendererWrapper()
 CCustomRendererWrapper::~CCustomRendererWrapper()
 {
     m_pSurfaceFont.reset();
-    m_WhiteBlend.Free();
-    m_HalfFill.Free();
+    m_hWhiteBlend.Free();
+    m_hHalfFill.Free();
     FinalizeSharedImagesLib();
 }
 
@@ -87,12 +87,12 @@ void CCustomRendererWrapper::PushImage(const CImage* image, TRect2D rect, TColor
 
 void CCustomRendererWrapper::FillRect(const TRect2D& rect, TColor32 color)
 {
-    PushRect(m_WhiteBlend, rect, ApplyGamma(color), 0);
+    PushRect(m_hWhiteBlend, rect, ApplyGamma(color), 0);
 }
 
 void CCustomRendererWrapper::DisabledRect(const TRect2D& rect)
 {
-    PushRect(m_HalfFill, rect, DisabledShade, HalfPixel);
+    PushRect(m_hHalfFill, rect, DisabledShade, HalfPixel);
 }
 
 void CCustomRendererWrapper::LineTo(const TPoint2D& to, TColor32 color, int width)

@@ -33,8 +33,8 @@ private:
     void PushRect(const CTextureHandle& texture, TRect2D rect, TColor32 color, float shift) const;
     void PushImage(const CImage* image, TRect2D rect, TColor32 color, const TRect2Df& uv, float shift) const;
 
-    CTextureHandle m_WhiteBlend{"textures/GUI/system/white_blend"};
-    CTextureHandle m_HalfFill{"textures/GUI/system/50_perc_fill"};
+    CTextureHandle m_hWhiteBlend{"textures/GUI/system/white_blend"};
+    CTextureHandle m_hHalfFill{"textures/GUI/system/50_perc_fill"};
     std::unique_ptr<CSkarnSurfaceFont> m_pSurfaceFont;
     bool m_bLineErrorShown = false;
 };
