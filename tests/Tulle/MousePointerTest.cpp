@@ -33,7 +33,7 @@ TEST_F(MousePointer, ShapesChangeAtOnceOrAtTheNextThink)
     EXPECT_EQ(engine.windows.GetCurrentCursor(), engine.windows.GetArrowCursor());
 
     EXPECT_EQ(Pointer().RegisterPointer("new.cur", TMousePointerID::Wait)->m_Name.View(), "cursors\\wait_il.cur");
-    ExpectProblem("Cursor with this ID already registred");
+    ExpectProblem("RegisterPointer( \"new.cur\", 10 )\nCursor with this ID already registred\nUsin old cursor");
 }
 
 TEST_F(MousePointer, TheDefaultCursorFileGoesFirst)

@@ -15,7 +15,16 @@ using TulleHost = ToolkitTest;
 
 TEST_F(TulleHost, StartsOnceAndCanStartAgain)
 {
-    EXPECT_TRUE(Printed("Tulle System Initialized in"));
+    const std::vector<std::string>& lines = engine.output.m_Lines;
+    const auto summary = std::ranges::find_if(lines, [](const std::string& line) {
+        return line.starts_with("Tulle System Initialized in ") && line.ends_with(" seconds");
+    });
+    ASSERT_TRUE(summary > lines.begin() && lines.end() - summary >= 5);
+    EXPECT_EQ(summary[-1], "");
+    EXPECT_EQ(summary[1], "Status");
+    EXPECT_EQ(summary[2], "0 Objects Created"); // Types and classes are no objects.
+    EXPECT_TRUE(summary[3].ends_with(" Types Registred")) << summary[3];
+    EXPECT_EQ(summary[4], "");
     const CxFont* font = Wrapper().GetDefaultFont().GetFont();
     ASSERT_TRUE(font && font->Loaded());
     EXPECT_EQ(Wrapper().GetTextSize(nullptr, "two\r\nlines\n"), TPoint2D(0, 2 * 13));
