@@ -217,3 +217,31 @@ TEST_F(TulleHost, XStringsAreTheGamesFixedStrings)
     EXPECT_EQ(type.StringToValue("lost", nullptr), -1);
     EXPECT_EQ(text.View(), "kept");
 }
+
+TEST_F(TulleHost, TheClockIsTheClientsLastFrame)
+{
+    Step(20);
+    Step(30);
+    const ITulleSysTimer& clock = *g_GUIImports.pTimer;
+    EXPECT_EQ(clock.t(), 50);
+    EXPECT_FLOAT_EQ(clock.f(), 0.05f);
+    EXPECT_EQ(clock.dt(), 30);
+    EXPECT_FLOAT_EQ(clock.df(), 0.03f);
+}
+
+TEST_F(TulleHost, AnImageIsMadeAfreshWithTheSettingsOfTheOld)
+{
+    std::unique_ptr<CImage> image;
+    ASSERT_TRUE(g_GUIImports.ReCreateImage(image, &Wrapper()));
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->m_nImageID, InvalidImageID);
+    EXPECT_FALSE(image->Loaded());
+
+    image->LoadFromFile("textures/GUI/sys_bt_close");
+    image->angle = 90;
+    const CImage* old = image.get();
+    ASSERT_TRUE(g_GUIImports.ReCreateImage(image, &Wrapper()));
+    EXPECT_NE(image.get(), old);
+    EXPECT_TRUE(image->Loaded());
+    EXPECT_EQ(image->angle, 90);
+}
