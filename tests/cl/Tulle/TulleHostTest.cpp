@@ -6,6 +6,7 @@
 #include "Tulle/PropSystem/Types/TypesStorage.h"
 #include "Tulle/RendererWrapper/FontsCash.h"
 #include "Tulle/RendererWrapper/ImageInfo.h"
+#include "Tulle/RendererWrapper/MousePointerEx.h"
 #include "Tulle/Sys/Exports.h"
 #include "cl/Tulle/GameTypes.h"
 #include "tests/support/ToolkitTest.h"
@@ -36,8 +37,11 @@ TEST_F(TulleHost, StartsOnceAndCanStartAgain)
     EXPECT_EQ(g_pRendererWrapper, nullptr);
     EXPECT_EQ(engine.draw2D.FindTexture("textures/GUI/sys_bt_close"), NoHandle);
 
+    void* const window = &engine;
+    gm->SYS_GetWindowInfo()->m_hWindow = window;
     Initialize_Tulle();
     EXPECT_TRUE(Wrapper().GetDefaultFont().GetFont()->Loaded());
+    EXPECT_EQ(Wrapper().GetMousePointer()->GetWindowHandle(), window);
 }
 
 TEST_F(TulleHost, StartUpMakesOnlyWhatIsMissing)
