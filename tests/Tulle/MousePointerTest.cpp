@@ -104,6 +104,8 @@ TEST_F(MousePointer, ThePlainPointerShowsSharedImagesAndCursors)
     ASSERT_TRUE(plain.SetFromHWPointer(engine.windows.GetCurrentCursor()));
     EXPECT_EQ(plain.GetImage()->file_name.View(), "cursors/tmp");
 
+    EXPECT_FALSE(CMousePointer::IsInvalidMousePointerHandle(5));
+    EXPECT_TRUE(CMousePointer::IsInvalidMousePointerHandle(SysButtonCloseImage));
     plain.SetMousePointer(SysButtonCloseImage);
     plain.SetPosition({100, 100});
     g_dwDeskTopStateFlags.Set(EDeskTopState::PointerCross);

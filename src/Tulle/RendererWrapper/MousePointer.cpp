@@ -80,7 +80,7 @@ CImage* CMousePointer::AddToCashe(platform::THCursor cursor)
 
 bool CMousePointer::IsInvalidMousePointerHandle(int id)
 {
-    return FindSharedImage(id) == nullptr;
+    return FindSharedImage(id) != nullptr;
 }
 
 int CMousePointer::GetDataFromHMP(platform::THCursor cursor, TUncompressedImageInfo& info)

@@ -30,6 +30,7 @@ public:
     bool SetFromHWPointer(platform::THCursor cursor);
     CImage* GetImage() const { return m_pImage; }
 
+    /// Despite its name, whether the shared library holds an image of that id.
     static bool IsInvalidMousePointerHandle(int id);
     /// Reads a cursor as 32-bit pixels, black ones being transparent: 0 or -1.
     static int GetDataFromHMP(platform::THCursor cursor, TUncompressedImageInfo& info);
