@@ -165,3 +165,37 @@ TEST_F(Drawing, ImagesKeepTheirIds)
     EXPECT_EQ(image->file_name.View(), "other");
     EXPECT_EQ(image->m_nImageID, 7);
 }
+
+TEST_F(Drawing, ResetForgetsWhatTheControlsSet)
+{
+    surface->SetDeltaOffset({5, 6});
+    surface->SetScale({2, 3});
+    surface->SetClipRect({1, 2, 3, 4}, true);
+    EXPECT_EQ(surface->GetClipRect(), TRect2D(12, 24, 16, 30));
+    surface->Reset();
+    EXPECT_EQ(surface->GetClipRect(), TRect2D(0, 0, 2048, 2048));
+    EXPECT_EQ(surface->GetDeltaOffset(), TPoint2D());
+    EXPECT_EQ(surface->GetScale().x, 1);
+    EXPECT_EQ(surface->GetScale().y, 1);
+
+    surface->MoveTo({1, 1});
+    surface->LineTo({4, 5}, ColorWhite);
+    EXPECT_TRUE(surface->fills.empty());
+    EXPECT_EQ(surface->GetPenPos(), TPoint2D(1, 1));
+}
+
+TEST_F(Drawing, OnlyAnImageOfAnotherFileIsReplaced)
+{
+    std::unique_ptr<CImage> none;
+    surface->CheckForImageUpdate("a", none);
+    EXPECT_EQ(none, nullptr);
+
+    std::unique_ptr<CImage> image = surface->CreateImage("a", 3);
+    const CImage* before = image.get();
+    surface->CheckForImageUpdate("a", image);
+    EXPECT_EQ(image.get(), before);
+
+    CRendererWrapper plain;
+    EXPECT_EQ(plain.CreateImage("a", 3), nullptr);
+    ExpectProblem("can not create image in base class");
+}
