@@ -199,3 +199,23 @@ TEST_F(Drawing, OnlyAnImageOfAnotherFileIsReplaced)
     EXPECT_EQ(plain.CreateImage("a", 3), nullptr);
     ExpectProblem("can not create image in base class");
 }
+
+TEST_F(Drawing, AFontCacheFallsBackOnItsFirstFont)
+{
+    CFontsCash cache;
+    EXPECT_EQ(cache.GetSystemFont(), nullptr);
+    ExpectProblem("No fonts aviable.");
+
+    cache.AddFontToCashe("big");
+    cache.AddFontToCashe("other");
+    const CxFont& big = *cache.GetFonts()[0];
+    EXPECT_EQ(cache.GetSystemFont(), &big);
+    EXPECT_EQ(cache.FindByName("other"), cache.GetFonts()[1].get());
+
+    for (const int outside : {-1, 256})
+    {
+        EXPECT_EQ(big.GetCharRect(outside), TRect2Df());
+        EXPECT_EQ(big.GetCharSize(outside).x, 0);
+    }
+    EXPECT_EQ(big.GetCharSize(255).x, 8);
+}
