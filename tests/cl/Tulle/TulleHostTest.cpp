@@ -104,6 +104,12 @@ TEST_F(TulleHost, AFileIsReadWhollyOrNotAtAll)
     EXPECT_EQ(count, 0);
     files.CloseFile(file);
     EXPECT_EQ(engine.files.GetOpenCount(), 0u);
+
+    TFSWSearchStruct found{.m_szName = "stale", .m_dwAttributes = TFSWSearchStruct::DirectoryAttribute};
+    EXPECT_EQ(files.FindFirst("font/*.none", found), 0);
+    EXPECT_STREQ(found.m_szName, "");
+    EXPECT_EQ(found.m_dwAttributes, 0u);
+    EXPECT_FALSE(files.DirectoryExists("font"));
 }
 
 TEST_F(TulleHost, ABitmapIsWrittenBottomRowFirst)
