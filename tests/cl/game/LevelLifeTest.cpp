@@ -137,6 +137,7 @@ TEST_F(LevelLifeTest, StartSceneChangesClientValuesQuietly)
 
     Command("g_startscene intro");
     Entities().LoadingMap("areas/x/", "areas/x/intro");
+    ExpectProblem("level map file not found");
     Entities().SetConfigVariable("name", "b");
     Frame();
     EXPECT_EQ(told, 0);
