@@ -48,14 +48,10 @@ GameConfigVar* Find(CGameConfig::Group& group, const char* name)
     return found == group.end() ? nullptr : &*found;
 }
 
-bool FitsInParentheses(std::string_view text)
-{
-    return IsSafeCommandArgument(text) && text.find_first_of("()") == std::string_view::npos;
-}
-
 void TellEngine(const TShortText& name, const TShortText& value)
 {
-    if (FitsInParentheses(name) && FitsInParentheses(value))
+    if (IsSafeCommandArgument(name, EArgumentForm::Parenthesised) &&
+        IsSafeCommandArgument(value, EArgumentForm::Parenthesised))
         gm->pCommands->Execute(Va("update_cfg_var (%s) (%s)", name, value), EExecute::Deferred);
 }
 

@@ -24,7 +24,7 @@ int LineNumber(int line)
 /// The name stands unquoted in a command, so it must be one plain word.
 bool IsKeyName(std::string_view name)
 {
-    return !name.empty() && IsSafeCommandArgument(name) && name.find_first_of(" ,()") == name.npos;
+    return !name.empty() && IsSafeCommandArgument(name, EArgumentForm::Word);
 }
 
 } // namespace

@@ -124,9 +124,35 @@ size_t AppendText(std::span<char16_t> buffer, std::u16string_view text)
     return AppendCut(buffer, text);
 }
 
-bool IsSafeCommandArgument(std::string_view text)
+namespace
 {
-    return std::ranges::none_of(text, [](unsigned char c) { return c < ' ' || c == ';' || c == '"'; });
+bool AreParenthesesPaired(std::string_view text)
+{
+    int depth = 0;
+    for (const char c : text)
+    {
+        depth += (c == '(') - (c == ')');
+        if (depth < 0)
+            return false;
+    }
+    return depth == 0;
+}
+} // namespace
+
+bool IsSafeCommandArgument(std::string_view text, EArgumentForm form)
+{
+    if (!std::ranges::none_of(text, [](unsigned char c) { return c < ' ' || c == ';' || c == '"'; }))
+        return false;
+    switch (form)
+    {
+    case EArgumentForm::Quoted:
+        return true;
+    case EArgumentForm::Parenthesised:
+        return AreParenthesesPaired(text);
+    case EArgumentForm::Word:
+        return text.find_first_of(" ,()") == std::string_view::npos;
+    }
+    return false;
 }
 
 const char* Str_FixSlashes(std::string_view path)

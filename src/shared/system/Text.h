@@ -58,9 +58,18 @@ size_t AppendText(std::span<char16_t> buffer, std::u16string_view text);
 size_t Utf8ToWide(std::span<char16_t> buffer, std::string_view text);
 size_t WideToUtf8(std::span<char> buffer, std::u16string_view text);
 
-/// Whether outside text may become an argument of a console command: it holds no control character, semicolon or
-/// double quote, so it can neither end the command nor leave its quotes.
-bool IsSafeCommandArgument(std::string_view text);
+/// How an argument stands in its console command.
+enum class EArgumentForm
+{
+    Quoted,        ///< "text"
+    Parenthesised, ///< (text): parentheses inside it come in pairs
+    Word,          ///< text: bare, so one word that holds nothing that parts arguments or words
+};
+
+/// Whether outside text may become an argument of a console command in that form: it holds no control character,
+/// semicolon or double quote, so it can neither end the command nor leave its quotes, nor anything that would end
+/// its parentheses or split its word.
+bool IsSafeCommandArgument(std::string_view text, EArgumentForm form = EArgumentForm::Quoted);
 
 // The Str_ functions that return text of their own return one of a few rotating buffers: copy what must last.
 

@@ -63,7 +63,29 @@ TEST(Text, OutsideTextCannotEndACommand)
 {
     EXPECT_TRUE(IsSafeCommandArgument("my save \xDF"));
     for (const std::string_view text : {"a;quit"sv, "a\nquit"sv, "a\" b"sv, "a\0b"sv})
-        EXPECT_FALSE(IsSafeCommandArgument(text)) << text;
+        for (const EArgumentForm form : {EArgumentForm::Quoted, EArgumentForm::Parenthesised, EArgumentForm::Word})
+            EXPECT_FALSE(IsSafeCommandArgument(text, form)) << text;
+}
+
+TEST(Text, AnArgumentKeepsToItsForm)
+{
+    using enum EArgumentForm;
+    const struct
+    {
+        std::string_view text;
+        bool quoted, parenthesised, word;
+    } rows[] = {
+        {"plain", true, true, true},       {"two words", true, true, false},
+        {"a,b", true, true, false},        {"save (2)", true, true, false},
+        {"a) quit (", true, false, false}, {"(a", true, false, false},
+        {"a)(b", true, false, false},      {"", true, true, true},
+    };
+    for (const auto& row : rows)
+    {
+        EXPECT_EQ(IsSafeCommandArgument(row.text, Quoted), row.quoted) << row.text;
+        EXPECT_EQ(IsSafeCommandArgument(row.text, Parenthesised), row.parenthesised) << row.text;
+        EXPECT_EQ(IsSafeCommandArgument(row.text, Word), row.word) << row.text;
+    }
 }
 
 #ifndef _WIN32

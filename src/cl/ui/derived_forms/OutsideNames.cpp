@@ -11,18 +11,6 @@ bool HasAnyOf(std::string_view text, std::string_view characters)
     return text.find_first_of(characters) != std::string_view::npos;
 }
 
-bool AreParenthesesPaired(std::string_view text)
-{
-    int depth = 0;
-    for (const char c : text)
-    {
-        depth += (c == '(') - (c == ')');
-        if (depth < 0)
-            return false;
-    }
-    return depth == 0;
-}
-
 } // namespace
 
 bool IsPlainFileName(std::string_view name)
@@ -33,12 +21,12 @@ bool IsPlainFileName(std::string_view name)
 
 bool IsValidSaveName(std::string_view name)
 {
-    return IsPlainFileName(name) && IsSafeCommandArgument(name) && AreParenthesesPaired(name);
+    return IsPlainFileName(name) && IsSafeCommandArgument(name, EArgumentForm::Parenthesised);
 }
 
 void ExecuteWithWord(const char* command, std::string_view word, EExecute mode)
 {
-    if (!word.empty() && IsSafeCommandArgument(word) && !HasAnyOf(word, " ,()"))
+    if (!word.empty() && IsSafeCommandArgument(word, EArgumentForm::Word))
         gm->pCommands->Execute(Va("%s %s", command, word), mode);
 }
 
