@@ -68,6 +68,12 @@ bool IsNumberFormat(std::u16string_view format)
     return numbers <= 1;
 }
 
+/// Whether the engine holds a console variable of that name; one that it lacks is neither written nor reset.
+bool IsConsoleVariable(const char* name)
+{
+    return *name && gm->pCvars->Find(name);
+}
+
 /// Shows the gamma on the screen while the variable keeps its value. The detour makes the engine see a change.
 void PreviewGamma(float gamma)
 {
@@ -91,7 +97,7 @@ public:
         const char* config = FindConfigValue(setting.GetAnsi("game_config_var"));
         m_Config = config;
         m_bInConfig = config != nullptr;
-        m_bInConsole = !m_Variable.IsEmpty() && gm->pCvars->Find(m_Variable.c_str());
+        m_bInConsole = IsConsoleVariable(m_Variable.c_str());
     }
 
     bool Exists() const { return m_bInConsole || m_bInConfig; }
@@ -323,7 +329,9 @@ const CProperty* CControlSetting::ChooseOption(Predicate matches)
 void CControlSetting::ReadOption(const CStoredValue& stored, CControl* textControl)
 {
     const auto sameInt = [&](const CProperty& value) { return value.GetN() == stored.GetInt(); };
-    const auto sameFloat = [&](const CProperty& value) { return std::abs(value.GetF() - stored.GetFloat()) < 1e-6f; };
+    const auto sameFloat = [&](const CProperty& value) {
+        return std::abs(ParseDouble(value.GetAnsi()) - double{stored.GetFloat()}) < double{1e-6f};
+    };
     const auto sameString = [&](const CProperty& value) { return ViewOf(value.GetAnsi()) == stored.GetString(); };
 
     const TShortText type = GetAnsi("valuetype");
@@ -364,6 +372,8 @@ void CControlSetting::SetConfigValue(const char* value) const
 
 void CControlSetting::Commit()
 {
+    const TShortText variable = GetAnsi("cvar");
+    const bool toConsole = IsConsoleVariable(variable.c_str());
     const CControl* textControl = FindAssociatedText();
     if (IsEnum())
     {
@@ -371,20 +381,23 @@ void CControlSetting::Commit()
                                              : FindOptionProperty(OptionValue, GetInt("cur_option"));
         if (!value)
             return;
-        gm->pCvars->SetString(GetAnsi("cvar"), value->GetAnsi(), ECVarSet::Forced);
+        if (toConsole)
+            gm->pCvars->SetString(variable.c_str(), value->GetAnsi(), ECVarSet::Forced);
         SetConfigValue(value->GetAnsi());
     }
     else if (textControl)
         SetConfigValue(textControl->GetAnsi("text"));
     else
     {
-        gm->pCvars->SetFloat(GetAnsi("cvar"), GetFloat("cur_value"), ECVarSet::Forced);
+        if (toConsole)
+            gm->pCvars->SetFloat(variable.c_str(), GetFloat("cur_value"), ECVarSet::Forced);
         SetConfigValue(Va("%f", GetFloat("cur_value")));
     }
 }
 
 void CControlSetting::ResetToDefaults()
 {
-    gm->pCvars->ResetToDefault(GetAnsi("cvar"));
+    if (const char* variable = GetAnsi("cvar"); IsConsoleVariable(variable))
+        gm->pCvars->ResetToDefault(variable);
     Post(UIE_ACTIVATE);
 }

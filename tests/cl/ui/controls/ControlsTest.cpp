@@ -58,6 +58,15 @@ TEST_F(ControlsTest, OptionsWrapAlertOnceAndAreWrittenAtTheCommit)
     EXPECT_EQ(engine.variables.GetInt("detail"), 20);
 }
 
+TEST_F(ControlsTest, FloatOptionsMatchWithinAMillionthOfTheirText)
+{
+    // 100000.001 is 100000 in single precision, but a thousandth away from it as written.
+    engine.variables.SetFloat("scale", 100000);
+    Open(
+        R"(setting o { cvar "scale" valuetype "float" num_options 3 value0 "100000.001" value1 "100000" value2 "0" })");
+    EXPECT_EQ(Control("o").GetInt("cur_option"), 1);
+}
+
 TEST_F(ControlsTest, NumbersSnapWithinTheirBoundsAndPreviewTheGamma)
 {
     engine.variables.SetFloat("r_gamma", 0.8f);

@@ -110,6 +110,8 @@ TEST_P(OptionsTest, SettingsEditTheGameConfiguration)
     EXPECT_STREQ(g_pCEM->GetConfigVariableValue(EConfigVariableType::Client, "team"), "blue");
     EXPECT_STREQ(g_pCEM->GetConfigVariableValue(EConfigVariableType::Client, "pace"), "0.600000");
     EXPECT_STREQ(g_pCEM->GetConfigVariableValue(EConfigVariableType::Server, "limit"), "200");
+    EXPECT_EQ(engine.variables.Find(""), nullptr);
+    EXPECT_EQ(engine.variables.Find("nonesuch"), nullptr);
 }
 
 TEST_P(OptionsTest, ACaptureSwapsKeysAndKeepsThemFromTheirBindings)
