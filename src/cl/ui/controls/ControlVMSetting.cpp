@@ -9,11 +9,33 @@
 #include "shared/system/Memory.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace
 {
 
 constexpr int TrueColorBits = 32;
+
+int32_t PackResolution(uint32_t width, uint32_t height)
+{
+    return static_cast<int32_t>((height << 16) | (width & 0xFFFF));
+}
+
+const TVideoMode& GetMode(int32_t index)
+{
+    return gm->pDraw2D->GetVideoMode(index);
+}
+
+bool IsSmaller(const TVideoMode& a, const TVideoMode& b)
+{
+    return std::tuple(static_cast<uint32_t>(a.m_nWidth), static_cast<uint32_t>(a.m_nHeight)) <
+           std::tuple(static_cast<uint32_t>(b.m_nWidth), static_cast<uint32_t>(b.m_nHeight));
+}
+
+bool IsSameSize(const TVideoMode& a, const TVideoMode& b)
+{
+    return a.m_nWidth == b.m_nWidth && a.m_nHeight == b.m_nHeight;
+}
 
 } // namespace
 
@@ -51,45 +73,53 @@ bool CControlVMSetting::Post(const CUIEvent& event)
 void CControlVMSetting::OnActivate()
 {
     const TScreenInfo screen = gm->pDraw2D->GetScreenInfo();
-    const TResolution current = {static_cast<uint16_t>(screen.m_nWidth), static_cast<uint16_t>(screen.m_nHeight)};
-    if (!m_Resolution)
-        ListModes(current);
-    Show(current);
+    m_nResolution = PackResolution(screen.m_nWidth, screen.m_nHeight);
+    if (!m_pModes)
+        ListModes();
+    SetText();
 }
 
-void CControlVMSetting::ListModes(TResolution current)
+void CControlVMSetting::ListModes()
 {
     const auto minWidth = static_cast<uint32_t>(cl_minresolution->GetInt());
-    for (int i = 0; i < gm->pDraw2D->GetVideoModeCount(); ++i)
+    TaggedVector<int32_t> modes;
+    for (int32_t i = 0; i < gm->pDraw2D->GetVideoModeCount(); ++i)
     {
-        const TVideoMode& mode = gm->pDraw2D->GetVideoMode(i);
-        if (mode.m_nBitsPerPixel == TrueColorBits && static_cast<uint32_t>(mode.m_nWidth) >= minWidth)
-            m_Modes.push_back({static_cast<uint16_t>(mode.m_nWidth), static_cast<uint16_t>(mode.m_nHeight)});
+        const TVideoMode& mode = GetMode(i);
+        const bool offered = mode.m_nBitsPerPixel == TrueColorBits && static_cast<uint32_t>(mode.m_nWidth) >= minWidth;
+        if (offered && std::ranges::none_of(modes, [&](int32_t listed) { return IsSameSize(GetMode(listed), mode); }))
+            modes.push_back(i);
     }
-    std::ranges::sort(m_Modes);
-    m_Modes.erase(std::unique(m_Modes.begin(), m_Modes.end()), m_Modes.end());
+    std::ranges::sort(modes, [](int32_t a, int32_t b) { return IsSmaller(GetMode(a), GetMode(b)); });
 
-    const auto listed = std::ranges::find(m_Modes, current);
-    m_nCurrentMode = listed != m_Modes.end() ? static_cast<int>(listed - m_Modes.begin()) : 0;
+    const auto current = std::ranges::find_if(modes, [&](int32_t mode) {
+        return PackResolution(GetMode(mode).m_nWidth, GetMode(mode).m_nHeight) == m_nResolution;
+    });
+    m_nCurrentMode = current != modes.end() ? static_cast<int>(current - modes.begin()) : 0;
+    m_nModesCount = static_cast<int>(modes.size());
+    m_pModes = MakeUniqueArray<int32_t>(EMemoryTag::General, modes.size());
+    std::ranges::copy(modes, m_pModes.get());
 }
 
 void CControlVMSetting::AdvanceValue(bool forward)
 {
-    if (m_Modes.empty())
+    if (m_nModesCount == 0)
         return;
 
-    m_nCurrentMode = std::clamp(m_nCurrentMode + (forward ? 1 : -1), 0, static_cast<int>(m_Modes.size()) - 1);
-    Show(m_Modes[m_nCurrentMode]);
+    m_nCurrentMode = std::clamp(m_nCurrentMode + (forward ? 1 : -1), 0, m_nModesCount - 1);
+    const TVideoMode& mode = GetMode(m_pModes[m_nCurrentMode]);
+    m_nResolution = PackResolution(mode.m_nWidth, mode.m_nHeight);
+    SetText();
 }
 
-void CControlVMSetting::Show(TResolution resolution)
+void CControlVMSetting::SetText()
 {
-    m_Resolution = resolution;
-    SetText("text", Va(u"%dx%d", resolution.width, resolution.height));
+    const auto resolution = static_cast<uint32_t>(m_nResolution);
+    SetText("text", Va(u"%dx%d", static_cast<uint16_t>(resolution), static_cast<uint16_t>(resolution >> 16)));
 }
 
 void CControlVMSetting::Commit()
 {
-    if (m_Resolution)
-        r_resolution->SetInt(m_Resolution->height << 16 | m_Resolution->width);
+    if (m_pModes)
+        r_resolution->SetInt(m_nResolution);
 }
