@@ -58,6 +58,25 @@ TEST_F(ControlsTest, OptionsWrapAlertOnceAndAreWrittenAtTheCommit)
     EXPECT_EQ(engine.variables.GetInt("detail"), 20);
 }
 
+TEST_F(ControlsTest, AResetReadsTheDefaultBackQuietlyAndARereadAlertsOnlyOnAChange)
+{
+    engine.variables.RegisterInt("detail", 10, 0);
+    engine.variables.SetInt("detail", 30);
+    Open(R"(setting o { cvar "detail" valuetype "int" num_options 3 requires_restart 1
+                        value0 "10" value1 "20" value2 "30" })");
+    form.PostToControls(UIE_RESETTODEFAULTS);
+    EXPECT_EQ(engine.variables.GetInt("detail"), 10);
+    EXPECT_EQ(Control("o").GetInt("cur_option"), 0);
+    EXPECT_FALSE(form.GetBool("restart_alert"));
+
+    form.PostToControls(UIE_REREADCVARS);
+    EXPECT_FALSE(form.GetBool("restart_alert"));
+    engine.variables.SetInt("detail", 20);
+    form.PostToControls(UIE_REREADCVARS);
+    EXPECT_EQ(Control("o").GetInt("cur_option"), 1);
+    EXPECT_TRUE(form.GetBool("restart_alert"));
+}
+
 TEST_F(ControlsTest, FloatOptionsMatchWithinAMillionthOfTheirText)
 {
     // 100000.001 is 100000 in single precision, but a thousandth away from it as written.
@@ -108,6 +127,22 @@ TEST_F(ControlsTest, VideoModesAreFilteredSortedAndWrittenOnlyAfterAnActivation)
     }
     form.OnCommit();
     EXPECT_EQ(r_resolution->GetInt(), 768 * 65536 + 1024);
+}
+
+TEST_F(ControlsTest, AnUnlistedScreenShowsItsSizeAndStepsFromTheFirstMode)
+{
+    engine.draw2D.m_Modes = {{800, 600, 60, 0, 32}, {640, 480, 60, 0, 32}, {1024, 768, 60, 0, 32}};
+    engine.draw2D.SetScreenSize(1152, 864);
+    Open("vmsetting v { }");
+    EXPECT_EQ(Text("v"), "1152x864");
+    Click("v");
+    EXPECT_EQ(Text("v"), "800x600");
+
+    // A new activation shows the screen again, and steps on from where the list was left.
+    form.OnActivate();
+    EXPECT_EQ(Text("v"), "1152x864");
+    Click("v");
+    EXPECT_EQ(Text("v"), "1024x768");
 }
 
 class KeySlotTest : public MenuTest
