@@ -7,6 +7,8 @@
 #include "shared/engine/SrvInfo.h"
 #include "tests/support/ClientTest.h"
 
+#include <filesystem>
+
 namespace
 {
 
@@ -21,7 +23,23 @@ std::string Written(CForm& form)
 
 TEST_F(DemoFormsTest, TheEditorReadsWhatTheGameReadsAndWhatItWrites)
 {
-    g_pFM->LoadForm("mp_game", "ui/mp_game.form");
+    // The forms that no class of the game reads at start, such as those of a game mode, join as plain forms.
+    int files = 0;
+    for (const std::filesystem::path& folder : host::GetDemoDataFolders())
+    {
+        if (!std::filesystem::is_directory(folder / "ui"))
+            continue;
+        for (const auto& entry : std::filesystem::directory_iterator(folder / "ui"))
+        {
+            if (entry.path().extension() != ".form")
+                continue;
+            const std::string name = entry.path().stem().string();
+            g_pFM->LoadForm(name.c_str(), ("ui/" + name + ".form").c_str());
+            ++files;
+        }
+    }
+    ASSERT_GT(files, 0);
+
     for (const std::unique_ptr<CForm>& form : g_pFM->GetForms())
     {
         SCOPED_TRACE(form->GetName());

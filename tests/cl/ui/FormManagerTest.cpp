@@ -3,6 +3,7 @@
 #include "cl/ui/base/MsgBox.h"
 #include "shared/system/Format.h"
 #include "tests/cl/ui/MenuClientTest.h"
+#include "tests/support/DrawnText.h"
 
 namespace
 {
@@ -245,6 +246,16 @@ TEST_F(FormManagerTest, TheToolsHearOfEveryChangeAndCoverTheForm)
     PointAt(100, 10);
     EXPECT_EQ(g_pFM->GetCursor().x, 100);
     EXPECT_FALSE(Sprites("textures/ui/pointer").empty());
+}
+
+TEST_F(FormManagerTest, TheDebugFramesShowTheControlsNamesAsTheyStand)
+{
+    Command("cl_debug_drawuirects 1; cl_debug_drawuinames 1");
+    Open("sprite 50%d%s { x 10 y 20 width 30 height 40 }");
+    const TDrawnTexts names = CTextReader("font/sys").Read(engine.frame);
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(names[0].text, "50%d%s");
+    EXPECT_EQ(names[0].color, 0xFFFFFFFF);
 }
 
 TEST_F(FormManagerTest, WhatARunningFormUsesMayBeRenamedOrRemoved)

@@ -89,6 +89,8 @@ TEST_F(FormFileTest, TheEditorStopsAtAFaultAndNamesIt)
 {
     const std::pair<const char*, const char16_t*> faults[] = {
         {"sprite a { }", u"Ожидалось слово 'form', а найдено 'sprite'"},
+        {"form", u"Ожидался символ начала блока '{', а найдено ''"},
+        {"form {", nullptr},
         {"form { sprite a.b { } }", u"Ожидался символ начала блока '{', а найдено '.'"},
         {"form { sprite a { z 1 } }", u"Не могу найти свойство 'z' у элемента UI a"},
         {"form { font", u"Неожиданный конец файла, при чтении имени шрифта."},
