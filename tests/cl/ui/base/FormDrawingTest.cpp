@@ -83,4 +83,27 @@ TEST_F(FormDrawingTest, TheToolsFindTheTopmostControlAndGiveItAFreeName)
     EXPECT_STREQ(hidden->GetName(), "item1");
 }
 
+TEST_F(FormDrawingTest, ALookupTakesTheFirstThatFits)
+{
+    Open("text b { text \"x\" } text b { text \"y\" } sprite s { }");
+    EXPECT_EQ(form.FindControl(false, "b", "text", "y"), form.m_Controls[1]);
+    EXPECT_EQ(form.FindControl(false, "b", "text"), form.m_Controls[0]);
+    EXPECT_EQ(form.FindProperty("s", "text", true), nullptr);
+    EXPECT_EQ(form.FindControl(true, "nobody"), nullptr);
+    EXPECT_EQ(TakeProblems(""), 0);
+    EXPECT_EQ(form.FindControl(false, "nobody"), nullptr);
+    ExpectProblem("control 'nobody' has not been found in form 'test'");
+
+    EXPECT_STREQ(form.FindProperty("form", "overlay", true)->GetName(), "overlay");
+    EXPECT_EQ(form.FindProperty("form", "nothing", true), nullptr);
+    ExpectProblem("can't find property 'nothing'");
+
+    CUIFont* second = form.m_Fonts.Emplace("default2");
+    EXPECT_EQ(form.FindFont("DeFaulT"), form.m_Fonts[0]);
+    EXPECT_EQ(form.FindFont("default2"), second);
+    EXPECT_EQ(form.FindFont("defaultx"), nullptr);
+    form.Clear();
+    EXPECT_EQ(form.FindFont("default"), nullptr);
+}
+
 } // namespace

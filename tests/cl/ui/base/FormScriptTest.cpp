@@ -129,6 +129,36 @@ TEST_F(FormScriptTest, RemovingATransitionEndsItAndLeavesTheOthersRunning)
     EXPECT_NEAR(a.GetInt("x"), 50, 1);
 }
 
+TEST_F(FormScriptTest, SixtyFourTransitionsPlayAtOnce)
+{
+    for (int i = 0; i < CForm::MaxRunningTransitions; ++i)
+        AddTransition("x", "x", 1);
+    AddTransition("y", "y", 1);
+    a.SetInt("y", 7);
+    for (int i = 0; i <= CForm::MaxRunningTransitions; ++i)
+        form.StartTransition(i, "t a");
+    ThinkAfter(500);
+    EXPECT_NEAR(a.GetInt("x"), 50, 1);
+    EXPECT_EQ(a.GetInt("y"), 7);
+
+    form.StopTransition(0);
+    form.StartTransition(CForm::MaxRunningTransitions, "t a");
+    ThinkAfter(500);
+    EXPECT_NEAR(a.GetInt("y"), 50, 1);
+}
+
+TEST_F(FormScriptTest, ATransitionShortOfAParameterDrivesNothing)
+{
+    AddTransition("fade", "x", 1);
+    a.SetInt("x", 7);
+    form.StartTransition(0, "fade");
+    ExpectProblem("Incorrect parameter number 1 ( '$1' ) in transition 'fade'");
+    ThinkAfter(500);
+    EXPECT_EQ(a.GetInt("x"), 7);
+    ExpectProblem("control '' has not been found in form 'test'");
+    EXPECT_TRUE(Printed("CForm::ProcessAction : unknown control ''"));
+}
+
 TEST_F(FormScriptTest, ATextControlEdits)
 {
     EXPECT_EQ(Type(u"abcd", u"\x18\x18\b"), u"acd");
