@@ -129,6 +129,20 @@ TEST_F(FormScriptTest, RemovingATransitionEndsItAndLeavesTheOthersRunning)
     EXPECT_NEAR(a.GetInt("x"), 50, 1);
 }
 
+TEST_F(FormScriptTest, TheBlockOfDeactivationRunsOnlyIfTheFormThinksBeforeItsNextActivation)
+{
+    CCommandBlock& block = AddBlock(CForm::FormElement, {"inc_prop a int0"});
+    block.m_Event = EEvent::Deactivate;
+    form.OnDeactivate();
+    form.OnActivate();
+    form.Think();
+    EXPECT_EQ(a.GetInt("int0"), 0);
+
+    form.OnDeactivate();
+    form.Think();
+    EXPECT_EQ(a.GetInt("int0"), 1);
+}
+
 TEST_F(FormScriptTest, SixtyFourTransitionsPlayAtOnce)
 {
     for (int i = 0; i < CForm::MaxRunningTransitions; ++i)
