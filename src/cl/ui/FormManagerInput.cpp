@@ -84,11 +84,10 @@ void CFormManager::UpdateCursor()
 
 TScale2D CFormManager::GetCoordsScale()
 {
+    // A screen that reports no size along an axis leaves that axis unscaled.
+    const auto ratio = [](float units, uint32_t pixels) { return pixels ? units / static_cast<float>(pixels) : 1.0f; };
     const TScreenInfo screen = gm->pDraw2D->GetScreenInfo();
-    if (screen.m_nWidth == 0 || screen.m_nHeight == 0)
-        return {1, 1};
-    return {static_cast<float>(screen.m_nLayoutWidth) / static_cast<float>(screen.m_nWidth),
-            LayoutHeight / static_cast<float>(screen.m_nHeight)};
+    return {ratio(static_cast<float>(screen.m_nLayoutWidth), screen.m_nWidth), ratio(LayoutHeight, screen.m_nHeight)};
 }
 
 void CFormManager::CorrectCoords(TPoint2D& point)

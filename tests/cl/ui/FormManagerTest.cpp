@@ -1,3 +1,4 @@
+#include "Tulle/RendererWrapper/DrawTypes.h"
 #include "cl/game/ClEntManager.h"
 #include "cl/sys/DevTools.h"
 #include "cl/ui/base/MsgBox.h"
@@ -199,6 +200,36 @@ TEST_F(FormManagerTest, AGameModeBringsItsOwnConfigurationForms)
     Run("activate_game_config_form server");
     EXPECT_EQ(Current(), "team_server_game_config_form");
     EXPECT_EQ(Property("form", "pointer_w"), "7");
+}
+
+TEST_F(FormManagerTest, ScreenPixelsBecomeFormUnitsTruncated)
+{
+    const struct
+    {
+        uint32_t width;
+        uint32_t height;
+        uint32_t layoutWidth;
+        float scale;
+        TPoint2D pixel;
+        TPoint2D unit;
+    } cases[] = {
+        {1024, 768, 640, 0.625f, {1023, 767}, {639, 479}},
+        {1280, 720, 853, 853.0f / 1280, {1279, 719}, {852, 479}}, // 1279 * 0.6664 and 719 * 0.6667
+        {0, 0, 640, 1, {1023, 767}, {1023, 767}},                 // a screen of no size is not scaled
+    };
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(Va("%ux%u", each.width, each.height));
+        TScreenInfo& screen = engine.draw2D.m_Screen;
+        screen.m_nWidth = each.width;
+        screen.m_nHeight = each.height;
+        screen.m_nLayoutWidth = each.layoutWidth;
+        EXPECT_FLOAT_EQ(CFormManager::GetCoordsScale().x, each.scale);
+
+        TPoint2D point = each.pixel;
+        CFormManager::CorrectCoords(point);
+        EXPECT_EQ((std::array{point.x, point.y}), (std::array{each.unit.x, each.unit.y}));
+    }
 }
 
 /// Writes down what the menus tell the tools.

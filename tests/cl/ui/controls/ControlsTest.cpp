@@ -271,6 +271,105 @@ TEST_F(ControlsTest, SpriteAndLogoDrawTheirLayers)
     EXPECT_EQ(Sprites("sblack").at(0).y, 480);
 }
 
+TEST_F(ControlsTest, ASpriteLiesAroundTheMiddleOfItsRectangleRoundedDown)
+{
+    Open(R"(sprite odd { x 10 y 20 width 5 height 7 image "picture" u1 0.5 color_image 0xFF00FF00 }
+            sprite negative { x 10 y 20 width -3 height -4 image "picture" })");
+    form.Draw();
+    const std::vector<host::TSprite> drawn = Sprites("picture");
+    ASSERT_EQ(drawn.size(), 2u);
+
+    // The default colour lacks its "0x", so it reads as a decimal number: 0.
+    const struct
+    {
+        std::array<float, 4> place;
+        uint32_t color;
+        host::TTextureRect rect;
+    } expected[] = {
+        {{12, 23, 5, 7}, 0xFF00FF00, {0, 0, 0.5f, 1}},
+        {{8, 18, -3, -4}, 0, {0, 0, 1, 1}},
+    };
+    for (size_t i = 0; i < std::size(expected); ++i)
+    {
+        EXPECT_EQ((std::array{drawn[i].x, drawn[i].y, drawn[i].width, drawn[i].height}), expected[i].place) << i;
+        EXPECT_EQ(drawn[i].color, expected[i].color) << i;
+        EXPECT_EQ(drawn[i].rect, expected[i].rect) << i;
+    }
+}
+
+TEST_F(ControlsTest, ASpriteShowsThePlaceholderUntilItsImageIsEmptied)
+{
+    Open("sprite s { x 30 y 40 }");
+    form.Draw();
+    const host::TSprite placeholder = Sprites("textures/system/uninit_shdr").at(0);
+    EXPECT_EQ((std::array{placeholder.x, placeholder.y, placeholder.width, placeholder.height}),
+              (std::array<float, 4>{30, 40, 1, 1}));
+
+    Control("s").SetText("image", u"picture");
+    Control("s").SetText("image", u"");
+    Draw();
+    EXPECT_EQ(engine.draw2D.FindTexture("picture"), NoHandle);
+    EXPECT_TRUE(Sprites().empty());
+}
+
+TEST_F(ControlsTest, TheLogoBobsWithTheClockUnderItsShimmerGlowAndStripes)
+{
+    Open(R"(fx_logo l { x 0 y 0 width 100 height 50 image "title" })");
+    form.Draw();
+    ASSERT_EQ(Sprites().size(), 211u);
+
+    // The centre lies 10 below the top: (50, 35). A sliver shows the column of the image under it.
+    const host::TSprite sliver = Sprites("logo2").at(0);
+    EXPECT_EQ((std::array{sliver.x, sliver.y, sliver.width, sliver.height}), (std::array<float, 4>{100, 35, 1, 55}));
+    EXPECT_EQ(sliver.color, 0xFF202020);
+    EXPECT_FLOAT_EQ(sliver.rect.u0, 1 - 0.5f / 110);
+    EXPECT_FLOAT_EQ(sliver.rect.u1, 1 + 0.5f / 110);
+    const host::TSprite glow = Sprites("logo2").at(101);
+    EXPECT_EQ((std::array{glow.x, glow.y}), (std::array<float, 2>{50, 35}));
+    EXPECT_NEAR(glow.width, 100 * (1 + 0.25 * std::sin(0.2)), 1e-3);
+    EXPECT_EQ(glow.color, 0xFF0A0A0A);
+    const host::TSprite stripe = Sprites("sblack").at(0);
+    EXPECT_EQ((std::array{stripe.x, stripe.y, stripe.width, stripe.height}), (std::array<float, 4>{320, 480, 640, 4}));
+    EXPECT_EQ(stripe.color, 0xE8000000);
+
+    // At 0.3 of the clock's seconds equal to a quarter turn the logo is 4 lower, at three quarters 4 higher.
+    for (const auto& [milliseconds, y] : {std::pair{5236u, 39.0f}, {10472u, 31.0f}})
+    {
+        Step(milliseconds);
+        form.Draw();
+        EXPECT_NEAR(Sprites("title").at(0).y, y, 0.01f) << milliseconds;
+    }
+}
+
+TEST_F(ControlsTest, TheLogoDropsEachLayerWithoutItsTexture)
+{
+    const struct
+    {
+        const char* entry;
+        size_t logos;
+        size_t shines;
+        size_t stripes;
+    } cases[] = {
+        {R"(image2 "")", 1, 0, 100},
+        {R"(stripe_image "")", 1, 110, 0},
+        {R"(image "")", 0, 110, 100},
+        {"width 0", 1, 10, 100}, // no slivers, which are measured by the width
+    };
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.entry);
+        form.Clear();
+        Open(std::string("fx_logo l { x 0 y 0 width 100 height 50 image \"title\" ") + each.entry + " }");
+        Draw();
+        EXPECT_EQ(Sprites("title").size(), each.logos);
+        EXPECT_EQ(Sprites("logo2").size(), each.shines);
+        EXPECT_EQ(Sprites("sblack").size(), each.stripes);
+        EXPECT_EQ(Sprites().size(), each.logos + each.shines + each.stripes);
+        for (const host::TSprite& sprite : Sprites())
+            EXPECT_TRUE(std::isfinite(sprite.rect.u0 + sprite.rect.u1 + sprite.width));
+    }
+}
+
 TEST_F(ControlsTest, NoNumberInAPropertyBreaksAControl)
 {
     engine.variables.SetInt("any", 0);
