@@ -27,6 +27,27 @@ protected:
     }
 };
 
+TEST_F(FormManagerTest, ThePermanentFormsAreReadInOrderEachUnderACheckpoint)
+{
+    std::vector<std::string> labels = engine.heap.m_Checkpoints;
+    std::erase_if(labels, [](std::string_view label) {
+        return !label.starts_with("CFormManager::") && !label.starts_with("------");
+    });
+    const std::vector<std::string> expected = {
+        "CFormManager::CFormManager begin",  "------after init 'mainmenu'",         "------after init 'ingamemenu'",
+        "------after init 'loadgame'",       "------after init 'savegame'",         "------after init 'mapbrowser'",
+        "------after init 'networkbrowser'", "------after init 'options_controls'", "------after init 'options_video'",
+        "------after init 'options_audio'",  "------after init 'briefing'",         "------after init 'tutorial'",
+        "------after init 'skills'",
+    };
+    EXPECT_EQ(labels, expected);
+
+    const char* names[] = {"mainmenu",         "ingamemenu",    "loadgame",      "savegame", "mp_create", "mp_main",
+                           "options_controls", "options_video", "options_audio", "briefing", "tutorial",  "skills"};
+    for (int index = 0; index < std::ssize(names); ++index)
+        EXPECT_STREQ(g_pFM->GetForm(index)->GetName(), names[index]);
+}
+
 TEST_F(FormManagerTest, BackGoesDownTheStackAndResumesTheGameAtItsBottom)
 {
     AddForm("second");

@@ -106,6 +106,19 @@ TEST_F(BriefingTest, ShowsProgressAndChangingHintsAndClosesOnAKeyOnceLoaded)
     EXPECT_EQ(Text("bkg", "image") + Text("mapname") + form->GetAnsi("brief_msg"), "");
 }
 
+TEST_F(BriefingTest, GivesNoHintsInANetworkGameOrWithoutAHintLine)
+{
+    engine.variables.SetInt("cl_interval_hlp_msg", 100);
+    for (const auto& [gameMode, keys] : {std::pair{1, "full"}, {0, ""}})
+    {
+        SCOPED_TRACE(keys);
+        engine.variables.SetInt("g_gamemode", gameMode);
+        Load({.briefingKey = "Orders", .helpKeys = keys});
+        Frames(10);
+        EXPECT_EQ(Text("content_help"), "");
+    }
+}
+
 TEST_F(BriefingTest, FitsItsFramesAroundTheTexts)
 {
     Load({.briefingKey = "Orders",
