@@ -105,6 +105,28 @@ TEST_F(FormManagerTest, TheToggleOpensWhatSuitsTheGame)
     }
 }
 
+TEST_F(FormManagerTest, TheToggleCentresThePointerEvenWhenItOpensNothing)
+{
+    Open("");
+    PointAt(10, 10);
+    g_pFM->Activate(nullptr);
+    engine.variables.SetInt("sv_levelresult", 5);
+    g_pFM->Toggle();
+    EXPECT_EQ(Current(), "");
+    EXPECT_EQ((std::array{g_pFM->GetCursor().x, g_pFM->GetCursor().y}), (std::array{320.0f, 240.0f}));
+}
+
+TEST_F(FormManagerTest, ANetworkGameGoesOnBehindEveryFormButTheBriefing)
+{
+    engine.variables.SetInt("g_gamemode", 2);
+    for (const auto& [name, paused] : {std::pair{"options_audio", false}, {"briefing", true}})
+    {
+        g_pFM->Activate(nullptr);
+        g_pFM->Activate(name);
+        EXPECT_EQ(engine.IsPaused(), paused) << name;
+    }
+}
+
 TEST_F(FormManagerTest, TheToggleClosesEverythingAloneAndOneFormInCompany)
 {
     for (const auto& [gameMode, left] : {std::pair{0, ""}, {2, "options_audio"}})
