@@ -46,6 +46,7 @@ using Debris = Moving;
 using Blood = Moving;
 using Fires = Moving;
 using Water = Moving;
+using Trails = Moving;
 
 TEST_F(Debris, ABrickBouncesRestsSinksAndVanishes)
 {
@@ -143,6 +144,15 @@ TEST_F(Debris, ASheetOfEarthGrowsAndFades)
     EXPECT_EQ(sheet[0].color, 0x3F7F7F7Fu);
 }
 
+TEST_F(Debris, RubbleOfAnUnknownMaterialIsNotMadeFromTheFlame)
+{
+    // The first number, 41 of 4096, picks the first variant: that of a fifth material would be the flame's slot.
+    SeedRandom(1);
+    Spawn(EarthPiece3, {.m_vOrigin = {0, 5000, 0}, .m_Angles = {0, 0, 13}, .m_nParam = 0x10004});
+    EXPECT_EQ(engine.render.FindInstances("flaming2").size(), 1u);
+    EXPECT_TRUE(engine.render.FindInstances("_gib").empty());
+}
+
 TEST_F(Debris, ASparkFadesInTheSecondHalfOfItsLife)
 {
     // It lives 0.9965 + 0.35 * 41 / 4096, which is 1.
@@ -152,6 +162,52 @@ TEST_F(Debris, ASparkFadesInTheSecondHalfOfItsLife)
     ASSERT_EQ(Beams("sfx/spark").size(), 2u);
     EXPECT_TRUE(IsNear(Quad("sfx/spark")[0].xyz, {0, -5, 850}));
     EXPECT_EQ(Quad("sfx/spark")[0].color, 0x7F7F7F7Fu);
+}
+
+TEST_F(Trails, ADischargeBurstsWithFiveRaysASecondOfItsRateAtOnce)
+{
+    // High above the floor no ray finds a surface, so each costs one trace and makes no arc.
+    const auto tracesOfAFrame = [this] {
+        engine.render.m_nTraces = 0;
+        Frame();
+        return engine.render.m_nTraces;
+    };
+    const int others = tracesOfAFrame();
+    for (const auto& [rate, rays] : {std::pair(7.5f, 7), std::pair(0.9f, 0)})
+    {
+        g_pCLFX->KillThemAll();
+        Spawn(Electro1, {.m_vOrigin = {0, 100000, 0}, .m_vDir = {1000, rate, 0}});
+        EXPECT_EQ(tracesOfAFrame() - others, rays) << rate;
+        // The next burst waits for 0.1 to 0.2 of age.
+        EXPECT_EQ(tracesOfAFrame() - others, 0) << rate;
+    }
+}
+
+TEST_F(Trails, ALaserTrailRowsItsFlaresBehindItsOwnerAndEndsWithIt)
+{
+    const CClEnt* owner = SpawnOwner({4000, 0, 0});
+    Spawn(LaserTrail, {.m_pOwner = owner, .m_nParam = 2});
+    Frame();
+    MoveOwner({0, 0, 300});
+    Frame();
+
+    // Green: 0.04 and 0.45 of 255, an eighth of it, as 1 and 14; six flares 120 apart from 240 behind the owner.
+    const auto flares = Billboards("lflare");
+    ASSERT_EQ(flares.size(), 6u);
+    for (size_t i = 0; i < flares.size(); ++i)
+    {
+        EXPECT_EQ(flares[i].color, 0xFF010E01u) << i;
+        EXPECT_EQ(flares[i].width, 190) << i;
+        EXPECT_TRUE(IsNear(flares[i].position, owner->m_vOrigin - AxisZ * (240 + 120 * static_cast<float>(i)), 0.01f))
+            << i;
+    }
+
+    // It ends in the first frame without its owner, and the next frame's deletion pass takes it away.
+    KillOwner();
+    Frame();
+    EXPECT_TRUE(Billboards("lflare").empty());
+    Frame();
+    EXPECT_TRUE(Live(LaserTrail).empty());
 }
 
 TEST_F(Blood, StreamsStartByTheirType)
@@ -166,7 +222,7 @@ TEST_F(Blood, StreamsStartByTheirType)
         float life;
     } streams[] = {
         {0, victim, {0, 0, 900}, 0.6f}, {1, victim, {0, 0, 460.51f}, 3.6f}, {2, victim, {420, 0, 0}, 3.5f},
-        {2, nullptr, g_vNull, 3.5f},    {3, victim, {0, 2000, 0}, 3.5f},    {9, victim, {0, 500, 2000}, 3},
+        {2, nullptr, g_vNull, -1},      {3, victim, {0, 2000, 0}, 3.5f},    {9, victim, {0, 500, 2000}, 3},
     };
     for (const auto& [type, owner, velocity, life] : streams)
     {
@@ -174,6 +230,8 @@ TEST_F(Blood, StreamsStartByTheirType)
         const XCLEffect& stream = Spawn(BloodStream, {.m_vDir = AxisZ, .m_pOwner = owner, .m_nParam = type});
         EXPECT_TRUE(IsNear(stream.m_vDir, velocity)) << type;
         EXPECT_EQ(stream.m_fEndTime, life) << type;
+        // A drift without a body to follow gives way before it shows anything.
+        EXPECT_EQ(stream.m_hInstances[0] == NoHandle, owner == nullptr) << type;
     }
 }
 

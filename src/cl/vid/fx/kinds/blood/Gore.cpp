@@ -41,6 +41,10 @@ struct CLFX_BloodStream : TEffectKind<EEffect::BloodStream, EOwns::OneInstance>
 
         CopyFields(fx, params, {Origin, Angles, Owner, Param});
         const int type = fx.m_nParam >= Puff && fx.m_nParam < Drops ? fx.m_nParam : Drops;
+        // A drift goes the way its body moves, and is nothing without one.
+        if (type == Drift && !fx.m_pOwner)
+            return GiveWay(fx);
+
         const CInstance stream = CreateInstance(fx, Model(type));
         fx.m_vDir = LaunchVelocity(type, params);
         fx.m_fEndTime = Lives[type];
@@ -87,7 +91,7 @@ struct CLFX_BloodStream : TEffectKind<EEffect::BloodStream, EOwns::OneInstance>
         case Spurt:
             return Fling(params.m_vDir * 1500, 0.3f, 0.7f);
         case Drift:
-            return params.m_pOwner ? (Heading(*params.m_pOwner) * 700).WithY(0) : g_vNull;
+            return (Heading(*params.m_pOwner) * 700).WithY(0);
         case Fountain:
             return AxisY * 2000;
         default:
