@@ -257,6 +257,8 @@ TEST_F(Blasts, DrawTheirSprites)
          0xBFBFBFBF},
         {SparkEmitter, {}, 100, "spark_glow", 1000, White},
         {BulletFlare, {.m_vOrigin = {0.25f, 0, 0}, .m_pOwner = owner}, 750, "fireball", 30, 0x7FFF7474},
+        // The flame of 200 + 200 * 41 / 4096, with q = 0.6 * 2083 / 4096: red 0.6 q and the rest 0.4 q.
+        {RocketTrail, {.m_pOwner = owner}, 20, "fireball", 202, 0xFF2E1F1F},
     };
 
     for (const auto& row : sprites)

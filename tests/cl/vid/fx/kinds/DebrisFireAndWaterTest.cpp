@@ -125,6 +125,25 @@ TEST_F(Debris, OnlyAHardStrikeThrowsSparks)
     EXPECT_TRUE(hard > 0 && hard < 10);
 }
 
+TEST_F(Debris, AGibHalvesItsSpeedOnTheFloorAndRestsThereInACoarseFrame)
+{
+    // From 100 at 10000 a second it goes through the floor in its first step of 0.02, and then rises at
+    // (10000 / 2) * (1.2 - 1), 10 units above where it got to.
+    const XCLEffect& gib = Spawn(GibPiece, {.m_vOrigin = {0, 100, 0}, .m_vDir = {0, -10000, 0}});
+    Frame();
+    EXPECT_TRUE(IsNear(gib.m_vOrigin, {0, -90, 0}));
+    EXPECT_TRUE(IsNear(gib.m_vDir, {0, 1000, 0}));
+    EXPECT_EQ(gib.m_fAux, 1);
+
+    // A step above 0.05 leaves it on the floor's surface, with its whole speed turned.
+    g_pCLFX->KillThemAll();
+    const XCLEffect& resting = Spawn(GibPiece, {.m_vOrigin = {0, 100, 0}, .m_vDir = {0, -10000, 0}});
+    Frame(100);
+    EXPECT_TRUE(IsNear(resting.m_vOrigin, {0, 10, 0}));
+    EXPECT_TRUE(IsNear(resting.m_vDir, {0, 2000, 0}));
+    EXPECT_EQ(resting.m_fAux, -1);
+}
+
 TEST_F(Debris, ALargeClodBurstsOnce)
 {
     Spawn(EarthPiece2, {.m_vDir = {1000, 0, 0}, .m_nParam = 1});
