@@ -313,6 +313,31 @@ TEST_F(Blasts, ShakeTheViewByHalfAtHalfTheirReach)
     }
 }
 
+TEST_F(Blasts, AHeavyBulletsHitOnTilesHasItsOwnModelWhichIsLetAloneUntilAnAgeOfOne)
+{
+    const struct
+    {
+        EClientFX type;
+        const char* model;
+    } hits[] = {
+        {EClientFX::BulletHit, "sfx_hit_kafel.mif"},
+        {EClientFX::BulletRicochet, "sfx_hit_kafel.mif"},
+        {EClientFX::HeavyBulletHit, "kafel_b41"},
+        {EClientFX::HeavyBulletRicochet, "kafel_b41"},
+    };
+    for (const auto& [type, model] : hits)
+    {
+        SCOPED_TRACE(model);
+        Start(HitKafel, {.m_nParam = ToUnderlying(type)});
+        ASSERT_EQ(engine.render.GetInstances().size(), 1u);
+        const host::CModel& impact = *engine.render.FindInstances(model).at(0);
+        Frame(900);
+        EXPECT_EQ(impact.GetCommand(EInstanceCommand::PlayOut), nullptr);
+        Frame(200);
+        EXPECT_NE(impact.GetCommand(EInstanceCommand::PlayOut), nullptr);
+    }
+}
+
 TEST_F(Blasts, AFireballStaysWhereItsOwnerDied)
 {
     for (const EEffect id : {SimpleExplosion, DirectExplosion})
