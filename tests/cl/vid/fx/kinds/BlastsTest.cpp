@@ -139,6 +139,29 @@ TEST_F(Blasts, SpawnTheirIngredientsWithTheirShareOfRandomNumbers)
     }
 }
 
+TEST_F(Blasts, OnSandOnlyTheSecondPairOfBulletsFlashes)
+{
+    // The first number, 41 of 4096, is below 0.3: every one of these hits also smokes.
+    for (const EClientFX type :
+         {EClientFX::BulletHit, EClientFX::BulletRicochet, EClientFX::HeavyBulletHit, EClientFX::HeavyBulletRicochet})
+    {
+        SCOPED_TRACE(ToUnderlying(type));
+        const bool isHeavy = type == EClientFX::HeavyBulletHit || type == EClientFX::HeavyBulletRicochet;
+        Start(HitSand, {.m_nParam = ToUnderlying(type)});
+        EXPECT_EQ(engine.render.FindInstances("sfx_hit_sand.mif").size(), isHeavy ? 0u : 1u);
+        EXPECT_EQ(engine.render.FindInstances("sfx_hit_sand_b41").size(), isHeavy ? 1u : 0u);
+        EXPECT_EQ(engine.render.FindInstances("sfx_hit_sand_smoke").size(), 1u);
+
+        const auto lights = Live(DynamicLight);
+        ASSERT_EQ(lights.size(), isHeavy ? 1u : 0u);
+        if (!isHeavy)
+            continue;
+        EXPECT_TRUE(IsNear(lights[0]->m_vOrigin, Ground + AxisY * 500));
+        EXPECT_TRUE(IsNear(lights[0]->m_vDir, {1.5f, 1.3f, 1}));
+        EXPECT_EQ(lights[0]->m_Angles, XEuler(0.3f, 1500, 3500));
+    }
+}
+
 TEST_F(Blasts, AFuelStreakTakesItsNumbersInOrder)
 {
     // The low 12 bits of the first numbers: 41, 2083, 2238, 1924, 2785, 3436, 3286, 686.

@@ -1,6 +1,7 @@
 // Effects that move by themselves or with an entity.
 
 #include "cl/sys/Cvars.h"
+#include "cl/vid/fx/KindTable.h"
 #include "shared/system/Random.h"
 #include "tests/cl/vid/fx/kinds/KindTest.h"
 
@@ -289,6 +290,112 @@ TEST_F(Fires, FlamesFollowTheirEntityAndDieWithIt)
     EXPECT_TRUE(IsNear(engine.frame.lights.at(0).m_vColor, {0.2f, 0.1f, 0.05f}, 1e-4f));
     Frames(8, 125);
     EXPECT_EQ(LiveCount(), 0);
+}
+
+TEST_F(Fires, AWreckShedsFireballsAtTheRateAndInTheColourOfItsVariant)
+{
+    // Frames of 40 ms add 0.04 to the time since the last fireball: more than 0.033, but not more than 0.05.
+    const struct
+    {
+        int32_t variant;
+        const char* smoke;
+        size_t fireballs;
+        float least;    ///< Of their sizes; the largest is half as large again.
+        uint32_t color; ///< Of the last, shed at the age of 0.4.
+        float shrink;   ///< The smoke's size factor then; 0 for none.
+    } wrecks[] = {
+        {0, "expl_smoke.mif", 10, 8000, 0x80FFFFFF, 0},
+        {1, "expl_smoke2", 5, 5000, 0x7AFFFFFF, 0.9933333f}, // 255 * (0.5 - 0.5 * 0.4 / 10) = 122.4
+        {2, "expl_smoke.mif", 10, 4000, 0x7FFFFFFF, 0},
+    };
+
+    const CClEnt* const plane = SpawnOwner({4000, 0, 0});
+    for (const auto& row : wrecks)
+    {
+        SCOPED_TRACE(row.variant);
+        g_pCLFX->KillThemAll();
+        Spawn(AirPlaneExplosion, {.m_pOwner = plane, .m_nParam = row.variant});
+        Frames(10, 40);
+        EXPECT_NEAR(Told(Instance(row.smoke), EInstanceCommand::SetSize).x, row.shrink, 1e-6f);
+
+        const auto fireballs = Live(DirectExplosion);
+        ASSERT_EQ(fireballs.size(), row.fireballs);
+        for (const XCLEffect* fireball : fireballs)
+        {
+            EXPECT_TRUE(IsNear(fireball->m_vOrigin, {4000, 0, 0}));
+            EXPECT_GE(fireball->m_Angles[0], row.least);
+            EXPECT_LT(fireball->m_Angles[0], 1.5f * row.least);
+            EXPECT_EQ(fireball->m_nParam, 0x10001);
+        }
+        EXPECT_EQ(fireballs.back()->m_nParam2, row.color);
+    }
+}
+
+TEST_F(Fires, AFireFromTheServerStaysWhereItWasSetDownAndPlaysOutAfterItsEntity)
+{
+    const int model = XCLFXManager::m_EffectCalls.State(TankSmoke).m_hPrecachedModelIDs[0];
+    Spawn(Fire, {.m_nParam = model});
+    EXPECT_TRUE(engine.render.GetInstances().empty());
+    Frames(2);
+    EXPECT_EQ(LiveCount(), 0);
+
+    // The floor lies 50 below the start of the trace: the fire stands upright at that start.
+    Spawn(Fire, {.m_pOwner = SpawnOwner({4000, 0, 0}), .m_nParam = model});
+    EXPECT_TRUE(IsNear(Instance("tank_smoke").GetOrigin(), {4000, 50, 0}));
+    EXPECT_TRUE(IsNear(Instance("tank_smoke").GetOrientation().Forward(), AxisY, 1e-3f));
+    MoveOwner({0, 0, 700});
+    Frame();
+    EXPECT_TRUE(IsNear(Instance("tank_smoke").GetOrigin(), {4000, 50, 0}));
+    EXPECT_TRUE(Instance("tank_smoke").IsEmitting());
+
+    KillOwner();
+    Frame();
+    EXPECT_FALSE(Instance("tank_smoke").IsEmitting());
+    RunUntil([] { return LiveCount() == 0; });
+}
+
+TEST_F(Fires, AContactShowsTheModelOfTheSurfaceTableForItsLifetime)
+{
+    const int model = XCLFXManager::m_EffectCalls.State(TankSmoke).m_hPrecachedModelIDs[0];
+    engine.game.surfaces.m_Contacts = {{.model = model, .lifetime = 1500}};
+    Spawn(PhysicSurfaceEffect, {.m_vOrigin = {0, 10, 0}, .m_vDir = AxisY});
+    EXPECT_TRUE(IsNear(Instance("tank_smoke").GetOrigin(), {0, 10, 0}));
+    Frame(1400);
+    EXPECT_TRUE(Instance("tank_smoke").IsEmitting());
+    Frame(200);
+    EXPECT_FALSE(Instance("tank_smoke").IsEmitting());
+
+    // An engine that has no surface table gives nothing to show.
+    g_pCLFX->KillThemAll();
+    g_pCEM->m_pSurfaces = nullptr;
+    Spawn(PhysicSurfaceEffect);
+    EXPECT_TRUE(engine.render.GetInstances().empty());
+    Frames(2);
+    EXPECT_EQ(LiveCount(), 0);
+}
+
+TEST_F(Fires, WreckageSmokeGrowsWithItsAgeAndBySizeUnlessItsFormIsNatural)
+{
+    // At the update of a 100 ms frame the age is 0.1: 0.1 / 10 + 1 = 1.01, and 3000 / 6000 of that.
+    const struct
+    {
+        int32_t form;
+        float size; ///< 0 for no smoke.
+    } trails[] = {{0, 1.01f}, {1, 0.505f}, {2, 0}, {7, 0.505f}};
+
+    for (const auto& row : trails)
+    {
+        SCOPED_TRACE(row.form);
+        g_pCLFX->KillThemAll();
+        Spawn(ExplosionHandler,
+              {.m_vOrigin = {0, 5000, 0}, .m_vDir = {1000, 0, 0}, .m_Angles = {5, 10, 3000}, .m_nParam = row.form});
+        Frame(100);
+        EXPECT_TRUE(IsNear(Live(ExplosionHandler).at(0)->m_vOrigin, {100, 5000, 0}));
+        if (row.size == 0)
+            EXPECT_TRUE(engine.render.FindInstances("expl_smoke3").empty());
+        else
+            EXPECT_NEAR(Told(Instance("expl_smoke3"), EInstanceCommand::SetSize).x, row.size, 1e-6f);
+    }
 }
 
 TEST_F(Fires, ABurningLumpStartsOneFireWhereItLands)
