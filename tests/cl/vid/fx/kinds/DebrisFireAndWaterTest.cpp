@@ -292,6 +292,23 @@ TEST_F(Fires, FlamesFollowTheirEntityAndDieWithIt)
     EXPECT_EQ(LiveCount(), 0);
 }
 
+TEST_F(Fires, AnAircraftsTrailOfFireFollowsItsServerStatesInStepsOf1000)
+{
+    Spawn(FireWithSmoke, {.m_pOwner = SpawnOwner({4000, 0, 0})});
+    MoveOwner({0, 0, 700});
+    Frame();
+    // Shorter than a step, the way gets one puff, where the entity was.
+    EXPECT_TRUE(IsNear(Instance("fire&smoke").GetOrigin(), {4000, 0, 0}));
+    MoveOwner({0, 0, 1500});
+    Frame();
+    EXPECT_TRUE(IsNear(Instance("fire&smoke").GetOrigin(), {4000, 0, 1700}));
+
+    KillOwner();
+    Frame();
+    EXPECT_FALSE(Instance("fire&smoke").IsEmitting());
+    RunUntil([] { return LiveCount() == 0; });
+}
+
 TEST_F(Fires, AWreckShedsFireballsAtTheRateAndInTheColourOfItsVariant)
 {
     // Frames of 40 ms add 0.04 to the time since the last fireball: more than 0.033, but not more than 0.05.
