@@ -162,6 +162,26 @@ TEST_F(Blasts, OnSandOnlyTheSecondPairOfBulletsFlashes)
     }
 }
 
+TEST_F(Blasts, RandomExplosionsWaitASecondAndDrawTheirPointBeforeTheirKind)
+{
+    Start(RandomExplosions, {.m_pOwner = owner});
+    Frame(900);
+    EXPECT_EQ(LiveCount(), 1);
+
+    // The point takes 41, 2083 and 2238 of 4096; the fourth number, 26500, picks kind 1 of 3: a smokeless flame,
+    // flung by 2785, 3436, 3286 and 686: ((0.680 - 0.5) 1000, 0.839 * 1000, (0.802 - 0.5) 1000) * (0.5 + 0.5 * 0.167).
+    SeedRandom(1);
+    Frame(200);
+    const auto flames = Live(DirectExplosion);
+    ASSERT_EQ(flames.size(), 1u);
+    EXPECT_EQ(LiveCount(), 2);
+    const XBBox box = owner->WorldBBox();
+    EXPECT_TRUE(IsNear(flames[0]->m_vOrigin, box.min + Scale(box.Size(), XVec3(41, 2083, 2238) / 4096)));
+    EXPECT_TRUE(IsNear(flames[0]->m_vDir, {105.0333f, 489.6805f, 176.4332f}, 1e-3f));
+    EXPECT_EQ(flames[0]->m_nParam, 0x10002);
+    EXPECT_EQ(flames[0]->m_nParam2, 0x80808080u);
+}
+
 TEST_F(Blasts, AFuelStreakTakesItsNumbersInOrder)
 {
     // The low 12 bits of the first numbers: 41, 2083, 2238, 1924, 2785, 3436, 3286, 686.
