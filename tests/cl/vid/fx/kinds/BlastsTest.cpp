@@ -182,6 +182,30 @@ TEST_F(Blasts, RandomExplosionsWaitASecondAndDrawTheirPointBeforeTheirKind)
     EXPECT_EQ(flames[0]->m_nParam2, 0x80808080u);
 }
 
+TEST_F(Blasts, ASingleBurstOfSparksComesAtOnceAndEndsASecondLater)
+{
+    // The wait for a next burst is 1 + 5 * 41 / 4096 = 1.05; 2083 of 4096 is no firework; 6334 % 3 is one clod.
+    Start(DirectSparks, {.m_pOwner = owner, .m_nParam = 1});
+    Frame(100);
+    EXPECT_TRUE(Live(Firework).empty());
+    const auto clods = Live(EarthPiece3);
+    ASSERT_EQ(clods.size(), 1u);
+    EXPECT_EQ(clods[0]->m_nParam, 0x10000);
+    EXPECT_EQ(Live(FireDust).size(), 1u);
+    EXPECT_EQ(Live(MetalSpark).size(), 3u);
+    const size_t line = Live(SimpleExplosion).size() - 1;
+    EXPECT_GE(line, 5u);
+    EXPECT_LE(line, 10u);
+
+    // A second after the burst, and before the wait is over, it ends without another.
+    Frame(800);
+    EXPECT_EQ(Live(DirectSparks).size(), 1u);
+    Frame(230);
+    Frame();
+    EXPECT_TRUE(Live(DirectSparks).empty());
+    EXPECT_EQ(Live(FireDust).size(), 1u);
+}
+
 TEST_F(Blasts, AFuelStreakTakesItsNumbersInOrder)
 {
     // The low 12 bits of the first numbers: 41, 2083, 2238, 1924, 2785, 3436, 3286, 686.
