@@ -245,4 +245,24 @@ TEST_F(Spectacles, GlassesGlintByTheAngleTheyAreSeenFrom)
     EXPECT_EQ(glint(), 0x7F9F9F9Fu);
 }
 
+TEST_F(Spectacles, ARainSplashFromFiveThousandUnitsOnIsTheSimpleOne)
+{
+    const XVec3 eye = g_pCEM->m_View.m_vEye;
+    Spawn(EEffect::RainSplash, {.m_vOrigin = eye + AxisX * 4999});
+    Spawn(EEffect::RainSplash, {.m_vOrigin = eye + AxisX * 5000});
+    EXPECT_EQ(engine.render.FindInstances("rain_splash.mif").size(), 1u);
+    EXPECT_EQ(engine.render.FindInstances("rain_splash2.mif").size(), 1u);
+}
+
+TEST_F(Spectacles, GlassesWhoseModelIsNotInTheSceneLeaveTheGlintOnTheEyes)
+{
+    host::TModelAsset& soldier = engine.assets.Model("models/mifs/players/soldier.mif");
+    soldier.tags = {{"eye1", {0, 1600, 0}}, {"itemslot3", {0, 1600, 0}}};
+    soldier.slotItems["itemslot3"] = "glasses";
+    Spawn(EEffect::Glasses, {.m_pOwner = SpawnOwner({4000, 0, 0})});
+    Tick([&] { Entities().Ent(OwnerEntity)->m_Current.attachedItems = 1u << 3; });
+    Frame();
+    EXPECT_EQ(Beams("sfx/glasses").size(), 1u);
+}
+
 } // namespace

@@ -77,15 +77,18 @@ struct CLFX_Glasses : TEffectKind<EEffect::Glasses>
         return true;
     }
 
-    /// The worn item, or else the owner's own model; null when that is not in the scene.
+    /// The worn item, or else the owner's own model; null when that is not in the scene. An item whose model is not in
+    /// the scene is passed over.
     static IXModel* FindGlasses(const XCLEffect& fx)
     {
         IXModel* model = OwnerModel(fx);
         for (const char* item : {"elite_ochki", "glasses"})
         {
             const int slot = model ? ToUnderlying(GM_GetAttachSlotByTagString(model, item)) : AttachSlotCount;
-            if (slot < AttachSlotCount && (fx.m_pOwner->m_Current.attachedItems & 1u << slot))
-                model = gm->pRender->GetModel(AttachedItemSceneId(fx.m_pOwner->Number(), slot));
+            if (slot >= AttachSlotCount || !(fx.m_pOwner->m_Current.attachedItems & 1u << slot))
+                continue;
+            if (IXModel* const worn = gm->pRender->GetModel(AttachedItemSceneId(fx.m_pOwner->Number(), slot)))
+                model = worn;
         }
         return model;
     }
