@@ -88,8 +88,9 @@ struct CLFX_RainSplashRangeFog : TEffectKind<EEffect::RainSplashRangeFog>
 
     static bool Update(XCLEffect& fx)
     {
-        const XVec3 across = TangentOf(fx.m_vDir);
-        const XSpan surface{across, Cross(across, fx.m_vDir).getNormalized()};
+        const XVec3& normal = fx.m_vDir;
+        const XVec3 tangent = Cross(normal, {normal.z, normal.x, normal.y});
+        const XSpan surface{tangent.getNormalized(), Cross(tangent, normal).getNormalized()};
         if (CountDown(fx.m_fAux))
         {
             if (HasDried(fx))
@@ -141,11 +142,24 @@ struct CLFX_RainSplashRangeFog : TEffectKind<EEffect::RainSplashRangeFog>
         const bool isLevel = fx.m_vDir.y >= 0.95f;
         const XVec3 downhill = Cross(Cross(AxisY, fx.m_vDir), fx.m_vDir).getNormalized();
         const XVec3 center = fx.m_vParam + (isLevel ? AxisY * 100 : downhill * fx.m_Angles[Slide] * phase);
-        DrawSheet(fx.m_hShaders[RippleShader], sheet.At(center, -1, -1), sheet.At(center, -1, 1),
-                  sheet.At(center, 1, -1), sheet.At(center, 1, 1), Translucent(0x727F7F, 0.5f * strength));
+        const uint32_t color = Translucent(0x727F7F, 0.5f * strength);
+        DrawPairedQuad(fx.m_hShaders[RippleShader], {sheet.At(center, -1, -1), color, 0, 0},
+                       {sheet.At(center, -1, 1), color, 0, 1}, {sheet.At(center, 1, -1), color, 1, 0},
+                       {sheet.At(center, 1, 1), color, 1, 1});
 
         if (cl_rain_quality_level->GetInt() >= FineQuality)
-            DrawFineLayer(fx, isLevel ? sheet : sheet * 0.5f, Translucent(0x0F0F0F, 0.4f * strength));
+        {
+            const int alpha = ToInt(0.4f * 255 * strength);
+            DrawFineLayer(fx, isLevel ? sheet : sheet * 0.5f, WithAlpha(0x0F0F0F, alpha));
+        }
+    }
+
+    /// A quad whose corners come in zigzag order, sent as a, b, c, c, b, d.
+    static void DrawPairedQuad(int shader, const XPolyVert& a, const XPolyVert& b, const XPolyVert& c,
+                               const XPolyVert& d, EBeamKind kind = EBeamKind::Ordinary)
+    {
+        const XPolyVert vertices[] = {a, b, c, c, b, d};
+        DrawTriangles(shader, vertices, kind);
     }
 
     /// From afar one quad on which the texture repeats; from close by a grid that it spans once.
@@ -164,8 +178,8 @@ struct CLFX_RainSplashRangeFog : TEffectKind<EEffect::RainSplashRangeFog>
         for (float i = 0; i < cells; ++i)
         {
             for (float j = 0; j < cells; ++j)
-                DrawQuad(fx.m_hShaders[FineShader], corner(i, j), corner(i, j + 1), corner(i + 1, j),
-                         corner(i + 1, j + 1), EBeamKind::Thermal);
+                DrawPairedQuad(fx.m_hShaders[FineShader], corner(i, j), corner(i, j + 1), corner(i + 1, j),
+                               corner(i + 1, j + 1), EBeamKind::Thermal);
         }
     }
 };

@@ -181,8 +181,8 @@ struct CLFX_ShootShocker : TEffectKind<EEffect::ShootShocker>
         if (!first || !second)
             return false;
 
-        DrawGlow(fx, first->m_OnWeapon.GetTranslate());
-        DrawGlow(fx, second->m_OnWeapon.GetTranslate());
+        DrawGlow(fx, first->m_OnWeapon.GetTranslate(), GlowSize(fx));
+        DrawGlow(fx, second->m_OnWeapon.GetTranslate(), GlowSize(fx));
         const float flicker = 0.5f + 0.5f * Jump(15, 10);
         if (IsFiring(fx))
             Fire(fx, first->m_OnWeapon.GetTranslate(), second->m_InWorld.GetTranslate(), flicker);
@@ -204,16 +204,18 @@ struct CLFX_ShootShocker : TEffectKind<EEffect::ShootShocker>
     /// A value of -1 to 1 that jumps `rate` times a second.
     static float Jump(float rate, float stride) { return std::sin(stride * std::trunc(rate * g_Timer->m_fTime)); }
 
-    static void DrawGlow(const XCLEffect& fx, const XVec3& position, float scale = 1, uint32_t color = GlowColor)
+    static float GlowSize(const XCLEffect& fx) { return IsFirstPerson(fx) ? 7.0f : 21.0f; }
+
+    static void DrawGlow(const XCLEffect& fx, const XVec3& position, float size, uint32_t color = GlowColor)
     {
-        DrawPlainSprite(fx.m_hShaders[0], position, (IsFirstPerson(fx) ? 7.0f : 21.0f) * scale, color);
+        DrawPlainSprite(fx.m_hShaders[0], position, size, color);
     }
 
     static void Fire(const XCLEffect& fx, const XVec3& first, const XVec3& second, float flicker)
     {
         const XVec3& target = fx.m_vOrigin;
-        DrawGlow(fx, first, 5, 0xFF204080);
-        DrawGlow(fx, target, 75 * flicker);
+        DrawGlow(fx, first, 5 * GlowSize(fx), 0xFF204080);
+        DrawGlow(fx, target, 5 * GlowSize(fx) * 15 * flicker);
 
         const XVec3 middle = Midpoint(second, target) + Scale(fx.m_vDir, {Jump(9, 10), Jump(5, 7), Jump(7, 14)});
         const float jitter = IsFirstPerson(fx) ? 0.25f : 0.75f;
@@ -237,8 +239,8 @@ struct CLFX_ShootShocker : TEffectKind<EEffect::ShootShocker>
         const XVec3 back = beside(-86.8f, 80.6f);
 
         lay(0, second, first, Midpoint(first, second) + bend);
-        DrawGlow(fx, front);
-        DrawGlow(fx, back);
+        DrawGlow(fx, front, GlowSize(fx));
+        DrawGlow(fx, back, GlowSize(fx));
         lay(1, front, second, beside(193.2f, -100.6f) - bend);
         lay(2, back, first, beside(-106.8f, -100.6f) - bend);
     }

@@ -87,11 +87,11 @@ struct CLFX_Tracer : TEffectKind<EEffect::Tracer>
         for (int i = 0; i < 10; ++i)
         {
             const float along = 0.1f * static_cast<float>(i);
-            const float alpha = strength * (0.2f + 0.3f * std::sin(Pi * along));
-            const float grey = strength * (0.01f + 0.01f * std::cos(Pi * along / 2));
+            const int alpha = ToInt(255 * strength * (0.2f + 0.3f * std::sin(Pi * along)));
+            const int grey = ToInt(255 * strength * (0.01f + 0.01f * std::cos(Pi * along / 2)));
             const float rotation = 360 * (point.x * 1e-6f + along + 0.05f * fx.m_fAge);
-            gm->pDraw2D->DrawBillboard(fx.m_hShaders[Wake], point, size, size, Grey(grey, alpha), rotation,
-                                       EBillboardMode::Thermal);
+            gm->pDraw2D->DrawBillboard(fx.m_hShaders[Wake], point, size, size, MergeChannels(alpha, grey, grey, grey),
+                                       rotation, EBillboardMode::Thermal);
             point += fx.m_vDir * length * 0.1f;
             size -= 1.5f * halfWidth;
         }
