@@ -140,6 +140,18 @@ TEST_F(Powers, ThePlayerBurnsOnlyOnceAndNotAtAllInARage)
     EXPECT_TRUE(IsNear(flames[0]->GetOrigin(), {0, 1600, 0}));
 }
 
+TEST_F(Powers, ARageGivesBackTheTintItFound)
+{
+    Command("game_cfg_zorndamage_max_time 1");
+    r_pe_param4->SetFloat(0.75f);
+    Send({.type = EClientFX::ZornDamage});
+    Frame();
+    r_pe_param4->SetFloat(0.1f);
+    Frames(11, 100);
+    EXPECT_TRUE(Live(EEffect::ZornDamage).empty());
+    EXPECT_EQ(r_pe_param4->GetFloat(), 0.75f);
+}
+
 TEST_F(Powers, AMarkerIsRenewedAndSwitchedOffByItsMode)
 {
     SpawnOwner({4000, 0, 0});
@@ -199,6 +211,35 @@ TEST_F(Powers, AnAimedGlobeStrikesTheFloorOnceInBlueOrTwiceInYellow)
         EXPECT_EQ(Beams("etracer").empty(), mode == 3);
         g_pCLFX->KillThemAll();
     }
+}
+
+TEST_F(Powers, ChargedThingsPulseInBlueHighAboveThemselves)
+{
+    SpawnOwner({4000, 0, 0});
+    // At an age of 0.125 the pulse, sin(4 pi age), is at its height.
+    for (const auto& [kind, radius] : {std::pair{EEffect::GlobeLighting, 3100.0f}, {EEffect::StatisFX, 5100.0f}})
+    {
+        Spawn(kind, {.m_pOwner = g_pCEM->Ent(OwnerEntity)});
+        Frame(125);
+        ASSERT_EQ(engine.frame.lights.size(), 1u);
+        EXPECT_TRUE(IsNear(engine.frame.lights[0].m_vOrigin, {4000, 1000, 0}));
+        EXPECT_TRUE(IsNear(engine.frame.lights[0].m_vColor, {0.3f, 0.5f, 1}));
+        EXPECT_NEAR(engine.frame.lights[0].m_fRadius, radius, 0.01f);
+        g_pCLFX->KillThemAll();
+    }
+}
+
+TEST_F(Powers, ShnidersKnifeThrowsFiveSparksAnUpdateButNoneInAPause)
+{
+    Spawn(EEffect::ShniderKnifeSparks, {.m_pOwner = SpawnOwner({4000, 0, 0})});
+    Frame();
+    EXPECT_EQ(Live(EEffect::NewMetalSpark).size(), 5u);
+    engine.SetPaused(true);
+    Frames(2);
+    EXPECT_EQ(Live(EEffect::NewMetalSpark).size(), 5u);
+    engine.SetPaused(false);
+    Frame();
+    EXPECT_EQ(Live(EEffect::NewMetalSpark).size(), 10u);
 }
 
 TEST_F(Powers, ADartsStreakIsCutToItsLongest)

@@ -274,10 +274,26 @@ TEST_F(Shots, TheEditorShowsTheMuzzleAndMovesItByKeys)
     Frame();
     EXPECT_TRUE(IsNear(Instance("mp40_smoke").GetOrigin(), Muzzle + XVec3(-600, -20 + 10, 0)));
 
-    // The placement outlives the module.
+    // The placement outlives the module, so it is put back for the tests that follow.
     engine.input.Tap(EKey::M);
     engine.input.Tap(EKey::K);
     Frame();
+    EXPECT_TRUE(Printed("wattach 0.0 0.0 0.0 0.0 0.0 0.0"));
+}
+
+TEST_F(Shots, ThePanzersBackBlastSmokesOnlyForOthersAndHalfASecondAfterItsLastSpawn)
+{
+    Spawn(EEffect::PanzerAssSmoke, {.m_pOwner = g_pCEM->PlayerEnt()});
+    Frame();
+    EXPECT_TRUE(Live(EEffect::PanzerAssSmoke).empty());
+    EXPECT_TRUE(engine.render.FindInstances("panzer_ass_smoke").empty());
+
+    // Ages advance by 0.04 a frame.
+    Spawn(EEffect::PanzerAssSmoke, {.m_pOwner = soldier});
+    Frames(12);
+    EXPECT_TRUE(Instance("panzer_ass_smoke_full").IsEmitting());
+    Frames(2);
+    EXPECT_FALSE(Instance("panzer_ass_smoke_full").IsEmitting());
 }
 
 } // namespace
