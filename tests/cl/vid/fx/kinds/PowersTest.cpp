@@ -242,6 +242,32 @@ TEST_F(Powers, ShnidersKnifeThrowsFiveSparksAnUpdateButNoneInAPause)
     EXPECT_EQ(Live(EEffect::NewMetalSpark).size(), 10u);
 }
 
+TEST_F(Powers, StrikesBetweenTwoPointsOrInABoxAreWideAndBlue)
+{
+    Spawn(EEffect::LightingTwoPoint, {.m_vOrigin = {1, 2, 3}, .m_nParam = 1, .m_vParam = {4, 5, 6}});
+    Spawn(EEffect::RandomLightings, {.m_pOwner = SpawnOwner({4000, 0, 0})});
+    Frame();
+    EXPECT_TRUE(Live(EEffect::LightingTwoPoint).empty());
+    const auto strikes = Live(EEffect::LightingFromEntityToOrigin);
+    ASSERT_EQ(strikes.size(), 2u);
+    EXPECT_EQ(strikes[0]->m_vOrigin, XVec3(4, 5, 6));
+    EXPECT_EQ(strikes[0]->m_vParam, XVec3(1, 2, 3));
+
+    const XBBox box = g_pCEM->Ent(OwnerEntity)->WorldBBox();
+    const auto isInBox = [&box](const XVec3& p) {
+        return p.x >= box.min.x && p.x <= box.max.x && p.y >= box.min.y && p.y <= box.max.y && p.z >= box.min.z &&
+               p.z <= box.max.z;
+    };
+    EXPECT_TRUE(isInBox(strikes[1]->m_vOrigin));
+    EXPECT_TRUE(isInBox(strikes[1]->m_vParam));
+    for (const XCLEffect* strike : strikes)
+    {
+        EXPECT_EQ(strike->m_pOwner, nullptr);
+        EXPECT_EQ(strike->m_nParam, 1);
+        EXPECT_EQ(strike->m_nParam2, 0xFF5070B0u);
+    }
+}
+
 TEST_F(Powers, ADartsStreakIsCutToItsLongest)
 {
     Spawn(EEffect::DartFX, {.m_pOwner = SpawnOwner({9000, 1600, -15000})});

@@ -192,7 +192,12 @@ TEST_F(Spectacles, TheWetSheenHasAsManyLayersAsItsQuality)
         Frame(100);
         ASSERT_EQ(Beams("rain_wave").size(), quality);
     }
-    EXPECT_EQ(engine.frame.VerticesOf(Beams("rain_wave")[0])[0].xyz.y, 100);
+    // Corner pairs: the third corner twice, then the second, then the fourth.
+    const auto ripple = engine.frame.VerticesOf(Beams("rain_wave")[0]);
+    EXPECT_EQ(ripple[0].xyz.y, 100);
+    EXPECT_EQ(ripple[2].xyz, ripple[3].xyz);
+    EXPECT_EQ(ripple[1].xyz, ripple[4].xyz);
+    EXPECT_EQ(ripple[5].s + ripple[5].t, 2);
     EXPECT_EQ(engine.frame.VerticesOf(Beams("rain_wave_nm")[0])[0].xyz.y, 20);
 
     // The weather's own dries up at the end of a cycle, as it does not rain.
