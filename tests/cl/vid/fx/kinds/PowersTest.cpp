@@ -1,6 +1,7 @@
 // Abilities, electricity, and the video that holds the game.
 
 #include "cl/sys/Cvars.h"
+#include "cl/ui/FormManager.h"
 #include "shared/engine/ClientFX.h"
 #include "shared/engine/EntityEffect.h"
 #include "tests/cl/vid/fx/kinds/KindTest.h"
@@ -71,6 +72,28 @@ TEST_F(Powers, AVideoThatDoesNotPlayIsGivenHalfASecond)
     EXPECT_TRUE(engine.IsPaused());
     Frames(2, 100);
     ExpectGameRunsAloud();
+}
+
+TEST_F(Powers, AVideoInDemoModeIsOverInItsOwnFrameWithoutAPicture)
+{
+    g_demomode->SetInt(1);
+    PlayVideo();
+    Frame();
+    EXPECT_FALSE(engine.frame.Has(host::EFrameStep::VideoFrame));
+    ExpectGameRunsAloud();
+    EXPECT_EQ(engine.game.videosDone, 1);
+}
+
+TEST_F(Powers, AVideoThatEndsUnderTheInGameMenuLeavesTheGamePaused)
+{
+    PlayVideo();
+    Frames(2);
+    g_pFM->Activate("ingamemenu");
+    g_pCLFX->KillThemAll();
+    EXPECT_TRUE(engine.IsPaused());
+    EXPECT_FALSE(g_video_started->IsSet());
+    EXPECT_EQ(cl_vol_stream->GetFloat(), 0.5f);
+    EXPECT_EQ(engine.game.videosDone, 1);
 }
 
 TEST_F(Powers, StasisComesAndGoesWithItsEntityAndKeepsOneSetOfArcs)
@@ -197,6 +220,38 @@ TEST_F(Powers, ATelekineticAttackStopsShortOfItsTargetAndEndsWithTheGesture)
     Tick([&] { ++Entities().Ent(OwnerEntity)->m_Current.anim[1].m_nAnimation; });
     Frame();
     EXPECT_TRUE(Live(EEffect::TelekineticAttackFX).empty());
+}
+
+TEST_F(Powers, TelekinesisWithoutItsOwnerShowsNothingAndEnds)
+{
+    for (const EEffect kind : {EEffect::TelekineticFX, EEffect::TelekineticMagicFX, EEffect::TelekineticAttackFX})
+    {
+        Spawn(kind, {.m_vOrigin = {4000, 3000, 4000}});
+        Frame();
+        EXPECT_EQ(LiveCount(), 0) << ToUnderlying(kind);
+        EXPECT_TRUE(Beams("etracer").empty());
+        EXPECT_TRUE(engine.render.FindInstances("telekinetic_attack").empty());
+    }
+}
+
+TEST_F(Powers, ADyingMonsterSparksAroundItsChestAndASpentGrenadeKeepsItsSmoke)
+{
+    engine.assets.Model("models/mifs/players/soldier.mif").tags = {{"Bip01_Spine2", {0, 1200, 0}}};
+    const CClEnt* const body = SpawnOwner({4000, 0, 0});
+    Spawn(EEffect::MonstrDeath, {.m_pOwner = body});
+    Frame();
+    ASSERT_EQ(Live(EEffect::SparkEmitter).size(), 1u);
+    EXPECT_NEAR(Distance(Live(EEffect::SparkEmitter)[0]->m_vOrigin, {4000, 1200, 0}), 500, 0.01f);
+
+    Spawn(EEffect::GrenadeSmoke, {.m_pOwner = body});
+    Frame();
+    EXPECT_TRUE(Live(EEffect::GrenadeSmoke).empty());
+    ASSERT_EQ(engine.render.FindInstances("grenade_smoke").size(), 1u);
+    EXPECT_TRUE(IsNear(engine.render.FindInstances("grenade_smoke")[0]->GetOrigin(), {4000, 0, 0}));
+
+    KillOwner();
+    Frame();
+    EXPECT_TRUE(Live(EEffect::MonstrDeath).empty());
 }
 
 TEST_F(Powers, AnAimedGlobeStrikesTheFloorOnceInBlueOrTwiceInYellow)

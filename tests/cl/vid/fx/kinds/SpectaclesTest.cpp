@@ -108,6 +108,18 @@ TEST_F(Spectacles, AStunRingShowsItsNearHalfOverADiscOfHaze)
     }
 }
 
+TEST_F(Spectacles, ADynamicLightIsHalfAsBrightAndBetweenItsRadiiHalfwayThrough)
+{
+    Spawn(EEffect::DynamicLight,
+          {.m_vOrigin = {9000, 100, 0}, .m_vDir = {1, 0.5f, 0.25f}, .m_Angles = {1, 1000, 3000}});
+    Frame(500);
+    ASSERT_EQ(engine.frame.lights.size(), 1u);
+    EXPECT_TRUE(IsNear(engine.frame.lights[0].m_vColor, {0.5f, 0.25f, 0.125f}));
+    EXPECT_NEAR(engine.frame.lights[0].m_fRadius, 2000, 0.01f);
+    Frame(500);
+    EXPECT_EQ(LiveCount(), 0);
+}
+
 TEST_F(Spectacles, ASparkReboundsFromAWallAndFadesWhereItLands)
 {
     engine.geometry.m_Blocks.push_back({{{1000, 0, -5000}, {2000, 5000, 5000}}});
