@@ -57,11 +57,17 @@ TEST_F(Powers, AVideoPausesAndMutesTheGameUntilEscape)
 
 TEST_F(Powers, AVideoOverAnotherRestoresThePlayersVolumes)
 {
-    PlayVideo();
-    Frames(40);
-    PlayVideo();
-    Frames(35, 100);
-    ExpectGameRunsAloud();
+    // A second video that does not play ends the first at once, and itself half a second later.
+    for (const bool secondPlays : {true, false})
+    {
+        PlayVideo();
+        Frames(40);
+        PlayVideo();
+        if (!secondPlays)
+            engine.draw2D.CloseVideo();
+        Frames(35, 100);
+        ExpectGameRunsAloud();
+    }
 }
 
 TEST_F(Powers, AVideoThatDoesNotPlayIsGivenHalfASecond)
