@@ -240,6 +240,22 @@ TEST_F(Powers, TelekinesisWithoutItsOwnerShowsNothingAndEnds)
     }
 }
 
+TEST_F(Powers, TelekinesisBurstsFortySparksFromTheBrainUntilTheTagIsGone)
+{
+    auto& tags = engine.assets.Model("models/mifs/players/soldier.mif").tags;
+    tags = {{"brain", {0, 1700, 0}}};
+    Spawn(EEffect::TelekineticFX, {.m_pOwner = SpawnOwner({4000, 0, 0})});
+    Frame();
+    ASSERT_EQ(Live(EEffect::SomeSparks).size(), 1u);
+    EXPECT_TRUE(IsNear(Live(EEffect::SomeSparks)[0]->m_vOrigin, {4000, 1700, 0}));
+    EXPECT_EQ(Live(EEffect::MetalSpark).size(), 40u);
+
+    // The next burst is at most 0.4 seconds away.
+    tags.clear();
+    Frames(20);
+    EXPECT_TRUE(Live(EEffect::TelekineticFX).empty());
+}
+
 TEST_F(Powers, ADyingMonsterSparksAroundItsChestAndASpentGrenadeKeepsItsSmoke)
 {
     engine.assets.Model("models/mifs/players/soldier.mif").tags = {{"Bip01_Spine2", {0, 1200, 0}}};
