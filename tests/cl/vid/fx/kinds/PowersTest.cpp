@@ -1,5 +1,6 @@
 // Abilities, electricity, and the video that holds the game.
 
+#include "cl/game/messages/MessageState.h"
 #include "cl/sys/Cvars.h"
 #include "cl/ui/FormManager.h"
 #include "shared/engine/ClientFX.h"
@@ -78,6 +79,24 @@ TEST_F(Powers, AVideoThatDoesNotPlayIsGivenHalfASecond)
     EXPECT_TRUE(engine.IsPaused());
     Frames(2, 100);
     ExpectGameRunsAloud();
+}
+
+TEST_F(Powers, AVideoKeepsOnlyTheCaptionsOfTheHUDAndDropsThemAtItsEnd)
+{
+    auto& queues = g_pCEM->m_pMessages->m_HUDQueues;
+    const auto counts = [&] {
+        std::vector<int> found;
+        for (const auto& queue : queues)
+            found.push_back(queue.Count());
+        return found;
+    };
+    for (auto& queue : queues)
+        queue.Push({"line", 17});
+    PlayVideo();
+    EXPECT_EQ(counts(), (std::vector{0, 0, 1, 0, 0}));
+    queues[0].Push({"line", 17});
+    g_pCLFX->KillThemAll();
+    EXPECT_EQ(counts(), (std::vector{1, 0, 0, 0, 0}));
 }
 
 TEST_F(Powers, AVideoInDemoModeIsOverInItsOwnFrameWithoutAPicture)
