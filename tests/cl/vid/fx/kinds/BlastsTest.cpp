@@ -248,6 +248,17 @@ TEST_F(Blasts, GasVesselsBreakIntoTheirOwnPieces)
     EXPECT_EQ(engine.render.FindInstances("balon_gib1")[0]->GetFlags(), 0u);
 }
 
+TEST_F(Blasts, APropWithoutItsModelEndsWhenItsShakeIsOver)
+{
+    // Variant 2 names a slot that holds no model.
+    Start(BalonExplosion, {.m_nParam = 2});
+    ASSERT_TRUE(engine.render.FindInstances("boom_").empty());
+    Frame(300);
+    EXPECT_EQ(Live(BalonExplosion).size(), 1u);
+    Frames(2, 100);
+    EXPECT_TRUE(Live(BalonExplosion).empty());
+}
+
 TEST_F(Blasts, LightTheScene)
 {
     const struct

@@ -48,6 +48,7 @@ using Blood = Moving;
 using Fires = Moving;
 using Water = Moving;
 using Trails = Moving;
+using Models = Moving;
 
 TEST_F(Debris, ABrickBouncesRestsSinksAndVanishes)
 {
@@ -143,6 +144,25 @@ TEST_F(Debris, AGibHalvesItsSpeedOnTheFloorAndRestsThereInACoarseFrame)
     EXPECT_TRUE(IsNear(resting.m_vOrigin, {0, 10, 0}));
     EXPECT_TRUE(IsNear(resting.m_vDir, {0, 2000, 0}));
     EXPECT_EQ(resting.m_fAux, -1);
+}
+
+TEST_F(Debris, AGasGibStopsItsSmokeAtItsFirstLandingAndRestsAfterItsSecond)
+{
+    // It meets the floor a tenth of the way down, at x = 2, and keeps a fifth of its speed into it, reversed.
+    const XCLEffect& gib = Spawn(GasGib, {.m_vOrigin = {0, 100, 0}, .m_vDir = {1000, -50000, 0}, .m_nParam = 1});
+    Frame();
+    EXPECT_EQ(gib.m_fAux, -1);
+    EXPECT_TRUE(IsNear(gib.m_vOrigin, {2, 10, 0}, 0.01f));
+    EXPECT_TRUE(IsNear(gib.m_vDir, {1000, 10000, 0}, 0.01f));
+    EXPECT_FALSE(Instance("gas_gib_smoke.").IsEmitting());
+
+    RunUntil([&] { return gib.m_fAux < -1.5f; });
+    EXPECT_EQ(gib.m_fAux, -2);
+    const float x = gib.m_vOrigin.x;
+    const float pitch = Instance("balon_gib1").GetOrientation().pitch;
+    Frames(5);
+    EXPECT_EQ(gib.m_vOrigin.x, x);
+    EXPECT_EQ(Instance("balon_gib1").GetOrientation().pitch, pitch);
 }
 
 TEST_F(Debris, ALargeClodBurstsOnce)
@@ -457,6 +477,16 @@ TEST_F(Fires, SteamTurnsWithItsEntityAndFallsSilentWithIt)
     EXPECT_TRUE(engine.sound.m_Channels.empty());
 }
 
+TEST_F(Fires, HeavySmokeEmitsForItsTenthsOfASecond)
+{
+    Spawn(HeavySmoke, {.m_vDir = AxisY, .m_nParam = 5});
+    Frame(450);
+    EXPECT_TRUE(Instance("heavy_smoke").IsEmitting());
+    Frame(100);
+    EXPECT_FALSE(Instance("heavy_smoke").IsEmitting());
+    RunUntil([] { return LiveCount() == 0; });
+}
+
 TEST_F(Fires, FourBulletsAtATimeCarryAHitModelAlsoAfterALoad)
 {
     const CClEnt* const bullet = SpawnOwner({4000, 0, 0});
@@ -558,6 +588,58 @@ TEST_F(Water, AWaveTrailsItsShipAndDriftsOnWithoutIt)
     KillOwner();
     Frame(100);
     EXPECT_TRUE(IsNear(backEdge(), {5300, 0, 300}));
+}
+
+TEST_F(Water, TorpedoBubblesThinOutFarFromTheViewAndDieOutWithoutTheirTorpedo)
+{
+    // Above the water the first model is switched off; only beyond 20000 is the second thinned.
+    Spawn(Torpedo, {.m_pOwner = SpawnOwner(player.Eye() + AxisX * 10000)});
+    Frame();
+    EXPECT_EQ(Told(Instance("bubbles."), EInstanceCommand::FadeParticles).x, 0);
+    EXPECT_EQ(Instance("bubbles2").GetCommand(EInstanceCommand::FadeParticles), nullptr);
+
+    MoveOwner(AxisX * 30000);
+    Frame();
+    EXPECT_NEAR(Told(Instance("bubbles2"), EInstanceCommand::FadeParticles).x, 0.5f, 1e-6f);
+    EXPECT_TRUE(IsNear(Instance("bubbles2").GetOrigin(), player.Eye() + AxisX * 40000));
+
+    KillOwner();
+    Frame();
+    EXPECT_FALSE(Instance("bubbles.").IsEmitting());
+    EXPECT_FALSE(Instance("bubbles2").IsEmitting());
+    RunUntil([] { return LiveCount() == 0; });
+}
+
+TEST_F(Models, AShownModelRidesItsOwnerAndStaysWhereItDied)
+{
+    const int steam = gm->pResources->PrecacheModel("mifs/sfx/steam.mif");
+    Spawn(ShowModel, {.m_vDir = AxisX, .m_pOwner = SpawnOwner({4000, 0, 0}), .m_nParam = steam});
+    MoveOwner({600, 0, 0});
+    Frame();
+    EXPECT_TRUE(IsNear(Instance("steam").GetOrigin(), {4600, 0, 0}));
+    EXPECT_TRUE(Instance("steam").IsEmitting());
+
+    KillOwner();
+    Frame();
+    EXPECT_TRUE(IsNear(Instance("steam").GetOrigin(), {4600, 0, 0}));
+    EXPECT_FALSE(Instance("steam").IsEmitting());
+    RunUntil([] { return LiveCount() == 0; });
+}
+
+TEST_F(Models, AParticleTrailIsThrownFastAndFallsWithoutEverStopping)
+{
+    const int steam = gm->pResources->PrecacheModel("mifs/sfx/steam.mif");
+    const XCLEffect& trail = Spawn(PTrail, {.m_vOrigin = {0, 9000, 0}, .m_vDir = {0, 0, 2}, .m_nParam = steam});
+    const XVec3 velocity = trail.m_vDir;
+    EXPECT_EQ(std::pair(velocity.x, velocity.y), std::pair(0.0f, 0.0f));
+    EXPECT_TRUE(velocity.z >= 100000 && velocity.z < 125000);
+
+    // A tenth of a second: the gravity of 20000 takes 2000 off the rise, and the floor is passed through.
+    Frame(100);
+    EXPECT_TRUE(IsNear(trail.m_vOrigin, XVec3{0, 9000, 0} + velocity * 0.1f, 0.01f));
+    EXPECT_NEAR(trail.m_vDir.y, -2000, 0.01f);
+    Frames(10, 100);
+    EXPECT_LT(trail.m_vOrigin.y, 0);
 }
 
 } // namespace

@@ -42,9 +42,10 @@ struct TPropExplosion : TEffectKind<Id, EOwns::OneInstance>
     static bool Update(XCLEffect& fx)
     {
         constexpr float ShakeTime = 0.33f;
+        constexpr float PerShakeTime = 3.030303f; // The rounding of 1 / ShakeTime that the shake has always had.
         if (fx.m_fAge >= ShakeTime)
             return PlayOut(fx);
-        EarthQuake(fx.m_vOrigin, FadeOut(fx.m_fAge, ShakeTime) * 2000, 15000);
+        EarthQuake(fx.m_vOrigin, (1 - fx.m_fAge * PerShakeTime) * 2000, 15000);
         return true;
     }
 };
