@@ -259,6 +259,24 @@ TEST_F(Blasts, APropWithoutItsModelEndsWhenItsShakeIsOver)
     EXPECT_TRUE(Live(BalonExplosion).empty());
 }
 
+TEST_F(Blasts, ASprayOfSparksIsGoldenAndLeansAlongItsDirection)
+{
+    Start(SomeSparks, {.m_nParam = 20});
+    ASSERT_EQ(Live(MetalSpark).size(), 20u);
+    for (const XCLEffect* spark : Live(MetalSpark))
+    {
+        EXPECT_EQ(
+            std::tuple(spark->m_Angles[0], spark->m_Angles[1], spark->m_nParam, spark->m_nParam2, spark->m_fParam),
+            std::tuple(0.05f, -10000.0f, 0, 0xFFF0C080u, 7.5f));
+        EXPECT_TRUE(spark->m_fEndTime >= 1.5f && spark->m_fEndTime < 1.85f);
+        EXPECT_TRUE(IsNear(spark->m_vOrigin, Ground));
+        // Up plus half a unit vector, at 500 to 5500 a second.
+        const float speed = spark->m_vDir.Length();
+        EXPECT_TRUE(speed >= 250 && speed < 8250) << speed;
+        EXPECT_GE(spark->m_vDir.y, 0);
+    }
+}
+
 TEST_F(Blasts, LightTheScene)
 {
     const struct
