@@ -54,6 +54,20 @@ TEST_F(ViewEffects, WithoutTheFilmLookTheyGiveWayToEachOther)
     EXPECT_EQ(Look(), before);
 }
 
+TEST_F(ViewEffects, APulseFromASavedGameEndsAndLeavesTheLookAlone)
+{
+    // Under the film look a pulse that ran on would go on writing the parameters and never put them back.
+    CVisionMode::SetMode(EVision::Film);
+    const auto before = Look();
+    Spawn(MeleeDamage);
+    Frame(100);
+    ASSERT_EQ(CVisionMode::Mode(), EVision::Blur);
+    SaveAndLoad();
+    Frames(3);
+    EXPECT_EQ(LiveCount(), 0);
+    EXPECT_EQ(Look(), before);
+}
+
 TEST_F(ViewEffects, AShellShockDeafensAlsoThroughALoad)
 {
     const auto before = Look();
