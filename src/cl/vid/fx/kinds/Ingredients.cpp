@@ -40,13 +40,14 @@ void SpawnPlume(const XCLEffect& fx, int count, const XPlume& plume)
         const XVec3 up = (fx.m_vDir + jitter * plume.m_fLean).getNormalized();
         const XVec3 height = Fling(up, plume.m_fHeight, plume.m_fHeightRange);
         const int variant = plume.m_eSheet == ESheet::Blast ? 0 : Rand() & 1;
-        SpawnChild(fx, EEffect::EarthGrow,
-                   {.m_vOrigin = fx.m_vOrigin + jitter * plume.m_fScatter + jitter.getNormalized() * plume.m_fRadius,
-                    .m_vDir = height,
-                    .m_Angles = {FloatRandRng(plume.m_fWidth, plume.m_fWidthRange),
-                                 FloatRandRng(plume.m_fGrowth, plume.m_fGrowthRange), plume.m_fLife},
-                    .m_nParam = ToUnderlying(plume.m_eSheet) + variant,
-                    .m_vParam = jitter});
+        SpawnChild(
+            fx, EEffect::EarthGrow,
+            {.m_vOrigin = fx.m_vOrigin + jitter * plume.m_fScatter + jitter.getNormalized() * plume.m_fRadius,
+             .m_vDir = height,
+             .m_Angles = {FloatRandRng(plume.m_fWidth, plume.m_fWidthRange),
+                          FloatRandRng(plume.m_fGrowth, plume.m_fGrowthRange) * plume.m_fGrowthScale, plume.m_fLife},
+             .m_nParam = ToUnderlying(plume.m_eSheet) + variant,
+             .m_vParam = jitter});
     }
 }
 

@@ -91,6 +91,7 @@ struct XPlume
     float m_fWidthRange = 0;
     float m_fGrowth = 0;
     float m_fGrowthRange = 0;
+    float m_fGrowthScale = 1; ///< Multiplies the growth once its range has been added.
     float m_fLife = 1;
 };
 

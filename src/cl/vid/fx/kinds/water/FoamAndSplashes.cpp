@@ -154,8 +154,9 @@ struct CLFX_BigWaterSplash : TEffectKind<EEffect::BigWaterSplash>
                     .m_fHeightRange = 3000,
                     .m_fWidth = 600,
                     .m_fWidthRange = 500,
-                    .m_fGrowth = 5 * scale,
-                    .m_fGrowthRange = 3 * scale,
+                    .m_fGrowth = 5,
+                    .m_fGrowthRange = 3,
+                    .m_fGrowthScale = scale,
                     .m_fLife = 1.5f});
 
         fx.m_vOrigin.y += 100;
