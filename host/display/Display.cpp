@@ -9,6 +9,7 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 
 #ifdef ARDEX_SANITIZE
@@ -42,6 +43,11 @@ public:
         if (!onScreen)
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+#ifdef ARDEX_SANITIZE
+        // The leak check stops every thread at the end, and the software driver's idle workers, which outlive the
+        // context there, have been seen to crash it. The driver then draws on this thread alone.
+        setenv("LP_NUM_THREADS", "0", 0);
+#endif
         if (SDL_Init(SDL_INIT_VIDEO) != 0)
             return;
 
