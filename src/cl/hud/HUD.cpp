@@ -17,8 +17,7 @@
 namespace
 {
 
-/// By EHUDSound.
-constexpr std::array SoundFiles{
+constexpr std::array<const char*, static_cast<size_t>(EHUDSound::Count)> SoundFiles{
     "waves/weapons/sfx/select_wpn.wav",
     "waves/weapons/sfx/sel_take_wpn.wav",
     "waves/weapons/sfx/sel_none.wav",
@@ -229,19 +228,19 @@ int CHUD::FindIDPtr(const char* name) const
 {
     const std::string_view wanted = ViewOf(name);
     const auto found = std::ranges::find_if(m_SlotsByID, [&](CHUDSlot* slot) { return slot && slot->HasName(wanted); });
-    return found != m_SlotsByID.end() ? static_cast<int>(found - m_SlotsByID.begin()) : -1;
+    return found != m_SlotsByID.end() ? static_cast<int>(found - m_SlotsByID.begin()) : NoSlotID;
 }
 
 int CHUD::GetSlotID(const char* name)
 {
-    if (const int id = FindIDPtr(name); id >= 0)
+    if (const int id = FindIDPtr(name); id != NoSlotID)
         return id;
 
     const auto unused = std::ranges::find(m_SlotsByID, nullptr);
     if (unused == m_SlotsByID.end())
-        return -1;
+        return NoSlotID;
     *unused = FindSlot(ViewOf(name));
-    return *unused ? static_cast<int>(unused - m_SlotsByID.begin()) : -1;
+    return *unused ? static_cast<int>(unused - m_SlotsByID.begin()) : NoSlotID;
 }
 
 CHUDSlot* CHUD::Slot(int id) const

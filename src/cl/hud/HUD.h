@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/engine/IHUD.h"
+#include "shared/engine/Types.h"
 #include "shared/system/Format.h"
 
 #include <array>
@@ -27,6 +28,7 @@ enum class EHUDSound
     TakeWeapon,
     NoWeapon,
     TakeAmmo,
+    Count,
 };
 
 /// The head-up display: owns the slots that the HUD script declares, hands out their ids and draws them.
@@ -34,6 +36,8 @@ class CHUD final : public IHUD
 {
 public:
     static constexpr int MaxSlotIDs = 128;
+    /// The id of no slot.
+    static constexpr int NoSlotID = -1;
 
     static CHUD* ms_pHUD;
 
@@ -107,7 +111,7 @@ public:
     const char16_t* GetText(int id) const;
     bool SetVAlign(int id, EHUDTextVAlign align) override;
     bool SetHAlign(int id, EHUDTextHAlign align) override;
-    /// Adds a line to a help list and plays the sound, or for -1 the pick-up sound.
+    /// Adds a line to a help list and plays the sound, or for NoHandle the pick-up sound.
     void AddHelpMessage(int id, const char16_t* text, int sound);
 
     // Sprites and gauges
@@ -115,7 +119,7 @@ public:
     bool SetSpriteYSize(int id, float height) override;
     bool ChangeSpriteByName(int id, const char* name) override;
     bool ChangeSprite(int id, int index) override;
-    /// The image shown; -1 for a slot of another kind.
+    /// The image shown; CHUDSprite::NoSprite for a slot of another kind.
     int GetSpriteIndex(int id) const;
     bool SetProgressBarValues(int id, int value, int max) override;
     bool SetProgressWidth(int id, float width);
@@ -169,7 +173,8 @@ private:
 
     std::unique_ptr<THUDStorage> m_pStorage;
     std::array<CHUDSlot*, MaxSlotIDs> m_SlotsByID{};
-    std::array<int, 4> m_Sounds{-1, -1, -1, -1}; ///< By EHUDSound.
+    std::array<int, static_cast<size_t>(EHUDSound::Count)> m_Sounds{NoHandle, NoHandle, NoHandle,
+                                                                    NoHandle}; ///< By EHUDSound.
     uint32_t m_dwRenderMode = HUDRenderMode::Normal;
     bool m_bRenderEnabled = true;
     CHUDMenuStack* m_pMenus = nullptr; ///< The menu shown; those that wait follow it.

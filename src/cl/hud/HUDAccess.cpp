@@ -136,7 +136,7 @@ bool CHUD::ChangeSprite(int id, int index)
 
 int CHUD::GetSpriteIndex(int id) const
 {
-    int index = -1;
+    int index = CHUDSprite::NoSprite;
     With<CHUDSprite>(id, [&](const CHUDSprite& sprite) { index = sprite.CurrentSprite(); });
     return index;
 }

@@ -59,7 +59,7 @@ struct CHUDSlotInfo : CStructParser
     TShortText m_LinkedTo;
     TShortText m_VisibleBy;
     bool m_bVisible = true;
-    uint32_t m_dwRenderMask = 1;
+    uint32_t m_dwRenderMask = HUDRenderMode::Normal;
     bool m_bWidescreen = true;
     THUDRecords<CHUDTransitionInfo> m_Transitions;
 

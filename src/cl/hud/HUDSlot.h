@@ -2,6 +2,7 @@
 
 #include "cl/hud/HUDDraw.h"
 #include "cl/hud/HUDValue.h"
+#include "shared/engine/IHUD.h"
 #include "shared/engine/Types.h"
 
 #include <cstdint>
@@ -116,7 +117,7 @@ private:
     EHUDSlotType m_eType;
     bool m_bVisible = false;
     bool m_bWidescreen = true;
-    uint32_t m_dwRenderMask = 1;
+    uint32_t m_dwRenderMask = HUDRenderMode::Normal;
     uint32_t m_dwColor = ColorWhite;
     float m_fX = 0;
     float m_fY = 0;

@@ -54,7 +54,7 @@ bool CHUDSprite::AddShader(const char* file, const char* name)
         Printf("HUD: adding shader error - incorrect texture file name '%s'", file);
         return false;
     }
-    if (GetSpriteIndex(name) >= 0)
+    if (GetSpriteIndex(name) != NoSprite)
     {
         Printf("HUD: adding shader error - duplicate shader name '%s'", name);
         return false;
@@ -69,7 +69,7 @@ int CHUDSprite::GetSpriteIndex(const char* name) const
     for (int i = 0; i < m_nShaders && !wanted.empty(); ++i)
         if (m_Shaders[i].m_Name == wanted)
             return i;
-    return -1;
+    return NoSprite;
 }
 
 bool CHUDSprite::ChangeSprite(int index)

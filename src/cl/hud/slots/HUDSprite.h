@@ -10,6 +10,7 @@ class CHUDSprite final : public CHUDSlot
 public:
     static constexpr EHUDSlotType Kind = EHUDSlotType::Sprite;
     static constexpr int MaxShaders = 16;
+    static constexpr int NoSprite = -1;
 
     CHUDSprite() : CHUDSlot(Kind) {}
 
@@ -22,7 +23,7 @@ public:
 
     /// Adds an image, which game code can ask for by `name` unless that is empty.
     bool AddShader(const char* file, const char* name = "");
-    /// -1 when no image has that name.
+    /// NoSprite when no image has that name.
     int GetSpriteIndex(const char* name) const;
     bool CheckSprite(int index) const { return index >= 0 && index < m_nShaders; }
 
