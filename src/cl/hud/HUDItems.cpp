@@ -33,7 +33,7 @@ void ShowItem(CHUDSlot& slot, int image)
         itemSlot->SetImageHandle(image);
     else
         ConPrintf("invalid item slot \"%s\", type %d, but must be %s", slot.Name(), int{ToUnderlying(slot.Type())},
-                  "4");
+                  Va("%d", int{ToUnderlying(CHUDGameItem::Kind)}));
 }
 
 void ShowInFixedSlot(const CHUD& hud, const TGameItem& item, const TGameItemBits& held)
