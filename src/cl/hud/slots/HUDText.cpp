@@ -9,27 +9,51 @@
 namespace
 {
 
-// Both alignments count the same way: the near edge, the centre, the far edge.
+/// The ends of an alignment and their names in the script. Both alignments count the same way: the near edge, the
+/// centre, the far edge.
+template <class Align>
+struct TAlignEdges;
+
+template <>
+struct TAlignEdges<EHUDTextVAlign>
+{
+    static constexpr EHUDTextVAlign Near = EHUDTextVAlign::Top;
+    static constexpr EHUDTextVAlign Far = EHUDTextVAlign::Bottom;
+    static constexpr std::string_view NearName = "top";
+    static constexpr std::string_view FarName = "bottom";
+};
+
+template <>
+struct TAlignEdges<EHUDTextHAlign>
+{
+    static constexpr EHUDTextHAlign Near = EHUDTextHAlign::Left;
+    static constexpr EHUDTextHAlign Far = EHUDTextHAlign::Right;
+    static constexpr std::string_view NearName = "left";
+    static constexpr std::string_view FarName = "right";
+};
 
 template <class Align>
-std::optional<Align> AlignFromName(std::string_view name, std::string_view nearEdge, std::string_view farEdge)
+std::optional<Align> AlignFromName(std::string_view name)
 {
-    if (name == nearEdge)
-        return Align{0};
+    using Edges = TAlignEdges<Align>;
+    if (name == Edges::NearName)
+        return Edges::Near;
     if (name == "center")
         return Align::Center;
-    if (name == farEdge)
-        return Align{2};
+    if (name == Edges::FarName)
+        return Edges::Far;
     return std::nullopt;
 }
 
+/// A value that is neither edge stands for the centre.
 template <class Align>
 Align Checked(Align align)
 {
-    return align == Align{0} || align == Align{2} ? align : Align::Center;
+    using Edges = TAlignEdges<Align>;
+    return align == Edges::Near || align == Edges::Far ? align : Align::Center;
 }
 
-/// The share of the text's box that lies before the anchor.
+/// The share of the text's box that lies before the anchor: none at the near edge, all of it at the far edge.
 template <class Align>
 float AnchorOf(Align align)
 {
@@ -40,12 +64,12 @@ float AnchorOf(Align align)
 
 std::optional<EHUDTextVAlign> HUDTextVAlignFromName(std::string_view name)
 {
-    return AlignFromName<EHUDTextVAlign>(name, "top", "bottom");
+    return AlignFromName<EHUDTextVAlign>(name);
 }
 
 std::optional<EHUDTextHAlign> HUDTextHAlignFromName(std::string_view name)
 {
-    return AlignFromName<EHUDTextHAlign>(name, "left", "right");
+    return AlignFromName<EHUDTextHAlign>(name);
 }
 
 void CHUDText::Initialize(const CHUDSlotInfo& info, CHUD& hud)
