@@ -7,6 +7,7 @@
 #include "shared/engine/Main.h"
 #include "shared/system/Format.h"
 #include "shared/system/Memory.h"
+#include "shared/system/PackedBits.h"
 
 #include <algorithm>
 #include <tuple>
@@ -115,7 +116,7 @@ void CControlVMSetting::AdvanceValue(bool forward)
 void CControlVMSetting::SetText()
 {
     const auto resolution = static_cast<uint32_t>(m_nResolution);
-    SetText("text", Va(u"%dx%d", static_cast<uint16_t>(resolution), static_cast<uint16_t>(resolution >> 16)));
+    SetText("text", Va(u"%dx%d", LowWord(resolution), HighWord(resolution)));
 }
 
 void CControlVMSetting::Commit()
