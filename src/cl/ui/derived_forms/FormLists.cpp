@@ -1,7 +1,7 @@
 #include "cl/ui/derived_forms/FormLists.h"
 
 #include "cl/ui/base/Form.h"
-#include "cl/ui/derived_forms/OutsideNames.h"
+#include "shared/engine/Types.h"
 #include "shared/system/Print.h"
 #include "shared/templates/JoinedText.h"
 

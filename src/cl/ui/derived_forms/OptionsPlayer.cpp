@@ -2,8 +2,10 @@
 
 #include "cl/sys/Cvars.h"
 #include "cl/ui/derived_forms/FormLists.h"
-#include "cl/ui/derived_forms/OutsideNames.h"
+#include "shared/engine/Commands.h"
 #include "shared/engine/Cvars.h"
+#include "shared/engine/FileSystem.h"
+#include "shared/engine/Main.h"
 #include "shared/system/Print.h"
 #include "shared/system/Script.h"
 #include "shared/templates/JoinedText.h"
