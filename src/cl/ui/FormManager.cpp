@@ -171,6 +171,7 @@ void CFormManager::Draw()
     form->DrawMousePointer();
     if (CMsgBox* box = GetTopMessageBox())
         box->Draw();
+    // Once more, so that the pointer lies over the box as well.
     form->DrawMousePointer();
 }
 
