@@ -2,6 +2,7 @@
 
 #include "shared/platform/Clock.h"
 #include "shared/system/Media.h"
+#include "shared/system/Numeric.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,11 +12,12 @@ namespace
 constexpr float SecondsPerMs = 0.001f;
 constexpr float ScaleTolerance = 0.0001f;
 
-/// Truncates a time that cannot be negative, whatever a scale or a save made of it.
+/// Truncates a time that cannot be negative, whatever a scale or a save made of it. The cap leaves room to subtract
+/// a count from the counter's reading.
 int64_t ToCount(double value)
 {
     constexpr double Longest = 1e18;
-    return value > 0 ? static_cast<int64_t>(std::min(value, Longest)) : 0;
+    return ToInt<int64_t>(std::clamp(value, 0.0, Longest));
 }
 } // namespace
 

@@ -1,5 +1,9 @@
 #include "shared/system/SysTimer.h"
 
+#include "shared/system/Media.h"
+#include "tests/support/EngineTest.h"
+
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace
@@ -67,4 +71,34 @@ TEST_F(FrameClock, APauseDropsOutAndItsLastFrameRepeats)
     EXPECT_EQ(clock.m_dwFrameTime, 7u);
     PollAfter(2.5);
     EXPECT_EQ(clock.m_dwTime, 26u);
+}
+
+using SavedClock = EngineTest;
+
+TEST_F(SavedClock, ATimeThatNoCounterHoldsLoadsAsNoneOrTheLongest)
+{
+    struct TRow
+    {
+        float seconds;
+        int64_t counts;
+    };
+    const TRow rows[] = {
+        {NAN, 0}, {-2, 0}, {-INFINITY, 0}, {1e30f, 1'000'000'000'000'000'000}, {INFINITY, 1'000'000'000'000'000'000}};
+    for (const TRow& row : rows)
+    {
+        timer.m_fTime = timer.m_fFrameTime = row.seconds;
+        {
+            CMedia archive(false);
+            ASSERT_TRUE(archive.StartSave("clock", "ssv"));
+            timer.Archive(archive);
+        }
+        timer.Init();
+        CMedia archive(false);
+        ASSERT_TRUE(archive.StartLoad("clock", "ssv"));
+        timer.Archive(archive);
+        EXPECT_FALSE(archive.HasFailed());
+        EXPECT_EQ(timer.m_nElapsed, row.counts) << row.seconds;
+        EXPECT_EQ(timer.m_nFrameCount, row.counts) << row.seconds;
+        EXPECT_EQ(timer.m_nLastCount, 0) << row.seconds;
+    }
 }
