@@ -45,8 +45,6 @@ class CObjWithProps : public CReflected
 
     /// What a `TWeakRef` watches.
     const std::shared_ptr<void>& GetLifeToken() const { return m_pLife; }
-    /// Lets every weak reference to the object, and so every binding of its handlers, lapse before its destructors run.
-    void ExpireReferences() { m_pLife.reset(); }
 
     // Events. A handler may destroy any object, its own and this one included: keep a `TWeakRef` to go on afterwards.
 
