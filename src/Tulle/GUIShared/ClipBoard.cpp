@@ -1,14 +1,11 @@
 #include "Tulle/GUIShared/ClipBoard.h"
 
-#include "Tulle/GUIShared/AdvIOStream.h"
 #include "shared/system/ByteReader.h"
 
 #include <algorithm>
 
 namespace
 {
-
-constexpr int Failure = -1;
 
 IWindowSystem& System()
 {
@@ -55,10 +52,11 @@ bool PutBlock(uint32_t format, size_t size, Fill fill)
 bool ReadFromStart(CAdvIOStream& stream, std::byte* target, int size)
 {
     int position = 0;
-    if (stream.GetStreamPosition(position) != 0)
+    if (stream.GetStreamPosition(position) != StreamResult::Ok)
         return false;
-    const bool read = stream.SetStreamPosition(0) == 0 && (size == 0 || stream.ReadBuf(target, size) == 0);
-    return stream.SetStreamPosition(position) == 0 && read;
+    const bool read = stream.SetStreamPosition(0) == StreamResult::Ok &&
+                      (size == 0 || stream.ReadBuf(target, size) == StreamResult::Ok);
+    return stream.SetStreamPosition(position) == StreamResult::Ok && read;
 }
 
 } // namespace
@@ -141,15 +139,15 @@ void CWin32ClipBoard::ReadString(TSmartStr<255>& text)
 int CWin32ClipBoard::WriteStream(uint32_t format, CAdvIOStream& stream)
 {
     int32_t size = 0;
-    if (stream.GetStreamSize(size) != 0 || size < 0)
-        return Failure;
+    if (stream.GetStreamSize(size) != StreamResult::Ok || size < 0)
+        return StreamResult::Failed;
 
     const COpenClipBoard open(*this);
     const auto fill = [&stream, size](std::span<std::byte> bytes) {
         StoreLittleEndian(bytes.data(), size);
         return ReadFromStart(stream, bytes.data() + sizeof size, size);
     };
-    return PutBlock(format, sizeof size + static_cast<size_t>(size), fill) ? 0 : Failure;
+    return PutBlock(format, sizeof size + static_cast<size_t>(size), fill) ? StreamResult::Ok : StreamResult::Failed;
 }
 
 int CWin32ClipBoard::ReadStream(uint32_t format, CAdvIOStream& stream)
@@ -160,7 +158,7 @@ int CWin32ClipBoard::ReadStream(uint32_t format, CAdvIOStream& stream)
         const std::span<const std::byte> content = reader.ReadBytes(reader.Read<uint32_t>());
         if (reader.Failed())
             return false;
-        return content.empty() || stream.WriteBuf(content.data(), static_cast<int>(content.size())) == 0;
+        return content.empty() || stream.WriteBuf(content.data(), static_cast<int>(content.size())) == StreamResult::Ok;
     };
-    return IsFormatAvailable(format) && WithBytes(GetData(format), take) ? 0 : Failure;
+    return IsFormatAvailable(format) && WithBytes(GetData(format), take) ? StreamResult::Ok : StreamResult::Failed;
 }

@@ -1,19 +1,17 @@
 #pragma once
 
+#include "Tulle/GUIShared/AdvIOStream.h"
 #include "shared/platform/WindowSystem.h"
 #include "shared/templates/SmartStr.h"
 
 #include <cstdint>
 #include <span>
 
-class CAdvIOStream;
-
 /// The toolkit's clipboard. This base holds nothing and takes nothing.
 class CClipBoard
 {
 public:
     static constexpr uint32_t NoFormat = 0xFFFFFFFF;
-    static constexpr int NotSupported = -999;
 
     // The raw operations: the caller brackets them with the first two.
     virtual bool OpenClipBoard() { return false; }
@@ -34,10 +32,10 @@ public:
     virtual void WriteString(const TSmartStr<255>&) {}
     /// Leaves the string as it was when the clipboard holds no text.
     virtual void ReadString(TSmartStr<255>&) {}
-    /// A whole stream as one block: a 32-bit count, then the bytes. 0 on success, negative on failure.
-    virtual int WriteStream(uint32_t /*format*/, CAdvIOStream&) { return NotSupported; }
+    /// A whole stream as one block: a 32-bit count, then the bytes. These answer with a `StreamResult`.
+    virtual int WriteStream(uint32_t /*format*/, CAdvIOStream&) { return StreamResult::NotSupported; }
     /// Writes such a block's bytes at the stream's position.
-    virtual int ReadStream(uint32_t /*format*/, CAdvIOStream&) { return NotSupported; }
+    virtual int ReadStream(uint32_t /*format*/, CAdvIOStream&) { return StreamResult::NotSupported; }
 };
 
 /// The clipboard of the window system.

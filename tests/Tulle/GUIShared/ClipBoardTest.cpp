@@ -103,3 +103,19 @@ TEST_F(ClipBoard, NeverReadsPastAForeignBlock)
     EXPECT_EQ(m_ClipBoard.ReadStream(m_nFormat, target), -1);
     EXPECT_EQ(target.m_sBytes, "");
 }
+
+TEST_F(ClipBoard, TheBaseHoldsNothingAndTakesNoStream)
+{
+    CClipBoard none;
+    CTextStream stream;
+    stream.m_sBytes = "bytes";
+    EXPECT_FALSE(none.OpenClipBoard());
+    EXPECT_EQ(none.WriteStream(m_nFormat, stream), -999);
+    EXPECT_EQ(none.ReadStream(m_nFormat, stream), -999);
+    EXPECT_EQ(stream.m_sBytes, "bytes");
+
+    TSmartStr<255> text = "kept";
+    none.WriteString("other");
+    none.ReadString(text);
+    EXPECT_EQ(text.View(), "kept");
+}
