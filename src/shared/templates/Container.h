@@ -59,7 +59,6 @@ public:
         if (IsValidIndex(index))
             m_Used.Set(index, used);
     }
-    void ClearUsed() { m_Used.ClearAll(); }
 
     /// The number of records, in use or not.
     int Count() const { return m_Used.Size(); }

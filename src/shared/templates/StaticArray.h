@@ -27,15 +27,6 @@ public:
     /// Takes the next element into use with whatever it holds; null when full.
     constexpr T* Append() { return IsFull() ? nullptr : &m_Items[m_nCount++]; }
 
-    /// Moves the later elements down by one.
-    constexpr void RemoveAt(int index)
-    {
-        if (!IsValidIndex(index))
-            return;
-        std::move(begin() + index + 1, end(), begin() + index);
-        --m_nCount;
-    }
-
     // These change only the count.
     constexpr void SetCount(int count) { m_nCount = std::clamp(count, 0, N); }
     constexpr void Clear() { m_nCount = 0; }
