@@ -7,6 +7,9 @@ namespace platform
 namespace
 {
 
+/// A cursor's colours come without their alpha byte.
+constexpr uint32_t ColourBits = 0x00FFFFFF;
+
 HWND Native(THWindow window)
 {
     return reinterpret_cast<HWND>(window);
@@ -65,7 +68,7 @@ public:
         DeleteDC(context);
 
         for (uint32_t& pixel : pixels)
-            pixel &= 0x00FFFFFF;
+            pixel &= ColourBits;
         return rows > 0;
     }
 
