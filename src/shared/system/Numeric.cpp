@@ -28,12 +28,23 @@ struct CNumberText
     }
 
     template <class UInt>
-    UInt ReadMagnitude(int base, size_t* used) const
+    UInt ReadMagnitude(int base, size_t* used, bool* outOfRange = nullptr) const
     {
         UInt value = 0;
         const std::from_chars_result result = std::from_chars(m_pDigits, m_pEnd, value, base);
         ReportUsed(result.ptr, used);
-        return result.ec == std::errc::result_out_of_range ? std::numeric_limits<UInt>::max() : value;
+        const bool tooLarge = result.ec == std::errc::result_out_of_range;
+        if (outOfRange)
+            *outOfRange = tooLarge;
+        return tooLarge ? std::numeric_limits<UInt>::max() : value;
+    }
+
+    /// As C's unsigned conversions read: a minus sign wraps the magnitude round, unless it is out of range.
+    uint32_t ReadUnsigned(int base, size_t* used) const
+    {
+        bool outOfRange = false;
+        const uint32_t magnitude = ReadMagnitude<uint32_t>(base, used, &outOfRange);
+        return m_bNegative && !outOfRange ? 0 - magnitude : magnitude;
     }
 
     const char* m_pStart;
@@ -77,8 +88,7 @@ uint32_t ParseHex(std::string_view text, size_t* used)
     CNumberText number(text);
     if (StartsWithNoCase(number.Digits(), "0x"))
         number.m_pDigits += 2;
-    const uint32_t magnitude = number.ReadMagnitude<uint32_t>(16, used);
-    return number.m_bNegative ? 0 - magnitude : magnitude;
+    return number.ReadUnsigned(16, used);
 }
 
 uint32_t ParseUnsigned(std::string_view text, size_t* used)
@@ -86,8 +96,7 @@ uint32_t ParseUnsigned(std::string_view text, size_t* used)
     const CNumberText number(text);
     if (StartsWithNoCase(number.Digits(), "0x"))
         return ParseHex(text, used);
-    const uint32_t magnitude = number.ReadMagnitude<uint32_t>(number.Digits().starts_with('0') ? 8 : 10, used);
-    return number.m_bNegative ? 0 - magnitude : magnitude;
+    return number.ReadUnsigned(number.Digits().starts_with('0') ? 8 : 10, used);
 }
 
 double ParseDouble(std::string_view text, size_t* used)

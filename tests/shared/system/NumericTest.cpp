@@ -31,6 +31,11 @@ TEST(Numeric, ParsesTheStartOfAText)
     EXPECT_EQ(ParseInt("-99999999999999999999999"), INT32_MIN);
     EXPECT_EQ(ParseInt(nullptr), 0);
     EXPECT_EQ(ParseHex("0xfF00z"), 0xFF00u);
+    EXPECT_EQ(ParseUnsigned("-1"), 0xFFFFFFFFu);
+    EXPECT_EQ(ParseUnsigned("-0x10"), 0xFFFFFFF0u);
+    EXPECT_EQ(ParseUnsigned("-4294967295"), 1u);
+    EXPECT_EQ(ParseUnsigned("-99999999999"), 0xFFFFFFFFu);
+    EXPECT_EQ(ParseHex("-fffffffff"), 0xFFFFFFFFu);
 
     const std::pair<const char*, float> reals[] = {{"-.5x", -0.5f}, {"1,5", 1},          {"+1e2", 100}, {"2e", 2},
                                                    {"nan", 0},      {"1e999", INFINITY}, {"1e-999", 0}, {"", 0}};
