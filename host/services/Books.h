@@ -11,6 +11,9 @@ namespace host
 class CFiles;
 class CSound;
 
+/// The book of the demo's own texts, which belong neither to the menus nor to one level.
+inline constexpr IBookManager::BookType GameBook{2};
+
 struct TMessage
 {
     std::string key;

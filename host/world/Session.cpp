@@ -20,9 +20,6 @@ namespace
 
 using Args = const CVarsContainer&;
 
-/// The texts that belong neither to the menus nor to one level.
-constexpr IBookManager::BookType GameBook{2};
-
 /// Seconds. What is announced sooner after a briefing has gone before it can be read.
 constexpr float FadeInTime = 4;
 

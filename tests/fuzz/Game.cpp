@@ -42,7 +42,7 @@ void Require(bool condition, const char* what)
 
 CGame::CGame()
 {
-    engine.books.LoadBook("scripts/game.book", IBookManager::BookType{2});
+    engine.books.LoadBook("scripts/game.book", host::GameBook);
     engine.obstacles.Load("scripts/obstacles.cfg");
     engine.geometry = host::LoadLevel(engine.files, "demo").value().geometry;
     host::RegisterThings(engine);
