@@ -12,6 +12,8 @@
 #include "host/services/StringPool.h"
 #include "host/services/Variables.h"
 #include "host/services/WindowSystem.h"
+#include "shared/game/GameMode.h"
+#include "shared/system/Numeric.h"
 #include "shared/system/SysTimer.h"
 
 namespace host
@@ -51,6 +53,8 @@ public:
 
     bool IsPaused() { return variables.GetInt("g_paused") != 0; }
     void SetPaused(bool paused) { variables.SetInt("g_paused", paused); }
+    EGameMode GetGameMode() { return static_cast<EGameMode>(variables.GetInt("g_gamemode")); }
+    void SetGameMode(EGameMode mode) { variables.SetInt("g_gamemode", ToUnderlying(mode)); }
 
     CHeap heap;
     IArdexAPI_Main table{};

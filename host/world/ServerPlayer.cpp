@@ -3,7 +3,6 @@
 #include "host/services/Engine.h"
 #include "host/world/Server.h"
 #include "shared/engine/EntityManager.h"
-#include "shared/game/EntityNumber.h"
 #include "shared/game/MeansOfDeath.h"
 #include "shared/system/Numeric.h"
 
@@ -231,7 +230,7 @@ void CServer::HurtPlayer(int damage, const XVec3& source)
 
     player.velocity = g_vNull;
     player.busyTime = RespawnTime;
-    if (m_Engine.variables.GetInt("g_gamemode") != 0)
+    if (m_Engine.GetGameMode() != EGameMode::Single)
         Send({.type = EClientFX::DeathMessage, .param = ToUnderlying(EMeansOfDeath::MOD_NONE), .extra = NoKiller});
 }
 
@@ -239,7 +238,7 @@ void CServer::HurtPlayer(int damage, const XVec3& source)
 void CServer::RunDeath()
 {
     TPlayer& player = m_State.player;
-    if (player.busyTime > 0 || m_Engine.variables.GetInt("g_gamemode") == 0)
+    if (player.busyTime > 0 || m_Engine.GetGameMode() == EGameMode::Single)
         return;
     player = MakePlayer(m_Level);
     Place(player.origin, player.yaw, 0);

@@ -156,7 +156,8 @@ void CSession::FollowLevelResult()
 {
     CVariables& variables = m_Engine.variables;
     const auto result = static_cast<ELevelResult>(variables.GetInt("sv_levelresult"));
-    if (result == ELevelResult::None && m_Server && m_Server->HasReachedExit() && variables.GetInt("g_gamemode") == 0)
+    if (result == ELevelResult::None && m_Server && m_Server->HasReachedExit() &&
+        m_Engine.GetGameMode() == EGameMode::Single)
     {
         variables.SetString("g_loadmap", m_Server->GetLevel().nextMap.c_str());
         variables.SetInt("sv_levelresult", ToUnderlying(ELevelResult::ChooseSkills));
@@ -180,7 +181,7 @@ void CSession::ChangeMode(const char* name)
 
     m_Engine.game.currentRules = single ? m_SingleRules : *rules;
     m_Engine.variables.SetString("g_game_cur_rules", name);
-    m_Engine.variables.SetInt("g_gamemode", ToUnderlying(single ? EGameMode::Single : EGameMode::Network));
+    m_Engine.SetGameMode(single ? EGameMode::Single : EGameMode::Network);
     m_Client.GetEntities().LoadGameConfig(m_Engine.game.currentRules.m_sGameConfig.c_str());
 }
 
