@@ -23,6 +23,8 @@ constexpr float ExitRange = 1500;
 constexpr int ObjectiveQueue = 0;
 constexpr int DialogQueue = 2;
 constexpr int TargetMark = 3;
+/// The compass mark's id: each objective moves the one mark.
+constexpr uint32_t ObjectiveMarkId = 1;
 
 } // namespace
 
@@ -168,7 +170,11 @@ void CServer::Say(const char* key, int speaker)
 void CServer::SetObjective(const char* key, const XVec3& target)
 {
     Send({.entity = NoEntity, .type = EClientFX::HUDMessage, .param = ObjectiveQueue, .text = key});
-    Send({.entity = NoEntity, .type = EClientFX::CompasMark, .param = TargetMark, .pos = target, .extra = 1});
+    Send({.entity = NoEntity,
+          .type = EClientFX::CompasMark,
+          .param = TargetMark,
+          .pos = target,
+          .extra = ObjectiveMarkId});
 }
 
 void CServer::StartSound(int entity, ESoundSlot slot, const char* name)

@@ -3,7 +3,6 @@
 #include "host/services/Engine.h"
 #include "host/world/Server.h"
 #include "shared/engine/EntityManager.h"
-#include "shared/game/EntityNumber.h"
 #include "shared/game/Surface.h"
 #include "shared/system/Numeric.h"
 
@@ -32,6 +31,8 @@ constexpr float BlastDamage = 160;
 
 /// The `param` of a tracer that always shows.
 constexpr int SureTracer = 2;
+/// The `param` of a body hit that leaves a light wound.
+constexpr int LightWound = 1;
 
 void TurnToward(TThing& character, const XVec3& point)
 {
@@ -131,7 +132,11 @@ void CServer::ShootBullet(const XVec3& direction, int damage)
 
     TThing* const victim = FindEntity(hit.m_nEntity);
     if (victim && IsCharacter(victim->kind))
-        Send({.entity = hit.m_nEntity, .type = EClientFX::BodyHit, .param = 1, .pos = direction, .vec = hit.m_vEnd});
+        Send({.entity = hit.m_nEntity,
+              .type = EClientFX::BodyHit,
+              .param = LightWound,
+              .pos = direction,
+              .vec = hit.m_vEnd});
     else
     {
         TXTraceResult water;
