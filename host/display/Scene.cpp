@@ -19,11 +19,6 @@ constexpr double ViewModelDepth = 0.2;
 constexpr float MaxBillboardLift = 900;
 constexpr float FlameCover = 0.75f;
 
-bool IsViewModel(const TDrawnModel& model)
-{
-    return model.sceneId == ViewWeaponSceneId || model.sceneId == ViewHandsSceneId;
-}
-
 XVec3 CenterOf(const TDrawnModel& model)
 {
     return model.transform.MultiplyVector(model.asset->bounds.Center());
@@ -108,7 +103,7 @@ void CScene::DrawModels(bool translucent) const
     glBindTexture(GL_TEXTURE_2D, m_Textures.GetWhite());
     for (const TDrawnModel& model : m_Frame.models)
     {
-        if (!IsViewModel(model) && translucent == (ToOpacity(model.asset->tint) < 1))
+        if (!IsViewSceneId(model.sceneId) && translucent == (ToOpacity(model.asset->tint) < 1))
             DrawModel(*model.asset, model.transform, m_Level.GetLighting().InAir(CenterOf(model)), false);
     }
 }
@@ -126,7 +121,7 @@ void CScene::DrawViewModels() const
     glDepthRange(0, ViewModelDepth);
     for (const TDrawnModel& model : m_Frame.models)
     {
-        if (IsViewModel(model))
+        if (IsViewSceneId(model.sceneId))
             DrawModel(*model.asset, model.transform * magnify, m_Level.GetLighting().InAir(m_Camera.m_vOrigin), true);
     }
     glDepthRange(0, 1);

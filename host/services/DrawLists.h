@@ -82,6 +82,12 @@ struct TTriangleList
 };
 
 /// A model's box in the world.
+/// The player's weapon and hands, which the module poses in the view's frame.
+constexpr bool IsViewSceneId(int sceneId)
+{
+    return sceneId == ViewWeaponSceneId || sceneId == ViewHandsSceneId;
+}
+
 struct TDrawnModel
 {
     const TModelAsset* asset = nullptr;

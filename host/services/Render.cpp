@@ -178,7 +178,7 @@ int CRender::AddAttachedInstance(const XReferenceModel& model)
     CModel& added = m_FrameModels[m_nFrameModels] = CModel(prototype->GetAsset(), model.m_nSceneId);
     added.SetTransform(model.m_vOrigin, &model.m_Angles, &model.m_vScale);
     added.SetFlags(model.m_nFlags);
-    if (model.m_nSceneId == ViewWeaponSceneId || model.m_nSceneId == ViewHandsSceneId)
+    if (IsViewSceneId(model.m_nSceneId))
         added.m_Frame.emplace(m_Camera.m_mView).Inverse();
     std::ranges::copy(model.m_Anim, added.m_Animations.begin());
     return m_nFrameModels++;
