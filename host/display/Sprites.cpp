@@ -2,6 +2,7 @@
 
 #include "host/display/Textures.h"
 #include "host/services/Engine.h"
+#include "shared/engine/Layout.h"
 
 #include <cmath>
 
@@ -9,9 +10,6 @@ namespace host
 {
 namespace
 {
-
-constexpr float LayoutWidth = 640;
-constexpr float LayoutHeight = 480;
 
 /// What is drawn after the first shows only where that is not clear, until the second is drawn.
 constexpr const char* MaskTexture = "textures/ui/compas/map_mask";

@@ -1,13 +1,13 @@
 #include "host/services/Draw2D.h"
 
+#include "shared/engine/Layout.h"
+
 #include <algorithm>
 
 namespace host
 {
 namespace
 {
-
-constexpr uint32_t LayoutHeight = 480;
 
 constexpr std::pair<int, int> Resolutions[] = {{640, 480}, {800, 600}, {1024, 768}, {1280, 720}, {1920, 1080}};
 
@@ -25,8 +25,8 @@ void CDraw2D::SetScreenSize(int width, int height)
 {
     m_Screen.m_nWidth = static_cast<uint32_t>(std::max(width, 1));
     m_Screen.m_nHeight = static_cast<uint32_t>(std::max(height, 1));
-    m_Screen.m_nLayoutWidth = m_Screen.m_nWidth * LayoutHeight / m_Screen.m_nHeight;
-    m_Screen.m_nLayoutHeight = LayoutHeight;
+    m_Screen.m_nLayoutHeight = static_cast<uint32_t>(LayoutHeight);
+    m_Screen.m_nLayoutWidth = m_Screen.m_nWidth * m_Screen.m_nLayoutHeight / m_Screen.m_nHeight;
 }
 
 void CDraw2D::Advance(float seconds)
