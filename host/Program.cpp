@@ -30,6 +30,9 @@ constexpr std::chrono::milliseconds ShortestFrame{4};
 /// The height in the upper half of the number, the width in the lower.
 constexpr const char* ResolutionVariable = "r_resolution";
 
+/// Set to anything but 0, it marks a developer's machine, where the module keeps its files in the working folder.
+constexpr const char* DeveloperMachineVariable = "marrowfield2_dev_vers";
+
 /// Leaves room for the names of the module's files within its limit on a path.
 constexpr size_t MaxUserFolderLength = platform::MaxPath - 80;
 
@@ -44,7 +47,7 @@ void ConfineTo(const fs::path& folder)
     if (error)
         throw std::runtime_error("cannot use the folder " + folder.string() + ": " + error.message());
 
-    platform::SetEnvironment("marrowfield2_dev_vers", "0");
+    platform::SetEnvironment(DeveloperMachineVariable, "0");
     platform::SetEnvironment("MESA_SHADER_CACHE_DISABLE", "true");
 }
 
