@@ -12,7 +12,10 @@ namespace
 {
 
 constexpr int AnswersPerFrame = 3;
+/// The server whose address carries a command, which must not run.
 constexpr int HostileServer = 5;
+/// Each tenth answer is followed by an earlier server's again.
+constexpr int RepeatPeriod = 10;
 
 CSrvInfo MakeServer(int index)
 {
@@ -42,7 +45,7 @@ void CServerSearch::Update(const CExportedAPI_Client& client)
     for (int answer = 0; answer < AnswersPerFrame && m_nNext < ServerCount; ++answer, ++m_nNext)
     {
         client.CL_AddToSrvList(MakeServer(m_nNext));
-        if (m_nNext % 10 == 9)
+        if (m_nNext % RepeatPeriod == RepeatPeriod - 1)
             client.CL_AddToSrvList(MakeServer(m_nNext / 2));
     }
 }
