@@ -15,8 +15,12 @@ namespace
 
 constexpr uint32_t BufferSize = 1 << 20;
 
-/// The file by which a game is listed comes last.
-constexpr const char* Extensions[] = {"sls", "scl", "ssv"};
+constexpr const char* WorldExtension = "sls";
+constexpr const char* ClientExtension = "scl";
+/// The file that names the map, and by which a game is listed.
+constexpr const char* HeaderExtension = "ssv";
+/// Put in place in this order, so that a game is listed only once its other files are there.
+constexpr const char* Extensions[] = {WorldExtension, ClientExtension, HeaderExtension};
 /// A game is written beside its files and then takes their place, so that a failure spares the earlier one.
 constexpr const char* DraftSuffix = ".new";
 
@@ -41,7 +45,7 @@ bool Transfer(EDirection direction, const std::string& name, const char* extensi
 
 bool TransferHeader(EDirection direction, const std::string& name, TShortText& map)
 {
-    return Transfer(direction, name, "ssv", [&](CMedia& archive) {
+    return Transfer(direction, name, HeaderExtension, [&](CMedia& archive) {
         archive.Mark("ardex-host 1");
         archive.Archive(map);
     });
@@ -49,7 +53,7 @@ bool TransferHeader(EDirection direction, const std::string& name, TShortText& m
 
 bool TransferWorld(EDirection direction, const std::string& name, TWorldState& world, CRender* render = nullptr)
 {
-    return Transfer(direction, name, "sls", [&](CMedia& archive) {
+    return Transfer(direction, name, WorldExtension, [&](CMedia& archive) {
         world.Archive(archive);
         if (render)
             render->Archive(archive);
@@ -72,7 +76,7 @@ bool WriteSavedGame(const std::string& name, const std::string& map, TWorldState
 
     TShortText mapName = map.c_str();
     bool saved = TransferWorld(EDirection::Save, name, world, &render) &&
-                 Transfer(EDirection::Save, name, "scl", client.Archive) &&
+                 Transfer(EDirection::Save, name, ClientExtension, client.Archive) &&
                  TransferHeader(EDirection::Save, name, mapName);
     for (const char* extension : Extensions)
     {
@@ -105,7 +109,7 @@ bool ReadSavedInstances(const std::string& name, CRender& render)
 
 bool ReadSavedClient(const std::string& name, const CExportedAPI_Client& client)
 {
-    return Transfer(EDirection::Load, name, "scl", client.Archive);
+    return Transfer(EDirection::Load, name, ClientExtension, client.Archive);
 }
 
 } // namespace host
