@@ -7,6 +7,7 @@
 #include "shared/system/FixedSeed.h"
 #include "shared/system/Memory.h"
 #include "shared/system/Print.h"
+#include "shared/system/Text.h"
 #include "shared/system/VarsContainer.h"
 
 #include <algorithm>
@@ -29,9 +30,6 @@ constexpr std::chrono::milliseconds ShortestFrame{4};
 
 /// The height in the upper half of the number, the width in the lower.
 constexpr const char* ResolutionVariable = "r_resolution";
-
-/// Set to anything but 0, it marks a developer's machine, where the module keeps its files in the working folder.
-constexpr const char* DeveloperMachineVariable = "marrowfield2_dev_vers";
 
 /// Leaves room for the names of the module's files within its limit on a path.
 constexpr size_t MaxUserFolderLength = platform::MaxPath - 80;

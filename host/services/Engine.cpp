@@ -22,7 +22,7 @@ fs::path ChooseUserFolder(const fs::path& documents)
     {
         std::error_code ignored;
         fs::create_directories(documents, ignored);
-        platform::SetEnvironment("ARDEX_DOCUMENTS",
+        platform::SetEnvironment(platform::DocumentsVariable,
                                  fs::absolute(documents).lexically_normal().generic_string().c_str());
     }
     return Str_GetFullSetupPath(".");

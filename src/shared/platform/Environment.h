@@ -10,8 +10,10 @@ bool GetEnvironment(const char* name, std::span<char> value);
 
 void SetEnvironment(const char* name, const char* value);
 
-/// Copies the user's documents folder, without a final slash, and creates it when missing.
-/// The variable ARDEX_DOCUMENTS names another, which is how an engine keeps a run apart from the user's files.
+/// Names a folder to stand for the user's documents, which is how an engine keeps a run apart from the user's files.
+constexpr const char* DocumentsVariable = "ARDEX_DOCUMENTS";
+
+/// Copies the user's documents folder, without a final slash, and creates it when missing; see `DocumentsVariable`.
 bool GetDocumentsFolder(std::span<char> path);
 
 /// Ends the program at once, telling the user why.

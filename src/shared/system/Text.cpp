@@ -61,7 +61,7 @@ size_t AppendCut(std::span<Char> buffer, std::basic_string_view<Char> text)
 bool IsDeveloperMachine()
 {
     char marker[2];
-    return platform::GetEnvironment("marrowfield2_dev_vers", marker) && ParseInt(marker) != 0;
+    return platform::GetEnvironment(DeveloperMachineVariable, marker) && ParseInt(marker) != 0;
 }
 
 } // namespace

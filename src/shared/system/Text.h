@@ -99,6 +99,10 @@ const char16_t* Str_MBCSToWideChar(const char* text);
 const char* Str_WideCharToMBCS(std::u16string_view text);
 const char* Str_WideCharToMBCS(const char16_t* text);
 
+/// Set to anything but 0 in the environment, it marks a developer's machine, where the module keeps its files in the
+/// working folder.
+constexpr const char* DeveloperMachineVariable = "marrowfield2_dev_vers";
+
 /// Whether saves, configuration and logs lie in the user's folder, as they do unless the environment marks a
 /// developer's machine. The first answer holds for the run.
 bool VistaCompatibility();

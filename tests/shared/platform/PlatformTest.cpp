@@ -98,10 +98,10 @@ TEST_F(FilesTest, RenamesOverAnotherFileAndRemoves)
 
 TEST_F(FilesTest, TheDocumentsFolderIsMadeWhereTheEngineNamesIt)
 {
-    const char* const previous = std::getenv("ARDEX_DOCUMENTS");
+    const char* const previous = std::getenv(platform::DocumentsVariable);
     const std::string restore = previous ? previous : "";
     const std::string folder = m_Folder + "/documents";
-    setenv("ARDEX_DOCUMENTS", folder.c_str(), 1);
+    setenv(platform::DocumentsVariable, folder.c_str(), 1);
 
     char path[MaxPath] = {};
     EXPECT_TRUE(GetDocumentsFolder(path));
@@ -110,7 +110,7 @@ TEST_F(FilesTest, TheDocumentsFolderIsMadeWhereTheEngineNamesIt)
     char tooShort[8] = {};
     EXPECT_FALSE(GetDocumentsFolder(tooShort));
 
-    previous ? setenv("ARDEX_DOCUMENTS", restore.c_str(), 1) : unsetenv("ARDEX_DOCUMENTS");
+    previous ? setenv(platform::DocumentsVariable, restore.c_str(), 1) : unsetenv(platform::DocumentsVariable);
 }
 
 TEST_F(FilesTest, SearchIgnoresCaseAndTellsFolders)

@@ -1,5 +1,7 @@
 #include "shared/system/Text.h"
 
+#include "shared/platform/Environment.h"
+
 #include <gtest/gtest.h>
 
 using namespace std::literals;
@@ -94,8 +96,8 @@ TEST(TextDeathTest, TheDeveloperMarkerKeepsFilesOutOfTheUserFolder)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto exitWithPath = [](const char* marker) {
-        setenv("marrowfield2_dev_vers", marker, 1);
-        setenv("ARDEX_DOCUMENTS", "/tmp", 1);
+        setenv(DeveloperMachineVariable, marker, 1);
+        setenv(platform::DocumentsVariable, "/tmp", 1);
         std::fputs(Str_GetFullSetupPath("saves\\a"), stderr);
         std::_Exit(0);
     };

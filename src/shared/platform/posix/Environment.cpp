@@ -37,7 +37,7 @@ void SetEnvironment(const char* name, const char* value)
 
 bool GetDocumentsFolder(std::span<char> path)
 {
-    const char* chosen = std::getenv("ARDEX_DOCUMENTS");
+    const char* chosen = std::getenv(DocumentsVariable);
     if (!(chosen ? Join(path, chosen, "") : Join(path, std::getenv("HOME"), "/Documents")))
         return false;
 

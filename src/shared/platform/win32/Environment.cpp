@@ -20,7 +20,7 @@ void SetEnvironment(const char* name, const char* value)
 
 bool GetDocumentsFolder(std::span<char> path)
 {
-    if (GetEnvironment("ARDEX_DOCUMENTS", path))
+    if (GetEnvironment(DocumentsVariable, path))
         return CreateDirectoryA(path.data(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
 
     char documents[MAX_PATH];
