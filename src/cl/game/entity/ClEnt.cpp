@@ -107,7 +107,7 @@ void CClEnt::OnNewFrame(int size, const uint8_t* data)
 {
     // An overlay lasts only as long as the raw data repeats it.
     for (IXModelAnimState& anim : m_Current.anim)
-        anim.m_nOverlayAnimation = -1;
+        anim.m_nOverlayAnimation = NoOverlay;
 
     if (Has(EEntityFlag::HasRawData))
         ParseRawData(size, data);

@@ -28,6 +28,9 @@ constexpr XVec3 LerpExact(const XVec3& previous, const XVec3& current, float fra
     return fraction == 0 ? previous : fraction == 1 ? current : Lerp(previous, current, fraction);
 }
 
+/// The overlay animation of a state that has none.
+constexpr int32_t NoOverlay = -1;
+
 /// Blends two animation states into `out`, and runs the cross-blend that `out` carries from frame to frame.
 void LerpAnimState(const IXModelAnimState* from, const IXModelAnimState* to, IXModelAnimState* out, float t);
 

@@ -37,7 +37,7 @@ void LerpOverlay(const IXModelAnimState& from, const IXModelAnimState& to, IXMod
 {
     if (to.m_nOverlayAnimation < 0)
     {
-        out.m_nOverlayAnimation = -1;
+        out.m_nOverlayAnimation = NoOverlay;
         return;
     }
 

@@ -26,7 +26,6 @@ constexpr int BloodDrops = 70;
 constexpr int FullyLoaded = 100;
 constexpr int LoadedSprite = 0;
 constexpr int ArmedSprite = 3;
-constexpr int NoTorpedo = -1;
 
 enum class ETripleHit : int32_t
 {
@@ -53,10 +52,11 @@ int SecondByte(int value)
     return value >> 8 & 0xFF;
 }
 
-/// -1, which the HUD ignores, for a number that is no torpedo.
+/// NoHUDSlot for a number that is no torpedo.
 int TorpedoSlot(const CClEntManager& manager, int torpedo)
 {
-    return torpedo >= 0 && torpedo < std::ssize(TorpedoSlots) ? (*manager.m_pHUDSlots)[TorpedoSlots[torpedo]] : -1;
+    return torpedo >= 0 && torpedo < std::ssize(TorpedoSlots) ? (*manager.m_pHUDSlots)[TorpedoSlots[torpedo]]
+                                                              : NoHUDSlot;
 }
 
 std::array<int, 2> EmotionSlots()
@@ -215,7 +215,7 @@ void ReloadTorpedo(CClEntManager& manager, const CClientFX& fx)
     if (static_cast<uint32_t>(fx.entity) < FullyLoaded)
         return;
 
-    const int armed = std::exchange(manager.m_HUD.m_Abilities.m_nArmedTorpedo, NoTorpedo);
+    const int armed = std::exchange(manager.m_HUD.m_Abilities.m_nArmedTorpedo, TAbilityState::NoTorpedo);
     hud.ChangeSprite(TorpedoSlot(manager, armed), LoadedSprite);
 }
 

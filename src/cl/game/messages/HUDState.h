@@ -24,11 +24,13 @@ struct TTutorialState
 /// The two timed abilities, of which one with a total of 0 is not running, and the torpedoes.
 struct TAbilityState
 {
+    static constexpr int32_t NoTorpedo = -1;
+
     uint32_t m_dwSniperUsed = 0;
     uint32_t m_dwSniperTotal = 0;
     uint32_t m_dwBerserkUsed = 0;
     uint32_t m_dwBerserkTotal = 0;
-    int32_t m_nArmedTorpedo = -1;
+    int32_t m_nArmedTorpedo = NoTorpedo;
     uint32_t m_dwAimScaleEntity = NoEntity;
     bool m_bPostEffectWasOn = false;
 };

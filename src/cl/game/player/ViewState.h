@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cl/game/rooms/Rooms.h"
 #include "shared/xmath/Euler.h"
 #include "shared/xmath/Mat3.h"
 #include "shared/xmath/Vec3.h"
@@ -50,5 +51,5 @@ struct TViewState
     bool m_bHeartBeat = false; ///< Set by the blur effect while it runs.
 
     XVec3 m_vPreviousEye;
-    int m_nFreeCameraRoom = -1;
+    int m_nFreeCameraRoom = NoRoom; ///< Where the free camera has got to; NoRoom while it is off.
 };

@@ -32,7 +32,7 @@ void ForEachWeaponSlot(Visitor visit)
             continue;
 
         const TShortText name = Va("select_%s", NameFromWeaponId(weapon));
-        if (const int slot = CHUD::ms_pHUD->GetSlotID(name.c_str()); slot != -1)
+        if (const int slot = CHUD::ms_pHUD->GetSlotID(name.c_str()); slot != NoHUDSlot)
         {
             visit(weapon, slot);
             continue;

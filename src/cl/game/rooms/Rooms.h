@@ -12,7 +12,7 @@ constexpr int NoRoom = -1;
 struct CClientRoom
 {
     uint32_t m_dwReserved = 0; ///< Only saved and loaded.
-    int32_t m_nEAXPreset = -1;
+    int32_t m_nEAXPreset = NoHandle;
     TShortText m_Track;
     TShortText m_Ambient;
 };
