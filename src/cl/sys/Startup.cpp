@@ -25,6 +25,8 @@ namespace
 {
 
 constexpr size_t ClientTagBudget = 32 << 20;
+/// The kind of account that the module opens for each of its tags; what it selects is the engine's business.
+constexpr int TagKind = 1;
 
 template <class T, class... Args>
 T* CreateSingleton(T*& global, Args... args)
@@ -64,7 +66,7 @@ void InitClient()
     if (const std::optional<uint32_t> seed = GetFixedSeed())
         SeedRandom(*seed);
 
-    im->CreateTag(EMemoryTag::Client, ClientTagBudget, 1, "client tag");
+    im->CreateTag(EMemoryTag::Client, ClientTagBudget, TagKind, "client tag");
     im->Checkpoint("after allocate cl tag");
 
     LookUpEngineCvars();
