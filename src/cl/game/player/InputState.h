@@ -25,8 +25,10 @@ struct TInputState
         m_nAckedInput = NoInput;
     }
 
-    CClientInput& Slot(int number) { return m_aInputs[number & (RingSize - 1)]; }
-    const CClientInput& Acknowledged() const { return m_aInputs[m_nAckedInput & (RingSize - 1)]; }
+    /// Where the ring keeps the command of that number.
+    static constexpr int RingIndex(int number) { return number & (RingSize - 1); }
+    CClientInput& Slot(int number) { return m_aInputs[RingIndex(number)]; }
+    const CClientInput& Acknowledged() const { return m_aInputs[RingIndex(m_nAckedInput)]; }
 
     TFlags<EButton> m_dwButtons;
     bool m_bRunToggled = false;

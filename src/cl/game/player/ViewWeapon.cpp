@@ -33,7 +33,7 @@ bool FollowsInput(const CPlayerState& player, const TInputState& input)
 {
     const int acked = input.m_nAckedInput;
     return (acked >= 0 && player.move.viewType != EViewType::Spectator) ||
-           (IsDemoPlaying() && (acked & (TInputState::RingSize - 1)) == TInputState::DemoSlot);
+           (IsDemoPlaying() && TInputState::RingIndex(acked) == TInputState::DemoSlot);
 }
 
 float StepSway(float sway, float move)
