@@ -23,8 +23,6 @@
 
 namespace
 {
-constexpr const char* LoadForm = LoadGameForm;
-
 // Milliseconds since the death.
 constexpr uint32_t MenuDelay = 4500;
 constexpr uint32_t FadeTime = 5000;
@@ -64,7 +62,8 @@ void ScaleVolumes(const TDeathState& death, float scale)
     gm->pSound->SetVolumes(cl_vol_snd->GetFloat(), cl_vol_stream->GetFloat());
 }
 
-// The renderer reads one form of each of these variables, and only that form is written.
+// These variables are written straight into their records, each in the form that the renderer reads. The one
+// exception is `r_pe_param3`, which is cleared in its integer form and so keeps its last float.
 
 void DrainPicture(float fade)
 {
@@ -128,8 +127,8 @@ void MoveCamera(CClEntManager& manager)
 bool OfferLoading(CClEntManager& manager)
 {
     TDeathState& death = manager.m_Death;
-    if (!std::exchange(death.m_bMenuRequested, true) && !g_pFM->IsFormCurrent(LoadForm))
-        g_pFM->Activate(LoadForm);
+    if (!std::exchange(death.m_bMenuRequested, true) && !g_pFM->IsFormCurrent(LoadGameForm))
+        g_pFM->Activate(LoadGameForm);
     if (gm->pSound->IsStreamPlaying(manager.m_Level.m_hDeathStream))
         return false;
 
