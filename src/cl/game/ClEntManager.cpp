@@ -14,29 +14,6 @@
 #include "shared/engine/Main.h"
 #include "shared/templates/Container.h"
 
-namespace
-{
-
-struct TFontFiles
-{
-    const char* m_pText;
-    const char* m_pShadow;
-};
-
-constexpr std::array<TFontFiles, CClEntManager::NumFonts> FontFiles{{
-    {"font/kbfsmf", "font/kbfsmf"},
-    {"font/consolea", "font/consoleb"},
-}};
-
-std::unique_ptr<CSkarnFont> LoadFont(const char* file)
-{
-    auto font = MakeUnique<CSkarnFont>(EMemoryTag::General);
-    font->FontLoad(file);
-    return font;
-}
-
-} // namespace
-
 CClEntManager::CClEntManager()
     : m_LevelMap(MakeUnique<CLevelMap>(EMemoryTag::General)),
       m_pLocalEnts(MakeUnique<CLocalEntPool>(EMemoryTag::General)),
@@ -46,12 +23,7 @@ CClEntManager::CClEntManager()
       m_pConfig(MakeUnique<CGameConfig>(EMemoryTag::General))
 {
     GetIDsForHUDElements();
-
-    for (int font = 0; font < NumFonts; ++font)
-    {
-        m_apFonts[font] = LoadFont(FontFiles[font].m_pText);
-        m_apShadowFonts[font] = LoadFont(FontFiles[font].m_pShadow);
-    }
+    LoadFonts();
 
     m_Fade.m_hTexture = gm->pDraw2D->LoadTexture("textures/sfx/fade");
     m_HelpFrames.m_hHorizontal = gm->pDraw2D->LoadTexture("textures/system/sel_hrz");

@@ -60,6 +60,9 @@ public:
     struct FormControlActions;
     struct GameConfigVar;
 
+    // The fonts by number.
+    static constexpr int MessageFont = 0;
+    static constexpr int ConsoleFont = 1;
     static constexpr int NumFonts = 2;
 
     /// The slots of the five message queues, then the keys of the seven use hints and of the six power-ups.
@@ -212,6 +215,7 @@ public:
     void AddViewerAndListener();
     void AddWeapon();
     void Fade();
+    void FadeControlFX(const CClientFX& fx);
     void AddHelpFrames();
     void DrawHelpFrame(CHelpFrame& frame);
 
@@ -245,7 +249,8 @@ public:
     /// One of key1, key2 and so on. `args` is "full", "direct" and the variants to choose from, or "exclusive" and
     /// those to leave out.
     const char16_t* GetRandomMessage(const char* key, const CVarsContainer& args, BookType book = BookType::Any);
-    int GetMessageSlotByName(const char* name) override;
+
+    // Fonts: Fonts.cpp
 
     /// Null for a number that is no font.
     CSkarnFont* GetFont(int font) const;
@@ -261,7 +266,6 @@ public:
     void PostEvent(uint32_t entity, CEvent* event) override;
     void AllowDiaryEntry(const char* /*entry*/) override {}
     void RemoveRoomMarks(const CClientFX& fx);
-    void FadeControlFX(const CClientFX& fx);
     void PrintDeathMessage(const CClientFX& fx);
     void ObtainHealth(const CClientFX& fx);
     void ObtainWeapon(const CClientFX& fx);
@@ -276,6 +280,10 @@ public:
 
     // The HUD's messages and gauges: messages/HUDMessages.cpp, messages/Abilities.cpp
 
+    /// With every frame: the message queues.
+    void HUD_Update();
+    /// The number of the queue whose slot has that name; NumHUDQueues for none.
+    int GetMessageSlotByName(const char* name) override;
     void HUDMessageControl(const CClientFX& fx);
     void HUDClearQueue(const CClientFX& fx);
     /// Drops an entity's messages from a queue; all of them for NoEntity.
@@ -288,14 +296,12 @@ public:
     void UpdateMissionTimer();
     void HUD_SetAimScaleEntity(uint32_t entity);
 
-    // The HUD's values: messages/HUDFeed.cpp
+    // The HUD's slots and values: messages/HUDBinding.cpp, messages/HUDFeed.cpp
 
     void SetDefaultHUDRenderMode(const uint32_t& mode) override { m_HUD.m_dwDefaultRenderMode = mode; }
     void GetIDsForHUDElements();
     /// With every player state: the values.
     void UpdateHUD();
-    /// With every frame: the message queues.
-    void HUD_Update();
 
     // Objectives and tutorials: messages/Objectives.cpp, messages/Tutorials.cpp
 
@@ -348,6 +354,7 @@ public:
 private:
     using ClientTable = CContainer<CGameClientInfo, EMemoryTag::Client>;
 
+    void LoadFonts();
     void InitLocalEntities();
     void LoadScreenshot();
     void CloseOrReplayForms();

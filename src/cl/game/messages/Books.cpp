@@ -1,8 +1,6 @@
-// Texts from the message books, and the manager's own fonts.
+// Texts from the message books.
 
 #include "cl/game/ClEntManager.h"
-#include "cl/hud/SkarnFont.h"
-#include "shared/engine/Layout.h"
 #include "shared/engine/Main.h"
 #include "shared/platform/Clock.h"
 #include "shared/system/FixedSeed.h"
@@ -66,18 +64,6 @@ int ChooseVariant(int total, int last, const CVarsContainer& args)
 
 } // namespace
 
-const std::array<const char*, 18> CClEntManager::msHUDMap{
-    "objective_slot",       "help_slot",
-    "dialog_slot",          "use_slot",
-    "emotion_slot",         "SYS_technics_use",
-    "SYS_item_use",         "SYS_object_use",
-    "SYS_bomb_use",         "SYS_special_message1",
-    "SYS_special_message2", "SYS_special_message3",
-    "SYS_lowgrav",          "SYS_invisibility",
-    "SYS_damageboost",      "SYS_speedboost",
-    "SYS_invulnerability",  "SYS_shocker",
-};
-
 bool CClEntManager::IsMessageExists(const char* key, BookType book) const
 {
     return gm->LOC_GetBook()->IsMessageExists(key, book);
@@ -120,40 +106,4 @@ const char16_t* CClEntManager::GetRandomMessage(const char* key, const CVarsCont
         SeedRandom(platform::GetTicks());
     m_nLastVariant = ChooseVariant(total, m_nLastVariant, args);
     return TranslateMessage(GetMessageA(VariantKey(stem.c_str(), m_nLastVariant), book));
-}
-
-int CClEntManager::GetMessageSlotByName(const char* name)
-{
-    int queue = 0;
-    while (queue < NumHUDQueues && !EqualsNoCase(ViewOf(name), msHUDMap[queue]))
-        ++queue;
-    return queue;
-}
-
-CSkarnFont* CClEntManager::GetFont(int font) const
-{
-    return font >= 0 && font < NumFonts ? m_apFonts[font].get() : nullptr;
-}
-
-float CClEntManager::Print(int font, float x, float y, uint32_t color, float scale, bool center, const char16_t* text,
-                           bool shadow) const
-{
-    const CSkarnFont* const face = GetFont(font);
-    if (!face)
-        return 0;
-
-    const float width = face->GetTextWidth(scale, text);
-    if (center)
-        x = (LayoutWidth - width) * 0.5f;
-    if (shadow)
-        m_apShadowFonts[font]->PrintXYEx(x + 1, y + 1, color, scale, scale, text);
-    face->PrintXYEx(x, y, color, scale, scale, text);
-    return width;
-}
-
-void CClEntManager::GetTextSizeEx(int font, float scale, const char16_t* text, float& width, float& height) const
-{
-    width = height = 0;
-    if (const CSkarnFont* const face = GetFont(font))
-        face->GetTextSizeEx(scale, scale, text, width, height);
 }

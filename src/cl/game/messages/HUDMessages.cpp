@@ -142,6 +142,26 @@ void PlayDelayedSounds(CClEntManager& manager, float step)
 }
 } // namespace
 
+const std::array<const char*, 18> CClEntManager::msHUDMap{
+    "objective_slot",       "help_slot",
+    "dialog_slot",          "use_slot",
+    "emotion_slot",         "SYS_technics_use",
+    "SYS_item_use",         "SYS_object_use",
+    "SYS_bomb_use",         "SYS_special_message1",
+    "SYS_special_message2", "SYS_special_message3",
+    "SYS_lowgrav",          "SYS_invisibility",
+    "SYS_damageboost",      "SYS_speedboost",
+    "SYS_invulnerability",  "SYS_shocker",
+};
+
+int CClEntManager::GetMessageSlotByName(const char* name)
+{
+    int queue = 0;
+    while (queue < NumHUDQueues && !EqualsNoCase(ViewOf(name), msHUDMap[queue]))
+        ++queue;
+    return queue;
+}
+
 const char16_t* TranslatedText(const CClEntManager& manager, const char* key)
 {
     return manager.TranslateMessage(manager.GetMessageA(key));

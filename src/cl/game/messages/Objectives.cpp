@@ -71,7 +71,7 @@ void CClEntManager::PrintObjectives(XCLDrawToolz* /*tools*/)
 
     const int alpha = UnitToChannel(PopupOpacity(m_HUD.m_Objective, now));
     const auto printLine = [&](float y, uint32_t color, float scale, const char* key) {
-        Print(0, 50, y, WithAlpha(color, alpha), scale, false, GetMessageA(key), false);
+        Print(MessageFont, 50, y, WithAlpha(color, alpha), scale, false, GetMessageA(key), false);
     };
 
     printLine(200, HeaderColor, 0.8f, "objective_header");
