@@ -7,7 +7,6 @@
 #include "cl/sys/GameMode.h"
 #include "cl/ui/FormManager.h"
 #include "cl/ui/StandardForms.h"
-#include "cl/vid/screen/Screen.h"
 #include "shared/engine/Commands.h"
 #include "shared/engine/Cvars.h"
 #include "shared/engine/GameState.h"
@@ -15,6 +14,7 @@
 #include "shared/engine/Main.h"
 #include "shared/engine/Render.h"
 #include "shared/game/GameRules.h"
+#include "shared/system/Numeric.h"
 #include "shared/system/Print.h"
 #include "shared/system/Text.h"
 

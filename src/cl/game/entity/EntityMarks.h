@@ -1,6 +1,5 @@
 #pragma once
 
-#include "shared/engine/Types.h"
 #include "shared/templates/FastStatic.h"
 
 #include <array>

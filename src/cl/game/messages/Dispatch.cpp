@@ -1,6 +1,5 @@
 // Where the server's messages and events go.
 #include "cl/game/ClEntManager.h"
-#include "cl/game/entity/LocalEnt.h"
 #include "cl/game/messages/Handlers.h"
 #include "cl/hud/HUD.h"
 #include "cl/hud/slots/HUDCrosshair.h"

@@ -6,7 +6,6 @@
 #include "cl/ui/controls/Control.h"
 #include "shared/system/Print.h"
 #include "shared/system/Script.h"
-#include "shared/system/Text.h"
 
 namespace
 {

@@ -1,6 +1,5 @@
 // The yellow outlines around the entities that the player can use.
 #include "cl/game/ClEntManager.h"
-#include "cl/hud/HUDDraw.h"
 #include "cl/sys/Cvars.h"
 #include "shared/engine/Draw2D.h"
 #include "shared/engine/Layout.h"
