@@ -43,6 +43,10 @@ constexpr TGrenadeGauge GrenadeGauges[] = {
     {EWeaponId::Molotov, GrenadeMolotov, GrenadeMolotovCount, &CWeaponState::molotovs},
 };
 
+// A grenade's icon has a sprite for the one that is selected.
+constexpr int GrenadeSprite = 0;
+constexpr int SelectedGrenadeSprite = 1;
+
 constexpr int MaxClipShown = 99;
 constexpr int MaxHitsShown = 15;
 constexpr int FlickeringShield = 3;
@@ -245,6 +249,7 @@ void CHUDFeed::FeedScope()
         m_HUD.SetVisible(m_Slots[ZoomCrosshair], true);
         m_HUD.SetRenderMode(HUDRenderMode::Zoom);
     }
+    // Zoomed in, the crosshair gets its dot in the middle.
     cl_crosshair_type->m_nValue = m_Player.fov >= UnzoomedFov ? 1 : 0;
 }
 
@@ -293,7 +298,8 @@ void CHUDFeed::FeedGrenades()
     const CWeaponState& weapon = m_Player.weapon;
     for (const TGrenadeGauge& gauge : GrenadeGauges)
     {
-        m_HUD.ChangeSprite(m_Slots[gauge.m_eIcon], weapon.selectedGrenade == gauge.m_eWeapon ? 1 : 0);
+        m_HUD.ChangeSprite(m_Slots[gauge.m_eIcon],
+                           weapon.selectedGrenade == gauge.m_eWeapon ? SelectedGrenadeSprite : GrenadeSprite);
         ShowNumber(gauge.m_eCount, weapon.*gauge.m_pCount);
     }
     if (weapon.selectedGrenade != m_Previous.weapon.selectedGrenade)

@@ -27,6 +27,13 @@ constexpr int MeleeSurface = 20;
 constexpr int KnifeSurface = 21;
 constexpr uint32_t FullStrength = 255;
 
+/// The value of a bullet hit that pierces plain metal.
+constexpr int32_t PiercingHit = 1;
+
+// The parameter of a glass hit. Any other value cracks the pane, found or not.
+constexpr int32_t CrackFoundPane = 0; ///< Nothing happens where the trace misses the pane.
+constexpr int32_t ShatterPane = 1;
+
 // Contacts and spent cases come in bursts. The pauses are milliseconds.
 constexpr uint32_t ContactSoundPause = 300;
 constexpr uint32_t BrassSoundPause = 126;
@@ -149,7 +156,7 @@ void HitSurface(ESurface surface, const CClientFX& fx, const XVec3& shot)
         return;
 
     // Plain metal is pierced only when the message says so.
-    if (!hit->m_Holes.empty() && (surface != ESurface::Metal || fx.extra == 1))
+    if (!hit->m_Holes.empty() && (surface != ESurface::Metal || fx.extra == PiercingHit))
         LeaveHole(hit->m_Holes, fx, shot);
     if (hit->m_pSparks)
         ThrowSparks(*hit->m_pSparks, fx);
@@ -221,10 +228,10 @@ void CClEntManager::AddGlassHit(const CClientFX& fx)
     const XVec3 reach = Direction(fx.vec, fx.pos) * 500;
     const TXTraceResult trace = TraceWorld(fx.vec + reach, fx.vec - reach, ETraceMask::Transparent);
     const bool isFound = trace.m_fFraction != 1;
-    if (!isFound && fx.param == 0)
+    if (!isFound && fx.param == CrackFoundPane)
         return;
 
-    const bool shatters = fx.param == 1;
+    const bool shatters = fx.param == ShatterPane;
     const XVec3 normal = isFound ? trace.m_vNormal : push.getNormalized();
     if (IXModelInstance* const glass = pane->Instance())
     {
