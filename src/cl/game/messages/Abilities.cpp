@@ -52,11 +52,11 @@ int SecondByte(int value)
     return value >> 8 & 0xFF;
 }
 
-/// NoHUDSlot for a number that is no torpedo.
+/// No slot, which the HUD ignores, for a number that is no torpedo.
 int TorpedoSlot(const CClEntManager& manager, int torpedo)
 {
     return torpedo >= 0 && torpedo < std::ssize(TorpedoSlots) ? (*manager.m_pHUDSlots)[TorpedoSlots[torpedo]]
-                                                              : NoHUDSlot;
+                                                              : CHUD::NoSlotID;
 }
 
 std::array<int, 2> EmotionSlots()

@@ -68,6 +68,11 @@ void MeasureBar(int slot, float& widthPerPoint)
 }
 } // namespace
 
+THUDBinding::THUDBinding()
+{
+    m_anSlots.fill(CHUD::NoSlotID);
+}
+
 const char* THUDBinding::NameOf(EHUDBinding slot)
 {
     return SlotNames[static_cast<size_t>(slot)];

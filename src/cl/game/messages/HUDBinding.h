@@ -52,16 +52,13 @@ enum class EHUDBinding
     Count
 };
 
-/// The id of a slot that the HUD lacks. The HUD ignores what is asked of it.
-constexpr int NoHUDSlot = -1;
-
 inline constexpr std::array TorpedoSlots{EHUDBinding::Torpedo1, EHUDBinding::Torpedo2, EHUDBinding::Torpedo3,
                                          EHUDBinding::Torpedo4};
 
-/// The ids of those slots, and what is measured on them as they are bound.
+/// The ids of those slots, CHUD::NoSlotID for one that the HUD lacks, and what is measured on them as they are bound.
 struct THUDBinding
 {
-    THUDBinding() { m_anSlots.fill(NoHUDSlot); }
+    THUDBinding();
 
     /// What the HUD script calls the slot.
     static const char* NameOf(EHUDBinding slot);

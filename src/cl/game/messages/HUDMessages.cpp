@@ -91,7 +91,7 @@ bool ShowNextMessage(CClEntManager& manager, int index)
     CHUD& hud = *CHUD::ms_pHUD;
     const bool dialog = index == DialogQueue;
     const int slot = hud.GetSlotID(dialog && g_video_started->IsSet() ? "video_subtitles" : manager.msHUDMap[index]);
-    if (slot == NoHUDSlot)
+    if (slot == CHUD::NoSlotID)
         return false;
 
     TMessageState::Queue& queue = manager.m_pMessages->m_HUDQueues[index];

@@ -32,7 +32,7 @@ void ForEachWeaponSlot(Visitor visit)
             continue;
 
         const TShortText name = Va("select_%s", NameFromWeaponId(weapon));
-        if (const int slot = CHUD::ms_pHUD->GetSlotID(name.c_str()); slot != NoHUDSlot)
+        if (const int slot = CHUD::ms_pHUD->GetSlotID(name.c_str()); slot != CHUD::NoSlotID)
         {
             visit(weapon, slot);
             continue;
