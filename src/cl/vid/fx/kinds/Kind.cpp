@@ -50,6 +50,14 @@ CInstance CreateInstance(XCLEffect& fx, int model, int slot)
     return InstanceOf(fx, slot);
 }
 
+void CreateGivenModel(XCLEffect& fx, const XCLEffectParams& params)
+{
+    CopyFields(fx, params, {EField::Origin, EField::Dir, EField::Owner});
+    fx.m_fEndTime = Forever;
+    fx.m_fAux = FollowOwner(fx) ? 1 : -1;
+    CreateInstance(fx, params.m_nParam).Place(fx.m_vOrigin, fx.m_pOwner ? fx.m_pOwner->m_eAngles : fx.m_vDir.ToEuler());
+}
+
 void FreeInstances(XCLEffect& fx, int count)
 {
     for (int slot = 0; slot < count; ++slot)

@@ -159,6 +159,10 @@ inline CInstance InstanceOf(const XCLEffect& fx, int slot = 0)
 /// Makes an instance of a model in one of the effect's slots: `CreateInstance(fx, Model()).Place(fx.m_vOrigin)`.
 CInstance CreateInstance(XCLEffect& fx, int model, int slot = 0);
 
+/// Creates an effect that plays the model Param once: at the owner and turned as it is, or else at Origin facing
+/// along Dir. Aux is positive when it was given an owner.
+void CreateGivenModel(XCLEffect& fx, const XCLEffectParams& params);
+
 /// Stops the first `count` instances emitting, and answers whether one of them still shows.
 bool PlayOut(const XCLEffect& fx, int count = 1);
 

@@ -9,17 +9,10 @@ namespace
 
 using enum EField;
 
-/// Plays the model Param once: facing along Dir, or riding on its owner. Aux is positive when it was given an owner.
+/// Plays the model Param once: facing along Dir, or riding on its owner.
 struct CLFX_ShowModel : TEffectKind<EEffect::ShowModel, EOwns::OneInstance>
 {
-    static void Create(XCLEffect& fx, const XCLEffectParams& params)
-    {
-        CopyFields(fx, params, {Origin, Dir, Owner});
-        fx.m_fEndTime = Forever;
-        fx.m_fAux = FollowOwner(fx) ? 1 : -1;
-        CreateInstance(fx, params.m_nParam)
-            .Place(fx.m_vOrigin, fx.m_pOwner ? fx.m_pOwner->m_eAngles : fx.m_vDir.ToEuler());
-    }
+    static void Create(XCLEffect& fx, const XCLEffectParams& params) { CreateGivenModel(fx, params); }
 
     static bool Update(XCLEffect& fx)
     {

@@ -1,4 +1,3 @@
-#include "cl/game/entity/ClEnt.h"
 #include "cl/sys/Cvars.h"
 #include "cl/vid/fx/kinds/Kind.h"
 
@@ -25,17 +24,10 @@ struct CLFX_RainSplash : TEffectKind<EEffect::RainSplash>
     static bool Update(XCLEffect&) { return false; }
 };
 
-/// Plays the model Param once: facing along Dir, or where its owner stood. Aux is positive when it was given an owner.
+/// Plays the model Param once: facing along Dir, or where its owner stood.
 struct CLFX_RainSplashRange : TEffectKind<EEffect::RainSplashRange, EOwns::OneInstance>
 {
-    static void Create(XCLEffect& fx, const XCLEffectParams& params)
-    {
-        CopyFields(fx, params, {Origin, Dir, Owner});
-        fx.m_fEndTime = Forever;
-        fx.m_fAux = FollowOwner(fx) ? 1 : -1;
-        CreateInstance(fx, params.m_nParam)
-            .Place(fx.m_vOrigin, fx.m_pOwner ? fx.m_pOwner->m_eAngles : fx.m_vDir.ToEuler());
-    }
+    static void Create(XCLEffect& fx, const XCLEffectParams& params) { CreateGivenModel(fx, params); }
 
     static bool Update(XCLEffect& fx) { return InstanceOf(fx).IsPlaying(); }
 };
