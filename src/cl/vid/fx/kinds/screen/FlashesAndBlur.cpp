@@ -2,6 +2,7 @@
 #include "cl/sys/Cvars.h"
 #include "cl/vid/fx/families/VisionMode.h"
 #include "cl/vid/fx/kinds/Kind.h"
+#include "cl/vid/fx/kinds/screen/ViewBlur.h"
 #include "shared/engine/Sound.h"
 
 #include <cmath>
@@ -50,7 +51,7 @@ struct CLFX_Blur : TSingleEffectKind<EEffect::Blur>
 
     static void Create(XCLEffect& fx, const XCLEffectParams& params)
     {
-        if (!cl_fx_likefilm->IsSet() && (CVisionMode::IsAltered() || g_pCLFX->IsRaging()))
+        if (MustBlurGiveWay())
             return GiveWay(fx);
         if (!Claim(fx))
         {
@@ -76,7 +77,7 @@ struct CLFX_Blur : TSingleEffectKind<EEffect::Blur>
 
     static bool Update(XCLEffect& fx)
     {
-        if (!CVisionMode::IsAltered() || g_pCEM->IsPlayerDead())
+        if (IsBlurCutShort())
             return false;
 
         const bool shocked = fx.m_nParam == ShellShock;

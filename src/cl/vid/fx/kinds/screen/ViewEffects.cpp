@@ -5,6 +5,7 @@
 #include "cl/sys/GameMode.h"
 #include "cl/vid/fx/families/VisionMode.h"
 #include "cl/vid/fx/kinds/Kind.h"
+#include "cl/vid/fx/kinds/screen/ViewBlur.h"
 #include "shared/engine/Sound.h"
 
 #include <cmath>
@@ -154,7 +155,7 @@ struct CLFX_MeleeDamage : TSingleEffectKind<EEffect::MeleeDamage>
 {
     static void Create(XCLEffect& fx, const XCLEffectParams&)
     {
-        if (!cl_fx_likefilm->IsSet() && (CVisionMode::IsAltered() || g_pCLFX->IsRaging()))
+        if (MustBlurGiveWay())
             return GiveWay(fx);
         if (!Claim(fx))
             return;
@@ -177,7 +178,7 @@ struct CLFX_MeleeDamage : TSingleEffectKind<EEffect::MeleeDamage>
 
     static bool Update(XCLEffect& fx)
     {
-        if (!CVisionMode::IsAltered() || g_pCEM->IsPlayerDead())
+        if (IsBlurCutShort())
             return false;
 
         const float progress = LifeFraction(fx);
