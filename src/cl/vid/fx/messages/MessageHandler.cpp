@@ -4,6 +4,7 @@
 #include "cl/sys/Cvars.h"
 #include "cl/vid/fx/common/Dice.h"
 #include "cl/vid/fx/families/ScreenEffects.h"
+#include "cl/vid/fx/kinds/screen/ViewBlur.h"
 #include "shared/engine/GameState.h"
 #include "shared/system/Numeric.h"
 #include "shared/system/SysTimer.h"
@@ -155,7 +156,7 @@ bool XCLFXManager::CMessageHandler::HandleScreenEvent() const
     switch (type)
     {
     case EClientFX::Blur:
-        if (IsAboutPlayer() && (cl_fx_onscreenblood->IsSet() || param == 1))
+        if (IsAboutPlayer() && (cl_fx_onscreenblood->IsSet() || param == BlurParam::ShellShock))
             Spawn(EEffect::Blur, {.m_vOrigin = pos, .m_nParam = param});
         break;
     case EClientFX::MeleeDamage:

@@ -46,7 +46,6 @@ struct CLFX_BlackFlash : TEffectKind<EEffect::BlackFlash>
 /// The look to return to is kept for saved games: its mode in the first instance slot, its parameters in the origin.
 struct CLFX_Blur : TSingleEffectKind<EEffect::Blur>
 {
-    static constexpr int32_t ShellShock = 1;
     static constexpr float LongBlur = 7, ShortBlur = 1.5f;
 
     static void Create(XCLEffect& fx, const XCLEffectParams& params)
@@ -55,7 +54,7 @@ struct CLFX_Blur : TSingleEffectKind<EEffect::Blur>
             return GiveWay(fx);
         if (!Claim(fx))
         {
-            if (params.m_nParam == ShellShock)
+            if (params.m_nParam == BlurParam::ShellShock)
                 RestartAsShellShock(*Running());
             return;
         }
@@ -80,7 +79,7 @@ struct CLFX_Blur : TSingleEffectKind<EEffect::Blur>
         if (IsBlurCutShort())
             return false;
 
-        const bool shocked = fx.m_nParam == ShellShock;
+        const bool shocked = fx.m_nParam == BlurParam::ShellShock;
         const float progress = Saturate(LifeFraction(fx));
         if (shocked && progress > 0.8f)
             SetHearing((progress - 0.8f) / (1 - 0.8f));
@@ -105,7 +104,7 @@ struct CLFX_Blur : TSingleEffectKind<EEffect::Blur>
             return;
 
         g_pCLFX->Vision().Release(EVisionHolder::Blur);
-        if (fx.m_nParam != ShellShock)
+        if (fx.m_nParam != BlurParam::ShellShock)
             return;
 
         gm->pSound->StopStream(g_pCLFX->Sounds().m_hHeartStream);
@@ -118,7 +117,7 @@ struct CLFX_Blur : TSingleEffectKind<EEffect::Blur>
     {
         g_pCLFX->Vision().Hold(EVisionHolder::Blur, found);
         CVisionMode::SetMode(EVision::Blur);
-        if (fx.m_nParam != ShellShock)
+        if (fx.m_nParam != BlurParam::ShellShock)
             return;
 
         SetHearing(0);
@@ -130,7 +129,7 @@ struct CLFX_Blur : TSingleEffectKind<EEffect::Blur>
     static void RestartAsShellShock(XCLEffect& running)
     {
         running.m_fAge = 0;
-        running.m_nParam = ShellShock;
+        running.m_nParam = BlurParam::ShellShock;
         running.m_fEndTime = LongBlur;
         SetHeartBeat(true);
         SetHearing(0);

@@ -7,6 +7,14 @@
 #include "cl/vid/fx/CLFXManager.h"
 #include "cl/vid/fx/families/VisionMode.h"
 
+#include <cstdint>
+
+/// The `m_nParam` of a Blur that is a shell shock. Any other number but 0 gives the long blur alone.
+namespace BlurParam
+{
+constexpr int32_t ShellShock = 1;
+} // namespace BlurParam
+
 /// A blur about to start gives way to another look of the picture and to rage, unless the player keeps the film look
 /// on.
 inline bool MustBlurGiveWay()
