@@ -15,14 +15,6 @@ using enum EEffect;
 class Moving : public ClockedKindTest
 {
 protected:
-    /// The one instance whose model's name holds the text.
-    host::CModel& Instance(std::string_view model)
-    {
-        const std::vector<host::CModel*> found = engine.render.FindInstances(model);
-        EXPECT_EQ(found.size(), 1u) << model;
-        return *found.at(0);
-    }
-
     /// The latest command of that kind, as a vector of up to three numbers.
     static XVec3 Told(const host::CModel& instance, EInstanceCommand command)
     {

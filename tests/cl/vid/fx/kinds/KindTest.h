@@ -40,6 +40,14 @@ protected:
 
     static int LiveCount() { return g_pCLFX->Effects().Count(); }
 
+    /// The one instance whose model's name holds the text.
+    host::CModel& Instance(std::string_view model)
+    {
+        const std::vector<host::CModel*> found = engine.render.FindInstances(model);
+        EXPECT_EQ(found.size(), 1u) << model;
+        return *found.at(0);
+    }
+
     /// The live effects of a kind, oldest first.
     static std::vector<const XCLEffect*> Live(EEffect id)
     {
@@ -86,6 +94,14 @@ protected:
         g_pCLFX->Archive(loading);
         ASSERT_FALSE(loading.HasFailed());
     }
+};
+
+/// The same without the optimised pipeline: each frame then updates before it deletes, so a first Update sees the age
+/// of one frame.
+class UnpipelinedKindTest : public KindTest
+{
+protected:
+    UnpipelinedKindTest() { r_optimizedgpupipeline->SetInt(0); }
 };
 
 /// The same with effects at half speed: as ages advance in both passes of a frame, an age is then the clock's seconds.

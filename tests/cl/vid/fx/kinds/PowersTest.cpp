@@ -10,12 +10,9 @@
 namespace
 {
 
-class Powers : public KindTest
+class Powers : public UnpipelinedKindTest
 {
 protected:
-    /// Each frame then updates before it deletes, so a first Update sees the age of one frame.
-    Powers() { r_optimizedgpupipeline->SetInt(0); }
-
     void Send(const CClientFX& message) { Entities().AddClientFX(message); }
 
     void ExpectGameRunsAloud()

@@ -9,17 +9,14 @@ namespace
 {
 
 /// A soldier who holds a gun along x, and the player with the same gun in his hands.
-class Shots : public KindTest
+class Shots : public UnpipelinedKindTest
 {
 protected:
-    /// Each frame then updates before it deletes, so a first Update sees the age of one frame.
-    Shots() { r_optimizedgpupipeline->SetInt(0); }
-
     static constexpr XVec3 Muzzle{4270, 1260, -137.5f};
 
     void SetUp() override
     {
-        KindTest::SetUp();
+        UnpipelinedKindTest::SetUp();
         const int gun = engine.render.Precache("models/weapons/gun.mif");
         engine.game.weapons.m_Weapons[EWeaponId::Panzer].model = gun;
         player.weapon = {
@@ -34,7 +31,6 @@ protected:
 
     /// x to the right, y up, z ahead.
     XVec3 InView(const XVec3& point) const { return engine.render.GetCamera().m_mView.MultiplyVector(point); }
-    host::CModel& Instance(std::string_view name) { return *engine.render.FindInstances(name).at(0); }
 
     /// The middle of the streak's rear edge.
     XVec3 TracerTail() const

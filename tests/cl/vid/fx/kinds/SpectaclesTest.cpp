@@ -7,12 +7,9 @@
 namespace
 {
 
-class Spectacles : public KindTest
+class Spectacles : public UnpipelinedKindTest
 {
 protected:
-    /// Each frame then updates before it deletes, so a first Update sees the age of one frame.
-    Spectacles() { r_optimizedgpupipeline->SetInt(0); }
-
     /// The values that the next draws will give.
     static std::vector<float> Foresee(size_t count)
     {
