@@ -123,5 +123,5 @@ void XCLFXManager::KillThemAll()
     m_pScreen->Clear();
     StopCredits();
     m_nNextFlyBy = 0;
-    m_nRage = 0;
+    m_nRage = {};
 }

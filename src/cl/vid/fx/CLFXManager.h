@@ -2,6 +2,7 @@
 
 #include "cl/vid/fx/Effect.h"
 #include "cl/vid/fx/EffectSounds.h"
+#include "shared/system/Flags.h"
 #include "shared/templates/FastStatic.h"
 
 #include <cstdint>
@@ -152,8 +153,8 @@ public:
 
     void SetRage(ERage rage);
     void ClearRage(ERage rage);
-    bool HasRage(ERage rage) const { return (m_nRage & static_cast<uint32_t>(rage)) != 0; }
-    bool IsRaging() const { return m_nRage != 0; }
+    bool HasRage(ERage rage) const { return m_nRage.Has(rage); }
+    bool IsRaging() const { return !m_nRage.IsEmpty(); }
 
     void StartCredits(int mode);
     void StopCredits();
@@ -256,7 +257,7 @@ private:
     XEffectSounds m_Sounds;
     int32_t m_hBlackShader = NoHandle;
     uint32_t m_nNextFlyBy = 0; ///< Milliseconds of the frame clock.
-    uint32_t m_nRage = 0;
+    TFlags<ERage> m_nRage;
     float m_fTime = 0;
     float m_fVideoStep = 0;
 };

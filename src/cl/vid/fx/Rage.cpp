@@ -47,7 +47,7 @@ void XCLFXManager::SetRage(ERage rage)
         gm->pSound->PlayStream(m_Sounds.m_hSniperLoop, true);
     }
 
-    m_nRage |= ToUnderlying(rage);
+    m_nRage.Set(rage);
     ShowTint(*this);
 }
 
@@ -61,7 +61,7 @@ void XCLFXManager::ClearRage(ERage rage)
         gm->pSound->EnableFilter(false);
     }
 
-    m_nRage &= ~ToUnderlying(rage);
-    if (std::has_single_bit(m_nRage))
+    m_nRage.Clear(rage);
+    if (std::has_single_bit(m_nRage.ToBits()))
         ShowTint(*this);
 }

@@ -44,7 +44,7 @@ void ArchiveEffect(CMedia& media, XCLEffect& fx)
 void XCLFXManager::Archive(CMedia& media)
 {
     uint32_t overlayMode = ToUnderlying(m_pScreen->OverlayMode());
-    uint32_t rage = m_nRage;
+    uint32_t rage = m_nRage.ToBits();
 
     m_pWeather->ArchiveRain(media);
     media.Mark("XCLFXManager");
@@ -58,7 +58,7 @@ void XCLFXManager::Archive(CMedia& media)
         return;
     }
 
-    m_nRage = 0;
+    m_nRage = {};
     KillThemAll();
     m_pScreen->SetOverlayMode(EOverlayMode{overlayMode});
     LoadEffects(media);
@@ -67,7 +67,7 @@ void XCLFXManager::Archive(CMedia& media)
     m_pStorms->Load(media);
     for (const ERage bit : {ERage::Berserk, ERage::Sniper, ERage::ZornDamage})
     {
-        if (rage & ToUnderlying(bit))
+        if (TFlags<ERage>::FromBits(rage).Has(bit))
             SetRage(bit);
     }
 }
