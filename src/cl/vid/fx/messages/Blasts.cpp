@@ -3,6 +3,7 @@
 #include "cl/vid/fx/common/Colors.h"
 #include "cl/vid/fx/common/Dice.h"
 #include "cl/vid/fx/common/Motion.h"
+#include "cl/vid/fx/kinds/Ingredients.h"
 #include "cl/vid/fx/messages/MessageHandler.h"
 #include "shared/game/Surface.h"
 
@@ -100,8 +101,12 @@ void XCLFXManager::CMessageHandler::SpawnEarthDebris() const
     const XFan fan{
         .m_vAxis = m_Message.vec.getNormalized(), .m_fSpread = 0.5f, .m_fSpeed = 12000, .m_fSpeedRange = 12000};
     for (int i = 0; i < 30; ++i)
-        Spawn(EEffect::EarthPiece3,
-              {.m_vOrigin = m_Message.pos, .m_vDir = fan.Velocity(), .m_Angles = {0, 0, 13}, .m_nParam = 3});
+    {
+        Spawn(EEffect::EarthPiece3, {.m_vOrigin = m_Message.pos,
+                                     .m_vDir = fan.Velocity(),
+                                     .m_Angles = {0, 0, 13},
+                                     .m_nParam = ToUnderlying(ERubble::Concrete)});
+    }
 }
 
 void XCLFXManager::CMessageHandler::SpawnBrickDebris() const
