@@ -9,17 +9,11 @@ namespace
 using enum EField;
 
 /// Now and then a blast somewhere inside its owner. Aux: the age at the last one.
-struct CLFX_RandomExplosions : TEffectKind<EEffect::RandomExplosions>
+struct CLFX_RandomExplosions : TOwnedEffectKind<EEffect::RandomExplosions>
 {
     static void Precache()
     {
         PrecacheKinds({EEffect::SimpleExplosion, EEffect::DirectExplosion, EEffect::GrenadeExplosion});
-    }
-
-    static void Create(XCLEffect& fx, const XCLEffectParams& params)
-    {
-        CopyFields(fx, params, Owner);
-        fx.m_fEndTime = Forever;
     }
 
     static bool Update(XCLEffect& fx)

@@ -46,15 +46,9 @@ struct CLFX_Torpedo : TEffectKind<EEffect::Torpedo, EOwns::TwoInstances>
 };
 
 /// Sends pairs of waves over the water above its owner. Aux: the seconds to the next pair.
-struct CLFX_TorpedoFX : TEffectKind<EEffect::TorpedoFX>
+struct CLFX_TorpedoFX : TOwnedEffectKind<EEffect::TorpedoFX>
 {
     static void Precache() { PrecacheKinds({EEffect::TorpedoWave}); }
-
-    static void Create(XCLEffect& fx, const XCLEffectParams& params)
-    {
-        CopyFields(fx, params, Owner);
-        fx.m_fEndTime = Forever;
-    }
 
     static bool Update(XCLEffect& fx)
     {
