@@ -10,8 +10,6 @@
 #include "shared/system/SysTimer.h"
 #include "shared/templates/JoinedText.h"
 
-#include <algorithm>
-
 namespace
 {
 
