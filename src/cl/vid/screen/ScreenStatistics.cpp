@@ -7,6 +7,7 @@
 #include "shared/engine/MemoryManager.h"
 #include "shared/engine/Sound.h"
 #include "shared/system/Format.h"
+#include "shared/system/Memory.h"
 #include "shared/system/Numeric.h"
 #include "shared/system/SysTimer.h"
 
@@ -16,8 +17,12 @@ namespace
 /// From this value of `cl_showinfo` on, the memory tags are listed too.
 constexpr int InfoWithMemoryTags = 2;
 
-/// Most of these are the engine's own.
-constexpr int ListedMemoryTags[] = {1, 7, 9, 0, 2, 3, 5, 6, 8, 10, 11, 12, 13};
+/// Those given by number are the engine's own.
+constexpr EMemoryTag ListedMemoryTags[] = {EMemoryTag::Temporary, EMemoryTag{7},       EMemoryTag{9},
+                                           EMemoryTag::General,   EMemoryTag{2},       EMemoryTag::Client,
+                                           EMemoryTag{5},         EMemoryTag{6},       EMemoryTag{8},
+                                           EMemoryTag{10},        EMemoryTag::Toolkit, EMemoryTag::EventStrings,
+                                           EMemoryTag::Untagged};
 
 constexpr int FrameRateFont = 0;
 constexpr uint32_t FrameRateColor = 0xFFFFFF00;
@@ -73,8 +78,8 @@ void PrintMemory(CTextColumn& column)
         return;
 
     column.Skip();
-    for (const int tag : ListedMemoryTags)
-        column.Print("%s", im->GetTagUsage(static_cast<EMemoryTag>(tag)));
+    for (const EMemoryTag tag : ListedMemoryTags)
+        column.Print("%s", im->GetTagUsage(tag));
 }
 
 void PrintLevelGeometry(CTextColumn column, const TScreenInfo& screen)
