@@ -18,8 +18,6 @@ namespace
 {
 
 constexpr size_t ToolkitMemoryBudget = 1 << 20;
-/// The same kind of account as the client's own tag.
-constexpr int TagKind = 1;
 
 constinit std::unique_ptr<CRendererWrapper> g_pOwnedWrapper;
 
@@ -67,7 +65,7 @@ void Initialize_Tulle()
     stopwatch.Init();
     stopwatch.Poll();
 
-    im->CreateTag(EMemoryTag::Toolkit, ToolkitMemoryBudget, TagKind, "TULLE tag");
+    im->CreateTag(EMemoryTag::Toolkit, ToolkitMemoryBudget, ModuleTagKind, "TULLE tag");
     TGUIImports& imports = *Get_TulleImports();
     FillImports(imports);
     StartRendererWrapper(imports);

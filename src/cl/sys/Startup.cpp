@@ -25,8 +25,6 @@ namespace
 {
 
 constexpr size_t ClientTagBudget = 32 << 20;
-/// The kind of account that the module opens for each of its tags; what it selects is the engine's business.
-constexpr int TagKind = 1;
 
 template <class T, class... Args>
 T* CreateSingleton(T*& global, Args... args)
@@ -66,7 +64,7 @@ void InitClient()
     if (const std::optional<uint32_t> seed = GetFixedSeed())
         SeedRandom(*seed);
 
-    im->CreateTag(EMemoryTag::Client, ClientTagBudget, TagKind, "client tag");
+    im->CreateTag(EMemoryTag::Client, ClientTagBudget, ModuleTagKind, "client tag");
     im->Checkpoint("after allocate cl tag");
 
     LookUpEngineCvars();

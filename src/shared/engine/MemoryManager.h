@@ -5,11 +5,14 @@
 
 enum class EMemoryTag : int32_t;
 
+/// The kind of account that the module opens for each of its tags; what it selects is the engine's business.
+inline constexpr int ModuleTagKind = 1;
+
 /// The engine's heap, which keeps accounts by tag. It returns memory or ends the program.
 class IMemoryManager
 {
 public:
-    /// Opens an account before anything is charged to it. The module always passes kind 1.
+    /// Opens an account before anything is charged to it. The module always passes `ModuleTagKind`.
     virtual void CreateTag(EMemoryTag tag, size_t budget, int kind, const char* name) = 0;
     /// Says that a level's memory is done with. Pools under the same tag live on, so nothing may be freed.
     virtual void FreeTag(EMemoryTag tag) = 0;
