@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+/// The overlay animation of a state that has none.
+inline constexpr int32_t NoOverlay = -1;
+
 /// One animation channel of a model. A saved game holds everything before the overlay, in this order.
 struct IXModelAnimState
 {
@@ -28,7 +31,7 @@ struct IXModelAnimState
     XVec3 m_vRagdollRoot{};
     float m_fReserved80 = 0;
 
-    int32_t m_nOverlayAnimation = -1;
+    int32_t m_nOverlayAnimation = NoOverlay;
     int32_t m_nOverlayParam = 0;
     float m_fOverlayWeight = 0;
     float m_fOverlayFrame = 0;

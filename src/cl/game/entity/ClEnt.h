@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cl/game/sound/EntitySounds.h"
+#include "shared/engine/AnimState.h"
 #include "shared/engine/ClientEntity.h"
 #include "shared/engine/EntityEvent.h"
 #include "shared/engine/Model.h"
@@ -27,9 +28,6 @@ constexpr XVec3 LerpExact(const XVec3& previous, const XVec3& current, float fra
 {
     return fraction == 0 ? previous : fraction == 1 ? current : Lerp(previous, current, fraction);
 }
-
-/// The overlay animation of a state that has none.
-constexpr int32_t NoOverlay = -1;
 
 /// Blends two animation states into `out`, and runs the cross-blend that `out` carries from frame to frame.
 void LerpAnimState(const IXModelAnimState* from, const IXModelAnimState* to, IXModelAnimState* out, float t);
