@@ -2,6 +2,7 @@
 
 #include "cl/game/ClEntManager.h"
 #include "cl/hud/HUD.h"
+#include "host/services/Books.h"
 #include "shared/system/Text.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/IsNear.h"
@@ -12,12 +13,9 @@
 class PlayingTest : public ClientTest
 {
 protected:
-    /// The demo's own texts, which no level replaces.
-    static constexpr IBookManager::BookType GameBook{2};
-
     void SetUp() override
     {
-        engine.books.LoadBook("scripts/game.book", GameBook);
+        engine.books.LoadBook("scripts/game.book", host::GameBook);
         StartClient();
         Command("exec default.cfg");
         StartLevel();

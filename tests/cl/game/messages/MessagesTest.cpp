@@ -20,7 +20,7 @@ class MessagesTest : public PlayingTest
 protected:
     void AddLine(const char* key, std::u16string_view text)
     {
-        host::TMessage& line = engine.books.Add(key, text, GameBook);
+        host::TMessage& line = engine.books.Add(key, text, host::GameBook);
         line.time = 1;
         line.sound = std::string("waves/talk/") + key;
     }
@@ -190,7 +190,7 @@ TEST_F(MessagesTest, ANewObjectiveIsAnnouncedOnceAndFades)
 TEST_F(MessagesTest, WithoutTheHUDsListTheObjectivesShowWhileTheKeyIsHeldAndFadeAfter)
 {
     for (const auto& [key, text] : {std::pair{"objective_header", u"Objectives"}, {"gate", u"Gate"}, {"key", u"Key"}})
-        engine.books.Add(key, text, GameBook);
+        engine.books.Add(key, text, host::GameBook);
     Say("gate", NoEntity, ObjectiveQueue);
     engine.variables.SetString("game_objectives", "gate key");
     engine.variables.SetInt("game_objectives_acmpl", 2);
@@ -235,7 +235,7 @@ TEST_F(MessagesTest, TheServerSetsHintsCaptionsNamesSoundsWeaponsAndPartsOfTheLe
     EXPECT_EQ(TextOf("technics_use"), "");
     EXPECT_EQ(TextOf("technics_use_back"), "");
 
-    engine.books.Add("caption", u"Depot <$use_on$>", GameBook);
+    engine.books.Add("caption", u"Depot <$use_on$>", host::GameBook);
     send({.type = EClientFX::PlaceAndTime, .text = "caption"});
     EXPECT_EQ(TextOf("place_and_time"), "Depot <$use_on$>");
 
@@ -270,8 +270,8 @@ TEST_F(MessagesTest, TheServerSetsHintsCaptionsNamesSoundsWeaponsAndPartsOfTheLe
 
 TEST_F(MessagesTest, PickUpsFillInTheBooksTexts)
 {
-    engine.books.Add("SYS_diaryupdated", u"100%d", GameBook);
-    engine.books.Add("SYS_poweruppickup", u"Got %s", GameBook); // Short enough not to be wrapped.
+    engine.books.Add("SYS_diaryupdated", u"100%d", host::GameBook);
+    engine.books.Add("SYS_poweruppickup", u"Got %s", host::GameBook); // Short enough not to be wrapped.
     Send({.entity = 25, .type = EClientFX::ObtainArmor});
     Send({.entity = 8, .type = EClientFX::ObtainAmmo, .param = 999});
     Send({.entity = 5, .type = EClientFX::ObtainPowerup});
@@ -285,7 +285,7 @@ TEST_F(MessagesTest, PickUpsFillInTheBooksTexts)
     EXPECT_TRUE(engine.sound.m_Started.empty());
 
     // Rage changes the text but not the sound; a weapon that the engine does not know is still named.
-    engine.books.Add("SYS_wpnpickedup", u"Got %s", GameBook);
+    engine.books.Add("SYS_wpnpickedup", u"Got %s", host::GameBook);
     g_pCLFX->SetRage(ERage::Berserk);
     Send({.entity = 25, .type = EClientFX::ObtainHealth});
     Send({.entity = 77, .type = EClientFX::ObtainWeapon});
@@ -321,7 +321,7 @@ TEST_F(MessagesTest, ADeathIsToldWithNamesAndGenders)
 
 TEST_F(MessagesTest, TextsNameTheKeysThatThePlayerHasBound)
 {
-    engine.books.Add("SYS_UnknownBind", u"?", GameBook);
+    engine.books.Add("SYS_UnknownBind", u"?", host::GameBook);
     const std::pair<const char16_t*, std::u16string_view> cases[] = {
         {u"Hold <$forward_on$> or <$backward_on$>.", u"Hold W or S."},
         {u"1 < 2 <$unbound$>", u"1 < 2 ?"},
@@ -337,8 +337,8 @@ TEST_F(MessagesTest, TutorialPagesReachAsFarAsTheLatestAnnounced)
 {
     const auto page = [] { return std::string(TutorialControl("notes").GetAnsi("text")); };
     for (const char* name : {"control", "control2", "knife"})
-        engine.books.Add(Va("TUTORIAL_%s_desc", name), Str_MBCSToWideChar(name), GameBook);
-    engine.books.Add("TUTORIAL_knife_short_desc", u"Stab", GameBook);
+        engine.books.Add(Va("TUTORIAL_%s_desc", name), Str_MBCSToWideChar(name), host::GameBook);
+    engine.books.Add("TUTORIAL_knife_short_desc", u"Stab", host::GameBook);
 
     Send({.type = EClientFX::Tutorial, .text = "knife"});
     Frame();
@@ -366,7 +366,7 @@ TEST_F(MessagesTest, TutorialPagesReachAsFarAsTheLatestAnnounced)
 
 TEST_F(MessagesTest, RequestsForFormsWaitWhileALevelLoads)
 {
-    engine.books.Add("note", u"Read me", GameBook);
+    engine.books.Add("note", u"Read me", host::GameBook);
     engine.variables.SetInt("g_loadedfromsavegame", 1);
     BeginLevel();
     Entities().FormControl(EFormControlActions::Activate, "tutorial", nullptr);
