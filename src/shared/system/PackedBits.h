@@ -13,3 +13,13 @@ constexpr int HighWord(uint32_t bits)
 {
     return static_cast<int>(bits >> 16);
 }
+
+constexpr int LowByte(uint32_t bits)
+{
+    return static_cast<int>(bits & 0xFF);
+}
+
+constexpr int SecondByte(uint32_t bits)
+{
+    return static_cast<int>(bits >> 8 & 0xFF);
+}

@@ -16,6 +16,7 @@
 #include "shared/engine/Sound.h"
 #include "shared/system/Color.h"
 #include "shared/system/Format.h"
+#include "shared/system/PackedBits.h"
 #include "shared/system/Random.h"
 
 #include <utility>
@@ -41,16 +42,6 @@ enum class ESchemeCommand : int32_t
     HideLayers,
     FirstLayer,
 };
-
-int LowByte(int value)
-{
-    return value & 0xFF;
-}
-
-int SecondByte(int value)
-{
-    return value >> 8 & 0xFF;
-}
 
 /// No slot, which the HUD ignores, for a number that is no torpedo.
 int TorpedoSlot(const CClEntManager& manager, int torpedo)
