@@ -92,7 +92,7 @@ void CClEnt::Suspend()
         if (slot.m_hChannel != NoChannel)
             slot = {};
     }
-    g_pCLFX->SpawnEffect(this, EEntityEffect::Own, -1, XCLFXManager::EEntityMode::Suspended);
+    g_pCLFX->SpawnEffect(this, EEntityEffect::Own, XCLFXManager::NoParam, XCLFXManager::EEntityMode::Suspended);
 }
 
 void CClEnt::Resume()
@@ -100,7 +100,7 @@ void CClEnt::Resume()
     CClientEntity::Resume();
     m_vOrigin = m_Current.origin;
     m_eAngles = m_Current.angles;
-    g_pCLFX->SpawnEffect(this, EEntityEffect::Own, -1, XCLFXManager::EEntityMode::Start);
+    g_pCLFX->SpawnEffect(this, EEntityEffect::Own, XCLFXManager::NoParam, XCLFXManager::EEntityMode::Start);
 }
 
 void CClEnt::OnNewFrame(int size, const uint8_t* data)

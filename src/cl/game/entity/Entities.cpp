@@ -67,7 +67,7 @@ void CClEntManager::KillEnt(int index)
 
     ent->StopEntitySound();
     ResetAnimations(*ent);
-    g_pCLFX->SpawnEffect(ent, EEntityEffect::Own, -1, XCLFXManager::EEntityMode::Killed);
+    g_pCLFX->SpawnEffect(ent, EEntityEffect::Own, XCLFXManager::NoParam, XCLFXManager::EEntityMode::Killed);
     ent->Kill();
     m_Entities->Remove(index);
 }

@@ -116,7 +116,7 @@ void KeepWeaponEffect(EWeaponId weapon, const CClEnt* player)
     if (weapon == EWeaponId::Phenix)
         g_pCLFX->SpawnEffect(EEffect::PermanentFlamethrower, ClientEffectKey, {.m_pOwner = player});
     else if (weapon == EWeaponId::Panzer)
-        g_pCLFX->SpawnEffect(EEffect::PanzerAssSmoke, ClientEffectKey, {.m_pOwner = player}, true);
+        g_pCLFX->SpawnEffect(EEffect::PanzerAssSmoke, ClientEffectKey, {.m_pOwner = player}, XCLFXManager::Unique);
 }
 } // namespace
 

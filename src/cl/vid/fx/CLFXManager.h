@@ -87,6 +87,10 @@ public:
 
     /// Makes FindEffectExt accept any parameter.
     static constexpr int32_t AnyParam = -1;
+    /// The parameter of an entity effect code that takes none.
+    static constexpr int NoParam = -1;
+    /// The `unique` argument of SpawnEffect that restarts the owner's effect of that kind instead of adding one.
+    static constexpr bool Unique = true;
 
     XCLFXManager();
     ~XCLFXManager();

@@ -124,7 +124,7 @@ bool XCLFXManager::CMessageHandler::HandleWorldEvent() const
         break;
     case EClientFX::Steam:
         m_Manager.SpawnEffect(EEffect::Steam, ToUnderlying(type),
-                              {.m_vOrigin = pos, .m_vDir = vec, .m_pOwner = m_pEntity}, true);
+                              {.m_vOrigin = pos, .m_vDir = vec, .m_pOwner = m_pEntity}, XCLFXManager::Unique);
         break;
     case EClientFX::ShowModel:
         Spawn(EEffect::ShowModel, {.m_vOrigin = pos,
