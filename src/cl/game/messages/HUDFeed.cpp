@@ -250,7 +250,8 @@ void CHUDFeed::FeedScope()
         m_HUD.SetRenderMode(HUDRenderMode::Zoom);
     }
     // Zoomed in, the crosshair gets its dot in the middle.
-    cl_crosshair_type->m_nValue = m_Player.fov >= UnzoomedFov ? 1 : 0;
+    cl_crosshair_type->m_nValue =
+        ToUnderlying(m_Player.fov >= UnzoomedFov ? ECrosshairType::Bars : ECrosshairType::BarsAndDot);
 }
 
 void CHUDFeed::FeedObjective()

@@ -78,7 +78,7 @@ void CHUDCrosshair::DrawBars()
         DrawHUDSprite(m_White, {x + side, y}, {m_fLineLength, thickness}, Color());
     for (const float side : {reach, -reach})
         DrawHUDSprite(m_White, {x, y + side}, {thickness, m_fLineLength}, Color());
-    if (cl_crosshair_type->GetInt() == 0)
+    if (ECrosshairType{cl_crosshair_type->GetInt()} == ECrosshairType::BarsAndDot)
         DrawHUDSprite(m_White, {x, y}, {thickness, thickness}, Color());
 }
 

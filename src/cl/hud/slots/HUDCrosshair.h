@@ -2,6 +2,15 @@
 
 #include "cl/hud/HUDSlot.h"
 
+#include <cstdint>
+
+/// The values of `cl_crosshair_type`.
+enum class ECrosshairType : int32_t
+{
+    BarsAndDot, ///< a dot marks the aim point between the bars
+    Bars,
+};
+
 /// Four bars round the aim point whose gap follows the weapon's spread.
 class CHUDCrosshair final : public CHUDSlot
 {
