@@ -13,7 +13,6 @@
 namespace
 {
 
-constexpr int Font = 0;
 constexpr float TextScale = 0.8f;
 constexpr float CenterX = LayoutWidth / 2;
 constexpr float CenterY = LayoutHeight / 2;
@@ -40,13 +39,13 @@ struct TTextSize
 TTextSize Measure(const char16_t* text)
 {
     TTextSize size;
-    g_pCEM->GetTextSizeEx(Font, TextScale, text, size.width, size.height);
+    g_pCEM->GetTextSizeEx(CClEntManager::MessageFont, TextScale, text, size.width, size.height);
     return size;
 }
 
 void PrintCentered(float y, uint32_t color, const char16_t* text)
 {
-    g_pCEM->Print(Font, CenterX, y, color, TextScale, true, text, false);
+    g_pCEM->Print(CClEntManager::MessageFont, CenterX, y, color, TextScale, true, text, false);
 }
 
 } // namespace
@@ -70,7 +69,7 @@ CMsgBox::~CMsgBox()
 
 void CMsgBox::WrapText()
 {
-    const CSkarnFont* font = g_pCEM->GetFont(Font);
+    const CSkarnFont* font = g_pCEM->GetFont(CClEntManager::MessageFont);
     if (!font)
         return;
 
