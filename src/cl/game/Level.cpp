@@ -153,7 +153,7 @@ void CClEntManager::AllocResources()
     m_View.m_vUp = AxisY;
     m_Selector.m_bShown = m_Selector.m_bSelecting = false;
     m_HUD.m_Objective = {.m_ObjectiveKey = m_HUD.m_Objective.m_ObjectiveKey};
-    m_HUD.m_dwDefaultRenderMode = THUDState::NormalRenderMode;
+    m_HUD.m_dwDefaultRenderMode = HUDRenderMode::Normal;
 
     m_ClientInfos.reset();
     m_Entities = MakeUnique<CEntityTable>(EMemoryTag::General);
@@ -286,7 +286,7 @@ void CClEntManager::FreeResources()
     m_Level.m_hDeathStream = NoHandle;
 
     im->FreeTag(EMemoryTag::Client);
-    m_HUD.m_dwDefaultRenderMode = THUDState::NormalRenderMode;
+    m_HUD.m_dwDefaultRenderMode = HUDRenderMode::Normal;
     m_pMessages->m_FormActions.Clear();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/engine/IHUD.h"
 #include "shared/engine/Types.h"
 #include "shared/game/EntityNumber.h"
 
@@ -38,8 +39,6 @@ struct TAbilityState
 /// What the manager keeps for the HUD between frames.
 struct THUDState
 {
-    static constexpr uint32_t NormalRenderMode = 1;
-
     TObjectiveState m_Objective;
     TTutorialState m_Tutorial;
     TAbilityState m_Abilities;
@@ -47,6 +46,6 @@ struct THUDState
     float m_fMissionTime = 0; ///< Seconds; only the server counts them.
     uint32_t m_dwMissionTimerFlags = 0;
 
-    uint32_t m_dwDefaultRenderMode = NormalRenderMode;
+    uint32_t m_dwDefaultRenderMode = HUDRenderMode::Normal;
     float m_fSpecialModeTime = 0; ///< When a cut-scene or the like last hid the HUD, in seconds of the frame clock.
 };
