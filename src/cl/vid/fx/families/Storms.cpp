@@ -1,12 +1,14 @@
 #include "cl/vid/fx/families/Storms.h"
 
 #include "cl/vid/fx/CLFXManager.h"
+#include "cl/vid/fx/Rubble.h"
 #include "cl/vid/fx/common/Archiving.h"
 #include "cl/vid/fx/common/Dice.h"
 #include "cl/vid/fx/common/Instance.h"
 #include "cl/vid/fx/common/LoopingChannel.h"
 #include "shared/engine/Resources.h"
 #include "shared/game/EntityNumber.h"
+#include "shared/system/Numeric.h"
 
 namespace
 {
@@ -20,11 +22,12 @@ void ThrowDebris(const XVec3& origin)
 {
     const XVec3 direction = (AxisY + RandSignedVector() * 0.2f).getNormalized();
     const bool brick = Rand() % 2 != 0;
-    XCLEffectParams piece{.m_vOrigin = origin, .m_vDir = Fling(direction, 10000, 10000), .m_nParam = 1};
+    XCLEffectParams piece{
+        .m_vOrigin = origin, .m_vDir = Fling(direction, 10000, 10000), .m_nParam = ToUnderlying(EBrickModel::Second)};
     if (!brick)
     {
         piece.m_Angles = {0, 0, 5};
-        piece.m_nParam = Rand() % 8 == 0;
+        piece.m_nParam = ToUnderlying(Rand() % 8 == 0 ? ERubble::Big : ERubble::Earth);
     }
     g_pCLFX->SpawnEffect(brick ? EEffect::Brick : EEffect::EarthPiece3, ClientEffectKey, piece);
 }

@@ -2,6 +2,7 @@
 
 // The ingredients that blasts and hits of every family are put together from.
 
+#include "cl/vid/fx/Rubble.h"
 #include "cl/vid/fx/kinds/Kind.h"
 
 /// The usual tint of a fireball.
@@ -42,18 +43,6 @@ namespace MetalBlast
 {
 constexpr int32_t Full = 0, WithoutFire = 1;
 } // namespace MetalBlast
-
-/// What an EarthPiece3 is made of: its `m_nParam`.
-enum class ERubble : int32_t
-{
-    Earth,
-    Big,
-    Metal,
-    Concrete
-};
-
-/// The `m_nParam` of an EarthPiece3 of earth that trails fire.
-constexpr int32_t BurningEarth = 0x10000;
 
 /// Throws pieces that last 13 units of age from the effect's origin. `piece` gives the fields that are not set here.
 void SpawnRubble(const XCLEffect& fx, ERubble material, int count, const XFan& fan, XCLEffectParams piece = {});

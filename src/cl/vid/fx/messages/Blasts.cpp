@@ -1,5 +1,6 @@
 // Messages of explosions and their debris.
 
+#include "cl/vid/fx/Rubble.h"
 #include "cl/vid/fx/common/Colors.h"
 #include "cl/vid/fx/common/Dice.h"
 #include "cl/vid/fx/common/Motion.h"
@@ -118,8 +119,10 @@ void XCLFXManager::CMessageHandler::SpawnBrickDebris() const
     {
         const XVec3 direction = RandDirection() + m_Message.vec.getNormalized();
         if (bricks)
-            Spawn(EEffect::Brick,
-                  {.m_vOrigin = pos, .m_vDir = Fling(direction, 5000, 12000), .m_Angles = {0, 0, 13}, .m_nParam = 1});
+            Spawn(EEffect::Brick, {.m_vOrigin = pos,
+                                   .m_vDir = Fling(direction, 5000, 12000),
+                                   .m_Angles = {0, 0, 13},
+                                   .m_nParam = ToUnderlying(EBrickModel::Second)});
         else
             Spawn(EEffect::EarthPiece3,
                   {.m_vOrigin = pos, .m_vDir = Fling(direction, 2000, 3000), .m_Angles = {0, 0, 5}});

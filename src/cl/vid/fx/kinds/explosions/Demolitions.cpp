@@ -11,7 +11,7 @@ using enum EField;
 /// Seven bricks in ten are of the second model.
 int32_t RandBrickModel()
 {
-    return FloatRand() > 0.7f ? 0 : 1;
+    return ToUnderlying(FloatRand() > 0.7f ? EBrickModel::First : EBrickModel::Second);
 }
 
 /// A roof blown off along Dir. With Param set it is a small one.
