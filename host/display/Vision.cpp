@@ -2,15 +2,13 @@
 
 #include "host/display/Gl.h"
 #include "host/services/Engine.h"
+#include "shared/engine/Vision.h"
 
 namespace host
 {
 namespace
 {
 
-constexpr int ModeBits = 0x3F;
-constexpr int BlurMode = 4;
-constexpr int RageBit = 0x80;
 constexpr uint32_t RageTint = 0xFFFF9080;
 
 /// The bound texture over the whole picture, moved by fractions of its size.
@@ -83,9 +81,9 @@ void DrawVision(CEngine& engine)
     glEnable(GL_BLEND);
 
     const int mode = engine.variables.GetInt("r_vision_mode");
-    if ((mode & ModeBits) == BlurMode)
+    if (EVision{mode & VisionModeBits} == EVision::Blur)
         Blur(engine.draw2D.m_Screen, engine.variables.GetFloat("r_pe_param1"));
-    if (mode & RageBit)
+    if (mode & VisionRageBit)
         Tint(RageTint);
 }
 

@@ -6,10 +6,6 @@
 namespace
 {
 
-constexpr int ModeBits = 0x3F;
-constexpr int FrozenBit = 0x40;
-constexpr int RageBit = 0x80;
-
 void SetBits(int mask, int bits)
 {
     r_vision_mode->m_nValue = (r_vision_mode->m_nValue & ~mask) | (bits & mask);
@@ -19,12 +15,12 @@ void SetBits(int mask, int bits)
 
 EVision CVisionMode::Mode()
 {
-    return EVision{r_vision_mode->m_nValue & ModeBits};
+    return EVision{r_vision_mode->m_nValue & VisionModeBits};
 }
 
 void CVisionMode::SetMode(EVision mode)
 {
-    SetBits(ModeBits, ToUnderlying(mode));
+    SetBits(VisionModeBits, ToUnderlying(mode));
 }
 
 XVisionLook CVisionMode::Look()
@@ -42,12 +38,12 @@ void CVisionMode::SetLook(const XVisionLook& look)
 
 bool CVisionMode::IsFrozen()
 {
-    return (r_vision_mode->m_nValue & FrozenBit) != 0;
+    return (r_vision_mode->m_nValue & VisionFrozenBit) != 0;
 }
 
 void CVisionMode::SetRageTint(bool on)
 {
-    SetBits(RageBit, on ? RageBit : 0);
+    SetBits(VisionRageBit, on ? VisionRageBit : 0);
 }
 
 void CVisionMode::Hold(EVisionHolder holder, const XVisionLook& found)

@@ -1,16 +1,9 @@
 #pragma once
 
+#include "shared/engine/Vision.h"
 #include "shared/system/Flags.h"
 
 #include <cstdint>
-
-/// The engine's post effects: the low bits of `r_vision_mode`.
-enum class EVision : int32_t
-{
-    Normal = 0,
-    Film = 2,
-    Blur = 4
-};
 
 /// A post effect with `r_pe_param1` to `r_pe_param3`.
 struct XVisionLook

@@ -5,6 +5,7 @@
 #include "cl/ui/FormManager.h"
 #include "shared/engine/ClientFX.h"
 #include "shared/engine/EntityEffect.h"
+#include "shared/engine/Vision.h"
 #include "tests/cl/vid/fx/kinds/KindTest.h"
 
 namespace
@@ -165,7 +166,6 @@ TEST_F(Powers, AnOverlaySentTwiceSavedAndLoadedIsStillOne)
 
 TEST_F(Powers, ThePlayerBurnsOnlyOnceAndNotAtAllInARage)
 {
-    constexpr int RageTint = 0x80;
     Command("game_cfg_zorndamage_max_time 1");
     const auto burn = [&] {
         Entities().SetEntityEffect(PlayerEntity, ToUnderlying(EEntityEffect::Flaming), 0);
@@ -174,9 +174,9 @@ TEST_F(Powers, ThePlayerBurnsOnlyOnceAndNotAtAllInARage)
     };
     Send({.type = EClientFX::ZornDamage});
     EXPECT_EQ(burn().size(), 0u);
-    EXPECT_TRUE(r_vision_mode->GetInt() & RageTint);
+    EXPECT_TRUE(r_vision_mode->GetInt() & VisionRageBit);
     Frames(11, 100);
-    EXPECT_FALSE(r_vision_mode->GetInt() & RageTint);
+    EXPECT_FALSE(r_vision_mode->GetInt() & VisionRageBit);
 
     EXPECT_EQ(burn().size(), 1u);
     SaveAndLoad();
