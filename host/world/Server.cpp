@@ -5,6 +5,7 @@
 #include "shared/engine/EntityManager.h"
 #include "shared/engine/GameClientInfo.h"
 #include "shared/game/EntityNumber.h"
+#include "shared/system/Numeric.h"
 
 #include <algorithm>
 #include <utility>
@@ -18,11 +19,6 @@ constexpr int FirstThingEntity = CServer::PlayerEntity + 1;
 /// After a longer stall the rest of it is skipped.
 constexpr uint32_t MaxCatchUpMs = 250;
 constexpr float ExitRange = 1500;
-
-// The HUD's message queues, and the compass mark of a goal.
-constexpr int ObjectiveQueue = 0;
-constexpr int DialogQueue = 2;
-constexpr int TargetMark = 3;
 /// The compass mark's id: each objective moves the one mark.
 constexpr uint32_t ObjectiveMarkId = 1;
 
@@ -172,7 +168,7 @@ void CServer::SetObjective(const char* key, const XVec3& target)
     Send({.entity = NoEntity, .type = EClientFX::HUDMessage, .param = ObjectiveQueue, .text = key});
     Send({.entity = NoEntity,
           .type = EClientFX::CompasMark,
-          .param = TargetMark,
+          .param = ToUnderlying(ECompasMark::Target),
           .pos = target,
           .extra = ObjectiveMarkId});
 }

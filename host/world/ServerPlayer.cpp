@@ -203,8 +203,7 @@ void CServer::OfferTalk()
     const bool offered = ally && ally->kind == EThing::Ally && ally->timer == 0;
     if (std::exchange(m_bTalkOffered, offered) != offered)
     {
-        constexpr int TalkHint = 4;
-        Send({.entity = offered, .type = EClientFX::UseHint, .param = TalkHint});
+        Send({.entity = offered, .type = EClientFX::UseHint, .param = ToUnderlying(EUseHint::SpecialMessage1)});
     }
     if (offered && WasPressed(EButton::Use))
     {

@@ -29,11 +29,6 @@ constexpr float RocketLife = 6;
 constexpr float BlastRadius = 4500;
 constexpr float BlastDamage = 160;
 
-/// The `param` of a tracer that always shows.
-constexpr int SureTracer = 2;
-/// The `param` of a body hit that leaves a light wound.
-constexpr int LightWound = 1;
-
 void TurnToward(TThing& character, const XVec3& point)
 {
     const float turn = std::remainder((point - character.origin).WithY(0).ToPitch() - character.angles.yaw, 360.0f);
@@ -103,7 +98,10 @@ void CServer::ShootBack(TThing& guard)
     StartSound(number, ESoundSlot::Weapon, weapon.sound);
     Entities().SetEntityEffect(number, ToUnderlying(weapon.flash), 0);
     Send({.entity = number, .type = weapon.brass});
-    Send({.entity = number, .type = EClientFX::Tracer, .param = SureTracer, .pos = player.origin.Raised(1200)});
+    Send({.entity = number,
+          .type = EClientFX::Tracer,
+          .param = ToUnderlying(ETracer::Always),
+          .pos = player.origin.Raised(1200)});
     if (m_State.Roll() > 0)
         HurtPlayer(GuardDamage, guard.origin);
 }
@@ -134,7 +132,7 @@ void CServer::ShootBullet(const XVec3& direction, int damage)
     if (victim && IsCharacter(victim->kind))
         Send({.entity = hit.m_nEntity,
               .type = EClientFX::BodyHit,
-              .param = LightWound,
+              .param = ToUnderlying(EWound::Light),
               .pos = direction,
               .vec = hit.m_vEnd});
     else

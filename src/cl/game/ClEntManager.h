@@ -13,6 +13,7 @@
 #include "cl/game/rooms/Rooms.h"
 #include "cl/game/sound/SoundState.h"
 #include "shared/engine/Books.h"
+#include "shared/engine/ClientFX.h"
 #include "shared/engine/EntityManager.h"
 #include "shared/engine/PlayerState.h"
 
@@ -27,7 +28,6 @@ class CSkarnFont;
 class CVarsContainer;
 class IArdexSurfaces;
 class XCLDrawToolz;
-enum class EClientFX : int32_t;
 enum class ELocalEntType : int32_t;
 struct CLocalEnt;
 struct THUDBinding;
@@ -36,17 +36,6 @@ struct TMessageState;
 struct XReferenceModel;
 template <class T, EMemoryTag Tag>
 class CContainer;
-
-/// The queues of HUD messages. Each feeds the slot of the same place in CClEntManager::msHUDMap.
-enum EHUDQueue : int
-{
-    ObjectiveQueue,
-    HelpQueue,
-    DialogQueue,
-    UseQueue,
-    EmotionQueue,
-    NumHUDQueues
-};
 
 /// The client's side of the game world: the entities, the player's input and view, and all that the server has the
 /// client show or play. It has one source file a duty, and its state is grouped the same way.

@@ -207,6 +207,62 @@ enum class EFadeFlag : uint32_t
     KeepHoldTime = 0x40,
 };
 
+/// `param` of EClientFX::Tracer.
+enum class ETracer : int32_t
+{
+    Burst = 1,
+    Always = 2,
+    Shell = 3,
+    Slow = 4
+};
+
+/// `param` of EClientFX::BodyHit.
+enum class EWound : int32_t
+{
+    Heavy,
+    Light,
+    PiercingUnmarked,
+    Piercing
+};
+
+/// `param` of EClientFX::UseHint: which of the use hints the HUD shows.
+enum class EUseHint : int32_t
+{
+    TechnicsUse,
+    ItemUse,
+    ObjectUse,
+    BombUse,
+    SpecialMessage1,
+    SpecialMessage2,
+    SpecialMessage3,
+};
+
+/// `param` of EClientFX::CompasMark.
+enum class ECompasMark : int32_t
+{
+    Enemy,
+    Friend, ///< The only kind that the sonar shows.
+    Neutral,
+    Target,
+    SecondTarget,
+    NearEnemy, ///< Shown only within the rim and on the player's level.
+    Plane,
+    Torpedo,
+    Remove, ///< No kind: the message takes the mark away.
+};
+
+/// `param` of EClientFX::HUDMessage and EClientFX::HUDClearQueue: the queues of HUD messages. Each feeds the slot of
+/// the same place in the module's table of HUD names.
+enum EHUDQueue : int
+{
+    ObjectiveQueue,
+    HelpQueue,
+    DialogQueue,
+    UseQueue,
+    EmotionQueue,
+    NumHUDQueues
+};
+
 /// A one-off happening that the server reports. What the fields mean depends on the type.
 struct CClientFX
 {

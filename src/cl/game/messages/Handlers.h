@@ -2,13 +2,15 @@
 
 // What the files that handle the server's messages share among themselves.
 
+#include "shared/engine/ClientFX.h"
+#include "shared/system/Numeric.h"
+
 #include <cstdint>
 
 class CClEntManager;
-struct CClientFX;
 
 /// The keys that follow the queues' slots in CClEntManager::msHUDMap.
-constexpr int NumUseHints = 7;
+constexpr int NumUseHints = ToUnderlying(EUseHint::SpecialMessage3) + 1;
 constexpr int NumPowerups = 6;
 
 /// Bits of the parameter of EClientFX::MissionTimer.

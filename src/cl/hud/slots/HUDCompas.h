@@ -1,25 +1,10 @@
 #pragma once
 
 #include "cl/hud/HUDSlot.h"
+#include "shared/engine/ClientFX.h"
 #include "shared/system/Flags.h"
 #include "shared/templates/SparseArray.h"
 #include "shared/xmath/Vec3.h"
-
-struct CClientFX;
-
-/// The parameter of a compass message.
-enum class ECompasMark : int32_t
-{
-    Enemy,
-    Friend, ///< The only kind that the sonar shows.
-    Neutral,
-    Target,
-    SecondTarget,
-    NearEnemy, ///< Shown only within the rim and on the player's level.
-    Plane,
-    Torpedo,
-    Remove, ///< No kind: the message takes the mark away.
-};
 
 /// What the compass draws.
 enum class ECompasFlag : uint32_t

@@ -352,7 +352,11 @@ TEST_F(EffectMessages, ABodyHitMarksWallAndBodyAndThenAPoolSettles)
 {
     cl_blood->SetInt(1);
     AddWall(5000);
-    Send({.entity = Soldier, .type = EClientFX::BodyHit, .param = 1, .pos = AxisX, .vec = {2750, 1200, 100}});
+    Send({.entity = Soldier,
+          .type = EClientFX::BodyHit,
+          .param = ToUnderlying(EWound::Light),
+          .pos = AxisX,
+          .vec = {2750, 1200, 100}});
     Frames(3);
     ASSERT_EQ(Beams("marks/blood05").size(), 1u);
     EXPECT_NEAR(VerticesOf(Beams("marks/blood05")[0])[0].xyz.x, 4980, 0.01f);

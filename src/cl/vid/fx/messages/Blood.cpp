@@ -15,15 +15,6 @@
 namespace
 {
 
-/// `param` of EClientFX::BodyHit.
-enum class EWound
-{
-    Heavy,
-    Light,
-    PiercingUnmarked,
-    Piercing
-};
-
 /// The looks of a blood stream.
 constexpr int32_t LightSpray = 0, LightBurst = 2, HeavyBurst = 3, HeavySpray = 4;
 

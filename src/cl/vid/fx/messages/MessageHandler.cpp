@@ -16,15 +16,6 @@ namespace
 /// Several kinds read the top bit of their parameter as a switch.
 constexpr int32_t TopBit = INT32_MIN;
 
-/// `param` of EClientFX::Tracer.
-enum class ETracer
-{
-    Burst = 1,
-    Always = 2,
-    Shell = 3,
-    Slow = 4
-};
-
 /// `param` of EClientFX::WaterSplash.
 enum class ESplash
 {
