@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <iterator>
 #include <random>
+#include <set>
+#include <string>
 #include <utility>
 
 namespace host
@@ -71,6 +73,13 @@ public:
     {
         for (const EKey key : PlayingKeys)
             m_Engine.input.Release(key);
+    }
+
+    /// Its stream messages speak for a server, which frees the streams they loaded as it leaves.
+    void FreeServerStreams()
+    {
+        for (const std::string& name : std::exchange(m_ServerStreams, {}))
+            m_Engine.sound.FreeStream(name.c_str());
     }
 
 private:
@@ -144,7 +153,7 @@ private:
         constexpr int First = ToUnderlying(EClientFX::BulletHit);
         constexpr int Last = ToUnderlying(EClientFX::ZornFX);
         const XVec3 eye = m_Engine.render.GetCamera().m_vOrigin;
-        m_Program.GetClient().GetEntities().AddClientFX({
+        const CClientFX message{
             .entity = Below(EntityRange) - 1,
             .type = static_cast<EClientFX>(First + Below(Last - First + 1)),
             .flags = static_cast<uint32_t>(m_Dice()),
@@ -154,7 +163,10 @@ private:
             .extra = static_cast<uint32_t>(PickNumber()),
             .text = Pick(Words),
             .values = PickVector(Below(2) == 0 ? 1 : 1000),
-        });
+        };
+        if (message.type == EClientFX::StreamControl)
+            m_ServerStreams.emplace(message.text.c_str());
+        m_Program.GetClient().GetEntities().AddClientFX(message);
     }
 
     void ChangeWorld()
@@ -182,6 +194,7 @@ private:
 
     void ChangeMap()
     {
+        FreeServerStreams();
         m_Program.Execute("shutdown");
         m_Program.Execute(Va("changemode %s", Pick(Modes)));
         if (const char* const command = Below(3) == 0 ? "map" : "devmap"; Below(6) != 0)
@@ -191,6 +204,8 @@ private:
     CProgram& m_Program;
     CEngine& m_Engine;
     std::mt19937 m_Dice;
+    /// Named in its stream messages since the last change of map.
+    std::set<std::string> m_ServerStreams;
 };
 
 } // namespace
@@ -207,6 +222,7 @@ void PlayAtRandom(CProgram& program, int frames)
             std::fprintf(stderr, "%d of %d random frames\n", frame, frames);
     }
     player.LetGo();
+    player.FreeServerStreams();
     program.SetUnattended(false);
     program.GetEngine().output.m_Echo = echo;
 }
