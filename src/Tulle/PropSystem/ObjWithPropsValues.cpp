@@ -117,6 +117,7 @@ int CObjWithProps::SetPropertyValue(const TPropertyInfoRec* record, CBaseInterpr
     return result;
 }
 
+// An object is written whole, through WritePropertys; a single value cannot be written to an interpreter.
 int CObjWithProps::GetPropertyValue(CBaseInterpriter*)
 {
     ReportRunError("Get property Value NOT IMPLEMENTED");

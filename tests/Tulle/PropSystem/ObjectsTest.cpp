@@ -390,6 +390,16 @@ TEST_F(Objects, AValueAloneIsReadForARecord)
     ExpectProblem("Property 'pos.x' not found in class 'CFancyWidget', called from 'Get Property Value'");
 }
 
+TEST_F(Objects, AnInterpreterIsNeverFilledWithOneValue)
+{
+    CBaseInterpriter out;
+    const TPropertyInfoRec* name = widget.GetClassInfoA()->FindPropRecByPropName("ids");
+    EXPECT_EQ(widget.GetPropertyValue(&out), -1);
+    EXPECT_EQ(widget.GetPropertyValue(name, &out), -1);
+    EXPECT_EQ(out.GetText(), "");
+    EXPECT_EQ(TakeProblems("Get property Value NOT IMPLEMENTED"), 2);
+}
+
 TEST_F(Objects, ANameFindsTheEarliestObjectThatBearsItNow)
 {
     const auto indexOf = [](const char* name) {
