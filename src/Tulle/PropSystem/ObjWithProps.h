@@ -117,6 +117,9 @@ class CObjWithProps : public CReflected
     HOBJ m_ID = -1;
 
 protected:
+    /// Makes every `TWeakRef` to this object null. A destructor does it first, before anything can reach it.
+    void ExpireWeakRefs() { m_pLife.reset(); }
+
     /// The address of a property's value in `base`, an instance of this object's class; or null.
     void* GetPropVarPtr(const TPropertyInfoRec& record, std::string_view prefix, void* base) const;
 

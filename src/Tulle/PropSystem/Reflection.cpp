@@ -10,11 +10,11 @@
 namespace reflection
 {
 
-CClassInfo* AddStruct(const char* name, int size)
+CClassInfo* AddStruct(const char* name, int size, ETypeName check)
 {
     if (!g_pTypesList)
         return nullptr;
-    if (g_pTypesList->FindVariableType(name))
+    if (check == ETypeName::Checked && g_pTypesList->FindVariableType(name))
         ReportRunError(Va("can not register struct '%s' this name is already in use", name));
     return g_pTypesList->Create<CStructVariableType>(name, size).GetClassInfoA();
 }

@@ -50,11 +50,18 @@ struct TNamedEvent
 
 #define NAMED_EVENT(code) (TNamedEvent{code, #code})
 
+/// Whether a structure's registration reports a name in use first. A later type hides an earlier one either way.
+enum class ETypeName
+{
+    Checked,
+    Unchecked,
+};
+
 namespace reflection
 {
 
 /// Each adds a type to the registry; null when it cannot.
-CClassInfo* AddStruct(const char* name, int size);
+CClassInfo* AddStruct(const char* name, int size, ETypeName check = ETypeName::Checked);
 CClassInfo* AddClass(const char* name, int size, const char* parentName, CClassInfo::CastFn castToParent);
 CBaseVariableType* AddPlainType(EBaseKind kind, const char* name, int size);
 void AddMember(CBaseVariableType* enumOrSet, const char* name, int32_t value);
@@ -168,6 +175,23 @@ public:
         return *this;
     }
 
+    /// A property that reads its own value from a script: `Reader` is a method or function of the object that takes
+    /// the reader and returns a code. What it reads stands; the scratch value that the property system passes is not
+    /// written.
+    template <auto Member, auto Reader>
+    TClassBuilder& ScriptedProperty(const char* name, const char* typeText, TPropertyFlags flags = {})
+    {
+        if (m_pInfo)
+        {
+            m_pInfo->RegisterProperty({.m_pName = name,
+                                       .m_TypeText = typeText,
+                                       .m_dwFlags = flags,
+                                       .m_Field = AccessTo<Member>(),
+                                       .m_pfnReader = ReadWith<Reader>});
+        }
+        return *this;
+    }
+
     /// Offers an event to the form editor.
     TClassBuilder& Event(TNamedEvent event, const char* handlerName, THandlerPrototype prototype)
     {
@@ -238,6 +262,14 @@ private:
         return ResultOrZero([&] { return std::invoke(Setter, *static_cast<T*>(holder), argument); });
     }
 
+    template <auto Reader>
+    static int ReadWith(void* holder, const TPropertyInfoRec* record, CBaseInterpriter* in, void*)
+    {
+        if (!holder || !record || !in)
+            return -1;
+        return ResultOrZero([&] { return std::invoke(Reader, *static_cast<T*>(holder), *in); });
+    }
+
     CClassInfo* m_pInfo;
 };
 
@@ -264,9 +296,9 @@ TClassBuilder<T> RegisterClass(const char* category = Palette::None, uint32_t fl
 
 /// A structure needs nothing in its declaration.
 template <class T>
-TClassBuilder<T> RegisterStruct(const char* name)
+TClassBuilder<T> RegisterStruct(const char* name, ETypeName check = ETypeName::Checked)
 {
-    return TClassBuilder<T>(reflection::AddStruct(name, sizeof(T)));
+    return TClassBuilder<T>(reflection::AddStruct(name, sizeof(T), check));
 }
 
 template <class E>

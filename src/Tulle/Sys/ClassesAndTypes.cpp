@@ -1,5 +1,6 @@
 #include "Tulle/Sys/ClassesAndTypes.h"
 
+#include "Tulle/Controls/BaseControl.h"
 #include "Tulle/PropSystem/ObjWithProps.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/RendererWrapper/Font.h"
@@ -63,4 +64,5 @@ void RegisterClassesAndTypes()
     CObjWithProps::Register();
     CImage::Register();
     CTulleFont::Register();
+    CBaseControl::Register();
 }

@@ -65,10 +65,6 @@ struct TGauge
 
 void CWidget::Register()
 {
-    RegisterStruct<TTextInfo>("TTextInfo")
-        .Property<&TTextInfo::align>("align", "TStdAlign")
-        .Property<&TTextInfo::text>("text", "XStr")
-        .Property<&TTextInfo::font>("font", "CTulleFont");
     RegisterClass<CWidget>()
         .Property<&Self::pos>("pos", "TPoint2D")
         .Property<&Self::caption>("caption", "TTextInfo")

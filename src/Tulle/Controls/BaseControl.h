@@ -1,0 +1,399 @@
+#pragma once
+
+#include "Tulle/Controls/ControlFlags.h"
+#include "Tulle/Controls/HitCodes.h"
+#include "Tulle/GUIShared/TextSource.h"
+#include "Tulle/PropSystem/ObjWithProps.h"
+#include "Tulle/PropSystem/WeakRef.h"
+#include "Tulle/RendererWrapper/DrawTypes.h"
+#include "Tulle/RendererWrapper/Font.h"
+#include "Tulle/RendererWrapper/MousePointerEx.h"
+#include "shared/system/Memory.h"
+
+#include <cstdint>
+#include <memory>
+
+class CBaseControl;
+class CBaseForm;
+class CDesignPopUp;
+class CRendererWrapper;
+
+/// Controls that a list only looks at: a selection, or the order in which a tree is saved.
+using TControlsPtrList = TaggedVector<CBaseControl*, EMemoryTag::Toolkit>;
+
+/// The one desk top: the root of the toolkit's tree, made by class name. Null until the manager makes it.
+inline constinit CBaseControl* g_pDeskTop = nullptr;
+
+/// A control's children, back to front: the last is drawn last and found first under the pointer. The list owns them,
+/// and destroys each that it frees through the manager. An entry may repeat: nothing here checks.
+class CControlsList
+{
+public:
+    CControlsList() = default;
+    CControlsList(const CControlsList&) = delete;
+    CControlsList& operator=(const CControlsList&) = delete;
+    /// Destroys every child still in it.
+    ~CControlsList();
+
+    int Count() const { return static_cast<int>(m_Items.size()); }
+    bool IsEmpty() const { return m_Items.empty(); }
+    /// Null outside 0 to `Count() - 1`.
+    CBaseControl* GetItem(int index) const;
+    /// The last entry of the control, or -1.
+    int FindItem(const CBaseControl* control) const;
+
+    void Add(CBaseControl* control) { m_Items.push_back(control); }
+    /// Forgets an entry without destroying its control; later entries move down, and spare room is given back.
+    void DeleteItem(int index);
+    /// Destroys every child in it through the manager; the list is empty before the first goes.
+    void Clear();
+
+    auto begin() const { return m_Items.begin(); }
+    auto end() const { return m_Items.end(); }
+
+private:
+    TaggedVector<CBaseControl*, EMemoryTag::Toolkit> m_Items;
+};
+
+/// What `GetWindowClientRect` is asked for. A child's `draw_flags` pass as requests to its parent too.
+enum class EClientRect : uint32_t
+{
+    WithHeader = 0x20,                ///< Leaves the header band in.
+    ScrollbarsArea = 0x40,            ///< Read by scrolled controls.
+    FormsOwn = 0x200000,              ///< Read by forms.
+    ClientChildKeepsArea = 0x1000000, ///< A child aligned `client` does not empty the rectangle.
+    IgnoreFreeChilds = 0x2000000,     ///< Not widened to unaligned children, and not moved to the origin.
+    IgnoreAlignedChilds = 0x4000000,  ///< No strips taken for aligned children, and not moved to the origin.
+    HeaderText = 0x8000000,           ///< Read by forms: the header band less its buttons.
+    HeaderBand = 0x800000,            ///< The header band instead of the client area.
+    StartEmpty = 0x10000000,          ///< From (0, 0, 0, 0) instead of the whole area.
+    FromInnerBorder = 0x40000000,     ///< Counted from the inner corner of the border.
+};
+using TClientRectFlags = TFlags<EClientRect>;
+
+namespace ClientRect
+{
+/// The client area in the control's own coordinates.
+constexpr TClientRectFlags Client{EClientRect::IgnoreFreeChilds, EClientRect::IgnoreAlignedChilds};
+/// The area inside the border, from its inner corner, header band included: where aligned children go.
+constexpr TClientRectFlags Layout = Client | EClientRect::FromInnerBorder | EClientRect::WithHeader;
+constexpr TClientRectFlags Header =
+    Client | EClientRect::HeaderBand | EClientRect::WithHeader | EClientRect::ScrollbarsArea;
+constexpr TClientRectFlags HeaderText = Header | EClientRect::HeaderText;
+} // namespace ClientRect
+
+/// What `FindWindowAt` looks for.
+enum class EFindWindow : uint32_t
+{
+    Descend = 0x1, ///< Looks further inside the child found.
+    SkipDisabled = 0x2,
+    SystemOnly = 0x4, ///< Finds `system_control` windows only, in a `system_control` window.
+    DrawnOnly = 0x8,  ///< Finds nothing in a control that is hidden or does not draw its children.
+    SkipParts = 0x10, ///< Passes over `part_of_another` children.
+    AnyPoint = 0x20,  ///< The point need not lie inside this control.
+};
+using TFindWindowFlags = TFlags<EFindWindow>;
+
+/// Which part of a control `SetUpRendererWrapper` prepares; other values take the whole area.
+enum class EControlArea : int32_t
+{
+    Whole = 0,
+    Header = 1,
+    Client = 3,
+    Screen = 4, ///< The whole area in screen coordinates, the wrapper left as it is.
+};
+
+/// The base of every control, form and desk top: a rectangle in its parent's client area, with a header, a border,
+/// content, children in front-to-back order, and the focus passed down a chain of active children. The public fields
+/// bear the names of their properties, which are the words of form scripts.
+///
+/// A control is constructed, then initialised: its child list exists from `InitInstance` on. The manager makes and
+/// destroys controls; a class that overrides one of a group of overloads (`HitTest`, `FindWindowAt`,
+/// `SetMousePointer`) says `using CBaseControl::...` for the others.
+class CBaseControl : public CObjWithProps
+{
+    REFLECTED_CLASS(CBaseControl, CObjWithProps);
+
+    CBaseControl();
+    /// Expires the watches first, leaves the parent, destroys the children.
+    ~CBaseControl() override;
+
+    /// Makes the child list and the fonts. 0, or -1 when the list cannot be made.
+    int InitInstance() override;
+
+    /// The class's handlers first, then along the parents or down the children as the event's flags say.
+    int FastProcessEvent(CBaseEvent* event, TEventCode code, TProcessEventFlags flags) override;
+    /// Calls the handler on `receiver` for every descendant, each before its own; gives the number of children.
+    int PerfomBroadCast(THandlerThunk handler, CObjWithProps* receiver) override;
+
+    // The tree.
+
+    /// Appends the child in front. A child without class information is a run error, but is added.
+    virtual void AddChildWindow(CBaseControl* child);
+    /// Takes the child out of the list without destroying it or changing its `parent`.
+    virtual void RemoveChildWindow(CBaseControl* child);
+    /// With a child, moves it in front of its siblings; with null, this control in front of its own.
+    void BringToFront(CBaseControl* child);
+    /// A null parent detaches the control, and takes the desk top from its whole subtree.
+    virtual void SetParent(CBaseControl* newParent);
+    /// For this control and its whole subtree.
+    virtual void SetDeskTop(CBaseControl* deskTop);
+    /// The control's own desk top, or with `search` the first one up its parents.
+    CBaseControl* GetDeskTop(bool search) const;
+    /// Whether `ancestor` is a parent of this control, or of a parent, and so on.
+    virtual bool HasParentWindow(const CBaseControl* ancestor) const;
+    /// Whether this control or any ancestor has any of the bits.
+    bool HasParentWithStateFlags(TControlStateFlags bits) const;
+    /// Whether a `system_control` window comes before `stop`, a `system_boundary` or the desk top, going up.
+    virtual bool HasSystemParent(const CBaseControl* stop) const;
+    /// Whether the child is a part of this control that client rectangles leave out (scroll bars).
+    virtual bool IsCommonWindow(const CBaseControl* child) const;
+    /// Lists this control, then its descendants depth first, without components and what lies below them.
+    void AddChildWindows(TControlsPtrList& list);
+    /// Destroys every child of the class or a class derived from it, through the manager.
+    void RemoveChilds(const char* className);
+    CControlsList* GetChilds() const { return m_pChilds.get(); }
+
+    /// A control made by this class alone, with no clamping of its size and no notification. Null when it fails.
+    static CBaseControl* Create(CBaseControl* parent, const TPoint2D& size, TAlign align, const TPoint2D& pos);
+
+    // The focus.
+
+    /// Asks the desk top to make this control, or none, the active control.
+    virtual void SetFocus(bool focus);
+    /// Gives or takes the focus, unless the control refuses it.
+    void ThisControlSetFocus(bool focus);
+    /// When the event's sender is this control: it becomes its parent's active child, or stops being it.
+    void FoundFocusHandler(CBaseEvent* event);
+    void LostFocusHandler(CBaseEvent* event);
+    /// The end of the chain of active children below this control; null without an active child.
+    CBaseControl* GetLastActiveWindow() const;
+    /// Whether the control takes a key as typed input.
+    virtual bool IsAcceptibleInput(uint32_t key);
+
+    // Notifications, which do nothing unless said.
+
+    virtual void WindowSizeChanging(TPoint2D newSize);
+    /// Moves and resizes the children anchored to the right or bottom edge.
+    virtual void WindowSizeChanged(TPoint2D previousSize);
+    virtual void WindowPositionChanging(TPoint2D newPos);
+    virtual void WindowPositionChanged(TPoint2D previousPos);
+    virtual void ParentSizeChanged(CBaseControl* parent);
+    /// An ancestor moved; `moved` is null when it is not known which.
+    virtual void ParentMoved(CBaseControl* moved);
+    virtual void VisibilitiChanged(bool visible);
+    /// Keeps `mouse_entered` and the pointer shape as the pointer enters or leaves; `point` is in client coordinates.
+    virtual void MouseEnterToControl(const TPoint2D& point, bool entered);
+    /// -1.
+    virtual int ParentChangeNotification();
+    virtual void UpdateDesignModePopUp(CDesignPopUp* popUp);
+
+    // Handlers. They return -1 for an event that they leave alone.
+
+    /// Forgets what refers to the object being destroyed, the event's sender.
+    virtual int AnyObjectOnDestroying(CBaseEvent* event);
+    /// These two call the handler bound for 6 or 7, and return 0.
+    virtual int ThisObjectOnGotFocus();
+    virtual int ThisObjectOnLostFocus();
+    virtual int ThisObjectOnBringToFront(CBaseEvent* event);
+    virtual int ThisObjectOnHide(CBaseEvent* event);
+    virtual int ThisObjectOnShow(CBaseEvent* event);
+
+    // Input aimed at this control: each calls the handler bound on it for its own code, and gives its result.
+
+    virtual int ThisControlMouseClick(CMouseEvent* event);
+    virtual int ThisControlMouseDown(CMouseEvent* event);
+    virtual int ThisControlMouseUp(CMouseEvent* event);
+    virtual int ThisControlMouseMove(CMouseEvent* event);
+    virtual int ThisControlMouseDblClick(CMouseEvent* event);
+    virtual int ThisControlMouseWheel(CMouseEvent* event);
+    virtual int ThisControlKeyDown(CKeyboardEvent* event);
+    virtual int ThisControlKeyPress(CKeyboardEvent* event);
+    virtual int ThisControlKeyUp(CKeyboardEvent* event);
+
+    // The same input, left unhandled by a descendant and seen by this control under the codes 17 to 25.
+
+    virtual int SomeControlMouseClick(CMouseEvent* event);
+    virtual int SomeControlMouseDown(CMouseEvent* event);
+    virtual int SomeControlMouseUp(CMouseEvent* event);
+    virtual int SomeControlMouseMove(CMouseEvent* event);
+    virtual int SomeControlMouseDblClick(CMouseEvent* event);
+    virtual int SomeControlMouseWheel(CMouseEvent* event);
+    virtual int SomeControlKeyDown(CKeyboardEvent* event);
+    virtual int SomeControlKeyPress(CKeyboardEvent* event);
+    virtual int SomeControlKeyUp(CKeyboardEvent* event);
+
+    /// A class with images makes them anew here, after calling this.
+    virtual int ThisControlReCreateImages(CBaseEvent* event);
+    virtual int ChangeParentNotification(CBaseEvent* event);
+    virtual int ThisControlSelectedInDesignMode(CBaseEvent* event);
+    virtual int ThisControlDeSelectedInDesignMode(CBaseEvent* event);
+    virtual int ThisControlMouseEnter(CBaseEvent* event);
+    virtual int ThisControlMouseLeave(CBaseEvent* event);
+
+    // Coordinates. A control's own coordinates start at its outer corner: its border and header lie inside them.
+
+    void ClientToScreen(TPoint2D& point);
+    void ScreenToClient(TPoint2D& point);
+    /// The offset from the client origin of `ancestor`'s parent to this control's origin; the full walk without one.
+    void CalcScreenAndClientDifference(TPoint2D& offset, const CBaseControl* ancestor) const;
+    /// The client rectangle, or the header band, in the control's own coordinates.
+    virtual void GetWindowClientRect(TRect2D& rect, TClientRectFlags flags);
+    virtual void SetTopLeft(const TPoint2D& topLeft);
+    static CRendererWrapper* GetRendererWrapper(bool unused = false);
+    /// Sets the wrapper's offset and clip rectangle for one area; false when nothing of it is visible.
+    virtual bool SetUpRendererWrapper(CRendererWrapper* wrapper, const TRect2D& clip, EControlArea area,
+                                      TRect2D* visible, TRect2D* unused);
+
+    // Painting, in screen clip rectangles.
+
+    /// Paints the control, then its children.
+    virtual void DrawToSurface(TPoint2D origin, TRect2D clip, CRendererWrapper* wrapper);
+    virtual void DrawWindowBorder(TPoint2D origin, TRect2D clip, CRendererWrapper* wrapper);
+    virtual void DrawWindowHeader(TPoint2D origin, TRect2D clip, CRendererWrapper* wrapper);
+    virtual void DrawWindowContext(TPoint2D origin, TRect2D clip, CRendererWrapper* wrapper);
+    virtual void DrawWindowChildWindows(TPoint2D origin, TRect2D clip, CRendererWrapper* wrapper);
+
+    // Size, place and alignment.
+
+    /// At least 8 by 8; calls the notifications around a change.
+    virtual void SetWindowSize(TPoint2D newSize);
+    /// Notifies even when the position does not change.
+    virtual void SetWindowPosition(TPoint2D newPos);
+    /// Stores the alignment alone.
+    virtual void SetAlign(TAlign newAlign);
+    /// Stores the alignment, and has the parent lay out its children again.
+    virtual void SetWindowAlign(TAlign newAlign);
+    /// Limits a proposed size in place by `size_limits`.
+    virtual void CheckSizeLimits(TPoint2D& proposed);
+    /// The nearest child before `after` with the same edge alignment, or null.
+    CBaseControl* FindNextAlignedWindow(const CBaseControl* after, TAlign edge) const;
+
+    // The frame, visibility and state words.
+
+    /// The per-frame step: lays out the children and tells of a change of visibility.
+    virtual void Think();
+    /// `MegaThink` of each child, then `Think`.
+    virtual void MegaThink();
+    void SetVisible(bool visible);
+    void Disable(bool disable);
+    /// These store the word as it is.
+    virtual void SetDrawFlags(TControlDrawFlags flags);
+    virtual void SetStateFlags(TControlStateFlags flags);
+    virtual void SetAbilities(TControlAbilities flags);
+    /// The pointer shape over the control, applied at once while the pointer is over it.
+    virtual void SetMousePointer(TMousePointerID id);
+    /// The pointer shape of a hit code.
+    void SetMousePointer(THitCode code);
+
+    // Searches. A point is in this control's coordinates.
+
+    /// The child under the point, or deeper with `Descend`; null when none.
+    virtual CBaseControl* FindWindowAt(const TPoint2D& point, TFindWindowFlags flags);
+    /// The same in `control`, which this control must hit first.
+    CBaseControl* FindWindowAt(TPoint2D point, TFindWindowFlags flags, CBaseControl* control);
+    /// The first child of the class (any without one) whose caption, or text, is exactly the given one (any when null).
+    CBaseControl* FindWindowByCaption(const char* caption, const char* className) const;
+    CBaseControl* FindWindowByText(const char* text, const char* className) const;
+    /// Depth first, by object name.
+    CBaseControl* FindControlByID(const char* name) const;
+    /// This control or its nearest ancestor that is a form.
+    template <class Form = CBaseForm>
+    Form* GetFormA()
+    {
+        return Cast<Form>(FindSelfOrAncestor("CBaseForm"));
+    }
+
+    // Hit codes and drags.
+
+    virtual THitCode HitTest(TPoint2D& point, THitTestFlags flags);
+    /// The hit code of `control` for a point in this control's coordinates; `Outside` when it is hidden.
+    THitCode HitTest(TPoint2D point, CBaseControl* control, THitTestFlags flags);
+    /// The code when the control's abilities allow the drag, else `Outside`.
+    THitCode ValidateAction(THitCode code) const;
+    /// The same by the form editor's `design_mode_flags`.
+    THitCode ValidateDesignModeAction(THitCode code) const;
+    /// Applies a drag by `delta` from the given start, or from where the control is.
+    void SizeMoveControl(THitCode code, const TPoint2D& delta, const TPoint2D* startPos = nullptr,
+                         const TPoint2D* startSize = nullptr);
+
+    // State files.
+
+    /// Reads a form script into this control and new children. 0, the load's failure, or -1 on a format error.
+    [[nodiscard]] int ReadControlState(const char* fileName);
+
+    // Fields, in the order of the class.
+
+    CBaseControl* m_pDeskTop = nullptr;      ///< The desk top is made by class name, so it is known as a control.
+    TRect2D m_rScreenRect;                   ///< What the last painting showed, in screen coordinates; empty: nothing.
+    uint32_t m_dwMouseDownButtons = 0;       ///< Held since a press on this control; the desk top keeps it.
+    TPoint2D m_MouseDownPoint{-1, -1};       ///< Of the last press, in client coordinates; (-1, -1) after the release.
+    TPoint2D m_ScreenOffset;                 ///< Client to screen, as the last walk found it.
+    CBaseControl* m_pActiveWindow = nullptr; ///< The child with the focus.
+    TMousePointerID m_nSavedCursorID = TMousePointerID::None; ///< The shape before the pointer entered.
+    TControlStateFlags m_dwPrevStateFlags;                    ///< As the last `Think` saw them.
+
+    TPoint2D pos;
+    TPoint2D size{100, 100};
+    TControlSizeLimits size_limits{.min = {1, 1}};
+    TTextInfo caption{.align = {.vert = TAlign::Center}};
+    TTextInfo text{.align = {.vert = TAlign::Center}};
+    int border_size = 2;
+    int header_height = 18;
+    TControlDrawFlags draw_flags{EControlDraw::Border, EControlDraw::Header, EControlDraw::WindowContent,
+                                 EControlDraw::ChildWindows, EControlDraw::DoFillAlpha};
+    TControlStateFlags state_flags;
+    TControlAbilities abilities{EControlAbility::AllowHint};
+    TColor32 active_caption_color = 0xFF7F0000;
+    TColor32 inactive_caption_color = 0xFF00007F;
+    TColor32 border_color = 0x7F404040;
+    TColor32 window_color = 0x7F404040;
+    TDrawBorderFlags border_draw_flags = 0x18181C96;
+    TAlign align = TAlign::None;
+    TMousePointerID mouse_pointer = TMousePointerID::None; ///< None: the shape of whatever lies below.
+    TPoint2D top_left;                                     ///< The scroll origin of the client area.
+    int tag = 0;                                           ///< The application's.
+    TControlDesignFlags design_mode_flags{EControlDesign::MoveX, EControlDesign::MoveY, EControlDesign::SizeX,
+                                          EControlDesign::SizeY};
+    XStr hint;
+    CBaseControl* parent = nullptr;
+
+protected:
+    /// Moves a rectangle in this control's coordinates to the screen; the origin is not read.
+    void LocalRectToScreenRect(TRect2D& rect, const TPoint2D& origin);
+    /// Tells this control and its descendants that an ancestor moved.
+    void WindowMoved(CBaseControl* moved);
+    /// Lays out the aligned children in the client area.
+    void ReAlignChilds();
+
+private:
+    CBaseControl* FindSelfOrAncestor(const char* className);
+
+    std::unique_ptr<CControlsList> m_pChilds; ///< From `InitInstance` on.
+};
+
+// Lifetime. Any handler may destroy any control at once, through the manager, the control that called it included.
+// A caller that goes on after calling a handler, sending an event or calling a notification first takes a
+// `TControlWatch` of each control that it will touch again, and afterwards returns at once when the watch is `Lost`:
+//
+//     const TControlWatch self(this);
+//     const int result = CallHandler(EV_THIS_CONTROL_MOUSE_CLICK, event).value_or(EventNotHandled);
+//     if (self.Lost())
+//         return result;
+//
+// A control's destructor expires its watches and weak references before anything else, so that none reaches a control
+// that is half destroyed. Nothing is deferred: a control that a handler destroys is gone when the handler returns.
+
+/// Watches a control across calls that may destroy it.
+class TControlWatch
+{
+public:
+    explicit TControlWatch(CBaseControl* control) : m_Ref(control) {}
+
+    [[nodiscard]] bool Lost() const { return !m_Ref.Get(); }
+    /// Null once the control is gone.
+    CBaseControl* Get() const { return m_Ref.Get(); }
+
+private:
+    TWeakRef<CBaseControl> m_Ref;
+};

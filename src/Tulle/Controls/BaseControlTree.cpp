@@ -1,0 +1,298 @@
+// The tree of controls: children, parent, focus, z-order and the notifications that the base class answers itself.
+
+#include "Tulle/Controls/BaseControl.h"
+
+#include "Tulle/RendererWrapper/RendererWrapper.h"
+#include "Tulle/Sys/Imports.h"
+#include "shared/platform/CodePage.h"
+#include "shared/system/Format.h"
+#include "shared/system/RunError.h"
+#include "shared/system/Text.h"
+
+#include <array>
+
+namespace
+{
+
+/// A message of the source's own, written in UTF-8, in the ANSI code page.
+const char* AnsiMessage(std::string_view utf8)
+{
+    std::array<char16_t, 256> wide{};
+    std::array<char, 256> ansi{};
+    platform::WideToAnsi({wide.data(), Utf8ToWide(wide, utf8)}, ansi);
+    return Va("%s", ansi.data());
+}
+
+void DestroyChild(CBaseControl* child)
+{
+    delete child;
+}
+
+} // namespace
+
+CBaseControl* CControlsList::GetItem(int index) const
+{
+    return index >= 0 && index < Count() ? m_Items[static_cast<size_t>(index)] : nullptr;
+}
+
+int CControlsList::FindItem(const CBaseControl* control) const
+{
+    for (int index = Count() - 1; index >= 0; --index)
+    {
+        if (m_Items[static_cast<size_t>(index)] == control)
+            return index;
+    }
+    return -1;
+}
+
+void CControlsList::DeleteItem(int index)
+{
+    if (index < 0 || index >= Count())
+        return;
+    m_Items.erase(m_Items.begin() + index);
+    if (m_Items.capacity() > 2 * m_Items.size())
+        m_Items.shrink_to_fit();
+}
+
+void CControlsList::Clear()
+{
+    // A child's destruction may destroy others, the list's own included, and an entry may repeat.
+    TaggedVector<TControlWatch, EMemoryTag::Toolkit> children;
+    children.reserve(m_Items.size());
+    for (CBaseControl* child : m_Items)
+        children.emplace_back(child);
+    m_Items = {};
+
+    for (const TControlWatch& child : children)
+    {
+        if (!child.Lost())
+            DestroyChild(child.Get());
+    }
+}
+
+CControlsList::~CControlsList()
+{
+    Clear();
+}
+
+CBaseControl::CBaseControl() = default;
+
+CBaseControl::~CBaseControl()
+{
+    ExpireWeakRefs();
+    if (parent)
+        parent->RemoveChildWindow(this);
+    m_pChilds.reset(); // The field is null before the first child goes, so that none comes back to the list.
+}
+
+void CBaseControl::AddChildWindow(CBaseControl* child)
+{
+    if (!child)
+        return;
+    if (!child->GetClassInfoA())
+    {
+        ReportRunError(Va(AnsiMessage("Попытка добывить контроль, не имеющий классовую информацию. Caption '%s'."),
+                          child->caption.text));
+    }
+    if (m_pChilds)
+        m_pChilds->Add(child);
+}
+
+void CBaseControl::RemoveChildWindow(CBaseControl* child)
+{
+    if (child == m_pActiveWindow)
+        m_pActiveWindow = nullptr;
+    if (m_pChilds)
+        m_pChilds->DeleteItem(m_pChilds->FindItem(child));
+}
+
+void CBaseControl::BringToFront(CBaseControl* child)
+{
+    if (!child)
+    {
+        if (parent)
+            parent->BringToFront(this);
+        return;
+    }
+    const int index = m_pChilds ? m_pChilds->FindItem(child) : -1;
+    if (index < 0)
+        return;
+    m_pChilds->DeleteItem(index);
+    m_pChilds->Add(child);
+}
+
+void CBaseControl::WindowSizeChanged(TPoint2D previousSize)
+{
+    if (!m_pChilds)
+        return;
+
+    const TControlWatch self(this);
+    const TPoint2D growth = size - previousSize;
+    for (int index = m_pChilds->Count() - 1; index >= 0 && !self.Lost(); --index)
+    {
+        CBaseControl* child = m_pChilds->GetItem(index);
+        if (!child)
+            continue;
+        const TControlWatch watch(child);
+        const TControlAbilities anchors = child->abilities;
+        if (anchors.Has({EControlAbility::RelX, EControlAbility::RelY}))
+        {
+            TPoint2D newPos = child->pos;
+            if (anchors.Has(EControlAbility::RelX))
+                newPos.x += growth.x;
+            if (anchors.Has(EControlAbility::RelY))
+                newPos.y += growth.y;
+            child->SetWindowPosition(newPos);
+        }
+        if (!watch.Lost() && anchors.Has({EControlAbility::RelWidth, EControlAbility::RelHeight}))
+        {
+            TPoint2D newSize = child->size;
+            if (anchors.Has(EControlAbility::RelWidth))
+                newSize.x += growth.x;
+            if (anchors.Has(EControlAbility::RelHeight))
+                newSize.y += growth.y;
+            child->SetWindowSize(newSize);
+        }
+    }
+}
+
+void CBaseControl::MouseEnterToControl(const TPoint2D& point, bool entered)
+{
+    CMousePointerEx* pointer = g_pRendererWrapper ? g_pRendererWrapper->GetMousePointer() : nullptr;
+    if (entered)
+    {
+        state_flags.Set(EControlState::MouseEntered);
+        if (mouse_pointer != TMousePointerID::None && pointer)
+        {
+            m_nSavedCursorID = pointer->GetCursorID();
+            pointer->SetCursorID(mouse_pointer, false);
+        }
+        return;
+    }
+
+    state_flags.Clear(EControlState::MouseEntered);
+    if (!m_pDeskTop)
+        m_pDeskTop = GetDeskTop(true);
+    if (!m_pDeskTop)
+        return;
+
+    TPoint2D onScreen = point;
+    ClientToScreen(onScreen);
+    const CBaseControl* below = m_pDeskTop->FindWindowAt(onScreen, EFindWindow::Descend);
+    if (pointer)
+    {
+        const TMousePointerID shape = below ? below->mouse_pointer : TMousePointerID::None;
+        pointer->SetCursorID(shape == TMousePointerID::None ? TMousePointerID::DefArrow : shape, false);
+    }
+    m_nSavedCursorID = TMousePointerID::None;
+}
+
+CBaseControl* CBaseControl::GetDeskTop(bool search) const
+{
+    if (m_pDeskTop || !search)
+        return m_pDeskTop;
+    for (const CBaseControl* above = parent; above; above = above->parent)
+    {
+        if (above->m_pDeskTop)
+            return above->m_pDeskTop;
+    }
+    return nullptr;
+}
+
+void CBaseControl::ThisControlSetFocus(bool focus)
+{
+    if (abilities.Has(EControlAbility::NoAcceptFocus) || state_flags.Has(EControlState::Active) == focus)
+        return;
+    state_flags.Set(EControlState::Active, focus);
+    if (focus)
+        ThisObjectOnGotFocus();
+    else
+        ThisObjectOnLostFocus();
+}
+
+int CBaseControl::ThisObjectOnGotFocus()
+{
+    if (abilities.Has(EControlAbility::OrderChange) && this != g_pDeskTop)
+        BringToFront(nullptr);
+    CallHandler(EV_THIS_CONTROL_GOT_FOCUS, static_cast<CObjWithProps*>(this));
+    return 0;
+}
+
+int CBaseControl::ThisObjectOnLostFocus()
+{
+    if (parent)
+        parent->m_pActiveWindow = nullptr;
+    CallHandler(EV_THIS_CONTROL_LOST_FOCUS, static_cast<CObjWithProps*>(this));
+    return 0;
+}
+
+void CBaseControl::FoundFocusHandler(CBaseEvent* event)
+{
+    if (!event || event->sender != static_cast<CObjWithProps*>(this))
+        return;
+    if (parent)
+        parent->m_pActiveWindow = this;
+    state_flags.Set(EControlState::Active);
+}
+
+void CBaseControl::LostFocusHandler(CBaseEvent* event)
+{
+    if (!event || event->sender != static_cast<CObjWithProps*>(this))
+        return;
+    state_flags.Clear(EControlState::Active);
+    if (parent)
+        parent->m_pActiveWindow = nullptr;
+}
+
+int CBaseControl::AnyObjectOnDestroying(CBaseEvent* event)
+{
+    if (event && m_pActiveWindow && event->sender == static_cast<CObjWithProps*>(m_pActiveWindow))
+        m_pActiveWindow = nullptr;
+    return 0;
+}
+
+int CBaseControl::ThisObjectOnBringToFront(CBaseEvent*)
+{
+    BringToFront(nullptr);
+    return 0;
+}
+
+int CBaseControl::ThisObjectOnHide(CBaseEvent*)
+{
+    state_flags.Set(EControlState::Hidden);
+    return 0;
+}
+
+int CBaseControl::ThisObjectOnShow(CBaseEvent*)
+{
+    state_flags.Clear(EControlState::Hidden);
+    return 0;
+}
+
+void CBaseControl::SetTopLeft(const TPoint2D& topLeft)
+{
+    top_left = topLeft;
+}
+
+void CBaseControl::WindowSizeChanging(TPoint2D) {}
+void CBaseControl::WindowPositionChanging(TPoint2D) {}
+void CBaseControl::WindowPositionChanged(TPoint2D) {}
+void CBaseControl::ParentSizeChanged(CBaseControl*) {}
+void CBaseControl::ParentMoved(CBaseControl*) {}
+void CBaseControl::VisibilitiChanged(bool) {}
+void CBaseControl::UpdateDesignModePopUp(CDesignPopUp*) {}
+
+int CBaseControl::ParentChangeNotification()
+{
+    return -1;
+}
+
+bool CBaseControl::IsAcceptibleInput(uint32_t)
+{
+    return false;
+}
+
+bool CBaseControl::IsCommonWindow(const CBaseControl*) const
+{
+    return false;
+}

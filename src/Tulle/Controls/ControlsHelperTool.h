@@ -1,0 +1,27 @@
+#pragma once
+
+// What the form editor and the game's design mode do with groups of selected controls.
+
+#include "Tulle/Controls/BaseControl.h"
+
+enum class ESelectInRect : uint32_t
+{
+    Descend = 0x1,    ///< Looks further inside each control taken.
+    Corners = 0x2,    ///< Takes a control when one of its corners lies in the rectangle, not when it overlaps it.
+    ClearFirst = 0x4, ///< Empties the selection first.
+    SkipHidden = 0x8, ///< Leaves hidden and minimized controls out.
+};
+using TSelectInRectFlags = TFlags<ESelectInRect>;
+
+class CControlsHelperTool
+{
+public:
+    /// The first selected control without a selected ancestor, or null; `roots` receives all of them in order.
+    static CBaseControl* GetRootItem(const TControlsPtrList& selection, TControlsPtrList* roots);
+    /// Adds the children of `root` that the screen rectangle touches. A control already selected is a run error.
+    static void AddControlsToSelWithRect(CBaseControl* root, TControlsPtrList& selection, const TRect2D& rect,
+                                         TSelectInRectFlags flags);
+    /// The ordinary children of `root`, each followed by its descendants: what a save writes below the root.
+    /// `topCount` receives how many of them are the root's own children.
+    static void BuildSaveList(TControlsPtrList* list, CBaseControl* root, int* topCount);
+};
