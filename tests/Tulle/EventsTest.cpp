@@ -19,8 +19,6 @@ TEST_F(Events, AFreshEventIsUnaddressedAndStopsAtItsFirstHandler)
 
 TEST_F(Events, AClassRegisteredAgainTakesThePlaceOfTheFirst)
 {
-    CBaseEvent::Register();
-    CKeyboardEvent::Register();
     const CClassInfo* first = g_pClassInfo<CBaseEvent>;
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(g_pClassInfo<CKeyboardEvent>->GetClassPath(), "CBaseEvent@CKeyboardEvent");

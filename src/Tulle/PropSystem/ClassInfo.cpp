@@ -83,6 +83,15 @@ void* CClassInfo::NewInstance() const
     return m_MgrDesc.m_pfnNewInstance ? m_MgrDesc.m_pfnNewInstance(nullptr) : nullptr;
 }
 
+std::unique_ptr<CObjWithProps> CClassInfo::NewObject() const
+{
+    void* instance = NewInstance();
+    auto* object = CastTo<CObjWithProps>(instance);
+    if (instance && !object)
+        FreeInstance(instance);
+    return std::unique_ptr<CObjWithProps>(object);
+}
+
 int CClassInfo::InitInstance(void* object) const
 {
     return m_MgrDesc.m_pfnInitInstance ? m_MgrDesc.m_pfnInitInstance(object) : -1;

@@ -5,6 +5,7 @@
 #include "Tulle/PropSystem/PropertyInfo.h"
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 /// Makes, initialises and frees the instances of a class. Each function may be missing.
@@ -52,6 +53,8 @@ public:
     }
 
     void* NewInstance() const;
+    /// A new instance as the object that it is; null for a class whose instances are none.
+    std::unique_ptr<CObjWithProps> NewObject() const;
     int InitInstance(void* object) const;
     void FreeInstance(void* object) const;
     /// An instance that is constructed on first use and never initialised: form scripts hold what differs from it.
@@ -111,6 +114,7 @@ public:
     CExternalEventHandlers m_HandlersInfo;
     const char* m_pCategory = nullptr; ///< The page of the form editor's palette.
     uint32_t m_dwClassFlags = 0;       ///< The toolkit itself tests none.
+    int m_nInstanceCount = 0;          ///< Of the controls that the manager made and has not destroyed.
 
 private:
     void Update_VMT();

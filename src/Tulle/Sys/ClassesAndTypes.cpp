@@ -52,7 +52,113 @@ void RegisterInputTypes()
                                                       {"system_busy", TMousePointerID::SystemBusy}});
 }
 
+constexpr TRegistredClassRow ToolkitClassRows[] = {
+    {"CObjWithProps", &CObjWithProps::Register},
+    {"CBaseControl", &CBaseControl::Register},
+    {"CButton"},
+    {"CImageButton"},
+    {"CSystemButton"},
+    {"CLabel"},
+    {"CScrollButton"},
+    {"CScrollBar"},
+    {"CCheckBox"},
+    {"CRadioButton"},
+    {"CScrolledControl"},
+    {"CPopUpWindow"},
+    {"CMenuItem"},
+    {"CPopUpMenu"},
+    {"CMenu"},
+    {"CPanel"},
+    {"CEdit"},
+    {"CAdvEdit"},
+    {"CSpinPopUpWindow"},
+    {"CSpinEdit"},
+    {"CComboBoxPopUpWindowItem"},
+    {"CComboBox"},
+    {"CStatusBar"},
+    {"CHeaderItem"},
+    {"CHeader"},
+    {"CPageControlPage"},
+    {"CPageControlHeaderItem"},
+    {"CPageControl"},
+    {"CListItem"},
+    {"CListBox"},
+    {"CSplitter"},
+    {"CSystemMenuButton"},
+    {"CSystemMenu"},
+    {"CBaseForm"},
+    {"CMainForm"},
+    {"CEditorForm"},
+    {"CHintWindow"},
+    {"CFlatButton"},
+    {"CToolBarToolButton"},
+    {"CToolBar"},
+    {"CControlToolBarButton"},
+    {"CControlToolBar"},
+    {"CGUIEditorObjectInspectorForm"},
+    {"CGUIEditorSaveForm"},
+    {"CGUIEditorMainForm"},
+    {"CGameEditorMainForm"},
+    {"CDeskTop"},
+    {"CImage", &CImage::Register},
+    {"CTulleFont", &CTulleFont::Register},
+    {"CTreeNodeDrawObject"},
+    {"CTreeNode"},
+    {"CTreeView"},
+    {"CObjectInspectorForm"},
+    {"CDesignPopUp"},
+    {"CPropsTreeView"},
+    {"CEventsTreeView"},
+    {"CEventsListBox"},
+    {"CFileMaskComboBox"},
+    {"CSelectDirFileItem"},
+    {"CSelectDir"},
+    {"CBaseDialog"},
+    {"CMessageBox"},
+    {"COpenFileDialog"},
+    {"COpenImageDialog"},
+    {"CGUIEditorOptionsForm"},
+    {"CHerrarhyTreeView"},
+    {"CFormInfoMenuItem"},
+    {"CUncknownVarEditorControl"},
+    {"CEditEditorControl"},
+    {"CIntVarEditorControl"},
+    {"CSpinEdit64"},
+    {"CDoubleSpinEdit"},
+    {"CColorDialogPopUp"},
+    {"CColorValueSetup"},
+    {"CColorSelectDialog"},
+    {"CColorVarEditorControl"},
+    {"CFloatVarEditorControl"},
+    {"CComboBoxVarEditorControl"},
+    {"CComboBoxPopUpWindow"},
+    {"CEnumVarEditorControl"},
+    {"CStringEditorControl"},
+    {"CFileNameVarEditorControl"},
+    {"CSetVarEditorControl"},
+    {"CImageEditorControl"},
+    {"CImagePopUp"},
+    {"CBoolVarEditorControl"},
+    {"CRollUpControl"},
+    {"CTrackBar"},
+    {"CCSysObjInspForm"},
+};
+
 } // namespace
+
+std::span<const TRegistredClassRow> ToolkitClasses()
+{
+    return ToolkitClassRows;
+}
+
+void RegisterClasses(std::span<const TRegistredClassRow> rows)
+{
+    for (const TRegistredClassRow& row : rows)
+    {
+        if (row.m_pfnRegister)
+            row.m_pfnRegister();
+    }
+}
 
 void RegisterClassesAndTypes()
 {
@@ -61,8 +167,5 @@ void RegisterClassesAndTypes()
     RegisterDrawingTypes();
     RegisterInputTypes();
 
-    CObjWithProps::Register();
-    CImage::Register();
-    CTulleFont::Register();
-    CBaseControl::Register();
+    RegisterClasses(ToolkitClasses());
 }

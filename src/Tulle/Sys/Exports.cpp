@@ -1,5 +1,7 @@
 #include "Tulle/Sys/Exports.h"
 
+#include "Tulle/EventSystem/EventsList.h"
+#include "Tulle/GUIManager.h"
 #include "Tulle/GUIShared/ClipBoard.h"
 #include "Tulle/PropSystem/ObjectsList.h"
 #include "Tulle/PropSystem/Types/TypesList.h"
@@ -48,16 +50,9 @@ TGUIExports* Get_TulleExports()
         InitializeSharedImagesLib(g_pRendererWrapper);
     if (!g_pTypesList)
         StartTypesList();
+    if (!g_pEventsList)
+        InitEvents();
+    if (!g_pGUIManager)
+        g_GUIExports.pManager = (g_pGUIManager = MakeUnique<CTulle_Manager>(EMemoryTag::Toolkit)).get();
     return &g_GUIExports;
-}
-
-void Release_TulleExports()
-{
-    UnRegisterBaseTypes();
-    FinalizeSharedImagesLib();
-    g_pFontsCash.reset();
-    delete g_pClipBoard;
-    g_pClipBoard = nullptr;
-    g_pObjectsList.reset();
-    g_GUIExports = {};
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+class CBaseControl;
 class CBaseVariableTypesList;
 class CClipBoard;
-class CDeskTop;
 class CFontsCash;
 class CObjectsList;
 class CxTypesStorage;
@@ -13,7 +13,7 @@ struct TGUIExports
 {
     IBaseGUIManager* pManager = nullptr;
     CClipBoard* pClipBoard = nullptr;
-    CDeskTop* pDeskTop = nullptr; ///< Set by the manager's `Init`.
+    CBaseControl* pDeskTop = nullptr; ///< Set by the manager's `Init`.
     CFontsCash* pFontsCash = nullptr;
     CBaseVariableTypesList* pTypesList = nullptr;
     CObjectsList* pObjectsList = nullptr;
@@ -24,6 +24,3 @@ inline constinit TGUIExports g_GUIExports;
 
 /// Starts the toolkit: makes each singleton that does not exist yet.
 TGUIExports* Get_TulleExports();
-
-/// Releases what `Get_TulleExports` made, while the host's services still work, so that it can be started again.
-void Release_TulleExports();

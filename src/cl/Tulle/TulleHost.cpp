@@ -1,10 +1,12 @@
 #include "cl/Tulle/TulleHost.h"
 
+#include "Tulle/GUIManager.h"
 #include "Tulle/PropSystem/ObjectsList.h"
 #include "Tulle/PropSystem/Types/TypesList.h"
 #include "Tulle/RendererWrapper/MousePointerEx.h"
 #include "Tulle/RendererWrapper/RendererWrapper.h"
 #include "Tulle/Sys/Exports.h"
+#include "cl/Tulle/GameClasses.h"
 #include "cl/Tulle/GameTypes.h"
 #include "cl/Tulle/TulleServices.h"
 #include "cl/Tulle/VFSVrapper.h"
@@ -75,6 +77,7 @@ void Initialize_Tulle()
     g_pRendererWrapper->GetDefaultFont().SetFontName("small");
     gm->SYS_GetWindowInfo()->m_pTypesStorage = exports.pTypesStorage;
     RegisterMathTypes();
+    RegisterClasses(GameClasses());
     g_pTypesList->CheckIntegrity();
 
     stopwatch.Poll();
@@ -83,7 +86,8 @@ void Initialize_Tulle()
 
 void Finalize_Tulle()
 {
-    Release_TulleExports();
+    if (g_pGUIManager)
+        g_pGUIManager->Release();
     g_pOwnedWrapper.reset();
     Get_TulleImports()->pRendererWrapper = g_pRendererWrapper = nullptr;
 }

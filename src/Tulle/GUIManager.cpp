@@ -1,0 +1,255 @@
+#include "Tulle/GUIManager.h"
+
+#include "Tulle/Controls/BaseControl.h"
+#include "Tulle/EventSystem/EventsList.h"
+#include "Tulle/GUIShared/ClipBoard.h"
+#include "Tulle/PropSystem/ClassInfo.h"
+#include "Tulle/PropSystem/Interpriter.h"
+#include "Tulle/PropSystem/ObjectState.h"
+#include "Tulle/PropSystem/ObjectsList.h"
+#include "Tulle/PropSystem/Types/TypesList.h"
+#include "Tulle/RendererWrapper/FontsCash.h"
+#include "Tulle/RendererWrapper/ImagesList.h"
+#include "Tulle/RendererWrapper/RendererWrapper.h"
+#include "Tulle/Sys/Exports.h"
+#include "Tulle/Sys/Imports.h"
+#include "shared/system/Format.h"
+#include "shared/system/RunError.h"
+#include "shared/system/Text.h"
+
+#include <span>
+#include <utility>
+
+namespace
+{
+
+/// Whatever a control makes of its own in `InitInstance` is a part of it.
+void MarkComponents(const CBaseControl& control)
+{
+    const CControlsList* children = control.GetChilds();
+    if (!children)
+        return;
+    for (CBaseControl* child : *children)
+    {
+        if (!child)
+            continue;
+        child->abilities.Set(EControlAbility::PartOfAnother);
+        MarkComponents(*child);
+    }
+}
+
+/// Reads the header lines of an object block into its record.
+int ReadBlockHeader(CBaseInterpriter& in, TObjectReadHelper& record)
+{
+    int pointer = 0;
+    if (const int result = in.ExpectWord("object_ptr"))
+        return result;
+    if (const int result = in.ExpectInteger(pointer))
+        return result;
+    record.m_dwPointer = static_cast<uint32_t>(pointer);
+    if (const int result = in.ExpectWord("object_index"))
+        return result;
+    return in.ExpectInteger(record.m_nObjectIndex);
+}
+
+/// Gives the controls that a read made their parents, in the order of reading.
+void LinkControls(std::span<const TControlWatch> made, TReadInfoStruct& read, CBaseControl* parent,
+                  const TPoint2D& offset)
+{
+    for (const TControlWatch& watch : made)
+    {
+        CBaseControl* control = watch.Get();
+        const TObjectReadHelper* record = control ? read.FindHelper(control) : nullptr;
+        if (!record)
+            continue;
+
+        CBaseControl* newParent = parent;
+        if (record->m_nParentIndex == -1)
+            control->SetWindowPosition(control->pos + offset);
+        else if (const TObjectReadHelper* parentRecord = read.FindHelper(record->m_nParentIndex))
+            newParent = Cast<CBaseControl>(parentRecord->m_pObject);
+        control->SetParent(newParent);
+    }
+}
+
+} // namespace
+
+void TControlDestroyer::operator()(CBaseControl* control) const
+{
+    if (g_pGUIManager)
+        g_pGUIManager->DestroyControl(control);
+}
+
+CBaseControl* CTulle_Manager::CreateControl(const char* className, CBaseControl* parent)
+{
+    if (!g_pTypesList)
+        return nullptr;
+    CClassInfo* info = className ? g_pTypesList->FindClassInfo(className) : nullptr;
+    if (!info)
+    {
+        ReportRunError(Va("CTulle_Manager::CreateControl( \"%s\", %p )\nObject class not registred in the system",
+                          className, parent));
+        return nullptr;
+    }
+    if (!info->IsClass(CBaseControl::ClassName))
+    {
+        ReportRunError(Va("Create Control fails '%s' not member of CBaseControl", className));
+        return nullptr;
+    }
+
+    std::unique_ptr<CObjWithProps> object = info->NewObject();
+    auto* control = Cast<CBaseControl>(object.get());
+    if (!control)
+        return nullptr;
+    if (object->InitInstance() != 0)
+    {
+        ReportRunError(Va("Init of control '%s' fails", className));
+        return nullptr;
+    }
+    object.release();
+    ++info->m_nInstanceCount;
+
+    if (parent)
+    {
+        const TControlWatch made(control);
+        control->SetParent(parent);
+        if (made.Lost())
+            return nullptr;
+    }
+    MarkComponents(*control);
+    control->abilities.Clear(EControlAbility::PartOfAnother);
+    return control;
+}
+
+void CTulle_Manager::DestroyControl(CBaseControl* control)
+{
+    if (!control)
+        return;
+    if (g_pObjectsList)
+    {
+        const CObjectsList::Record* record = g_pObjectsList->FindInfoRecForObject(control);
+        if (!record || !record->m_pClassInfo)
+            return;
+        if (!record->m_pClassInfo->IsClass(CBaseControl::ClassName))
+        {
+            ReportRunError("Invalid Control passed to DestroyControl");
+            return;
+        }
+        --record->m_pClassInfo->m_nInstanceCount;
+    }
+    if (!g_pEventsList)
+        return;
+
+    const TControlWatch destroyed(control);
+    CBaseEvent destroying;
+    destroying.event_code = EV_OBJECT_DESTROYING;
+    destroying.sender = control;
+    destroying.target = control;
+    destroying.send_event_flags = EProcessEvent::SendToParent;
+    g_pEventsList->SendEvent(destroying);
+    delete destroyed.Get();
+}
+
+int CTulle_Manager::Init()
+{
+    if (g_pDeskTop)
+        return -1;
+
+    m_pDeskTop = CreateControl(g_GUIImports.DeskTopClassName);
+    g_GUIExports.pDeskTop = g_pDeskTop = m_pDeskTop.get();
+    if (!g_pDeskTop)
+    {
+        ReportRunError(Str_WideCharToMBCS(u"Tulle system -> FATAL: не могу создать DeskTop"));
+        return -1;
+    }
+    g_pDeskTop->FastProcessEvent(nullptr, EV_THIS_CREATED, EProcessEvent::InterruptIfHandled);
+    return 0;
+}
+
+int CTulle_Manager::Release()
+{
+    m_pDeskTop.reset();
+    g_pDeskTop = nullptr;
+    FinalizeSharedImagesLib();
+    g_pFontsCash.reset();
+    // The host made the renderer wrapper, and deletes it.
+    g_GUIImports.pRendererWrapper = g_pRendererWrapper = nullptr;
+    DoneEvents();
+    UnRegisterBaseTypes();
+    delete std::exchange(g_pClipBoard, nullptr);
+    g_GUIExports = {};
+    g_pGUIManager.reset(); // This object, from here on.
+    g_pObjectsList.reset();
+    return 0;
+}
+
+void CTulle_Manager::Render()
+{
+    if (g_GUIImports.bDisableGUI || !g_pDeskTop || !g_pRendererWrapper)
+        return;
+    g_pRendererWrapper->Reset();
+    g_pDeskTop->DrawToSurface({0, 0}, TRect2D::At({0, 0}, g_pDeskTop->size), g_pRendererWrapper);
+}
+
+int CTulle_Manager::CreateControlsFromText(const char* text, TReadInfoStruct& read, CBaseControl* parent,
+                                           const TPoint2D& offset)
+{
+    CBaseInterpriter in;
+    in.SetText(text ? text : "");
+    return CreateControlsFromInterpriter(in, read, parent ? parent : g_pDeskTop, offset);
+}
+
+int CTulle_Manager::CreateControlsFromInterpriter(CBaseInterpriter& in, TReadInfoStruct& read, CBaseControl* parent,
+                                                  const TPoint2D& offset)
+{
+    TaggedVector<TControlWatch, EMemoryTag::Toolkit> made;
+    const auto fail = [&](int result) {
+        for (const TControlWatch& control : made)
+            DestroyControl(control.Get());
+        return result;
+    };
+
+    XStr word;
+    while (in.GetWord(word) == xOK)
+    {
+        if (word != "construct_object")
+        {
+            if (const int result = in.SkeepBlock("{", "}"))
+                return fail(result);
+            continue;
+        }
+
+        XStr className;
+        if (const int result = in.ExpectString(className))
+            return fail(result);
+        CBaseControl* control = CreateControl(className.c_str(), nullptr);
+        TObjectReadHelper unmade;
+        TObjectReadHelper& record = control ? *read.AddHelper(control) : unmade;
+        if (const int result = ReadBlockHeader(in, record))
+            return fail(result);
+        if (!control)
+        {
+            // Its block is passed over whole, so that the next object is read from its own first word.
+            if (const int result = in.SkeepBlock("{", "}"))
+                return fail(result);
+            continue;
+        }
+        made.emplace_back(control);
+        (void)control->ReadState(in, read);
+    }
+
+    LinkControls(made, read, parent, offset);
+    return xOK;
+}
+
+XStr CTulle_Manager::DumpObjectHierarhy(const CBaseControl* control)
+{
+    XStr dump;
+    for (; control; control = control->parent)
+    {
+        XStr className;
+        control->GetClassNameA(className);
+        dump.Add(Va("%p '%s'\r\n", control, className));
+    }
+    return dump;
+}

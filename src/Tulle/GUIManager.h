@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Tulle/GUIShared/Str.h"
+#include "Tulle/PropSystem/Geometry.h"
+
+#include <memory>
+
+class CBaseControl;
+class CBaseInterpriter;
+struct TReadInfoStruct;
+
+/// Destroys a control through the manager, as whatever owns one must.
+struct TControlDestroyer
+{
+    void operator()(CBaseControl* control) const;
+};
+
+/// A control that belongs to no parent yet.
+using TControlPtr = std::unique_ptr<CBaseControl, TControlDestroyer>;
+
+/// Makes and destroys every control of the toolkit by class name, and the desk top.
+class IBaseGUIManager
+{
+public:
+    virtual ~IBaseGUIManager() = default;
+
+    /// A control of a registered class, initialised, and the child of `parent` when one is given: the parent owns it
+    /// then. Null after a run error.
+    virtual CBaseControl* CreateControl(const char* className, CBaseControl* parent) = 0;
+    /// Tells the control and its ancestors that it goes, then deletes it with its children.
+    virtual void DestroyControl(CBaseControl* control) = 0;
+    /// Makes the desk top. 0, or -1 when there is one already or none could be made.
+    virtual int Init() = 0;
+    /// Releases all that the toolkit's start-up made, the manager included. 0.
+    virtual int Release() = 0;
+    /// Paints the desk top over the whole of it, unless the host has the toolkit disabled.
+    virtual void Render() = 0;
+    virtual bool HandleExternalEvent(int, int, int, void*) = 0;
+
+    /// A control without a parent, for the caller to own.
+    TControlPtr CreateControl(const char* className) { return TControlPtr(CreateControl(className, nullptr)); }
+};
+
+class CTulle_Manager : public IBaseGUIManager
+{
+public:
+    using IBaseGUIManager::CreateControl;
+
+    CBaseControl* CreateControl(const char* className, CBaseControl* parent) override;
+    void DestroyControl(CBaseControl* control) override;
+    int Init() override;
+    int Release() override;
+    void Render() override;
+    /// False: the manager takes no events from outside.
+    bool HandleExternalEvent(int, int, int, void*) override { return false; }
+
+    /// Builds controls from form-script text under `parent`, the desk top when it is null, moved by `offset`.
+    /// 0, or the reader's failure, after which nothing that the text made is left.
+    [[nodiscard]] int CreateControlsFromText(const char* text, TReadInfoStruct& read, CBaseControl* parent,
+                                             const TPoint2D& offset);
+    /// The same from a reader that stands where the object blocks begin.
+    [[nodiscard]] int CreateControlsFromInterpriter(CBaseInterpriter& in, TReadInfoStruct& read, CBaseControl* parent,
+                                                    const TPoint2D& offset);
+
+    /// A line for the control and each of its ancestors: its address and its class.
+    static XStr DumpObjectHierarhy(const CBaseControl* control);
+
+private:
+    TControlPtr m_pDeskTop;
+};
+
+inline constinit std::unique_ptr<IBaseGUIManager> g_pGUIManager;
