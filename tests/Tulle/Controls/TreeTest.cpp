@@ -74,6 +74,8 @@ TEST_F(Tree, AChildWithoutClassInformationIsReportedAndAdded)
 
     ExpectProblem("Caption 'odd one'.");
     EXPECT_EQ(Childs(*parent), std::vector<CBaseControl*>{odd});
+    parent->RemoveChildWindow(odd); // The manager destroys only what it knows.
+    delete odd;
 }
 
 TEST_F(Tree, AControlWithoutItsListTakesNoChildren)
