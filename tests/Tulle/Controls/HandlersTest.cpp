@@ -1,3 +1,4 @@
+#include "Tulle/GUIManager.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "tests/Tulle/Controls/ControlTest.h"
 
@@ -12,6 +13,13 @@ public:
     {
         seen.push_back(event->event_code);
         return answer;
+    }
+
+    /// Closes the window that was clicked, as a "Close" button's handler does.
+    int OnClose(CBaseEvent* event)
+    {
+        g_pGUIManager->DestroyControl(Cast<CBaseControl>(event->target));
+        return 4;
     }
 
     std::vector<TEventCode> seen;
@@ -124,6 +132,15 @@ TEST_F(Handlers, NotificationsKeepTheirOwnMarks)
         EXPECT_EQ(control->state_flags, step.after);
     }
     EXPECT_TRUE(log.seen.empty()) << "notifications call no bound handler";
+}
+
+TEST_F(Handlers, AHandlerMayDestroyTheControlThatCalledIt)
+{
+    CBaseControl* window = Make();
+    const TControlWatch child(Make(window));
+    window->Bind<&CEventLog::OnClose>(EV_THIS_CONTROL_MOUSE_CLICK, &log);
+    EXPECT_EQ(Deliver(*window, EV_THIS_CONTROL_MOUSE_CLICK), 4);
+    EXPECT_TRUE(child.Lost());
 }
 
 TEST_F(Handlers, TheFocusNotificationsAreNotBoundToTheirCodes)
