@@ -256,6 +256,7 @@ TEST_F(ParentProperty, AnUndeclaredIndexIsReportedAndChangesNothing)
     ASSERT_EQ(in.m_Messages.size(), 1u);
     EXPECT_EQ(in.m_Messages[0].m_sText, "Parent '5' not found");
     EXPECT_EQ(in.m_Messages[0].m_nLevel, EMessageLevel::TextError);
+    EXPECT_EQ(in.m_Messages[0].m_nCode, -1);
     button->SetParent(nullptr);
 
     in.SetText("parent form\r\n");
