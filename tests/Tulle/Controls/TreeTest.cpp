@@ -197,6 +197,20 @@ TEST_F(Tree, TheChildrenOfAFormBeingDestroyedDoNotReachWhatItHasLostAlready)
     EXPECT_TRUE(Childs(*deskTop).empty());
 }
 
+TEST_F(Tree, AChildListedTwiceLeavesFromTheFront)
+{
+    CBaseControl* parent = Make();
+    CBaseControl* twice = Make(parent);
+    CBaseControl* other = Make(parent);
+    parent->AddChildWindow(twice);
+    EXPECT_EQ(Childs(*parent), (std::vector{twice, other, twice}));
+
+    parent->RemoveChildWindow(twice);
+    EXPECT_EQ(Childs(*parent), (std::vector{twice, other}));
+    parent->BringToFront(twice);
+    EXPECT_EQ(Childs(*parent), (std::vector{other, twice}));
+}
+
 TEST_F(Tree, AChildListedTwiceIsDestroyedOnce)
 {
     CBaseControl* parent = Make();
