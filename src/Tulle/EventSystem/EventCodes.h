@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Tulle/PropSystem/TypeName.h"
+
 #include <cstdint>
 
 /// What an event tells. The `EV_THIS_` events go to the control concerned, the `EV_SOME_` ones to its ancestors.
@@ -61,6 +63,8 @@ enum TEventCode : int32_t
     EV_UI_FORM_CONTROLS_CLEARED = 73,
     EV_LEVEL_LOADED = 79,
 };
+
+TYPE_NAME(TEventCode, "TEventCode");
 
 /// What a handler, or a delivery, returns for an event that it left alone; any other value means "handled".
 constexpr int EventNotHandled = -1;

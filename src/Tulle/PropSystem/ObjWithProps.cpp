@@ -11,12 +11,11 @@ void CObjWithProps::Register()
     RegisterInteger<HOBJ>("HOBJ");
     RegisterClass<CObjWithProps>()
         .Property<&Self::m_ID>("id", "HOBJ")
-        .Property<&Self::m_ObjectIDs, &Self::SetObjectIDs>("ids", "XStr")
-        .Event(NAMED_EVENT(EV_THIS_CREATED), "OnCreated", DefaultPrototype)
-        .Event(NAMED_EVENT(EV_OBJECT_DESTROYING), "OnAnyObjectDestroying",
-               {"void %s( CObjWithProps * pObj )", "PFN_EVENT_OBJECT_DESTROYING"})
-        .Handler<&Self::ThisObjectCreated>(EV_THIS_CREATED)
-        .Handler<&Self::ThisObjectDestroying>(EV_THIS_DESTROYING);
+        .Property<&Self::m_ObjectIDs, &Self::SetObjectIDs>("ids")
+        .Event<EV_THIS_CREATED>("OnCreated")
+        .Event<EV_OBJECT_DESTROYING>("OnAnyObjectDestroying")
+        .Handler<EV_THIS_CREATED, &Self::ThisObjectCreated>()
+        .Handler<EV_THIS_DESTROYING, &Self::ThisObjectDestroying>();
 }
 
 CObjWithProps::CObjWithProps() : m_pLife(std::allocate_shared<char>(TTaggedAllocator<char, EMemoryTag::Toolkit>())) {}

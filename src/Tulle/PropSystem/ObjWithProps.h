@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Tulle/EventSystem/EventTable.h"
 #include "Tulle/EventSystem/Events.h"
 #include "Tulle/EventSystem/Handlers.h"
 #include "Tulle/GUIShared/Str.h"
@@ -54,6 +55,17 @@ class CObjWithProps : public CReflected
     virtual int PerfomBroadCast(THandlerThunk handler, CObjWithProps* receiver);
     virtual int ThisObjectCreated(CBaseEvent* event);
     virtual int ThisObjectDestroying(CBaseEvent* event);
+
+    /// Has a method of `receiver` called on this object's event, for as long as the receiver lives:
+    /// `button->Bind<EV_THIS_CONTROL_MOUSE_CLICK, &CMyForm::OnOk>(this, "OnOk")`. The method takes what the event's
+    /// shape gives (`EventTable.h`). The name is not copied.
+    template <TEventCode Code, auto Method, class Receiver>
+    void Bind(Receiver* receiver, const char* name = nullptr)
+    {
+        static_assert(IsMethodOf<Receiver>(Method), "the handler is not the receiver's");
+        static_assert(BindsTo<Code>(Method), "the handler wants what the event does not give");
+        m_ExternalHandlers.RegisterHandler(Code, receiver, HandlerThunk<Method>, name);
+    }
 
     /// Has a method of `receiver` called on this object's event, for as long as the receiver lives:
     /// `button->Bind<&CMyForm::OnOk>(EV_THIS_CONTROL_MOUSE_CLICK, this, "OnOk")`. The name is not copied.

@@ -16,7 +16,9 @@
 // Start-up calls each `Register` in turn, parents first. Types are found by name when they are used, so a property
 // may name one that comes later. Without a registry nothing is registered.
 
+#include "Tulle/EventSystem/EventTable.h"
 #include "Tulle/PropSystem/ClassInfo.h"
+#include "Tulle/PropSystem/TypeName.h"
 #include "Tulle/PropSystem/Types/VariableType.h"
 
 #include <functional>
@@ -168,6 +170,41 @@ public:
         return *this;
     }
 
+    /// The same for a field whose C++ type names its registered type (`TypeName.h`).
+    template <auto Member, auto Setter = nullptr>
+    TClassBuilder& Property(const char* name, TPropertyFlags flags = {})
+    {
+        return Property<Member, Setter>(name, TypeTextOf<FieldType<Member>>().c_str(), flags);
+    }
+
+    /// Offers an event to the form editor under a handler name, declared as the code's shape says or as given.
+    template <TEventCode Code>
+    TClassBuilder& Event(const char* handlerName)
+    {
+        using Shape = typename TEventInfo<Code>::Shape;
+        static_assert(!std::is_same_v<Shape, shape::Unbound>, "nothing can be bound to the event");
+        return Event<Code>(handlerName, Shape::Prototype);
+    }
+
+    template <TEventCode Code>
+    TClassBuilder& Event(const char* handlerName, const THandlerPrototype& prototype)
+    {
+        if (m_pInfo)
+            m_pInfo->m_HandlersInfo.push_back({prototype, Code, TEventInfo<Code>::Name, handlerName});
+        return *this;
+    }
+
+    /// Lets the class, and those derived from it, answer an event with a method that takes the code's event.
+    template <TEventCode Code, auto Method>
+    TClassBuilder& Handler()
+    {
+        static_assert(IsMethodOf<T>(Method), "the handler is not the class's");
+        static_assert(HandlesEvent<Code>(Method), "the handler wants what the event does not carry");
+        if (m_pInfo)
+            m_pInfo->RegisterHandler(Code, HandlerThunk<Method>);
+        return *this;
+    }
+
     /// Offers an event to the form editor.
     TClassBuilder& Event(TNamedEvent event, const char* handlerName, THandlerPrototype prototype)
     {
@@ -187,6 +224,19 @@ public:
     }
 
 private:
+    /// The registered name of a field's value type, with a "*" for each pointer or owner on the way to it.
+    template <class Field>
+    static XStr TypeTextOf()
+    {
+        using Access = reflection::TField<Field>;
+        constexpr const char* name = TypeName<typename Access::Value>;
+        static_assert(name, "the field's C++ type names no registered type: give the type text");
+        XStr text = name;
+        for (int level = 0; level < Access::PtrLevel; ++level)
+            text.Add('*');
+        return text;
+    }
+
     template <auto Member>
     using FieldType = std::remove_reference_t<std::invoke_result_t<decltype(Member), T&>>;
 
@@ -260,6 +310,28 @@ TClassBuilder<T> RegisterClass(const char* category = Palette::None, uint32_t fl
         info->m_dwClassFlags = flags;
     }
     return TClassBuilder<T>(info);
+}
+
+/// These take the type's name from `TypeName`.
+template <class T>
+TClassBuilder<T> RegisterStruct()
+{
+    static_assert(TypeName<T>, "the structure has no TYPE_NAME");
+    return TClassBuilder<T>(reflection::AddStruct(TypeName<T>, sizeof(T)));
+}
+
+template <class E>
+void RegisterEnum(std::initializer_list<reflection::TMember<E>> members)
+{
+    static_assert(TypeName<E>, "the enumeration has no TYPE_NAME");
+    reflection::AddNamedValues(EBaseKind::Enum, TypeName<E>, members);
+}
+
+template <class E>
+void RegisterSet(std::initializer_list<reflection::TMember<E>> members)
+{
+    static_assert(TypeName<TFlags<E>>, "the set has no TYPE_NAME");
+    reflection::AddNamedValues(EBaseKind::Set, TypeName<TFlags<E>>, members);
 }
 
 /// A structure needs nothing in its declaration.
