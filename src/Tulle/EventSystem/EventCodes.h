@@ -66,5 +66,15 @@ enum TEventCode : int32_t
 
 TYPE_NAME(TEventCode, "TEventCode");
 
-/// What a handler, or a delivery, returns for an event that it left alone; any other value means "handled".
-constexpr int EventNotHandled = -1;
+/// What a handler, or a delivery, gives: `NotHandled` for an event that it left alone; anything else means that it was
+/// handled, mostly `Handled`, or a value that the sender reads.
+enum class THandlerResult : int32_t
+{
+    NotHandled = -1,
+    Handled = 0,
+};
+
+constexpr bool IsHandled(THandlerResult result)
+{
+    return result != THandlerResult::NotHandled;
+}

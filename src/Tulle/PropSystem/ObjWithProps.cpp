@@ -63,11 +63,11 @@ void CObjWithProps::GetClassNameA(XStr& name) const
     name = info ? info->GetName().c_str() : "";
 }
 
-int CObjWithProps::FastProcessEvent(CBaseEvent* event, TEventCode code, TProcessEventFlags)
+THandlerResult CObjWithProps::FastProcessEvent(CBaseEvent* event, TEventCode code, TProcessEventFlags)
 {
     const CClassInfo* info = GetClassInfoA();
     const THandlerThunk handler = info ? info->GetEventHandler(event ? event->event_code : code) : nullptr;
-    return handler ? handler(*this, {.m_pEvent = event}) : EventNotHandled;
+    return handler ? handler(*this, {.m_pEvent = event}) : THandlerResult::NotHandled;
 }
 
 int CObjWithProps::PerfomBroadCast(THandlerThunk, CObjWithProps*)
@@ -75,17 +75,17 @@ int CObjWithProps::PerfomBroadCast(THandlerThunk, CObjWithProps*)
     return 0;
 }
 
-int CObjWithProps::ThisObjectCreated(CBaseEvent*)
+THandlerResult CObjWithProps::ThisObjectCreated(CBaseEvent*)
 {
-    return CallHandler(EV_THIS_CREATED).value_or(0);
+    return CallHandler(EV_THIS_CREATED).value_or(THandlerResult::Handled);
 }
 
-int CObjWithProps::ThisObjectDestroying(CBaseEvent*)
+THandlerResult CObjWithProps::ThisObjectDestroying(CBaseEvent*)
 {
-    return 0;
+    return THandlerResult::Handled;
 }
 
-std::optional<int> CObjWithProps::CallBoundHandler(TEventCode code, const THandlerArgs& args) const
+std::optional<THandlerResult> CObjWithProps::CallBoundHandler(TEventCode code, const THandlerArgs& args) const
 {
     const TExternalEventHandler* bound = m_ExternalHandlers.GetHandlerInfo(code);
     if (!bound)

@@ -11,11 +11,11 @@ class CGadget : public CObjWithProps
 {
     REFLECTED_CLASS(CGadget, CObjWithProps);
 
-    int OnClick(CMouseEvent* event) { return event->coords.x; }
-    int OnKey(const CKeyboardEvent* event) { return static_cast<int>(event->key); }
+    THandlerResult OnClick(CMouseEvent* event) { return THandlerResult(event->coords.x); }
+    THandlerResult OnKey(const CKeyboardEvent* event) { return THandlerResult(event->key); }
     void OnFocus(CGadget* gadget) { focused = gadget; }
     void OnAny() {}
-    int OnResult(int result) { return result; }
+    THandlerResult OnResult(int result) { return THandlerResult(result); }
 
     TPoint2D pos;
     TStdAlign align;
@@ -105,7 +105,7 @@ TEST_F(Registration, AnEventIsOfferedUnderTheNameAndDeclarationOfItsCode)
     CMouseEvent down;
     down.event_code = EV_THIS_CONTROL_MOUSE_DOWN;
     down.coords = {7, 0};
-    EXPECT_EQ(gadget.FastProcessEvent(&down, EV_NONE, {}), 7);
+    EXPECT_EQ(gadget.FastProcessEvent(&down, EV_NONE, {}), THandlerResult(7));
 }
 
 TEST_F(Registration, ABoundHandlerIsGivenWhatItsCodeCarries)
@@ -114,10 +114,10 @@ TEST_F(Registration, ABoundHandlerIsGivenWhatItsCodeCarries)
     CGadget receiver;
     source.Bind<EV_OBJECT_DESTROYING, &CGadget::OnFocus>(&receiver, "OnAnyObjectDestroying");
     source.Bind<EV_THIS_CONTROL_MOUSE_CLICK, &CGadget::OnClick>(&receiver);
-    EXPECT_EQ(source.CallHandler(EV_OBJECT_DESTROYING, &source), 0);
+    EXPECT_EQ(source.CallHandler(EV_OBJECT_DESTROYING, &source), THandlerResult::Handled);
     EXPECT_EQ(receiver.focused, &source);
 
     CMouseEvent click;
     click.coords = {12, 0};
-    EXPECT_EQ(source.CallHandler(EV_THIS_CONTROL_MOUSE_CLICK, &click), 12);
+    EXPECT_EQ(source.CallHandler(EV_THIS_CONTROL_MOUSE_CLICK, &click), THandlerResult(12));
 }
