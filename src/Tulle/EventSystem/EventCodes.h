@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Tulle/PropSystem/TypeName.h"
+
 #include <cstdint>
 
 /// What an event tells. The `EV_THIS_` events go to the control concerned, the `EV_SOME_` ones to its ancestors.
@@ -62,5 +64,17 @@ enum TEventCode : int32_t
     EV_LEVEL_LOADED = 79,
 };
 
-/// What a handler, or a delivery, returns for an event that it left alone; any other value means "handled".
-constexpr int EventNotHandled = -1;
+TYPE_NAME(TEventCode, "TEventCode");
+
+/// What a handler, or a delivery, gives: `NotHandled` for an event that it left alone; anything else means that it was
+/// handled, mostly `Handled`, or a value that the sender reads.
+enum class THandlerResult : int32_t
+{
+    NotHandled = -1,
+    Handled = 0,
+};
+
+constexpr bool IsHandled(THandlerResult result)
+{
+    return result != THandlerResult::NotHandled;
+}

@@ -51,3 +51,5 @@ class CKeyboardEvent : public CBaseEvent
     uint32_t key = 0;
     uint32_t shift = 0;
 };
+
+TYPE_NAME(TProcessEventFlags, "TProcessEventFlags");

@@ -57,7 +57,7 @@ private:
     }
 };
 
-using THandlerThunk = int (*)(CObjWithProps& receiver, const THandlerArgs& args);
+using THandlerThunk = THandlerResult (*)(CObjWithProps& receiver, const THandlerArgs& args);
 
 /// Calls a function that returns a code, or nothing for success.
 template <class Call>
@@ -72,22 +72,32 @@ int ResultOrZero(Call call)
         return call();
 }
 
+/// A handler gives a `THandlerResult`, or nothing when it always handles what it is given.
 template <class Class, class... Params, class Method>
-int CallWithArgs(Method method, CObjWithProps& receiver, const THandlerArgs& args)
+THandlerResult CallWithArgs(Method method, CObjWithProps& receiver, const THandlerArgs& args)
 {
     if (!(args.Suits<Params>() && ...))
-        return EventNotHandled;
-    return ResultOrZero([&] { return (static_cast<Class&>(receiver).*method)(args.Get<Params>()...); });
+        return THandlerResult::NotHandled;
+    auto& object = static_cast<Class&>(receiver);
+    using Result = decltype((object.*method)(args.Get<Params>()...));
+    static_assert(std::is_void_v<Result> || std::is_same_v<Result, THandlerResult>, "a handler gives a THandlerResult");
+    if constexpr (std::is_void_v<Result>)
+    {
+        (object.*method)(args.Get<Params>()...);
+        return THandlerResult::Handled;
+    }
+    else
+        return (object.*method)(args.Get<Params>()...);
 }
 
 template <class Class, class Result, class... Params>
-int CallHandlerMethod(Result (Class::*method)(Params...), CObjWithProps& receiver, const THandlerArgs& args)
+THandlerResult CallHandlerMethod(Result (Class::*method)(Params...), CObjWithProps& receiver, const THandlerArgs& args)
 {
     return CallWithArgs<Class, Params...>(method, receiver, args);
 }
 
 template <class Class, class Result, class... Params>
-int CallHandlerMethod(Result (Class::*method)(Params...) const, CObjWithProps& receiver, const THandlerArgs& args)
+THandlerResult CallHandlerMethod(Result (Class::*method)(Params...) const, CObjWithProps& receiver, const THandlerArgs& args)
 {
     return CallWithArgs<Class, Params...>(method, receiver, args);
 }
@@ -100,7 +110,7 @@ constexpr bool IsMethodOf(Function Class::*)
 
 /// A `THandlerThunk`. The receiver must be of the method's class.
 template <auto Method>
-int HandlerThunk(CObjWithProps& receiver, const THandlerArgs& args)
+THandlerResult HandlerThunk(CObjWithProps& receiver, const THandlerArgs& args)
 {
     return CallHandlerMethod(Method, receiver, args);
 }

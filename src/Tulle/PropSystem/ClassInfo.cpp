@@ -160,10 +160,10 @@ THandlerThunk CClassInfo::GetEventHandler(TEventCode code) const
     return code >= 0 && code < std::ssize(m_Handlers) ? m_Handlers[code] : nullptr;
 }
 
-int CClassInfo::HandleEvent(CObjWithProps* object, CBaseEvent* event) const
+THandlerResult CClassInfo::HandleEvent(CObjWithProps* object, CBaseEvent* event) const
 {
     if (!object || !event || !IsClass(CObjWithProps::ClassName))
-        return EventNotHandled;
+        return THandlerResult::NotHandled;
     return object->FastProcessEvent(event, EV_NONE, EProcessEvent::InterruptIfHandled);
 }
 

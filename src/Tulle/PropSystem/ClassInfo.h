@@ -104,7 +104,7 @@ public:
 
     void RegisterHandler(TEventCode code, THandlerThunk handler);
     THandlerThunk GetEventHandler(TEventCode code) const;
-    int HandleEvent(CObjWithProps* object, CBaseEvent* event) const;
+    THandlerResult HandleEvent(CObjWithProps* object, CBaseEvent* event) const;
     /// The first bindable event with that handler name, here or in an ancestor.
     const TExternalEventHandlerRec* FindHandlerInfo(const char* handlerName) const;
 

@@ -4,14 +4,14 @@
 
 void TPoint2D::Register()
 {
-    RegisterStruct<TPoint2D>("TPoint2D").Property<&TPoint2D::x>("x", "int").Property<&TPoint2D::y>("y", "int");
+    RegisterStruct<TPoint2D>().Property<&TPoint2D::x>("x").Property<&TPoint2D::y>("y");
 }
 
 void TRect2D::Register()
 {
-    RegisterStruct<TRect2D>("TRect2D")
-        .Property<&TRect2D::right>("right", "int")
-        .Property<&TRect2D::left>("left", "int")
-        .Property<&TRect2D::bottom>("bottom", "int")
-        .Property<&TRect2D::top>("top", "int");
+    RegisterStruct<TRect2D>()
+        .Property<&TRect2D::right>("right")
+        .Property<&TRect2D::left>("left")
+        .Property<&TRect2D::bottom>("bottom")
+        .Property<&TRect2D::top>("top");
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Tulle/PropSystem/TypeName.h"
+
 #include <algorithm>
 
 /// A point, or a pair of extents, in pixels.
@@ -88,3 +90,6 @@ struct TRect2D
 
     friend constexpr bool operator==(const TRect2D&, const TRect2D&) = default;
 };
+
+TYPE_NAME(TPoint2D, "TPoint2D");
+TYPE_NAME(TRect2D, "TRect2D");

@@ -11,12 +11,11 @@ void CObjWithProps::Register()
     RegisterInteger<HOBJ>("HOBJ");
     RegisterClass<CObjWithProps>()
         .Property<&Self::m_ID>("id", "HOBJ")
-        .Property<&Self::m_ObjectIDs, &Self::SetObjectIDs>("ids", "XStr")
-        .Event(NAMED_EVENT(EV_THIS_CREATED), "OnCreated", DefaultPrototype)
-        .Event(NAMED_EVENT(EV_OBJECT_DESTROYING), "OnAnyObjectDestroying",
-               {"void %s( CObjWithProps * pObj )", "PFN_EVENT_OBJECT_DESTROYING"})
-        .Handler<&Self::ThisObjectCreated>(EV_THIS_CREATED)
-        .Handler<&Self::ThisObjectDestroying>(EV_THIS_DESTROYING);
+        .Property<&Self::m_ObjectIDs, &Self::SetObjectIDs>("ids")
+        .Event<EV_THIS_CREATED>("OnCreated")
+        .Event<EV_OBJECT_DESTROYING>("OnAnyObjectDestroying")
+        .Handler<EV_THIS_CREATED, &Self::ThisObjectCreated>()
+        .Handler<EV_THIS_DESTROYING, &Self::ThisObjectDestroying>();
 }
 
 CObjWithProps::CObjWithProps() : m_pLife(std::allocate_shared<char>(TTaggedAllocator<char, EMemoryTag::Toolkit>())) {}
@@ -64,11 +63,11 @@ void CObjWithProps::GetClassNameA(XStr& name) const
     name = info ? info->GetName().c_str() : "";
 }
 
-int CObjWithProps::FastProcessEvent(CBaseEvent* event, TEventCode code, TProcessEventFlags)
+THandlerResult CObjWithProps::FastProcessEvent(CBaseEvent* event, TEventCode code, TProcessEventFlags)
 {
     const CClassInfo* info = GetClassInfoA();
     const THandlerThunk handler = info ? info->GetEventHandler(event ? event->event_code : code) : nullptr;
-    return handler ? handler(*this, {.m_pEvent = event}) : EventNotHandled;
+    return handler ? handler(*this, {.m_pEvent = event}) : THandlerResult::NotHandled;
 }
 
 int CObjWithProps::PerfomBroadCast(THandlerThunk, CObjWithProps*)
@@ -76,17 +75,17 @@ int CObjWithProps::PerfomBroadCast(THandlerThunk, CObjWithProps*)
     return 0;
 }
 
-int CObjWithProps::ThisObjectCreated(CBaseEvent*)
+THandlerResult CObjWithProps::ThisObjectCreated(CBaseEvent*)
 {
-    return CallHandler(EV_THIS_CREATED).value_or(0);
+    return CallHandler(EV_THIS_CREATED).value_or(THandlerResult::Handled);
 }
 
-int CObjWithProps::ThisObjectDestroying(CBaseEvent*)
+THandlerResult CObjWithProps::ThisObjectDestroying(CBaseEvent*)
 {
-    return 0;
+    return THandlerResult::Handled;
 }
 
-std::optional<int> CObjWithProps::CallBoundHandler(TEventCode code, const THandlerArgs& args) const
+std::optional<THandlerResult> CObjWithProps::CallBoundHandler(TEventCode code, const THandlerArgs& args) const
 {
     const TExternalEventHandler* bound = m_ExternalHandlers.GetHandlerInfo(code);
     if (!bound)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Tulle/EventSystem/EventTable.h"
 #include "Tulle/EventSystem/Events.h"
 #include "Tulle/EventSystem/Handlers.h"
 #include "Tulle/GUIShared/Str.h"
@@ -49,25 +50,27 @@ class CObjWithProps : public CReflected
     // Events. A handler may destroy any object, its own and this one included: keep a `TWeakRef` to go on afterwards.
 
     /// Runs the class's handler for the event's code, or for `code` when there is no event.
-    virtual int FastProcessEvent(CBaseEvent* event, TEventCode code, TProcessEventFlags flags);
+    virtual THandlerResult FastProcessEvent(CBaseEvent* event, TEventCode code, TProcessEventFlags flags);
     /// A control calls the handler on `receiver` with each of its descendants.
     virtual int PerfomBroadCast(THandlerThunk handler, CObjWithProps* receiver);
-    virtual int ThisObjectCreated(CBaseEvent* event);
-    virtual int ThisObjectDestroying(CBaseEvent* event);
+    virtual THandlerResult ThisObjectCreated(CBaseEvent* event);
+    virtual THandlerResult ThisObjectDestroying(CBaseEvent* event);
 
     /// Has a method of `receiver` called on this object's event, for as long as the receiver lives:
-    /// `button->Bind<&CMyForm::OnOk>(EV_THIS_CONTROL_MOUSE_CLICK, this, "OnOk")`. The name is not copied.
-    template <auto Method, class Receiver>
-    void Bind(TEventCode code, Receiver* receiver, const char* name = nullptr)
+    /// `button->Bind<EV_THIS_CONTROL_MOUSE_CLICK, &CMyForm::OnOk>(this, "OnOk")`. The method takes what the event's
+    /// shape gives (`EventTable.h`). The name is not copied.
+    template <TEventCode Code, auto Method, class Receiver>
+    void Bind(Receiver* receiver, const char* name = nullptr)
     {
         static_assert(IsMethodOf<Receiver>(Method), "the handler is not the receiver's");
-        m_ExternalHandlers.RegisterHandler(code, receiver, HandlerThunk<Method>, name);
+        static_assert(BindsTo<Code>(Method), "the handler wants what the event does not give");
+        m_ExternalHandlers.RegisterHandler(Code, receiver, HandlerThunk<Method>, name);
     }
 
     /// Calls the handler that is bound for the code with an object, an event or a number, or several of them.
     /// Gives nothing when there is none.
     template <class... Args>
-    std::optional<int> CallHandler(TEventCode code, Args... args)
+    std::optional<THandlerResult> CallHandler(TEventCode code, Args... args)
     {
         THandlerArgs packed;
         (packed.Put(args), ...);
@@ -124,7 +127,7 @@ protected:
     void* GetPropVarPtr(const TPropertyInfoRec& record, std::string_view prefix, void* base) const;
 
 private:
-    std::optional<int> CallBoundHandler(TEventCode code, const THandlerArgs& args) const;
+    std::optional<THandlerResult> CallBoundHandler(TEventCode code, const THandlerArgs& args) const;
     const CClassInfo* RequireClassInfo() const;
     const TPropertyInfoRec* RequireProperty(std::string_view name, const char* caller, const char* operation) const;
     void* GetHolder(const TPropertyInfoRec& record);

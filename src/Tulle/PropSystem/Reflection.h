@@ -1,22 +1,27 @@
 #pragma once
 
-// How a class describes itself. Its declaration opens with `REFLECTED_CLASS(CImageButton, CButton);`, and then:
+// How a class describes itself. Its declaration opens with `REFLECTED_CLASS(CImageButton, CButton);`, a header names
+// its own types beside them (`TYPE_NAME(TLook, "TLook")`), and then:
 //
 //     void CImageButton::Register()
 //     {
-//         RegisterEnum<ELook>("TLook", {{"flat", ELook::Flat}, {"raised", ELook::Raised}});
+//         RegisterEnum<TLook>({{"flat", TLook::Flat}, {"raised", TLook::Raised}});
 //         RegisterClass<CImageButton>(Palette::Additional, ClassFlag::Control)
-//             .Property<&Self::look, &Self::SetLook>("look", "TLook")
-//             .Property<&Self::im_default>("im_default", "CImage*")
-//             .Property<&Self::title, &Self::SetTitle>("title", "XStr", EProperty::NotInTree)
-//             .Event(NAMED_EVENT(EV_THIS_CONTROL_MOUSE_CLICK), "OnMouseClick", MousePrototype)
-//             .Handler<&Self::ThisControlMouseClick>(EV_THIS_CONTROL_MOUSE_CLICK);
+//             .Property<&Self::look, &Self::SetLook>("look")
+//             .Property<&Self::im_default>("im_default")
+//             .Property<&Self::title, &Self::SetTitle>("title", EProperty::NotInTree)
+//             .Property<&Self::tint>("tint", "TColor32")
+//             .Event<EV_THIS_CONTROL_MOUSE_CLICK>("OnMouseClick")
+//             .Handler<EV_THIS_CONTROL_MOUSE_CLICK, &Self::ThisControlMouseClick>();
 //     }
 //
+// A type text is given only where the field's C++ type does not name the registered type (`TColor32` is a `uint32_t`).
 // Start-up calls each `Register` in turn, parents first. Types are found by name when they are used, so a property
 // may name one that comes later. Without a registry nothing is registered.
 
+#include "Tulle/EventSystem/EventTable.h"
 #include "Tulle/PropSystem/ClassInfo.h"
+#include "Tulle/PropSystem/TypeName.h"
 #include "Tulle/PropSystem/Types/VariableType.h"
 
 #include <functional>
@@ -41,14 +46,6 @@ constexpr uint32_t Control = 0x2;
 constexpr uint32_t Special = 0x4;
 constexpr uint32_t Internal = 0x8;
 } // namespace ClassFlag
-
-struct TNamedEvent
-{
-    TEventCode m_nCode;
-    const char* m_pName;
-};
-
-#define NAMED_EVENT(code) (TNamedEvent{code, #code})
 
 /// Whether a structure's registration reports a name in use first. A later type hides an earlier one either way.
 enum class ETypeName
@@ -192,25 +189,61 @@ public:
         return *this;
     }
 
-    /// Offers an event to the form editor.
-    TClassBuilder& Event(TNamedEvent event, const char* handlerName, THandlerPrototype prototype)
+    template <auto Member, auto Reader>
+    TClassBuilder& ScriptedProperty(const char* name, TPropertyFlags flags = {})
+    {
+        return ScriptedProperty<Member, Reader>(name, TypeTextOf<FieldType<Member>>().c_str(), flags);
+    }
+
+    /// The same for a field whose C++ type names its registered type (`TypeName.h`).
+    template <auto Member, auto Setter = nullptr>
+    TClassBuilder& Property(const char* name, TPropertyFlags flags = {})
+    {
+        return Property<Member, Setter>(name, TypeTextOf<FieldType<Member>>().c_str(), flags);
+    }
+
+    /// Offers an event to the form editor under a handler name, declared as the code's shape says or as given.
+    template <TEventCode Code>
+    TClassBuilder& Event(const char* handlerName)
+    {
+        using Shape = typename TEventInfo<Code>::Shape;
+        static_assert(!std::is_same_v<Shape, shape::Unbound>, "nothing can be bound to the event");
+        return Event<Code>(handlerName, Shape::Prototype);
+    }
+
+    template <TEventCode Code>
+    TClassBuilder& Event(const char* handlerName, const THandlerPrototype& prototype)
     {
         if (m_pInfo)
-            m_pInfo->m_HandlersInfo.push_back({prototype, event.m_nCode, event.m_pName, handlerName});
+            m_pInfo->m_HandlersInfo.push_back({prototype, Code, TEventInfo<Code>::Name, handlerName});
         return *this;
     }
 
-    /// Lets the class, and those derived from it, answer an event.
-    template <auto Method>
-    TClassBuilder& Handler(TEventCode code)
+    /// Lets the class, and those derived from it, answer an event with a method that takes the code's event.
+    template <TEventCode Code, auto Method>
+    TClassBuilder& Handler()
     {
         static_assert(IsMethodOf<T>(Method), "the handler is not the class's");
+        static_assert(HandlesEvent<Code>(Method), "the handler wants what the event does not carry");
         if (m_pInfo)
-            m_pInfo->RegisterHandler(code, HandlerThunk<Method>);
+            m_pInfo->RegisterHandler(Code, HandlerThunk<Method>);
         return *this;
     }
 
 private:
+    /// The registered name of a field's value type, with a "*" for each pointer or owner on the way to it.
+    template <class Field>
+    static XStr TypeTextOf()
+    {
+        using Access = reflection::TField<Field>;
+        constexpr const char* name = TypeName<typename Access::Value>;
+        static_assert(name, "the field's C++ type names no registered type: give the type text");
+        XStr text = name;
+        for (int level = 0; level < Access::PtrLevel; ++level)
+            text.Add('*');
+        return text;
+    }
+
     template <auto Member>
     using FieldType = std::remove_reference_t<std::invoke_result_t<decltype(Member), T&>>;
 
@@ -292,6 +325,28 @@ TClassBuilder<T> RegisterClass(const char* category = Palette::None, uint32_t fl
         info->m_dwClassFlags = flags;
     }
     return TClassBuilder<T>(info);
+}
+
+/// These take the type's name from `TypeName`.
+template <class T>
+TClassBuilder<T> RegisterStruct()
+{
+    static_assert(TypeName<T>, "the structure has no TYPE_NAME");
+    return TClassBuilder<T>(reflection::AddStruct(TypeName<T>, sizeof(T)));
+}
+
+template <class E>
+void RegisterEnum(std::initializer_list<reflection::TMember<E>> members)
+{
+    static_assert(TypeName<E>, "the enumeration has no TYPE_NAME");
+    reflection::AddNamedValues(EBaseKind::Enum, TypeName<E>, members);
+}
+
+template <class E>
+void RegisterSet(std::initializer_list<reflection::TMember<E>> members)
+{
+    static_assert(TypeName<TFlags<E>>, "the set has no TYPE_NAME");
+    reflection::AddNamedValues(EBaseKind::Set, TypeName<TFlags<E>>, members);
 }
 
 /// A structure needs nothing in its declaration.

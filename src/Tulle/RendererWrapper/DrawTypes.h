@@ -88,3 +88,8 @@ constexpr TDrawBorderFlags SwapTopBottom = 0x100;
 constexpr TDrawBorderFlags SwapLeftRight = 0x200;
 constexpr int StepShift = 24;
 } // namespace BorderFlag
+
+TYPE_NAME(TScale2D, "TScale2D");
+TYPE_NAME(TAlign, "TAlign");
+TYPE_NAME(TStdAlignFlags, "TStdAlignFlags");
+TYPE_NAME(TStdAlign, "TStdAlign");

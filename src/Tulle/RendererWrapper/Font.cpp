@@ -28,11 +28,11 @@ TSize2Df CxFont::GetCharSize(int code) const
 
 void CTulleFont::Register()
 {
-    RegisterStruct<CTulleFont>("CTulleFont")
-        .Property<&CTulleFont::font_height>("font_height", "int")
-        .Property<&CTulleFont::font_scale>("font_scale", "TScale2D")
+    RegisterStruct<CTulleFont>()
+        .Property<&CTulleFont::font_height>("font_height")
+        .Property<&CTulleFont::font_scale>("font_scale")
         .Property<&CTulleFont::color>("color", "TColor32")
-        .Property<&CTulleFont::name, &CTulleFont::SetFontName>("name", "XStr");
+        .Property<&CTulleFont::name, &CTulleFont::SetFontName>("name");
 }
 
 void CTulleFont::Init()

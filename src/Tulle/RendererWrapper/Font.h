@@ -65,3 +65,6 @@ struct TTextInfo
     XStr text;
     CTulleFont font;
 };
+
+TYPE_NAME(CTulleFont, "CTulleFont");
+TYPE_NAME(TTextInfo, "TTextInfo");

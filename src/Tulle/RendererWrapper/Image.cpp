@@ -6,14 +6,14 @@
 
 void CImage::Register()
 {
-    RegisterStruct<CImage>("CImage")
-        .Property<&CImage::size>("size", "TPoint2D")
-        .Property<&CImage::hot_spot>("hot_spot", "TPoint2D")
-        .Property<&CImage::align>("align", "TStdAlign")
+    RegisterStruct<CImage>()
+        .Property<&CImage::size>("size")
+        .Property<&CImage::hot_spot>("hot_spot")
+        .Property<&CImage::align>("align")
         .Property<&CImage::color>("color", "TColor32")
-        .Property<&CImage::angle>("angle", "float")
+        .Property<&CImage::angle>("angle")
         .Property<&CImage::file_name, &CImage::LoadFromFile>("file_name", "CImageFileName");
-    RegisterEnum<TImageListImageID>("TImageListImageID", {{"invalid", InvalidImageID},
+    RegisterEnum<TImageListImageID>({{"invalid", InvalidImageID},
                                                           {"sys_bt_close", SysButtonCloseImage},
                                                           {"sys_bt_minimize", SysButtonMinimizeImage},
                                                           {"sys_bt_maximize", SysButtonMaximizeImage},

@@ -61,3 +61,6 @@ protected:
     virtual void LoadImageA() {}
     virtual void UnLoadImage() {}
 };
+
+TYPE_NAME(CImage, "CImage");
+TYPE_NAME(TImageListImageID, "TImageListImageID");

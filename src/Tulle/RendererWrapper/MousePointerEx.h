@@ -99,3 +99,5 @@ private:
     bool m_bVisibleLo = false;
     bool m_bClipToDeskTop = false;
 };
+
+TYPE_NAME(TMousePointerID, "TMousePointerID");

@@ -11,7 +11,7 @@ namespace
 
 void RegisterDrawingTypes()
 {
-    RegisterEnum<TAlign>("TAlign", {{"none", TAlign::None},
+    RegisterEnum<TAlign>({{"none", TAlign::None},
                                     {"top", TAlign::Top},
                                     {"left", TAlign::Left},
                                     {"bottom", TAlign::Bottom},
@@ -19,26 +19,26 @@ void RegisterDrawingTypes()
                                     {"client", TAlign::Client},
                                     {"center", TAlign::Center},
                                     {"absolute_center", TAlign::AbsoluteCenter}});
-    RegisterStruct<TScale2D>("TScale2D").Property<&TScale2D::x>("x", "float").Property<&TScale2D::y>("y", "float");
-    RegisterSet<EStdAlign>("TStdAlignFlags", {{"keep_aspect", EStdAlign::KeepAspect},
+    RegisterStruct<TScale2D>().Property<&TScale2D::x>("x").Property<&TScale2D::y>("y");
+    RegisterSet<EStdAlign>({{"keep_aspect", EStdAlign::KeepAspect},
                                               {"scale_if_larger", EStdAlign::ScaleIfLarger},
                                               {"scale_if_smaller", EStdAlign::ScaleIfSmaller}});
-    RegisterStruct<TStdAlign>("TStdAlign")
-        .Property<&TStdAlign::horz>("horz", "TAlign")
-        .Property<&TStdAlign::vert>("vert", "TAlign")
-        .Property<&TStdAlign::flags>("flags", "TStdAlignFlags");
+    RegisterStruct<TStdAlign>()
+        .Property<&TStdAlign::horz>("horz")
+        .Property<&TStdAlign::vert>("vert")
+        .Property<&TStdAlign::flags>("flags");
     RegisterInteger<TDrawBorderFlags>("TDrawBorderFlags");
 }
 
 void RegisterInputTypes()
 {
-    RegisterSet<EProcessEvent>("TProcessEventFlags", {{"dont_remove", EProcessEvent::DontRemove},
+    RegisterSet<EProcessEvent>({{"dont_remove", EProcessEvent::DontRemove},
                                                       {"send_to_parent", EProcessEvent::SendToParent},
                                                       {"interrupt_if_handled", EProcessEvent::InterruptIfHandled},
                                                       {"send_to_childs", EProcessEvent::SendToChilds},
                                                       {"send_to_forms_only", EProcessEvent::SendToFormsOnly},
                                                       {"unsafe_sender", EProcessEvent::UnsafeSender}});
-    RegisterEnum<TMousePointerID>("TMousePointerID", {{"none", TMousePointerID::None},
+    RegisterEnum<TMousePointerID>({{"none", TMousePointerID::None},
                                                       {"def_arrow", TMousePointerID::DefArrow},
                                                       {"hor_size", TMousePointerID::HorSize},
                                                       {"vert_size", TMousePointerID::VertSize},

@@ -4,6 +4,9 @@
 
 #include "Tulle/PropSystem/Types/StringTypes.h"
 #include "shared/templates/StaticString.h"
+#include "shared/xmath/BBox.h"
+#include "shared/xmath/Euler.h"
+#include "shared/xmath/Vec3.h"
 
 using XString = CStaticString<128>;
 
@@ -13,3 +16,8 @@ struct CXStringVariableType : TStringVariableType<XString, EMemoryTag::General>
 };
 
 void RegisterMathTypes();
+
+TYPE_NAME(XString, "XString");
+TYPE_NAME(XVec3, "XVec3");
+TYPE_NAME(XEuler, "XEuler");
+TYPE_NAME(XBBox, "XBBox");

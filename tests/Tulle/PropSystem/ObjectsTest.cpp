@@ -16,8 +16,8 @@ class CWidget : public CObjWithProps
 {
     REFLECTED_CLASS(CWidget, CObjWithProps);
 
-    virtual int OnKey(CKeyboardEvent* event) { return static_cast<int>(event->key); }
-    int OnDialog(const CWidget* dialog, int result) const { return dialog->pos.x + result; }
+    virtual THandlerResult OnKey(CKeyboardEvent* event) { return THandlerResult(event->key); }
+    THandlerResult OnDialog(const CWidget* dialog, int result) const { return THandlerResult(dialog->pos.x + result); }
     void Close() { delete this; }
 
     TPoint2D pos;
@@ -36,7 +36,7 @@ class CFancyWidget : public CPadding, public CWidget
 {
     REFLECTED_CLASS(CFancyWidget, CWidget);
 
-    int OnKey(CKeyboardEvent* event) override { return 2 * CWidget::OnKey(event); }
+    THandlerResult OnKey(CKeyboardEvent* event) override { return THandlerResult(2 * int(CWidget::OnKey(event))); }
 
     std::unique_ptr<CImage> image = std::make_unique<CImage>();
     TWeakRef<CFancyWidget> buddy;
@@ -263,13 +263,13 @@ TEST_F(Objects, ClassHandlersAreInheritedAndVirtual)
     event.event_code = EV_THIS_CONTROL_KEY_DOWN;
     event.key = 21;
     const CClassInfo& info = *widget.GetClassInfoA();
-    EXPECT_EQ(info.HandleEvent(&widget, &event), 42);
+    EXPECT_EQ(info.HandleEvent(&widget, &event), THandlerResult(42));
     event.event_code = EV_LEVEL_LOADED;
-    EXPECT_EQ(info.HandleEvent(&widget, &event), EventNotHandled);
+    EXPECT_EQ(info.HandleEvent(&widget, &event), THandlerResult::NotHandled);
 
     CMouseEvent impostor;
     impostor.event_code = EV_THIS_CONTROL_KEY_DOWN;
-    EXPECT_EQ(info.HandleEvent(&widget, &impostor), EventNotHandled);
+    EXPECT_EQ(info.HandleEvent(&widget, &impostor), THandlerResult::NotHandled);
     EXPECT_STREQ(info.FindHandlerInfo("OnCreated")->m_pEventName, "EV_THIS_CREATED");
 }
 
@@ -279,14 +279,14 @@ TEST_F(Objects, AHandlerMayDestroyItsReceiverAndItsSource)
     widget.pos.x = 30;
     widget.Bind<&CWidget::OnDialog>(EV_VALUE_CHANGED, receiver);
     widget.Bind<&CWidget::Close>(EV_THIS_CREATED, receiver, "OnCreated");
-    EXPECT_EQ(widget.CallHandler(EV_VALUE_CHANGED, &widget, 3), 33);
-    EXPECT_EQ(widget.FastProcessEvent(nullptr, EV_THIS_CREATED, {}), 0);
+    EXPECT_EQ(widget.CallHandler(EV_VALUE_CHANGED, &widget, 3), THandlerResult(33));
+    EXPECT_EQ(widget.FastProcessEvent(nullptr, EV_THIS_CREATED, {}), THandlerResult::Handled);
     EXPECT_EQ(widget.CallHandler(EV_VALUE_CHANGED, &widget, 3), std::nullopt);
     EXPECT_EQ(widget.CallHandler(EV_THIS_CREATED), std::nullopt);
 
     const TWeakRef<CWidget> doomed = new CWidget;
     doomed->Bind<&CWidget::Close>(EV_THIS_CREATED, doomed.Get());
-    EXPECT_EQ(doomed->FastProcessEvent(nullptr, EV_THIS_CREATED, {}), 0);
+    EXPECT_EQ(doomed->FastProcessEvent(nullptr, EV_THIS_CREATED, {}), THandlerResult::Handled);
     EXPECT_FALSE(doomed);
 }
 

@@ -1,0 +1,136 @@
+#pragma once
+
+// What each event code carries. A class handler is given the event, of the class that its code names; a handler bound
+// on an instance is given the arguments of the code's shape, whose declaration the form editor writes for it. A code
+// that is not listed here cannot be handled or bound, and a handler that wants what its code does not carry does not
+// compile.
+
+#include "Tulle/EventSystem/EventCodes.h"
+#include "Tulle/EventSystem/Handlers.h"
+
+#include <type_traits>
+
+class CBaseControl;
+class CBaseEvent;
+class CKeyboardEvent;
+class CMouseEvent;
+class CObjWithProps;
+
+/// How a bound handler is declared, and what it is given: pointers to objects or events, and numbers.
+template <const THandlerPrototype& Declaration, class... Given>
+struct THandlerShape
+{
+    static constexpr const THandlerPrototype& Prototype = Declaration;
+
+private:
+    template <class T>
+    static constexpr bool IsNumber = std::is_integral_v<T> || std::is_enum_v<T>;
+
+    template <class Param, class From>
+    static constexpr bool TakesFrom = [] {
+        if constexpr (std::is_pointer_v<Param> && std::is_pointer_v<From>)
+        {
+            using P = std::remove_cv_t<std::remove_pointer_t<Param>>;
+            using F = std::remove_cv_t<std::remove_pointer_t<From>>;
+            return std::is_base_of_v<P, F> || std::is_base_of_v<F, P>;
+        }
+        else
+            return IsNumber<Param> && IsNumber<From>;
+    }();
+
+public:
+    /// Whether a handler parameter can be filled: a pointer to a class that is related to a pointer given, or a number
+    /// when one is given.
+    template <class Param>
+    static constexpr bool Fills = (TakesFrom<Param, Given> || ...);
+};
+
+inline constexpr THandlerPrototype ObjectPrototype{"void %s( CObjWithProps * pObj )", "PFN_EVENT_OBJECT_DESTROYING"};
+inline constexpr THandlerPrototype MenuItemPrototype{"int %s( CMouseEvent * pMouseEvent )", "PFN_MOUSE_EVENT"};
+
+namespace shape
+{
+using None = THandlerShape<DefaultPrototype>;
+using Object = THandlerShape<ObjectPrototype, CObjWithProps*>;
+using Control = THandlerShape<ControlPrototype, CBaseControl*>;
+using Mouse = THandlerShape<MousePrototype, CMouseEvent*>;
+using Keyboard = THandlerShape<KeyboardPrototype, CKeyboardEvent*>;
+using MenuItem = THandlerShape<MenuItemPrototype, CMouseEvent*>;
+/// Seen by class handlers only: nothing can be bound to it.
+struct Unbound
+{
+};
+} // namespace shape
+
+template <TEventCode Code>
+struct TEventInfo; // Only the codes below have one.
+
+#define EVENT_INFO(Code, EventClass, HandlerShape)                                                                     \
+    template <>                                                                                                        \
+    struct TEventInfo<Code>                                                                                            \
+    {                                                                                                                  \
+        static constexpr const char* Name = #Code;                                                                     \
+        using Event = EventClass;                                                                                      \
+        using Shape = HandlerShape;                                                                                    \
+    }
+
+EVENT_INFO(EV_THIS_CREATED, CBaseEvent, shape::None);
+EVENT_INFO(EV_THIS_DESTROYING, CBaseEvent, shape::Unbound);
+EVENT_INFO(EV_OBJECT_DESTROYING, CBaseEvent, shape::Object);
+EVENT_INFO(EV_THIS_CONTROL_GOT_FOCUS, CBaseEvent, shape::Control);
+EVENT_INFO(EV_THIS_CONTROL_LOST_FOCUS, CBaseEvent, shape::Control);
+EVENT_INFO(EV_THIS_CONTROL_MOUSE_CLICK, CMouseEvent, shape::Mouse);
+EVENT_INFO(EV_THIS_CONTROL_MOUSE_DBL_CLICK, CMouseEvent, shape::Mouse);
+EVENT_INFO(EV_THIS_CONTROL_MOUSE_DOWN, CMouseEvent, shape::Mouse);
+EVENT_INFO(EV_THIS_CONTROL_MOUSE_UP, CMouseEvent, shape::Mouse);
+EVENT_INFO(EV_THIS_CONTROL_MOUSE_MOVE, CMouseEvent, shape::Mouse);
+EVENT_INFO(EV_THIS_CONTROL_MOUSE_WHEEL, CMouseEvent, shape::Mouse);
+EVENT_INFO(EV_THIS_CONTROL_KEY_DOWN, CKeyboardEvent, shape::Keyboard);
+EVENT_INFO(EV_THIS_CONTROL_KEY_PRESS, CKeyboardEvent, shape::Keyboard);
+EVENT_INFO(EV_THIS_CONTROL_KEY_UP, CKeyboardEvent, shape::Keyboard);
+// An ancestor's view of its descendants' input: bound by code only, never offered to the form editor.
+EVENT_INFO(EV_SOME_CONTROL_MOUSE_CLICK, CMouseEvent, shape::Mouse);
+EVENT_INFO(EV_SOME_CONTROL_MOUSE_DBL_CLICK, CMouseEvent, shape::Mouse);
+EVENT_INFO(EV_SOME_CONTROL_MOUSE_DOWN, CMouseEvent, shape::Mouse);
+EVENT_INFO(EV_SOME_CONTROL_MOUSE_UP, CMouseEvent, shape::Mouse);
+EVENT_INFO(EV_SOME_CONTROL_MOUSE_MOVE, CMouseEvent, shape::Mouse);
+EVENT_INFO(EV_SOME_CONTROL_MOUSE_WHEEL, CMouseEvent, shape::Mouse);
+EVENT_INFO(EV_SOME_CONTROL_KEY_DOWN, CKeyboardEvent, shape::Keyboard);
+EVENT_INFO(EV_SOME_CONTROL_KEY_PRESS, CKeyboardEvent, shape::Keyboard);
+EVENT_INFO(EV_SOME_CONTROL_KEY_UP, CKeyboardEvent, shape::Keyboard);
+EVENT_INFO(EV_THIS_CONTROL_MOUSE_ENTER, CBaseEvent, shape::Unbound);
+EVENT_INFO(EV_THIS_CONTROL_MOUSE_LEAVE, CBaseEvent, shape::Unbound);
+EVENT_INFO(EV_CONTROL_HIDDEN, CBaseEvent, shape::Unbound);
+EVENT_INFO(EV_CONTROL_SHOWN, CBaseEvent, shape::Unbound);
+EVENT_INFO(EV_PARENT_CHANGED, CBaseEvent, shape::Unbound);
+EVENT_INFO(EV_RECREATE_IMAGES, CBaseEvent, shape::Unbound);
+EVENT_INFO(EV_SELECTED_IN_DESIGN_MODE, CBaseEvent, shape::Unbound);
+EVENT_INFO(EV_DESELECTED_IN_DESIGN_MODE, CBaseEvent, shape::Unbound);
+EVENT_INFO(EV_MENU_ITEM_CLICK, CMouseEvent, shape::MenuItem);
+
+#undef EVENT_INFO
+
+/// Whether a method can be bound to the code on an instance.
+template <TEventCode Code, class Class, class Result, class... Params>
+constexpr bool BindsTo(Result (Class::*)(Params...))
+{
+    using Shape = typename TEventInfo<Code>::Shape;
+    if constexpr (std::is_same_v<Shape, shape::Unbound>)
+        return false;
+    else
+        return (Shape::template Fills<Params> && ...);
+}
+
+template <TEventCode Code, class Class, class Result, class... Params>
+constexpr bool BindsTo(Result (Class::*)(Params...) const)
+{
+    return BindsTo<Code>(static_cast<Result (Class::*)(Params...)>(nullptr));
+}
+
+/// Whether a method can be a class's handler of the code: it takes at most the event, of the code's class.
+template <TEventCode Code, class Class, class Result, class... Params>
+constexpr bool HandlesEvent(Result (Class::*)(Params...))
+{
+    using Event = typename TEventInfo<Code>::Event*;
+    return sizeof...(Params) <= 1 && (THandlerShape<DefaultPrototype, Event>::template Fills<Params> && ...);
+}
