@@ -14,12 +14,12 @@ class CProbe : public CObjWithProps
 {
     REFLECTED_CLASS(CProbe, CObjWithProps);
 
-    int Note(const CBaseEvent* event, char who)
+    THandlerResult Note(const CBaseEvent* event, char who)
     {
         g_Log += Va("%c%d ", who, static_cast<int>(event->timer));
         return m_nResult;
     }
-    int OnClick(CBaseEvent* event)
+    THandlerResult OnClick(CBaseEvent* event)
     {
         if (m_bEcho)
             PostEcho(*event);
@@ -32,7 +32,7 @@ class CProbe : public CObjWithProps
         g_pEventsList->PostEvent(std::move(echo));
     }
 
-    int m_nResult = 0;
+    THandlerResult m_nResult = THandlerResult::Handled;
     bool m_bEcho = false;
 };
 
@@ -40,25 +40,25 @@ class CLoudProbe : public CProbe
 {
     REFLECTED_CLASS(CLoudProbe, CProbe);
 
-    int OnLoudClick(CBaseEvent* event) { return Note(event, 'l'); }
-    int OnLastClick(CBaseEvent* event)
+    THandlerResult OnLoudClick(CBaseEvent* event) { return Note(event, 'l'); }
+    THandlerResult OnLastClick(CBaseEvent* event)
     {
         Note(event, 'x');
         delete this;
-        return EventNotHandled;
+        return THandlerResult::NotHandled;
     }
 };
 
 void CProbe::Register()
 {
-    RegisterClass<CProbe>().Handler<&Self::OnClick>(EV_THIS_CONTROL_MOUSE_CLICK);
+    RegisterClass<CProbe>().Handler<EV_THIS_CONTROL_MOUSE_CLICK, &Self::OnClick>();
 }
 
 void CLoudProbe::Register()
 {
     RegisterClass<CLoudProbe>()
-        .Handler<&Self::OnLoudClick>(EV_THIS_CONTROL_MOUSE_CLICK)
-        .Handler<&Self::OnLastClick>(EV_THIS_CONTROL_KEY_UP);
+        .Handler<EV_THIS_CONTROL_MOUSE_CLICK, &Self::OnLoudClick>()
+        .Handler<EV_THIS_CONTROL_KEY_UP, &Self::OnLastClick>();
 }
 
 class EventsList : public ToolkitTest
@@ -135,7 +135,7 @@ TEST_F(EventsList, AnEventThatCannotBeDeliveredIsFreed)
         event->target = target;
         CBaseEvent* queued = event.get();
         Queue().PostEvent(std::move(event));
-        EXPECT_EQ(Queue().ProcessEvent(queued), EventNotHandled);
+        EXPECT_EQ(Queue().ProcessEvent(queued), THandlerResult::NotHandled);
         ExpectProblem(problem);
         EXPECT_EQ(Queue().Count(), 0);
     }
@@ -154,15 +154,15 @@ TEST_F(EventsList, AnEventThatCannotBeDeliveredIsFreed)
 TEST_F(EventsList, ASentEventReachesOnlyALiveTargetAndStaysTheSenders)
 {
     CBaseEvent click = *Click(4);
-    probe.m_nResult = 7;
-    EXPECT_EQ(Queue().SendEvent(click), 7);
+    probe.m_nResult = THandlerResult(7);
+    EXPECT_EQ(Queue().SendEvent(click), THandlerResult(7));
     EXPECT_EQ(g_Log, "p4 ");
 
     CProbe stranger;
     click.target = &stranger;
-    EXPECT_EQ(Queue().SendEvent(click), EventNotHandled);
+    EXPECT_EQ(Queue().SendEvent(click), THandlerResult::NotHandled);
     click.target = nullptr;
-    EXPECT_EQ(Queue().SendEvent(click), EventNotHandled);
+    EXPECT_EQ(Queue().SendEvent(click), THandlerResult::NotHandled);
     EXPECT_EQ(g_Log, "p4 ");
     EXPECT_EQ(Queue().Count(), 0);
 }
@@ -173,17 +173,17 @@ TEST_F(EventsList, AFastSendWalksTheClassesUpUntilOneTakesIt)
     loud.InitInstance();
     CBaseEvent click = *Click(5, {});
     click.target = &loud;
-    EXPECT_EQ(Queue().FastSendEvent(&click), EventNotHandled);
+    EXPECT_EQ(Queue().FastSendEvent(&click), THandlerResult::NotHandled);
     EXPECT_EQ(g_Log, "l5 p5 ");
 
     click.send_event_flags = EProcessEvent::InterruptIfHandled;
-    EXPECT_EQ(Queue().FastSendEvent(&click), EventNotHandled);
+    EXPECT_EQ(Queue().FastSendEvent(&click), THandlerResult::NotHandled);
     EXPECT_EQ(g_Log, "l5 p5 l5 ");
 
-    loud.m_nResult = EventNotHandled;
-    EXPECT_EQ(Queue().FastSendEvent(&click), EventNotHandled);
+    loud.m_nResult = THandlerResult::NotHandled;
+    EXPECT_EQ(Queue().FastSendEvent(&click), THandlerResult::NotHandled);
     EXPECT_EQ(g_Log, "l5 p5 l5 l5 p5 ");
-    EXPECT_EQ(Queue().FastSendEvent(nullptr), EventNotHandled);
+    EXPECT_EQ(Queue().FastSendEvent(nullptr), THandlerResult::NotHandled);
 }
 
 TEST_F(EventsList, AFastSendStopsAtATargetThatDestroyedItself)
@@ -194,6 +194,6 @@ TEST_F(EventsList, AFastSendStopsAtATargetThatDestroyedItself)
     key.event_code = EV_THIS_CONTROL_KEY_UP;
     key.target = doomed;
     g_pClassInfo<CProbe>->RegisterHandler(EV_THIS_CONTROL_KEY_UP, HandlerThunk<&CProbe::OnClick>);
-    EXPECT_EQ(Queue().FastSendEvent(&key), EventNotHandled);
+    EXPECT_EQ(Queue().FastSendEvent(&key), THandlerResult::NotHandled);
     EXPECT_EQ(g_Log, "x6 ");
 }

@@ -34,14 +34,14 @@ class CSample : public CObjWithProps
 void CSample::Register()
 {
     RegisterClass<CSample>()
-        .Property<&Self::visible>("visible", "bool")
-        .Property<&Self::text>("text", "XStr")
-        .Property<&Self::rect>("rect", "TRect2D")
-        .Property<&Self::align>("align", "TStdAlign")
-        .Property<&Self::box>("box", "XBBox")
-        .Property<&Self::font>("font", "CTulleFont")
-        .Property<&Self::image>("image", "CImage*")
-        .Property<&Self::parent>("parent", "CSample*", EProperty::NotInTree);
+        .Property<&Self::visible>("visible")
+        .Property<&Self::text>("text")
+        .Property<&Self::rect>("rect")
+        .Property<&Self::align>("align")
+        .Property<&Self::box>("box")
+        .Property<&Self::font>("font")
+        .Property<&Self::image>("image")
+        .Property<&Self::parent>("parent", EProperty::NotInTree);
 }
 
 void ReadObject(std::string_view input)

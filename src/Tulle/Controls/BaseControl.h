@@ -122,7 +122,7 @@ class CBaseControl : public CObjWithProps
     int InitInstance() override;
 
     /// The class's handlers first, then along the parents or down the children as the event's flags say.
-    int FastProcessEvent(CBaseEvent* event, TEventCode code, TProcessEventFlags flags) override;
+    THandlerResult FastProcessEvent(CBaseEvent* event, TEventCode code, TProcessEventFlags flags) override;
     /// Calls the handler on `receiver` for every descendant, each before its own; gives the number of children.
     int PerfomBroadCast(THandlerThunk handler, CObjWithProps* receiver) override;
 
@@ -191,45 +191,45 @@ class CBaseControl : public CObjWithProps
     // Handlers. They return -1 for an event that they leave alone.
 
     /// Forgets what refers to the object being destroyed, the event's sender.
-    virtual int AnyObjectOnDestroying(CBaseEvent* event);
+    virtual THandlerResult AnyObjectOnDestroying(CBaseEvent* event);
     /// These two call the handler bound for 6 or 7, and return 0.
-    virtual int ThisObjectOnGotFocus();
-    virtual int ThisObjectOnLostFocus();
-    virtual int ThisObjectOnBringToFront(CBaseEvent* event);
-    virtual int ThisObjectOnHide(CBaseEvent* event);
-    virtual int ThisObjectOnShow(CBaseEvent* event);
+    virtual THandlerResult ThisObjectOnGotFocus();
+    virtual THandlerResult ThisObjectOnLostFocus();
+    virtual THandlerResult ThisObjectOnBringToFront(CBaseEvent* event);
+    virtual THandlerResult ThisObjectOnHide(CBaseEvent* event);
+    virtual THandlerResult ThisObjectOnShow(CBaseEvent* event);
 
     // Input aimed at this control: each calls the handler bound on it for its own code, and gives its result.
 
-    virtual int ThisControlMouseClick(CMouseEvent* event);
-    virtual int ThisControlMouseDown(CMouseEvent* event);
-    virtual int ThisControlMouseUp(CMouseEvent* event);
-    virtual int ThisControlMouseMove(CMouseEvent* event);
-    virtual int ThisControlMouseDblClick(CMouseEvent* event);
-    virtual int ThisControlMouseWheel(CMouseEvent* event);
-    virtual int ThisControlKeyDown(CKeyboardEvent* event);
-    virtual int ThisControlKeyPress(CKeyboardEvent* event);
-    virtual int ThisControlKeyUp(CKeyboardEvent* event);
+    virtual THandlerResult ThisControlMouseClick(CMouseEvent* event);
+    virtual THandlerResult ThisControlMouseDown(CMouseEvent* event);
+    virtual THandlerResult ThisControlMouseUp(CMouseEvent* event);
+    virtual THandlerResult ThisControlMouseMove(CMouseEvent* event);
+    virtual THandlerResult ThisControlMouseDblClick(CMouseEvent* event);
+    virtual THandlerResult ThisControlMouseWheel(CMouseEvent* event);
+    virtual THandlerResult ThisControlKeyDown(CKeyboardEvent* event);
+    virtual THandlerResult ThisControlKeyPress(CKeyboardEvent* event);
+    virtual THandlerResult ThisControlKeyUp(CKeyboardEvent* event);
 
     // The same input, left unhandled by a descendant and seen by this control under the codes 17 to 25.
 
-    virtual int SomeControlMouseClick(CMouseEvent* event);
-    virtual int SomeControlMouseDown(CMouseEvent* event);
-    virtual int SomeControlMouseUp(CMouseEvent* event);
-    virtual int SomeControlMouseMove(CMouseEvent* event);
-    virtual int SomeControlMouseDblClick(CMouseEvent* event);
-    virtual int SomeControlMouseWheel(CMouseEvent* event);
-    virtual int SomeControlKeyDown(CKeyboardEvent* event);
-    virtual int SomeControlKeyPress(CKeyboardEvent* event);
-    virtual int SomeControlKeyUp(CKeyboardEvent* event);
+    virtual THandlerResult SomeControlMouseClick(CMouseEvent* event);
+    virtual THandlerResult SomeControlMouseDown(CMouseEvent* event);
+    virtual THandlerResult SomeControlMouseUp(CMouseEvent* event);
+    virtual THandlerResult SomeControlMouseMove(CMouseEvent* event);
+    virtual THandlerResult SomeControlMouseDblClick(CMouseEvent* event);
+    virtual THandlerResult SomeControlMouseWheel(CMouseEvent* event);
+    virtual THandlerResult SomeControlKeyDown(CKeyboardEvent* event);
+    virtual THandlerResult SomeControlKeyPress(CKeyboardEvent* event);
+    virtual THandlerResult SomeControlKeyUp(CKeyboardEvent* event);
 
     /// A class with images makes them anew here, after calling this.
-    virtual int ThisControlReCreateImages(CBaseEvent* event);
-    virtual int ChangeParentNotification(CBaseEvent* event);
-    virtual int ThisControlSelectedInDesignMode(CBaseEvent* event);
-    virtual int ThisControlDeSelectedInDesignMode(CBaseEvent* event);
-    virtual int ThisControlMouseEnter(CBaseEvent* event);
-    virtual int ThisControlMouseLeave(CBaseEvent* event);
+    virtual THandlerResult ThisControlReCreateImages(CBaseEvent* event);
+    virtual THandlerResult ChangeParentNotification(CBaseEvent* event);
+    virtual THandlerResult ThisControlSelectedInDesignMode(CBaseEvent* event);
+    virtual THandlerResult ThisControlDeSelectedInDesignMode(CBaseEvent* event);
+    virtual THandlerResult ThisControlMouseEnter(CBaseEvent* event);
+    virtual THandlerResult ThisControlMouseLeave(CBaseEvent* event);
 
     // Coordinates. A control's own coordinates start at its outer corner: its border and header lie inside them.
 
@@ -377,7 +377,7 @@ private:
 // `TControlWatch` of each control that it will touch again, and afterwards returns at once when the watch is `Lost`:
 //
 //     const TControlWatch self(this);
-//     const int result = CallHandler(EV_THIS_CONTROL_MOUSE_CLICK, event).value_or(EventNotHandled);
+//     const int result = CallHandler(EV_THIS_CONTROL_MOUSE_CLICK, event).value_or(THandlerResult::NotHandled);
 //     if (self.Lost())
 //         return result;
 //

@@ -2,7 +2,7 @@
 
 #include "Tulle/Controls/BaseControl.h"
 
-int CBaseControl::FastProcessEvent(CBaseEvent* event, TEventCode code, TProcessEventFlags flags)
+THandlerResult CBaseControl::FastProcessEvent(CBaseEvent* event, TEventCode code, TProcessEventFlags flags)
 {
     return CObjWithProps::FastProcessEvent(event, code, flags);
 }

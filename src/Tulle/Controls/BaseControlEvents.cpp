@@ -7,133 +7,133 @@ namespace
 {
 
 /// The result of the handler bound on the control for the code, or "not handled" without one.
-int CallBound(CBaseControl& control, TEventCode code, CBaseEvent* event)
+THandlerResult CallBound(CBaseControl& control, TEventCode code, CBaseEvent* event)
 {
-    return control.CallHandler(code, event).value_or(EventNotHandled);
+    return control.CallHandler(code, event).value_or(THandlerResult::NotHandled);
 }
 
 } // namespace
 
-int CBaseControl::ThisControlMouseClick(CMouseEvent* event)
+THandlerResult CBaseControl::ThisControlMouseClick(CMouseEvent* event)
 {
     return CallBound(*this, EV_THIS_CONTROL_MOUSE_CLICK, event);
 }
 
-int CBaseControl::ThisControlMouseDown(CMouseEvent* event)
+THandlerResult CBaseControl::ThisControlMouseDown(CMouseEvent* event)
 {
     return CallBound(*this, EV_THIS_CONTROL_MOUSE_DOWN, event);
 }
 
-int CBaseControl::ThisControlMouseUp(CMouseEvent* event)
+THandlerResult CBaseControl::ThisControlMouseUp(CMouseEvent* event)
 {
     return CallBound(*this, EV_THIS_CONTROL_MOUSE_UP, event);
 }
 
-int CBaseControl::ThisControlMouseMove(CMouseEvent* event)
+THandlerResult CBaseControl::ThisControlMouseMove(CMouseEvent* event)
 {
     return CallBound(*this, EV_THIS_CONTROL_MOUSE_MOVE, event);
 }
 
-int CBaseControl::ThisControlMouseDblClick(CMouseEvent* event)
+THandlerResult CBaseControl::ThisControlMouseDblClick(CMouseEvent* event)
 {
     return CallBound(*this, EV_THIS_CONTROL_MOUSE_DBL_CLICK, event);
 }
 
-int CBaseControl::ThisControlMouseWheel(CMouseEvent* event)
+THandlerResult CBaseControl::ThisControlMouseWheel(CMouseEvent* event)
 {
     return CallBound(*this, EV_THIS_CONTROL_MOUSE_WHEEL, event);
 }
 
-int CBaseControl::ThisControlKeyDown(CKeyboardEvent* event)
+THandlerResult CBaseControl::ThisControlKeyDown(CKeyboardEvent* event)
 {
     return CallBound(*this, EV_THIS_CONTROL_KEY_DOWN, event);
 }
 
-int CBaseControl::ThisControlKeyPress(CKeyboardEvent* event)
+THandlerResult CBaseControl::ThisControlKeyPress(CKeyboardEvent* event)
 {
     return CallBound(*this, EV_THIS_CONTROL_KEY_PRESS, event);
 }
 
-int CBaseControl::ThisControlKeyUp(CKeyboardEvent* event)
+THandlerResult CBaseControl::ThisControlKeyUp(CKeyboardEvent* event)
 {
     return CallBound(*this, EV_THIS_CONTROL_KEY_UP, event);
 }
 
-int CBaseControl::SomeControlMouseClick(CMouseEvent* event)
+THandlerResult CBaseControl::SomeControlMouseClick(CMouseEvent* event)
 {
     return CallBound(*this, EV_SOME_CONTROL_MOUSE_CLICK, event);
 }
 
-int CBaseControl::SomeControlMouseDown(CMouseEvent* event)
+THandlerResult CBaseControl::SomeControlMouseDown(CMouseEvent* event)
 {
     return CallBound(*this, EV_SOME_CONTROL_MOUSE_DOWN, event);
 }
 
-int CBaseControl::SomeControlMouseUp(CMouseEvent* event)
+THandlerResult CBaseControl::SomeControlMouseUp(CMouseEvent* event)
 {
     return CallBound(*this, EV_SOME_CONTROL_MOUSE_UP, event);
 }
 
-int CBaseControl::SomeControlMouseMove(CMouseEvent* event)
+THandlerResult CBaseControl::SomeControlMouseMove(CMouseEvent* event)
 {
     return CallBound(*this, EV_SOME_CONTROL_MOUSE_MOVE, event);
 }
 
-int CBaseControl::SomeControlMouseDblClick(CMouseEvent* event)
+THandlerResult CBaseControl::SomeControlMouseDblClick(CMouseEvent* event)
 {
     return CallBound(*this, EV_SOME_CONTROL_MOUSE_DBL_CLICK, event);
 }
 
-int CBaseControl::SomeControlMouseWheel(CMouseEvent* event)
+THandlerResult CBaseControl::SomeControlMouseWheel(CMouseEvent* event)
 {
     return CallBound(*this, EV_SOME_CONTROL_MOUSE_WHEEL, event);
 }
 
-int CBaseControl::SomeControlKeyDown(CKeyboardEvent* event)
+THandlerResult CBaseControl::SomeControlKeyDown(CKeyboardEvent* event)
 {
     return CallBound(*this, EV_SOME_CONTROL_KEY_DOWN, event);
 }
 
-int CBaseControl::SomeControlKeyPress(CKeyboardEvent* event)
+THandlerResult CBaseControl::SomeControlKeyPress(CKeyboardEvent* event)
 {
     return CallBound(*this, EV_SOME_CONTROL_KEY_PRESS, event);
 }
 
-int CBaseControl::SomeControlKeyUp(CKeyboardEvent* event)
+THandlerResult CBaseControl::SomeControlKeyUp(CKeyboardEvent* event)
 {
     return CallBound(*this, EV_SOME_CONTROL_KEY_UP, event);
 }
 
-int CBaseControl::ThisControlReCreateImages(CBaseEvent*)
+THandlerResult CBaseControl::ThisControlReCreateImages(CBaseEvent*)
 {
-    return EventNotHandled;
+    return THandlerResult::NotHandled;
 }
 
-int CBaseControl::ChangeParentNotification(CBaseEvent*)
+THandlerResult CBaseControl::ChangeParentNotification(CBaseEvent*)
 {
-    return 0;
+    return THandlerResult::Handled;
 }
 
-int CBaseControl::ThisControlSelectedInDesignMode(CBaseEvent*)
+THandlerResult CBaseControl::ThisControlSelectedInDesignMode(CBaseEvent*)
 {
     state_flags.Set(EControlState::SelectedInDesignMode);
-    return 0;
+    return THandlerResult::Handled;
 }
 
-int CBaseControl::ThisControlDeSelectedInDesignMode(CBaseEvent*)
+THandlerResult CBaseControl::ThisControlDeSelectedInDesignMode(CBaseEvent*)
 {
     state_flags.Clear(EControlState::SelectedInDesignMode);
-    return 0;
+    return THandlerResult::Handled;
 }
 
-int CBaseControl::ThisControlMouseEnter(CBaseEvent*)
+THandlerResult CBaseControl::ThisControlMouseEnter(CBaseEvent*)
 {
     state_flags.Set(EControlState::MouseEntered);
-    return 0;
+    return THandlerResult::Handled;
 }
 
-int CBaseControl::ThisControlMouseLeave(CBaseEvent*)
+THandlerResult CBaseControl::ThisControlMouseLeave(CBaseEvent*)
 {
     state_flags.Clear(EControlState::MouseEntered);
-    return 0;
+    return THandlerResult::Handled;
 }

@@ -44,11 +44,11 @@ int xBaseControl_ReadParentFromInterpriter(CBaseControl& control, CBaseInterprit
 
 void RegisterFlagSets()
 {
-    RegisterSet<EControlSizeLimit>("TControlSizeLimitsFlags", {{"min_width", EControlSizeLimit::MinWidth},
+    RegisterSet<EControlSizeLimit>({{"min_width", EControlSizeLimit::MinWidth},
                                                                {"min_height", EControlSizeLimit::MinHeight},
                                                                {"max_width", EControlSizeLimit::MaxWidth},
                                                                {"max_height", EControlSizeLimit::MaxHeight}});
-    RegisterSet<EControlDraw>("TControlDrawFlags", {{"border", EControlDraw::Border},
+    RegisterSet<EControlDraw>({{"border", EControlDraw::Border},
                                                     {"header", EControlDraw::Header},
                                                     {"window_content", EControlDraw::WindowContent},
                                                     {"child_windows", EControlDraw::ChildWindows},
@@ -57,7 +57,7 @@ void RegisterFlagSets()
                                                     {"include_scrollbars_area", EControlDraw::IncludeScrollbarsArea},
                                                     {"include_scrollbars_area", EControlDraw::ScreenPositioned},
                                                     {"do_fill_alpha", EControlDraw::DoFillAlpha}});
-    RegisterSet<EControlState>("TControlStateFlags", {{"active", EControlState::Active},
+    RegisterSet<EControlState>({{"active", EControlState::Active},
                                                       {"hidden", EControlState::Hidden},
                                                       {"disabled", EControlState::Disabled},
                                                       {"mouse_entered", EControlState::MouseEntered},
@@ -68,11 +68,11 @@ void RegisterFlagSets()
                                                       {"minimized", EControlState::Minimized},
                                                       {"modal", EControlState::Modal},
                                                       {"auto_size", EControlState::AutoSize}});
-    RegisterSet<EControlDesign>("TControlDesignFlags", {{"move_x", EControlDesign::MoveX},
+    RegisterSet<EControlDesign>({{"move_x", EControlDesign::MoveX},
                                                         {"move_y", EControlDesign::MoveY},
                                                         {"size_x", EControlDesign::SizeX},
                                                         {"size_y", EControlDesign::SizeY}});
-    RegisterSet<EControlAbility>("TControlAbilities", {{"hor_move", EControlAbility::HorMove},
+    RegisterSet<EControlAbility>({{"hor_move", EControlAbility::HorMove},
                                                        {"vert_move", EControlAbility::VertMove},
                                                        {"horz_size", EControlAbility::HorzSize},
                                                        {"vert_size", EControlAbility::VertSize},
@@ -105,20 +105,20 @@ void RegisterFlagSets()
 
 void RegisterTextInfo()
 {
-    RegisterStruct<TTextInfo>("TTextInfo", ETypeName::Unchecked)
-        .Property<&TTextInfo::align>("align", "TStdAlign")
-        .Property<&TTextInfo::text>("text", "XStr")
-        .Property<&TTextInfo::font>("font", "CTulleFont");
+    RegisterStruct<TTextInfo>(ETypeName::Unchecked)
+        .Property<&TTextInfo::align>("align")
+        .Property<&TTextInfo::text>("text")
+        .Property<&TTextInfo::font>("font");
 }
 
 } // namespace
 
 void TControlSizeLimits::Register()
 {
-    RegisterStruct<TControlSizeLimits>("TControlSizeLimits")
-        .Property<&TControlSizeLimits::min>("min", "TPoint2D")
-        .Property<&TControlSizeLimits::max>("max", "TPoint2D")
-        .Property<&TControlSizeLimits::Flags>("Flags", "TControlSizeLimitsFlags");
+    RegisterStruct<TControlSizeLimits>()
+        .Property<&TControlSizeLimits::min>("min")
+        .Property<&TControlSizeLimits::max>("max")
+        .Property<&TControlSizeLimits::Flags>("Flags");
 }
 
 void CBaseControl::Register()
@@ -129,62 +129,62 @@ void CBaseControl::Register()
 
     constexpr TPropertyFlags hidden = EProperty::NotInTree;
     RegisterClass<CBaseControl>(Palette::Standart, ClassFlag::Control)
-        .Property<&Self::pos>("pos", "TPoint2D")
-        .Property<&Self::size>("size", "TPoint2D")
-        .Property<&Self::size_limits>("size_limits", "TControlSizeLimits")
-        .Property<&Self::caption>("caption", "TTextInfo")
-        .Property<&Self::text>("text", "TTextInfo")
-        .Property<&Self::border_size>("border_size", "int")
-        .Property<&Self::header_height>("header_height", "int")
-        .Property<&Self::draw_flags>("draw_flags", "TControlDrawFlags")
-        .Property<&Self::state_flags>("state_flags", "TControlStateFlags")
-        .Property<&Self::abilities>("abilities", "TControlAbilities")
+        .Property<&Self::pos>("pos")
+        .Property<&Self::size>("size")
+        .Property<&Self::size_limits>("size_limits")
+        .Property<&Self::caption>("caption")
+        .Property<&Self::text>("text")
+        .Property<&Self::border_size>("border_size")
+        .Property<&Self::header_height>("header_height")
+        .Property<&Self::draw_flags>("draw_flags")
+        .Property<&Self::state_flags>("state_flags")
+        .Property<&Self::abilities>("abilities")
         .Property<&Self::active_caption_color>("active_caption_color", "TColor32")
         .Property<&Self::inactive_caption_color>("inactive_caption_color", "TColor32")
         .Property<&Self::border_color>("border_color", "TColor32")
         .Property<&Self::window_color>("window_color", "TColor32")
         .Property<&Self::border_draw_flags>("border_draw_flags", "TDrawBorderFlags", hidden)
-        .Property<&Self::align>("align", "TAlign")
-        .Property<&Self::mouse_pointer>("mouse_pointer", "TMousePointerID", hidden)
-        .Property<&Self::top_left>("top_left", "TPoint2D", hidden)
-        .Property<&Self::tag>("tag", "int")
-        .Property<&Self::design_mode_flags>("design_mode_flags", "TControlDesignFlags", hidden)
-        .Property<&Self::hint>("hint", "XStr")
-        .ScriptedProperty<&Self::parent, xBaseControl_ReadParentFromInterpriter>("parent", "CBaseControl*", hidden)
-        .Event(NAMED_EVENT(EV_THIS_CONTROL_GOT_FOCUS), "OnSetFocus", ControlPrototype)
-        .Event(NAMED_EVENT(EV_THIS_CONTROL_LOST_FOCUS), "OnLostFocus", ControlPrototype)
-        .Event(NAMED_EVENT(EV_THIS_CONTROL_MOUSE_DOWN), "OnMouseDown", MousePrototype)
-        .Event(NAMED_EVENT(EV_THIS_CONTROL_MOUSE_MOVE), "OnMouseMove", MousePrototype)
-        .Event(NAMED_EVENT(EV_THIS_CONTROL_MOUSE_UP), "OnMouseUp", MousePrototype)
-        .Event(NAMED_EVENT(EV_THIS_CONTROL_MOUSE_CLICK), "OnMouseClick", MousePrototype)
-        .Event(NAMED_EVENT(EV_THIS_CONTROL_MOUSE_DBL_CLICK), "OnMouseDblClick", MousePrototype)
-        .Event(NAMED_EVENT(EV_THIS_CONTROL_MOUSE_WHEEL), "OnMouseWheel", MousePrototype)
-        .Event(NAMED_EVENT(EV_THIS_CONTROL_KEY_DOWN), "OnKeyDown", KeyboardPrototype)
-        .Event(NAMED_EVENT(EV_THIS_CONTROL_KEY_PRESS), "OnKeyPress", KeyboardPrototype)
-        .Event(NAMED_EVENT(EV_THIS_CONTROL_KEY_UP), "OnKeyUp", KeyboardPrototype)
-        .Handler<&Self::AnyObjectOnDestroying>(EV_OBJECT_DESTROYING)
-        .Handler<&Self::ThisControlMouseDblClick>(EV_THIS_CONTROL_MOUSE_DBL_CLICK)
-        .Handler<&Self::ThisControlMouseClick>(EV_THIS_CONTROL_MOUSE_CLICK)
-        .Handler<&Self::ThisControlMouseDown>(EV_THIS_CONTROL_MOUSE_DOWN)
-        .Handler<&Self::ThisControlMouseUp>(EV_THIS_CONTROL_MOUSE_UP)
-        .Handler<&Self::ThisControlMouseMove>(EV_THIS_CONTROL_MOUSE_MOVE)
-        .Handler<&Self::ThisControlMouseWheel>(EV_THIS_CONTROL_MOUSE_WHEEL)
-        .Handler<&Self::ThisControlKeyDown>(EV_THIS_CONTROL_KEY_DOWN)
-        .Handler<&Self::ThisControlKeyPress>(EV_THIS_CONTROL_KEY_PRESS)
-        .Handler<&Self::ThisControlKeyUp>(EV_THIS_CONTROL_KEY_UP)
-        .Handler<&Self::SomeControlMouseDblClick>(EV_SOME_CONTROL_MOUSE_DBL_CLICK)
-        .Handler<&Self::SomeControlMouseClick>(EV_SOME_CONTROL_MOUSE_CLICK)
-        .Handler<&Self::SomeControlMouseDown>(EV_SOME_CONTROL_MOUSE_DOWN)
-        .Handler<&Self::SomeControlMouseUp>(EV_SOME_CONTROL_MOUSE_UP)
-        .Handler<&Self::SomeControlMouseMove>(EV_SOME_CONTROL_MOUSE_MOVE)
-        .Handler<&Self::SomeControlMouseWheel>(EV_SOME_CONTROL_MOUSE_WHEEL)
-        .Handler<&Self::SomeControlKeyDown>(EV_SOME_CONTROL_KEY_DOWN)
-        .Handler<&Self::SomeControlKeyPress>(EV_SOME_CONTROL_KEY_PRESS)
-        .Handler<&Self::SomeControlKeyUp>(EV_SOME_CONTROL_KEY_UP)
-        .Handler<&Self::ThisControlReCreateImages>(EV_RECREATE_IMAGES)
-        .Handler<&Self::ThisControlSelectedInDesignMode>(EV_SELECTED_IN_DESIGN_MODE)
-        .Handler<&Self::ThisControlDeSelectedInDesignMode>(EV_DESELECTED_IN_DESIGN_MODE)
-        .Handler<&Self::ChangeParentNotification>(EV_PARENT_CHANGED)
-        .Handler<&Self::ThisControlMouseEnter>(EV_THIS_CONTROL_MOUSE_ENTER)
-        .Handler<&Self::ThisControlMouseLeave>(EV_THIS_CONTROL_MOUSE_LEAVE);
+        .Property<&Self::align>("align")
+        .Property<&Self::mouse_pointer>("mouse_pointer", hidden)
+        .Property<&Self::top_left>("top_left", hidden)
+        .Property<&Self::tag>("tag")
+        .Property<&Self::design_mode_flags>("design_mode_flags", hidden)
+        .Property<&Self::hint>("hint")
+        .ScriptedProperty<&Self::parent, xBaseControl_ReadParentFromInterpriter>("parent", hidden)
+        .Event<EV_THIS_CONTROL_GOT_FOCUS>("OnSetFocus")
+        .Event<EV_THIS_CONTROL_LOST_FOCUS>("OnLostFocus")
+        .Event<EV_THIS_CONTROL_MOUSE_DOWN>("OnMouseDown")
+        .Event<EV_THIS_CONTROL_MOUSE_MOVE>("OnMouseMove")
+        .Event<EV_THIS_CONTROL_MOUSE_UP>("OnMouseUp")
+        .Event<EV_THIS_CONTROL_MOUSE_CLICK>("OnMouseClick")
+        .Event<EV_THIS_CONTROL_MOUSE_DBL_CLICK>("OnMouseDblClick")
+        .Event<EV_THIS_CONTROL_MOUSE_WHEEL>("OnMouseWheel")
+        .Event<EV_THIS_CONTROL_KEY_DOWN>("OnKeyDown")
+        .Event<EV_THIS_CONTROL_KEY_PRESS>("OnKeyPress")
+        .Event<EV_THIS_CONTROL_KEY_UP>("OnKeyUp")
+        .Handler<EV_OBJECT_DESTROYING, &Self::AnyObjectOnDestroying>()
+        .Handler<EV_THIS_CONTROL_MOUSE_DBL_CLICK, &Self::ThisControlMouseDblClick>()
+        .Handler<EV_THIS_CONTROL_MOUSE_CLICK, &Self::ThisControlMouseClick>()
+        .Handler<EV_THIS_CONTROL_MOUSE_DOWN, &Self::ThisControlMouseDown>()
+        .Handler<EV_THIS_CONTROL_MOUSE_UP, &Self::ThisControlMouseUp>()
+        .Handler<EV_THIS_CONTROL_MOUSE_MOVE, &Self::ThisControlMouseMove>()
+        .Handler<EV_THIS_CONTROL_MOUSE_WHEEL, &Self::ThisControlMouseWheel>()
+        .Handler<EV_THIS_CONTROL_KEY_DOWN, &Self::ThisControlKeyDown>()
+        .Handler<EV_THIS_CONTROL_KEY_PRESS, &Self::ThisControlKeyPress>()
+        .Handler<EV_THIS_CONTROL_KEY_UP, &Self::ThisControlKeyUp>()
+        .Handler<EV_SOME_CONTROL_MOUSE_DBL_CLICK, &Self::SomeControlMouseDblClick>()
+        .Handler<EV_SOME_CONTROL_MOUSE_CLICK, &Self::SomeControlMouseClick>()
+        .Handler<EV_SOME_CONTROL_MOUSE_DOWN, &Self::SomeControlMouseDown>()
+        .Handler<EV_SOME_CONTROL_MOUSE_UP, &Self::SomeControlMouseUp>()
+        .Handler<EV_SOME_CONTROL_MOUSE_MOVE, &Self::SomeControlMouseMove>()
+        .Handler<EV_SOME_CONTROL_MOUSE_WHEEL, &Self::SomeControlMouseWheel>()
+        .Handler<EV_SOME_CONTROL_KEY_DOWN, &Self::SomeControlKeyDown>()
+        .Handler<EV_SOME_CONTROL_KEY_PRESS, &Self::SomeControlKeyPress>()
+        .Handler<EV_SOME_CONTROL_KEY_UP, &Self::SomeControlKeyUp>()
+        .Handler<EV_RECREATE_IMAGES, &Self::ThisControlReCreateImages>()
+        .Handler<EV_SELECTED_IN_DESIGN_MODE, &Self::ThisControlSelectedInDesignMode>()
+        .Handler<EV_DESELECTED_IN_DESIGN_MODE, &Self::ThisControlDeSelectedInDesignMode>()
+        .Handler<EV_PARENT_CHANGED, &Self::ChangeParentNotification>()
+        .Handler<EV_THIS_CONTROL_MOUSE_ENTER, &Self::ThisControlMouseEnter>()
+        .Handler<EV_THIS_CONTROL_MOUSE_LEAVE, &Self::ThisControlMouseLeave>();
 }

@@ -206,20 +206,20 @@ void CBaseControl::ThisControlSetFocus(bool focus)
         ThisObjectOnLostFocus();
 }
 
-int CBaseControl::ThisObjectOnGotFocus()
+THandlerResult CBaseControl::ThisObjectOnGotFocus()
 {
     if (abilities.Has(EControlAbility::OrderChange) && this != g_pDeskTop)
         BringToFront(nullptr);
     CallHandler(EV_THIS_CONTROL_GOT_FOCUS, static_cast<CObjWithProps*>(this));
-    return 0;
+    return THandlerResult::Handled;
 }
 
-int CBaseControl::ThisObjectOnLostFocus()
+THandlerResult CBaseControl::ThisObjectOnLostFocus()
 {
     if (parent)
         parent->m_pActiveWindow = nullptr;
     CallHandler(EV_THIS_CONTROL_LOST_FOCUS, static_cast<CObjWithProps*>(this));
-    return 0;
+    return THandlerResult::Handled;
 }
 
 void CBaseControl::FoundFocusHandler(CBaseEvent* event)
@@ -240,29 +240,29 @@ void CBaseControl::LostFocusHandler(CBaseEvent* event)
         parent->m_pActiveWindow = nullptr;
 }
 
-int CBaseControl::AnyObjectOnDestroying(CBaseEvent* event)
+THandlerResult CBaseControl::AnyObjectOnDestroying(CBaseEvent* event)
 {
     if (event && m_pActiveWindow && event->sender == static_cast<CObjWithProps*>(m_pActiveWindow))
         m_pActiveWindow = nullptr;
-    return 0;
+    return THandlerResult::Handled;
 }
 
-int CBaseControl::ThisObjectOnBringToFront(CBaseEvent*)
+THandlerResult CBaseControl::ThisObjectOnBringToFront(CBaseEvent*)
 {
     BringToFront(nullptr);
-    return 0;
+    return THandlerResult::Handled;
 }
 
-int CBaseControl::ThisObjectOnHide(CBaseEvent*)
+THandlerResult CBaseControl::ThisObjectOnHide(CBaseEvent*)
 {
     state_flags.Set(EControlState::Hidden);
-    return 0;
+    return THandlerResult::Handled;
 }
 
-int CBaseControl::ThisObjectOnShow(CBaseEvent*)
+THandlerResult CBaseControl::ThisObjectOnShow(CBaseEvent*)
 {
     state_flags.Clear(EControlState::Hidden);
-    return 0;
+    return THandlerResult::Handled;
 }
 
 void CBaseControl::SetTopLeft(const TPoint2D& topLeft)

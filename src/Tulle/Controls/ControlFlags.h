@@ -17,6 +17,7 @@ enum class EControlSizeLimit : uint32_t
     MaxHeight = 0x8,
 };
 using TControlSizeLimitsFlags = TFlags<EControlSizeLimit>;
+TYPE_NAME(TControlSizeLimitsFlags, "TControlSizeLimitsFlags");
 
 /// What a control draws, and how its place and client area are measured.
 enum class EControlDraw : uint32_t
@@ -33,6 +34,7 @@ enum class EControlDraw : uint32_t
     DrawApart = 0x8000,           ///< Not registered: the parent does not draw it, its owner does.
 };
 using TControlDrawFlags = TFlags<EControlDraw>;
+TYPE_NAME(TControlDrawFlags, "TControlDrawFlags");
 
 enum class EControlState : uint32_t
 {
@@ -53,6 +55,7 @@ enum class EControlState : uint32_t
     InternalPart = 0x40000000, ///< A part of its parent that client rectangles and alignment leave out.
 };
 using TControlStateFlags = TFlags<EControlState>;
+TYPE_NAME(TControlStateFlags, "TControlStateFlags");
 
 /// What the form editor may do to a control.
 enum class EControlDesign : uint32_t
@@ -63,6 +66,7 @@ enum class EControlDesign : uint32_t
     SizeY = 0x8,
 };
 using TControlDesignFlags = TFlags<EControlDesign>;
+TYPE_NAME(TControlDesignFlags, "TControlDesignFlags");
 
 /// What a control may do, and how it is laid out and found.
 enum class EControlAbility : uint32_t
@@ -102,6 +106,7 @@ enum class EControlAbility : uint32_t
     SystemControl = 0x40000000,  ///< A window of the toolkit's own tools.
 };
 using TControlAbilities = TFlags<EControlAbility>;
+TYPE_NAME(TControlAbilities, "TControlAbilities");
 
 /// The bounds that user drags keep a control's size within.
 struct TControlSizeLimits
@@ -113,3 +118,5 @@ struct TControlSizeLimits
     TControlSizeLimitsFlags Flags{EControlSizeLimit::MinWidth, EControlSizeLimit::MinHeight,
                                   EControlSizeLimit::MaxWidth, EControlSizeLimit::MaxHeight};
 };
+
+TYPE_NAME(TControlSizeLimits, "TControlSizeLimits");

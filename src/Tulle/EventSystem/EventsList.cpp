@@ -34,18 +34,18 @@ void CEventsList::PostEvent(TEventPtr event)
         m_Events.push_back(std::move(event));
 }
 
-int CEventsList::SendEvent(CBaseEvent& event)
+THandlerResult CEventsList::SendEvent(CBaseEvent& event)
 {
     if (!FindLiveTarget(event))
-        return EventNotHandled;
+        return THandlerResult::NotHandled;
     return event.target->FastProcessEvent(&event, event.event_code, event.send_event_flags);
 }
 
-int CEventsList::FastSendEvent(CBaseEvent* event)
+THandlerResult CEventsList::FastSendEvent(CBaseEvent* event)
 {
     const CObjectsList::Record* record = event ? FindLiveTarget(*event) : nullptr;
     if (!record || !record->GetObjWithProps())
-        return EventNotHandled;
+        return THandlerResult::NotHandled;
 
     const TWeakRef<CObjWithProps> target = record->GetObjWithProps();
     for (const CClassInfo* info = record->m_pClassInfo; info && target; info = info->GetParent())
@@ -53,31 +53,31 @@ int CEventsList::FastSendEvent(CBaseEvent* event)
         const THandlerThunk handler = info->GetEventHandler(event->event_code);
         if (!handler)
             continue;
-        const int result = handler(*target, {.m_pEvent = event});
-        if (event->send_event_flags.Has(EProcessEvent::InterruptIfHandled) && result != EventNotHandled)
+        const THandlerResult result = handler(*target, {.m_pEvent = event});
+        if (event->send_event_flags.Has(EProcessEvent::InterruptIfHandled) && result != THandlerResult::NotHandled)
             break;
     }
-    return EventNotHandled;
+    return THandlerResult::NotHandled;
 }
 
-int CEventsList::Deliver(CBaseEvent& event) const
+THandlerResult CEventsList::Deliver(CBaseEvent& event) const
 {
     if (!g_pRegisterdEvents || !g_pObjectsList)
-        return EventNotHandled;
+        return THandlerResult::NotHandled;
     if (!event.target)
     {
         ReportRunError(Va("Event code %d, name '%s' Target is NULL, ", event.event_code, NameOf(event, "unknown!")));
-        return EventNotHandled;
+        return THandlerResult::NotHandled;
     }
 
     const CObjectsList::Record* record = FindLiveTarget(event);
     if (!record)
-        return EventNotHandled;
+        return THandlerResult::NotHandled;
     if (!record->m_pClassInfo)
     {
         ReportRunError(Va("Event ( '%s', %d ) was posted to some object %p, that has no class information",
                           NameOf(event, "unknown"), event.event_code, event.target));
-        return EventNotHandled;
+        return THandlerResult::NotHandled;
     }
 
     constexpr TProcessEventFlags bothWays = {EProcessEvent::SendToParent, EProcessEvent::SendToChilds};
@@ -85,16 +85,16 @@ int CEventsList::Deliver(CBaseEvent& event) const
     {
         ReportRunError(Va("Event ( '%s', %d ) was posted with invalid flags combination %d. message skipped.",
                           NameOf(event, "unknown"), event.event_code, bothWays.ToBits()));
-        return EventNotHandled;
+        return THandlerResult::NotHandled;
     }
     return record->m_pClassInfo->HandleEvent(record->GetObjWithProps(), &event);
 }
 
-int CEventsList::ProcessEvent(CBaseEvent* event)
+THandlerResult CEventsList::ProcessEvent(CBaseEvent* event)
 {
     if (!event)
-        return EventNotHandled;
-    const int result = Deliver(*event);
+        return THandlerResult::NotHandled;
+    const THandlerResult result = Deliver(*event);
     if (!event->send_event_flags.Has(EProcessEvent::DontRemove))
         Remove(event);
     return result;

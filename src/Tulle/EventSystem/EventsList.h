@@ -16,13 +16,13 @@ public:
     void PostEvent(TEventPtr event);
 
     /// The target's own delivery, which routes the event on by its flags.
-    int SendEvent(CBaseEvent& event);
+    THandlerResult SendEvent(CBaseEvent& event);
     /// Runs the handlers that the target's class and its ancestors bind to the code, without the target's routing.
     /// Handlers decide only whether the walk goes on: the result is always "not handled".
-    int FastSendEvent(CBaseEvent* event);
+    THandlerResult FastSendEvent(CBaseEvent* event);
 
     /// Delivers a queued event and, unless it then says `DontRemove`, frees it.
-    int ProcessEvent(CBaseEvent* event);
+    THandlerResult ProcessEvent(CBaseEvent* event);
     /// Delivers, newest first, what was queued when the pass began.
     void ProcessEvents();
     void Clear() { m_Events.clear(); }
@@ -30,7 +30,7 @@ public:
     int Count() const { return static_cast<int>(m_Events.size()); }
 
 private:
-    int Deliver(CBaseEvent& event) const;
+    THandlerResult Deliver(CBaseEvent& event) const;
     void Remove(const CBaseEvent* event);
 
     TaggedVector<TEventPtr> m_Events;

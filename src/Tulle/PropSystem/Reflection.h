@@ -329,10 +329,10 @@ TClassBuilder<T> RegisterClass(const char* category = Palette::None, uint32_t fl
 
 /// These take the type's name from `TypeName`.
 template <class T>
-TClassBuilder<T> RegisterStruct()
+TClassBuilder<T> RegisterStruct(ETypeName check = ETypeName::Checked)
 {
     static_assert(TypeName<T>, "the structure has no TYPE_NAME");
-    return TClassBuilder<T>(reflection::AddStruct(TypeName<T>, sizeof(T)));
+    return TClassBuilder<T>(reflection::AddStruct(TypeName<T>, sizeof(T), check));
 }
 
 template <class E>

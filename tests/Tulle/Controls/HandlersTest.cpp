@@ -9,21 +9,24 @@ namespace
 class CEventLog : public CObjWithProps
 {
 public:
-    int OnEvent(CBaseEvent* event)
+    THandlerResult OnEvent(CBaseEvent* event)
     {
         seen.push_back(event->event_code);
         return answer;
     }
 
+    /// Binds `OnEvent` to a code chosen at run time, as a script's bindings are.
+    void Hear(CBaseControl& control, TEventCode code) { control.m_ExternalHandlers.RegisterHandler(code, this, HandlerThunk<&CEventLog::OnEvent>, "OnEvent"); }
+
     /// Closes the window that was clicked, as a "Close" button's handler does.
-    int OnClose(CBaseEvent* event)
+    THandlerResult OnClose(CBaseEvent* event)
     {
         g_pGUIManager->DestroyControl(Cast<CBaseControl>(event->target));
-        return 4;
+        return THandlerResult(4);
     }
 
     std::vector<TEventCode> seen;
-    int answer = 0;
+    THandlerResult answer = THandlerResult::Handled;
 };
 
 /// A button of its own class, which answers a click itself.
@@ -31,10 +34,10 @@ class CClicker : public CBaseControl
 {
     REFLECTED_CLASS(CClicker, CBaseControl);
 
-    int ThisControlMouseClick(CMouseEvent* event) override
+    THandlerResult ThisControlMouseClick(CMouseEvent* event) override
     {
         ++clicks;
-        return CBaseControl::ThisControlMouseClick(event) == EventNotHandled ? 7 : 8;
+        return THandlerResult(CBaseControl::ThisControlMouseClick(event) == THandlerResult::NotHandled ? 7 : 8);
     }
 
     int clicks = 0;
@@ -51,7 +54,7 @@ protected:
     static constexpr TProcessEventFlags Flags = EProcessEvent::InterruptIfHandled;
 
     /// Delivers an event of the code's own class to the control.
-    static int Deliver(CBaseControl& control, TEventCode code)
+    static THandlerResult Deliver(CBaseControl& control, TEventCode code)
     {
         CMouseEvent mouse;
         CKeyboardEvent keyboard;
@@ -74,11 +77,11 @@ TEST_F(Handlers, InputGoesToTheHandlerBoundForItsCode)
     {
         const auto input = static_cast<TEventCode>(code);
         SCOPED_TRACE(code);
-        EXPECT_EQ(Deliver(*control, input), EventNotHandled);
+        EXPECT_EQ(Deliver(*control, input), THandlerResult::NotHandled);
 
-        log.answer = code;
-        control->Bind<&CEventLog::OnEvent>(input, &log, "OnEvent");
-        EXPECT_EQ(Deliver(*control, input), code);
+        log.answer = THandlerResult(code);
+        log.Hear(*control, input);
+        EXPECT_EQ(Deliver(*control, input), THandlerResult(code));
         EXPECT_EQ(log.seen.back(), input);
     }
     EXPECT_EQ(log.seen.size(), 18u);
@@ -88,11 +91,11 @@ TEST_F(Handlers, ABindingWithoutAHandlerLeavesTheEventAlone)
 {
     CBaseControl* control = Make();
     control->m_ExternalHandlers.RegisterHandler(EV_THIS_CONTROL_MOUSE_CLICK, &log, nullptr, "OnNothing");
-    EXPECT_EQ(Deliver(*control, EV_THIS_CONTROL_MOUSE_CLICK), EventNotHandled);
+    EXPECT_EQ(Deliver(*control, EV_THIS_CONTROL_MOUSE_CLICK), THandlerResult::NotHandled);
 
-    log.answer = 0;
-    control->Bind<&CEventLog::OnEvent>(EV_THIS_CONTROL_MOUSE_CLICK, &log);
-    EXPECT_EQ(Deliver(*control, EV_THIS_CONTROL_MOUSE_CLICK), 0) << "0 is a result like any other";
+    log.answer = THandlerResult::Handled;
+    control->Bind<EV_THIS_CONTROL_MOUSE_CLICK, &CEventLog::OnEvent>(&log);
+    EXPECT_EQ(Deliver(*control, EV_THIS_CONTROL_MOUSE_CLICK), THandlerResult::Handled) << "0 is a result like any other";
 }
 
 TEST_F(Handlers, ADerivedClassAnswersFirstAndMayCallTheBoundHandler)
@@ -101,9 +104,9 @@ TEST_F(Handlers, ADerivedClassAnswersFirstAndMayCallTheBoundHandler)
     const auto clicker = std::make_unique<CClicker>();
     ASSERT_EQ(clicker->InitInstance(), 0);
 
-    EXPECT_EQ(Deliver(*clicker, EV_THIS_CONTROL_MOUSE_CLICK), 7);
-    clicker->Bind<&CEventLog::OnEvent>(EV_THIS_CONTROL_MOUSE_CLICK, &log);
-    EXPECT_EQ(Deliver(*clicker, EV_THIS_CONTROL_MOUSE_CLICK), 8);
+    EXPECT_EQ(Deliver(*clicker, EV_THIS_CONTROL_MOUSE_CLICK), THandlerResult(7));
+    clicker->Bind<EV_THIS_CONTROL_MOUSE_CLICK, &CEventLog::OnEvent>(&log);
+    EXPECT_EQ(Deliver(*clicker, EV_THIS_CONTROL_MOUSE_CLICK), THandlerResult(8));
     EXPECT_EQ(clicker->clicks, 2);
     EXPECT_EQ(log.seen.size(), 1u);
 }
@@ -117,17 +120,19 @@ TEST_F(Handlers, NotificationsKeepTheirOwnMarks)
     struct TStep
     {
         TEventCode code;
-        int result;
+        THandlerResult result;
         TControlStateFlags after;
     };
-    for (const TStep& step : {TStep{EV_SELECTED_IN_DESIGN_MODE, 0, others | EControlState::SelectedInDesignMode},
-                              TStep{EV_DESELECTED_IN_DESIGN_MODE, 0, others},
-                              TStep{EV_THIS_CONTROL_MOUSE_ENTER, 0, others | EControlState::MouseEntered},
-                              TStep{EV_THIS_CONTROL_MOUSE_LEAVE, 0, others},
-                              TStep{EV_RECREATE_IMAGES, EventNotHandled, others}, TStep{EV_PARENT_CHANGED, 0, others}})
+    constexpr THandlerResult handled = THandlerResult::Handled;
+    for (const TStep& step : {TStep{EV_SELECTED_IN_DESIGN_MODE, handled, others | EControlState::SelectedInDesignMode},
+                              TStep{EV_DESELECTED_IN_DESIGN_MODE, handled, others},
+                              TStep{EV_THIS_CONTROL_MOUSE_ENTER, handled, others | EControlState::MouseEntered},
+                              TStep{EV_THIS_CONTROL_MOUSE_LEAVE, handled, others},
+                              TStep{EV_RECREATE_IMAGES, THandlerResult::NotHandled, others},
+                              TStep{EV_PARENT_CHANGED, handled, others}})
     {
         SCOPED_TRACE(step.code);
-        control->Bind<&CEventLog::OnEvent>(step.code, &log);
+        log.Hear(*control, step.code);
         EXPECT_EQ(Deliver(*control, step.code), step.result);
         EXPECT_EQ(control->state_flags, step.after);
     }
@@ -138,16 +143,16 @@ TEST_F(Handlers, AHandlerMayDestroyTheControlThatCalledIt)
 {
     CBaseControl* window = Make();
     const TControlWatch child(Make(window));
-    window->Bind<&CEventLog::OnClose>(EV_THIS_CONTROL_MOUSE_CLICK, &log);
-    EXPECT_EQ(Deliver(*window, EV_THIS_CONTROL_MOUSE_CLICK), 4);
+    window->Bind<EV_THIS_CONTROL_MOUSE_CLICK, &CEventLog::OnClose>(&log);
+    EXPECT_EQ(Deliver(*window, EV_THIS_CONTROL_MOUSE_CLICK), THandlerResult(4));
     EXPECT_TRUE(child.Lost());
 }
 
 TEST_F(Handlers, TheFocusNotificationsAreNotBoundToTheirCodes)
 {
     CBaseControl* control = Make();
-    control->Bind<&CEventLog::OnEvent>(EV_THIS_CONTROL_GOT_FOCUS, &log);
-    EXPECT_EQ(Deliver(*control, EV_THIS_CONTROL_GOT_FOCUS), EventNotHandled);
+    log.Hear(*control, EV_THIS_CONTROL_GOT_FOCUS);
+    EXPECT_EQ(Deliver(*control, EV_THIS_CONTROL_GOT_FOCUS), THandlerResult::NotHandled);
     EXPECT_FALSE(control->state_flags.Has(EControlState::Active));
 }
 
@@ -160,7 +165,7 @@ TEST_F(Handlers, TheVisibilityNoticesAreNotBoundEither)
     for (const TEventCode code : {EV_CONTROL_HIDDEN, EV_CONTROL_SHOWN})
     {
         SCOPED_TRACE(code);
-        EXPECT_EQ(Deliver(*back, code), EventNotHandled);
+        EXPECT_EQ(Deliver(*back, code), THandlerResult::NotHandled);
         EXPECT_EQ(back->state_flags, TControlStateFlags(EControlState::Hidden));
         EXPECT_EQ(Childs(*parent).front(), back);
     }
@@ -175,13 +180,13 @@ TEST_F(Handlers, TheDestructionOfTheActiveChildIsHeardByItsParent)
     CBaseEvent someoneElse;
     someoneElse.event_code = EV_OBJECT_DESTROYING;
     someoneElse.sender = static_cast<CObjWithProps*>(parent);
-    EXPECT_EQ(parent->FastProcessEvent(&someoneElse, EV_OBJECT_DESTROYING, {}), 0);
+    EXPECT_EQ(parent->FastProcessEvent(&someoneElse, EV_OBJECT_DESTROYING, {}), THandlerResult::Handled);
     EXPECT_EQ(parent->m_pActiveWindow, active);
 
     CBaseEvent destroying;
     destroying.event_code = EV_OBJECT_DESTROYING;
     destroying.sender = static_cast<CObjWithProps*>(active);
-    EXPECT_EQ(parent->FastProcessEvent(&destroying, EV_OBJECT_DESTROYING, {}), 0);
+    EXPECT_EQ(parent->FastProcessEvent(&destroying, EV_OBJECT_DESTROYING, {}), THandlerResult::Handled);
     EXPECT_EQ(parent->m_pActiveWindow, nullptr);
 }
 

@@ -23,7 +23,7 @@ public:
 class CDestroyWitness : public CBaseControl
 {
 public:
-    int AnyObjectOnDestroying(CBaseEvent* event) override
+    THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override
     {
         if (event->sender == static_cast<CObjWithProps*>(this))
             log->push_back(grandParent->GetChilds()->Count());
@@ -61,7 +61,7 @@ class CButtonKeeper : public CBaseControl
 {
     REFLECTED_CLASS(CButtonKeeper, CBaseControl);
 
-    int ForgetButton(CBaseEvent* event)
+    THandlerResult ForgetButton(CBaseEvent* event)
     {
         std::erase_if(buttons, [&](const CBaseControl* button) { return event->sender == button; });
         return AnyObjectOnDestroying(event);
@@ -72,7 +72,7 @@ class CButtonKeeper : public CBaseControl
 
 void CButtonKeeper::Register()
 {
-    RegisterClass<CButtonKeeper>().Handler<&Self::ForgetButton>(EV_OBJECT_DESTROYING);
+    RegisterClass<CButtonKeeper>().Handler<EV_OBJECT_DESTROYING, &Self::ForgetButton>();
 }
 
 /// A control whose class was never registered.
@@ -261,8 +261,8 @@ protected:
         second = Make(parent);
         for (CBaseControl* control : {first, second})
         {
-            control->Bind<&CFocusWatcher::OnSetFocus>(EV_THIS_CONTROL_GOT_FOCUS, &watcher, "OnSetFocus");
-            control->Bind<&CFocusWatcher::OnLostFocus>(EV_THIS_CONTROL_LOST_FOCUS, &watcher, "OnLostFocus");
+            control->Bind<EV_THIS_CONTROL_GOT_FOCUS, &CFocusWatcher::OnSetFocus>(&watcher, "OnSetFocus");
+            control->Bind<EV_THIS_CONTROL_LOST_FOCUS, &CFocusWatcher::OnLostFocus>(&watcher, "OnLostFocus");
         }
     }
 
@@ -344,7 +344,7 @@ TEST_F(Focus, MayBeAnsweredByDestroyingTheControl)
         auto* control = Make(parent);
         control->abilities = EControlAbility::OrderChange;
         control->state_flags.Set(EControlState::Active, code == EV_THIS_CONTROL_LOST_FOCUS);
-        control->Bind<&CCloser::Close>(code, &closer);
+        control->m_ExternalHandlers.RegisterHandler(code, &closer, HandlerThunk<&CCloser::Close>, "OnSetFocus");
         const TControlWatch watch(control);
         control->ThisControlSetFocus(code == EV_THIS_CONTROL_GOT_FOCUS);
         EXPECT_TRUE(watch.Lost());

@@ -66,17 +66,17 @@ struct TGauge
 void CWidget::Register()
 {
     RegisterClass<CWidget>()
-        .Property<&Self::pos>("pos", "TPoint2D")
-        .Property<&Self::caption>("caption", "TTextInfo")
-        .Property<&Self::parent>("parent", "CWidget*", EProperty::NotInTree)
-        .Handler<&Self::OnKey>(EV_THIS_CONTROL_KEY_DOWN);
+        .Property<&Self::pos>("pos")
+        .Property<&Self::caption>("caption")
+        .Property<&Self::parent>("parent", EProperty::NotInTree)
+        .Handler<EV_THIS_CONTROL_KEY_DOWN, &Self::OnKey>();
 }
 
 void CFancyWidget::Register()
 {
     RegisterClass<CFancyWidget>(Palette::Additional, ClassFlag::Control)
-        .Property<&Self::image>("image", "CImage*")
-        .Property<&Self::buddy>("buddy", "CFancyWidget*");
+        .Property<&Self::image>("image")
+        .Property<&Self::buddy>("buddy");
 }
 
 class Objects : public ToolkitTest
@@ -277,15 +277,15 @@ TEST_F(Objects, AHandlerMayDestroyItsReceiverAndItsSource)
 {
     auto* receiver = new CFancyWidget;
     widget.pos.x = 30;
-    widget.Bind<&CWidget::OnDialog>(EV_VALUE_CHANGED, receiver);
-    widget.Bind<&CWidget::Close>(EV_THIS_CREATED, receiver, "OnCreated");
+    widget.m_ExternalHandlers.RegisterHandler(EV_VALUE_CHANGED, receiver, HandlerThunk<&CWidget::OnDialog>, nullptr);
+    widget.Bind<EV_THIS_CREATED, &CWidget::Close>(receiver, "OnCreated");
     EXPECT_EQ(widget.CallHandler(EV_VALUE_CHANGED, &widget, 3), THandlerResult(33));
     EXPECT_EQ(widget.FastProcessEvent(nullptr, EV_THIS_CREATED, {}), THandlerResult::Handled);
     EXPECT_EQ(widget.CallHandler(EV_VALUE_CHANGED, &widget, 3), std::nullopt);
     EXPECT_EQ(widget.CallHandler(EV_THIS_CREATED), std::nullopt);
 
     const TWeakRef<CWidget> doomed = new CWidget;
-    doomed->Bind<&CWidget::Close>(EV_THIS_CREATED, doomed.Get());
+    doomed->Bind<EV_THIS_CREATED, &CWidget::Close>(doomed.Get());
     EXPECT_EQ(doomed->FastProcessEvent(nullptr, EV_THIS_CREATED, {}), THandlerResult::Handled);
     EXPECT_FALSE(doomed);
 }
@@ -340,10 +340,10 @@ TEST_F(Objects, ASetterIsGivenTheValueAndNothingWhenTheTextIsBad)
 {
     RegisterEnum<ESlant>("TSlant", {{"back", ESlant::Back}, {"upright", ESlant::Upright}});
     RegisterStruct<TGauge>("TGauge")
-        .Property<&TGauge::Limit>("limit", "int")
+        .Property<&TGauge::Limit>("limit")
         .Property<&TGauge::slant, &TGauge::SetSlant>("slant", "TSlant")
-        .Property<&TGauge::flags, &TGauge::SetFlags>("flags", "TStdAlignFlags")
-        .Property<&TGauge::lit, &TGauge::SetLit>("lit", "bool");
+        .Property<&TGauge::flags, &TGauge::SetFlags>("flags")
+        .Property<&TGauge::lit, &TGauge::SetLit>("lit");
     ASSERT_EQ(g_pTypesList->CheckIntegrity(), 0);
 
     TGauge gauge;
@@ -362,10 +362,10 @@ TEST_F(Objects, ASetterIsGivenTheValueAndNothingWhenTheTextIsBad)
 
 TEST_F(Objects, ATypeTextMustTellTheTruthAboutItsField)
 {
-    RegisterStruct<TGauge>("A").Property<&TGauge::changes>("whole", "float");
-    RegisterStruct<TGauge>("B").Property<&TGauge::owner>("plain", "CFancyWidget*");
-    RegisterStruct<TGauge>("C").Property<&TGauge::lit>("inPlace", "bool*");
-    RegisterStruct<TGauge>("D").Property<&TGauge::range>("point", "TScale2D");
+    RegisterStruct<TGauge>("A").Property<&TGauge::changes>("whole");
+    RegisterStruct<TGauge>("B").Property<&TGauge::owner>("plain");
+    RegisterStruct<TGauge>("C").Property<&TGauge::lit>("inPlace");
+    RegisterStruct<TGauge>("D").Property<&TGauge::range>("point");
     EXPECT_EQ(g_pTypesList->CheckIntegrity(), -1);
     for (const char* property : {"whole", "plain", "inPlace", "point"})
         ExpectProblem(Va("Property '%s' of Class", property));
