@@ -138,8 +138,8 @@ void CBaseControl::SetMousePointer(THitCode code)
         return;
     const TDragRule* rule = FindDragRule(code);
     const TMousePointerID shape = code == Inside ? TMousePointerID::Move
-                                  : rule     ? rule->shape
-                                             : TMousePointerID::DefArrow;
+                                  : rule         ? rule->shape
+                                                 : TMousePointerID::DefArrow;
     pointer->SetCursorID(shape, false);
 }
 
@@ -159,8 +159,9 @@ THitCode CBaseControl::ValidateDesignModeAction(THitCode code) const
         return Outside;
     if (!IsDragCode(code))
         return code;
-    const TControlDesignFlags needed = code == Caption ? TControlDesignFlags{EControlDesign::MoveX, EControlDesign::MoveY}
-                                                       : TControlDesignFlags{EControlDesign::SizeX, EControlDesign::SizeY};
+    const TControlDesignFlags needed = code == Caption
+                                           ? TControlDesignFlags{EControlDesign::MoveX, EControlDesign::MoveY}
+                                           : TControlDesignFlags{EControlDesign::SizeX, EControlDesign::SizeY};
     return design_mode_flags.Has(needed) ? code : Outside;
 }
 

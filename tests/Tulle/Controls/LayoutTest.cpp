@@ -104,8 +104,8 @@ TEST_F(Layout, AMoveIsNewsToTheWholeSubtreeEvenInPlace)
 
     form->SetWindowPosition({5, 6});
     const std::vector<std::string> expected = {
-        "form: moving to 5 6",           "form: moved from 5 6",          "form: some parent moved",
-        "second: some parent moved",     "first: some parent moved",      "in first: some parent moved",
+        "form: moving to 5 6",       "form: moved from 5 6",     "form: some parent moved",
+        "second: some parent moved", "first: some parent moved", "in first: some parent moved",
     };
     EXPECT_EQ(log, expected);
 }
@@ -221,8 +221,8 @@ TEST_F(Layout, TheNextAlignedWindowIsTheNearestBeforeWithTheSameEdge)
     CBaseControl* stranger = Make();
 
     const std::tuple<const CBaseControl*, TAlign, CBaseControl*> cases[] = {
-        {third, TAlign::Top, second}, {second, TAlign::Top, first},   {first, TAlign::Top, nullptr},
-        {left, TAlign::Top, nullptr}, {third, TAlign::Left, nullptr}, {stranger, TAlign::Top, nullptr},
+        {third, TAlign::Top, second},      {second, TAlign::Top, first},   {first, TAlign::Top, nullptr},
+        {left, TAlign::Top, nullptr},      {third, TAlign::Left, nullptr}, {stranger, TAlign::Top, nullptr},
         {client, TAlign::Client, nullptr},
     };
     for (const auto& [after, edge, found] : cases)
