@@ -2,6 +2,7 @@
 
 #include "Tulle/Controls/BaseControl.h"
 
+#include "Tulle/GUIManager.h"
 #include "Tulle/RendererWrapper/RendererWrapper.h"
 #include "Tulle/Sys/Imports.h"
 #include "shared/platform/CodePage.h"
@@ -23,9 +24,13 @@ const char* AnsiMessage(std::string_view utf8)
     return Va("%s", ansi.data());
 }
 
+/// Through the manager, so that the child's ancestors hear of it. Without one there is nobody to tell.
 void DestroyChild(CBaseControl* child)
 {
-    delete child;
+    if (g_pGUIManager)
+        g_pGUIManager->DestroyControl(child);
+    else
+        delete child;
 }
 
 } // namespace

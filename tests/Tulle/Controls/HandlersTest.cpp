@@ -1,0 +1,154 @@
+#include "Tulle/GUIManager.h"
+#include "Tulle/PropSystem/Reflection.h"
+#include "tests/Tulle/Controls/ControlTest.h"
+
+namespace
+{
+
+/// A form that answers its buttons' events, and remembers what reached it.
+class CEventLog : public CObjWithProps
+{
+public:
+    int OnEvent(CBaseEvent* event)
+    {
+        seen.push_back(event->event_code);
+        return answer;
+    }
+
+    /// Closes the window that was clicked, as a "Close" button's handler does.
+    int OnClose(CBaseEvent* event)
+    {
+        g_pGUIManager->DestroyControl(Cast<CBaseControl>(event->target));
+        return 4;
+    }
+
+    std::vector<TEventCode> seen;
+    int answer = 0;
+};
+
+/// A button of its own class, which answers a click itself.
+class CClicker : public CBaseControl
+{
+    REFLECTED_CLASS(CClicker, CBaseControl);
+
+    int ThisControlMouseClick(CMouseEvent* event) override
+    {
+        ++clicks;
+        return CBaseControl::ThisControlMouseClick(event) == EventNotHandled ? 7 : 8;
+    }
+
+    int clicks = 0;
+};
+
+void CClicker::Register()
+{
+    RegisterClass<CClicker>();
+}
+
+class Handlers : public ControlTest
+{
+protected:
+    static constexpr TProcessEventFlags Flags = EProcessEvent::InterruptIfHandled;
+
+    /// Delivers an event of the code's own class to the control.
+    static int Deliver(CBaseControl& control, TEventCode code)
+    {
+        CMouseEvent mouse;
+        CKeyboardEvent keyboard;
+        const bool isKey =
+            (code >= EV_THIS_CONTROL_KEY_DOWN && code <= EV_THIS_CONTROL_KEY_UP) || code >= EV_SOME_CONTROL_KEY_DOWN;
+        CBaseEvent& event = isKey ? static_cast<CBaseEvent&>(keyboard) : mouse;
+        event.event_code = code;
+        event.sender = event.target = &control;
+        event.send_event_flags = Flags;
+        return control.FastProcessEvent(&event, code, Flags);
+    }
+
+    CEventLog log;
+};
+
+TEST_F(Handlers, InputGoesToTheHandlerBoundForItsCode)
+{
+    CBaseControl* control = Make();
+    for (int code = EV_THIS_CONTROL_MOUSE_CLICK; code <= EV_SOME_CONTROL_KEY_UP; ++code)
+    {
+        const auto input = static_cast<TEventCode>(code);
+        SCOPED_TRACE(code);
+        EXPECT_EQ(Deliver(*control, input), EventNotHandled);
+
+        log.answer = code;
+        control->Bind<&CEventLog::OnEvent>(input, &log, "OnEvent");
+        EXPECT_EQ(Deliver(*control, input), code);
+        EXPECT_EQ(log.seen.back(), input);
+    }
+    EXPECT_EQ(log.seen.size(), 18u);
+}
+
+TEST_F(Handlers, ABindingWithoutAHandlerLeavesTheEventAlone)
+{
+    CBaseControl* control = Make();
+    control->m_ExternalHandlers.RegisterHandler(EV_THIS_CONTROL_MOUSE_CLICK, &log, nullptr, "OnNothing");
+    EXPECT_EQ(Deliver(*control, EV_THIS_CONTROL_MOUSE_CLICK), EventNotHandled);
+
+    log.answer = 0;
+    control->Bind<&CEventLog::OnEvent>(EV_THIS_CONTROL_MOUSE_CLICK, &log);
+    EXPECT_EQ(Deliver(*control, EV_THIS_CONTROL_MOUSE_CLICK), 0) << "0 is a result like any other";
+}
+
+TEST_F(Handlers, ADerivedClassAnswersFirstAndMayCallTheBoundHandler)
+{
+    CClicker::Register();
+    const auto clicker = std::make_unique<CClicker>();
+    ASSERT_EQ(clicker->InitInstance(), 0);
+
+    EXPECT_EQ(Deliver(*clicker, EV_THIS_CONTROL_MOUSE_CLICK), 7);
+    clicker->Bind<&CEventLog::OnEvent>(EV_THIS_CONTROL_MOUSE_CLICK, &log);
+    EXPECT_EQ(Deliver(*clicker, EV_THIS_CONTROL_MOUSE_CLICK), 8);
+    EXPECT_EQ(clicker->clicks, 2);
+    EXPECT_EQ(log.seen.size(), 1u);
+}
+
+TEST_F(Handlers, NotificationsKeepTheirOwnMarks)
+{
+    CBaseControl* control = Make();
+    const TControlStateFlags others{EControlState::Active, EControlState::Selected};
+    control->state_flags = others;
+
+    struct TStep
+    {
+        TEventCode code;
+        int result;
+        TControlStateFlags after;
+    };
+    for (const TStep& step : {TStep{EV_SELECTED_IN_DESIGN_MODE, 0, others | EControlState::SelectedInDesignMode},
+                              TStep{EV_DESELECTED_IN_DESIGN_MODE, 0, others},
+                              TStep{EV_THIS_CONTROL_MOUSE_ENTER, 0, others | EControlState::MouseEntered},
+                              TStep{EV_THIS_CONTROL_MOUSE_LEAVE, 0, others},
+                              TStep{EV_RECREATE_IMAGES, EventNotHandled, others}, TStep{EV_PARENT_CHANGED, 0, others}})
+    {
+        SCOPED_TRACE(step.code);
+        control->Bind<&CEventLog::OnEvent>(step.code, &log);
+        EXPECT_EQ(Deliver(*control, step.code), step.result);
+        EXPECT_EQ(control->state_flags, step.after);
+    }
+    EXPECT_TRUE(log.seen.empty()) << "notifications call no bound handler";
+}
+
+TEST_F(Handlers, AHandlerMayDestroyTheControlThatCalledIt)
+{
+    CBaseControl* window = Make();
+    const TControlWatch child(Make(window));
+    window->Bind<&CEventLog::OnClose>(EV_THIS_CONTROL_MOUSE_CLICK, &log);
+    EXPECT_EQ(Deliver(*window, EV_THIS_CONTROL_MOUSE_CLICK), 4);
+    EXPECT_TRUE(child.Lost());
+}
+
+TEST_F(Handlers, TheFocusNotificationsAreNotBoundToTheirCodes)
+{
+    CBaseControl* control = Make();
+    control->Bind<&CEventLog::OnEvent>(EV_THIS_CONTROL_GOT_FOCUS, &log);
+    EXPECT_EQ(Deliver(*control, EV_THIS_CONTROL_GOT_FOCUS), EventNotHandled);
+    EXPECT_FALSE(control->state_flags.Has(EControlState::Active));
+}
+
+} // namespace

@@ -1,0 +1,166 @@
+#include "Tulle/PropSystem/Interpriter.h"
+#include "Tulle/PropSystem/ObjectState.h"
+#include "Tulle/PropSystem/Types/TypesList.h"
+#include "tests/Tulle/Controls/ControlTest.h"
+
+namespace
+{
+
+using Registration = ControlTest;
+
+TEST_F(Registration, AControlStartsAsItsClassSays)
+{
+    CBaseControl control;
+    EXPECT_EQ(control.pos, TPoint2D(0, 0));
+    EXPECT_EQ(control.size, TPoint2D(100, 100));
+    EXPECT_EQ(control.size_limits.min, TPoint2D(1, 1));
+    EXPECT_EQ(control.size_limits.max, TPoint2D(2048, 1600));
+    EXPECT_EQ(control.size_limits.Flags.ToBits(), 0xFu);
+    EXPECT_EQ(control.border_size, 2);
+    EXPECT_EQ(control.header_height, 18);
+    EXPECT_EQ(control.draw_flags.ToBits(), 0x10Fu);
+    EXPECT_EQ(control.state_flags.ToBits(), 0u);
+    EXPECT_EQ(control.abilities.ToBits(), 0x4000000u);
+    EXPECT_EQ(control.design_mode_flags.ToBits(), 0xFu);
+    EXPECT_EQ(control.border_draw_flags, 0x18181C96u);
+    EXPECT_EQ(control.mouse_pointer, TMousePointerID::None);
+    EXPECT_EQ(control.m_nSavedCursorID, TMousePointerID::None);
+    EXPECT_EQ(control.m_MouseDownPoint, TPoint2D(-1, -1));
+    EXPECT_EQ(control.caption.align.vert, TAlign::Center);
+    EXPECT_EQ(control.text.align.horz, TAlign::None);
+    EXPECT_EQ(control.parent, nullptr);
+    EXPECT_EQ(control.m_pDeskTop, nullptr);
+    EXPECT_EQ(control.GetChilds(), nullptr);
+
+    ASSERT_EQ(control.InitInstance(), 0);
+    EXPECT_TRUE(control.GetChilds()->IsEmpty());
+    EXPECT_EQ(control.caption.font.name, g_GUIImports.DefaultFontName);
+    EXPECT_EQ(control.text.font.name, g_GUIImports.DefaultFontName);
+}
+
+TEST_F(Registration, NamesThatShareABitAreWrittenTogetherAndReadAsOne)
+{
+    CBaseControl* control = Make();
+    struct TCase
+    {
+        const char* property;
+        const char* read;
+        const char* written;
+    };
+    for (const TCase& row : {TCase{"state_flags", "auto_size", "( modal, auto_size )"},
+                             TCase{"abilities", "allow_dbl_click", "( allow_hint, allow_dbl_click )"},
+                             TCase{"draw_flags", "0x40", "( include_scrollbars_area )"},
+                             TCase{"draw_flags", "include_scrollbars_area", "( include_scrollbars_area )"},
+                             TCase{"size_limits.Flags", "max_height", "( max_height )"},
+                             TCase{"design_mode_flags", "size_y, move_x", "( move_x, size_y )"}})
+    {
+        SCOPED_TRACE(row.read);
+        XStr text;
+        ASSERT_EQ(control->SetPropertyValue(row.property, XStr(row.read)), 0);
+        ASSERT_EQ(control->GetPropertyValue(row.property, text), 0);
+        EXPECT_EQ(text, row.written);
+    }
+    EXPECT_EQ(control->state_flags.ToBits(), 0x200u);
+    EXPECT_EQ(control->abilities.ToBits(), 0x4000000u);
+    EXPECT_EQ(control->draw_flags.ToBits(), 0x80u) << "the later of the two names wins";
+}
+
+TEST_F(Registration, AControlIsWrittenByItsPropertyNames)
+{
+    CBaseControl* control = Make();
+    control->pos = {10, 20};
+    control->caption.text = "OK";
+    control->tag = 3;
+
+    CBaseInterpriter out;
+    TWriteInfoStruct written;
+    ASSERT_EQ(control->WriteState(out, written), 0);
+    const std::string_view script = out.GetText();
+    for (const char* line :
+         {"\tpos.x 10\r\n", "\tpos.y 20\r\n", "\tcaption.text \"OK\"\r\n", "\ttag 3\r\n", "\tparent_index -1\r\n"})
+        EXPECT_NE(script.find(line), std::string_view::npos) << line;
+    for (const char* absent : {"size", "border_size", "draw_flags", "abilities", "hint"})
+        EXPECT_EQ(script.find(absent), std::string_view::npos) << absent;
+}
+
+class ParentProperty : public ControlTest
+{
+protected:
+    int ReadParent(CBaseControl& control, int index)
+    {
+        in.SetText(Va("parent %d\r\n", index));
+        return control.SetPropertyValue(&in);
+    }
+
+    void Declare(int index, CBaseControl* control)
+    {
+        in.m_Identifiers.Add({.m_sName = Va("_control_index_%d", index), .m_pValue = control});
+    }
+
+    CBaseInterpriter in;
+};
+
+TEST_F(ParentProperty, NamesADeclaredControlOrTheDeskTop)
+{
+    CBaseControl* deskTop = Make();
+    CBaseControl* form = Make();
+    CBaseControl* button = Make();
+    Declare(0, form);
+    Declare(1, button);
+    g_pDeskTop = deskTop;
+
+    EXPECT_EQ(ReadParent(*button, 0), 0);
+    EXPECT_EQ(button->parent, form);
+    EXPECT_EQ(ReadParent(*form, -1), 0);
+    EXPECT_EQ(form->parent, deskTop);
+    EXPECT_EQ(ReadParent(*button, 1), 0);
+    EXPECT_EQ(button->parent, nullptr) << "its own index gives it no parent";
+    form->SetParent(nullptr);
+    g_pDeskTop = nullptr;
+}
+
+TEST_F(ParentProperty, AnUndeclaredIndexIsReportedAndChangesNothing)
+{
+    CBaseControl* form = Make();
+    CBaseControl* button = Make();
+    Declare(0, form);
+    button->SetParent(form);
+
+    EXPECT_EQ(ReadParent(*button, 5), -1);
+    EXPECT_EQ(button->parent, form);
+    ASSERT_EQ(in.m_Messages.size(), 1u);
+    EXPECT_EQ(in.m_Messages[0].m_sText, "Parent '5' not found");
+    EXPECT_EQ(in.m_Messages[0].m_nLevel, EMessageLevel::TextError);
+    button->SetParent(nullptr);
+
+    in.SetText("parent form\r\n");
+    EXPECT_NE(button->SetPropertyValue(&in), 0);
+    EXPECT_EQ(button->parent, nullptr);
+    in.m_Messages.clear();
+}
+
+TEST_F(Registration, ASecondRegistrationHidesTheFirst)
+{
+    const CClassInfo* first = g_pClassInfo<CBaseControl>;
+    const int types = g_pTypesList->Count();
+    CBaseControl::Register();
+    ExpectProblem("can not register struct 'TControlSizeLimits' this name is already in use");
+    ExpectProblem("can not register class 'CBaseControl' this name is already in use");
+    EXPECT_NE(g_pClassInfo<CBaseControl>, first);
+    EXPECT_EQ(g_pTypesList->Count(), types + 8);
+    EXPECT_EQ(g_pTypesList->CheckIntegrity(), 0);
+}
+
+TEST_F(Registration, WithoutItsParentClassOnlyTheTypesAreRegistered)
+{
+    g_pTypesList->UnRegisterType("CBaseControl");
+    g_pTypesList->UnRegisterType("CObjWithProps");
+    const int types = g_pTypesList->Count();
+    CBaseControl::Register();
+    TakeProblems("this name is already in use");
+    ExpectProblem("can not register class 'CBaseControl' because parent class 'CObjWithProps' undefined");
+    EXPECT_EQ(g_pTypesList->Count(), types + 7);
+    EXPECT_EQ(g_pTypesList->FindClassInfo("CBaseControl"), nullptr);
+}
+
+} // namespace

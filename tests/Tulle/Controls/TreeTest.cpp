@@ -1,0 +1,277 @@
+#include "Tulle/RendererWrapper/MousePointerEx.h"
+#include "tests/Tulle/Controls/ControlTest.h"
+
+namespace
+{
+
+using Tree = ControlTest;
+
+/// Counts the focus notifications that a control sends to its bound handlers.
+class CFocusWatcher : public CObjWithProps
+{
+public:
+    void OnSetFocus(CBaseControl* control) { gained.push_back(control); }
+    void OnLostFocus(CBaseControl* control) { lost.push_back(control); }
+
+    std::vector<CBaseControl*> gained;
+    std::vector<CBaseControl*> lost;
+};
+
+/// A control whose class was never registered.
+class CUnregistered : public CBaseControl
+{
+public:
+    CClassInfo* GetClassInfoA() const override { return nullptr; }
+};
+
+TEST_F(Tree, ChildrenKeepTheirOrderAndComeToTheFront)
+{
+    CBaseControl* parent = Make();
+    CBaseControl* a = Make(parent);
+    CBaseControl* b = Make(parent);
+    CBaseControl* c = Make(parent);
+    EXPECT_EQ(Childs(*parent), (std::vector{a, b, c}));
+
+    parent->BringToFront(a);
+    EXPECT_EQ(Childs(*parent), (std::vector{b, c, a}));
+    b->BringToFront(nullptr);
+    EXPECT_EQ(Childs(*parent), (std::vector{c, a, b}));
+
+    CBaseControl* stranger = Make();
+    parent->BringToFront(stranger);
+    parent->RemoveChildWindow(stranger);
+    stranger->BringToFront(nullptr);
+    EXPECT_EQ(Childs(*parent), (std::vector{c, a, b}));
+}
+
+TEST_F(Tree, RemovingAChildForgetsItsFocusButNotItsParent)
+{
+    CBaseControl* parent = Make();
+    CBaseControl* a = Make(parent);
+    CBaseControl* b = Make(parent);
+    parent->m_pActiveWindow = a;
+
+    parent->RemoveChildWindow(b);
+    EXPECT_EQ(parent->m_pActiveWindow, a);
+    parent->RemoveChildWindow(a);
+    EXPECT_EQ(parent->m_pActiveWindow, nullptr);
+    EXPECT_TRUE(Childs(*parent).empty());
+    EXPECT_EQ(a->parent, parent);
+
+    a->parent = nullptr;
+    b->parent = nullptr;
+    delete a;
+    delete b;
+}
+
+TEST_F(Tree, AChildWithoutClassInformationIsReportedAndAdded)
+{
+    CBaseControl* parent = Make();
+    auto* odd = new (EMemoryTag::Toolkit) CUnregistered;
+    odd->caption.text = "odd one";
+    parent->AddChildWindow(odd);
+    odd->parent = parent;
+
+    ExpectProblem("Caption 'odd one'.");
+    EXPECT_EQ(Childs(*parent), std::vector<CBaseControl*>{odd});
+    parent->RemoveChildWindow(odd); // The manager destroys only what it knows.
+    delete odd;
+}
+
+TEST_F(Tree, AControlWithoutItsListTakesNoChildren)
+{
+    CBaseControl bare;
+    CBaseControl* child = Make();
+    bare.AddChildWindow(child);
+    bare.RemoveChildWindow(child);
+    bare.BringToFront(child);
+    EXPECT_EQ(bare.GetChilds(), nullptr);
+}
+
+TEST_F(Tree, DestroyingAControlLeavesItsParentAndTakesItsChildren)
+{
+    CBaseControl* parent = Make();
+    CBaseControl* doomed = Make(parent);
+    const TControlWatch grandChild(Make(doomed));
+    const TControlWatch deeper(Make(grandChild.Get()));
+    CBaseControl* sibling = Make(parent);
+    parent->m_pActiveWindow = doomed;
+
+    delete doomed;
+    EXPECT_EQ(Childs(*parent), std::vector<CBaseControl*>{sibling});
+    EXPECT_EQ(parent->m_pActiveWindow, nullptr);
+    EXPECT_TRUE(grandChild.Lost());
+    EXPECT_TRUE(deeper.Lost());
+}
+
+TEST_F(Tree, AChildListedTwiceIsDestroyedOnce)
+{
+    CBaseControl* parent = Make();
+    CBaseControl* twice = Make(parent);
+    parent->AddChildWindow(twice);
+    EXPECT_EQ(parent->GetChilds()->Count(), 2);
+    // The sanitizers see to the rest when the parent goes.
+}
+
+TEST_F(Tree, ChildrenAnchoredToAnEdgeFollowIt)
+{
+    CBaseControl* parent = Make();
+    CBaseControl* right = Make(parent);
+    CBaseControl* stretched = Make(parent);
+    CBaseControl* plain = Make(parent);
+    right->abilities = EControlAbility::RelX;
+    right->pos = {80, 10};
+    stretched->abilities = {EControlAbility::RelWidth, EControlAbility::RelHeight};
+    stretched->size = {50, 40};
+    plain->pos = {80, 10};
+    plain->size = {50, 40};
+
+    parent->size = {150, 90};
+    parent->WindowSizeChanged({100, 100});
+
+    EXPECT_EQ(right->pos, TPoint2D(130, 10));
+    EXPECT_EQ(right->size, TPoint2D(100, 100));
+    EXPECT_EQ(stretched->pos, TPoint2D(0, 0));
+    EXPECT_EQ(stretched->size, TPoint2D(100, 30));
+    EXPECT_EQ(plain->pos, TPoint2D(80, 10));
+    EXPECT_EQ(plain->size, TPoint2D(50, 40));
+}
+
+class Focus : public ControlTest
+{
+protected:
+    void SetUp() override
+    {
+        ControlTest::SetUp();
+        parent = Make();
+        first = Make(parent);
+        second = Make(parent);
+        for (CBaseControl* control : {first, second})
+        {
+            control->Bind<&CFocusWatcher::OnSetFocus>(EV_THIS_CONTROL_GOT_FOCUS, &watcher, "OnSetFocus");
+            control->Bind<&CFocusWatcher::OnLostFocus>(EV_THIS_CONTROL_LOST_FOCUS, &watcher, "OnLostFocus");
+        }
+    }
+
+    CFocusWatcher watcher;
+    CBaseControl* parent = nullptr;
+    CBaseControl* first = nullptr;
+    CBaseControl* second = nullptr;
+};
+
+TEST_F(Focus, IsGivenAndTakenOnceEach)
+{
+    parent->m_pActiveWindow = first;
+    first->ThisControlSetFocus(true);
+    first->ThisControlSetFocus(true);
+    EXPECT_TRUE(first->state_flags.Has(EControlState::Active));
+    EXPECT_EQ(watcher.gained, std::vector<CBaseControl*>{first});
+    EXPECT_EQ(Childs(*parent), (std::vector{first, second})) << "only order_change brings a control forward";
+
+    first->ThisControlSetFocus(false);
+    first->ThisControlSetFocus(false);
+    EXPECT_FALSE(first->state_flags.Has(EControlState::Active));
+    EXPECT_EQ(watcher.lost, std::vector<CBaseControl*>{first});
+    EXPECT_EQ(parent->m_pActiveWindow, nullptr);
+}
+
+TEST_F(Focus, IsRefusedByAControlThatTakesNone)
+{
+    first->abilities = EControlAbility::NoAcceptFocus;
+    first->ThisControlSetFocus(true);
+    first->state_flags = EControlState::Active;
+    first->ThisControlSetFocus(false);
+    EXPECT_TRUE(first->state_flags.Has(EControlState::Active));
+    EXPECT_TRUE(watcher.gained.empty());
+    EXPECT_TRUE(watcher.lost.empty());
+}
+
+TEST_F(Focus, BringsAnOrderChangingControlForwardUnlessItIsTheDeskTop)
+{
+    first->abilities = EControlAbility::OrderChange;
+    first->ThisControlSetFocus(true);
+    EXPECT_EQ(Childs(*parent), (std::vector{second, first}));
+
+    g_pDeskTop = second;
+    second->abilities = EControlAbility::OrderChange;
+    second->ThisControlSetFocus(true);
+    g_pDeskTop = nullptr;
+    EXPECT_EQ(Childs(*parent), (std::vector{second, first}));
+}
+
+TEST_F(Focus, FollowsTheEventsThatNameTheControl)
+{
+    CBaseEvent aboutSecond;
+    aboutSecond.sender = static_cast<CObjWithProps*>(second);
+    first->FoundFocusHandler(&aboutSecond);
+    EXPECT_EQ(parent->m_pActiveWindow, nullptr);
+
+    second->FoundFocusHandler(&aboutSecond);
+    EXPECT_EQ(parent->m_pActiveWindow, second);
+    EXPECT_TRUE(second->state_flags.Has(EControlState::Active));
+
+    first->AnyObjectOnDestroying(&aboutSecond);
+    EXPECT_EQ(first->m_pActiveWindow, nullptr);
+    parent->AnyObjectOnDestroying(&aboutSecond);
+    EXPECT_EQ(parent->m_pActiveWindow, nullptr);
+
+    parent->m_pActiveWindow = second;
+    second->LostFocusHandler(&aboutSecond);
+    EXPECT_EQ(parent->m_pActiveWindow, nullptr);
+    EXPECT_FALSE(second->state_flags.Has(EControlState::Active));
+    EXPECT_TRUE(watcher.gained.empty() && watcher.lost.empty()) << "these send no notification";
+}
+
+TEST_F(Tree, TheDeskTopIsOnlySearchedForWhenAsked)
+{
+    CBaseControl* deskTop = Make();
+    CBaseControl* form = Make(deskTop);
+    CBaseControl* button = Make(form);
+    form->m_pDeskTop = deskTop;
+
+    EXPECT_EQ(button->GetDeskTop(false), nullptr);
+    EXPECT_EQ(button->GetDeskTop(true), deskTop);
+    EXPECT_EQ(form->GetDeskTop(false), deskTop);
+    EXPECT_EQ(deskTop->GetDeskTop(true), nullptr);
+}
+
+TEST_F(Tree, ThePointerTakesTheShapeOfTheControlItEnters)
+{
+    CMousePointerEx& pointer = *Wrapper().GetMousePointer();
+    pointer.SetCursorID(TMousePointerID::VertSize, false);
+    pointer.Think();
+    CBaseControl* deskTop = Make();
+    CBaseControl* control = Make(deskTop);
+    control->m_pDeskTop = deskTop;
+    control->mouse_pointer = TMousePointerID::Move;
+
+    control->MouseEnterToControl({5, 5}, true);
+    pointer.Think();
+    EXPECT_TRUE(control->state_flags.Has(EControlState::MouseEntered));
+    EXPECT_EQ(control->m_nSavedCursorID, TMousePointerID::VertSize);
+    EXPECT_EQ(pointer.GetCursorID(), TMousePointerID::Move);
+
+    control->MouseEnterToControl({500, 500}, false);
+    pointer.Think();
+    EXPECT_FALSE(control->state_flags.Has(EControlState::MouseEntered));
+    EXPECT_EQ(control->m_nSavedCursorID, TMousePointerID::None);
+    EXPECT_EQ(pointer.GetCursorID(), TMousePointerID::DefArrow);
+}
+
+TEST_F(Tree, APlainControlKeepsThePointerAsItIs)
+{
+    CMousePointerEx& pointer = *Wrapper().GetMousePointer();
+    pointer.SetCursorID(TMousePointerID::VertSize, false);
+    pointer.Think();
+    CBaseControl* control = Make();
+    control->MouseEnterToControl({5, 5}, true);
+    pointer.Think();
+    EXPECT_EQ(control->m_nSavedCursorID, TMousePointerID::None);
+    EXPECT_EQ(pointer.GetCursorID(), TMousePointerID::VertSize);
+
+    control->MouseEnterToControl({5, 5}, false); // Without a desk top there is nothing to ask.
+    pointer.Think();
+    EXPECT_EQ(pointer.GetCursorID(), TMousePointerID::VertSize);
+}
+
+} // namespace
