@@ -127,7 +127,8 @@ void CTulle_Manager::DestroyControl(CBaseControl* control)
         return;
     if (g_pObjectsList)
     {
-        const CObjectsList::Record* record = g_pObjectsList->FindInfoRecForObject(control);
+        // By its address alone: the pointer need not be a live control.
+        const CObjectsList::Record* record = g_pObjectsList->FindInfoRecForObject(static_cast<const void*>(control));
         if (!record || !record->m_pClassInfo)
             return;
         if (!record->m_pClassInfo->IsClass(CBaseControl::ClassName))
@@ -225,6 +226,8 @@ int CTulle_Manager::CreateControlsFromInterpriter(CBaseInterpriter& in, TReadInf
         CBaseControl* control = CreateControl(className.c_str(), nullptr);
         TObjectReadHelper unmade;
         TObjectReadHelper& record = control ? *read.AddHelper(control) : unmade;
+        if (control)
+            made.emplace_back(control);
         if (const int result = ReadBlockHeader(in, record))
             return fail(result);
         if (!control)
@@ -234,7 +237,6 @@ int CTulle_Manager::CreateControlsFromInterpriter(CBaseInterpriter& in, TReadInf
                 return fail(result);
             continue;
         }
-        made.emplace_back(control);
         (void)control->ReadState(in, read);
     }
 
