@@ -7,7 +7,29 @@
 enum class EDeskTopState : uint32_t
 {
     DesignMode = 0x1,
-    PointerCross = 0x4, ///< The plain mouse pointer marks its position with a cross.
+    PointerCross = 0x4,  ///< The plain mouse pointer marks its position with a cross.
+    DebugOverlay = 0x40, ///< A derived desk top's: toggled by the developer menu's GUI command.
 };
 
 inline constinit TFlags<EDeskTopState> g_dwDeskTopStateFlags;
+
+/// The double-click interval, in milliseconds of the host timer. A press held longer than this and 50 more starts
+/// a scroll arrow's repeat.
+inline constexpr uint32_t g_dwMouseDblClickTime = 250;
+
+/// The mouse buttons in the low bits of a button word or a shift state.
+enum class EMouseButton : uint32_t
+{
+    Left = 0x1,
+    Right = 0x2,
+    Middle = 0x4,
+};
+
+/// The bits of a button word or shift state that hold the mouse buttons.
+inline constexpr uint32_t MouseButtonsMask = 0x1F;
+
+/// Whether `button` is the only mouse button held, whatever keys are down.
+constexpr bool IsOnlyButton(uint32_t buttons, EMouseButton button)
+{
+    return (buttons & MouseButtonsMask) == static_cast<uint32_t>(button);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Tulle/Forms/MainForm.h"
+
+/// A form of the toolkit's own tools that fills its parent.
+class CEditorForm : public CMainForm
+{
+    REFLECTED_CLASS(CEditorForm, CMainForm);
+
+    /// Then aligned to the client area, a system control, hidden on close, without caption, border or fill.
+    int InitInstance() override;
+};
