@@ -47,21 +47,21 @@ class CMenuItem : public CBaseControl
     [[nodiscard]] virtual CPopUpMenu* GetPopUp() { return m_pOwnerMenu; }
 
     /// Forgets a destroyed owner menu, then the base's handling.
-    int AnyObjectOnDestroying(CBaseEvent* event) override;
+    THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
     /// Toggles an `AutoModify` item, closes the chain unless the item opens a sub-menu, and tells the owner menu.
-    int ThisControlMouseClick(CMouseEvent* event) override;
+    THandlerResult ThisControlMouseClick(CMouseEvent* event) override;
     /// 0: a press does nothing of its own.
-    int ThisControlMouseDown(CMouseEvent* event) override;
+    THandlerResult ThisControlMouseDown(CMouseEvent* event) override;
     /// Has the owner menu select this item; -1 without an owner.
-    int ThisControlMouseMove(CMouseEvent* event) override;
+    THandlerResult ThisControlMouseMove(CMouseEvent* event) override;
     /// Takes the new parent as the owner menu when it is a pop-up menu.
-    int ChangeParentNotification(CBaseEvent* event) override;
+    THandlerResult ChangeParentNotification(CBaseEvent* event) override;
     /// These mark or unmark the owner menu too.
-    int ThisControlSelectedInDesignMode(CBaseEvent* event) override;
-    int ThisControlDeSelectedInDesignMode(CBaseEvent* event) override;
+    THandlerResult ThisControlSelectedInDesignMode(CBaseEvent* event) override;
+    THandlerResult ThisControlDeSelectedInDesignMode(CBaseEvent* event) override;
     /// These tell the owner menu.
-    int ThisControlMouseEnter(CBaseEvent* event) override;
-    int ThisControlMouseLeave(CBaseEvent* event) override;
+    THandlerResult ThisControlMouseEnter(CBaseEvent* event) override;
+    THandlerResult ThisControlMouseLeave(CBaseEvent* event) override;
     /// The check image, the sub-menu arrow, the caption past the owner's image column, the highlight; or the divider.
     void DrawWindowContext(TPoint2D origin, TRect2D clip, CRendererWrapper* wrapper) override;
 

@@ -43,12 +43,12 @@ class CPopUpMenu : public CPopUpWindow
     virtual void TraceItems(CMenuItem* item);
     /// Reports a click up the chain: the root's `MenuItemReqwestExecute`, whose result it returns, then the form under
     /// whose menu bar the chain hangs. The class handler of `EV_MENU_ITEM_CLICK`.
-    virtual int MenuItemClick(CMouseEvent* event);
+    virtual THandlerResult MenuItemClick(CMouseEvent* event);
     /// These do nothing and return 0.
-    virtual int MenuItemMouseEnter(CBaseEvent* event);
-    virtual int MenuItemMouseLeave(CBaseEvent* event);
+    virtual THandlerResult MenuItemMouseEnter(CBaseEvent* event);
+    virtual THandlerResult MenuItemMouseLeave(CBaseEvent* event);
     /// Calls the handler bound for `EV_MENU_ITEM_CLICK` with the event; -1 when none is bound.
-    virtual int MenuItemReqwestExecute(CMouseEvent* event);
+    virtual THandlerResult MenuItemReqwestExecute(CMouseEvent* event);
     /// A plain "CPopUpMenu" child of `item` through the manager, whatever the class of this menu; null without one.
     virtual CPopUpMenu* CreateSubMenu(CMenuItem* item);
     /// Closes the chain from the highest pop-up menu below any menu bar, unless `item` opens a sub-menu.
@@ -60,11 +60,11 @@ class CPopUpMenu : public CPopUpWindow
     [[nodiscard]] virtual CMenuItem* FindItem(int code, CBaseControl* where = nullptr);
 
     /// Forgets a destroyed open sub-menu or selected item.
-    int AnyObjectOnDestroying(CBaseEvent* event) override;
+    THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
     /// The base's handling, then `MouseClickHandler` for a click whose sender is a menu item; else 0.
-    int ThisControlMouseClick(CMouseEvent* event) override;
+    THandlerResult ThisControlMouseClick(CMouseEvent* event) override;
     /// Then has the host make the four images anew.
-    int ThisControlReCreateImages(CBaseEvent* event) override;
+    THandlerResult ThisControlReCreateImages(CBaseEvent* event) override;
     /// Nothing while hidden.
     void DrawToSurface(TPoint2D origin, TRect2D clip, CRendererWrapper* wrapper) override;
     /// Stacks the visible items, each the width of the widest, and takes their height, no more than the desk top's.

@@ -43,12 +43,12 @@ class CScrollBar : public CBaseControl
     /// `EV_VALUE_CHANGED` with the bar.
     virtual void ValueChanged();
     /// Bound on the arrows: a press starts the hold, a release ends it, keeping the repeat's flag.
-    virtual int HandleMoreLessMouseDown(CMouseEvent* event);
-    virtual int HandleMoreLessMouseUp(CMouseEvent* event);
+    virtual THandlerResult HandleMoreLessMouseDown(CMouseEvent* event);
+    virtual THandlerResult HandleMoreLessMouseUp(CMouseEvent* event);
     /// Bound on the thumb: drags while the thumb is pressed; 0.
-    virtual int ScrollButtonMouseMove(CMouseEvent* event);
+    virtual THandlerResult ScrollButtonMouseMove(CMouseEvent* event);
     /// The class handler of `EV_SOME_CONTROL_MOUSE_WHEEL`: `HandleMouseWheel`.
-    virtual int MouseWheelBroadCastHandler(CMouseEvent* event);
+    virtual THandlerResult MouseWheelBroadCastHandler(CMouseEvent* event);
     /// The shortest thumb that the bar works out: 32.
     [[nodiscard]] virtual int MinButtonSize() const { return 32; }
     /// Turns the bar horizontal or vertical, with its arrows, images and size; any other kind, or the current one,
@@ -58,21 +58,21 @@ class CScrollBar : public CBaseControl
     virtual void UpdateScrollBarPosSize();
 
     /// Bound on the arrows: a short click steps once, when the hold has not stepped.
-    int HandleMoreLessMouseClick(CMouseEvent* event);
+    THandlerResult HandleMoreLessMouseClick(CMouseEvent* event);
     /// Moves the value against the wheel by a share of the range, unless the wheel turns outside the open pop-up; 0,
     /// or -1 without an event.
-    int HandleMouseWheel(CMouseEvent* event);
+    THandlerResult HandleMouseWheel(CMouseEvent* event);
     /// Sets the kind from a script's text through `SetKind`; -1 for a text that names no `TScrollBarKind`.
     int SetScrollBarType(const char* text);
 
     /// A page step by the arrow that the click landed on; -1 when it is not the left button or the value stays.
-    int HandleMouseClick(CMouseEvent* event);
+    THandlerResult HandleMouseClick(CMouseEvent* event);
     /// Starts the hold of a pressed arrow; a press on the track sets the value to that place.
     void HandleMouseDown(CMouseEvent* event);
     /// The value from the thumb's drag; -1 for a move from anything but the thumb.
-    int HandleMouseMove(CMouseEvent* event);
+    THandlerResult HandleMouseMove(CMouseEvent* event);
     /// Ends the hold as a release over the bar does, keeping the repeat's flag; -1. Nothing calls it.
-    int HandleMouseUp(CMouseEvent* event);
+    THandlerResult HandleMouseUp(CMouseEvent* event);
     /// `ValueChanged`, then the value into the owner's `top_left`.
     void PosChanged();
     /// An arrow's step: the owner's scroll step, or without one a step that grows with the hold.
@@ -86,15 +86,15 @@ class CScrollBar : public CBaseControl
     [[nodiscard]] int ReturnAxe(const TPoint2D& point) const;
 
     /// Forgets a destroyed arrow, thumb or held arrow.
-    int AnyObjectOnDestroying(CBaseEvent* event) override;
+    THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
     /// The bound handler, then `HandleMouseClick`.
-    int ThisControlMouseClick(CMouseEvent* event) override;
+    THandlerResult ThisControlMouseClick(CMouseEvent* event) override;
     /// The bound handler, then `HandleMouseDown`; -1.
-    int ThisControlMouseDown(CMouseEvent* event) override;
+    THandlerResult ThisControlMouseDown(CMouseEvent* event) override;
     /// The bound handler, then ends the hold and clears the repeat's flag; -1.
-    int ThisControlMouseUp(CMouseEvent* event) override;
+    THandlerResult ThisControlMouseUp(CMouseEvent* event) override;
     /// The bound handler, then `HandleMouseMove`.
-    int ThisControlMouseMove(CMouseEvent* event) override;
+    THandlerResult ThisControlMouseMove(CMouseEvent* event) override;
     /// While shown: places the thumb and steps a held arrow; then the base's step.
     void Think() override;
     /// True for the thumb alone, which takes no part in the bar's layout.

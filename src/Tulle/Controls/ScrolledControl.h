@@ -39,7 +39,7 @@ class CScrolledControl : public CBaseControl
     /// code.
     virtual void TopLeftChanged(CBaseControl* control);
     /// Hands the wheel to the allowed, shown bar; 0 whether it scrolled or not, so the wheel goes no further up.
-    virtual int MouseWheelBroadCastHandler(CMouseEvent* event);
+    virtual THandlerResult MouseWheelBroadCastHandler(CMouseEvent* event);
     /// Pixels for an arrow step: x for the horizontal bar, y for the vertical one.
     virtual TPoint2D& GetScrollStep() { return m_ScrollStep; }
 
@@ -53,7 +53,7 @@ class CScrolledControl : public CBaseControl
     void HandleMouseUp(CBaseControl* control);
 
     /// Forgets a destroyed part or pseudo-active control.
-    int AnyObjectOnDestroying(CBaseEvent* event) override;
+    THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
     /// Less the shown and allowed bars, unless `ScrollbarsArea` is asked for.
     void GetWindowClientRect(TRect2D& rect, TClientRectFlags flags) override;
     /// Detects and lays out the parts, then the base's step; a hidden control runs the base's step only.

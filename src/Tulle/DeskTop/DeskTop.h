@@ -47,9 +47,9 @@ class CDeskTop : public CMainForm
     /// Adds File and Edit to the menu bar.
     virtual void CreateMainMenu();
     /// 0 here.
-    virtual int HandleGameEditorToggle(CMouseEvent* event);
+    virtual THandlerResult HandleGameEditorToggle(CMouseEvent* event);
     /// Ends the process with exit code 0.
-    virtual int HandleExitClick(CMouseEvent* event);
+    virtual THandlerResult HandleExitClick(CMouseEvent* event);
     /// The buttons held in the low bits, keys above them; 0 here.
     [[nodiscard]] virtual uint32_t GetShiftState();
     [[nodiscard]] virtual const TPoint2D& GetMouseCoords() const { return m_Mouse.mouse_pos; }
@@ -167,17 +167,17 @@ class CDeskTop : public CMainForm
     // The developer menu and design mode.
 
     /// Shows or hides the form editor, made on first use, and design mode with it; 0.
-    int HandleGUIEditorToggle(CMouseEvent* event);
+    THandlerResult HandleGUIEditorToggle(CMouseEvent* event);
     void ToggleDesignMode();
     /// `ToggleDesignMode`; 0.
-    int HandleDesignModeToggle(CMouseEvent* event);
+    THandlerResult HandleDesignModeToggle(CMouseEvent* event);
     /// Adds a Windows menu entry for a new form of the desk top's own, not a dialog. Bound to nothing here.
     void HandleCreateObject(CBaseEvent* event);
     /// A left click on a Windows menu entry shows or hides its form and closes the menu; -1. Bound to nothing here.
-    int HandleMouseClick(CMouseEvent* event);
+    THandlerResult HandleMouseClick(CMouseEvent* event);
 
     /// Forgets the destroyed object through `HandleDestroyObject`.
-    int AnyObjectOnDestroying(CBaseEvent* event) override;
+    THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
     /// Then stays its own desk top.
     void SetParent(CBaseControl* newParent) override;
     /// The ordinary children, then the modal forms, the open pop-ups inside the desk top, and the hint window.

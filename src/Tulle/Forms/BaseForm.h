@@ -56,7 +56,7 @@ class CBaseForm : public CScrolledControl
     void MaximizeHandler();
 
     /// Opens the system menu under the icon, or closes it; 0.
-    virtual int HandleSysMenuMouseClick(CMouseEvent* event);
+    virtual THandlerResult HandleSysMenuMouseClick(CMouseEvent* event);
     /// Tells the desk top, then hides or destroys the form by `close_action`; -1 for another action.
     virtual int CloseHandler();
     /// Disables the item of the current window state, and names the last item "Close" or "Hide".
@@ -71,9 +71,9 @@ class CBaseForm : public CScrolledControl
     virtual void MainMenuMenuItemClick(CMouseEvent* event);
 
     /// Forgets a destroyed part, and takes a destroyed caption button from the list.
-    int AnyObjectOnDestroying(CBaseEvent* event) override;
+    THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
     /// Clears the menu bar's selection, then the base's handling.
-    int ThisControlMouseDown(CMouseEvent* event) override;
+    THandlerResult ThisControlMouseDown(CMouseEvent* event) override;
     /// Below a shown menu bar with `FormsOwn`; right of a shown icon with `HeaderText`.
     void GetWindowClientRect(TRect2D& rect, TClientRectFlags flags) override;
     /// Nothing while hidden; otherwise the control, then a shown menu bar over it.

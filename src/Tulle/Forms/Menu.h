@@ -29,17 +29,17 @@ class CMenu : public CPopUpMenu
     /// Minimized, so neither drawn nor given room, while no item is visible. The form calls it each time it draws.
     void AutoDetectVisibility();
     /// Selects the bar's item under a move while the bar is active; -1 for a move from anything else.
-    int HandleMouseMove(CMouseEvent* event);
+    THandlerResult HandleMouseMove(CMouseEvent* event);
 
     /// The visible items from the left, 4 apart, each as wide as it needs and as high as the bar's inside.
     void ReBildItems() override;
     /// Closes the menus along the open sub-menu links, and the open drop-down; the bar itself stays.
     void ClosePopUp() override;
     /// Tells the form, then the pop-up menu's report; a left click then opens or closes the item's drop-down.
-    int MenuItemClick(CMouseEvent* event) override;
+    THandlerResult MenuItemClick(CMouseEvent* event) override;
     /// The selected item shows its border while the pointer is over it or its drop-down is open.
-    int MenuItemMouseEnter(CBaseEvent* event) override;
-    int MenuItemMouseLeave(CBaseEvent* event) override;
+    THandlerResult MenuItemMouseEnter(CBaseEvent* event) override;
+    THandlerResult MenuItemMouseLeave(CBaseEvent* event) override;
     /// Moves the hot look; with a drop-down open, or a bar selected in the form designer, switches the drop-down.
     void SelectItem(CMenuItem* item) override;
 

@@ -28,7 +28,7 @@ class CSystemButton : public CImageButton
     CSystemButton();
 
     /// The button's own click handling, then its list's.
-    int ThisControlMouseClick(CMouseEvent* event) override;
+    THandlerResult ThisControlMouseClick(CMouseEvent* event) override;
 
     CSystemButtonsList* buttons_list = nullptr;            ///< The list that made it, which its form owns.
     TSystemButtonID button_id = TSystemButtonID::Uncknown; ///< Set by `CSystemButtonsList::AddButton`.

@@ -17,7 +17,7 @@ class CSystemMenu : public CPopUpMenu
     int InitInstance() override;
     /// The pop-up menu's handling, then the owner form's `SystemMenuMenuItemClick` with the clicked item; -1 for a
     /// click on no control once the menu has an owner.
-    int MenuItemClick(CMouseEvent* event) override;
+    THandlerResult MenuItemClick(CMouseEvent* event) override;
 
     TWeakRef<CBaseForm> owner_form; ///< Set by the form.
     TWeakRef<CMenuItem> mi_normalize;

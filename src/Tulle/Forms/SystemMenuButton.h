@@ -9,5 +9,5 @@ class CSystemMenuButton : public CImageButton
 
     /// Hands the click to the parent form's `HandleSysMenuMouseClick`, without the image button's own handling; 0 when
     /// the parent is no form.
-    int ThisControlMouseClick(CMouseEvent* event) override;
+    THandlerResult ThisControlMouseClick(CMouseEvent* event) override;
 };
