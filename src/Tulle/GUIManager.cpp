@@ -93,7 +93,8 @@ void CTulle_Manager::DestroyControl(CBaseControl* control)
         return;
     if (g_pObjectsList)
     {
-        const CObjectsList::Record* record = g_pObjectsList->FindInfoRecForObject(control);
+        // By its address alone: the pointer need not be a live control.
+        const CObjectsList::Record* record = g_pObjectsList->FindInfoRecForObject(static_cast<const void*>(control));
         if (!record || !record->m_pClassInfo)
             return;
         if (!record->m_pClassInfo->IsClass(CBaseControl::ClassName))

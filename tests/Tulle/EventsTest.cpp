@@ -1,6 +1,7 @@
 #include "Tulle/EventSystem/Events.h"
 #include "Tulle/EventSystem/RegistredEvents.h"
 #include "Tulle/PropSystem/ClassInfo.h"
+#include "Tulle/PropSystem/Types/TypesList.h"
 #include "tests/support/ToolkitTest.h"
 
 using Events = ToolkitTest;
@@ -27,6 +28,17 @@ TEST_F(Events, AClassRegisteredAgainTakesThePlaceOfTheFirst)
     ExpectProblem("can not register class 'CBaseEvent' this name is already in use");
     EXPECT_NE(g_pClassInfo<CBaseEvent>, first);
     EXPECT_NE(g_pClassInfo<CBaseEvent>->FindPropRecByPropName("send_event_flags"), nullptr);
+}
+
+TEST_F(Events, AClassWithoutItsParentIsNotRegistered)
+{
+    const CClassInfo* mouse = g_pClassInfo<CMouseEvent>;
+    const int types = g_pTypesList->Count();
+    g_pTypesList->UnRegisterType("CBaseEvent");
+    CMouseEvent::Register();
+    ExpectProblem("can not register class 'CMouseEvent' because parent class 'CBaseEvent' undefined");
+    EXPECT_EQ(g_pClassInfo<CMouseEvent>, mouse);
+    EXPECT_EQ(g_pTypesList->Count(), types - 1);
 }
 
 TEST(RegistredEvents, TheLatestRecordOfACodeIsFound)

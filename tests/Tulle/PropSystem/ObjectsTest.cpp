@@ -312,12 +312,6 @@ TEST_F(Objects, LiveFromInitInstanceToDestruction)
 
 TEST_F(Objects, AnEventsSenderIsFollowedOnlyIfItIsLive)
 {
-    CKeyboardEvent::Register();
-    ExpectProblem("'CKeyboardEvent' because parent class 'CBaseEvent' undefined");
-    EXPECT_EQ(g_pClassInfo<CKeyboardEvent>, nullptr);
-    CBaseEvent::Register();
-    CKeyboardEvent::Register();
-
     CKeyboardEvent event;
     event.sender = static_cast<CObjWithProps*>(&widget);
     XStr name;

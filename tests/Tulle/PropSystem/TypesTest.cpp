@@ -46,13 +46,13 @@ protected:
 
 TEST_F(Types, StartUpRegistersTheSameSoundTypesEveryTime)
 {
-    // 11 built in, 22 of the toolkit's own (8 of them the base control's), and 4 of the game's.
-    EXPECT_TRUE(Printed("37 Types Registred"));
+    // 11 built in, 22 of the toolkit's own (8 of them the base control's), 3 event classes and 4 of the game's.
+    EXPECT_TRUE(Printed("40 Types Registred"));
     EXPECT_TRUE(Printed("0 Objects Created"));
     Finalize_Tulle();
     EXPECT_EQ(g_pClassInfo<TPoint2D>, nullptr);
     Initialize_Tulle();
-    EXPECT_EQ(g_pTypesList->Count(), 37);
+    EXPECT_EQ(g_pTypesList->Count(), 40);
     EXPECT_EQ(gm->SYS_GetWindowInfo()->m_pTypesStorage, &m_TypesStorage);
 
     XEuler angles;

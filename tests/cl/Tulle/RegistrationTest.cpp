@@ -1,8 +1,15 @@
+#include "Tulle/Controls/BaseControl.h"
+#include "Tulle/GUIManager.h"
+#include "Tulle/PropSystem/ClassInfo.h"
+#include "Tulle/PropSystem/Interpriter.h"
+#include "Tulle/PropSystem/ObjectState.h"
+#include "Tulle/PropSystem/ObjectsList.h"
 #include "Tulle/PropSystem/Types/TypesList.h"
 #include "cl/Tulle/GameClasses.h"
 #include "tests/support/ToolkitTest.h"
 
 #include <ranges>
+#include <sstream>
 
 namespace
 {
@@ -50,6 +57,87 @@ std::vector<std::string_view> NamesOf(std::span<const TRegistredClassRow> rows)
     return names;
 }
 
+/// The text without the lines that hold an address.
+std::string WithoutAddresses(std::string_view text)
+{
+    std::istringstream lines{std::string(text)};
+    std::string kept;
+    for (std::string line; std::getline(lines, line);)
+    {
+        if (!line.starts_with("object_ptr "))
+            kept += line + "\n";
+    }
+    return kept;
+}
+
+/// The text of an object's block, or of a structure's property lines.
+std::string StateOf(const CClassInfo& info, void* instance)
+{
+    CBaseInterpriter out;
+    if (auto* object = info.CastTo<CObjWithProps>(instance))
+    {
+        TWriteInfoStruct written;
+        EXPECT_EQ(object->WriteState(out, written), 0);
+    }
+    else
+        EXPECT_EQ(const_cast<CClassInfo&>(info).WritePropertys(instance, out), 0);
+    return std::string(out.GetText());
+}
+
+/// Makes an instance by name, writes it, reads that into a new instance and compares the two; destroys both.
+void RoundTrip(const char* className)
+{
+    SCOPED_TRACE(className);
+    CClassInfo& info = *g_pTypesList->FindClassInfo(className);
+    if (info.IsClass(CBaseControl::ClassName))
+    {
+        TControlPtr control = g_pGUIManager->CreateControl(className);
+        ASSERT_NE(control, nullptr);
+        control->SetObjectIDs("probe");
+        const std::string text = StateOf(info, control->GetInstance());
+
+        CBaseInterpriter in;
+        in.SetText(text);
+        TReadInfoStruct read;
+        ASSERT_EQ(static_cast<CTulle_Manager&>(*g_pGUIManager).CreateControlsFromInterpriter(in, read, nullptr, {}), 0);
+        ASSERT_NE(read.begin(), read.end());
+        TControlPtr copy(Cast<CBaseControl>(read.begin()->m_pObject));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(WithoutAddresses(StateOf(info, copy->GetInstance())), WithoutAddresses(text));
+    }
+    else if (std::unique_ptr<CObjWithProps> object = info.NewObject())
+    {
+        ASSERT_EQ(object->InitInstance(), 0);
+        object->SetObjectIDs("probe");
+        const std::string text = StateOf(info, object->GetInstance());
+
+        std::unique_ptr<CObjWithProps> copy = info.NewObject();
+        ASSERT_EQ(copy->InitInstance(), 0);
+        CBaseInterpriter in;
+        in.SetText(text.substr(text.find('{')));
+        TReadInfoStruct read;
+        read.AddHelper(copy.get());
+        ASSERT_EQ(copy->ReadState(in, read), 0);
+        EXPECT_EQ(WithoutAddresses(StateOf(info, copy->GetInstance())), WithoutAddresses(text));
+    }
+    else
+    {
+        void* const structure = info.NewInstance();
+        const std::string text = StateOf(info, structure);
+        void* const copy = info.NewInstance();
+        CBaseInterpriter in;
+        in.SetText(text);
+        for (XStr word; in.GetWord(word) == 0;)
+        {
+            in.UnGetWord();
+            ASSERT_EQ(info.ReadPropertyValue(copy, in), 0);
+        }
+        EXPECT_EQ(StateOf(info, copy), text);
+        info.FreeInstance(structure);
+        info.FreeInstance(copy);
+    }
+}
+
 } // namespace
 
 using Registration = ToolkitTest;
@@ -70,4 +158,20 @@ TEST_F(Registration, ARowThatRegistersRegistersItsOwnName)
             EXPECT_EQ(info != nullptr, row.m_pfnRegister != nullptr) << row.m_pName;
         }
     }
+}
+
+TEST_F(Registration, EveryClassIsMadeByNameWrittenReadBackAndDestroyed)
+{
+    const int objects = g_pObjectsList->Count();
+    for (const auto rows : {ToolkitClasses(), GameClasses()})
+    {
+        for (const TRegistredClassRow& row : rows)
+        {
+            if (!row.m_pfnRegister)
+                continue;
+            RoundTrip(row.m_pName);
+            EXPECT_EQ(g_pTypesList->FindClassInfo(row.m_pName)->m_nInstanceCount, 0) << row.m_pName;
+        }
+    }
+    EXPECT_EQ(g_pObjectsList->Count(), objects);
 }

@@ -1,0 +1,65 @@
+// A broadcast visits every descendant once and checks each against the live objects: its cost per object should not
+// depend on how many there are.
+
+#include "Tulle/Controls/BaseControl.h"
+#include "Tulle/EventSystem/EventsList.h"
+#include "Tulle/GUIManager.h"
+#include "Tulle/PropSystem/ObjectsList.h"
+#include "Tulle/PropSystem/Types/TypesList.h"
+#include "Tulle/Sys/ClassesAndTypes.h"
+#include "bench/Measure.h"
+
+namespace
+{
+
+/// Counts the descendants that it hears of.
+class CCounter : public CObjWithProps
+{
+public:
+    void Count(CBaseControl*) { ++m_nHeard; }
+
+    int64_t m_nHeard = 0;
+};
+
+/// The toolkit's registries and manager, without a host.
+class CToolkit
+{
+public:
+    CToolkit()
+    {
+        g_pObjectsList = MakeUnique<CObjectsList>(EMemoryTag::Toolkit);
+        RegisterBaseTypes();
+        RegisterClassesAndTypes();
+        InitEvents();
+        g_pGUIManager = MakeUnique<CTulle_Manager>(EMemoryTag::Toolkit);
+    }
+    CToolkit(const CToolkit&) = delete;
+    CToolkit& operator=(const CToolkit&) = delete;
+    ~CToolkit() { g_pGUIManager->Release(); }
+};
+
+/// A root with groups of ten: the group and nine controls in it.
+void Broadcast(benchmark::State& state, int count)
+{
+    const CToolkit toolkit;
+    TControlPtr root = g_pGUIManager->CreateControl("CBaseControl");
+    for (int group = 0; group < count / 10; ++group)
+    {
+        CBaseControl* parent = g_pGUIManager->CreateControl("CBaseControl", root.get());
+        for (int member = 0; member < 9; ++member)
+            g_pGUIManager->CreateControl("CBaseControl", parent);
+    }
+
+    CCounter counter;
+    counter.InitInstance();
+    for (auto _ : state)
+        root->PerfomBroadCast(HandlerThunk<&CCounter::Count>, &counter);
+    if (counter.m_nHeard != static_cast<int64_t>(state.iterations()) * count)
+        state.SkipWithError("not every control was heard of");
+    ReportCostOfEach(state, count);
+}
+
+} // namespace
+
+BENCH(Broadcast, 500, 500);
+BENCH(Broadcast, 5000, 5000);

@@ -1,0 +1,281 @@
+#include "Tulle/Controls/BaseControl.h"
+#include "Tulle/EventSystem/EventsList.h"
+#include "Tulle/GUIShared/ClipBoard.h"
+#include "Tulle/GUIManager.h"
+#include "Tulle/PropSystem/Interpriter.h"
+#include "Tulle/PropSystem/ObjectState.h"
+#include "Tulle/PropSystem/ObjectsList.h"
+#include "Tulle/PropSystem/Reflection.h"
+#include "Tulle/PropSystem/Types/TypesList.h"
+#include "Tulle/Sys/Exports.h"
+#include "shared/system/Text.h"
+#include "tests/support/ToolkitTest.h"
+
+namespace
+{
+
+/// Makes two parts, each with a part of its own.
+class CAssembly : public CBaseControl
+{
+    REFLECTED_CLASS(CAssembly, CBaseControl);
+
+    int InitInstance() override
+    {
+        if (const int result = CBaseControl::InitInstance())
+            return result;
+        for (int part = 0; part < 2; ++part)
+            g_pGUIManager->CreateControl("CBaseControl", g_pGUIManager->CreateControl("CBaseControl", this));
+        return 0;
+    }
+};
+
+class CFaulty : public CBaseControl
+{
+    REFLECTED_CLASS(CFaulty, CBaseControl);
+
+    int InitInstance() override
+    {
+        CBaseControl::InitInstance();
+        return -1;
+    }
+};
+
+/// Notes what reaches it.
+class CWitness : public CBaseControl
+{
+    REFLECTED_CLASS(CWitness, CBaseControl);
+
+    int AnyObjectOnDestroying(CBaseEvent* event) override
+    {
+        m_Destroyed.push_back(event->sender);
+        return CBaseControl::AnyObjectOnDestroying(event);
+    }
+    int ThisObjectCreated(CBaseEvent*) override { return ++m_nCreated; }
+    void DrawToSurface(TPoint2D origin, TRect2D clip, CRendererWrapper* wrapper) override
+    {
+        m_Painted.push_back({origin, clip, wrapper});
+    }
+
+    struct TPainting
+    {
+        TPoint2D origin;
+        TRect2D clip;
+        CRendererWrapper* wrapper;
+        bool operator==(const TPainting&) const = default;
+    };
+
+    std::vector<const void*> m_Destroyed;
+    std::vector<TPainting> m_Painted;
+    int m_nCreated = 0;
+};
+
+void CAssembly::Register()
+{
+    RegisterClass<CAssembly>();
+}
+
+void CFaulty::Register()
+{
+    RegisterClass<CFaulty>();
+}
+
+void CWitness::Register()
+{
+    RegisterClass<CWitness>();
+}
+
+class GUIManager : public ToolkitTest
+{
+protected:
+    void SetUp() override
+    {
+        ToolkitTest::SetUp();
+        CAssembly::Register();
+        CFaulty::Register();
+        CWitness::Register();
+    }
+
+    static IBaseGUIManager& Manager() { return *g_pGUIManager; }
+    static CTulle_Manager& Tulle() { return static_cast<CTulle_Manager&>(*g_pGUIManager); }
+    static int Count(const char* className) { return g_pTypesList->FindClassInfo(className)->m_nInstanceCount; }
+    static int LiveObjects() { return g_pObjectsList->Count(); }
+
+    template <class T>
+    static T& Make(const char* className, CBaseControl* parent)
+    {
+        auto* control = Cast<T>(Manager().CreateControl(className, parent));
+        EXPECT_NE(control, nullptr) << className;
+        return *control;
+    }
+};
+
+} // namespace
+
+TEST_F(GUIManager, OnlyARegisteredControlClassMakesAControl)
+{
+    const std::string unknown = Va("CTulle_Manager::CreateControl( \"CNoSuchControl\", %p )\n", nullptr);
+    const std::pair<const char*, std::string> refusals[] = {
+        {"CNoSuchControl", unknown + "Object class not registred in the system"},
+        {"CBaseEvent", "Create Control fails 'CBaseEvent' not member of CBaseControl"},
+        {"CFaulty", "Init of control 'CFaulty' fails"},
+    };
+    for (const auto& [className, problem] : refusals)
+    {
+        EXPECT_EQ(Manager().CreateControl(className, nullptr), nullptr);
+        ExpectProblem(problem);
+        EXPECT_EQ(LiveObjects(), 0) << className;
+    }
+    EXPECT_EQ(Count("CFaulty"), 0);
+}
+
+TEST_F(GUIManager, WhatAControlMakesOfItsOwnIsPartOfIt)
+{
+    TControlPtr panel = Manager().CreateControl("CBaseControl");
+    CBaseControl& assembly = Make<CAssembly>("CAssembly", panel.get());
+    EXPECT_EQ(assembly.parent, panel.get());
+    EXPECT_FALSE(assembly.abilities.Has(EControlAbility::PartOfAnother));
+
+    int parts = 0;
+    ASSERT_EQ(assembly.GetChilds()->Count(), 2);
+    for (const CBaseControl* part : *assembly.GetChilds())
+    {
+        ASSERT_EQ(part->GetChilds()->Count(), 1);
+        for (const CBaseControl* control : {part, static_cast<const CBaseControl*>(part->GetChilds()->GetItem(0))})
+            parts += control->abilities.Has(EControlAbility::PartOfAnother);
+    }
+    EXPECT_EQ(parts, 4);
+    EXPECT_EQ(Count("CAssembly"), 1);
+    EXPECT_EQ(Count("CBaseControl"), 5);
+
+    panel.reset();
+    EXPECT_EQ(Count("CAssembly"), 0);
+    EXPECT_EQ(Count("CBaseControl"), 0);
+    EXPECT_EQ(LiveObjects(), 0);
+}
+
+TEST_F(GUIManager, DestroyingAControlTellsItAndItsAncestorsFirst)
+{
+    TControlPtr root = Manager().CreateControl("CWitness");
+    auto& middle = Make<CWitness>("CWitness", root.get());
+    auto& leaf = Make<CWitness>("CWitness", &middle);
+    const TWeakRef<CBaseControl> gone = &leaf;
+
+    Manager().DestroyControl(&leaf);
+    EXPECT_EQ(gone.Get(), nullptr);
+    const std::vector<const void*> told = {&leaf};
+    EXPECT_EQ(middle.m_Destroyed, told);
+    EXPECT_EQ(Cast<CWitness>(root.get())->m_Destroyed, told);
+    EXPECT_EQ(middle.GetChilds()->Count(), 0);
+    EXPECT_EQ(Count("CWitness"), 2);
+
+    Manager().DestroyControl(nullptr);
+    CObjWithProps plain;
+    plain.InitInstance();
+    Manager().DestroyControl(reinterpret_cast<CBaseControl*>(&plain));
+    ExpectProblem("Invalid Control passed to DestroyControl");
+    EXPECT_NE(g_pObjectsList->FindInfoRecForObject(&plain), nullptr);
+}
+
+TEST_F(GUIManager, TheDeskTopIsMadeOnceByTheHostsClassName)
+{
+    EXPECT_EQ(Manager().Init(), -1);
+    ExpectProblem("CTulle_Manager::CreateControl( \"CSkarnDeskTop\", ");
+    ExpectProblem(Str_WideCharToMBCS(u"Tulle system -> FATAL: не могу создать DeskTop"));
+    EXPECT_EQ(g_pDeskTop, nullptr);
+
+    g_GUIImports.DeskTopClassName = "CWitness";
+    ASSERT_EQ(Manager().Init(), 0);
+    auto* deskTop = Cast<CWitness>(g_pDeskTop);
+    ASSERT_NE(deskTop, nullptr);
+    EXPECT_EQ(g_GUIExports.pDeskTop, deskTop);
+    EXPECT_EQ(deskTop->m_nCreated, 1);
+
+    EXPECT_EQ(Manager().Init(), -1);
+    EXPECT_EQ(g_pDeskTop, deskTop);
+    EXPECT_EQ(Count("CWitness"), 1);
+}
+
+TEST_F(GUIManager, TheDeskTopIsPaintedWholeOnAFreshWrapper)
+{
+    g_GUIImports.DeskTopClassName = "CWitness";
+    ASSERT_EQ(Manager().Init(), 0);
+    auto& deskTop = *Cast<CWitness>(g_pDeskTop);
+    deskTop.size = {640, 480};
+    Wrapper().SetDeltaOffset({5, 7});
+
+    Manager().Render();
+    const std::vector<CWitness::TPainting> once = {{{0, 0}, {0, 0, 640, 480}, &Wrapper()}};
+    EXPECT_EQ(deskTop.m_Painted, once);
+    EXPECT_EQ(Wrapper().GetDeltaOffset(), TPoint2D());
+
+    g_GUIImports.bDisableGUI = true;
+    Manager().Render();
+    g_GUIImports.bDisableGUI = false;
+    EXPECT_EQ(deskTop.m_Painted, once);
+}
+
+TEST_F(GUIManager, ReleaseLeavesNothingAndTheToolkitStartsAgain)
+{
+    g_GUIImports.DeskTopClassName = "CWitness";
+    ASSERT_EQ(Manager().Init(), 0);
+    Make<CAssembly>("CAssembly", g_pDeskTop);
+    auto event = MakeUnique<CBaseEvent>(EMemoryTag::Toolkit);
+    event->target = g_pDeskTop;
+    g_pEventsList->PostEvent(std::move(event));
+
+    Finalize_Tulle();
+    EXPECT_EQ(std::tuple(g_pGUIManager.get(), g_pDeskTop, g_pObjectsList.get(), g_pTypesList.get(), g_pEventsList.get()),
+              std::tuple(nullptr, nullptr, nullptr, nullptr, nullptr));
+    EXPECT_EQ(std::tuple(g_pClipBoard, g_pRendererWrapper, g_GUIImports.pRendererWrapper),
+              std::tuple(nullptr, nullptr, nullptr));
+    EXPECT_EQ(g_GUIExports.pManager, nullptr);
+
+    Initialize_Tulle();
+    EXPECT_EQ(g_GUIExports.pManager, g_pGUIManager.get());
+    EXPECT_EQ(g_pDeskTop, nullptr);
+}
+
+TEST_F(GUIManager, PastedTextMakesControlsUnderTheParent)
+{
+    TControlPtr panel = Manager().CreateControl("CBaseControl");
+    const char* const pasted = "construct_object \"CWitness\" object_ptr 0x1234 object_index 1\r\n"
+                               "{\r\n\tpos.x 5\r\n\tparent_index -1\r\n}\r\n"
+                               "events_map { event_handler \"OnMouseClick\" \"Clicked\" }\r\n"
+                               "construct_object \"CNoSuchControl\" object_ptr 0x1238 object_index 2\r\n"
+                               "{\r\n\tpos.x 6\r\n}\r\n"
+                               "construct_object \"CBaseControl\" object_ptr 0x123C object_index 3\r\n"
+                               "{\r\n\tparent_index 1\r\n}\r\n";
+    TReadInfoStruct read;
+    ASSERT_EQ(Tulle().CreateControlsFromText(pasted, read, panel.get(), {10, 20}), 0);
+    ExpectProblem("CTulle_Manager::CreateControl( \"CNoSuchControl\", ");
+
+    ASSERT_EQ(panel->GetChilds()->Count(), 1);
+    CBaseControl& pastedWitness = *panel->GetChilds()->GetItem(0);
+    EXPECT_EQ(pastedWitness.pos, TPoint2D(15, 20));
+    ASSERT_EQ(pastedWitness.GetChilds()->Count(), 1);
+    EXPECT_EQ(pastedWitness.GetChilds()->GetItem(0)->pos, TPoint2D());
+    EXPECT_EQ(LiveObjects(), 3);
+}
+
+TEST_F(GUIManager, AFailedPasteLeavesNothingThatItMade)
+{
+    TControlPtr panel = Manager().CreateControl("CBaseControl");
+    const char* const cut = "construct_object \"CBaseControl\" object_ptr 0x1234 object_index 1 { }\r\n"
+                            "construct_object \"CBaseControl\" object_ptr 0x1238 { }\r\n";
+    CBaseInterpriter in;
+    in.SetText(cut);
+    TReadInfoStruct read;
+    EXPECT_NE(Tulle().CreateControlsFromInterpriter(in, read, panel.get(), {}), 0);
+    ASSERT_EQ(in.m_Messages.size(), 1u);
+    EXPECT_EQ(in.m_Messages[0].m_sText.View(), "'object_index' expected, but '{' found.");
+    EXPECT_EQ(panel->GetChilds()->Count(), 0);
+    EXPECT_EQ(LiveObjects(), 1);
+}
+
+TEST_F(GUIManager, AHierarchyIsDumpedFromTheControlUp)
+{
+    TControlPtr root = Manager().CreateControl("CWitness");
+    CBaseControl& child = Make<CBaseControl>("CBaseControl", root.get());
+    EXPECT_EQ(CTulle_Manager::DumpObjectHierarhy(&child).View(),
+              std::string(Va("%p 'CBaseControl'\r\n%p 'CWitness'\r\n", &child, root.get())));
+}
