@@ -9,6 +9,8 @@
 #include "shared/system/RunError.h"
 #include "shared/system/Text.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -33,12 +35,8 @@ CBaseControl* CControlsList::GetItem(int index) const
 
 int CControlsList::FindItem(const CBaseControl* control) const
 {
-    for (int index = Count() - 1; index >= 0; --index)
-    {
-        if (m_Items[static_cast<size_t>(index)] == control)
-            return index;
-    }
-    return -1;
+    const auto found = std::find(m_Items.rbegin(), m_Items.rend(), control);
+    return static_cast<int>(m_Items.rend() - found) - 1;
 }
 
 void CControlsList::DeleteItem(int index)

@@ -1,4 +1,5 @@
 #include "Tulle/GUIManager.h"
+#include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/RendererWrapper/MousePointerEx.h"
 #include "tests/Tulle/Controls/ControlTest.h"
 
@@ -54,6 +55,25 @@ class CCloser : public CObjWithProps
 public:
     void Close(CBaseControl* control) { g_pGUIManager->DestroyControl(control); }
 };
+
+/// A form that keeps a list of its buttons, and forgets each that is destroyed in a handler of its own class.
+class CButtonKeeper : public CBaseControl
+{
+    REFLECTED_CLASS(CButtonKeeper, CBaseControl);
+
+    int ForgetButton(CBaseEvent* event)
+    {
+        std::erase_if(buttons, [&](const CBaseControl* button) { return event->sender == button; });
+        return AnyObjectOnDestroying(event);
+    }
+
+    std::vector<CBaseControl*> buttons;
+};
+
+void CButtonKeeper::Register()
+{
+    RegisterClass<CButtonKeeper>().Handler<&Self::ForgetButton>(EV_OBJECT_DESTROYING);
+}
 
 /// A control whose class was never registered.
 class CUnregistered : public CBaseControl
@@ -161,6 +181,34 @@ TEST_F(Tree, ChildrenAreDestroyedThroughTheManagerOnceTheirParentHasLeftItsOwn)
 
     delete doomed;
     EXPECT_EQ(heard, (std::vector{1, 1})) << "each hears once, after its parent left the grandparent";
+}
+
+TEST_F(Tree, TheChildrenOfAFormBeingDestroyedDoNotReachWhatItHasLostAlready)
+{
+    CButtonKeeper::Register();
+    CBaseControl* deskTop = Make();
+    auto* form = Make<CButtonKeeper>(deskTop);
+    for (int i = 0; i < 3; ++i)
+        form->buttons.push_back(Make(form));
+    const TControlWatch button(form->buttons.front());
+
+    g_pGUIManager->DestroyControl(form);
+    EXPECT_TRUE(button.Lost());
+    EXPECT_TRUE(Childs(*deskTop).empty());
+}
+
+TEST_F(Tree, AChildListedTwiceLeavesFromTheFront)
+{
+    CBaseControl* parent = Make();
+    CBaseControl* twice = Make(parent);
+    CBaseControl* other = Make(parent);
+    parent->AddChildWindow(twice);
+    EXPECT_EQ(Childs(*parent), (std::vector{twice, other, twice}));
+
+    parent->RemoveChildWindow(twice);
+    EXPECT_EQ(Childs(*parent), (std::vector{twice, other}));
+    parent->BringToFront(twice);
+    EXPECT_EQ(Childs(*parent), (std::vector{other, twice}));
 }
 
 TEST_F(Tree, AChildListedTwiceIsDestroyedOnce)
