@@ -44,6 +44,8 @@ void TControlDestroyer::operator()(CBaseControl* control) const
 {
     if (g_pGUIManager)
         g_pGUIManager->DestroyControl(control);
+    else
+        delete control;
 }
 
 CBaseControl* CTulle_Manager::CreateControl(const char* className, CBaseControl* parent)

@@ -1,7 +1,7 @@
+#include "Tulle/GUIManager.h"
 #include "Tulle/Controls/BaseControl.h"
 #include "Tulle/EventSystem/EventsList.h"
 #include "Tulle/GUIShared/ClipBoard.h"
-#include "Tulle/GUIManager.h"
 #include "Tulle/PropSystem/Interpriter.h"
 #include "Tulle/PropSystem/ObjectState.h"
 #include "Tulle/PropSystem/ObjectsList.h"
@@ -224,8 +224,9 @@ TEST_F(GUIManager, ReleaseLeavesNothingAndTheToolkitStartsAgain)
     g_pEventsList->PostEvent(std::move(event));
 
     Finalize_Tulle();
-    EXPECT_EQ(std::tuple(g_pGUIManager.get(), g_pDeskTop, g_pObjectsList.get(), g_pTypesList.get(), g_pEventsList.get()),
-              std::tuple(nullptr, nullptr, nullptr, nullptr, nullptr));
+    EXPECT_EQ(
+        std::tuple(g_pGUIManager.get(), g_pDeskTop, g_pObjectsList.get(), g_pTypesList.get(), g_pEventsList.get()),
+        std::tuple(nullptr, nullptr, nullptr, nullptr, nullptr));
     EXPECT_EQ(std::tuple(g_pClipBoard, g_pRendererWrapper, g_GUIImports.pRendererWrapper),
               std::tuple(nullptr, nullptr, nullptr));
     EXPECT_EQ(g_GUIExports.pManager, nullptr);

@@ -160,8 +160,8 @@ void CBaseControl::DrawWindowContext(TPoint2D, TRect2D clip, CRendererWrapper* w
     // A translucent colour is the one that every control starts with: only an opaque one, or a request, fills.
     if (draw_flags.Has(EControlDraw::DoFillAlpha) || AlphaOf(window_color) == 0xFF)
         wrapper->FillRect(area, window_color);
-    const bool pressed = abilities.Has(EControlAbility::CanClick) &&
-                         state_flags.Has({EControlState::Down, EControlState::MousePressed});
+    const bool pressed =
+        abilities.Has(EControlAbility::CanClick) && state_flags.Has({EControlState::Down, EControlState::MousePressed});
     wrapper->DrawTextRect(area, pressed ? PressedTextShift : TPoint2D(), &GetContentText(*this));
     if (state_flags.Has(EControlState::Selected))
         wrapper->InvertRect(area);

@@ -23,8 +23,9 @@ TRect2D Covered(const host::TSprite& sprite, float shift = 0)
 {
     const int width = static_cast<int>(sprite.width);
     const int height = static_cast<int>(sprite.height);
-    return TRect2D::At({static_cast<int>(sprite.x + shift) - width / 2, static_cast<int>(sprite.y + shift) - height / 2},
-                       {width, height});
+    return TRect2D::At(
+        {static_cast<int>(sprite.x + shift) - width / 2, static_cast<int>(sprite.y + shift) - height / 2},
+        {width, height});
 }
 
 constexpr TRect2D Screen{0, 0, 640, 480};
@@ -215,10 +216,14 @@ TEST_F(Painting, ChildrenAreLayeredByAlignmentOrderChangeStayOnTopAndSystemWindo
     };
     using enum EControlAbility;
     const TChild childs[] = {
-        {StayOnTop, TAlign::None, 0xFF000001},   {SystemControl, TAlign::None, 0xFF000002},
-        {{}, TAlign::Top, 0xFF000003},           {OrderChange, TAlign::None, 0xFF000004},
-        {{}, TAlign::None, 0xFF000005},          {{StayOnTop, OrderChange}, TAlign::Left, 0xFF000006},
-        {{}, TAlign::AbsoluteCenter, 0xFF000007}, {{}, TAlign::None, 0xFF000008},
+        {StayOnTop, TAlign::None, 0xFF000001},
+        {SystemControl, TAlign::None, 0xFF000002},
+        {{}, TAlign::Top, 0xFF000003},
+        {OrderChange, TAlign::None, 0xFF000004},
+        {{}, TAlign::None, 0xFF000005},
+        {{StayOnTop, OrderChange}, TAlign::Left, 0xFF000006},
+        {{}, TAlign::AbsoluteCenter, 0xFF000007},
+        {{}, TAlign::None, 0xFF000008},
     };
     for (const auto& [abilities, align, color] : childs)
     {
