@@ -126,7 +126,8 @@ TEST_F(EventsList, AnEventThatCannotBeDeliveredIsFreed)
         const char* problem;
     } cases[] = {
         {nullptr, EProcessEvent::InterruptIfHandled, "Event code 8, name 'unknown!' Target is NULL, "},
-        {&probe, {EProcessEvent::SendToParent, EProcessEvent::SendToChilds},
+        {&probe,
+         {EProcessEvent::SendToParent, EProcessEvent::SendToChilds},
          "Event ( 'unknown', 8 ) was posted with invalid flags combination 10. message skipped."},
     };
     for (const auto& [target, flags, problem] : cases)

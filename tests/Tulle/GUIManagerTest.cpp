@@ -1,7 +1,7 @@
+#include "Tulle/GUIManager.h"
 #include "Tulle/Controls/BaseControl.h"
 #include "Tulle/EventSystem/EventsList.h"
 #include "Tulle/GUIShared/ClipBoard.h"
-#include "Tulle/GUIManager.h"
 #include "Tulle/PropSystem/Interpriter.h"
 #include "Tulle/PropSystem/ObjectState.h"
 #include "Tulle/PropSystem/ObjectsList.h"
@@ -228,8 +228,9 @@ TEST_F(GUIManager, ReleaseLeavesNothingAndTheToolkitStartsAgain)
     g_pEventsList->PostEvent(std::move(event));
 
     Finalize_Tulle();
-    EXPECT_EQ(std::tuple(g_pGUIManager.get(), g_pDeskTop, g_pObjectsList.get(), g_pTypesList.get(), g_pEventsList.get()),
-              std::tuple(nullptr, nullptr, nullptr, nullptr, nullptr));
+    EXPECT_EQ(
+        std::tuple(g_pGUIManager.get(), g_pDeskTop, g_pObjectsList.get(), g_pTypesList.get(), g_pEventsList.get()),
+        std::tuple(nullptr, nullptr, nullptr, nullptr, nullptr));
     EXPECT_EQ(std::tuple(g_pClipBoard, g_pRendererWrapper, g_GUIImports.pRendererWrapper),
               std::tuple(nullptr, nullptr, nullptr));
     EXPECT_EQ(g_GUIExports.pManager, nullptr);
@@ -251,7 +252,7 @@ TEST_F(GUIManager, PastedTextMakesControlsUnderTheParent)
                                "{\r\n\tparent_index 1\r\n}\r\n";
     TReadInfoStruct read;
     ASSERT_EQ(Tulle().CreateControlsFromText(pasted, read, panel.get(), {10, 20}), 0);
-    ExpectProblem("CTulle_Manager::CreateControl( \"CNoSuchControl\", ");
+    ExpectProblem("control class 'CNoSuchControl'not found\n\"pasted controls\", line 7, column 1");
 
     ASSERT_EQ(panel->GetChilds()->Count(), 1);
     CBaseControl& pastedWitness = *panel->GetChilds()->GetItem(0);
@@ -272,6 +273,7 @@ TEST_F(GUIManager, AFailedPasteLeavesNothingThatItMade)
     EXPECT_NE(Tulle().CreateControlsFromInterpriter(in, read, panel.get(), {}), 0);
     ASSERT_EQ(in.m_Messages.size(), 1u);
     EXPECT_EQ(in.m_Messages[0].m_sText.View(), "'object_index' expected, but '{' found.");
+    ExpectProblem("Script Error\n'object_index' expected, but '{' found.\n\"pasted controls\", line 2, column 51");
     EXPECT_EQ(panel->GetChilds()->Count(), 0);
     EXPECT_EQ(LiveObjects(), 1);
 }

@@ -58,6 +58,8 @@ TEST_F(TulleHost, StartUpMakesOnlyWhatIsMissing)
     EXPECT_EQ(again, &g_GUIExports);
     EXPECT_EQ(std::tuple(again->pObjectsList, again->pTypesList, again->pFontsCash, again->pClipBoard),
               std::tuple(first.pObjectsList, first.pTypesList, first.pFontsCash, first.pClipBoard));
+    EXPECT_EQ(again->pManager, first.pManager);
+    EXPECT_NE(first.pManager, nullptr);
     EXPECT_EQ(g_pTypesList->Count(), types);
 
     Finalize_Tulle();
