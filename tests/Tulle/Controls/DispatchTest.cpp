@@ -26,7 +26,7 @@ class CRouted : public CBaseControl
 {
     REFLECTED_CLASS(CRouted, CBaseControl);
 
-    int OnEvent(CBaseEvent* event)
+    THandlerResult OnEvent(CBaseEvent* event)
     {
         visits->push_back({this, event ? event->send_event_flags : TProcessEventFlags()});
         const int result = answer;
@@ -36,13 +36,13 @@ class CRouted : public CBaseControl
     }
 
     std::vector<TVisit>* visits = nullptr;
-    int answer = EventNotHandled;
+    int answer = THandlerResult::NotHandled;
     CBaseControl* victim = nullptr;
 };
 
 void CRouted::Register()
 {
-    RegisterClass<CRouted>().Handler<&Self::OnEvent>(Code);
+    RegisterClass<CRouted>().Handler<Code, &Self::OnEvent>();
 }
 
 /// A routed control whose class bears the forms' name.
@@ -83,7 +83,7 @@ protected:
     }
 
     template <class Class = CRouted>
-    CRouted* Routed(CBaseControl* parent = nullptr, int answer = EventNotHandled)
+    CRouted* Routed(CBaseControl* parent = nullptr, int answer = THandlerResult::NotHandled)
     {
         auto* control = new (EMemoryTag::Toolkit) Class;
         EXPECT_EQ(control->InitInstance(), 0);
@@ -187,7 +187,7 @@ TEST_F(Dispatch, AnEventFromAnObjectThatIsGoneGoesNoFurtherThanItsTarget)
     EXPECT_EQ(visits, (std::vector<TVisit>{{child, {SendToParent, DontRemove}}, {parent, {SendToChilds, DontRemove}}}));
 
     visits.clear();
-    EXPECT_EQ(Send(*child, {SendToParent, UnsafeSender}, &gone), EventNotHandled);
+    EXPECT_EQ(Send(*child, {SendToParent, UnsafeSender}, &gone), THandlerResult::NotHandled);
     EXPECT_EQ(visits.size(), 2u);
 }
 
@@ -197,7 +197,7 @@ TEST_F(Dispatch, AHandlerMayDestroyItsControlOrAnotherOnTheWay)
     CRouted* mid = Routed(root, 4);
     CRouted* leaf = Routed(mid);
     leaf->victim = leaf;
-    EXPECT_EQ(Send(*leaf, SendToParent), EventNotHandled);
+    EXPECT_EQ(Send(*leaf, SendToParent), THandlerResult::NotHandled);
     EXPECT_EQ(visits.size(), 1u);
 
     visits.clear();
@@ -252,7 +252,7 @@ struct THeard
 class CEar : public CObjWithProps
 {
 public:
-    int OnEvent(CBaseEvent* event)
+    THandlerResult OnEvent(CBaseEvent* event)
     {
         heard->push_back({name, event->event_code});
         const int result = answer;
@@ -263,7 +263,7 @@ public:
 
     const char* name = "";
     std::vector<THeard>* heard = nullptr;
-    int answer = EventNotHandled;
+    int answer = THandlerResult::NotHandled;
     CBaseControl* victim = nullptr;
 };
 
@@ -306,11 +306,11 @@ protected:
     }
 
     /// Binds the control's handler for the code.
-    CEar& Listen(CBaseControl* control, TEventCode code, int answer = EventNotHandled)
+    CEar& Listen(CBaseControl* control, TEventCode code, int answer = THandlerResult::NotHandled)
     {
         CEar& ear = *ears_of.at(control);
         ear.answer = answer;
-        control->Bind<&CEar::OnEvent>(code, &ear);
+        control->Bind<code, &CEar::OnEvent>(&ear);
         return ear;
     }
 
@@ -337,7 +337,7 @@ protected:
         event.sender = event.target = target;
         event.send_event_flags = {EProcessEvent::InterruptIfHandled, EProcessEvent::DontRemove};
         const int result = g_pEventsList->SendEvent(event);
-        if (result != EventNotHandled)
+        if (result != THandlerResult::NotHandled)
             return result;
         event.send_event_flags.Set(EProcessEvent::SendToParent);
         event.event_code = AncestorsCode(code);
@@ -389,7 +389,7 @@ TEST_F(Clicks, InputNobodyHandlesGoesUpToTheAncestorsUnderTheirCodes)
         Listen(root, AncestorsCode(code));
 
         heard.clear();
-        EXPECT_EQ(Deliver(button, code), EventNotHandled);
+        EXPECT_EQ(Deliver(button, code), THandlerResult::NotHandled);
         EXPECT_EQ(heard, (std::vector<THeard>{{"button", code}, {"panel", AncestorsCode(code)},
                                               {"root", AncestorsCode(code)}}));
 
@@ -414,10 +414,10 @@ TEST_F(Clicks, AHandlerThatDestroysAControlInTheMiddleOfAClickLeavesNothingBehin
         size_t heard;
     };
     const TCase cases[] = {
-        {"its own, unhandled", EventNotHandled, true, false, false, EventNotHandled, 1},
+        {"its own, unhandled", THandlerResult::NotHandled, true, false, false, THandlerResult::NotHandled, 1},
         {"its own, handled", 0, true, false, false, 0, 1},
-        {"an ancestor, above it", EventNotHandled, false, true, false, 2, 2},
-        {"the whole tree", EventNotHandled, false, false, true, EventNotHandled, 1},
+        {"an ancestor, above it", THandlerResult::NotHandled, false, true, false, 2, 2},
+        {"the whole tree", THandlerResult::NotHandled, false, false, true, THandlerResult::NotHandled, 1},
     };
     for (const TCase& test : cases)
     {

@@ -37,7 +37,7 @@ class CProbe : public CBaseControl
 
     void VisibilitiChanged(bool visible) override { seen->push_back({this, visible ? "shown" : "hidden"}); }
 
-    int OnNotice(CBaseEvent* event)
+    THandlerResult OnNotice(CBaseEvent* event)
     {
         seen->push_back({this, std::to_string(event->event_code)});
         return 0;
@@ -50,9 +50,9 @@ class CProbe : public CBaseControl
 void CProbe::Register()
 {
     RegisterClass<CProbe>()
-        .Handler<&Self::OnNotice>(EV_CONTROL_HIDDEN)
-        .Handler<&Self::OnNotice>(EV_CONTROL_SHOWN)
-        .Handler<&Self::OnNotice>(EV_PARENT_CHANGED);
+        .Handler<EV_CONTROL_HIDDEN, &Self::OnNotice>()
+        .Handler<EV_CONTROL_SHOWN, &Self::OnNotice>()
+        .Handler<EV_PARENT_CHANGED, &Self::OnNotice>();
 }
 
 /// A root with two probes in it, the first with a probe of its own.
