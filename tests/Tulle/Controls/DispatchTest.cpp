@@ -128,8 +128,7 @@ TEST_F(Dispatch, UpwardsTheFirstAncestorThatTakesItIsTheLast)
 
     visits.clear();
     EXPECT_EQ(Send(*leaf, SendToParent), 7) << "the last handler's";
-    EXPECT_EQ(visits,
-              (std::vector<TVisit>{{leaf, {SendToParent, DontRemove}}, {mid, DontRemove}, {root, DontRemove}}));
+    EXPECT_EQ(visits, (std::vector<TVisit>{{leaf, {SendToParent, DontRemove}}, {mid, DontRemove}, {root, DontRemove}}));
     EXPECT_EQ(event.send_event_flags, TProcessEventFlags({SendToParent, DontRemove}));
 
     visits.clear();
@@ -291,7 +290,7 @@ protected:
         CEar& ear = ears.emplace_back();
         ear.name = name;
         ear.heard = &heard;
-        ears_of[control] = &ear;
+        earOf[control] = &ear;
     }
 
     CBaseControl* Place(const char* name, CBaseControl* parent, TPoint2D pos, TControlAbilities abilities = {})
@@ -308,7 +307,7 @@ protected:
     /// Binds the control's handler for the code.
     CEar& Listen(CBaseControl* control, TEventCode code, int answer = EventNotHandled)
     {
-        CEar& ear = *ears_of.at(control);
+        CEar& ear = *earOf.at(control);
         ear.answer = answer;
         control->Bind<&CEar::OnEvent>(code, &ear);
         return ear;
@@ -352,7 +351,7 @@ protected:
     CBaseControl* root = nullptr;
     std::vector<THeard> heard;
     std::deque<CEar> ears;
-    std::map<const CBaseControl*, CEar*> ears_of;
+    std::map<const CBaseControl*, CEar*> earOf;
 };
 
 TEST_F(Clicks, ReachTheOverlappingSiblingThatIsPaintedOnTop)
@@ -390,11 +389,11 @@ TEST_F(Clicks, InputNobodyHandlesGoesUpToTheAncestorsUnderTheirCodes)
 
         heard.clear();
         EXPECT_EQ(Deliver(button, code), EventNotHandled);
-        EXPECT_EQ(heard, (std::vector<THeard>{{"button", code}, {"panel", AncestorsCode(code)},
-                                              {"root", AncestorsCode(code)}}));
+        EXPECT_EQ(heard, (std::vector<THeard>{
+                             {"button", code}, {"panel", AncestorsCode(code)}, {"root", AncestorsCode(code)}}));
 
         heard.clear();
-        ears_of.at(panel)->answer = 6;
+        earOf.at(panel)->answer = 6;
         EXPECT_EQ(Deliver(button, code), 6);
         EXPECT_EQ(heard, (std::vector<THeard>{{"button", code}, {"panel", AncestorsCode(code)}}));
         g_pGUIManager->DestroyControl(panel);
