@@ -29,14 +29,14 @@ class CRouted : public CBaseControl
     THandlerResult OnEvent(CBaseEvent* event)
     {
         visits->push_back({this, event ? event->send_event_flags : TProcessEventFlags()});
-        const int result = answer;
+        const THandlerResult result = answer;
         if (CBaseControl* target = std::exchange(victim, nullptr))
             g_pGUIManager->DestroyControl(target);
         return result;
     }
 
     std::vector<TVisit>* visits = nullptr;
-    int answer = THandlerResult::NotHandled;
+    THandlerResult answer = THandlerResult::NotHandled;
     CBaseControl* victim = nullptr;
 };
 
@@ -83,7 +83,7 @@ protected:
     }
 
     template <class Class = CRouted>
-    CRouted* Routed(CBaseControl* parent = nullptr, int answer = THandlerResult::NotHandled)
+    CRouted* Routed(CBaseControl* parent = nullptr, THandlerResult answer = THandlerResult::NotHandled)
     {
         auto* control = new (EMemoryTag::Toolkit) Class;
         EXPECT_EQ(control->InitInstance(), 0);
@@ -97,7 +97,7 @@ protected:
     }
 
     /// Sends the event to the control at once, from the control unless another sender is given.
-    int Send(CBaseControl& target, TProcessEventFlags flags, void* sender = nullptr)
+    THandlerResult Send(CBaseControl& target, TProcessEventFlags flags, void* sender = nullptr)
     {
         event.event_code = Code;
         event.sender = sender ? sender : &target;
@@ -118,22 +118,21 @@ using enum EProcessEvent;
 
 TEST_F(Dispatch, UpwardsTheFirstAncestorThatTakesItIsTheLast)
 {
-    CRouted* root = Routed(nullptr, 7);
-    CRouted* mid = Routed(root, 5);
+    CRouted* root = Routed(nullptr, THandlerResult(7));
+    CRouted* mid = Routed(root, THandlerResult(5));
     CRouted* leaf = Routed(mid);
 
-    EXPECT_EQ(Send(*leaf, {SendToParent, InterruptIfHandled}), 5);
+    EXPECT_EQ(Send(*leaf, {SendToParent, InterruptIfHandled}), THandlerResult(5));
     EXPECT_EQ(visits, (std::vector<TVisit>{{leaf, {SendToParent, InterruptIfHandled, DontRemove}},
                                            {mid, {InterruptIfHandled, DontRemove}}}));
 
     visits.clear();
-    EXPECT_EQ(Send(*leaf, SendToParent), 7) << "the last handler's";
-    EXPECT_EQ(visits,
-              (std::vector<TVisit>{{leaf, {SendToParent, DontRemove}}, {mid, DontRemove}, {root, DontRemove}}));
+    EXPECT_EQ(Send(*leaf, SendToParent), THandlerResult(7)) << "the last handler's";
+    EXPECT_EQ(visits, (std::vector<TVisit>{{leaf, {SendToParent, DontRemove}}, {mid, DontRemove}, {root, DontRemove}}));
     EXPECT_EQ(event.send_event_flags, TProcessEventFlags({SendToParent, DontRemove}));
 
     visits.clear();
-    EXPECT_EQ(leaf->FastProcessEvent(nullptr, Code, SendToParent), 7) << "without an event the arguments route it";
+    EXPECT_EQ(leaf->FastProcessEvent(nullptr, Code, SendToParent), THandlerResult(7)) << "without an event the arguments route it";
     EXPECT_EQ(visits.size(), 3u);
 }
 
@@ -141,16 +140,16 @@ TEST_F(Dispatch, DownwardsEachChildPassesItOnBeforeTheNext)
 {
     CRouted* form = Routed();
     CRouted* a = Routed(form);
-    CRouted* a1 = Routed(a, 3);
-    CRouted* b = Routed(form, 9);
+    CRouted* a1 = Routed(a, THandlerResult(3));
+    CRouted* b = Routed(form, THandlerResult(9));
 
     const TProcessEventFlags down = {SendToChilds, DontRemove};
-    EXPECT_EQ(Send(*form, SendToChilds), 9);
+    EXPECT_EQ(Send(*form, SendToChilds), THandlerResult(9));
     EXPECT_EQ(visits, (std::vector<TVisit>{{form, down}, {a, down}, {a1, down}, {b, down}}));
     EXPECT_EQ(event.send_event_flags, down);
 
     visits.clear();
-    EXPECT_EQ(Send(*form, {SendToChilds, InterruptIfHandled}), 3);
+    EXPECT_EQ(Send(*form, {SendToChilds, InterruptIfHandled}), THandlerResult(3));
     EXPECT_EQ(visits.size(), 3u) << "b is not reached";
 }
 
@@ -182,8 +181,8 @@ TEST_F(Dispatch, AnEventFromAnObjectThatIsGoneGoesNoFurtherThanItsTarget)
     CRouted* child = Routed(parent);
     CObjWithProps gone; // Never among the live objects.
 
-    EXPECT_EQ(Send(*child, SendToParent, &gone), 0);
-    EXPECT_EQ(Send(*parent, SendToChilds, &gone), 0);
+    EXPECT_EQ(Send(*child, SendToParent, &gone), THandlerResult(0));
+    EXPECT_EQ(Send(*parent, SendToChilds, &gone), THandlerResult(0));
     EXPECT_EQ(visits, (std::vector<TVisit>{{child, {SendToParent, DontRemove}}, {parent, {SendToChilds, DontRemove}}}));
 
     visits.clear();
@@ -194,7 +193,7 @@ TEST_F(Dispatch, AnEventFromAnObjectThatIsGoneGoesNoFurtherThanItsTarget)
 TEST_F(Dispatch, AHandlerMayDestroyItsControlOrAnotherOnTheWay)
 {
     CRouted* root = Routed();
-    CRouted* mid = Routed(root, 4);
+    CRouted* mid = Routed(root, THandlerResult(4));
     CRouted* leaf = Routed(mid);
     leaf->victim = leaf;
     EXPECT_EQ(Send(*leaf, SendToParent), THandlerResult::NotHandled);
@@ -203,7 +202,7 @@ TEST_F(Dispatch, AHandlerMayDestroyItsControlOrAnotherOnTheWay)
     visits.clear();
     CRouted* other = Routed(mid);
     mid->victim = mid;
-    EXPECT_EQ(Send(*other, SendToParent), 4);
+    EXPECT_EQ(Send(*other, SendToParent), THandlerResult(4));
     EXPECT_EQ(visits, (std::vector<TVisit>{{other, {SendToParent, DontRemove}}, {mid, DontRemove}}));
 
     visits.clear();
@@ -255,7 +254,7 @@ public:
     THandlerResult OnEvent(CBaseEvent* event)
     {
         heard->push_back({name, event->event_code});
-        const int result = answer;
+        const THandlerResult result = answer;
         if (CBaseControl* target = std::exchange(victim, nullptr))
             g_pGUIManager->DestroyControl(target);
         return result;
@@ -263,7 +262,7 @@ public:
 
     const char* name = "";
     std::vector<THeard>* heard = nullptr;
-    int answer = THandlerResult::NotHandled;
+    THandlerResult answer = THandlerResult::NotHandled;
     CBaseControl* victim = nullptr;
 };
 
@@ -291,7 +290,7 @@ protected:
         CEar& ear = ears.emplace_back();
         ear.name = name;
         ear.heard = &heard;
-        ears_of[control] = &ear;
+        earOf[control] = &ear;
     }
 
     CBaseControl* Place(const char* name, CBaseControl* parent, TPoint2D pos, TControlAbilities abilities = {})
@@ -306,11 +305,11 @@ protected:
     }
 
     /// Binds the control's handler for the code.
-    CEar& Listen(CBaseControl* control, TEventCode code, int answer = THandlerResult::NotHandled)
+    CEar& Listen(CBaseControl* control, TEventCode code, THandlerResult answer = THandlerResult::NotHandled)
     {
-        CEar& ear = *ears_of.at(control);
+        CEar& ear = *earOf.at(control);
         ear.answer = answer;
-        control->Bind<code, &CEar::OnEvent>(&ear);
+        control->m_ExternalHandlers.RegisterHandler(code, &ear, HandlerThunk<&CEar::OnEvent>, "OnEvent");
         return ear;
     }
 
@@ -320,7 +319,7 @@ protected:
     }
 
     /// What the target leaves unhandled goes to it again, and up its parents, under the ancestors' code.
-    static int Deliver(CBaseControl* target, TEventCode code, TPoint2D point = {})
+    static THandlerResult Deliver(CBaseControl* target, TEventCode code, TPoint2D point = {})
     {
         CMouseEvent mouse;
         CKeyboardEvent keyboard;
@@ -336,7 +335,7 @@ protected:
         event.event_code = code;
         event.sender = event.target = target;
         event.send_event_flags = {EProcessEvent::InterruptIfHandled, EProcessEvent::DontRemove};
-        const int result = g_pEventsList->SendEvent(event);
+        const THandlerResult result = g_pEventsList->SendEvent(event);
         if (result != THandlerResult::NotHandled)
             return result;
         event.send_event_flags.Set(EProcessEvent::SendToParent);
@@ -344,7 +343,7 @@ protected:
         return g_pEventsList->SendEvent(event);
     }
 
-    int Click(TPoint2D point)
+    THandlerResult Click(TPoint2D point)
     {
         return Deliver(root->FindWindowAt(point, EFindWindow::Descend), EV_THIS_CONTROL_MOUSE_CLICK, point);
     }
@@ -352,7 +351,7 @@ protected:
     CBaseControl* root = nullptr;
     std::vector<THeard> heard;
     std::deque<CEar> ears;
-    std::map<const CBaseControl*, CEar*> ears_of;
+    std::map<const CBaseControl*, CEar*> earOf;
 };
 
 TEST_F(Clicks, ReachTheOverlappingSiblingThatIsPaintedOnTop)
@@ -362,14 +361,14 @@ TEST_F(Clicks, ReachTheOverlappingSiblingThatIsPaintedOnTop)
     CBaseControl* changing = Place("order change", root, {20, 20}, OrderChange);
     CBaseControl* plain = Place("plain", root, {30, 30});
     for (CBaseControl* control : {onTop, changing, plain})
-        Listen(control, EV_THIS_CONTROL_MOUSE_CLICK, 0);
+        Listen(control, EV_THIS_CONTROL_MOUSE_CLICK, THandlerResult(0));
 
-    EXPECT_EQ(Click({40, 40}), 0);
-    EXPECT_EQ(Click({75, 75}), 0);
-    EXPECT_EQ(Click({85, 85}), 0);
+    EXPECT_EQ(Click({40, 40}), THandlerResult(0));
+    EXPECT_EQ(Click({75, 75}), THandlerResult(0));
+    EXPECT_EQ(Click({85, 85}), THandlerResult(0));
     changing->ThisControlSetFocus(true); // Comes to the front of its list, not above the one that stays on top.
     EXPECT_EQ(Childs(*root).back(), changing);
-    EXPECT_EQ(Click({40, 40}), 0);
+    EXPECT_EQ(Click({40, 40}), THandlerResult(0));
     EXPECT_EQ(heard, (std::vector<THeard>{{"on top", EV_THIS_CONTROL_MOUSE_CLICK},
                                           {"order change", EV_THIS_CONTROL_MOUSE_CLICK},
                                           {"plain", EV_THIS_CONTROL_MOUSE_CLICK},
@@ -390,12 +389,12 @@ TEST_F(Clicks, InputNobodyHandlesGoesUpToTheAncestorsUnderTheirCodes)
 
         heard.clear();
         EXPECT_EQ(Deliver(button, code), THandlerResult::NotHandled);
-        EXPECT_EQ(heard, (std::vector<THeard>{{"button", code}, {"panel", AncestorsCode(code)},
-                                              {"root", AncestorsCode(code)}}));
+        EXPECT_EQ(heard, (std::vector<THeard>{
+                             {"button", code}, {"panel", AncestorsCode(code)}, {"root", AncestorsCode(code)}}));
 
         heard.clear();
-        ears_of.at(panel)->answer = 6;
-        EXPECT_EQ(Deliver(button, code), 6);
+        earOf.at(panel)->answer = THandlerResult(6);
+        EXPECT_EQ(Deliver(button, code), THandlerResult(6));
         EXPECT_EQ(heard, (std::vector<THeard>{{"button", code}, {"panel", AncestorsCode(code)}}));
         g_pGUIManager->DestroyControl(panel);
     }
@@ -406,17 +405,17 @@ TEST_F(Clicks, AHandlerThatDestroysAControlInTheMiddleOfAClickLeavesNothingBehin
     struct TCase
     {
         const char* name;
-        int buttonAnswer;
+        THandlerResult buttonAnswer;
         bool buttonDestroysItself;
         bool panelDestroysItself;
         bool buttonDestroysRoot;
-        int result;
+        THandlerResult result;
         size_t heard;
     };
     const TCase cases[] = {
         {"its own, unhandled", THandlerResult::NotHandled, true, false, false, THandlerResult::NotHandled, 1},
-        {"its own, handled", 0, true, false, false, 0, 1},
-        {"an ancestor, above it", THandlerResult::NotHandled, false, true, false, 2, 2},
+        {"its own, handled", THandlerResult::Handled, true, false, false, THandlerResult::Handled, 1},
+        {"an ancestor, above it", THandlerResult::NotHandled, false, true, false, THandlerResult(2), 2},
         {"the whole tree", THandlerResult::NotHandled, false, false, true, THandlerResult::NotHandled, 1},
     };
     for (const TCase& test : cases)
@@ -428,7 +427,7 @@ TEST_F(Clicks, AHandlerThatDestroysAControlInTheMiddleOfAClickLeavesNothingBehin
         CBaseControl* button = Place("button", panel, {5, 5});
         Listen(root, EV_SOME_CONTROL_MOUSE_CLICK);
         CEar& buttonEar = Listen(button, EV_THIS_CONTROL_MOUSE_CLICK, test.buttonAnswer);
-        CEar& panelEar = Listen(panel, EV_SOME_CONTROL_MOUSE_CLICK, 2);
+        CEar& panelEar = Listen(panel, EV_SOME_CONTROL_MOUSE_CLICK, THandlerResult(2));
         if (test.buttonDestroysItself)
             buttonEar.victim = button;
         if (test.panelDestroysItself)

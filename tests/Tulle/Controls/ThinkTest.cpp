@@ -40,7 +40,7 @@ class CProbe : public CBaseControl
     THandlerResult OnNotice(CBaseEvent* event)
     {
         seen->push_back({this, std::to_string(event->event_code)});
-        return 0;
+        return THandlerResult::Handled;
     }
 
     std::vector<TSeen>* seen = nullptr;
