@@ -356,10 +356,10 @@ TEST_F(Objects, ASetterIsGivenTheValueAndNothingWhenTheTextIsBad)
 
 TEST_F(Objects, ATypeTextMustTellTheTruthAboutItsField)
 {
-    RegisterStruct<TGauge>("A").Property<&TGauge::changes>("whole");
-    RegisterStruct<TGauge>("B").Property<&TGauge::owner>("plain");
-    RegisterStruct<TGauge>("C").Property<&TGauge::lit>("inPlace");
-    RegisterStruct<TGauge>("D").Property<&TGauge::range>("point");
+    RegisterStruct<TGauge>("A").Property<&TGauge::changes>("whole", "float");
+    RegisterStruct<TGauge>("B").Property<&TGauge::owner>("plain", "CFancyWidget*");
+    RegisterStruct<TGauge>("C").Property<&TGauge::lit>("inPlace", "bool*");
+    RegisterStruct<TGauge>("D").Property<&TGauge::range>("point", "TScale2D");
     EXPECT_EQ(g_pTypesList->CheckIntegrity(), -1);
     for (const char* property : {"whole", "plain", "inPlace", "point"})
         ExpectProblem(Va("Property '%s' of Class", property));
