@@ -1,6 +1,7 @@
 #include "Tulle/GUIManager.h"
 
 #include "Tulle/Controls/BaseControl.h"
+#include "Tulle/Controls/ControlState.h"
 #include "Tulle/EventSystem/EventsList.h"
 #include "Tulle/GUIShared/ClipBoard.h"
 #include "Tulle/PropSystem/ClassInfo.h"
@@ -17,7 +18,6 @@
 #include "shared/system/RunError.h"
 #include "shared/system/Text.h"
 
-#include <span>
 #include <utility>
 
 namespace
@@ -38,46 +38,14 @@ void MarkComponents(const CBaseControl& control)
     }
 }
 
-/// Reads the header lines of an object block into its record.
-int ReadBlockHeader(CBaseInterpriter& in, TObjectReadHelper& record)
-{
-    int pointer = 0;
-    if (const int result = in.ExpectWord("object_ptr"))
-        return result;
-    if (const int result = in.ExpectInteger(pointer))
-        return result;
-    record.m_dwPointer = static_cast<uint32_t>(pointer);
-    if (const int result = in.ExpectWord("object_index"))
-        return result;
-    return in.ExpectInteger(record.m_nObjectIndex);
-}
-
-/// Gives the controls that a read made their parents, in the order of reading.
-void LinkControls(std::span<const TControlWatch> made, TReadInfoStruct& read, CBaseControl* parent,
-                  const TPoint2D& offset)
-{
-    for (const TControlWatch& watch : made)
-    {
-        CBaseControl* control = watch.Get();
-        const TObjectReadHelper* record = control ? read.FindHelper(control) : nullptr;
-        if (!record)
-            continue;
-
-        CBaseControl* newParent = parent;
-        if (record->m_nParentIndex == -1)
-            control->SetWindowPosition(control->pos + offset);
-        else if (const TObjectReadHelper* parentRecord = read.FindHelper(record->m_nParentIndex))
-            newParent = Cast<CBaseControl>(parentRecord->m_pObject);
-        control->SetParent(newParent);
-    }
-}
-
 } // namespace
 
 void TControlDestroyer::operator()(CBaseControl* control) const
 {
     if (g_pGUIManager)
         g_pGUIManager->DestroyControl(control);
+    else
+        delete control;
 }
 
 CBaseControl* CTulle_Manager::CreateControl(const char* className, CBaseControl* parent)
@@ -203,45 +171,7 @@ int CTulle_Manager::CreateControlsFromText(const char* text, TReadInfoStruct& re
 int CTulle_Manager::CreateControlsFromInterpriter(CBaseInterpriter& in, TReadInfoStruct& read, CBaseControl* parent,
                                                   const TPoint2D& offset)
 {
-    TaggedVector<TControlWatch, EMemoryTag::Toolkit> made;
-    const auto fail = [&](int result) {
-        for (const TControlWatch& control : made)
-            DestroyControl(control.Get());
-        return result;
-    };
-
-    XStr word;
-    while (in.GetWord(word) == xOK)
-    {
-        if (word != "construct_object")
-        {
-            if (const int result = in.SkeepBlock("{", "}"))
-                return fail(result);
-            continue;
-        }
-
-        XStr className;
-        if (const int result = in.ExpectString(className))
-            return fail(result);
-        CBaseControl* control = CreateControl(className.c_str(), nullptr);
-        TObjectReadHelper unmade;
-        TObjectReadHelper& record = control ? *read.AddHelper(control) : unmade;
-        if (control)
-            made.emplace_back(control);
-        if (const int result = ReadBlockHeader(in, record))
-            return fail(result);
-        if (!control)
-        {
-            // Its block is passed over whole, so that the next object is read from its own first word.
-            if (const int result = in.SkeepBlock("{", "}"))
-                return fail(result);
-            continue;
-        }
-        (void)control->ReadState(in, read);
-    }
-
-    LinkControls(made, read, parent, offset);
-    return xOK;
+    return ::CreateControlsFromInterpriter(in, read, parent, offset);
 }
 
 XStr CTulle_Manager::DumpObjectHierarhy(const CBaseControl* control)

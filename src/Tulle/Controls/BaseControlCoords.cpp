@@ -2,22 +2,137 @@
 
 #include "Tulle/Controls/BaseControl.h"
 
+#include "Tulle/Controls/ControlAreas.h"
+#include "Tulle/RendererWrapper/RendererWrapper.h"
 #include "Tulle/Sys/Imports.h"
 
-void CBaseControl::ClientToScreen(TPoint2D&) {}
+#include <algorithm>
 
-void CBaseControl::ScreenToClient(TPoint2D&) {}
-
-void CBaseControl::CalcScreenAndClientDifference(TPoint2D& offset, const CBaseControl*) const
+namespace
 {
-    offset = {};
+
+/// Where a control's origin lies in its parent's client area, scrolling and the header band counted.
+TPoint2D PlaceInParent(const CBaseControl& control)
+{
+    TPoint2D place = control.pos;
+    const CBaseControl* parent = control.parent;
+    if (!parent)
+        return place;
+    if (!control.abilities.Has(EControlAbility::StaticTop))
+        place.y -= parent->top_left.y;
+    if (!control.abilities.Has(EControlAbility::StaticLeft))
+        place.x -= parent->top_left.x;
+    if (control.draw_flags.Has(EControlDraw::IncludeHeaderArea))
+        place.y -= parent->header_height;
+    return place;
 }
 
-void CBaseControl::LocalRectToScreenRect(TRect2D&, const TPoint2D&) {}
-
-void CBaseControl::GetWindowClientRect(TRect2D& rect, TClientRectFlags)
+/// From the control's origin up its parents, as far as a screen-positioned control or once `last` is added.
+TPoint2D WalkTowardsScreen(const CBaseControl* control, const CBaseControl* last)
 {
-    rect = {};
+    TPoint2D offset;
+    while (true)
+    {
+        if (control->draw_flags.Has(EControlDraw::ScreenPositioned))
+            return offset + control->pos;
+        offset += PlaceInParent(*control);
+        if (control == last || !control->parent)
+            return offset;
+        control = control->parent;
+        offset += ClientOrigin(*control);
+    }
+}
+
+} // namespace
+
+void CBaseControl::ClientToScreen(TPoint2D& point)
+{
+    m_ScreenOffset = WalkTowardsScreen(this, nullptr);
+    point += m_ScreenOffset;
+}
+
+void CBaseControl::ScreenToClient(TPoint2D& point)
+{
+    m_ScreenOffset = WalkTowardsScreen(this, nullptr);
+    point -= m_ScreenOffset;
+}
+
+void CBaseControl::CalcScreenAndClientDifference(TPoint2D& offset, const CBaseControl* ancestor) const
+{
+    offset = WalkTowardsScreen(this, ancestor);
+}
+
+void CBaseControl::LocalRectToScreenRect(TRect2D& rect, const TPoint2D&)
+{
+    TPoint2D origin;
+    ClientToScreen(origin);
+    rect.Move(origin);
+}
+
+void CBaseControl::GetWindowClientRect(TRect2D& rect, TClientRectFlags flags)
+{
+    rect = flags.Has(EClientRect::StartEmpty) ? TRect2D() : WholeArea(*this);
+    if (draw_flags.Has(EControlDraw::Border))
+    {
+        rect.Shrink(border_size);
+        if (flags.Has(EClientRect::FromInnerBorder))
+            rect.MoveBack(border_size);
+    }
+    if (flags.Has(EClientRect::HeaderBand))
+    {
+        rect.bottom = rect.top + header_height;
+        return;
+    }
+    if (draw_flags.Has(EControlDraw::Header) && !flags.Has(EClientRect::WithHeader))
+        rect.top += header_height;
+
+    const bool takesStrips = !flags.Has(EClientRect::IgnoreAlignedChilds);
+    const bool widens = !flags.Has(EClientRect::IgnoreFreeChilds);
+    if (takesStrips && widens)
+        rect.Normalize();
+    // Painting and layout ask for neither, once for every child: they must not visit the siblings.
+    if (!m_pChilds || (!takesStrips && !widens))
+        return;
+
+    for (const CBaseControl* child : *m_pChilds)
+    {
+        if (!child || child->draw_flags.Has(EControlDraw::ScreenPositioned) ||
+            child->state_flags.Has({EControlState::Hidden, EControlState::Minimized, EControlState::InternalPart}) ||
+            IsCommonWindow(child))
+            continue;
+
+        if (takesStrips)
+        {
+            switch (child->align)
+            {
+            case TAlign::Left:
+                rect.left += child->size.x;
+                break;
+            case TAlign::Right:
+                rect.right -= child->size.x;
+                break;
+            case TAlign::Top:
+                rect.top += child->size.y;
+                break;
+            case TAlign::Bottom:
+                rect.bottom -= child->size.y;
+                break;
+            case TAlign::Client:
+                if (!flags.Has(EClientRect::ClientChildKeepsArea))
+                    rect = {};
+                break;
+            default:
+                break;
+            }
+        }
+        if (widens && child->align == TAlign::None && !child->draw_flags.Has(EControlDraw::IncludeHeaderArea))
+        {
+            rect.left = std::min(rect.left, child->pos.x);
+            rect.top = std::min(rect.top, child->pos.y);
+            rect.right = std::max(rect.right, child->pos.x + child->size.x);
+            rect.bottom = std::max(rect.bottom, child->pos.y + child->size.y);
+        }
+    }
 }
 
 CRendererWrapper* CBaseControl::GetRendererWrapper(bool)
@@ -25,7 +140,44 @@ CRendererWrapper* CBaseControl::GetRendererWrapper(bool)
     return g_GUIImports.pRendererWrapper;
 }
 
-bool CBaseControl::SetUpRendererWrapper(CRendererWrapper*, const TRect2D&, EControlArea, TRect2D*, TRect2D*)
+bool CBaseControl::SetUpRendererWrapper(CRendererWrapper* wrapper, const TRect2D& clip, EControlArea area,
+                                        TRect2D* visible, TRect2D*)
 {
-    return false;
+    if (!wrapper)
+        return false;
+
+    const bool bordered = draw_flags.Has(EControlDraw::Border);
+    TRect2D rect = WholeArea(*this);
+    if (area == EControlArea::Client)
+    {
+        if (bordered)
+            rect.Shrink(border_size);
+        if (draw_flags.Has(EControlDraw::Header))
+            rect.top += header_height;
+    }
+    else if (area == EControlArea::Header)
+    {
+        if (bordered)
+            rect.Shrink(border_size);
+        rect.bottom = draw_flags.Has(EControlDraw::Header) ? rect.top + header_height : rect.top - 1;
+    }
+
+    TPoint2D offset;
+    ClientToScreen(offset);
+    rect.Move(offset).Limit(clip);
+    if (!rect.IsValid())
+        return false;
+
+    if (area != EControlArea::Screen)
+    {
+        // Both parts count from the inner corner of the border, the header band not taken off.
+        if (bordered && (area == EControlArea::Header || area == EControlArea::Client))
+            offset += border_size;
+        wrapper->SetDeltaOffset(offset);
+        rect.MoveBack(offset);
+        wrapper->SetClipRect(rect, true);
+    }
+    if (visible)
+        *visible = rect;
+    return true;
 }

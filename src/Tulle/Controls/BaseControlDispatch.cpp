@@ -2,12 +2,94 @@
 
 #include "Tulle/Controls/BaseControl.h"
 
-int CBaseControl::FastProcessEvent(CBaseEvent* event, TEventCode code, TProcessEventFlags flags)
+#include "Tulle/Controls/ChildSnapshot.h"
+#include "Tulle/PropSystem/ObjectsList.h"
+
+namespace
 {
-    return CObjWithProps::FastProcessEvent(event, code, flags);
+
+constexpr const char* FormClass = "CBaseForm";
+
+bool IsLiveSender(const CBaseEvent& event)
+{
+    return g_pObjectsList && g_pObjectsList->FindInfoRecForObject(event.sender);
 }
 
-int CBaseControl::PerfomBroadCast(THandlerThunk, CObjWithProps*)
+/// Whether delivery stops at this result.
+bool Stops(TProcessEventFlags flags, int result)
 {
-    return 0;
+    return flags.Has(EProcessEvent::InterruptIfHandled) && result != EventNotHandled;
+}
+
+} // namespace
+
+int CBaseControl::FastProcessEvent(CBaseEvent* event, TEventCode code, TProcessEventFlags flags)
+{
+    if (event)
+    {
+        event->send_event_flags.Set(EProcessEvent::DontRemove);
+        code = event->event_code;
+        flags = event->send_event_flags;
+    }
+
+    const TControlWatch self(this);
+    int result = CObjWithProps::FastProcessEvent(event, code, flags);
+    if (self.Lost() || Stops(flags, result))
+        return result;
+    if (event && !flags.Has(EProcessEvent::UnsafeSender) && !IsLiveSender(*event))
+        return 0;
+
+    // The flags that an event carries on its way, and those that it comes back with.
+    const auto carry = [event](TProcessEventFlags onTheWay) {
+        if (event)
+            event->send_event_flags = onTheWay;
+    };
+    const bool formsOnly = flags.Has(EProcessEvent::SendToFormsOnly);
+
+    if (flags.Has(EProcessEvent::SendToParent))
+    {
+        // Ancestors run their own handlers only.
+        const TProcessEventFlags upwards = flags.Without({EProcessEvent::SendToParent, EProcessEvent::SendToChilds});
+        carry(upwards);
+        for (TControlWatch above(parent); !above.Lost();)
+        {
+            CBaseControl* ancestor = above.Get();
+            if (!formsOnly || ancestor->IsClass(FormClass))
+            {
+                result = ancestor->FastProcessEvent(event, code, upwards);
+                if (Stops(upwards, result))
+                    return result;
+                if (above.Lost())
+                    break;
+            }
+            above = TControlWatch(ancestor->parent);
+        }
+        carry(flags);
+        if (self.Lost())
+            return result;
+    }
+
+    if (flags.Has(EProcessEvent::SendToChilds) && m_pChilds && !m_pChilds->IsEmpty())
+    {
+        // Each child passes it on to its own before the next child has it.
+        const TProcessEventFlags downwards = flags.Without(EProcessEvent::SendToParent);
+        carry(downwards);
+        bool stopped = false;
+        TChildSnapshot(*this).FindLive([&](CBaseControl& child) {
+            if (formsOnly && !child.IsClass(FormClass))
+                return false;
+            result = child.FastProcessEvent(event, code, downwards);
+            stopped = Stops(downwards, result);
+            return stopped;
+        });
+        if (stopped)
+            return result;
+        carry(flags);
+    }
+    return result;
+}
+
+int CBaseControl::PerfomBroadCast(THandlerThunk handler, CObjWithProps* receiver)
+{
+    return BroadcastToDescendants(*this, handler, receiver);
 }

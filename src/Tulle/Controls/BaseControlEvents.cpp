@@ -7,10 +7,9 @@ namespace
 {
 
 /// The result of the handler bound on the control for the code, or "not handled" without one.
-template <class Event>
-int CallBound(CBaseControl& control, TEventCode code, Event* event)
+int CallBound(CBaseControl& control, TEventCode code, CBaseEvent* event)
 {
-    return control.CallHandler(code, static_cast<CBaseEvent*>(event)).value_or(EventNotHandled);
+    return control.CallHandler(code, event).value_or(EventNotHandled);
 }
 
 } // namespace

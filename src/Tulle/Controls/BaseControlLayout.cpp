@@ -2,17 +2,85 @@
 
 #include "Tulle/Controls/BaseControl.h"
 
+#include <algorithm>
+#include <utility>
+
+namespace
+{
+
+/// No control is smaller either way, whatever its size limits.
+constexpr int SmallestExtent = 8;
+
+constexpr TControlStateFlags NotShown{EControlState::Hidden, EControlState::Minimized};
+
+/// Top, left, bottom or right: the alignments that take a strip.
+bool IsEdgeAlignment(TAlign align)
+{
+    return align >= TAlign::Top && align <= TAlign::Right;
+}
+
+/// Where a child aligned to an edge goes, keeping its own extent across the strip; the free rectangle loses the strip.
+TRect2D TakeStrip(TAlign edge, TPoint2D extent, TRect2D& free)
+{
+    switch (edge)
+    {
+    case TAlign::Top:
+        free.top += extent.y;
+        return TRect2D::At({free.left, free.top - extent.y}, {free.Width(), extent.y});
+    case TAlign::Bottom:
+        free.bottom -= extent.y;
+        return TRect2D::At({free.left, free.bottom}, {free.Width(), extent.y});
+    case TAlign::Left:
+        free.left += extent.x;
+        return TRect2D::At({free.left - extent.x, free.top}, {extent.x, free.Height()});
+    case TAlign::Right:
+        free.right -= extent.x;
+        return TRect2D::At({free.right, free.top}, {extent.x, free.Height()});
+    default:
+        return TRect2D::At({}, extent);
+    }
+}
+
+} // namespace
+
 void CBaseControl::SetWindowSize(TPoint2D newSize)
 {
-    size = newSize;
+    newSize = {std::max(newSize.x, SmallestExtent), std::max(newSize.y, SmallestExtent)};
+    if (newSize == size)
+        return;
+
+    const TControlWatch self(this);
+    WindowSizeChanging(newSize);
+    if (self.Lost())
+        return;
+    const TPoint2D previous = std::exchange(size, newSize);
+    WindowSizeChanged(previous);
 }
 
 void CBaseControl::SetWindowPosition(TPoint2D newPos)
 {
-    pos = newPos;
+    const TControlWatch self(this);
+    WindowPositionChanging(newPos);
+    if (self.Lost())
+        return;
+    const TPoint2D previous = std::exchange(pos, newPos);
+    WindowPositionChanged(previous);
+    if (!self.Lost())
+        WindowMoved(nullptr);
 }
 
-void CBaseControl::WindowMoved(CBaseControl*) {}
+void CBaseControl::WindowMoved(CBaseControl* moved)
+{
+    const TControlWatch self(this);
+    ParentMoved(moved);
+    if (self.Lost() || !m_pChilds)
+        return;
+    for (int index = m_pChilds->Count() - 1; index >= 0 && !self.Lost(); --index)
+    {
+        if (CBaseControl* child = m_pChilds->GetItem(index))
+            child->WindowMoved(moved);
+    }
+}
 
 void CBaseControl::SetAlign(TAlign newAlign)
 {
@@ -22,13 +90,81 @@ void CBaseControl::SetAlign(TAlign newAlign)
 void CBaseControl::SetWindowAlign(TAlign newAlign)
 {
     align = newAlign;
+    if (parent)
+        parent->ReAlignChilds();
 }
 
-void CBaseControl::ReAlignChilds() {}
-
-CBaseControl* CBaseControl::FindNextAlignedWindow(const CBaseControl*, TAlign) const
+void CBaseControl::ReAlignChilds()
 {
+    if (!m_pChilds || m_pChilds->IsEmpty() || state_flags.Has(NotShown))
+        return;
+
+    TRect2D free;
+    GetWindowClientRect(free, ClientRect::Layout);
+    if (draw_flags.Has(EControlDraw::Header))
+        free.bottom -= header_height;
+
+    const TControlWatch self(this);
+    const int count = m_pChilds->Count();
+    const bool backwards = abilities.Has(EControlAbility::BackAlignDirection);
+    for (int step = 0; step < count; ++step)
+    {
+        CBaseControl* child = m_pChilds->GetItem(backwards ? count - 1 - step : step);
+        if (!child || child->state_flags.Has(NotShown) || !IsEdgeAlignment(child->align))
+            continue;
+        const TRect2D strip = TakeStrip(child->align, child->size, free);
+        const TControlWatch watch(child);
+        child->SetWindowPosition(strip.TopLeft());
+        if (!watch.Lost())
+            child->SetWindowSize(strip.Size());
+        if (self.Lost())
+            return;
+    }
+
+    // What is left goes to the first client child; any further one is squeezed to the smallest size at the same place.
+    for (int index = 0; index < count; ++index)
+    {
+        CBaseControl* child = m_pChilds->GetItem(index);
+        if (!child || child->state_flags.Has(NotShown) || child->align != TAlign::Client)
+            continue;
+        const TControlWatch watch(child);
+        child->SetWindowSize(free.Size());
+        if (!watch.Lost())
+            child->SetWindowPosition(free.TopLeft());
+        if (self.Lost())
+            return;
+        free.right = free.left - 1;
+        free.bottom = free.top - 1;
+    }
+}
+
+CBaseControl* CBaseControl::FindNextAlignedWindow(const CBaseControl* after, TAlign edge) const
+{
+    if (!m_pChilds || !IsEdgeAlignment(edge))
+        return nullptr;
+
+    bool met = false;
+    for (int index = m_pChilds->Count() - 1; index >= 0; --index)
+    {
+        CBaseControl* child = m_pChilds->GetItem(index);
+        if (!child || child->align != edge)
+            continue;
+        if (met)
+            return child;
+        met = child == after;
+    }
     return nullptr;
 }
 
-void CBaseControl::CheckSizeLimits(TPoint2D&) {}
+void CBaseControl::CheckSizeLimits(TPoint2D& proposed)
+{
+    const TControlSizeLimits& limits = size_limits;
+    if (limits.Flags.Has(EControlSizeLimit::MinWidth))
+        proposed.x = std::max(proposed.x, limits.min.x);
+    if (limits.Flags.Has(EControlSizeLimit::MinHeight))
+        proposed.y = std::max(proposed.y, limits.min.y);
+    if (limits.Flags.Has(EControlSizeLimit::MaxWidth))
+        proposed.x = std::min(proposed.x, limits.max.x);
+    if (limits.Flags.Has(EControlSizeLimit::MaxHeight))
+        proposed.y = std::min(proposed.y, limits.max.y);
+}

@@ -2,8 +2,194 @@
 
 #include "Tulle/Controls/BaseControl.h"
 
-void CBaseControl::DrawToSurface(TPoint2D, TRect2D, CRendererWrapper*) {}
-void CBaseControl::DrawWindowBorder(TPoint2D, TRect2D, CRendererWrapper*) {}
-void CBaseControl::DrawWindowHeader(TPoint2D, TRect2D, CRendererWrapper*) {}
-void CBaseControl::DrawWindowContext(TPoint2D, TRect2D, CRendererWrapper*) {}
-void CBaseControl::DrawWindowChildWindows(TPoint2D, TRect2D, CRendererWrapper*) {}
+#include "Tulle/Controls/ControlAreas.h"
+#include "Tulle/RendererWrapper/RendererWrapper.h"
+#include "shared/system/Color.h"
+
+#include <algorithm>
+
+namespace
+{
+
+/// Children are painted group by group: the plain ones first, then those that the bits of `GetPaintGroup` lift.
+constexpr int PaintGroupCount = 16;
+
+/// How a text that sits in a pressed button moves.
+constexpr TPoint2D PressedTextShift{2, 2};
+/// How far right of its band's left edge a header's text is offset.
+constexpr int HeaderTextIndent = 4;
+
+constexpr TControlStateFlags NotShown{EControlState::Hidden, EControlState::Minimized};
+
+int GetPaintGroup(const CBaseControl& child)
+{
+    int group = child.align != TAlign::None ? 1 : 0;
+    if (child.abilities.Has(EControlAbility::OrderChange))
+        group += 2;
+    if (child.abilities.Has(EControlAbility::StayOnTop))
+        group += 4;
+    if (child.abilities.Has(EControlAbility::SystemControl))
+        group += 8;
+    return group;
+}
+
+/// A part of an area that is empty one way only is still painted, clipped.
+bool ShowsAnything(const TRect2D& shown)
+{
+    return shown.Width() > 0 || shown.Height() > 0;
+}
+
+TPoint2D GetScreenOrigin(CBaseControl& control)
+{
+    TPoint2D origin;
+    control.ClientToScreen(origin);
+    return origin;
+}
+
+/// Has the wrapper draw `area`, which is in the control's coordinates, in coordinates that count from `from`, clipped
+/// to the part of it that the clip rectangle shows. False when it shows none.
+bool AimAt(CBaseControl& control, TRect2D area, TPoint2D from, const TRect2D& clip, CRendererWrapper& wrapper)
+{
+    const TPoint2D origin = GetScreenOrigin(control);
+    area.Move(origin).Limit(clip);
+    if (!ShowsAnything(area))
+        return false;
+    wrapper.SetDeltaOffset(origin + from);
+    wrapper.SetClipRect(area, false);
+    return true;
+}
+
+/// What the header shows, and the content the other.
+const TTextInfo& GetHeaderText(const CBaseControl& control)
+{
+    return control.draw_flags.Has(EControlDraw::SwapCaptionAndText) ? control.text : control.caption;
+}
+
+const TTextInfo& GetContentText(const CBaseControl& control)
+{
+    return control.draw_flags.Has(EControlDraw::SwapCaptionAndText) ? control.caption : control.text;
+}
+
+/// A child is clipped to the part of its parent's client area that it may cover, as its own draw flags ask for.
+void PaintChild(CBaseControl& parent, const TPoint2D& parentOffset, CBaseControl& child, const TRect2D& clip,
+                CRendererWrapper* wrapper)
+{
+    TRect2D childClip;
+    parent.GetWindowClientRect(childClip, TClientRectFlags::FromBits(child.draw_flags.ToBits()) | ClientRect::Client);
+    childClip.Move(parentOffset).Limit(clip);
+
+    TPoint2D origin;
+    child.CalcScreenAndClientDifference(origin, &parent);
+    child.DrawToSurface(origin, childClip, wrapper);
+}
+
+} // namespace
+
+void CBaseControl::DrawToSurface(TPoint2D origin, TRect2D clip, CRendererWrapper* wrapper)
+{
+    if (!wrapper || state_flags.Has(NotShown))
+        return;
+
+    m_rScreenRect = WholeArea(*this);
+    LocalRectToScreenRect(m_rScreenRect, origin);
+    m_rScreenRect.Limit(clip);
+    if (!ShowsAnything(m_rScreenRect) || clip.Width() <= 0 || clip.Height() <= 0)
+        return;
+
+    if (draw_flags.Has(EControlDraw::Border))
+        DrawWindowBorder(origin, clip, wrapper);
+    if (draw_flags.Has(EControlDraw::Header))
+        DrawWindowHeader(origin, clip, wrapper);
+    if (draw_flags.Has(EControlDraw::WindowContent))
+        DrawWindowContext(origin, clip, wrapper);
+    if (draw_flags.Has(EControlDraw::ChildWindows))
+        DrawWindowChildWindows(origin, clip, wrapper);
+
+    if (state_flags.Has(EControlState::Disabled))
+    {
+        // Over the children too, in this painting's own clip: the children's passes have moved the wrapper.
+        wrapper->SetDeltaOffset(GetScreenOrigin(*this));
+        wrapper->SetClipRect(m_rScreenRect, false);
+        TRect2D area;
+        GetWindowClientRect(area, ClientRect::Client);
+        wrapper->DisabledRect(area);
+    }
+}
+
+void CBaseControl::DrawWindowBorder(TPoint2D, TRect2D clip, CRendererWrapper* wrapper)
+{
+    const TRect2D whole = WholeArea(*this);
+    if (!wrapper || !draw_flags.Has(EControlDraw::Border) || !AimAt(*this, whole, {}, clip, *wrapper))
+        return;
+
+    TDrawBorderFlags shading = border_draw_flags;
+    if (state_flags.Has(EControlState::Down) && !state_flags.Has(EControlState::MousePressed))
+        shading ^= BorderFlag::SwapTopBottom | BorderFlag::SwapLeftRight;
+    wrapper->DrawDefaultBorder(whole, border_size, border_color, shading);
+}
+
+void CBaseControl::DrawWindowHeader(TPoint2D, TRect2D clip, CRendererWrapper* wrapper)
+{
+    if (!wrapper || !draw_flags.Has(EControlDraw::Header) || size.x <= 0 || size.y <= 0)
+        return;
+
+    TRect2D band;
+    TRect2D textRect;
+    GetWindowClientRect(band, ClientRect::Header);
+    GetWindowClientRect(textRect, ClientRect::HeaderText);
+    if (!AimAt(*this, band, {}, clip, *wrapper))
+        return;
+
+    wrapper->FillRect(band, state_flags.Has(EControlState::Active) ? active_caption_color : inactive_caption_color);
+    const TTextInfo& shown = GetHeaderText(*this);
+    if (!shown.text.IsEmpty())
+        wrapper->DrawTextRect(textRect, {textRect.left + HeaderTextIndent, 0}, &shown);
+}
+
+void CBaseControl::DrawWindowContext(TPoint2D, TRect2D clip, CRendererWrapper* wrapper)
+{
+    if (!wrapper || !draw_flags.Has(EControlDraw::WindowContent))
+        return;
+
+    TRect2D area;
+    GetWindowClientRect(area, ClientRect::Client);
+    if (!AimAt(*this, area, ClientOrigin(*this), clip, *wrapper))
+        return;
+    area.Normalize();
+
+    // A translucent colour is the one that every control starts with: only an opaque one, or a request, fills.
+    if (draw_flags.Has(EControlDraw::DoFillAlpha) || AlphaOf(window_color) == 0xFF)
+        wrapper->FillRect(area, window_color);
+    const bool pressed =
+        abilities.Has(EControlAbility::CanClick) && state_flags.Has({EControlState::Down, EControlState::MousePressed});
+    wrapper->DrawTextRect(area, pressed ? PressedTextShift : TPoint2D(), &GetContentText(*this));
+    if (state_flags.Has(EControlState::Selected))
+        wrapper->InvertRect(area);
+}
+
+void CBaseControl::DrawWindowChildWindows(TPoint2D, TRect2D clip, CRendererWrapper* wrapper)
+{
+    if (!wrapper || !draw_flags.Has(EControlDraw::ChildWindows) || !m_pChilds)
+        return;
+
+    TPoint2D offset;
+    ClientToScreen(offset);
+    const int count = m_pChilds->Count();
+    // Each walk over the children also finds the next group that holds any, so that empty groups cost nothing.
+    for (int group = 0; group < PaintGroupCount;)
+    {
+        int nextGroup = PaintGroupCount;
+        for (int index = 0; index < count; ++index)
+        {
+            CBaseControl* child = m_pChilds->GetItem(index);
+            if (!child || child->draw_flags.Has(EControlDraw::DrawApart) || child->state_flags.Has(NotShown))
+                continue;
+            const int childGroup = GetPaintGroup(*child);
+            if (childGroup == group)
+                PaintChild(*this, offset, *child, clip, wrapper);
+            else if (childGroup > group)
+                nextGroup = std::min(nextGroup, childGroup);
+        }
+        group = nextGroup;
+    }
+}

@@ -1,6 +1,271 @@
-// Initialisation, the list of a tree in saving order, and reading a state file.
+// Initialisation, the list of a tree in saving order, and reading trees from form scripts:
+//
+//     Object CMyForm
+//     Parent CBaseForm
+//
+//     construct_object "CBaseForm"
+//     object_ptr 0x0012F000
+//     object_index 0
+//     {
+//         ...
+//     }
+//
+//     construct_object "CPanel"
+//     ...
 
 #include "Tulle/Controls/BaseControl.h"
+#include "Tulle/Controls/ControlState.h"
+
+#include "Tulle/GUIManager.h"
+#include "Tulle/PropSystem/ClassInfo.h"
+#include "Tulle/PropSystem/Interpriter.h"
+#include "Tulle/PropSystem/ObjectState.h"
+#include "Tulle/PropSystem/Types/TypesList.h"
+#include "shared/system/Format.h"
+#include "shared/system/RunError.h"
+
+#include <algorithm>
+#include <span>
+#include <utility>
+
+namespace
+{
+
+/// One pass over the object blocks of a script. The controls that it makes have no parent until `Link`.
+class CControlStateReader
+{
+public:
+    /// `source` names the text in reports.
+    CControlStateReader(CBaseInterpriter& in, TReadInfoStruct& read, const char* source)
+        : m_In(in), m_Read(read), m_pSource(source)
+    {
+    }
+
+    /// The words "Object" and "Parent", each with the name that follows it.
+    int ReadHeader();
+    /// Reads to the end of the text. `first`, when given, takes the first block, which must be of its class.
+    int ReadBlocks(CBaseControl* first);
+    /// Gives each control made its parent: that of its parent index, else `root`. With an `offset`, a control whose
+    /// index is -1 is moved by it. Without a root, what has no parent is left to the owner of the read records.
+    void Link(CBaseControl* root, const TPoint2D* offset);
+
+private:
+    struct TMade
+    {
+        TControlWatch m_Control;
+        const TObjectReadHelper* m_pRecord;
+    };
+
+    int ReadObject();
+    /// The control that takes the block of this class, or null when there is none.
+    CBaseControl* TakeControl(const XStr& className);
+    CBaseControl* MakeControl(const XStr& className);
+    int ReadBlockHeader(TObjectReadHelper& record);
+    /// The control of a record of this pass, while it lives.
+    CBaseControl* FindControl(const TObjectReadHelper* record) const;
+    void PlaceControl(CBaseControl& control, CBaseControl* newParent, CBaseControl* root);
+
+    /// Reports what the text broke, and destroys what this pass made.
+    int Fail(int result, size_t firstMessage);
+    /// One run error for each message from the given one on, with its place in the text.
+    void Report(size_t firstMessage, const char* heading = nullptr) const;
+
+    CBaseInterpriter& m_In;
+    TReadInfoStruct& m_Read;
+    const char* m_pSource;
+    CBaseControl* m_pFirst = nullptr; ///< Until it has taken its block.
+    TControlWatch m_FirstControl{nullptr};
+    const TObjectReadHelper* m_pFirstRecord = nullptr;
+    TaggedVector<TMade, EMemoryTag::Toolkit> m_Made;
+};
+
+/// Passes over what follows a word that begins no object: a braced block, or one word.
+int SkipConstruct(CBaseInterpriter& in)
+{
+    XStr word;
+    if (const int result = in.GetWord(word))
+        return result;
+    return word == "{" ? SkipRestOfBlock(in) : xOK;
+}
+
+int CControlStateReader::ReadHeader()
+{
+    const size_t mark = m_In.m_Messages.size();
+    XStr name;
+    for (const char* keyword : {"Object", "Parent"})
+    {
+        if (const int result = m_In.ExpectWord(keyword))
+            return Fail(result, mark);
+        // The last word of a text that ends without a line break is a word all the same.
+        if (m_In.GetWord(name) != xOK && name.IsEmpty())
+            return Fail(xEndOfText, mark);
+    }
+    return xOK;
+}
+
+int CControlStateReader::ReadBlocks(CBaseControl* first)
+{
+    m_pFirst = first;
+    XStr word;
+    while (m_In.GetWord(word) == xOK)
+    {
+        if (word == "construct_object")
+        {
+            if (const int result = ReadObject())
+                return result;
+        }
+        else if (const size_t mark = m_In.m_Messages.size(); const int result = SkipConstruct(m_In))
+            return Fail(result, mark);
+    }
+    return xOK;
+}
+
+int CControlStateReader::ReadObject()
+{
+    const size_t mark = m_In.m_Messages.size();
+    XStr className;
+    if (const int result = m_In.ExpectString(className))
+        return Fail(result, mark);
+    const bool first = m_pFirst != nullptr;
+    CBaseControl* control = TakeControl(className);
+    if (first && !control)
+        return xError;
+
+    TObjectReadHelper unmade;
+    TObjectReadHelper& record = control ? *m_Read.AddHelper(control) : unmade;
+    if (const int result = ReadBlockHeader(record))
+        return Fail(result, mark);
+    if (!control)
+    {
+        Report(mark);
+        const size_t skipped = m_In.m_Messages.size();
+        const int result = m_In.AcceptWord("{") ? SkipRestOfBlock(m_In) : xOK;
+        return result ? Fail(result, skipped) : xOK;
+    }
+
+    if (first)
+    {
+        m_FirstControl = TControlWatch(control);
+        m_pFirstRecord = &record;
+    }
+    else
+        m_Made.push_back({TControlWatch(control), &record});
+    // A bad line ends the block's reading at its own closing brace; the blocks after it are read all the same.
+    (void)control->ReadState(m_In, m_Read);
+    Report(mark);
+    return xOK;
+}
+
+CBaseControl* CControlStateReader::TakeControl(const XStr& className)
+{
+    CBaseControl* first = std::exchange(m_pFirst, nullptr);
+    if (!first)
+        return MakeControl(className);
+
+    const CClassInfo* info = first->GetClassInfoA();
+    if (info && info->IsClass(className.View()))
+        return first;
+    ReportRunError(Va("Internal Error, Class Missmatch \"%s\", \"%s\", while reading script file \"%s\"",
+                      info ? info->GetName().c_str() : "", className, m_pSource));
+    return nullptr;
+}
+
+CBaseControl* CControlStateReader::MakeControl(const XStr& className)
+{
+    if (!g_pTypesList || !g_pTypesList->FindClassInfo(className.View()))
+    {
+        m_In.SendMessageA(EMessageLevel::TextError, xError, "control class '%s'not found", className);
+        return nullptr;
+    }
+    return g_pGUIManager ? g_pGUIManager->CreateControl(className.c_str(), nullptr) : nullptr;
+}
+
+int CControlStateReader::ReadBlockHeader(TObjectReadHelper& record)
+{
+    int pointer = 0;
+    if (const int result = m_In.ExpectWord("object_ptr"))
+        return result;
+    if (const int result = m_In.ExpectInteger(pointer))
+        return result;
+    record.m_dwPointer = static_cast<uint32_t>(pointer);
+    if (const int result = m_In.ExpectWord("object_index"))
+        return result;
+    return m_In.ExpectInteger(record.m_nObjectIndex);
+}
+
+CBaseControl* CControlStateReader::FindControl(const TObjectReadHelper* record) const
+{
+    if (!record)
+        return nullptr;
+    if (record == m_pFirstRecord)
+        return m_FirstControl.Get();
+    const auto made = std::ranges::find(m_Made, record, &TMade::m_pRecord);
+    return made == m_Made.end() ? nullptr : made->m_Control.Get();
+}
+
+void CControlStateReader::Link(CBaseControl* root, const TPoint2D* offset)
+{
+    const TControlWatch rootWatch(root);
+    for (const TMade& made : m_Made)
+    {
+        CBaseControl* control = made.m_Control.Get();
+        if (!control)
+            continue;
+        const int parentIndex = made.m_pRecord->m_nParentIndex;
+        if (parentIndex == -1 && offset)
+            control->SetWindowPosition(control->pos + *offset);
+
+        CBaseControl* newParent = parentIndex == -1 ? nullptr : FindControl(m_Read.FindHelper(parentIndex));
+        if (root && rootWatch.Lost())
+            return;
+        if (made.m_Control.Get())
+            PlaceControl(*control, newParent, root);
+    }
+}
+
+void CControlStateReader::PlaceControl(CBaseControl& control, CBaseControl* newParent, CBaseControl* root)
+{
+    const TControlWatch watch(&control);
+    control.SetParent(newParent ? newParent : root);
+    if (!root || watch.Lost() || control.parent)
+        return;
+    // A parent that the control may not have (itself, or one of its own) was reported: the root takes it instead,
+    // and what not even the root can take would belong to nothing.
+    if (newParent && newParent != root)
+        control.SetParent(root);
+    if (!watch.Lost() && !control.parent && g_pGUIManager)
+        g_pGUIManager->DestroyControl(&control);
+}
+
+int CControlStateReader::Fail(int result, size_t firstMessage)
+{
+    if (m_In.m_Messages.size() == firstMessage)
+        m_In.SendMessageA(EMessageLevel::TextError, result, CBaseInterpriter::ScriptError);
+    Report(firstMessage, CBaseInterpriter::ScriptError);
+
+    for (const TMade& made : m_Made)
+    {
+        if (CBaseControl* control = made.m_Control.Get(); control && g_pGUIManager)
+            g_pGUIManager->DestroyControl(control);
+    }
+    m_Made.clear();
+    return result;
+}
+
+void CControlStateReader::Report(size_t firstMessage, const char* heading) const
+{
+    const auto messages = std::span(m_In.m_Messages).subspan(std::min(firstMessage, m_In.m_Messages.size()));
+    for (const TInterpriterMessage& message : messages)
+    {
+        const char* place = Va("\"%s\", line %d, column %d", m_pSource, message.m_Pos.y + 1, message.m_Pos.x + 1);
+        if (heading && message.m_sText != heading)
+            ReportRunError(Va("%s\n%s\n%s", heading, message.m_sText, place));
+        else
+            ReportRunError(Va("%s\n%s", message.m_sText, place));
+    }
+}
+
+} // namespace
 
 int CBaseControl::InitInstance()
 {
@@ -12,9 +277,40 @@ int CBaseControl::InitInstance()
     return m_pChilds ? 0 : -1;
 }
 
-void CBaseControl::AddChildWindows(TControlsPtrList&) {}
-
-int CBaseControl::ReadControlState(const char*)
+void CBaseControl::AddChildWindows(TControlsPtrList& list)
 {
-    return -1;
+    if (std::ranges::find(list, this) == list.end())
+        list.push_back(this);
+    if (!m_pChilds)
+        return;
+    for (int index = 0; index < m_pChilds->Count(); ++index)
+    {
+        CBaseControl* child = m_pChilds->GetItem(index);
+        if (child && !child->abilities.Has(EControlAbility::PartOfAnother))
+            child->AddChildWindows(list);
+    }
+}
+
+int CBaseControl::ReadControlState(const char* fileName)
+{
+    CBaseInterpriter in;
+    if (const int result = in.LoadFromFile(fileName))
+        return result;
+
+    TReadInfoStruct read;
+    CControlStateReader reader(in, read, fileName);
+    if (reader.ReadHeader() != xOK || reader.ReadBlocks(this) != xOK)
+        return xError;
+    reader.Link(this, nullptr);
+    return xOK;
+}
+
+int CreateControlsFromInterpriter(CBaseInterpriter& in, TReadInfoStruct& read, CBaseControl* parent,
+                                  const TPoint2D& offset)
+{
+    CControlStateReader reader(in, read, "pasted controls");
+    if (const int result = reader.ReadBlocks(nullptr))
+        return result;
+    reader.Link(parent, &offset);
+    return xOK;
 }

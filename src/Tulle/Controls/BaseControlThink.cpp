@@ -2,10 +2,100 @@
 
 #include "Tulle/Controls/BaseControl.h"
 
-void CBaseControl::Think() {}
-void CBaseControl::MegaThink() {}
-void CBaseControl::SetVisible(bool) {}
-void CBaseControl::Disable(bool) {}
+#include "Tulle/EventSystem/EventsList.h"
+#include "Tulle/RendererWrapper/RendererWrapper.h"
+#include "Tulle/Sys/Imports.h"
+#include "shared/system/RunError.h"
+
+#include <new>
+
+namespace
+{
+
+constexpr TControlStateFlags OffScreen{EControlState::Hidden, EControlState::Minimized};
+
+/// Tells the control and its whole subtree of a change, at once.
+void Notify(CBaseControl& control, TEventCode code)
+{
+    if (!g_pEventsList)
+        return;
+    CBaseEvent event;
+    event.event_code = code;
+    event.sender = &control;
+    event.target = &control;
+    event.send_event_flags = EProcessEvent::SendToChilds;
+    g_pEventsList->SendEvent(event);
+}
+
+/// Whether the control would be on the screen but for its own `hidden` bit: it is not minimized, and no ancestor below
+/// the desk top is hidden or minimized.
+bool IsShownBut(const CBaseControl& control)
+{
+    if (&control == g_pDeskTop)
+        return true;
+    if (control.state_flags.Has(EControlState::Minimized))
+        return false;
+    for (const CBaseControl* above = control.parent; above && above != g_pDeskTop; above = above->parent)
+    {
+        if (above->state_flags.Has(OffScreen))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void CBaseControl::Think()
+{
+    const TControlWatch self(this);
+    ReAlignChilds();
+    if (self.Lost() || state_flags == m_dwPrevStateFlags)
+        return;
+
+    // A control that leaves the screen, or comes onto it, tells its subtree; one under a hidden ancestor does not.
+    const bool hidden = state_flags.Has(EControlState::Hidden);
+    if (hidden != m_dwPrevStateFlags.Has(EControlState::Hidden) && IsShownBut(*this))
+    {
+        Notify(*this, hidden ? EV_CONTROL_HIDDEN : EV_CONTROL_SHOWN);
+        if (self.Lost())
+            return;
+    }
+    m_dwPrevStateFlags = state_flags;
+}
+
+void CBaseControl::MegaThink()
+{
+    const TControlWatch self(this);
+    for (int index = 0; m_pChilds && index < m_pChilds->Count();)
+    {
+        CBaseControl* child = m_pChilds->GetItem(index);
+        if (child)
+            child->MegaThink();
+        if (self.Lost())
+            return;
+        // A child that left its place, destroyed or brought to the front, leaves the next one there.
+        if (m_pChilds && m_pChilds->GetItem(index) == child)
+            ++index;
+    }
+    Think();
+}
+
+void CBaseControl::SetVisible(bool visible)
+{
+    if (state_flags.Has(EControlState::Hidden) != visible)
+        return;
+    state_flags.Set(EControlState::Hidden, !visible);
+
+    const TControlWatch self(this);
+    VisibilitiChanged(visible);
+    if (visible && !self.Lost())
+        BringToFront(nullptr);
+}
+
+void CBaseControl::Disable(bool disable)
+{
+    state_flags.Set(EControlState::Disabled, disable);
+}
 
 void CBaseControl::SetDrawFlags(TControlDrawFlags flags)
 {
@@ -24,42 +114,111 @@ void CBaseControl::SetAbilities(TControlAbilities flags)
 
 void CBaseControl::SetMousePointer(TMousePointerID id)
 {
+    if (id == mouse_pointer)
+        return;
     mouse_pointer = id;
+    CMousePointerEx* pointer = g_pRendererWrapper ? g_pRendererWrapper->GetMousePointer() : nullptr;
+    if (pointer && state_flags.Has(EControlState::MouseEntered))
+        pointer->SetCursorID(id, false);
 }
 
 void CBaseControl::SetDeskTop(CBaseControl* deskTop)
 {
+    if (deskTop == m_pDeskTop)
+        return;
     m_pDeskTop = deskTop;
+    for (int index = m_pChilds ? m_pChilds->Count() - 1 : -1; index >= 0; --index)
+    {
+        if (CBaseControl* child = m_pChilds->GetItem(index))
+            child->SetDeskTop(deskTop);
+    }
 }
 
 void CBaseControl::SetParent(CBaseControl* newParent)
 {
+    if (newParent == parent)
+        return;
+    if (newParent && (newParent == this || newParent->HasParentWindow(this)))
+    {
+        ReportRunError("Illegal Parent");
+        return;
+    }
+
+    if (parent)
+        parent->RemoveChildWindow(this);
     parent = newParent;
+    if (!newParent)
+    {
+        SetDeskTop(nullptr);
+        return;
+    }
+    newParent->AddChildWindow(this);
+    Notify(*this, EV_PARENT_CHANGED);
 }
 
-bool CBaseControl::HasParentWindow(const CBaseControl*) const
+bool CBaseControl::HasParentWindow(const CBaseControl* ancestor) const
 {
+    if (!ancestor)
+        return false;
+    for (const CBaseControl* above = parent; above; above = above->parent)
+    {
+        if (above == ancestor)
+            return true;
+    }
     return false;
 }
 
-bool CBaseControl::HasParentWithStateFlags(TControlStateFlags) const
+bool CBaseControl::HasParentWithStateFlags(TControlStateFlags bits) const
 {
+    for (const CBaseControl* control = this; control; control = control->parent)
+    {
+        if (control->state_flags.Has(bits))
+            return true;
+    }
     return false;
 }
 
-bool CBaseControl::HasSystemParent(const CBaseControl*) const
+bool CBaseControl::HasSystemParent(const CBaseControl* stop) const
 {
-    return false;
+    if (abilities.HasAll({EControlAbility::SystemBoundary, EControlAbility::SystemControl}))
+        return true;
+    for (const CBaseControl* control = this;;)
+    {
+        if (control == stop || control->abilities.Has(EControlAbility::SystemBoundary))
+            return false;
+        if (control->abilities.Has(EControlAbility::SystemControl))
+            return true;
+        control = control->parent;
+        if (!control || control == g_pDeskTop)
+            return false;
+    }
 }
 
-CBaseControl* CBaseControl::Create(CBaseControl*, const TPoint2D&, TAlign, const TPoint2D&)
+CBaseControl* CBaseControl::Create(CBaseControl* parent, const TPoint2D& size, TAlign align, const TPoint2D& pos)
 {
-    return nullptr;
+    void* memory = AllocateTagged(sizeof(CBaseControl), EMemoryTag::Toolkit);
+    if (!memory)
+        return nullptr;
+    auto* control = new (memory) CBaseControl;
+    if (control->InitInstance() != 0)
+    {
+        delete control;
+        return nullptr;
+    }
+
+    control->size = size;
+    control->align = align;
+    control->pos = pos;
+    control->SetParent(parent);
+    return control;
 }
 
 void CBaseControl::SetFocus(bool) {}
 
 CBaseControl* CBaseControl::GetLastActiveWindow() const
 {
-    return nullptr;
+    CBaseControl* last = m_pActiveWindow;
+    while (last && last->m_pActiveWindow)
+        last = last->m_pActiveWindow;
+    return last;
 }

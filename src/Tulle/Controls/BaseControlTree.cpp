@@ -5,24 +5,17 @@
 #include "Tulle/GUIManager.h"
 #include "Tulle/RendererWrapper/RendererWrapper.h"
 #include "Tulle/Sys/Imports.h"
-#include "shared/platform/CodePage.h"
 #include "shared/system/Format.h"
 #include "shared/system/RunError.h"
 #include "shared/system/Text.h"
 
-#include <array>
+#include <algorithm>
 
 namespace
 {
 
-/// A message of the source's own, written in UTF-8, in the ANSI code page.
-const char* AnsiMessage(std::string_view utf8)
-{
-    std::array<char16_t, 256> wide{};
-    std::array<char, 256> ansi{};
-    platform::WideToAnsi({wide.data(), Utf8ToWide(wide, utf8)}, ansi);
-    return Va("%s", ansi.data());
-}
+/// The name under which the tree's reports are known.
+constexpr const char* ReportSource = "BaseControl";
 
 /// Through the manager, so that the child's ancestors hear of it. Without one there is nobody to tell.
 void DestroyChild(CBaseControl* child)
@@ -42,12 +35,8 @@ CBaseControl* CControlsList::GetItem(int index) const
 
 int CControlsList::FindItem(const CBaseControl* control) const
 {
-    for (int index = Count() - 1; index >= 0; --index)
-    {
-        if (m_Items[static_cast<size_t>(index)] == control)
-            return index;
-    }
-    return -1;
+    const auto found = std::find(m_Items.rbegin(), m_Items.rend(), control);
+    return static_cast<int>(m_Items.rend() - found) - 1;
 }
 
 void CControlsList::DeleteItem(int index)
@@ -96,8 +85,10 @@ void CBaseControl::AddChildWindow(CBaseControl* child)
         return;
     if (!child->GetClassInfoA())
     {
-        ReportRunError(Va(AnsiMessage("Попытка добывить контроль, не имеющий классовую информацию. Caption '%s'."),
-                          child->caption.text));
+        ReportRunError(
+            Va(Str_WideCharToMBCS(u"Попытка добывить контроль, не имеющий классовую информацию. Caption '%s'."),
+               child->caption.text),
+            ReportSource);
     }
     if (m_pChilds)
         m_pChilds->Add(child);

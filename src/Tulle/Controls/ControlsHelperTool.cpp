@@ -1,14 +1,107 @@
 #include "Tulle/Controls/ControlsHelperTool.h"
 
-CBaseControl* CControlsHelperTool::GetRootItem(const TControlsPtrList&, TControlsPtrList* roots)
+#include "shared/system/RunError.h"
+
+#include <algorithm>
+
+namespace
+{
+
+/// Parts of other controls and the tools' own windows are never selected or saved by themselves.
+bool IsOrdinary(const CBaseControl& control)
+{
+    return !control.abilities.Has(TControlAbilities{EControlAbility::PartOfAnother, EControlAbility::SystemControl});
+}
+
+bool Contains(const TControlsPtrList& list, const CBaseControl* control)
+{
+    return std::ranges::find(list, control) != list.end();
+}
+
+/// Whether a control whose outer corners on the screen are `tl` and `br` lies in the rectangle as the flags ask.
+bool IsTouched(const TPoint2D& tl, const TPoint2D& br, const TRect2D& rect, TSelectInRectFlags flags)
+{
+    if (!flags.Has(ESelectInRect::Corners))
+        return tl.y <= rect.bottom && tl.x <= rect.right && br.y >= rect.top && br.x >= rect.left;
+    return std::ranges::any_of(std::initializer_list<TPoint2D>{tl, br, {tl.x, br.y}, {br.x, tl.y}},
+                               [&](const TPoint2D& corner) { return rect.PointIn(corner); });
+}
+
+} // namespace
+
+CBaseControl* CControlsHelperTool::GetRootItem(const TControlsPtrList& selection, TControlsPtrList* roots)
 {
     if (roots)
         roots->clear();
-    return nullptr;
+
+    TControlsPtrList found;
+    std::ranges::copy_if(selection, std::back_inserter(found), [&](const CBaseControl* control) {
+        return control && std::ranges::none_of(selection, [&](const CBaseControl* other) {
+                   return other && control->HasParentWindow(other);
+               });
+    });
+    if (found.empty())
+        return nullptr;
+    if (roots)
+        *roots = found;
+    return found.front();
 }
 
-void CControlsHelperTool::AddControlsToSelWithRect(CBaseControl*, TControlsPtrList&, const TRect2D&, TSelectInRectFlags)
+void CControlsHelperTool::AddControlsToSelWithRect(CBaseControl* root, TControlsPtrList& selection,
+                                                   const TRect2D& rect, TSelectInRectFlags flags)
 {
+    if (flags.Has(ESelectInRect::ClearFirst))
+        selection.clear();
+    flags.Clear(ESelectInRect::ClearFirst);
+    if (!root || !root->GetChilds())
+        return;
+
+    for (CBaseControl* child : *root->GetChilds())
+    {
+        if (!child || !IsOrdinary(*child))
+            continue;
+        if (flags.Has(ESelectInRect::SkipHidden) &&
+            child->state_flags.Has(TControlStateFlags{EControlState::Hidden, EControlState::Minimized}))
+            continue;
+
+        // Each child where it is shown: its parent's border, header and scrolling are in its own walk.
+        TPoint2D tl;
+        child->ClientToScreen(tl);
+        if (!IsTouched(tl, tl + child->size, rect, flags))
+            continue;
+
+        if (Contains(selection, child))
+            ReportRunError("Item Inserted Twice");
+        else
+            selection.push_back(child);
+        if (flags.Has(ESelectInRect::Descend))
+            AddControlsToSelWithRect(child, selection, rect, flags);
+    }
 }
 
-void CControlsHelperTool::BuildSaveList(TControlsPtrList*, CBaseControl*, int*) {}
+void CControlsHelperTool::BuildSaveList(TControlsPtrList* list, CBaseControl* root, int* topCount)
+{
+    TControlsPtrList saved;
+    if (root && root->GetChilds())
+    {
+        for (CBaseControl* child : *root->GetChilds())
+        {
+            if (!child || !IsOrdinary(*child))
+                continue;
+            if (!Contains(saved, child))
+                saved.push_back(child);
+            if (!child->GetChilds())
+                continue;
+            for (CBaseControl* grandChild : *child->GetChilds())
+            {
+                if (grandChild && !grandChild->abilities.Has(EControlAbility::PartOfAnother))
+                    grandChild->AddChildWindows(saved);
+            }
+        }
+    }
+
+    if (topCount)
+        *topCount = static_cast<int>(std::ranges::count(saved, root, &CBaseControl::parent));
+    if (list)
+        *list = saved;
+}

@@ -58,6 +58,14 @@ public:
     /// Fails: only a derived reader has procedures.
     virtual int ExecuteProc(const char* name);
 
+    /// Runs the form constructor of that name: "formconstructor Name ; {" and then statements, up to the end of the
+    /// text. A statement is an assignment of what a built-in function makes to a new variable: `pButton = CreateControl
+    /// ...`, whatever the function's own interpretation reads. Ends with the reader's failure, normally `xEndOfText`.
+    virtual int CreateForm(const char* name);
+    /// Makes the controls of a text that holds only object blocks, each a class name and its state, up to the end of
+    /// the text. They have no parent but what their state gives them. Only before there is a desk top.
+    int CreateFormScript();
+
     /// Register the types that a types file declares. A text that does not open with "type" declares none.
     int AddBaseTypesFromFile(const char* name);
     int AddBaseTypesFromStream(CAdvIOStream& stream);
@@ -98,6 +106,12 @@ public:
     TaggedVector<TInterpriterMessage, EMemoryTag::Toolkit> m_Messages;
     CBIIdentifiersList m_Identifiers;
     CReservedWords m_ReservedWords;
+
+protected:
+    int CallFormConstructor(int offset);
+    int FormConstructor_VarAssign();
+    /// Nothing divides the statements of a form constructor.
+    int FormConstructor_ObjRecDivader() { return xOK; }
 
 private:
     void RegisterReservedWords();

@@ -16,7 +16,6 @@
 #include "Tulle/PropSystem/ObjectState.h"
 #include "Tulle/PropSystem/PropertyPath.h"
 #include "Tulle/PropSystem/Types/VariableType.h"
-#include "shared/system/RunError.h"
 
 namespace
 {
@@ -28,18 +27,12 @@ const char* AddressText(const void* object)
     return Va("0x%08X", static_cast<uint32_t>(reinterpret_cast<uintptr_t>(object)));
 }
 
-int ReportScriptError()
-{
-    ReportRunError(CBaseInterpriter::ScriptError);
-    return xError;
-}
-
 template <class Int>
 int ReadLink(CBaseInterpriter& in, Int& link)
 {
     int number = 0;
     if (in.ExpectInteger(number) != xOK)
-        return ReportScriptError();
+        return xError;
     link = static_cast<Int>(number);
     return xOK;
 }
@@ -48,7 +41,7 @@ int ReadLine(CObjWithProps& object, CBaseInterpriter& in, TObjectReadHelper& lin
 {
     XStr word;
     if (in.GetWord(word) != xOK)
-        return ReportScriptError();
+        return xError;
     if (word == "parent_ptr")
         return ReadLink(in, links.m_dwPointer);
     if (word == "parent_index")
@@ -57,8 +50,9 @@ int ReadLine(CObjWithProps& object, CBaseInterpriter& in, TObjectReadHelper& lin
     return object.SetPropertyValue(&in);
 }
 
-/// Reads through the brace that closes the block in which the cursor stands. Braces in strings do not count.
-void SkipRestOfBlock(CBaseInterpriter& in)
+} // namespace
+
+int SkipRestOfBlock(CBaseInterpriter& in)
 {
     XStr word;
     for (int depth = 1; depth > 0;)
@@ -67,13 +61,12 @@ void SkipRestOfBlock(CBaseInterpriter& in)
         if (in.GetString(word) == xOK)
             continue;
         in.SetTextOffset(start);
-        if (in.GetWord(word) != xOK)
-            return;
+        if (const int result = in.GetWord(word))
+            return result;
         depth += (word == "{") - (word == "}");
     }
+    return xOK;
 }
-
-} // namespace
 
 int CObjWithProps::ReadState(CBaseInterpriter& in, TReadInfoStruct& read)
 {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 
+class CBaseInterpriter;
 class CObjWithProps;
 
 struct TObjectReadHelper
@@ -55,3 +56,7 @@ struct TWriteInfoStruct
 
     TaggedVector<const CObjWithProps*, EMemoryTag::Toolkit> m_Objects;
 };
+
+/// Reads through the brace that closes the block in which the cursor stands; braces in strings do not count. 0, or the
+/// reader's failure when the text ends first.
+int SkipRestOfBlock(CBaseInterpriter& in);

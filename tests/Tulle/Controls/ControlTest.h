@@ -20,9 +20,10 @@ protected:
     }
 
     /// An initialised control, the last child of `parent` when one is given.
-    CBaseControl* Make(CBaseControl* parent = nullptr)
+    template <class Control = CBaseControl>
+    Control* Make(CBaseControl* parent = nullptr)
     {
-        auto* control = new (EMemoryTag::Toolkit) CBaseControl;
+        auto* control = new (EMemoryTag::Toolkit) Control;
         EXPECT_EQ(control->InitInstance(), 0);
         if (parent)
         {

@@ -151,4 +151,38 @@ TEST_F(Handlers, TheFocusNotificationsAreNotBoundToTheirCodes)
     EXPECT_FALSE(control->state_flags.Has(EControlState::Active));
 }
 
+TEST_F(Handlers, TheVisibilityNoticesAreNotBoundEither)
+{
+    CBaseControl* parent = Make();
+    CBaseControl* back = Make(parent);
+    Make(parent);
+    back->state_flags = EControlState::Hidden;
+    for (const TEventCode code : {EV_CONTROL_HIDDEN, EV_CONTROL_SHOWN})
+    {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(Deliver(*back, code), EventNotHandled);
+        EXPECT_EQ(back->state_flags, TControlStateFlags(EControlState::Hidden));
+        EXPECT_EQ(Childs(*parent).front(), back);
+    }
+}
+
+TEST_F(Handlers, TheDestructionOfTheActiveChildIsHeardByItsParent)
+{
+    CBaseControl* parent = Make();
+    CBaseControl* active = Make(parent);
+    parent->m_pActiveWindow = active;
+
+    CBaseEvent someoneElse;
+    someoneElse.event_code = EV_OBJECT_DESTROYING;
+    someoneElse.sender = static_cast<CObjWithProps*>(parent);
+    EXPECT_EQ(parent->FastProcessEvent(&someoneElse, EV_OBJECT_DESTROYING, {}), 0);
+    EXPECT_EQ(parent->m_pActiveWindow, active);
+
+    CBaseEvent destroying;
+    destroying.event_code = EV_OBJECT_DESTROYING;
+    destroying.sender = static_cast<CObjWithProps*>(active);
+    EXPECT_EQ(parent->FastProcessEvent(&destroying, EV_OBJECT_DESTROYING, {}), 0);
+    EXPECT_EQ(parent->m_pActiveWindow, nullptr);
+}
+
 } // namespace

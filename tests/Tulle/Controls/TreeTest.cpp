@@ -1,3 +1,5 @@
+#include "Tulle/GUIManager.h"
+#include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/RendererWrapper/MousePointerEx.h"
 #include "tests/Tulle/Controls/ControlTest.h"
 
@@ -16,6 +18,62 @@ public:
     std::vector<CBaseControl*> gained;
     std::vector<CBaseControl*> lost;
 };
+
+/// Notes each notice of its own destruction, with the number of children that `grandParent` held then.
+class CDestroyWitness : public CBaseControl
+{
+public:
+    int AnyObjectOnDestroying(CBaseEvent* event) override
+    {
+        if (event->sender == static_cast<CObjWithProps*>(this))
+            log->push_back(grandParent->GetChilds()->Count());
+        return CBaseControl::AnyObjectOnDestroying(event);
+    }
+
+    std::vector<int>* log = nullptr;
+    CBaseControl* grandParent = nullptr;
+};
+
+/// A desk top that answers every search with one window, and remembers how it was asked.
+class CDeskTopWithWindow : public CBaseControl
+{
+public:
+    using CBaseControl::FindWindowAt;
+    CBaseControl* FindWindowAt(const TPoint2D&, TFindWindowFlags flags) override
+    {
+        askedWith = flags;
+        return below;
+    }
+
+    CBaseControl* below = nullptr;
+    TFindWindowFlags askedWith;
+};
+
+/// Destroys the control that it is told of, as a form that closes itself when it loses the focus does.
+class CCloser : public CObjWithProps
+{
+public:
+    void Close(CBaseControl* control) { g_pGUIManager->DestroyControl(control); }
+};
+
+/// A form that keeps a list of its buttons, and forgets each that is destroyed in a handler of its own class.
+class CButtonKeeper : public CBaseControl
+{
+    REFLECTED_CLASS(CButtonKeeper, CBaseControl);
+
+    int ForgetButton(CBaseEvent* event)
+    {
+        std::erase_if(buttons, [&](const CBaseControl* button) { return event->sender == button; });
+        return AnyObjectOnDestroying(event);
+    }
+
+    std::vector<CBaseControl*> buttons;
+};
+
+void CButtonKeeper::Register()
+{
+    RegisterClass<CButtonKeeper>().Handler<&Self::ForgetButton>(EV_OBJECT_DESTROYING);
+}
 
 /// A control whose class was never registered.
 class CUnregistered : public CBaseControl
@@ -72,7 +130,10 @@ TEST_F(Tree, AChildWithoutClassInformationIsReportedAndAdded)
     parent->AddChildWindow(odd);
     odd->parent = parent;
 
-    ExpectProblem("Caption 'odd one'.");
+    // "Попытка добывить контроль, не имеющий классовую информацию.", in code page 1251.
+    ExpectProblem("\xCF\xEE\xEF\xFB\xF2\xEA\xE0 \xE4\xEE\xE1\xFB\xE2\xE8\xF2\xFC \xEA\xEE\xED\xF2\xF0\xEE\xEB\xFC, "
+                  "\xED\xE5 \xE8\xEC\xE5\xFE\xF9\xE8\xE9 \xEA\xEB\xE0\xF1\xF1\xEE\xE2\xF3\xFE "
+                  "\xE8\xED\xF4\xEE\xF0\xEC\xE0\xF6\xE8\xFE. Caption 'odd one'.\"\nFile \"BaseControl\"");
     EXPECT_EQ(Childs(*parent), std::vector<CBaseControl*>{odd});
     parent->RemoveChildWindow(odd); // The manager destroys only what it knows.
     delete odd;
@@ -104,6 +165,52 @@ TEST_F(Tree, DestroyingAControlLeavesItsParentAndTakesItsChildren)
     EXPECT_TRUE(deeper.Lost());
 }
 
+TEST_F(Tree, ChildrenAreDestroyedThroughTheManagerOnceTheirParentHasLeftItsOwn)
+{
+    std::vector<int> heard;
+    CBaseControl* parent = Make();
+    Make(parent);
+    CBaseControl* doomed = Make(parent);
+    for (int i = 0; i < 2; ++i)
+    {
+        auto* child = Make<CDestroyWitness>(doomed);
+        child->log = &heard;
+        child->grandParent = parent;
+    }
+    doomed->AddChildWindow(doomed->GetChilds()->GetItem(0));
+
+    delete doomed;
+    EXPECT_EQ(heard, (std::vector{1, 1})) << "each hears once, after its parent left the grandparent";
+}
+
+TEST_F(Tree, TheChildrenOfAFormBeingDestroyedDoNotReachWhatItHasLostAlready)
+{
+    CButtonKeeper::Register();
+    CBaseControl* deskTop = Make();
+    auto* form = Make<CButtonKeeper>(deskTop);
+    for (int i = 0; i < 3; ++i)
+        form->buttons.push_back(Make(form));
+    const TControlWatch button(form->buttons.front());
+
+    g_pGUIManager->DestroyControl(form);
+    EXPECT_TRUE(button.Lost());
+    EXPECT_TRUE(Childs(*deskTop).empty());
+}
+
+TEST_F(Tree, AChildListedTwiceLeavesFromTheFront)
+{
+    CBaseControl* parent = Make();
+    CBaseControl* twice = Make(parent);
+    CBaseControl* other = Make(parent);
+    parent->AddChildWindow(twice);
+    EXPECT_EQ(Childs(*parent), (std::vector{twice, other, twice}));
+
+    parent->RemoveChildWindow(twice);
+    EXPECT_EQ(Childs(*parent), (std::vector{twice, other}));
+    parent->BringToFront(twice);
+    EXPECT_EQ(Childs(*parent), (std::vector{other, twice}));
+}
+
 TEST_F(Tree, AChildListedTwiceIsDestroyedOnce)
 {
     CBaseControl* parent = Make();
@@ -119,8 +226,12 @@ TEST_F(Tree, ChildrenAnchoredToAnEdgeFollowIt)
     CBaseControl* right = Make(parent);
     CBaseControl* stretched = Make(parent);
     CBaseControl* plain = Make(parent);
+    CBaseControl* bottom = Make(parent);
     right->abilities = EControlAbility::RelX;
     right->pos = {80, 10};
+    bottom->abilities = {EControlAbility::RelY, EControlAbility::RelHeight};
+    bottom->pos = {5, 70};
+    bottom->size = {20, 25};
     stretched->abilities = {EControlAbility::RelWidth, EControlAbility::RelHeight};
     stretched->size = {50, 40};
     plain->pos = {80, 10};
@@ -135,6 +246,8 @@ TEST_F(Tree, ChildrenAnchoredToAnEdgeFollowIt)
     EXPECT_EQ(stretched->size, TPoint2D(100, 30));
     EXPECT_EQ(plain->pos, TPoint2D(80, 10));
     EXPECT_EQ(plain->size, TPoint2D(50, 40));
+    EXPECT_EQ(bottom->pos, TPoint2D(5, 60));
+    EXPECT_EQ(bottom->size, TPoint2D(20, 15));
 }
 
 class Focus : public ControlTest
@@ -222,6 +335,23 @@ TEST_F(Focus, FollowsTheEventsThatNameTheControl)
     EXPECT_TRUE(watcher.gained.empty() && watcher.lost.empty()) << "these send no notification";
 }
 
+TEST_F(Focus, MayBeAnsweredByDestroyingTheControl)
+{
+    CCloser closer;
+    for (const TEventCode code : {EV_THIS_CONTROL_GOT_FOCUS, EV_THIS_CONTROL_LOST_FOCUS})
+    {
+        SCOPED_TRACE(code);
+        auto* control = Make(parent);
+        control->abilities = EControlAbility::OrderChange;
+        control->state_flags.Set(EControlState::Active, code == EV_THIS_CONTROL_LOST_FOCUS);
+        control->Bind<&CCloser::Close>(code, &closer);
+        const TControlWatch watch(control);
+        control->ThisControlSetFocus(code == EV_THIS_CONTROL_GOT_FOCUS);
+        EXPECT_TRUE(watch.Lost());
+    }
+    EXPECT_EQ(Childs(*parent), (std::vector{first, second}));
+}
+
 TEST_F(Tree, TheDeskTopIsOnlySearchedForWhenAsked)
 {
     CBaseControl* deskTop = Make();
@@ -256,6 +386,33 @@ TEST_F(Tree, ThePointerTakesTheShapeOfTheControlItEnters)
     EXPECT_FALSE(control->state_flags.Has(EControlState::MouseEntered));
     EXPECT_EQ(control->m_nSavedCursorID, TMousePointerID::None);
     EXPECT_EQ(pointer.GetCursorID(), TMousePointerID::DefArrow);
+}
+
+TEST_F(Tree, LeavingAControlGivesThePointerTheShapeOfTheWindowBelow)
+{
+    CMousePointerEx& pointer = *Wrapper().GetMousePointer();
+    auto* deskTop = Make<CDeskTopWithWindow>();
+    CBaseControl* control = Make(deskTop);
+    CBaseControl* below = Make(deskTop);
+    control->m_pDeskTop = deskTop;
+    control->mouse_pointer = TMousePointerID::Move;
+    deskTop->below = below;
+
+    struct TCase
+    {
+        TMousePointerID below;
+        TMousePointerID shown;
+    };
+    for (const TCase& row : {TCase{TMousePointerID::HorSize, TMousePointerID::HorSize},
+                             TCase{TMousePointerID::None, TMousePointerID::DefArrow}})
+    {
+        below->mouse_pointer = row.below;
+        control->MouseEnterToControl({5, 5}, true);
+        control->MouseEnterToControl({5, 5}, false);
+        pointer.Think();
+        EXPECT_EQ(pointer.GetCursorID(), row.shown);
+        EXPECT_EQ(deskTop->askedWith, TFindWindowFlags(EFindWindow::Descend));
+    }
 }
 
 TEST_F(Tree, APlainControlKeepsThePointerAsItIs)

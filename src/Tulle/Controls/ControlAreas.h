@@ -1,0 +1,22 @@
+#pragma once
+
+// Measures of a control's area that the coordinates and the painting share.
+
+#include "Tulle/Controls/BaseControl.h"
+
+/// Where a control's client area begins in its own coordinates: inside the border and below the header band.
+inline TPoint2D ClientOrigin(const CBaseControl& control)
+{
+    TPoint2D origin;
+    if (control.draw_flags.Has(EControlDraw::Border))
+        origin += control.border_size;
+    if (control.draw_flags.Has(EControlDraw::Header))
+        origin.y += control.header_height;
+    return origin;
+}
+
+/// The control's whole area, border and header included, in its own coordinates.
+inline TRect2D WholeArea(const CBaseControl& control)
+{
+    return TRect2D::At({}, control.size);
+}

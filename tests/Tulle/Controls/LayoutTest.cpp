@@ -1,0 +1,304 @@
+#include "Tulle/GUIManager.h"
+#include "Tulle/RendererWrapper/MousePointerEx.h"
+#include "tests/Tulle/Controls/ControlTest.h"
+
+#include <string>
+#include <utility>
+
+namespace
+{
+
+/// Writes down the notifications of size and place that it hears, and lays out its children when asked.
+class CProbe : public CBaseControl
+{
+public:
+    using CBaseControl::ReAlignChilds;
+
+    void WindowSizeChanging(TPoint2D newSize) override { Note(Va("size changing to %d %d", newSize.x, newSize.y)); }
+    void WindowSizeChanged(TPoint2D previous) override
+    {
+        Note(Va("size changed from %d %d", previous.x, previous.y));
+        CBaseControl::WindowSizeChanged(previous);
+    }
+    void WindowPositionChanging(TPoint2D newPos) override { Note(Va("moving to %d %d", newPos.x, newPos.y)); }
+    void WindowPositionChanged(TPoint2D previous) override
+    {
+        if (destroyWhenMoved)
+        {
+            g_pGUIManager->DestroyControl(std::exchange(destroyWhenMoved, nullptr));
+            return;
+        }
+        Note(Va("moved from %d %d", previous.x, previous.y));
+    }
+    void ParentMoved(CBaseControl* moved) override { Note(moved ? "parent moved" : "some parent moved"); }
+
+    std::vector<std::string>* log = nullptr;
+    const char* name = "";
+    CBaseControl* destroyWhenMoved = nullptr;
+
+private:
+    void Note(const char* what)
+    {
+        if (log)
+            log->push_back(Va("%s: %s", name, what));
+    }
+};
+
+class Layout : public ControlTest
+{
+protected:
+    void SetUp() override
+    {
+        ControlTest::SetUp();
+        root = Make();
+        root->draw_flags = EControlDraw::ChildWindows;
+        // A client area of 300 by 200 inside the border and below the header.
+        form = MakeProbe(root, "form");
+        form->size = {304, 222};
+    }
+
+    CProbe* MakeProbe(CBaseControl* parent, const char* name)
+    {
+        auto* probe = new (EMemoryTag::Toolkit) CProbe;
+        EXPECT_EQ(probe->InitInstance(), 0);
+        parent->AddChildWindow(probe);
+        probe->parent = parent;
+        probe->name = name;
+        return probe;
+    }
+
+    CBaseControl* MakeAligned(TAlign align, TPoint2D size)
+    {
+        CBaseControl* child = Make(form);
+        child->align = align;
+        child->size = size;
+        child->pos = {-7, -7};
+        return child;
+    }
+
+    static TRect2D PlaceOf(const CBaseControl* control) { return TRect2D::At(control->pos, control->size); }
+
+    CBaseControl* root = nullptr;
+    CProbe* form = nullptr;
+    std::vector<std::string> log;
+};
+
+TEST_F(Layout, NoControlIsSmallerThanEightByEightAndAnUnchangedSizeIsNotNews)
+{
+    form->log = &log;
+    form->SetWindowSize({3, 200});
+    EXPECT_EQ(form->size, TPoint2D(8, 200));
+    form->SetWindowSize({8, 200});
+    form->SetWindowSize({-5, 200});
+    EXPECT_EQ(log, (std::vector<std::string>{"form: size changing to 8 200", "form: size changed from 304 222"}));
+}
+
+TEST_F(Layout, AMoveIsNewsToTheWholeSubtreeEvenInPlace)
+{
+    CProbe* first = MakeProbe(form, "first");
+    CProbe* inFirst = MakeProbe(first, "in first");
+    CProbe* second = MakeProbe(form, "second");
+    for (CProbe* probe : {form, first, inFirst, second})
+        probe->log = &log;
+    form->pos = {5, 6};
+
+    form->SetWindowPosition({5, 6});
+    const std::vector<std::string> expected = {
+        "form: moving to 5 6",       "form: moved from 5 6",     "form: some parent moved",
+        "second: some parent moved", "first: some parent moved", "in first: some parent moved",
+    };
+    EXPECT_EQ(log, expected);
+}
+
+TEST_F(Layout, EdgeChildrenTakeStripsInTurnAndTheFirstClientChildTheRest)
+{
+    CBaseControl* hidden = MakeAligned(TAlign::Top, {10, 40});
+    hidden->state_flags = EControlState::Hidden;
+    CBaseControl* top = MakeAligned(TAlign::Top, {10, 20});
+    CBaseControl* left = MakeAligned(TAlign::Left, {50, 10});
+    CBaseControl* bottom = MakeAligned(TAlign::Bottom, {10, 5});
+    CBaseControl* right = MakeAligned(TAlign::Right, {30, 10});
+    CBaseControl* client = MakeAligned(TAlign::Client, {10, 10});
+    CBaseControl* another = MakeAligned(TAlign::Client, {10, 10});
+    CBaseControl* centred = MakeAligned(TAlign::Center, {10, 10});
+    form->ReAlignChilds();
+
+    const std::pair<CBaseControl*, TRect2D> expected[] = {
+        {hidden, {-7, -7, 3, 33}},
+        {top, {0, 0, 300, 20}},
+        {left, {0, 20, 50, 200}},
+        // The strip is as high as the child was; the child is raised to the smallest height.
+        {bottom, {50, 195, 300, 203}},
+        {right, {270, 20, 300, 195}},
+        {client, {50, 20, 270, 195}},
+        {another, {50, 20, 58, 28}},
+        {centred, {-7, -7, 3, 3}},
+    };
+    for (const auto& [child, place] : expected)
+        EXPECT_EQ(PlaceOf(child), place) << static_cast<int>(child->align);
+}
+
+TEST_F(Layout, BackwardsAlignmentServesTheLastChildFirst)
+{
+    form->abilities.Set(EControlAbility::BackAlignDirection);
+    CBaseControl* top = MakeAligned(TAlign::Top, {10, 20});
+    CBaseControl* client = MakeAligned(TAlign::Client, {10, 10});
+    CBaseControl* left = MakeAligned(TAlign::Left, {50, 10});
+    form->ReAlignChilds();
+
+    EXPECT_EQ(PlaceOf(left), TRect2D(0, 0, 50, 200));
+    EXPECT_EQ(PlaceOf(top), TRect2D(50, 0, 300, 20));
+    EXPECT_EQ(PlaceOf(client), TRect2D(50, 20, 300, 200));
+}
+
+TEST_F(Layout, AHiddenParentLaysOutNothing)
+{
+    CBaseControl* top = MakeAligned(TAlign::Top, {10, 20});
+    for (const EControlState state : {EControlState::Hidden, EControlState::Minimized})
+    {
+        form->state_flags = state;
+        form->ReAlignChilds();
+        EXPECT_EQ(PlaceOf(top), TRect2D(-7, -7, 3, 13));
+    }
+}
+
+TEST_F(Layout, OnlyTheAlignmentThatIsAppliedMovesTheChild)
+{
+    CBaseControl* child = MakeAligned(TAlign::None, {10, 20});
+    child->SetAlign(TAlign::Bottom);
+    EXPECT_EQ(PlaceOf(child), TRect2D(-7, -7, 3, 13));
+    child->SetWindowAlign(TAlign::Bottom);
+    EXPECT_EQ(PlaceOf(child), TRect2D(0, 180, 300, 200));
+
+    CBaseControl* orphan = Make();
+    orphan->SetWindowAlign(TAlign::Client);
+    EXPECT_EQ(orphan->align, TAlign::Client);
+}
+
+TEST_F(Layout, AChildThatDestroysItsParentStopsTheLayout)
+{
+    const TControlWatch watch(form);
+    CProbe* child = MakeProbe(form, "child");
+    child->align = TAlign::Top;
+    child->destroyWhenMoved = form;
+    MakeAligned(TAlign::Client, {10, 10});
+    form->ReAlignChilds();
+    EXPECT_TRUE(watch.Lost());
+    EXPECT_TRUE(Childs(*root).empty());
+}
+
+TEST_F(Layout, SizeLimitsApplyFlagByFlagAndTheMaximumWins)
+{
+    struct TCase
+    {
+        TControlSizeLimits limits;
+        TPoint2D proposed;
+        TPoint2D limited;
+    };
+    using enum EControlSizeLimit;
+    const TCase cases[] = {
+        {{.min = {1, 1}}, {5000, 0}, {2048, 1}},
+        {{.min = {100, 100}, .max = {50, 60}}, {70, 70}, {50, 60}},
+        {{.min = {100, 100}, .max = {50, 60}, .Flags = {MinWidth, MaxHeight}}, {70, 70}, {100, 60}},
+        {{.min = {100, 100}, .max = {50, 60}, .Flags = {}}, {-3, 9000}, {-3, 9000}},
+    };
+    for (const auto& [limits, proposed, limited] : cases)
+    {
+        form->size_limits = limits;
+        TPoint2D size = proposed;
+        form->CheckSizeLimits(size);
+        EXPECT_EQ(size, limited);
+    }
+}
+
+TEST_F(Layout, TheNextAlignedWindowIsTheNearestBeforeWithTheSameEdge)
+{
+    CBaseControl* first = MakeAligned(TAlign::Top, {});
+    CBaseControl* left = MakeAligned(TAlign::Left, {});
+    CBaseControl* second = MakeAligned(TAlign::Top, {});
+    CBaseControl* client = MakeAligned(TAlign::Client, {});
+    CBaseControl* third = MakeAligned(TAlign::Top, {});
+    CBaseControl* stranger = Make();
+
+    const std::tuple<const CBaseControl*, TAlign, CBaseControl*> cases[] = {
+        {third, TAlign::Top, second},      {second, TAlign::Top, first},   {first, TAlign::Top, nullptr},
+        {left, TAlign::Top, nullptr},      {third, TAlign::Left, nullptr}, {stranger, TAlign::Top, nullptr},
+        {client, TAlign::Client, nullptr},
+    };
+    for (const auto& [after, edge, found] : cases)
+        EXPECT_EQ(form->FindNextAlignedWindow(after, edge), found);
+    EXPECT_EQ(stranger->FindNextAlignedWindow(nullptr, TAlign::Top), nullptr);
+}
+
+class Dragging : public Layout
+{
+protected:
+    void SetUp() override
+    {
+        Layout::SetUp();
+        form->pos = {100, 100};
+        form->abilities = {EControlAbility::HorMove, EControlAbility::VertMove, EControlAbility::HorzSize,
+                           EControlAbility::VertSize};
+        form->size_limits.min = {150, 120};
+        top = MakeAligned(TAlign::Top, {10, 20});
+        left = MakeAligned(TAlign::Left, {50, 10});
+        client = MakeAligned(TAlign::Client, {10, 10});
+        form->ReAlignChilds();
+    }
+
+    /// Presses at a point of the screen, and drags from there by `delta`, as the desk top does; gives the shape shown.
+    TMousePointerID Drag(TPoint2D at, TPoint2D delta)
+    {
+        TPoint2D point = at;
+        form->ScreenToClient(point);
+        const THitCode code = form->ValidateAction(form->HitTest(point, {}));
+        form->SetMousePointer(code);
+        CMousePointerEx& pointer = *Wrapper().GetMousePointer();
+        pointer.Think();
+        form->SizeMoveControl(code, delta);
+        form->ReAlignChilds();
+        return pointer.GetCursorID();
+    }
+
+    CBaseControl* top = nullptr;
+    CBaseControl* left = nullptr;
+    CBaseControl* client = nullptr;
+};
+
+TEST_F(Dragging, ByTheCornerGrowsTheWindowAndItsChildren)
+{
+    EXPECT_EQ(Drag({402, 320}, {96, 78}), TMousePointerID::TlBrSize);
+    EXPECT_EQ(PlaceOf(form), TRect2D(100, 100, 500, 400));
+    EXPECT_EQ(PlaceOf(top), TRect2D(0, 0, 396, 20));
+    EXPECT_EQ(PlaceOf(left), TRect2D(0, 20, 50, 278));
+    EXPECT_EQ(PlaceOf(client), TRect2D(50, 20, 396, 278));
+}
+
+TEST_F(Dragging, ByTheLeftEdgePastTheLimitPushesTheWindowOn)
+{
+    EXPECT_EQ(Drag({101, 200}, {300, 7}), TMousePointerID::HorSize);
+    EXPECT_EQ(PlaceOf(form), TRect2D(400, 100, 550, 322));
+    EXPECT_EQ(PlaceOf(top), TRect2D(0, 0, 146, 20));
+    EXPECT_EQ(PlaceOf(client), TRect2D(50, 20, 146, 200));
+}
+
+TEST_F(Dragging, ByTheTopEdgeAndTheCaption)
+{
+    EXPECT_EQ(Drag({250, 99}, {5, -30}), TMousePointerID::VertSize);
+    EXPECT_EQ(PlaceOf(form), TRect2D(100, 70, 404, 322));
+    EXPECT_EQ(PlaceOf(left), TRect2D(0, 20, 50, 230));
+
+    EXPECT_EQ(Drag({250, 80}, {-50, 20}), TMousePointerID::Move);
+    EXPECT_EQ(PlaceOf(form), TRect2D(50, 90, 354, 342));
+    EXPECT_EQ(PlaceOf(client), TRect2D(50, 20, 300, 230));
+}
+
+TEST_F(Dragging, WhatTheWindowMayNotDoLeavesItAsItIs)
+{
+    form->abilities = EControlAbility::HorzSize;
+    EXPECT_EQ(Drag({402, 200}, {10, 10}), TMousePointerID::HorSize);
+    EXPECT_EQ(Drag({250, 110}, {10, 10}), TMousePointerID::DefArrow) << "the caption";
+    EXPECT_EQ(PlaceOf(form), TRect2D(100, 100, 414, 322));
+}
+
+} // namespace

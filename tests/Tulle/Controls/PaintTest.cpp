@@ -1,0 +1,288 @@
+#include "cl/Tulle/SpecificFiles/Sprites.h"
+#include "tests/Tulle/Controls/ControlTest.h"
+
+namespace
+{
+
+struct TFill
+{
+    TRect2D rect;
+    TColor32 color;
+
+    bool operator==(const TFill&) const = default;
+};
+
+void PrintTo(const TFill& fill, std::ostream* out)
+{
+    PrintTo(fill.rect, out);
+    *out << Va(" 0x%08X", fill.color);
+}
+
+/// The screen pixels that a sprite covers, the wrapper having moved it `shift` towards the pixels' middles.
+TRect2D Covered(const host::TSprite& sprite, float shift = 0)
+{
+    const int width = static_cast<int>(sprite.width);
+    const int height = static_cast<int>(sprite.height);
+    return TRect2D::At(
+        {static_cast<int>(sprite.x + shift) - width / 2, static_cast<int>(sprite.y + shift) - height / 2},
+        {width, height});
+}
+
+constexpr TRect2D Screen{0, 0, 640, 480};
+constexpr TColor32 TranslucentGrey = 0x7F404040;
+constexpr TColor32 InactiveCaption = 0xFF00007F;
+constexpr TColor32 DarkerRing = 0x7F282828;  ///< The outer ring of a shaded edge of the default border.
+constexpr TColor32 LighterRing = 0x7F585858; ///< And of a lit edge.
+constexpr TColor32 Inverting = 0x7F7F7F7F;
+
+/// A root that draws nothing of its own on a 640 by 480 screen, and a control at (10, 20) of 100 by 50 in it.
+class Painting : public ControlTest
+{
+protected:
+    void SetUp() override
+    {
+        ControlTest::SetUp();
+        root = Make();
+        root->size = {640, 480};
+        root->draw_flags = EControlDraw::ChildWindows;
+        control = Make(root);
+        control->pos = {10, 20};
+        control->size = {100, 50};
+    }
+
+    void Paint()
+    {
+        Step();
+        root->DrawToSurface({}, Screen, &Wrapper());
+    }
+
+    std::vector<TFill> Fills() const
+    {
+        std::vector<TFill> fills;
+        for (const host::TSprite& sprite : Sprites("white_blend"))
+            fills.push_back({Covered(sprite), sprite.color});
+        return fills;
+    }
+
+    /// The screen position of each glyph's top-left corner.
+    std::vector<std::pair<float, float>> Glyphs() const
+    {
+        std::vector<std::pair<float, float>> corners;
+        for (const host::TSprite& sprite : Sprites("font"))
+            corners.emplace_back(sprite.x - sprite.width / 2, sprite.y - sprite.height / 2);
+        return corners;
+    }
+
+    CBaseControl* root = nullptr;
+    CBaseControl* control = nullptr;
+};
+
+TEST_F(Painting, DrawsTheBorderThenTheHeaderThenTheContentWhereTheControlLies)
+{
+    control->caption.text = "Hi";
+    Paint();
+
+    EXPECT_EQ(control->m_rScreenRect, TRect2D(10, 20, 110, 70));
+    const std::vector<TFill> fills = Fills();
+    ASSERT_EQ(fills.size(), 2 * 4 + 2u);
+    EXPECT_EQ(fills[0], (TFill{{10, 20, 110, 21}, DarkerRing})) << "the outer ring's top edge";
+    EXPECT_EQ(fills[7].rect, TRect2D(11, 22, 12, 68)) << "the inner ring's left edge";
+    EXPECT_EQ(fills[8], (TFill{{12, 22, 108, 40}, InactiveCaption}));
+    EXPECT_EQ(fills[9], (TFill{{12, 40, 108, 68}, TranslucentGrey}));
+
+    // The caption stands 8 pixels into its band, which is 18 high from y 22, and is centred down it.
+    const int height = Wrapper().GetTextSize(&control->caption).y;
+    const std::vector<std::pair<float, float>> glyphs = Glyphs();
+    ASSERT_EQ(glyphs.size(), 2u);
+    EXPECT_EQ(glyphs[0], std::pair(20.0f, 22.0f + (18 - height) / 2));
+}
+
+TEST_F(Painting, TheHeaderShowsTheCaptionOrTheText)
+{
+    control->text.text = "ab";
+    control->state_flags = EControlState::Active;
+    control->draw_flags = {EControlDraw::Header, EControlDraw::WindowContent};
+    Paint();
+    EXPECT_EQ(Fills().at(0), (TFill{{10, 20, 110, 38}, 0xFF7F0000})) << "an empty caption still has its band";
+    ASSERT_EQ(Glyphs().size(), 2u);
+    EXPECT_GT(Glyphs()[0].second, 38) << "the text is the content's";
+
+    control->draw_flags.Set(EControlDraw::SwapCaptionAndText);
+    Paint();
+    ASSERT_EQ(Glyphs().size(), 2u);
+    EXPECT_EQ(Glyphs()[0].first, 18);
+    EXPECT_LT(Glyphs()[0].second, 38);
+}
+
+TEST_F(Painting, OnlyAnOpaqueOrRequestedBackgroundIsFilled)
+{
+    struct TCase
+    {
+        TControlDrawFlags flags;
+        TColor32 color;
+        bool filled;
+    };
+    const TCase cases[] = {
+        {EControlDraw::WindowContent, TranslucentGrey, false},
+        {{EControlDraw::WindowContent, EControlDraw::DoFillAlpha}, TranslucentGrey, true},
+        {EControlDraw::WindowContent, 0xFF404040, true},
+    };
+    for (const auto& [flags, color, filled] : cases)
+    {
+        control->draw_flags = flags;
+        control->window_color = color;
+        Paint();
+        const std::vector<TFill> expected = {{{10, 20, 110, 70}, color}};
+        EXPECT_EQ(Fills(), filled ? expected : std::vector<TFill>())
+            << "without a border and a header the content fills the whole control";
+    }
+}
+
+TEST_F(Painting, APressedButtonSwapsItsShadingAndShiftsItsText)
+{
+    struct TCase
+    {
+        TControlAbilities abilities;
+        TControlStateFlags state;
+        TColor32 topEdge;
+        std::pair<float, float> glyph;
+    };
+    using enum EControlState;
+    const TCase cases[] = {
+        {EControlAbility::CanClick, {}, DarkerRing, {16, 22}},
+        {EControlAbility::CanClick, Down, LighterRing, {18, 24}},
+        {EControlAbility::CanClick, {Down, MousePressed}, DarkerRing, {18, 24}},
+        {EControlAbility::CanClick, MousePressed, DarkerRing, {18, 24}},
+        {{}, Down, LighterRing, {16, 22}},
+    };
+    control->text.align = {};
+    control->text.text = "Go";
+    control->draw_flags = {EControlDraw::Border, EControlDraw::WindowContent};
+    for (const auto& [abilities, state, topEdge, glyph] : cases)
+    {
+        control->abilities = abilities;
+        control->state_flags = state;
+        Paint();
+        EXPECT_EQ(Fills().at(0).color, topEdge) << state.ToBits();
+        EXPECT_EQ(Glyphs().at(0), glyph) << state.ToBits();
+    }
+}
+
+TEST_F(Painting, ASelectedControlIsInvertedOverItsContent)
+{
+    control->state_flags = EControlState::Selected;
+    control->draw_flags = EControlDraw::WindowContent;
+    Paint();
+    EXPECT_EQ(Fills(), (std::vector<TFill>{{{10, 20, 110, 70}, Inverting}}));
+}
+
+TEST_F(Painting, AHiddenOrMinimizedControlKeepsWhatItLastShowed)
+{
+    Paint();
+    for (const EControlState state : {EControlState::Hidden, EControlState::Minimized})
+    {
+        control->state_flags = state;
+        control->pos = {300, 300};
+        Paint();
+        EXPECT_TRUE(Sprites().empty());
+        EXPECT_EQ(control->m_rScreenRect, TRect2D(10, 20, 110, 70));
+    }
+}
+
+TEST_F(Painting, AControlThatTheClipMissesBothWaysPaintsNothingBelowIt)
+{
+    CBaseControl* inside = Make(control);
+    const TRect2D untouched{1, 2, 3, 4};
+    // Beside the screen it still runs its passes, clipped; below it, it does not.
+    const std::pair<TPoint2D, bool> cases[] = {{{700, 20}, true}, {{700, 500}, false}};
+    for (const auto& [place, passesRun] : cases)
+    {
+        control->pos = place;
+        inside->m_rScreenRect = untouched;
+        Paint();
+        EXPECT_EQ(control->m_rScreenRect, TRect2D(TRect2D::At(place, {100, 50})).Limit(Screen));
+        EXPECT_EQ(inside->m_rScreenRect != untouched, passesRun);
+        EXPECT_TRUE(Sprites().empty());
+    }
+}
+
+TEST_F(Painting, ChildrenAreLayeredByAlignmentOrderChangeStayOnTopAndSystemWindows)
+{
+    struct TChild
+    {
+        TControlAbilities abilities;
+        TAlign align;
+        TColor32 color;
+    };
+    using enum EControlAbility;
+    const TChild childs[] = {
+        {StayOnTop, TAlign::None, 0xFF000001},
+        {SystemControl, TAlign::None, 0xFF000002},
+        {{}, TAlign::Top, 0xFF000003},
+        {OrderChange, TAlign::None, 0xFF000004},
+        {{}, TAlign::None, 0xFF000005},
+        {{StayOnTop, OrderChange}, TAlign::Left, 0xFF000006},
+        {{}, TAlign::AbsoluteCenter, 0xFF000007},
+        {{}, TAlign::None, 0xFF000008},
+    };
+    for (const auto& [abilities, align, color] : childs)
+    {
+        CBaseControl* child = Make(control);
+        child->draw_flags = EControlDraw::WindowContent;
+        child->abilities = abilities;
+        child->align = align;
+        child->window_color = color;
+    }
+    control->draw_flags = EControlDraw::ChildWindows;
+    CBaseControl* apart = Make(control);
+    apart->draw_flags = {EControlDraw::WindowContent, EControlDraw::DrawApart};
+    apart->window_color = 0xFF00000F;
+    Make(control)->state_flags = EControlState::Hidden;
+    Paint();
+
+    std::vector<TColor32> order;
+    for (const TFill& fill : Fills())
+        order.push_back(fill.color & 0xF);
+    EXPECT_EQ(order, (std::vector<TColor32>{5, 8, 3, 7, 4, 1, 6, 2}));
+}
+
+TEST_F(Painting, ChildrenAreClippedToTheClientAreaAndCanLieInTheHeader)
+{
+    control->draw_flags = {EControlDraw::Border, EControlDraw::Header, EControlDraw::ChildWindows};
+    control->border_draw_flags = 0;
+    CBaseControl* wide = Make(control);
+    wide->pos = {-20, -5};
+    wide->size = {200, 10};
+    CBaseControl* inHeader = Make(control);
+    inHeader->draw_flags.Set(EControlDraw::IncludeHeaderArea);
+    inHeader->pos = {50, 1};
+    Paint();
+
+    EXPECT_EQ(wide->m_rScreenRect, TRect2D(12, 40, 108, 45));
+    EXPECT_EQ(inHeader->m_rScreenRect, TRect2D(62, 23, 108, 68));
+}
+
+TEST_F(Painting, TheDisabledOverlayCoversTheChildrenWhereTheControlLies)
+{
+    // A bordered root moves everything by 2, so that the origin that a child is handed is not its screen position.
+    root->draw_flags = {EControlDraw::Border, EControlDraw::ChildWindows};
+    control->pos = {100, 50};
+    control->size = {200, 150};
+    CBaseControl* disabled = Make(control);
+    disabled->pos = {150, 20};
+    disabled->state_flags = EControlState::Disabled;
+    CBaseControl* inside = Make(disabled);
+    inside->size = {30, 30};
+    inside->window_color = 0xFFABCDEF;
+    Paint();
+
+    // Its origin is at (254, 92): the parent's client area, from (104, 72) to (300, 200), clips it.
+    EXPECT_EQ(disabled->m_rScreenRect, TRect2D(254, 92, 300, 192));
+    const std::vector<host::TSprite> overlays = Sprites("50_perc_fill");
+    ASSERT_EQ(overlays.size(), 1u);
+    EXPECT_EQ(Covered(overlays[0], HalfPixel), TRect2D(256, 112, 300, 190));
+    EXPECT_EQ(Sprites().back().texture, overlays[0].texture) << "after the children";
+    EXPECT_EQ(Fills().back().color, 0xFFABCDEF);
+}
+
+} // namespace

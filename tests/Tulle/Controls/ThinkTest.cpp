@@ -1,0 +1,333 @@
+#include "Tulle/GUIManager.h"
+#include "Tulle/PropSystem/ObjectsList.h"
+#include "Tulle/PropSystem/Reflection.h"
+#include "tests/Tulle/Controls/ControlTest.h"
+
+#include <string>
+
+namespace
+{
+
+/// What a probe saw: its thinking ("think"), a change of its visibility ("shown", "hidden") or a notice by code.
+struct TSeen
+{
+    CBaseControl* control;
+    std::string what;
+
+    bool operator==(const TSeen&) const = default;
+};
+
+/// A control that reports what reaches it, and may destroy a control while it thinks.
+class CProbe : public CBaseControl
+{
+    REFLECTED_CLASS(CProbe, CBaseControl);
+
+    void Think() override
+    {
+        seen->push_back({this, "think"});
+        if (CBaseControl* target = std::exchange(victim, nullptr))
+        {
+            const TControlWatch self(this);
+            g_pGUIManager->DestroyControl(target);
+            if (self.Lost())
+                return;
+        }
+        CBaseControl::Think();
+    }
+
+    void VisibilitiChanged(bool visible) override { seen->push_back({this, visible ? "shown" : "hidden"}); }
+
+    int OnNotice(CBaseEvent* event)
+    {
+        seen->push_back({this, std::to_string(event->event_code)});
+        return 0;
+    }
+
+    std::vector<TSeen>* seen = nullptr;
+    CBaseControl* victim = nullptr;
+};
+
+void CProbe::Register()
+{
+    RegisterClass<CProbe>()
+        .Handler<&Self::OnNotice>(EV_CONTROL_HIDDEN)
+        .Handler<&Self::OnNotice>(EV_CONTROL_SHOWN)
+        .Handler<&Self::OnNotice>(EV_PARENT_CHANGED);
+}
+
+/// A root with two probes in it, the first with a probe of its own.
+class Think : public ControlTest
+{
+protected:
+    void SetUp() override
+    {
+        ControlTest::SetUp();
+        CProbe::Register();
+        root = MakeProbe(nullptr);
+        first = MakeProbe(root);
+        inner = MakeProbe(first);
+        second = MakeProbe(root);
+        seen.clear();
+    }
+
+    void TearDown() override
+    {
+        for (const TControlWatch& made : roots)
+            g_pGUIManager->DestroyControl(made.Get());
+        ControlTest::TearDown();
+    }
+
+    CProbe* MakeProbe(CBaseControl* parent)
+    {
+        auto* probe = static_cast<CProbe*>(g_pGUIManager->CreateControl(CProbe::ClassName, nullptr));
+        probe->seen = &seen;
+        if (parent)
+            probe->SetParent(parent);
+        else
+            roots.emplace_back(probe);
+        return probe;
+    }
+
+    /// What a frame's think brought, besides the thinking itself.
+    std::vector<TSeen> Frame()
+    {
+        seen.clear();
+        root->MegaThink();
+        std::erase_if(seen, [](const TSeen& entry) { return entry.what == "think"; });
+        return std::exchange(seen, {});
+    }
+
+    std::vector<TSeen> seen;
+    std::vector<TControlWatch> roots;
+    CProbe* root = nullptr;
+    CProbe* first = nullptr;
+    CProbe* inner = nullptr;
+    CProbe* second = nullptr;
+};
+
+TEST_F(Think, ChildrenThinkBeforeTheirParent)
+{
+    seen.clear();
+    root->MegaThink();
+    EXPECT_EQ(seen, (std::vector<TSeen>{{inner, "think"}, {first, "think"}, {second, "think"}, {root, "think"}}));
+}
+
+TEST_F(Think, AThinkerMayDestroyItselfASiblingOrItsParent)
+{
+    first->victim = first;
+    const TControlWatch gone(first);
+    seen.clear();
+    root->MegaThink();
+    EXPECT_TRUE(gone.Lost());
+    EXPECT_EQ(seen, (std::vector<TSeen>{{inner, "think"}, {first, "think"}, {second, "think"}, {root, "think"}}));
+
+    second->victim = root;
+    seen.clear();
+    root->MegaThink();
+    EXPECT_EQ(seen, (std::vector<TSeen>{{second, "think"}}));
+}
+
+TEST_F(Think, AControlTellsItsSubtreeWhenItLeavesOrComesOntoTheScreen)
+{
+    EXPECT_TRUE(Frame().empty());
+
+    first->state_flags.Set(EControlState::Hidden);
+    EXPECT_EQ(Frame(), (std::vector<TSeen>{{first, "31"}, {inner, "31"}}));
+    EXPECT_TRUE(Frame().empty()) << "once";
+
+    first->state_flags.Clear(EControlState::Hidden);
+    EXPECT_EQ(Frame(), (std::vector<TSeen>{{first, "32"}, {inner, "32"}}));
+
+    first->state_flags.Set({EControlState::Active, EControlState::Selected});
+    EXPECT_TRUE(Frame().empty()) << "only the hidden bit tells";
+    EXPECT_EQ(first->m_dwPrevStateFlags, first->state_flags);
+}
+
+TEST_F(Think, NothingIsToldWhereAHiddenOrMinimizedControlKeepsItOffTheScreen)
+{
+    root->state_flags.Set(EControlState::Hidden);
+    EXPECT_EQ(Frame(), (std::vector<TSeen>{{root, "31"}, {first, "31"}, {inner, "31"}, {second, "31"}}));
+
+    inner->state_flags.Set(EControlState::Hidden);
+    EXPECT_TRUE(Frame().empty());
+    inner->state_flags.Clear(EControlState::Hidden);
+    EXPECT_TRUE(Frame().empty());
+    EXPECT_EQ(inner->m_dwPrevStateFlags, TControlStateFlags());
+
+    root->state_flags.Clear(EControlState::Hidden);
+    second->state_flags = {EControlState::Minimized, EControlState::Hidden};
+    EXPECT_EQ(Frame(), (std::vector<TSeen>{{root, "32"}, {first, "32"}, {inner, "32"}, {second, "32"}}));
+}
+
+TEST_F(Think, ShowingAndHidingTellTheControlOnceAndShowingBringsItForward)
+{
+    first->SetVisible(true);
+    EXPECT_EQ(Childs(*root), (std::vector<CBaseControl*>{first, second})) << "a shown control stays where it is";
+    first->SetVisible(false);
+    first->SetVisible(false);
+    EXPECT_EQ(seen, (std::vector<TSeen>{{first, "hidden"}}));
+    EXPECT_TRUE(first->state_flags.Has(EControlState::Hidden));
+    EXPECT_EQ(Childs(*root), (std::vector<CBaseControl*>{first, second}));
+
+    first->SetVisible(true);
+    EXPECT_EQ(seen.back(), (TSeen{first, "shown"}));
+    EXPECT_FALSE(first->state_flags.Has(EControlState::Hidden));
+    EXPECT_EQ(Childs(*root), (std::vector<CBaseControl*>{second, first}));
+
+    first->Disable(true);
+    EXPECT_EQ(first->state_flags, EControlState::Disabled);
+    first->Disable(false);
+    EXPECT_TRUE(first->state_flags.IsEmpty());
+    EXPECT_EQ(seen.size(), 2u);
+}
+
+TEST_F(Think, ANewParentTellsTheControlAndItsSubtree)
+{
+    seen.clear();
+    first->SetParent(second);
+    EXPECT_EQ(Childs(*root), (std::vector<CBaseControl*>{second}));
+    EXPECT_EQ(Childs(*second), (std::vector<CBaseControl*>{first}));
+    EXPECT_EQ(first->parent, second);
+    EXPECT_EQ(seen, (std::vector<TSeen>{{first, "33"}, {inner, "33"}}));
+
+    seen.clear();
+    first->SetParent(second);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(Childs(*second), (std::vector<CBaseControl*>{first}));
+}
+
+TEST_F(Think, AControlCannotGoUnderItselfOrItsOwn)
+{
+    seen.clear();
+    for (CBaseControl* newParent : {static_cast<CBaseControl*>(first), static_cast<CBaseControl*>(inner)})
+    {
+        first->SetParent(newParent);
+        ExpectProblem("Illegal Parent");
+    }
+    EXPECT_EQ(first->parent, root);
+    EXPECT_EQ(Childs(*root), (std::vector<CBaseControl*>{first, second}));
+    EXPECT_EQ(Childs(*first), (std::vector<CBaseControl*>{inner}));
+    EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(Think, ADetachedControlLosesItsDeskTopSilently)
+{
+    root->SetDeskTop(root);
+    EXPECT_EQ(inner->m_pDeskTop, root);
+    EXPECT_EQ(second->m_pDeskTop, root);
+
+    seen.clear();
+    first->SetParent(nullptr);
+    roots.emplace_back(first);
+    EXPECT_EQ(first->parent, nullptr);
+    EXPECT_EQ(Childs(*root), (std::vector<CBaseControl*>{second}));
+    EXPECT_EQ(first->m_pDeskTop, nullptr);
+    EXPECT_EQ(inner->m_pDeskTop, nullptr);
+    EXPECT_TRUE(seen.empty());
+
+    // The walk stops at a control that has the desk top already.
+    inner->m_pDeskTop = second;
+    first->SetDeskTop(nullptr);
+    EXPECT_EQ(inner->m_pDeskTop, second);
+}
+
+TEST_F(Think, AncestryAndTheStateOfAncestors)
+{
+    EXPECT_TRUE(inner->HasParentWindow(root));
+    EXPECT_TRUE(inner->HasParentWindow(first));
+    EXPECT_FALSE(inner->HasParentWindow(inner));
+    EXPECT_FALSE(inner->HasParentWindow(second));
+    EXPECT_FALSE(inner->HasParentWindow(nullptr));
+
+    root->state_flags = EControlState::Modal;
+    EXPECT_TRUE(inner->HasParentWithStateFlags({EControlState::Minimized, EControlState::Modal}));
+    EXPECT_FALSE(inner->HasParentWithStateFlags(EControlState::Disabled));
+    inner->state_flags = EControlState::Disabled;
+    EXPECT_TRUE(inner->HasParentWithStateFlags(EControlState::Disabled));
+    EXPECT_FALSE(first->HasParentWithStateFlags(EControlState::Disabled));
+}
+
+TEST_F(Think, ASystemParentIsLookedForUpToAStopABoundaryOrTheDeskTop)
+{
+    constexpr TControlAbilities System = EControlAbility::SystemControl;
+    constexpr TControlAbilities Boundary = EControlAbility::SystemBoundary;
+    struct TCase
+    {
+        TControlAbilities rootAbilities, firstAbilities, innerAbilities;
+        const CBaseControl* stop;
+        bool expected;
+    };
+    const TCase cases[] = {
+        {System, {}, {}, nullptr, true},
+        {System, {}, {}, first, false},
+        {{}, System, {}, first, false},
+        {System, Boundary, {}, nullptr, false},
+        {{}, {}, Boundary | System, inner, true},
+        {{}, {}, Boundary, nullptr, false},
+        {{}, {}, {}, nullptr, false},
+    };
+    for (const TCase& test : cases)
+    {
+        SCOPED_TRACE(&test - cases);
+        root->abilities = test.rootAbilities;
+        first->abilities = test.firstAbilities;
+        inner->abilities = test.innerAbilities;
+        EXPECT_EQ(inner->HasSystemParent(test.stop), test.expected);
+    }
+
+    root->abilities = System;
+    first->abilities = inner->abilities = {};
+    g_pDeskTop = root;
+    EXPECT_FALSE(inner->HasSystemParent(nullptr)) << "the desk top is not looked at";
+    EXPECT_TRUE(root->HasSystemParent(nullptr)) << "unless it asks itself";
+    g_pDeskTop = nullptr;
+}
+
+TEST_F(Think, TheMousePointerChangesAtOnceOnlyUnderThePointer)
+{
+    CMousePointerEx& pointer = *Wrapper().GetMousePointer();
+    pointer.SetCursorID(TMousePointerID::VertSize, false);
+    pointer.Think();
+
+    first->SetMousePointer(TMousePointerID::Move);
+    pointer.Think();
+    EXPECT_EQ(first->mouse_pointer, TMousePointerID::Move);
+    EXPECT_EQ(pointer.GetCursorID(), TMousePointerID::VertSize);
+
+    first->state_flags.Set(EControlState::MouseEntered);
+    first->SetMousePointer(TMousePointerID::Move);
+    pointer.Think();
+    EXPECT_EQ(pointer.GetCursorID(), TMousePointerID::VertSize) << "an unchanged shape is not applied";
+    first->SetMousePointer(TMousePointerID::HorSize);
+    pointer.Think();
+    EXPECT_EQ(pointer.GetCursorID(), TMousePointerID::HorSize);
+}
+
+TEST_F(Think, TheLastActiveWindowEndsTheChainOfFocus)
+{
+    EXPECT_EQ(root->GetLastActiveWindow(), nullptr);
+    root->m_pActiveWindow = first;
+    EXPECT_EQ(root->GetLastActiveWindow(), first);
+    first->m_pActiveWindow = inner;
+    EXPECT_EQ(root->GetLastActiveWindow(), inner);
+    EXPECT_EQ(first->GetLastActiveWindow(), inner);
+}
+
+TEST_F(Think, APlainControlIsMadeAsToldAndPlacedUnderItsParent)
+{
+    CBaseControl* made = CBaseControl::Create(second, {3, 3}, TAlign::Left, {5, 6});
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->size, TPoint2D(3, 3)) << "no limit applies";
+    EXPECT_EQ(made->align, TAlign::Left);
+    EXPECT_EQ(made->pos, TPoint2D(5, 6));
+    EXPECT_EQ(made->parent, second);
+    EXPECT_EQ(Childs(*second), std::vector<CBaseControl*>{made});
+    EXPECT_NE(g_pObjectsList->FindInfoRecForObject(made), nullptr);
+
+    const std::unique_ptr<CBaseControl> alone(CBaseControl::Create(nullptr, {}, TAlign::None, {}));
+    ASSERT_NE(alone, nullptr);
+    EXPECT_EQ(alone->parent, nullptr);
+    ASSERT_NE(alone->GetChilds(), nullptr);
+}
+
+} // namespace
