@@ -8,8 +8,8 @@ namespace
 {
 
 /// The edges lit from the top left, where the base control is lit from the bottom right.
-constexpr TDrawBorderFlags RaisedBorder = 0x18181C00 | BorderFlag::TopLighter | BorderFlag::LeftLighter |
-                                          BorderFlag::RightDarker | BorderFlag::BottomDarker;
+constexpr TDrawBorderFlags RaisedBorder =
+    0x18181C00 | BorderFlag::TopLighter | BorderFlag::LeftLighter | BorderFlag::RightDarker | BorderFlag::BottomDarker;
 /// Turns the shading of the edges over.
 constexpr TDrawBorderFlags SunkenLook = BorderFlag::SwapTopBottom | BorderFlag::SwapLeftRight;
 
@@ -29,7 +29,8 @@ bool HasLeftTheLiveObjects(const CObjWithProps& object)
 
 void CButton::Register()
 {
-    RegisterClass<CButton>(Palette::Standart, ClassFlag::Control).Property<&Self::event_code>("event_code", "TEventCode");
+    RegisterClass<CButton>(Palette::Standart, ClassFlag::Control)
+        .Property<&Self::event_code>("event_code", "TEventCode");
 }
 
 CButton::CButton()

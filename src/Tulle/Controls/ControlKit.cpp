@@ -1,33 +1,24 @@
 #include "Tulle/Controls/ControlKit.h"
 
+#include "Tulle/Controls/ControlAreas.h"
 #include "Tulle/RendererWrapper/Image.h"
 #include "Tulle/RendererWrapper/RendererWrapper.h"
 #include "Tulle/Sys/Imports.h"
+#include "shared/system/Color.h"
 #include "shared/system/Format.h"
 
 namespace
 {
 
-/// The control's area less its border and header, in its own coordinates.
+/// The client area in the control's own coordinates, as the push buttons and check boxes measure it.
 TRect2D InnerRect(const CBaseControl& control)
 {
-    TRect2D rect = TRect2D::At({}, control.size);
+    TRect2D rect = WholeArea(control);
     if (control.draw_flags.Has(EControlDraw::Border))
         rect.Shrink(control.border_size);
     if (control.draw_flags.Has(EControlDraw::Header))
         rect.top += control.header_height;
     return rect;
-}
-
-/// The corner of the client area in the control's own coordinates, as the base control's passes place it.
-TPoint2D ClientCorner(const CBaseControl& control)
-{
-    TPoint2D corner;
-    if (control.draw_flags.Has(EControlDraw::Border))
-        corner += control.border_size;
-    if (control.draw_flags.Has(EControlDraw::Header))
-        corner.y += control.header_height;
-    return corner;
 }
 
 TRect2D ClientArea(CBaseControl& control)
@@ -70,7 +61,7 @@ std::optional<TRect2D> BeginContent(CBaseControl& control, const TRect2D& clip, 
     if (!visible)
         return std::nullopt;
 
-    TPoint2D offset = fromClient ? ClientCorner(control) : TPoint2D();
+    TPoint2D offset = fromClient ? ClientOrigin(control) : TPoint2D();
     control.ClientToScreen(offset);
     wrapper->SetDeltaOffset(offset);
     wrapper->SetClipRect(*visible, false);

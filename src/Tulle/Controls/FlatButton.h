@@ -8,8 +8,8 @@ class CFlatButton : public CImageButton
 {
     REFLECTED_CLASS(CFlatButton, CImageButton);
 
-    static constexpr int NoGroup = 0;     ///< A press selects nothing.
-    static constexpr int OwnGroup = -1;   ///< A press selects the button and clears no other.
+    static constexpr int NoGroup = 0;   ///< A press selects nothing.
+    static constexpr int OwnGroup = -1; ///< A press selects the button and clears no other.
 
     CFlatButton();
 

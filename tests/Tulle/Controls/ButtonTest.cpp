@@ -192,8 +192,8 @@ TEST_F(Buttons, EachButtonStartsAsItsClassSays)
 TEST_F(Buttons, AScriptSetsTheCodeTheGroupAndThePicture)
 {
     auto* flat = Make<CFlatButton>();
-    for (const auto& [path, value] : {std::pair("event_code", "55"), {"group_index", "-1"},
-                                      {"im_pressed.file_name", "textures/GUI/probe_pressed"}})
+    for (const auto& [path, value] :
+         {std::pair("event_code", "55"), {"group_index", "-1"}, {"im_pressed.file_name", "textures/GUI/probe_pressed"}})
         ASSERT_EQ(flat->SetPropertyValue(path, XStr(value)), 0) << path;
     EXPECT_EQ(flat->event_code, 55);
     EXPECT_EQ(flat->group_index, CFlatButton::OwnGroup);
@@ -349,7 +349,8 @@ TEST_F(Buttons, WhileHeldThePictureAndTheCaptionMoveTwoPixelsOn)
     Press(*button);
     EXPECT_EQ(drawn("probe_default"), std::pair(picture + 2, caption + 2)) << "the pressed picture is not loaded";
     button->im_pressed->LoadFromFile("textures/GUI/probe_pressed");
-    button->im_pressed->size = {20, 16};
+    button->im_pressed->size = button->im_default->size;
+    button->im_pressed->align = button->im_default->align;
     EXPECT_EQ(drawn("probe_pressed"), std::pair(picture + 2, caption + 2));
     EXPECT_TRUE(Sprites("probe_default").empty());
 
@@ -416,8 +417,7 @@ TEST_F(Buttons, AFlatButtonOutsideAGroupSelectsOnlyItselfOrNothing)
         std::vector<bool> afterEachPress;
     };
     for (const TCase& row : {TCase{CFlatButton::OwnGroup, false, {true, true}},
-                             TCase{CFlatButton::NoGroup, false, {false, false}},
-                             TCase{5, true, {true, false, true}}})
+                             TCase{CFlatButton::NoGroup, false, {false, false}}, TCase{5, true, {true, false, true}}})
     {
         SCOPED_TRACE(row.group);
         auto* panel = Make<CBaseControl>();
