@@ -85,6 +85,16 @@ void PlaceDown(TAlign align, int height, TRect2D& place)
     }
 }
 
+/// The picture's rectangle in the client area, whose part beside it is left for the caption.
+TRect2D PlaceImage(const CImage& image, TRect2D& client)
+{
+    const TPoint2D drawn = DrawnSize(image, client.Size());
+    TRect2D place = client;
+    PlaceAcross(image.align.horz, drawn.x, place, client);
+    PlaceDown(image.align.vert, drawn.y, place);
+    return place;
+}
+
 } // namespace
 
 void CImageButton::Register()
@@ -118,13 +128,7 @@ void CImageButton::DrawWindowContext(TPoint2D, TRect2D clip, CRendererWrapper* w
 
     const TPoint2D shift = IsHeld(*this) ? HeldShift : TPoint2D();
     if (const CImage* image = ShownImage(*this); IsLoaded(image))
-    {
-        const TPoint2D drawn = DrawnSize(*image, client->Size());
-        TRect2D place = *client;
-        PlaceAcross(image->align.horz, drawn.x, place, *client);
-        PlaceDown(image->align.vert, drawn.y, place);
-        wrapper->DrawImage(image, place.Move(shift + top_left), image->color, WholeImage);
-    }
+        wrapper->DrawImage(image, PlaceImage(*image, *client).Move(shift + top_left), image->color, WholeImage);
     wrapper->DrawTextRect(*client, shift, &ContentText(*this));
     if (state_flags.Has(EControlState::Selected))
         wrapper->InvertRect(*client);
