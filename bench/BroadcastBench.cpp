@@ -2,12 +2,8 @@
 // depend on how many there are.
 
 #include "Tulle/Controls/BaseControl.h"
-#include "Tulle/EventSystem/EventsList.h"
-#include "Tulle/GUIManager.h"
-#include "Tulle/PropSystem/ObjectsList.h"
-#include "Tulle/PropSystem/Types/TypesList.h"
-#include "Tulle/Sys/ClassesAndTypes.h"
 #include "bench/Measure.h"
+#include "bench/Toolkit.h"
 
 namespace
 {
@@ -19,23 +15,6 @@ public:
     void Count(CBaseControl*) { ++m_nHeard; }
 
     int64_t m_nHeard = 0;
-};
-
-/// The toolkit's registries and manager, without a host.
-class CToolkit
-{
-public:
-    CToolkit()
-    {
-        g_pObjectsList = MakeUnique<CObjectsList>(EMemoryTag::Toolkit);
-        RegisterBaseTypes();
-        RegisterClassesAndTypes();
-        InitEvents();
-        g_pGUIManager = MakeUnique<CTulle_Manager>(EMemoryTag::Toolkit);
-    }
-    CToolkit(const CToolkit&) = delete;
-    CToolkit& operator=(const CToolkit&) = delete;
-    ~CToolkit() { g_pGUIManager->Release(); }
 };
 
 /// A root with groups of ten: the group and nine controls in it.

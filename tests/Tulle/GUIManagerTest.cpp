@@ -248,7 +248,7 @@ TEST_F(GUIManager, PastedTextMakesControlsUnderTheParent)
                                "{\r\n\tparent_index 1\r\n}\r\n";
     TReadInfoStruct read;
     ASSERT_EQ(Tulle().CreateControlsFromText(pasted, read, panel.get(), {10, 20}), 0);
-    ExpectProblem("CTulle_Manager::CreateControl( \"CNoSuchControl\", ");
+    ExpectProblem("control class 'CNoSuchControl'not found\n\"pasted controls\", line 7, column 1");
 
     ASSERT_EQ(panel->GetChilds()->Count(), 1);
     CBaseControl& pastedWitness = *panel->GetChilds()->GetItem(0);
@@ -269,6 +269,7 @@ TEST_F(GUIManager, AFailedPasteLeavesNothingThatItMade)
     EXPECT_NE(Tulle().CreateControlsFromInterpriter(in, read, panel.get(), {}), 0);
     ASSERT_EQ(in.m_Messages.size(), 1u);
     EXPECT_EQ(in.m_Messages[0].m_sText.View(), "'object_index' expected, but '{' found.");
+    ExpectProblem("Script Error\n'object_index' expected, but '{' found.\n\"pasted controls\", line 2, column 51");
     EXPECT_EQ(panel->GetChilds()->Count(), 0);
     EXPECT_EQ(LiveObjects(), 1);
 }

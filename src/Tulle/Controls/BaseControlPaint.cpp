@@ -3,6 +3,7 @@
 #include "Tulle/Controls/BaseControl.h"
 
 #include "Tulle/Controls/ControlAreas.h"
+#include "Tulle/Controls/PaintLayers.h"
 #include "Tulle/RendererWrapper/RendererWrapper.h"
 #include "shared/system/Color.h"
 
@@ -11,27 +12,12 @@
 namespace
 {
 
-/// Children are painted group by group: the plain ones first, then those that the bits of `GetPaintGroup` lift.
-constexpr int PaintGroupCount = 16;
-
 /// How a text that sits in a pressed button moves.
 constexpr TPoint2D PressedTextShift{2, 2};
 /// How far right of its band's left edge a header's text is offset.
 constexpr int HeaderTextIndent = 4;
 
 constexpr TControlStateFlags NotShown{EControlState::Hidden, EControlState::Minimized};
-
-int GetPaintGroup(const CBaseControl& child)
-{
-    int group = child.align != TAlign::None ? 1 : 0;
-    if (child.abilities.Has(EControlAbility::OrderChange))
-        group += 2;
-    if (child.abilities.Has(EControlAbility::StayOnTop))
-        group += 4;
-    if (child.abilities.Has(EControlAbility::SystemControl))
-        group += 8;
-    return group;
-}
 
 /// A part of an area that is empty one way only is still painted, clipped.
 bool ShowsAnything(const TRect2D& shown)
@@ -175,21 +161,21 @@ void CBaseControl::DrawWindowChildWindows(TPoint2D, TRect2D clip, CRendererWrapp
     TPoint2D offset;
     ClientToScreen(offset);
     const int count = m_pChilds->Count();
-    // Each walk over the children also finds the next group that holds any, so that empty groups cost nothing.
-    for (int group = 0; group < PaintGroupCount;)
+    // Each walk over the children also finds the next layer that holds any, so that empty layers cost nothing.
+    for (int layer = 0; layer < PaintLayerCount;)
     {
-        int nextGroup = PaintGroupCount;
+        int nextLayer = PaintLayerCount;
         for (int index = 0; index < count; ++index)
         {
             CBaseControl* child = m_pChilds->GetItem(index);
             if (!child || child->draw_flags.Has(EControlDraw::DrawApart) || child->state_flags.Has(NotShown))
                 continue;
-            const int childGroup = GetPaintGroup(*child);
-            if (childGroup == group)
+            const int childLayer = PaintLayer(*child);
+            if (childLayer == layer)
                 PaintChild(*this, offset, *child, clip, wrapper);
-            else if (childGroup > group)
-                nextGroup = std::min(nextGroup, childGroup);
+            else if (childLayer > layer)
+                nextLayer = std::min(nextLayer, childLayer);
         }
-        group = nextGroup;
+        layer = nextLayer;
     }
 }

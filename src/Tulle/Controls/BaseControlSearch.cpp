@@ -48,7 +48,8 @@ CBaseControl* CBaseControl::FindWindowAt(const TPoint2D& point, TFindWindowFlags
 {
     if (flags.Has(EFindWindow::SystemOnly) && !abilities.Has(EControlAbility::SystemControl))
         return nullptr;
-    if (flags.Has(EFindWindow::DrawnOnly) && (!draw_flags.Has(EControlDraw::ChildWindows) || state_flags.Has(OffScreen)))
+    if (flags.Has(EFindWindow::DrawnOnly) &&
+        (!draw_flags.Has(EControlDraw::ChildWindows) || state_flags.Has(OffScreen)))
         return nullptr;
     if (!flags.Has(EFindWindow::AnyPoint) && !Covers(*this, point))
         return nullptr;

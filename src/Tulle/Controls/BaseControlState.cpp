@@ -79,6 +79,25 @@ private:
     TaggedVector<TMade, EMemoryTag::Toolkit> m_Made;
 };
 
+/// Where the word that a message is about begins: its offset is where the reading of that word began, before the
+/// blanks, line breaks and comments that lead to it. Line and column count from 1.
+TPoint2D WordPlace(const CTextSource& text, int offset)
+{
+    const std::string_view all = text.GetText();
+    auto start = static_cast<size_t>(std::clamp(offset, 0, text.GetLength()));
+    while (start < all.size())
+    {
+        if (all.substr(start).starts_with("//"))
+            start = std::min(all.find_first_of("\r\n", start), all.size());
+        else if (std::string_view(" \t\r\n").find(all[start]) != std::string_view::npos)
+            ++start;
+        else
+            break;
+    }
+    // The position reached behind the character before the word.
+    return text.GetTextPosFromOffset(static_cast<int>(start) - 2) + TPoint2D{1, 1};
+}
+
 /// Passes over what follows a word that begins no object: a braced block, or one word.
 int SkipConstruct(CBaseInterpriter& in)
 {
@@ -133,6 +152,13 @@ int CControlStateReader::ReadObject()
 
     TObjectReadHelper unmade;
     TObjectReadHelper& record = control ? *m_Read.AddHelper(control) : unmade;
+    if (first)
+    {
+        m_FirstControl = TControlWatch(control);
+        m_pFirstRecord = &record;
+    }
+    else if (control)
+        m_Made.push_back({TControlWatch(control), &record});
     if (const int result = ReadBlockHeader(record))
         return Fail(result, mark);
     if (!control)
@@ -143,13 +169,6 @@ int CControlStateReader::ReadObject()
         return result ? Fail(result, skipped) : xOK;
     }
 
-    if (first)
-    {
-        m_FirstControl = TControlWatch(control);
-        m_pFirstRecord = &record;
-    }
-    else
-        m_Made.push_back({TControlWatch(control), &record});
     // A bad line ends the block's reading at its own closing brace; the blocks after it are read all the same.
     (void)control->ReadState(m_In, m_Read);
     Report(mark);
@@ -257,7 +276,8 @@ void CControlStateReader::Report(size_t firstMessage, const char* heading) const
     const auto messages = std::span(m_In.m_Messages).subspan(std::min(firstMessage, m_In.m_Messages.size()));
     for (const TInterpriterMessage& message : messages)
     {
-        const char* place = Va("\"%s\", line %d, column %d", m_pSource, message.m_Pos.y + 1, message.m_Pos.x + 1);
+        const TPoint2D at = WordPlace(m_In, message.m_nOffset);
+        const char* place = Va("\"%s\", line %d, column %d", m_pSource, at.y, at.x);
         if (heading && message.m_sText != heading)
             ReportRunError(Va("%s\n%s\n%s", heading, message.m_sText, place));
         else

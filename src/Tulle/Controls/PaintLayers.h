@@ -13,5 +13,6 @@ constexpr int PaintLayer(const CBaseControl& child)
 {
     const TControlAbilities abilities = child.abilities;
     return (child.align != TAlign::None ? 1 : 0) | (abilities.Has(EControlAbility::OrderChange) ? 2 : 0) |
-           (abilities.Has(EControlAbility::StayOnTop) ? 4 : 0) | (abilities.Has(EControlAbility::SystemControl) ? 8 : 0);
+           (abilities.Has(EControlAbility::StayOnTop) ? 4 : 0) |
+           (abilities.Has(EControlAbility::SystemControl) ? 8 : 0);
 }

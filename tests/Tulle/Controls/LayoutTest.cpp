@@ -243,10 +243,12 @@ protected:
         top = MakeAligned(TAlign::Top, {10, 20});
         left = MakeAligned(TAlign::Left, {50, 10});
         client = MakeAligned(TAlign::Client, {10, 10});
-        form->ReAlignChilds();
+        centred = MakeAligned(TAlign::AbsoluteCenter, {10, 10});
+        form->Think();
     }
 
-    /// Presses at a point of the screen, and drags from there by `delta`, as the desk top does; gives the shape shown.
+    /// Presses at a point of the screen and drags from there by `delta`, as the desk top does, and lets a frame pass.
+    /// Gives the shape shown.
     TMousePointerID Drag(TPoint2D at, TPoint2D delta)
     {
         TPoint2D point = at;
@@ -256,13 +258,14 @@ protected:
         CMousePointerEx& pointer = *Wrapper().GetMousePointer();
         pointer.Think();
         form->SizeMoveControl(code, delta);
-        form->ReAlignChilds();
+        form->Think();
         return pointer.GetCursorID();
     }
 
     CBaseControl* top = nullptr;
     CBaseControl* left = nullptr;
     CBaseControl* client = nullptr;
+    CBaseControl* centred = nullptr;
 };
 
 TEST_F(Dragging, ByTheCornerGrowsTheWindowAndItsChildren)
@@ -272,6 +275,7 @@ TEST_F(Dragging, ByTheCornerGrowsTheWindowAndItsChildren)
     EXPECT_EQ(PlaceOf(top), TRect2D(0, 0, 396, 20));
     EXPECT_EQ(PlaceOf(left), TRect2D(0, 20, 50, 278));
     EXPECT_EQ(PlaceOf(client), TRect2D(50, 20, 396, 278));
+    EXPECT_EQ(PlaceOf(centred), TRect2D(-7, -7, 3, 3)) << "a centred child is not laid out";
 }
 
 TEST_F(Dragging, ByTheLeftEdgePastTheLimitPushesTheWindowOn)
