@@ -1,6 +1,9 @@
 #include "Tulle/Sys/ClassesAndTypes.h"
 
 #include "Tulle/Controls/BaseControl.h"
+#include "Tulle/Controls/Button.h"
+#include "Tulle/Controls/FlatButton.h"
+#include "Tulle/Controls/ImageButton.h"
 #include "Tulle/PropSystem/ObjWithProps.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/RendererWrapper/Font.h"
@@ -55,8 +58,8 @@ void RegisterInputTypes()
 constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CObjWithProps", &CObjWithProps::Register},
     {"CBaseControl", &CBaseControl::Register},
-    {"CButton"},
-    {"CImageButton"},
+    {"CButton", &CButton::Register},
+    {"CImageButton", &CImageButton::Register},
     {"CSystemButton"},
     {"CLabel"},
     {"CScrollButton"},
@@ -90,7 +93,7 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CMainForm"},
     {"CEditorForm"},
     {"CHintWindow"},
-    {"CFlatButton"},
+    {"CFlatButton", &CFlatButton::Register},
     {"CToolBarToolButton"},
     {"CToolBar"},
     {"CControlToolBarButton"},

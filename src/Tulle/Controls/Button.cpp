@@ -1,0 +1,71 @@
+#include "Tulle/Controls/Button.h"
+
+#include "Tulle/Controls/ControlKit.h"
+#include "Tulle/PropSystem/ObjectsList.h"
+#include "Tulle/PropSystem/Reflection.h"
+
+namespace
+{
+
+/// The edges lit from the top left, where the base control is lit from the bottom right.
+constexpr TDrawBorderFlags RaisedBorder =
+    0x18181C00 | BorderFlag::TopLighter | BorderFlag::LeftLighter | BorderFlag::RightDarker | BorderFlag::BottomDarker;
+/// Turns the shading of the edges over.
+constexpr TDrawBorderFlags SunkenLook = BorderFlag::SwapTopBottom | BorderFlag::SwapLeftRight;
+
+void ShowSunken(CButton& button, bool sunken)
+{
+    if (!button.abilities.Has(EControlAbility::CanClick))
+        return;
+    button.border_draw_flags = sunken ? button.border_draw_flags | SunkenLook : button.border_draw_flags & ~SunkenLook;
+}
+
+bool HasLeftTheLiveObjects(const CObjWithProps& object)
+{
+    return g_pObjectsList && !g_pObjectsList->FindInfoRecForObject(&object);
+}
+
+} // namespace
+
+void CButton::Register()
+{
+    RegisterClass<CButton>(Palette::Standart, ClassFlag::Control)
+        .Property<&Self::event_code>("event_code", "TEventCode");
+}
+
+CButton::CButton()
+{
+    draw_flags.Clear(EControlDraw::Header);
+    draw_flags.Set(EControlDraw::SwapCaptionAndText);
+    mouse_pointer = TMousePointerID::DefHand;
+    abilities.Clear(EControlAbility::AllowDblClick);
+    abilities.Set({EControlAbility::UpDown, EControlAbility::CanClick});
+    caption.align = {.horz = TAlign::Center, .vert = TAlign::Center};
+    size = {100, 26};
+    border_draw_flags = RaisedBorder;
+}
+
+int CButton::ThisControlMouseClick(CMouseEvent* event)
+{
+    if (!HasLeftTheLiveObjects(*this))
+        CBaseControl::ThisControlMouseClick(event);
+    return EventHandled;
+}
+
+int CButton::ThisControlMouseDown(CMouseEvent* event)
+{
+    const TControlWatch self(this);
+    CBaseControl::ThisControlMouseDown(event);
+    if (!self.Lost())
+        ShowSunken(*this, true);
+    return EventHandled;
+}
+
+int CButton::ThisControlMouseUp(CMouseEvent* event)
+{
+    const TControlWatch self(this);
+    CBaseControl::ThisControlMouseUp(event);
+    if (!self.Lost())
+        ShowSunken(*this, false);
+    return EventHandled;
+}

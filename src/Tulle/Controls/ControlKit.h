@@ -1,0 +1,150 @@
+#pragma once
+
+// What every control says in the same words: raising an event that is bound on it, making a child of a class, walking
+// the children and the parents of a class, beginning the content pass, and having the host make its images anew.
+
+#include "Tulle/Controls/BaseControl.h"
+#include "Tulle/GUIManager.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <optional>
+
+class CImage;
+class CRendererWrapper;
+
+/// What a control's own handling of an event gives when it took the event.
+constexpr int EventHandled = 0;
+
+/// Calls the handler bound on the object for the code, with the arguments it takes: an object, an event, a number.
+/// "Not handled" when none is bound or its receiver is gone. The handler may destroy the object.
+template <class... Args>
+int Raise(CObjWithProps& object, TEventCode code, Args... args)
+{
+    return object.CallHandler(code, args...).value_or(EventNotHandled);
+}
+
+/// Forgets a control that the manager made of another class than the one asked for, with a run error.
+void RefuseChild(CBaseControl* made, const char* className, const char* wanted);
+
+/// A control of the named class, made and initialised by the manager, the last child of `parent` when one is given.
+/// Null when the manager is missing or fails, which it reports, or when it makes no `T`.
+template <class T>
+T* CreateChild(CBaseControl* parent, const char* className = T::ClassName)
+{
+    CBaseControl* made = g_pGUIManager ? g_pGUIManager->CreateControl(className, parent) : nullptr;
+    if (T* typed = Cast<T>(made))
+        return typed;
+    RefuseChild(made, className, T::ClassName);
+    return nullptr;
+}
+
+enum class EChildOrder
+{
+    FirstToLast, ///< Back to front.
+    LastToFirst,
+};
+
+/// The children of a control that are `T`s, as they were when it was asked. A child that is destroyed meanwhile is
+/// passed over, so a loop over them may call handlers that destroy anything.
+///
+///     for (CFlatButton& sibling : TChildsOf<CFlatButton>(*parent))
+template <class T>
+class TChildsOf
+{
+public:
+    explicit TChildsOf(const CBaseControl& control, EChildOrder order = EChildOrder::FirstToLast)
+    {
+        const CControlsList* children = control.GetChilds();
+        if (!children)
+            return;
+        for (CBaseControl* child : *children)
+        {
+            if (T* typed = Cast<T>(child))
+                m_Childs.emplace_back(typed);
+        }
+        if (order == EChildOrder::LastToFirst)
+            std::reverse(m_Childs.begin(), m_Childs.end());
+    }
+
+    class iterator
+    {
+    public:
+        using value_type = T;
+        using difference_type = std::ptrdiff_t;
+
+        iterator() = default;
+        iterator(const TWeakRef<T>* at, const TWeakRef<T>* end) : m_pAt(at), m_pEnd(end) { SkipLost(); }
+
+        T& operator*() const { return *m_pAt->Get(); }
+        iterator& operator++()
+        {
+            ++m_pAt;
+            SkipLost();
+            return *this;
+        }
+        void operator++(int) { ++*this; }
+        bool operator==(const iterator& other) const { return m_pAt == other.m_pAt; }
+
+    private:
+        void SkipLost()
+        {
+            while (m_pAt != m_pEnd && !m_pAt->Get())
+                ++m_pAt;
+        }
+
+        const TWeakRef<T>* m_pAt = nullptr;
+        const TWeakRef<T>* m_pEnd = nullptr;
+    };
+
+    iterator begin() const { return {m_Childs.data(), m_Childs.data() + m_Childs.size()}; }
+    iterator end() const { return {m_Childs.data() + m_Childs.size(), m_Childs.data() + m_Childs.size()}; }
+
+private:
+    TaggedVector<TWeakRef<T>, EMemoryTag::Toolkit> m_Childs;
+};
+
+/// The nearest of the control's parent, its parent's parent and so on that is a `T`; null when none is.
+template <class T>
+T* FindParentOf(const CBaseControl& control)
+{
+    for (CBaseControl* up = control.parent; up; up = up->parent)
+    {
+        if (T* found = Cast<T>(up))
+            return found;
+    }
+    return nullptr;
+}
+
+/// Where the coordinates of a content pass count from.
+enum class EContentOrigin
+{
+    Control, ///< The control's outer corner: the client area lies inside the border and below the header.
+    Client,  ///< The client area's corner, as the base control draws its content.
+};
+
+/// Begins the content pass of a control: unless it draws no content, or none of its client area is visible in the
+/// clip rectangle (in screen pixels), sets the wrapper's offset to the origin on the screen and its clip to what is
+/// visible, and gives the client area in the origin's coordinates.
+std::optional<TRect2D> BeginContent(CBaseControl& control, const TRect2D& clip, CRendererWrapper* wrapper,
+                                    EContentOrigin origin = EContentOrigin::Control);
+
+/// What the content shows: the caption where the control swaps it with the text, else the text.
+const TTextInfo& ContentText(const CBaseControl& control);
+
+/// Fills the rectangle with the window colour when the control asks for a fill, or the colour is opaque.
+void FillContent(const CBaseControl& control, CRendererWrapper& wrapper, const TRect2D& rect);
+
+/// Whether there is an image, and its picture is loaded.
+bool IsLoaded(const CImage* image);
+
+/// Has the host replace the image by one of its own kind with the same settings; a missing one is made empty. Controls
+/// pass their images through it when they are initialised and when images are made anew (event 41).
+void ReCreateImage(std::unique_ptr<CImage>& image);
+
+template <class... Images>
+void ReCreateImages(Images&... images)
+{
+    (ReCreateImage(images), ...);
+}

@@ -1,0 +1,456 @@
+#include "Tulle/Controls/Button.h"
+#include "Tulle/Controls/ControlKit.h"
+#include "Tulle/Controls/FlatButton.h"
+#include "Tulle/Controls/ImageButton.h"
+#include "Tulle/EventSystem/EventsList.h"
+#include "Tulle/PropSystem/ClassInfo.h"
+#include "Tulle/PropSystem/ObjectsList.h"
+#include "Tulle/PropSystem/Types/TypesList.h"
+#include "tests/support/ToolkitTest.h"
+
+#include <cmath>
+
+namespace
+{
+
+/// Counts the events bound to it, and may destroy the control that one is aimed at.
+class CListener : public CObjWithProps
+{
+public:
+    int OnEvent(CMouseEvent* event)
+    {
+        ++calls;
+        if (destroys)
+            g_pGUIManager->DestroyControl(Cast<CBaseControl>(event->target));
+        return 0;
+    }
+
+    int calls = 0;
+    bool destroys = false;
+};
+
+/// An image's sprite carries it half a pixel up and left; a glyph's does not.
+TRect2D PlaceOf(const host::TSprite& sprite, float shift = 0.5f)
+{
+    const int left = static_cast<int>(std::lround(sprite.x + shift - sprite.width / 2));
+    const int top = static_cast<int>(std::lround(sprite.y + shift - sprite.height / 2));
+    return TRect2D::At({left, top}, {static_cast<int>(sprite.width), static_cast<int>(sprite.height)});
+}
+
+TPoint2D GlyphCorner(const host::TSprite& glyph)
+{
+    return PlaceOf(glyph, 0).TopLeft();
+}
+
+class Buttons : public ToolkitTest
+{
+protected:
+    static constexpr TRect2D Screen{0, 0, 640, 480};
+
+    void TearDown() override
+    {
+        for (const TControlWatch& made : m_Made)
+        {
+            if (!made.Lost())
+                g_pGUIManager->DestroyControl(made.Get());
+        }
+        ToolkitTest::TearDown();
+    }
+
+    /// Made by name, as form scripts and parents make them; a control without a parent goes with the test.
+    template <class T>
+    T* Make(CBaseControl* parent = nullptr, const char* className = T::ClassName)
+    {
+        T* made = CreateChild<T>(parent, className);
+        EXPECT_NE(made, nullptr) << className;
+        if (made && !parent)
+            m_Made.emplace_back(made);
+        return made;
+    }
+
+    /// An image button at (100, 50) whose default picture is loaded.
+    CImageButton* MakePictured(TPoint2D size, TPoint2D picture, TStdAlign align)
+    {
+        auto* button = Make<CImageButton>();
+        button->pos = {100, 50};
+        button->size = size;
+        button->caption.text = "OK";
+        button->im_default->LoadFromFile("textures/GUI/probe_default");
+        button->im_default->size = picture;
+        button->im_default->align = align;
+        return button;
+    }
+
+    // What the desk top does with the left button over a control that takes the mouse at once.
+
+    static int Send(CBaseControl& control, TEventCode code)
+    {
+        CMouseEvent event;
+        event.event_code = code;
+        event.sender = event.target = event.cn_mouse_clicked_at = &control;
+        event.butons = 1;
+        event.send_event_flags = {EProcessEvent::InterruptIfHandled, EProcessEvent::DontRemove};
+        return g_pEventsList->SendEvent(event);
+    }
+
+    static void Press(CBaseControl& control)
+    {
+        if (control.abilities.Has(EControlAbility::UpDown))
+        {
+            control.state_flags.Toggle(EControlState::MousePressed);
+            if (control.abilities.Has(EControlAbility::UpNextClick))
+                control.state_flags.Toggle(EControlState::Down);
+            else
+                control.state_flags.Set(EControlState::Down);
+        }
+        else
+            control.state_flags.Set(EControlState::MousePressed);
+        Send(control, EV_THIS_CONTROL_MOUSE_DOWN);
+    }
+
+    /// The click goes before the release, as no button waits for a double click.
+    static void Release(CBaseControl& control)
+    {
+        const TControlWatch watch(&control);
+        control.state_flags.Clear(EControlState::MousePressed);
+        if (control.abilities.Has(EControlAbility::UpDown) && !control.abilities.Has(EControlAbility::UpNextClick))
+            control.state_flags.Clear(EControlState::Down);
+        if (!control.abilities.Has(EControlAbility::AllowDblClick))
+            Send(control, EV_THIS_CONTROL_MOUSE_CLICK);
+        if (!watch.Lost())
+            Send(control, EV_THIS_CONTROL_MOUSE_UP);
+    }
+
+    static void Hover(CBaseControl& control, bool entered)
+    {
+        CBaseEvent event;
+        event.event_code = entered ? EV_THIS_CONTROL_MOUSE_ENTER : EV_THIS_CONTROL_MOUSE_LEAVE;
+        event.sender = event.target = &control;
+        g_pEventsList->SendEvent(event);
+    }
+
+    /// A frame of the control alone, as the desk top paints it.
+    void Draw(CBaseControl& control)
+    {
+        Step();
+        Wrapper().Reset();
+        control.DrawToSurface({}, Screen, &Wrapper());
+    }
+
+    std::vector<host::TSprite> Glyphs() const { return Sprites("font"); }
+
+    CListener listener;
+
+private:
+    std::vector<TControlWatch> m_Made;
+};
+
+TEST_F(Buttons, EachButtonStartsAsItsClassSays)
+{
+    const auto* button = Make<CButton>();
+    EXPECT_EQ(button->size, TPoint2D(100, 26));
+    EXPECT_EQ(button->event_code, EV_NONE);
+    EXPECT_EQ(button->draw_flags.ToBits(), 0x11Du);
+    EXPECT_EQ(button->abilities.ToBits(), 0x28000u);
+    EXPECT_EQ(button->mouse_pointer, TMousePointerID::DefHand);
+    EXPECT_EQ(button->border_draw_flags, 0x18181C69u);
+    EXPECT_EQ(button->caption.align.horz, TAlign::Center);
+    EXPECT_EQ(button->caption.align.vert, TAlign::Center);
+    EXPECT_TRUE(button->caption.align.flags.IsEmpty());
+
+    const auto* flat = Make<CFlatButton>();
+    EXPECT_EQ(flat->size, TPoint2D(32, 32));
+    EXPECT_EQ(flat->draw_flags.ToBits(), 0x1Cu);
+    EXPECT_EQ(flat->abilities.ToBits(), 0x28000u);
+    EXPECT_EQ(flat->group_index, 0);
+    ASSERT_TRUE(flat->im_default && flat->im_pressed) << "made by the host when the button was initialised";
+    EXPECT_FALSE(flat->im_default->Loaded());
+
+    struct TRow
+    {
+        const char* name;
+        const char* parent;
+        const char* page;
+        std::vector<std::string_view> properties;
+    };
+    for (const TRow& row : {TRow{"CButton", "CBaseControl", "Standart", {"event_code TEventCode"}},
+                            TRow{"CImageButton", "CButton", "Additional", {"im_default CImage*", "im_pressed CImage*"}},
+                            TRow{"CFlatButton", "CImageButton", "Additional", {"group_index int"}}})
+    {
+        SCOPED_TRACE(row.name);
+        const CClassInfo* info = g_pTypesList->FindClassInfo(row.name);
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->GetParent()->GetName(), row.parent);
+        EXPECT_STREQ(info->m_pCategory, row.page);
+        std::vector<std::string> properties;
+        for (const TPropertyInfoRec& record : info->GetOwnProperties())
+            properties.push_back(std::string(record.m_pName) + " " + std::string(record.m_TypeText.View()));
+        EXPECT_TRUE(std::ranges::equal(properties, row.properties));
+    }
+}
+
+TEST_F(Buttons, AScriptSetsTheCodeTheGroupAndThePicture)
+{
+    auto* flat = Make<CFlatButton>();
+    for (const auto& [path, value] :
+         {std::pair("event_code", "55"), {"group_index", "-1"}, {"im_pressed.file_name", "textures/GUI/probe_pressed"}})
+        ASSERT_EQ(flat->SetPropertyValue(path, XStr(value)), 0) << path;
+    EXPECT_EQ(flat->event_code, 55);
+    EXPECT_EQ(flat->group_index, CFlatButton::OwnGroup);
+    EXPECT_TRUE(flat->im_pressed->Loaded());
+}
+
+TEST_F(Buttons, AHeldButtonLooksSunkenUntilItIsReleased)
+{
+    auto* button = Make<CButton>();
+    const auto edges = [&] {
+        Draw(*button);
+        const std::vector<host::TSprite> fills = Sprites("white_blend");
+        EXPECT_GE(fills.size(), 4u);
+        return std::pair(fills.at(0).color, fills.at(2).color); // The outer ring's top and bottom.
+    };
+    const auto [top, bottom] = edges();
+    EXPECT_NE(top, bottom);
+
+    Press(*button);
+    EXPECT_EQ(button->border_draw_flags, 0x18181C69u | 0x300u);
+    EXPECT_EQ(edges(), std::pair(bottom, top));
+    Release(*button);
+    EXPECT_EQ(button->border_draw_flags, 0x18181C69u);
+    EXPECT_EQ(edges(), std::pair(top, bottom));
+
+    button->abilities.Clear(EControlAbility::CanClick);
+    Press(*button);
+    EXPECT_EQ(button->border_draw_flags, 0x18181C69u);
+    Release(*button);
+    EXPECT_EQ(button->border_draw_flags, 0x18181C69u);
+}
+
+TEST_F(Buttons, AClickReachesItsHandlerOnceUnlessTheButtonHasLeftTheLiveObjects)
+{
+    auto* button = Make<CButton>();
+    button->Bind<&CListener::OnEvent>(EV_THIS_CONTROL_MOUSE_CLICK, &listener);
+    Press(*button);
+    EXPECT_EQ(listener.calls, 0);
+    Release(*button);
+    EXPECT_EQ(listener.calls, 1);
+
+    CObjWithProps* const object = button;
+    g_pObjectsList->UnRegisterObject(object);
+    CMouseEvent click;
+    click.event_code = EV_THIS_CONTROL_MOUSE_CLICK;
+    click.sender = click.target = button;
+    EXPECT_EQ(button->FastProcessEvent(&click, EV_THIS_CONTROL_MOUSE_CLICK, EProcessEvent::InterruptIfHandled), 0);
+    EXPECT_EQ(listener.calls, 1);
+    g_pObjectsList->RegisterObject(object, button->GetClassInfoA());
+}
+
+TEST_F(Buttons, AHandlerMayDestroyTheButtonItIsBoundOn)
+{
+    listener.destroys = true;
+    for (const TEventCode code : {EV_THIS_CONTROL_MOUSE_DOWN, EV_THIS_CONTROL_MOUSE_UP, EV_THIS_CONTROL_MOUSE_CLICK})
+    {
+        SCOPED_TRACE(code);
+        auto* button = Make<CButton>();
+        button->Bind<&CListener::OnEvent>(code, &listener);
+        const TControlWatch watch(button);
+        Press(*button);
+        if (!watch.Lost())
+            Release(*button);
+        EXPECT_TRUE(watch.Lost());
+    }
+
+    auto* panel = Make<CBaseControl>();
+    auto* doomed = Make<CFlatButton>(panel);
+    auto* sibling = Make<CFlatButton>(panel);
+    doomed->group_index = sibling->group_index = 5;
+    sibling->state_flags.Set(EControlState::Selected);
+    doomed->Bind<&CListener::OnEvent>(EV_THIS_CONTROL_MOUSE_DOWN, &listener);
+    Press(*doomed);
+    EXPECT_EQ(panel->GetChilds()->Count(), 1);
+    EXPECT_EQ(panel->GetChilds()->GetItem(0), sibling);
+    EXPECT_TRUE(sibling->state_flags.Has(EControlState::Selected)) << "the press went no further";
+}
+
+TEST_F(Buttons, APictureIsScaledToTheClientAreaWhenItsAlignmentAsks)
+{
+    constexpr TStdAlignFlags Larger = EStdAlign::ScaleIfLarger;
+    constexpr TStdAlignFlags Smaller = EStdAlign::ScaleIfSmaller;
+    struct TCase
+    {
+        TPoint2D picture;
+        TStdAlignFlags flags;
+        TRect2D drawn;
+        host::TTextureRect part;
+    };
+    // The client area is 32 by 32 inside a border of 2, from (102, 52) on the screen.
+    for (const TCase& row : {
+             TCase{{64, 32}, Larger, {102, 60, 134, 76}, {}},
+             TCase{{64, 32}, {}, {102, 52, 134, 84}, {0.25f, 0, 0.75f, 1}},
+             TCase{{64, 32}, Smaller, {102, 52, 134, 84}, {0.25f, 0, 0.75f, 1}},
+             TCase{{16, 8}, Smaller, {102, 60, 134, 76}, {}},
+             TCase{{16, 8}, Larger, {110, 64, 126, 72}, {}},
+         })
+    {
+        SCOPED_TRACE(Va("%d x %d, flags %d", row.picture.x, row.picture.y, row.flags.ToBits()));
+        CImageButton* button =
+            MakePictured({36, 36}, row.picture, {.horz = TAlign::Center, .vert = TAlign::Center, .flags = row.flags});
+        Draw(*button);
+        const std::vector<host::TSprite> pictures = Sprites("probe_default");
+        ASSERT_EQ(pictures.size(), 1u);
+        EXPECT_EQ(PlaceOf(pictures[0]), row.drawn);
+        EXPECT_EQ(pictures[0].rect, row.part);
+        g_pGUIManager->DestroyControl(button);
+    }
+}
+
+TEST_F(Buttons, APictureAtTheLeftEdgeMovesTheCaptionAndOneInTheMiddleDoesNot)
+{
+    // The client area runs from 2 to 98 inside the border; a picture 20 wide at the left leaves 22 to 98.
+    const int width = Wrapper().GetTextSize(nullptr, "OK").x;
+    struct TCase
+    {
+        TAlign picture;
+        bool loaded;
+        TRect2D placed;
+        int captionLeft;
+    };
+    for (const TCase& row : {TCase{TAlign::Left, true, {102, 50 + 5, 122, 50 + 21}, 100 + 22 + (76 - width) / 2},
+                             TCase{TAlign::Center, true, {140, 55, 160, 71}, 100 + 2 + (96 - width) / 2},
+                             TCase{TAlign::Right, true, {178, 55, 198, 71}, 100 + 2 + (76 - width) / 2},
+                             TCase{TAlign::Left, false, {}, 100 + 2 + (96 - width) / 2}})
+    {
+        SCOPED_TRACE(Va("align %d, loaded %d", static_cast<int>(row.picture), row.loaded));
+        CImageButton* button = MakePictured({100, 26}, {20, 16}, {.horz = row.picture, .vert = TAlign::Center});
+        if (!row.loaded)
+            button->im_default->LoadFromFile("");
+        Draw(*button);
+        const std::vector<host::TSprite> pictures = Sprites("probe_default");
+        ASSERT_EQ(pictures.size(), row.loaded ? 1u : 0u);
+        if (row.loaded)
+            EXPECT_EQ(PlaceOf(pictures[0]), row.placed);
+        ASSERT_FALSE(Glyphs().empty());
+        EXPECT_EQ(GlyphCorner(Glyphs()[0]).x, row.captionLeft);
+        g_pGUIManager->DestroyControl(button);
+    }
+}
+
+TEST_F(Buttons, WhileHeldThePictureAndTheCaptionMoveTwoPixelsOn)
+{
+    CImageButton* button = MakePictured({100, 26}, {20, 16}, {.horz = TAlign::Center, .vert = TAlign::Center});
+    const auto drawn = [&](std::string_view picture) {
+        Draw(*button);
+        const std::vector<host::TSprite> pictures = Sprites(picture);
+        EXPECT_EQ(pictures.size(), 1u) << picture;
+        return std::pair(pictures.empty() ? TPoint2D() : PlaceOf(pictures[0]).TopLeft(), GlyphCorner(Glyphs().at(0)));
+    };
+    const auto [picture, caption] = drawn("probe_default");
+
+    Press(*button);
+    EXPECT_EQ(drawn("probe_default"), std::pair(picture + 2, caption + 2)) << "the pressed picture is not loaded";
+    button->im_pressed->LoadFromFile("textures/GUI/probe_pressed");
+    button->im_pressed->size = button->im_default->size;
+    button->im_pressed->align = button->im_default->align;
+    EXPECT_EQ(drawn("probe_pressed"), std::pair(picture + 2, caption + 2));
+    EXPECT_TRUE(Sprites("probe_default").empty());
+
+    button->abilities.Clear(EControlAbility::CanClick);
+    EXPECT_EQ(drawn("probe_pressed"), std::pair(picture, caption)) << "what cannot be clicked does not move";
+    Release(*button);
+    EXPECT_EQ(drawn("probe_default"), std::pair(picture, caption));
+}
+
+TEST_F(Buttons, ImagesAreMadeAnewWithTheirSettings)
+{
+    auto* button = Make<CImageButton>();
+    button->im_default->LoadFromFile("textures/GUI/probe_default");
+    button->im_default->color = 0x80FF0000;
+    const CImage* before = button->im_default.get();
+    button->im_pressed.reset();
+
+    CBaseEvent event;
+    event.event_code = EV_RECREATE_IMAGES;
+    event.sender = event.target = button;
+    EXPECT_EQ(g_pEventsList->SendEvent(event), 0);
+    EXPECT_NE(button->im_default.get(), before);
+    EXPECT_TRUE(button->im_default->Loaded());
+    EXPECT_EQ(button->im_default->color, 0x80FF0000u);
+    ASSERT_NE(button->im_pressed, nullptr);
+    EXPECT_FALSE(button->im_pressed->Loaded());
+}
+
+TEST_F(Buttons, PressingAFlatButtonSelectsItAloneInItsGroup)
+{
+    auto* panel = Make<CBaseControl>();
+    const auto member = [&](int group, bool selected) {
+        auto* flat = Make<CFlatButton>(panel);
+        flat->group_index = group;
+        flat->state_flags.Set(EControlState::Selected, selected);
+        return flat;
+    };
+    CFlatButton* pressed = member(5, false);
+    CFlatButton* second = member(5, true);
+    CFlatButton* third = member(5, true);
+    CFlatButton* other = member(6, true);
+    CFlatButton* hidden = member(5, true);
+    hidden->state_flags.Set(EControlState::Hidden);
+
+    Press(*pressed);
+    Release(*pressed);
+    const auto selected = [](const CFlatButton* flat) { return flat->state_flags.Has(EControlState::Selected); };
+    EXPECT_TRUE(selected(pressed));
+    EXPECT_FALSE(selected(second));
+    EXPECT_FALSE(selected(third));
+    EXPECT_TRUE(selected(other));
+    EXPECT_TRUE(selected(hidden));
+
+    Draw(*pressed);
+    EXPECT_EQ(Sprites("white_blend").size(), 1u) << "the selection is shown inverted";
+}
+
+TEST_F(Buttons, AFlatButtonOutsideAGroupSelectsOnlyItselfOrNothing)
+{
+    struct TCase
+    {
+        int group;
+        bool toggles;
+        std::vector<bool> afterEachPress;
+    };
+    for (const TCase& row : {TCase{CFlatButton::OwnGroup, false, {true, true}},
+                             TCase{CFlatButton::NoGroup, false, {false, false}}, TCase{5, true, {true, false, true}}})
+    {
+        SCOPED_TRACE(row.group);
+        auto* panel = Make<CBaseControl>();
+        auto* flat = Make<CFlatButton>(panel);
+        auto* sibling = Make<CFlatButton>(panel);
+        flat->group_index = sibling->group_index = row.group;
+        flat->abilities.Set(EControlAbility::UpNextClick, row.toggles);
+        sibling->state_flags.Set(EControlState::Selected);
+        for (const bool expected : row.afterEachPress)
+        {
+            Press(*flat);
+            Release(*flat);
+            EXPECT_EQ(flat->state_flags.Has(EControlState::Selected), expected);
+            EXPECT_TRUE(sibling->state_flags.Has(EControlState::Selected));
+        }
+    }
+}
+
+TEST_F(Buttons, AFlatButtonShowsItsBorderOnlyUnderTheMouse)
+{
+    auto* flat = Make<CFlatButton>();
+    Draw(*flat);
+    EXPECT_TRUE(Sprites("white_blend").empty());
+
+    Hover(*flat, true);
+    EXPECT_TRUE(flat->state_flags.Has(EControlState::MouseEntered));
+    Draw(*flat);
+    EXPECT_EQ(Sprites("white_blend").size(), 8u) << "two rings of four edges";
+
+    Hover(*flat, false);
+    EXPECT_FALSE(flat->state_flags.Has(EControlState::MouseEntered));
+    Draw(*flat);
+    EXPECT_TRUE(Sprites("white_blend").empty());
+}
+
+} // namespace
