@@ -30,7 +30,7 @@ bool HasLeftTheLiveObjects(const CObjWithProps& object)
 void CButton::Register()
 {
     RegisterClass<CButton>(Palette::Standart, ClassFlag::Control)
-        .Property<&Self::event_code>("event_code", "TEventCode");
+        .Property<&Self::event_code>("event_code");
 }
 
 CButton::CButton()
@@ -45,27 +45,27 @@ CButton::CButton()
     border_draw_flags = RaisedBorder;
 }
 
-int CButton::ThisControlMouseClick(CMouseEvent* event)
+THandlerResult CButton::ThisControlMouseClick(CMouseEvent* event)
 {
     if (!HasLeftTheLiveObjects(*this))
         CBaseControl::ThisControlMouseClick(event);
-    return EventHandled;
+    return THandlerResult::Handled;
 }
 
-int CButton::ThisControlMouseDown(CMouseEvent* event)
+THandlerResult CButton::ThisControlMouseDown(CMouseEvent* event)
 {
     const TControlWatch self(this);
     CBaseControl::ThisControlMouseDown(event);
     if (!self.Lost())
         ShowSunken(*this, true);
-    return EventHandled;
+    return THandlerResult::Handled;
 }
 
-int CButton::ThisControlMouseUp(CMouseEvent* event)
+THandlerResult CButton::ThisControlMouseUp(CMouseEvent* event)
 {
     const TControlWatch self(this);
     CBaseControl::ThisControlMouseUp(event);
     if (!self.Lost())
         ShowSunken(*this, false);
-    return EventHandled;
+    return THandlerResult::Handled;
 }

@@ -10,9 +10,9 @@ class CButton : public CBaseControl
     CButton();
 
     /// A click that comes after the button has left the live objects is dropped.
-    int ThisControlMouseClick(CMouseEvent* event) override;
-    int ThisControlMouseDown(CMouseEvent* event) override;
-    int ThisControlMouseUp(CMouseEvent* event) override;
+    THandlerResult ThisControlMouseClick(CMouseEvent* event) override;
+    THandlerResult ThisControlMouseDown(CMouseEvent* event) override;
+    THandlerResult ThisControlMouseUp(CMouseEvent* event) override;
 
     /// What the button stands for, for its owner to read; the button itself sends nothing.
     TEventCode event_code = EV_NONE;

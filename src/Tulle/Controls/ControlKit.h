@@ -14,15 +14,12 @@
 class CImage;
 class CRendererWrapper;
 
-/// What a control's own handling of an event gives when it took the event.
-constexpr int EventHandled = 0;
-
 /// Calls the handler bound on the object for the code, with the arguments it takes: an object, an event, a number.
 /// "Not handled" when none is bound or its receiver is gone. The handler may destroy the object.
 template <class... Args>
-int Raise(CObjWithProps& object, TEventCode code, Args... args)
+THandlerResult Raise(CObjWithProps& object, TEventCode code, Args... args)
 {
-    return object.CallHandler(code, args...).value_or(EventNotHandled);
+    return object.CallHandler(code, args...).value_or(THandlerResult::NotHandled);
 }
 
 /// Forgets a control that the manager made of another class than the one asked for, with a run error.

@@ -6,7 +6,7 @@
 void CFlatButton::Register()
 {
     RegisterClass<CFlatButton>(Palette::Additional, ClassFlag::Control)
-        .Property<&Self::group_index>("group_index", "int");
+        .Property<&Self::group_index>("group_index");
 }
 
 CFlatButton::CFlatButton()
@@ -17,10 +17,10 @@ CFlatButton::CFlatButton()
 }
 
 /// A button that toggles on every press keeps to itself, whatever its group.
-int CFlatButton::ThisControlMouseDown(CMouseEvent* event)
+THandlerResult CFlatButton::ThisControlMouseDown(CMouseEvent* event)
 {
     const TControlWatch self(this);
-    const int result = CImageButton::ThisControlMouseDown(event);
+    const THandlerResult result = CImageButton::ThisControlMouseDown(event);
     if (self.Lost())
         return result;
 
@@ -31,18 +31,18 @@ int CFlatButton::ThisControlMouseDown(CMouseEvent* event)
     return result;
 }
 
-int CFlatButton::ThisControlMouseEnter(CBaseEvent* event)
+THandlerResult CFlatButton::ThisControlMouseEnter(CBaseEvent* event)
 {
     CImageButton::ThisControlMouseEnter(event);
     draw_flags.Set(EControlDraw::Border);
-    return EventHandled;
+    return THandlerResult::Handled;
 }
 
-int CFlatButton::ThisControlMouseLeave(CBaseEvent* event)
+THandlerResult CFlatButton::ThisControlMouseLeave(CBaseEvent* event)
 {
     CImageButton::ThisControlMouseLeave(event);
     draw_flags.Clear(EControlDraw::Border);
-    return EventHandled;
+    return THandlerResult::Handled;
 }
 
 void CFlatButton::DoSelect()

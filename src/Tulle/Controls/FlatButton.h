@@ -13,9 +13,9 @@ class CFlatButton : public CImageButton
 
     CFlatButton();
 
-    int ThisControlMouseDown(CMouseEvent* event) override;
-    int ThisControlMouseEnter(CBaseEvent* event) override;
-    int ThisControlMouseLeave(CBaseEvent* event) override;
+    THandlerResult ThisControlMouseDown(CMouseEvent* event) override;
+    THandlerResult ThisControlMouseEnter(CBaseEvent* event) override;
+    THandlerResult ThisControlMouseLeave(CBaseEvent* event) override;
 
     /// Selects the button, and clears the selection of the others of its group that are shown; the control palette
     /// selects its mode buttons so. Nothing is told of the change.

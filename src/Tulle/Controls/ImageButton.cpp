@@ -100,8 +100,8 @@ TRect2D PlaceImage(const CImage& image, TRect2D& client)
 void CImageButton::Register()
 {
     RegisterClass<CImageButton>(Palette::Additional, ClassFlag::Control)
-        .Property<&Self::im_default>("im_default", "CImage*")
-        .Property<&Self::im_pressed>("im_pressed", "CImage*");
+        .Property<&Self::im_default>("im_default")
+        .Property<&Self::im_pressed>("im_pressed");
 }
 
 int CImageButton::InitInstance()
@@ -112,11 +112,11 @@ int CImageButton::InitInstance()
     return 0;
 }
 
-int CImageButton::ThisControlReCreateImages(CBaseEvent* event)
+THandlerResult CImageButton::ThisControlReCreateImages(CBaseEvent* event)
 {
     CButton::ThisControlReCreateImages(event);
     ReCreateImages(im_default, im_pressed);
-    return EventHandled;
+    return THandlerResult::Handled;
 }
 
 void CImageButton::DrawWindowContext(TPoint2D, TRect2D clip, CRendererWrapper* wrapper)

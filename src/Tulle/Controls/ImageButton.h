@@ -12,7 +12,7 @@ class CImageButton : public CButton
     REFLECTED_CLASS(CImageButton, CButton);
 
     int InitInstance() override;
-    int ThisControlReCreateImages(CBaseEvent* event) override;
+    THandlerResult ThisControlReCreateImages(CBaseEvent* event) override;
     void DrawWindowContext(TPoint2D origin, TRect2D clip, CRendererWrapper* wrapper) override;
 
     std::unique_ptr<CImage> im_default;

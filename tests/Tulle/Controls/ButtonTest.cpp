@@ -17,12 +17,12 @@ namespace
 class CListener : public CObjWithProps
 {
 public:
-    int OnEvent(CMouseEvent* event)
+    THandlerResult OnEvent(CMouseEvent* event)
     {
         ++calls;
         if (destroys)
             g_pGUIManager->DestroyControl(Cast<CBaseControl>(event->target));
-        return 0;
+        return THandlerResult::Handled;
     }
 
     int calls = 0;
@@ -83,7 +83,7 @@ protected:
 
     // What the desk top does with the left button over a control that takes the mouse at once.
 
-    static int Send(CBaseControl& control, TEventCode code)
+    static THandlerResult Send(CBaseControl& control, TEventCode code)
     {
         CMouseEvent event;
         event.event_code = code;
@@ -229,7 +229,7 @@ TEST_F(Buttons, AHeldButtonLooksSunkenUntilItIsReleased)
 TEST_F(Buttons, AClickReachesItsHandlerOnceUnlessTheButtonHasLeftTheLiveObjects)
 {
     auto* button = Make<CButton>();
-    button->Bind<&CListener::OnEvent>(EV_THIS_CONTROL_MOUSE_CLICK, &listener);
+    button->Bind<EV_THIS_CONTROL_MOUSE_CLICK, &CListener::OnEvent>(&listener);
     Press(*button);
     EXPECT_EQ(listener.calls, 0);
     Release(*button);
@@ -240,7 +240,7 @@ TEST_F(Buttons, AClickReachesItsHandlerOnceUnlessTheButtonHasLeftTheLiveObjects)
     CMouseEvent click;
     click.event_code = EV_THIS_CONTROL_MOUSE_CLICK;
     click.sender = click.target = button;
-    EXPECT_EQ(button->FastProcessEvent(&click, EV_THIS_CONTROL_MOUSE_CLICK, EProcessEvent::InterruptIfHandled), 0);
+    EXPECT_EQ(button->FastProcessEvent(&click, EV_THIS_CONTROL_MOUSE_CLICK, EProcessEvent::InterruptIfHandled), THandlerResult::Handled);
     EXPECT_EQ(listener.calls, 1);
     g_pObjectsList->RegisterObject(object, button->GetClassInfoA());
 }
@@ -252,7 +252,7 @@ TEST_F(Buttons, AHandlerMayDestroyTheButtonItIsBoundOn)
     {
         SCOPED_TRACE(code);
         auto* button = Make<CButton>();
-        button->Bind<&CListener::OnEvent>(code, &listener);
+        button->m_ExternalHandlers.RegisterHandler(code, &listener, HandlerThunk<&CListener::OnEvent>, nullptr);
         const TControlWatch watch(button);
         Press(*button);
         if (!watch.Lost())
@@ -265,7 +265,7 @@ TEST_F(Buttons, AHandlerMayDestroyTheButtonItIsBoundOn)
     auto* sibling = Make<CFlatButton>(panel);
     doomed->group_index = sibling->group_index = 5;
     sibling->state_flags.Set(EControlState::Selected);
-    doomed->Bind<&CListener::OnEvent>(EV_THIS_CONTROL_MOUSE_DOWN, &listener);
+    doomed->Bind<EV_THIS_CONTROL_MOUSE_DOWN, &CListener::OnEvent>(&listener);
     Press(*doomed);
     EXPECT_EQ(panel->GetChilds()->Count(), 1);
     EXPECT_EQ(panel->GetChilds()->GetItem(0), sibling);
@@ -371,7 +371,7 @@ TEST_F(Buttons, ImagesAreMadeAnewWithTheirSettings)
     CBaseEvent event;
     event.event_code = EV_RECREATE_IMAGES;
     event.sender = event.target = button;
-    EXPECT_EQ(g_pEventsList->SendEvent(event), 0);
+    EXPECT_EQ(g_pEventsList->SendEvent(event), THandlerResult::Handled);
     EXPECT_NE(button->im_default.get(), before);
     EXPECT_TRUE(button->im_default->Loaded());
     EXPECT_EQ(button->im_default->color, 0x80FF0000u);

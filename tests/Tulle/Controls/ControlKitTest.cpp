@@ -11,12 +11,12 @@ namespace
 class CAnswerer : public CObjWithProps
 {
 public:
-    int OnControl(CBaseControl* control)
+    THandlerResult OnControl(CBaseControl* control)
     {
         told.push_back(control);
         if (doomed)
             g_pGUIManager->DestroyControl(std::exchange(doomed, nullptr));
-        return 7;
+        return THandlerResult(7);
     }
 
     std::vector<CBaseControl*> told;
@@ -28,15 +28,15 @@ using ControlKit = ControlTest;
 TEST_F(ControlKit, RaisingGivesTheBoundHandlersAnswerOrNotHandled)
 {
     CBaseControl* control = Make();
-    EXPECT_EQ(Raise(*control, EV_VALUE_CHANGED, control), EventNotHandled);
+    EXPECT_EQ(Raise(*control, EV_VALUE_CHANGED, control), THandlerResult::NotHandled);
 
     auto answerer = std::make_unique<CAnswerer>();
-    control->Bind<&CAnswerer::OnControl>(EV_VALUE_CHANGED, answerer.get());
-    EXPECT_EQ(Raise(*control, EV_VALUE_CHANGED, control), 7);
+    control->Bind<EV_VALUE_CHANGED, &CAnswerer::OnControl>(answerer.get());
+    EXPECT_EQ(Raise(*control, EV_VALUE_CHANGED, control), THandlerResult(7));
     EXPECT_EQ(answerer->told, std::vector<CBaseControl*>{control});
 
     answerer.reset();
-    EXPECT_EQ(Raise(*control, EV_VALUE_CHANGED, control), EventNotHandled);
+    EXPECT_EQ(Raise(*control, EV_VALUE_CHANGED, control), THandlerResult::NotHandled);
 }
 
 TEST_F(ControlKit, AChildOfAClassIsMadeByNameOrNotAtAll)
