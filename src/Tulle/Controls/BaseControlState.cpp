@@ -210,8 +210,8 @@ int CControlStateReader::ReadBlockHeader(TObjectReadHelper& record)
 
 CBaseControl* CControlStateReader::FindControl(int objectIndex) const
 {
-    const auto found = std::ranges::find(m_Objects, objectIndex,
-                                         [](const TRead& read) { return read.m_pRecord->m_nObjectIndex; });
+    const auto found =
+        std::ranges::find(m_Objects, objectIndex, [](const TRead& read) { return read.m_pRecord->m_nObjectIndex; });
     return found == m_Objects.end() ? nullptr : found->m_Control.Get();
 }
 

@@ -42,7 +42,8 @@ protected:
         for (const CBaseControl* control : list)
         {
             const CBaseControl* parent = control->parent;
-            tree.push_back(Va("%s in %s", control->GetObjectIDs().c_str(), parent ? parent->GetObjectIDs().c_str() : "-"));
+            tree.push_back(
+                Va("%s in %s", control->GetObjectIDs().c_str(), parent ? parent->GetObjectIDs().c_str() : "-"));
         }
         return tree;
     }
@@ -75,8 +76,9 @@ TEST_F(State, AFormScriptWithAlignedChildrenLoadsAndIsWrittenAsItWasRead)
     CBaseControl* form = Make();
     ASSERT_EQ(form->ReadControlState(Script), 0);
 
-    EXPECT_EQ(Tree(*form), (std::vector<std::string>{"AlignedForm in -", "Toolbar in AlignedForm", "Sidebar in AlignedForm",
-                                                     "Client in AlignedForm", "Centre in Client", "Label in Centre"}));
+    EXPECT_EQ(Tree(*form),
+              (std::vector<std::string>{"AlignedForm in -", "Toolbar in AlignedForm", "Sidebar in AlignedForm",
+                                        "Client in AlignedForm", "Centre in Client", "Label in Centre"}));
     EXPECT_EQ(form->size, TPoint2D(400, 300));
     EXPECT_EQ(form->caption.text, "Aligned form");
     const CBaseControl& toolbar = *Child(*form, 0);
@@ -176,12 +178,14 @@ TEST_F(State, TheBrokenScriptLoadsWhatFollowsEachFaultAndTellsWhere)
 TEST_F(State, ALinkThatCannotBeReadEndsItsBlockAsAScriptError)
 {
     CBaseControl* form = Make();
-    ASSERT_EQ(Read(*form, "Object F Parent B\r\n"
-                          "construct_object \"CBaseControl\" object_ptr 0x10 object_index 0 { ids \"Form\" }\r\n"
-                          "construct_object \"CBaseControl\" object_ptr 0x20 object_index 1 { tag 1 parent_index left }\r\n"
-                          "construct_object \"CBaseControl\" object_ptr 0x30 object_index 2 { tag 3 parent_index 1 }\r\n"),
+    ASSERT_EQ(Read(*form,
+                   "Object F Parent B\r\n"
+                   "construct_object \"CBaseControl\" object_ptr 0x10 object_index 0 { ids \"Form\" }\r\n"
+                   "construct_object \"CBaseControl\" object_ptr 0x20 object_index 1 { tag 1 parent_index left }\r\n"
+                   "construct_object \"CBaseControl\" object_ptr 0x30 object_index 2 { tag 3 parent_index 1 }\r\n"),
               0);
-    EXPECT_EQ(TakeProblems("Script Error\ninteger expected, but 'left' found\n\"state/test.cff\", line 3, column 85"), 1);
+    EXPECT_EQ(TakeProblems("Script Error\ninteger expected, but 'left' found\n\"state/test.cff\", line 3, column 85"),
+              1);
     ASSERT_EQ(form->GetChilds()->Count(), 1);
     const CBaseControl& cut = *Child(*form, 0);
     EXPECT_EQ(cut.tag, 1) << "what came before the bad line stays, and the block goes under the form";
