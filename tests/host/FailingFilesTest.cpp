@@ -1,51 +1,15 @@
 // The whole game with files that are not there, and with files that cannot be written.
 
-#include "host/services/ClientLink.h"
-#include "host/world/Session.h"
 #include "shared/engine/EntityManager.h"
 #include "shared/system/Format.h"
+#include "tests/host/RunningGame.h"
 #include "tests/support/DrawnText.h"
-#include "tests/support/EngineTest.h"
-
-extern "C" TGetClientAPI GetArdexClientAPI;
 
 using namespace host;
 namespace fs = std::filesystem;
 
 namespace
 {
-
-/// Engine, module and server, as the program puts them together.
-struct TRunningGame
-{
-    explicit TRunningGame(const TEngineSettings& settings) : engine(settings)
-    {
-        engine.commands.Run("exec default.cfg");
-        client.emplace(engine, GetArdexClientAPI);
-        session.emplace(engine, *client, 1);
-    }
-
-    /// Runs a few frames after each of the commands.
-    void Play(std::initializer_list<std::string> commands)
-    {
-        for (const std::string& command : commands)
-        {
-            engine.commands.Run(command);
-            Run(3);
-        }
-    }
-
-    /// Of 100 milliseconds each.
-    void Run(int frames)
-    {
-        for (; frames > 0; --frames)
-            session->RunFrame(100);
-    }
-
-    CEngine engine;
-    std::optional<CClientLink> client;
-    std::optional<CSession> session;
-};
 
 struct TLoss
 {
