@@ -360,8 +360,7 @@ TEST_F(Objects, ASetterIsGivenTheValueAndNothingWhenTheTextIsBad)
 
     CBaseInterpriter out;
     info.WritePropertys(&gauge, out);
-    EXPECT_EQ(out.GetText(),
-              "limit\t\t9\nslant\t\tback\nflags\t\t( keep_aspect, scale_if_larger )\nlit\t\t0\n");
+    EXPECT_EQ(out.GetText(), "limit\t\t9\nslant\t\tback\nflags\t\t( keep_aspect, scale_if_larger )\nlit\t\t0\n");
 }
 
 TEST_F(Objects, ATypeTextMustTellTheTruthAboutItsField)

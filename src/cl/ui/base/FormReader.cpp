@@ -99,8 +99,8 @@ void CForm::ReadScript(const char* path)
         // A file cut short would otherwise pass for a whole one, with only its last value amiss.
         if (!closed && script.IsEnd())
         {
-            return Logf(ELogLevel::Error, "CForm::ReadScript : UI form %s ends inside the entry '%s' of line %d",
-                        path, word.c_str(), line);
+            return Logf(ELogLevel::Error, "CForm::ReadScript : UI form %s ends inside the entry '%s' of line %d", path,
+                        word.c_str(), line);
         }
     }
 }
