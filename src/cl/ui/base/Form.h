@@ -214,8 +214,7 @@ private:
     void RunBlock(CCommandBlock& block);
     void RunTransitions();
 
-    // Each entry of a form file, after the word that selects it
-    // Each answers whether the entry has come to its "}".
+    // Each entry of a form file, after the word that selects it. Each answers whether the entry has come to its "}".
     bool AddFont(CScript& script);
     bool AddBlock(CScript& script);
     bool AddTransition(CScript& script);
