@@ -79,7 +79,7 @@ void CForm::ReadScript(const char* path)
         if (word == "form")
             continue;
 
-        // Lines are counted up to the word, not past it.
+        // The tokenizer stops at the blank after the word, so the line feeds passed are those before it.
         const int line = script.GetLineNumber() + 1;
         bool closed = true;
         if (word == "transition")
