@@ -14,7 +14,8 @@ namespace
 struct TLoss
 {
     const char* files;   ///< a pattern
-    const char* command; ///< one that needs the file; %s is its name without folder and extension
+    const char* command; ///< one that needs the file; %s is its name without folder and extension; null for the
+                         ///< samples that only the developer tools read
     const char* message; ///< null for the file's own path
 };
 
@@ -27,6 +28,7 @@ constexpr TLoss Losses[] = {
     {"areas/demo/map", "devmap demo", "level map file not found"},
     {"areas/arena/*", "devmap arena"},
     {"areas/demo/*", "devmap demo"},
+    {"scripts/gui/*.cff", nullptr},
     {"scripts/multiplayer.book", "changemode team; devmap arena"},
     {"scripts/tour.cfg", "exec scripts/tour.cfg"},
     {"scripts/*", "devmap arena; startcredits"},
@@ -40,6 +42,8 @@ void PlayWithout(const std::string& file, const TEngineSettings& settings)
     SCOPED_TRACE("without " + file);
     const auto loss = std::ranges::find_if(Losses, [&](const TLoss& l) { return MatchesPattern(file, l.files); });
     ASSERT_NE(loss, std::end(Losses)) << "Which command needs it?";
+    if (!loss->command)
+        return;
 
     const auto game = std::make_unique<TRunningGame>(settings);
     game->Play({"", Va(loss->command, fs::path(file).stem().string()), "togglemenu", "togglemenu; toggle_mapview"});
