@@ -89,7 +89,19 @@ THandlerResult CBaseControl::FastProcessEvent(CBaseEvent* event, TEventCode code
     return result;
 }
 
-int CBaseControl::PerfomBroadCast(THandlerThunk handler, CObjWithProps* receiver)
+int CBaseControl::PerfomBroadCast(TBroadCastThunk handler, CObjWithProps* receiver)
 {
-    return BroadcastToDescendants(*this, handler, receiver);
+    if (!handler || !receiver)
+        return 0;
+    const TWeakRef<CObjWithProps> listener = receiver;
+    int visited = 0;
+    TChildSnapshot(*this).FindLive([&](CBaseControl& child) {
+        ++visited;
+        const TControlWatch watch(&child);
+        handler(*listener, &child);
+        if (listener && !watch.Lost())
+            child.PerfomBroadCast(handler, listener);
+        return !listener;
+    });
+    return visited;
 }
