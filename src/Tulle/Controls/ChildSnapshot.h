@@ -9,16 +9,17 @@ class TChildSnapshot
 public:
     explicit TChildSnapshot(const CBaseControl& control);
 
-    /// Visits the children that still live, in list order, until `visit` returns true; then gives that child.
+    /// Visits the children that still live, in list order, until `visit` returns true. Whether one did: the child may
+    /// be gone by then.
     template <class Visit>
-    CBaseControl* FindLive(Visit visit) const
+    bool VisitLive(Visit visit) const
     {
         for (const TControlWatch& watch : m_Children)
         {
             if (CBaseControl* child = watch.Get(); child && visit(*child))
-                return child;
+                return true;
         }
-        return nullptr;
+        return false;
     }
 
 private:
