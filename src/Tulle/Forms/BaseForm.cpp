@@ -165,7 +165,7 @@ void RunCommand(CBaseForm& form, int command)
 template <class Part>
 void ForgetIfGone(TWeakRef<Part>& part, const CBaseEvent& event)
 {
-    if (Part* held = part.Get(); held && static_cast<CObjWithProps*>(held) == event.sender)
+    if (IsSender(&event, part.Get()))
         part = nullptr;
 }
 

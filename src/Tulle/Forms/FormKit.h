@@ -2,7 +2,7 @@
 
 // What the forms, dialogs and their caption parts say in the same words.
 
-#include "Tulle/Controls/BaseControl.h"
+#include "Tulle/Controls/ControlAreas.h"
 
 #include <initializer_list>
 
@@ -26,7 +26,7 @@ T* SenderOf(const CBaseEvent* event)
 /// Neither hidden nor minimized; false for null.
 inline bool IsShown(const CBaseControl* control)
 {
-    return control && !control->state_flags.Has({EControlState::Hidden, EControlState::Minimized});
+    return control && !control->state_flags.Has(NotShown);
 }
 
 /// Hides or shows each control given; null ones are passed over.

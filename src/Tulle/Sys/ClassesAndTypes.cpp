@@ -8,6 +8,14 @@
 #include "Tulle/Controls/PopUpMenu.h"
 #include "Tulle/Controls/PopUpWindow.h"
 #include "Tulle/Forms/Menu.h"
+#include "Tulle/Forms/SystemButton.h"
+#include "Tulle/Forms/SystemMenuButton.h"
+#include "Tulle/Forms/SystemMenu.h"
+#include "Tulle/Forms/BaseForm.h"
+#include "Tulle/Forms/MainForm.h"
+#include "Tulle/Forms/EditorForm.h"
+#include "Tulle/Dialogs/BaseDialog.h"
+#include "Tulle/Dialogs/MessageBox.h"
 #include "Tulle/PropSystem/ObjWithProps.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/RendererWrapper/Font.h"
@@ -64,7 +72,7 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CBaseControl", &CBaseControl::Register},
     {"CButton", &CButton::Register},
     {"CImageButton", &CImageButton::Register},
-    {"CSystemButton"},
+    {"CSystemButton", &CSystemButton::Register},
     {"CLabel"},
     {"CScrollButton"},
     {"CScrollBar"},
@@ -91,11 +99,11 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CListItem"},
     {"CListBox"},
     {"CSplitter"},
-    {"CSystemMenuButton"},
-    {"CSystemMenu"},
-    {"CBaseForm"},
-    {"CMainForm"},
-    {"CEditorForm"},
+    {"CSystemMenuButton", &CSystemMenuButton::Register},
+    {"CSystemMenu", &CSystemMenu::Register},
+    {"CBaseForm", &CBaseForm::Register},
+    {"CMainForm", &CMainForm::Register},
+    {"CEditorForm", &CEditorForm::Register},
     {"CHintWindow"},
     {"CFlatButton", &CFlatButton::Register},
     {"CToolBarToolButton"},
@@ -120,8 +128,8 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CFileMaskComboBox"},
     {"CSelectDirFileItem"},
     {"CSelectDir"},
-    {"CBaseDialog"},
-    {"CMessageBox"},
+    {"CBaseDialog", &CBaseDialog::Register},
+    {"CMessageBox", &CMessageBox::Register},
     {"COpenFileDialog"},
     {"COpenImageDialog"},
     {"CGUIEditorOptionsForm"},
