@@ -42,8 +42,8 @@ TEST_F(CaptionButtons, TheRowRunsFromTheInnerRightEdgeOrFromTheLeft)
         TAlign align;
         std::vector<int> closeMaximizeMinimize;
     };
-    for (const TCase& row : {TCase{TAlign::Right, {278, 260, 242}}, TCase{TAlign::Left, {0, 18, 36}},
-                             TCase{TAlign::Center, {0, 0, 0}}})
+    for (const TCase& row :
+         {TCase{TAlign::Right, {278, 260, 242}}, TCase{TAlign::Left, {0, 18, 36}}, TCase{TAlign::Center, {0, 0, 0}}})
     {
         SCOPED_TRACE(static_cast<int>(row.align));
         CBaseForm* form = MakeForm();
@@ -132,7 +132,8 @@ TEST_F(CaptionButtons, TheSystemMenuOffersTheCommandsOfTheButtons)
     for (const CBaseControl* child : *menu.GetChilds())
     {
         if (const auto* item = Cast<CMenuItem>(child))
-            items.push_back({item->caption.text.c_str(), item->event_code, item->state_flags.Has(EControlState::Hidden)});
+            items.push_back(
+                {item->caption.text.c_str(), item->event_code, item->state_flags.Has(EControlState::Hidden)});
     }
     EXPECT_EQ(items, (std::vector<TItem>{{"Normalize", 0x38, false},
                                          {"Move", 0x3A, true},
@@ -142,9 +143,9 @@ TEST_F(CaptionButtons, TheSystemMenuOffersTheCommandsOfTheButtons)
                                          {"", -1, false},
                                          {"Close", 0x35, false}}));
     EXPECT_TRUE(menu.mi_separator->menu_item_flags.Has(EMenuItemFlag::Divader));
-    for (const auto& [id, item] : {std::pair(Close, menu.mi_close.Get()), std::pair(Minimize, menu.mi_minimize.Get()),
-                                   std::pair(Maximize, menu.mi_maximize.Get()),
-                                   std::pair(Normalize, menu.mi_normalize.Get())})
+    for (const auto& [id, item] :
+         {std::pair(Close, menu.mi_close.Get()), std::pair(Minimize, menu.mi_minimize.Get()),
+          std::pair(Maximize, menu.mi_maximize.Get()), std::pair(Normalize, menu.mi_normalize.Get())})
         EXPECT_EQ(Button(*form, id)->event_code, item->event_code);
 
     // The menu's own report answers a click on no item; once it belongs to a form, such a click is not handled.
