@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Tulle/Controls/ControlKit.h"
+#include "Tulle/DeskTop/DeskTop.h"
 #include "Tulle/EventSystem/EventsList.h"
 #include "Tulle/Forms/BaseForm.h"
 #include "Tulle/Forms/SystemButton.h"
@@ -18,20 +19,25 @@ inline TRect2D PlaceOf(const host::TSprite& sprite)
     return TRect2D::At({left, top}, {static_cast<int>(sprite.width), static_cast<int>(sprite.height)});
 }
 
-/// Counts the handlers' calls, and may destroy a control when one comes.
+/// Counts the handlers' calls, and destroys a control when one comes if it is told to.
 class CDoom : public CObjWithProps
 {
 public:
-    THandlerResult OnMouse(CMouseEvent*)
+    THandlerResult OnMouse(CMouseEvent*) { return Strike(THandlerResult::Handled); }
+    /// Leaves the key to the control's own handling.
+    THandlerResult OnKey(CKeyboardEvent*) { return Strike(THandlerResult::NotHandled); }
+
+    int calls = 0;
+    TWeakRef<CBaseControl> doomed;
+
+private:
+    THandlerResult Strike(THandlerResult answer)
     {
         ++calls;
         if (CBaseControl* victim = doomed.Get())
             g_pGUIManager->DestroyControl(victim);
-        return THandlerResult::Handled;
+        return answer;
     }
-
-    int calls = 0;
-    TWeakRef<CBaseControl> doomed;
 };
 
 /// The toolkit with forms made by name in a plain window that stands for the screen, 640 by 480, and clicks sent as the
@@ -127,4 +133,80 @@ protected:
 
 private:
     std::vector<TControlWatch> m_Made;
+};
+
+/// The toolkit with its desk top, 640 by 480, driven through its entries for the host's pointer and keys.
+class DeskTopFormTest : public ToolkitTest
+{
+protected:
+    static constexpr TRect2D Screen{0, 0, 640, 480};
+
+    void SetUp() override
+    {
+        ToolkitTest::SetUp();
+        g_GUIImports.DeskTopClassName = CDeskTop::ClassName;
+        ASSERT_EQ(g_pGUIManager->Init(), 0);
+        ASSERT_NE(g_pDeskTop, nullptr);
+        g_pDeskTop->size = Screen.Size();
+        g_dwDeskTopStateFlags.Clear(EDeskTopState::DesignMode);
+        Frame();
+    }
+
+    static CDeskTop& DeskTop() { return *g_pDeskTop; }
+
+    /// Made by name under the desk top, or under `parent`.
+    template <class T>
+    static T* Make(CBaseControl* parent = nullptr)
+    {
+        T* made = CreateChild<T>(parent ? parent : g_pDeskTop);
+        EXPECT_NE(made, nullptr) << T::ClassName;
+        return made;
+    }
+
+    /// A frame as the host runs it: the desk top's update, then its painting.
+    void Frame()
+    {
+        Step();
+        Wrapper().Reset();
+        DeskTop().UpdateFrame();
+        DeskTop().DrawToSurface({}, Screen, &Wrapper());
+    }
+
+    /// The left button goes down at the point and up again, a frame later.
+    void ClickAt(TPoint2D point)
+    {
+        DeskTop().HI_MouseMove(point, 0);
+        DeskTop().HI_MouseDown(point, 1);
+        Frame();
+        DeskTop().HI_MouseUp(point, 1);
+        Frame();
+    }
+
+    /// Down at `from`, a move to `to`, and up there.
+    void DragFromTo(TPoint2D from, TPoint2D to)
+    {
+        DeskTop().HI_MouseMove(from, 0);
+        DeskTop().HI_MouseDown(from, 1);
+        Frame();
+        DeskTop().HI_MouseMove(to, 1);
+        Frame();
+        DeskTop().HI_MouseUp(to, 1);
+        Frame();
+    }
+
+    void Press(uint32_t key)
+    {
+        DeskTop().HI_KeyPress(key, 0);
+        Frame();
+    }
+
+    /// The middle of the control on the screen.
+    static TPoint2D CentreOf(CBaseControl& control)
+    {
+        TPoint2D corner;
+        control.ClientToScreen(corner);
+        return corner + TPoint2D(control.size.x / 2, control.size.y / 2);
+    }
+
+    CDoom doom;
 };
