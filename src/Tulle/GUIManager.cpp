@@ -1,7 +1,9 @@
 #include "Tulle/GUIManager.h"
 
 #include "Tulle/Controls/BaseControl.h"
+#include "Tulle/Controls/ControlKit.h"
 #include "Tulle/Controls/ControlState.h"
+#include "Tulle/DeskTop/DeskTop.h"
 #include "Tulle/EventSystem/EventsList.h"
 #include "Tulle/GUIShared/ClipBoard.h"
 #include "Tulle/PropSystem/ClassInfo.h"
@@ -38,6 +40,18 @@ void MarkComponents(const CBaseControl& control)
     }
 }
 
+/// The desk top of the named class; a control of another class is refused.
+CDeskTop* MakeDeskTop(IBaseGUIManager& manager, const char* className)
+{
+    CBaseControl* made = manager.CreateControl(className, nullptr);
+    if (!made)
+        return nullptr;
+    if (auto* deskTop = made->GetClassInfoA()->CastTo<CDeskTop>(made->GetInstance()))
+        return deskTop;
+    RefuseChild(made, className, CDeskTop::ClassName);
+    return nullptr;
+}
+
 } // namespace
 
 void TControlDestroyer::operator()(CBaseControl* control) const
@@ -46,6 +60,12 @@ void TControlDestroyer::operator()(CBaseControl* control) const
         g_pGUIManager->DestroyControl(control);
     else
         delete control;
+}
+
+void TControlDestroyer::operator()(CDeskTop* deskTop) const
+{
+    CBaseControl* control = deskTop;
+    (*this)(control);
 }
 
 CBaseControl* CTulle_Manager::CreateControl(const char* className, CBaseControl* parent)
@@ -124,14 +144,15 @@ int CTulle_Manager::Init()
     if (g_pDeskTop)
         return -1;
 
-    m_pDeskTop = CreateControl(g_GUIImports.DeskTopClassName);
+    m_pDeskTop.reset(MakeDeskTop(*this, g_GUIImports.DeskTopClassName));
     g_GUIExports.pDeskTop = g_pDeskTop = m_pDeskTop.get();
     if (!g_pDeskTop)
     {
         ReportRunError(Str_WideCharToMBCS(u"Tulle system -> FATAL: не могу создать DeskTop"));
         return -1;
     }
-    g_pDeskTop->FastProcessEvent(nullptr, EV_THIS_CREATED, EProcessEvent::InterruptIfHandled);
+    CBaseControl& deskTop = *g_pDeskTop;
+    deskTop.FastProcessEvent(nullptr, EV_THIS_CREATED, EProcessEvent::InterruptIfHandled);
     return 0;
 }
 
@@ -156,8 +177,9 @@ void CTulle_Manager::Render()
 {
     if (g_GUIImports.bDisableGUI || !g_pDeskTop || !g_pRendererWrapper)
         return;
+    CBaseControl& deskTop = *g_pDeskTop;
     g_pRendererWrapper->Reset();
-    g_pDeskTop->DrawToSurface({0, 0}, TRect2D::At({0, 0}, g_pDeskTop->size), g_pRendererWrapper);
+    deskTop.DrawToSurface({0, 0}, TRect2D::At({0, 0}, deskTop.size), g_pRendererWrapper);
 }
 
 int CTulle_Manager::CreateControlsFromText(const char* text, TReadInfoStruct& read, CBaseControl* parent,

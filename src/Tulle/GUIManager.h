@@ -7,12 +7,14 @@
 
 class CBaseControl;
 class CBaseInterpriter;
+class CDeskTop;
 struct TReadInfoStruct;
 
 /// Destroys a control through the manager, as whatever owns one must.
 struct TControlDestroyer
 {
     void operator()(CBaseControl* control) const;
+    void operator()(CDeskTop* deskTop) const;
 };
 
 /// A control that belongs to no parent yet.
@@ -66,7 +68,7 @@ public:
     static XStr DumpObjectHierarhy(const CBaseControl* control);
 
 private:
-    TControlPtr m_pDeskTop;
+    std::unique_ptr<CDeskTop, TControlDestroyer> m_pDeskTop;
 };
 
 inline constinit std::unique_ptr<IBaseGUIManager> g_pGUIManager;

@@ -2,6 +2,7 @@
 
 #include "Tulle/Controls/BaseControl.h"
 
+#include "Tulle/DeskTop/DeskTop.h"
 #include "Tulle/GUIManager.h"
 #include "Tulle/RendererWrapper/RendererWrapper.h"
 #include "Tulle/Sys/Imports.h"
@@ -169,12 +170,13 @@ void CBaseControl::MouseEnterToControl(const TPoint2D& point, bool entered)
     state_flags.Clear(EControlState::MouseEntered);
     if (!m_pDeskTop)
         m_pDeskTop = GetDeskTop(true);
-    if (!m_pDeskTop)
+    CBaseControl* deskTop = m_pDeskTop;
+    if (!deskTop)
         return;
 
     TPoint2D onScreen = point;
     ClientToScreen(onScreen);
-    const CBaseControl* below = m_pDeskTop->FindWindowAt(onScreen, EFindWindow::Descend);
+    const CBaseControl* below = deskTop->FindWindowAt(onScreen, EFindWindow::Descend);
     if (pointer)
     {
         const TMousePointerID shape = below ? below->mouse_pointer : TMousePointerID::None;
@@ -183,7 +185,7 @@ void CBaseControl::MouseEnterToControl(const TPoint2D& point, bool entered)
     m_nSavedCursorID = TMousePointerID::None;
 }
 
-CBaseControl* CBaseControl::GetDeskTop(bool search) const
+CDeskTop* CBaseControl::GetDeskTop(bool search) const
 {
     if (m_pDeskTop || !search)
         return m_pDeskTop;
