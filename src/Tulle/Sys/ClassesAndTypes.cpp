@@ -2,8 +2,14 @@
 
 #include "Tulle/Controls/BaseControl.h"
 #include "Tulle/Controls/Button.h"
+#include "Tulle/Controls/CheckBox.h"
 #include "Tulle/Controls/FlatButton.h"
+#include "Tulle/Controls/HintWindow.h"
 #include "Tulle/Controls/ImageButton.h"
+#include "Tulle/Controls/Label.h"
+#include "Tulle/Controls/RadioButton.h"
+#include "Tulle/Controls/Splitter.h"
+#include "Tulle/Controls/StatusBar.h"
 #include "Tulle/PropSystem/ObjWithProps.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/RendererWrapper/Font.h"
@@ -61,11 +67,11 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CButton", &CButton::Register},
     {"CImageButton", &CImageButton::Register},
     {"CSystemButton"},
-    {"CLabel"},
+    {"CLabel", &CLabel::Register},
     {"CScrollButton"},
     {"CScrollBar"},
-    {"CCheckBox"},
-    {"CRadioButton"},
+    {"CCheckBox", &CCheckBox::Register},
+    {"CRadioButton", &CRadioButton::Register},
     {"CScrolledControl"},
     {"CPopUpWindow"},
     {"CMenuItem"},
@@ -78,7 +84,7 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CSpinEdit"},
     {"CComboBoxPopUpWindowItem"},
     {"CComboBox"},
-    {"CStatusBar"},
+    {"CStatusBar", &CStatusBar::Register},
     {"CHeaderItem"},
     {"CHeader"},
     {"CPageControlPage"},
@@ -86,13 +92,13 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CPageControl"},
     {"CListItem"},
     {"CListBox"},
-    {"CSplitter"},
+    {"CSplitter", &CSplitter::Register},
     {"CSystemMenuButton"},
     {"CSystemMenu"},
     {"CBaseForm"},
     {"CMainForm"},
     {"CEditorForm"},
-    {"CHintWindow"},
+    {"CHintWindow", &CHintWindow::Register},
     {"CFlatButton", &CFlatButton::Register},
     {"CToolBarToolButton"},
     {"CToolBar"},
