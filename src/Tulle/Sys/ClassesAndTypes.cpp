@@ -2,11 +2,17 @@
 
 #include "Tulle/Controls/BaseControl.h"
 #include "Tulle/Controls/Button.h"
+#include "Tulle/Controls/CheckBox.h"
 #include "Tulle/Controls/FlatButton.h"
+#include "Tulle/Controls/HintWindow.h"
 #include "Tulle/Controls/ImageButton.h"
+#include "Tulle/Controls/Label.h"
 #include "Tulle/Controls/MenuItem.h"
 #include "Tulle/Controls/PopUpMenu.h"
 #include "Tulle/Controls/PopUpWindow.h"
+#include "Tulle/Controls/RadioButton.h"
+#include "Tulle/Controls/Splitter.h"
+#include "Tulle/Controls/StatusBar.h"
 #include "Tulle/Forms/Menu.h"
 #include "Tulle/PropSystem/ObjWithProps.h"
 #include "Tulle/PropSystem/Reflection.h"
@@ -65,11 +71,11 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CButton", &CButton::Register},
     {"CImageButton", &CImageButton::Register},
     {"CSystemButton"},
-    {"CLabel"},
+    {"CLabel", &CLabel::Register},
     {"CScrollButton"},
     {"CScrollBar"},
-    {"CCheckBox"},
-    {"CRadioButton"},
+    {"CCheckBox", &CCheckBox::Register},
+    {"CRadioButton", &CRadioButton::Register},
     {"CScrolledControl"},
     {"CPopUpWindow", &CPopUpWindow::Register},
     {"CMenuItem", &CMenuItem::Register},
@@ -82,7 +88,7 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CSpinEdit"},
     {"CComboBoxPopUpWindowItem"},
     {"CComboBox"},
-    {"CStatusBar"},
+    {"CStatusBar", &CStatusBar::Register},
     {"CHeaderItem"},
     {"CHeader"},
     {"CPageControlPage"},
@@ -90,13 +96,13 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CPageControl"},
     {"CListItem"},
     {"CListBox"},
-    {"CSplitter"},
+    {"CSplitter", &CSplitter::Register},
     {"CSystemMenuButton"},
     {"CSystemMenu"},
     {"CBaseForm"},
     {"CMainForm"},
     {"CEditorForm"},
-    {"CHintWindow"},
+    {"CHintWindow", &CHintWindow::Register},
     {"CFlatButton", &CFlatButton::Register},
     {"CToolBarToolButton"},
     {"CToolBar"},
