@@ -13,7 +13,15 @@
 #include "Tulle/Controls/RadioButton.h"
 #include "Tulle/Controls/Splitter.h"
 #include "Tulle/Controls/StatusBar.h"
+#include "Tulle/Dialogs/BaseDialog.h"
+#include "Tulle/Dialogs/MessageBox.h"
+#include "Tulle/Forms/BaseForm.h"
+#include "Tulle/Forms/EditorForm.h"
+#include "Tulle/Forms/MainForm.h"
 #include "Tulle/Forms/Menu.h"
+#include "Tulle/Forms/SystemButton.h"
+#include "Tulle/Forms/SystemMenu.h"
+#include "Tulle/Forms/SystemMenuButton.h"
 #include "Tulle/PropSystem/ObjWithProps.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/RendererWrapper/Font.h"
@@ -70,7 +78,7 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CBaseControl", &CBaseControl::Register},
     {"CButton", &CButton::Register},
     {"CImageButton", &CImageButton::Register},
-    {"CSystemButton"},
+    {"CSystemButton", &CSystemButton::Register},
     {"CLabel", &CLabel::Register},
     {"CScrollButton"},
     {"CScrollBar"},
@@ -97,11 +105,11 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CListItem"},
     {"CListBox"},
     {"CSplitter", &CSplitter::Register},
-    {"CSystemMenuButton"},
-    {"CSystemMenu"},
-    {"CBaseForm"},
-    {"CMainForm"},
-    {"CEditorForm"},
+    {"CSystemMenuButton", &CSystemMenuButton::Register},
+    {"CSystemMenu", &CSystemMenu::Register},
+    {"CBaseForm", &CBaseForm::Register},
+    {"CMainForm", &CMainForm::Register},
+    {"CEditorForm", &CEditorForm::Register},
     {"CHintWindow", &CHintWindow::Register},
     {"CFlatButton", &CFlatButton::Register},
     {"CToolBarToolButton"},
@@ -126,8 +134,8 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CFileMaskComboBox"},
     {"CSelectDirFileItem"},
     {"CSelectDir"},
-    {"CBaseDialog"},
-    {"CMessageBox"},
+    {"CBaseDialog", &CBaseDialog::Register},
+    {"CMessageBox", &CMessageBox::Register},
     {"COpenFileDialog"},
     {"COpenImageDialog"},
     {"CGUIEditorOptionsForm"},
