@@ -142,7 +142,7 @@ void CDeskTop::CreateMainMenu()
 
 void CDeskTop::MainMenuMenuItemClick(CMouseEvent* event)
 {
-    auto* item = event ? Cast<CMenuItem>(static_cast<CObjWithProps*>(event->sender)) : nullptr;
+    CMenuItem* item = SenderItem(event);
     if (!item)
         return;
     switch (static_cast<ECode>(item->event_code))

@@ -13,6 +13,8 @@
 #include "Tulle/Controls/RadioButton.h"
 #include "Tulle/Controls/Splitter.h"
 #include "Tulle/Controls/StatusBar.h"
+#include "Tulle/DeskTop/DeskTop.h"
+#include "Tulle/DeskTop/FormInfoMenuItem.h"
 #include "Tulle/Dialogs/BaseDialog.h"
 #include "Tulle/Dialogs/MessageBox.h"
 #include "Tulle/Forms/BaseForm.h"
@@ -120,7 +122,7 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CGUIEditorSaveForm"},
     {"CGUIEditorMainForm"},
     {"CGameEditorMainForm"},
-    {"CDeskTop"},
+    {"CDeskTop", &CDeskTop::Register},
     {"CImage", &CImage::Register},
     {"CTulleFont", &CTulleFont::Register},
     {"CTreeNodeDrawObject"},
@@ -140,7 +142,7 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"COpenImageDialog"},
     {"CGUIEditorOptionsForm"},
     {"CHerrarhyTreeView"},
-    {"CFormInfoMenuItem"},
+    {"CFormInfoMenuItem", &CFormInfoMenuItem::Register},
     {"CUncknownVarEditorControl"},
     {"CEditEditorControl"},
     {"CIntVarEditorControl"},
