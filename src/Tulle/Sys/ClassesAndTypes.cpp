@@ -2,15 +2,23 @@
 
 #include "Tulle/Controls/BaseControl.h"
 #include "Tulle/Controls/Button.h"
+#include "Tulle/Controls/CheckBox.h"
 #include "Tulle/Controls/FlatButton.h"
+#include "Tulle/Controls/HintWindow.h"
 #include "Tulle/Controls/ImageButton.h"
+#include "Tulle/Controls/Label.h"
 #include "Tulle/Controls/MenuItem.h"
 #include "Tulle/Controls/Panel.h"
 #include "Tulle/Controls/PopUpMenu.h"
 #include "Tulle/Controls/PopUpWindow.h"
+#include "Tulle/Controls/RadioButton.h"
 #include "Tulle/Controls/ScrollBar.h"
 #include "Tulle/Controls/ScrollButton.h"
 #include "Tulle/Controls/ScrolledControl.h"
+#include "Tulle/Controls/Splitter.h"
+#include "Tulle/Controls/StatusBar.h"
+#include "Tulle/DeskTop/DeskTop.h"
+#include "Tulle/DeskTop/FormInfoMenuItem.h"
 #include "Tulle/Dialogs/BaseDialog.h"
 #include "Tulle/Dialogs/MessageBox.h"
 #include "Tulle/Forms/BaseForm.h"
@@ -77,11 +85,11 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CButton", &CButton::Register},
     {"CImageButton", &CImageButton::Register},
     {"CSystemButton", &CSystemButton::Register},
-    {"CLabel"},
+    {"CLabel", &CLabel::Register},
     {"CScrollButton", &CScrollButton::Register},
     {"CScrollBar", &CScrollBar::Register},
-    {"CCheckBox"},
-    {"CRadioButton"},
+    {"CCheckBox", &CCheckBox::Register},
+    {"CRadioButton", &CRadioButton::Register},
     {"CScrolledControl", &CScrolledControl::Register},
     {"CPopUpWindow", &CPopUpWindow::Register},
     {"CMenuItem", &CMenuItem::Register},
@@ -94,7 +102,7 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CSpinEdit"},
     {"CComboBoxPopUpWindowItem"},
     {"CComboBox"},
-    {"CStatusBar"},
+    {"CStatusBar", &CStatusBar::Register},
     {"CHeaderItem"},
     {"CHeader"},
     {"CPageControlPage"},
@@ -102,13 +110,13 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CPageControl"},
     {"CListItem"},
     {"CListBox"},
-    {"CSplitter"},
+    {"CSplitter", &CSplitter::Register},
     {"CSystemMenuButton", &CSystemMenuButton::Register},
     {"CSystemMenu", &CSystemMenu::Register},
     {"CBaseForm", &CBaseForm::Register},
     {"CMainForm", &CMainForm::Register},
     {"CEditorForm", &CEditorForm::Register},
-    {"CHintWindow"},
+    {"CHintWindow", &CHintWindow::Register},
     {"CFlatButton", &CFlatButton::Register},
     {"CToolBarToolButton"},
     {"CToolBar"},
@@ -118,7 +126,7 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CGUIEditorSaveForm"},
     {"CGUIEditorMainForm"},
     {"CGameEditorMainForm"},
-    {"CDeskTop"},
+    {"CDeskTop", &CDeskTop::Register},
     {"CImage", &CImage::Register},
     {"CTulleFont", &CTulleFont::Register},
     {"CTreeNodeDrawObject"},
@@ -138,7 +146,7 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"COpenImageDialog"},
     {"CGUIEditorOptionsForm"},
     {"CHerrarhyTreeView"},
-    {"CFormInfoMenuItem"},
+    {"CFormInfoMenuItem", &CFormInfoMenuItem::Register},
     {"CUncknownVarEditorControl"},
     {"CEditEditorControl"},
     {"CIntVarEditorControl"},
