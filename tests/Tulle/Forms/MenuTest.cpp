@@ -15,7 +15,10 @@ class CProbeForm : public CBaseForm
 {
     REFLECTED_CLASS(CProbeForm, CBaseForm);
 
-    void MainMenuMenuItemClick(CMouseEvent* event) override { commands.push_back(CMenuLog::NameOf(event->sender)); }
+    void MainMenuMenuItemClick(CMouseEvent* event) override
+    {
+        commands.push_back(CMenuLog::NameOf(event->sender));
+    }
 
     TLines commands;
 };
