@@ -180,8 +180,8 @@ TEST_F(Think, WithoutAChildListThereIsNothingToVisit)
     uninitialised.state_flags = EControlState::Hidden;
     uninitialised.MegaThink();
     EXPECT_EQ(uninitialised.m_dwPrevStateFlags, EControlState::Hidden);
-    uninitialised.SetDeskTop(root);
-    EXPECT_EQ(uninitialised.m_pDeskTop, root);
+    uninitialised.SetDeskTop(nullptr);
+    EXPECT_EQ(uninitialised.m_pDeskTop, nullptr);
     uninitialised.RemoveChilds(CBaseControl::ClassName);
     EXPECT_EQ(uninitialised.FindWindowAt({5, 5}, {}), nullptr);
 }
