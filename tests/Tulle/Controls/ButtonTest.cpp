@@ -8,6 +8,7 @@
 #include "Tulle/PropSystem/Types/TypesList.h"
 #include "tests/support/ToolkitTest.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -139,6 +140,17 @@ protected:
 
     std::vector<host::TSprite> Glyphs() const { return Sprites("font"); }
 
+    /// Whether a run error with the message was reported from a source file whose path ends so; takes it.
+    bool ReportedFrom(std::string_view message, std::string_view file)
+    {
+        const std::string source = std::string(file) + "\"\nLine ";
+        const bool found = std::ranges::any_of(engine.output.m_Problems, [&](const std::string& problem) {
+            return problem.find(message) != std::string::npos && problem.find(source) != std::string::npos;
+        });
+        TakeProblems(message);
+        return found;
+    }
+
     CListener listener;
 
 private:
@@ -187,6 +199,25 @@ TEST_F(Buttons, EachButtonStartsAsItsClassSays)
             properties.push_back(std::string(record.m_pName) + " " + std::string(record.m_TypeText.View()));
         EXPECT_TRUE(std::ranges::equal(properties, row.properties));
     }
+}
+
+TEST_F(Buttons, RegistrationProblemsAreReportedFromTheClasssOwnSource)
+{
+    CButton::Register(); // A second "CButton" hides the first.
+    EXPECT_TRUE(
+        ReportedFrom("can not register class 'CButton' this name is already in use", "Tulle/Controls/Button.cpp"));
+
+    g_pTypesList->UnRegisterType("CImageButton");
+    CFlatButton::Register();
+    EXPECT_TRUE(ReportedFrom("can not register class 'CFlatButton' because parent class 'CImageButton' undefined",
+                             "Tulle/Controls/FlatButton.cpp"));
+
+    g_pTypesList->UnRegisterType("CButton");
+    g_pTypesList->UnRegisterType("CButton");
+    CImageButton::Register();
+    EXPECT_TRUE(ReportedFrom("can not register class 'CImageButton' because parent class 'CButton' undefined",
+                             "Tulle/Controls/ImageButton.cpp"));
+    EXPECT_EQ(g_pTypesList->FindClassInfo("CImageButton"), nullptr);
 }
 
 TEST_F(Buttons, AScriptSetsTheCodeTheGroupAndThePicture)
@@ -240,7 +271,8 @@ TEST_F(Buttons, AClickReachesItsHandlerOnceUnlessTheButtonHasLeftTheLiveObjects)
     CMouseEvent click;
     click.event_code = EV_THIS_CONTROL_MOUSE_CLICK;
     click.sender = click.target = button;
-    EXPECT_EQ(button->FastProcessEvent(&click, EV_THIS_CONTROL_MOUSE_CLICK, EProcessEvent::InterruptIfHandled), THandlerResult::Handled);
+    EXPECT_EQ(button->FastProcessEvent(&click, EV_THIS_CONTROL_MOUSE_CLICK, EProcessEvent::InterruptIfHandled),
+              THandlerResult::Handled);
     EXPECT_EQ(listener.calls, 1);
     g_pObjectsList->RegisterObject(object, button->GetClassInfoA());
 }
