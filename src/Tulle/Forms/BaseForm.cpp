@@ -336,7 +336,7 @@ THandlerResult CBaseForm::AnyObjectOnDestroying(CBaseEvent* event)
     ForgetSender(main_menu, event);
     for (int index = sys_buttons ? sys_buttons->Count() - 1 : -1; index >= 0; --index)
     {
-        if (IsSentBy(event, sys_buttons->GetItem(index)))
+        if (IsSender(event, sys_buttons->GetItem(index)))
             sys_buttons->DeleteItem(index, false);
     }
     CScrolledControl::AnyObjectOnDestroying(event);
