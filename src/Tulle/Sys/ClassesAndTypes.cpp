@@ -5,8 +5,12 @@
 #include "Tulle/Controls/FlatButton.h"
 #include "Tulle/Controls/ImageButton.h"
 #include "Tulle/Controls/MenuItem.h"
+#include "Tulle/Controls/Panel.h"
 #include "Tulle/Controls/PopUpMenu.h"
 #include "Tulle/Controls/PopUpWindow.h"
+#include "Tulle/Controls/ScrollBar.h"
+#include "Tulle/Controls/ScrollButton.h"
+#include "Tulle/Controls/ScrolledControl.h"
 #include "Tulle/Forms/Menu.h"
 #include "Tulle/PropSystem/ObjWithProps.h"
 #include "Tulle/PropSystem/Reflection.h"
@@ -66,16 +70,16 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CImageButton", &CImageButton::Register},
     {"CSystemButton"},
     {"CLabel"},
-    {"CScrollButton"},
-    {"CScrollBar"},
+    {"CScrollButton", &CScrollButton::Register},
+    {"CScrollBar", &CScrollBar::Register},
     {"CCheckBox"},
     {"CRadioButton"},
-    {"CScrolledControl"},
+    {"CScrolledControl", &CScrolledControl::Register},
     {"CPopUpWindow", &CPopUpWindow::Register},
     {"CMenuItem", &CMenuItem::Register},
     {"CPopUpMenu", &CPopUpMenu::Register},
     {"CMenu", &CMenu::Register},
-    {"CPanel"},
+    {"CPanel", &CPanel::Register},
     {"CEdit"},
     {"CAdvEdit"},
     {"CSpinPopUpWindow"},
