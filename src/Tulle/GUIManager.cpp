@@ -40,18 +40,6 @@ void MarkComponents(const CBaseControl& control)
     }
 }
 
-/// The desk top of the named class; a control of another class is refused.
-CDeskTop* MakeDeskTop(IBaseGUIManager& manager, const char* className)
-{
-    CBaseControl* made = manager.CreateControl(className, nullptr);
-    if (!made)
-        return nullptr;
-    if (auto* deskTop = made->GetClassInfoA()->CastTo<CDeskTop>(made->GetInstance()))
-        return deskTop;
-    RefuseChild(made, className, CDeskTop::ClassName);
-    return nullptr;
-}
-
 } // namespace
 
 void TControlDestroyer::operator()(CBaseControl* control) const
@@ -64,8 +52,7 @@ void TControlDestroyer::operator()(CBaseControl* control) const
 
 void TControlDestroyer::operator()(CDeskTop* deskTop) const
 {
-    CBaseControl* control = deskTop;
-    (*this)(control);
+    (*this)(static_cast<CBaseControl*>(deskTop));
 }
 
 CBaseControl* CTulle_Manager::CreateControl(const char* className, CBaseControl* parent)
@@ -136,6 +123,10 @@ void CTulle_Manager::DestroyControl(CBaseControl* control)
     destroying.target = control;
     destroying.send_event_flags = EProcessEvent::SendToParent;
     g_pEventsList->SendEvent(destroying);
+    // A control that was taken from the desk top's tree may still be among what the desk top refers to.
+    if (CDeskTop* deskTop = g_pDeskTop; deskTop && !destroyed.Lost() && destroyed.Get() != deskTop &&
+                                         !destroyed.Get()->HasParentWindow(deskTop))
+        deskTop->HandleDestroyObject(&destroying);
     delete destroyed.Get();
 }
 
@@ -144,15 +135,14 @@ int CTulle_Manager::Init()
     if (g_pDeskTop)
         return -1;
 
-    m_pDeskTop.reset(MakeDeskTop(*this, g_GUIImports.DeskTopClassName));
+    m_pDeskTop.reset(CreateChild<CDeskTop>(nullptr, g_GUIImports.DeskTopClassName));
     g_GUIExports.pDeskTop = g_pDeskTop = m_pDeskTop.get();
     if (!g_pDeskTop)
     {
         ReportRunError(Str_WideCharToMBCS(u"Tulle system -> FATAL: не могу создать DeskTop"));
         return -1;
     }
-    CBaseControl& deskTop = *g_pDeskTop;
-    deskTop.FastProcessEvent(nullptr, EV_THIS_CREATED, EProcessEvent::InterruptIfHandled);
+    g_pDeskTop->FastProcessEvent(nullptr, EV_THIS_CREATED, EProcessEvent::InterruptIfHandled);
     return 0;
 }
 
@@ -177,9 +167,14 @@ void CTulle_Manager::Render()
 {
     if (g_GUIImports.bDisableGUI || !g_pDeskTop || !g_pRendererWrapper)
         return;
-    CBaseControl& deskTop = *g_pDeskTop;
     g_pRendererWrapper->Reset();
-    deskTop.DrawToSurface({0, 0}, TRect2D::At({0, 0}, deskTop.size), g_pRendererWrapper);
+    g_pDeskTop->DrawToSurface({0, 0}, TRect2D::At({0, 0}, g_pDeskTop->size), g_pRendererWrapper);
+}
+
+void CTulle_Manager::Think()
+{
+    if (!g_GUIImports.bDisableGUI && g_pDeskTop)
+        g_pDeskTop->UpdateFrame();
 }
 
 int CTulle_Manager::CreateControlsFromText(const char* text, TReadInfoStruct& read, CBaseControl* parent,

@@ -29,7 +29,8 @@ public:
     /// A control of a registered class, initialised, and the child of `parent` when one is given: the parent owns it
     /// then. Null after a run error.
     virtual CBaseControl* CreateControl(const char* className, CBaseControl* parent) = 0;
-    /// Tells the control and its ancestors that it goes, then deletes it with its children.
+    /// Tells the control and its ancestors that it goes, and the desk top when it is not among them, then deletes it
+    /// with its children.
     virtual void DestroyControl(CBaseControl* control) = 0;
     /// Makes the desk top. 0, or -1 when there is one already or none could be made.
     virtual int Init() = 0;
@@ -37,6 +38,8 @@ public:
     virtual int Release() = 0;
     /// Paints the desk top over the whole of it, unless the host has the toolkit disabled.
     virtual void Render() = 0;
+    /// Runs the desk top's frame, unless the host has the toolkit disabled.
+    virtual void Think() = 0;
     virtual bool HandleExternalEvent(int, int, int, void*) = 0;
 
     /// A control without a parent, for the caller to own.
@@ -53,6 +56,7 @@ public:
     int Init() override;
     int Release() override;
     void Render() override;
+    void Think() override;
     /// False: the manager takes no events from outside.
     bool HandleExternalEvent(int, int, int, void*) override { return false; }
 

@@ -203,7 +203,14 @@ CBaseControl* CBaseControl::Create(CBaseControl* parent, const TPoint2D& size, T
     return control;
 }
 
-void CBaseControl::SetFocus(bool) {}
+void CBaseControl::SetFocus(bool focus)
+{
+    CDeskTop* deskTop = GetDeskTop(true);
+    if (!deskTop)
+        deskTop = g_pDeskTop;
+    if (deskTop)
+        deskTop->SetActiveControl(focus ? this : nullptr);
+}
 
 CBaseControl* CBaseControl::GetLastActiveWindow() const
 {

@@ -170,13 +170,12 @@ void CBaseControl::MouseEnterToControl(const TPoint2D& point, bool entered)
     state_flags.Clear(EControlState::MouseEntered);
     if (!m_pDeskTop)
         m_pDeskTop = GetDeskTop(true);
-    CBaseControl* deskTop = m_pDeskTop;
-    if (!deskTop)
+    if (!m_pDeskTop)
         return;
 
     TPoint2D onScreen = point;
     ClientToScreen(onScreen);
-    const CBaseControl* below = deskTop->FindWindowAt(onScreen, EFindWindow::Descend);
+    const CBaseControl* below = m_pDeskTop->FindWindowAt(onScreen, EFindWindow::Descend);
     if (pointer)
     {
         const TMousePointerID shape = below ? below->mouse_pointer : TMousePointerID::None;

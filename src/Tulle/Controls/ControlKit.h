@@ -22,14 +22,14 @@ THandlerResult Raise(CObjWithProps& object, TEventCode code, Args... args)
     return object.CallHandler(code, args...).value_or(THandlerResult::NotHandled);
 }
 
-<<<<<<< HEAD
-/// Whether the event comes from the object; false for no event or no object.
-inline bool IsSender(const CBaseEvent* event, const CObjWithProps* object)
-{
-    return event && object && event->sender == object;
-=======
 /// Whether `object` sent the event; never for a null one.
 bool IsSentBy(const CBaseEvent* event, const CObjWithProps* object);
+
+/// `IsSentBy` under the name that the forms ask it by.
+inline bool IsSender(const CBaseEvent* event, const CObjWithProps* object)
+{
+    return IsSentBy(event, object);
+}
 
 /// The event's sender when it is a live control, else null.
 CBaseControl* SenderControl(const CBaseEvent* event);
@@ -40,7 +40,6 @@ void ForgetSender(TWeakRef<T>& part, const CBaseEvent* event)
 {
     if (IsSentBy(event, part.Get()))
         part = nullptr;
->>>>>>> tk-scroll
 }
 
 /// Forgets a control that the manager made of another class than the one asked for, with a run error.
@@ -156,6 +155,10 @@ void FillContent(const CBaseControl& control, CRendererWrapper& wrapper, const T
 
 /// Whether there is an image, and its picture is loaded.
 bool IsLoaded(const CImage* image);
+
+/// A 16 by 16 mark of a state (a check box's, a menu entry's) in the toolkit's tint, made by the wrapper from the file
+/// and given an id of the shared library's upper range; a plain image that loads nothing when there is no wrapper.
+std::unique_ptr<CImage> CreateMarkImage(const char* name);
 
 /// Has the host replace the image by one of its own kind with the same settings; a missing one is made empty. Controls
 /// pass their images through it when they are initialised and when images are made anew (event 41).

@@ -228,7 +228,7 @@ void CMessageBox::OnAcknowledge()
 int xMessageBox(CBaseForm* owner, const char* text, const char* caption, uint32_t)
 {
     if (!owner)
-        owner = Cast<CBaseForm>(g_pDeskTop);
+        owner = g_pDeskTop;
     if (!owner)
         return -1;
     auto* box = CreateChild<CMessageBox>(owner);

@@ -67,6 +67,15 @@ enum TEventCode : int32_t
 
 TYPE_NAME(TEventCode, "TEventCode");
 
+/// The code under which the ancestors of an input event's target see it when the target leaves it alone: 17 to 25
+/// for 8 to 16. `EV_NONE` for any other code, which goes no further.
+constexpr TEventCode SeenByAncestors(TEventCode code)
+{
+    if (code < EV_THIS_CONTROL_MOUSE_CLICK || code > EV_THIS_CONTROL_KEY_UP)
+        return EV_NONE;
+    return static_cast<TEventCode>(code + EV_SOME_CONTROL_MOUSE_CLICK - EV_THIS_CONTROL_MOUSE_CLICK);
+}
+
 /// What a handler, or a delivery, gives: `NotHandled` for an event that it left alone; anything else means that it was
 /// handled, mostly `Handled`, or a value that the sender reads.
 enum class THandlerResult : int32_t

@@ -165,7 +165,7 @@ void RunCommand(CBaseForm& form, int command)
 template <class Part>
 void ForgetIfGone(TWeakRef<Part>& part, const CBaseEvent& event)
 {
-    if (Part* held = part.Get(); held && static_cast<CObjWithProps*>(held) == event.sender)
+    if (IsSender(&event, part.Get()))
         part = nullptr;
 }
 
@@ -212,7 +212,7 @@ int CBaseForm::InitInstance()
 
 void CBaseForm::ShowModal(CBaseForm* owner)
 {
-    if (auto* deskTop = Cast<CDeskTop>(DeskTopOf(*this)))
+    if (CDeskTop* deskTop = DeskTopOf(*this))
         deskTop->ShowWindowModal(this, owner);
 }
 
@@ -283,7 +283,7 @@ THandlerResult CBaseForm::HandleSysMenuMouseClick(CMouseEvent*)
 int CBaseForm::CloseHandler()
 {
     const TControlWatch self(this);
-    if (auto* deskTop = Cast<CDeskTop>(DeskTopOf(*this)))
+    if (CDeskTop* deskTop = DeskTopOf(*this))
         deskTop->FormClosing(this);
     if (self.Lost())
         return 0;

@@ -2,7 +2,8 @@
 
 // What the forms, dialogs and their caption parts say in the same words.
 
-#include "Tulle/Controls/BaseControl.h"
+#include "Tulle/Controls/ControlAreas.h"
+#include "Tulle/DeskTop/DeskTop.h"
 
 #include <initializer_list>
 
@@ -26,7 +27,7 @@ T* SenderOf(const CBaseEvent* event)
 /// Neither hidden nor minimized; false for null.
 inline bool IsShown(const CBaseControl* control)
 {
-    return control && !control->state_flags.Has({EControlState::Hidden, EControlState::Minimized});
+    return control && !control->state_flags.Has(NotShown);
 }
 
 /// Hides or shows each control given; null ones are passed over.
@@ -40,9 +41,9 @@ inline void SetHidden(std::initializer_list<CBaseControl*> controls, bool hidden
 }
 
 /// The desk top above the control, or else the one desk top; null when there is none.
-inline CBaseControl* DeskTopOf(const CBaseControl& control)
+inline CDeskTop* DeskTopOf(const CBaseControl& control)
 {
-    CBaseControl* deskTop = control.GetDeskTop(true);
+    CDeskTop* deskTop = control.GetDeskTop(true);
     return deskTop ? deskTop : g_pDeskTop;
 }
 
