@@ -4,6 +4,7 @@
 #include "Tulle/Controls/ImageButton.h"
 #include "Tulle/Controls/ScrollBar.h"
 #include "Tulle/Controls/ScrollButton.h"
+#include "Tulle/DeskTop/DeskTop.h"
 #include "Tulle/PropSystem/Reflection.h"
 
 #include <array>
@@ -298,7 +299,7 @@ void CScrolledControl::HandleMouseDown(CBaseControl* control)
     if (g_pDeskTop && control->HasParentWindow(this) && onAPart)
     {
         CBaseControl* last = g_pDeskTop->GetLastActiveWindow();
-        m_pPseudoActiveControl = last ? last : g_pDeskTop;
+        m_pPseudoActiveControl = last ? last : static_cast<CBaseControl*>(g_pDeskTop);
     }
 }
 
