@@ -46,9 +46,8 @@ protected:
 
 TEST_F(Types, StartUpRegistersTheSameSoundTypesEveryTime)
 {
-    // 11 built in, 55 of the toolkit's own (8 of them the base control's, 3 the buttons', 4 the check boxes', 4 the
-    // label, status bar, splitter and hint window, 5 the scroll bar's and the scrolled controls', 5 the pop-ups' and
-    // menus', and the forms', dialogs' and desk top's), 3 event classes and 4 of the game's.
+    // 11 built in, 55 of the toolkit's own (its classes with their sets, enumerations and structures), 3 event classes
+    // and 4 of the game's.
     EXPECT_TRUE(Printed("73 Types Registred"));
     EXPECT_TRUE(Printed("0 Objects Created"));
     Finalize_Tulle();
