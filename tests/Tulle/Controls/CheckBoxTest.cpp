@@ -202,9 +202,9 @@ TEST_F(CheckBoxes, TheMarkOfTheStateStandsLeftAndCentredWithTheCaptionBesideIt)
         TCheckBoxState state;
         const char* image;
     };
-    for (const TCase& row : {TCase{Unchecked, "textures/GUI/chb_im_unchecked_1"},
-                             TCase{Checked, "textures/GUI/chb_im_checked_1"},
-                             TCase{Grayed, "textures/GUI/chb_im_grayed_3"}})
+    for (const TCase& row :
+         {TCase{Unchecked, "textures/GUI/chb_im_unchecked_1"}, TCase{Checked, "textures/GUI/chb_im_checked_1"},
+          TCase{Grayed, "textures/GUI/chb_im_grayed_3"}})
     {
         SCOPED_TRACE(row.image);
         CCheckBox* box = MakeBox();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Tulle/Controls/ControlKit.h"
-#include "Tulle/EventSystem/EventsList.h"
 #include "Tulle/EventSystem/Events.h"
+#include "Tulle/EventSystem/EventsList.h"
 #include "tests/Tulle/Controls/ControlTest.h"
 
 #include <cmath>

@@ -37,7 +37,9 @@ protected:
     static void SetStates(const std::vector<CRadioButton*>& buttons, std::string_view states)
     {
         for (size_t index = 0; index < buttons.size(); ++index)
-            buttons[index]->check_box_state = states[index] == 'x' ? Checked : states[index] == 'g' ? Grayed : Unchecked;
+            buttons[index]->check_box_state = states[index] == 'x'   ? Checked
+                                              : states[index] == 'g' ? Grayed
+                                                                     : Unchecked;
     }
 
     CBaseControl* panel = Make();
