@@ -7,9 +7,23 @@
 #include "Tulle/Controls/HintWindow.h"
 #include "Tulle/Controls/ImageButton.h"
 #include "Tulle/Controls/Label.h"
+#include "Tulle/Controls/MenuItem.h"
+#include "Tulle/Controls/PopUpMenu.h"
+#include "Tulle/Controls/PopUpWindow.h"
 #include "Tulle/Controls/RadioButton.h"
 #include "Tulle/Controls/Splitter.h"
 #include "Tulle/Controls/StatusBar.h"
+#include "Tulle/DeskTop/DeskTop.h"
+#include "Tulle/DeskTop/FormInfoMenuItem.h"
+#include "Tulle/Dialogs/BaseDialog.h"
+#include "Tulle/Dialogs/MessageBox.h"
+#include "Tulle/Forms/BaseForm.h"
+#include "Tulle/Forms/EditorForm.h"
+#include "Tulle/Forms/MainForm.h"
+#include "Tulle/Forms/Menu.h"
+#include "Tulle/Forms/SystemButton.h"
+#include "Tulle/Forms/SystemMenu.h"
+#include "Tulle/Forms/SystemMenuButton.h"
 #include "Tulle/PropSystem/ObjWithProps.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/RendererWrapper/Font.h"
@@ -66,17 +80,17 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CBaseControl", &CBaseControl::Register},
     {"CButton", &CButton::Register},
     {"CImageButton", &CImageButton::Register},
-    {"CSystemButton"},
+    {"CSystemButton", &CSystemButton::Register},
     {"CLabel", &CLabel::Register},
     {"CScrollButton"},
     {"CScrollBar"},
     {"CCheckBox", &CCheckBox::Register},
     {"CRadioButton", &CRadioButton::Register},
     {"CScrolledControl"},
-    {"CPopUpWindow"},
-    {"CMenuItem"},
-    {"CPopUpMenu"},
-    {"CMenu"},
+    {"CPopUpWindow", &CPopUpWindow::Register},
+    {"CMenuItem", &CMenuItem::Register},
+    {"CPopUpMenu", &CPopUpMenu::Register},
+    {"CMenu", &CMenu::Register},
     {"CPanel"},
     {"CEdit"},
     {"CAdvEdit"},
@@ -93,11 +107,11 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CListItem"},
     {"CListBox"},
     {"CSplitter", &CSplitter::Register},
-    {"CSystemMenuButton"},
-    {"CSystemMenu"},
-    {"CBaseForm"},
-    {"CMainForm"},
-    {"CEditorForm"},
+    {"CSystemMenuButton", &CSystemMenuButton::Register},
+    {"CSystemMenu", &CSystemMenu::Register},
+    {"CBaseForm", &CBaseForm::Register},
+    {"CMainForm", &CMainForm::Register},
+    {"CEditorForm", &CEditorForm::Register},
     {"CHintWindow", &CHintWindow::Register},
     {"CFlatButton", &CFlatButton::Register},
     {"CToolBarToolButton"},
@@ -108,7 +122,7 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CGUIEditorSaveForm"},
     {"CGUIEditorMainForm"},
     {"CGameEditorMainForm"},
-    {"CDeskTop"},
+    {"CDeskTop", &CDeskTop::Register},
     {"CImage", &CImage::Register},
     {"CTulleFont", &CTulleFont::Register},
     {"CTreeNodeDrawObject"},
@@ -122,13 +136,13 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CFileMaskComboBox"},
     {"CSelectDirFileItem"},
     {"CSelectDir"},
-    {"CBaseDialog"},
-    {"CMessageBox"},
+    {"CBaseDialog", &CBaseDialog::Register},
+    {"CMessageBox", &CMessageBox::Register},
     {"COpenFileDialog"},
     {"COpenImageDialog"},
     {"CGUIEditorOptionsForm"},
     {"CHerrarhyTreeView"},
-    {"CFormInfoMenuItem"},
+    {"CFormInfoMenuItem", &CFormInfoMenuItem::Register},
     {"CUncknownVarEditorControl"},
     {"CEditEditorControl"},
     {"CIntVarEditorControl"},
