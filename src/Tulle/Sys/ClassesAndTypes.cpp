@@ -8,9 +8,13 @@
 #include "Tulle/Controls/ImageButton.h"
 #include "Tulle/Controls/Label.h"
 #include "Tulle/Controls/MenuItem.h"
+#include "Tulle/Controls/Panel.h"
 #include "Tulle/Controls/PopUpMenu.h"
 #include "Tulle/Controls/PopUpWindow.h"
 #include "Tulle/Controls/RadioButton.h"
+#include "Tulle/Controls/ScrollBar.h"
+#include "Tulle/Controls/ScrollButton.h"
+#include "Tulle/Controls/ScrolledControl.h"
 #include "Tulle/Controls/Splitter.h"
 #include "Tulle/Controls/StatusBar.h"
 #include "Tulle/DeskTop/DeskTop.h"
@@ -82,16 +86,16 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CImageButton", &CImageButton::Register},
     {"CSystemButton", &CSystemButton::Register},
     {"CLabel", &CLabel::Register},
-    {"CScrollButton"},
-    {"CScrollBar"},
+    {"CScrollButton", &CScrollButton::Register},
+    {"CScrollBar", &CScrollBar::Register},
     {"CCheckBox", &CCheckBox::Register},
     {"CRadioButton", &CRadioButton::Register},
-    {"CScrolledControl"},
+    {"CScrolledControl", &CScrolledControl::Register},
     {"CPopUpWindow", &CPopUpWindow::Register},
     {"CMenuItem", &CMenuItem::Register},
     {"CPopUpMenu", &CPopUpMenu::Register},
     {"CMenu", &CMenu::Register},
-    {"CPanel"},
+    {"CPanel", &CPanel::Register},
     {"CEdit"},
     {"CAdvEdit"},
     {"CSpinPopUpWindow"},
