@@ -224,6 +224,25 @@ TEST_F(CheckBoxes, TheMarkOfTheStateStandsLeftAndCentredWithTheCaptionBesideIt)
     EXPECT_EQ(PlaceOf(Sprites("chb_im_")[0]).top, 50 + 7);
 }
 
+TEST_F(CheckBoxes, OnlyABoxThatCanBeClickedMovesItsCaptionWhileHeld)
+{
+    CCheckBox* box = MakeBox();
+    Draw(*box);
+    const TPoint2D caption = TextCorner();
+    Press(*box);
+    Draw(*box);
+    EXPECT_EQ(TextCorner(), caption);
+
+    box->abilities.Set(EControlAbility::CanClick);
+    Draw(*box);
+    EXPECT_EQ(TextCorner(), caption + 2);
+    ASSERT_EQ(Sprites("chb_im_").size(), 1u);
+    EXPECT_EQ(PlaceOf(Sprites("chb_im_")[0]).TopLeft(), TPoint2D(100, 52)) << "the mark stays";
+    Release(*box);
+    Draw(*box);
+    EXPECT_EQ(TextCorner(), caption);
+}
+
 TEST_F(CheckBoxes, AGrayedBoxWithoutItsOwnMarkShowsTheCheckedOneAndAStateWithoutAMarkShowsNone)
 {
     CCheckBox* box = MakeBox();
