@@ -14,6 +14,8 @@ enum ECode : uint32_t
     End = 0x14,
     Delete = 0x15,
     Insert = 0x17,
+    PageDown = 0x1C,
+    PageUp = 0x1D,
     Right = 0x19,
     Left = 0x1A,
     Escape = 0x1B,

@@ -1,3 +1,4 @@
+#include "Tulle/DeskTop/DeskTop.h"
 #include "Tulle/GUIManager.h"
 #include "Tulle/PropSystem/ObjectsList.h"
 #include "Tulle/PropSystem/Reflection.h"
@@ -180,8 +181,9 @@ TEST_F(Think, WithoutAChildListThereIsNothingToVisit)
     uninitialised.state_flags = EControlState::Hidden;
     uninitialised.MegaThink();
     EXPECT_EQ(uninitialised.m_dwPrevStateFlags, EControlState::Hidden);
-    uninitialised.SetDeskTop(nullptr);
-    EXPECT_EQ(uninitialised.m_pDeskTop, nullptr);
+    CDeskTop deskTop;
+    uninitialised.SetDeskTop(&deskTop);
+    EXPECT_EQ(uninitialised.m_pDeskTop, &deskTop);
     uninitialised.RemoveChilds(CBaseControl::ClassName);
     EXPECT_EQ(uninitialised.FindWindowAt({5, 5}, {}), nullptr);
 }
@@ -282,10 +284,10 @@ TEST_F(Think, AControlCannotGoUnderItselfOrItsOwn)
     EXPECT_TRUE(seen.empty());
 
     static std::string report;
-    const RunErrorHandler before =
-        std::exchange(g_pfnRunError, [](const char* type, const char* message, const char* file, int) {
-            report = std::string(type) + " " + message + " " + file;
-        });
+    const RunErrorHandler before = std::exchange(g_pfnRunError, [](const char* type, const char* message,
+                                                                   const char* file, int) {
+        report = std::string(type) + " " + message + " " + file;
+    });
     first->SetParent(inner);
     g_pfnRunError = before;
     EXPECT_EQ(report, "D_ERROR Illegal Parent BaseControl");

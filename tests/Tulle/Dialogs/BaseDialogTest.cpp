@@ -2,6 +2,7 @@
 #include "Tulle/Controls/MenuItem.h"
 #include "Tulle/Dialogs/MessageBox.h"
 #include "Tulle/Forms/SystemMenu.h"
+#include "Tulle/Forms/SystemMenuButton.h"
 #include "Tulle/PropSystem/ObjectsList.h"
 #include "shared/system/Text.h"
 #include "tests/Tulle/Forms/FormTest.h"
