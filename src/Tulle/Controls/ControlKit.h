@@ -28,9 +28,6 @@ inline bool IsSender(const CBaseEvent* event, const CObjWithProps* object)
     return event && object && event->sender == object;
 }
 
-/// Whether `object` sent the event; never for a null one.
-bool IsSentBy(const CBaseEvent* event, const CObjWithProps* object);
-
 /// The event's sender when it is a live control, else null.
 CBaseControl* SenderControl(const CBaseEvent* event);
 
@@ -38,7 +35,7 @@ CBaseControl* SenderControl(const CBaseEvent* event);
 template <class T>
 void ForgetSender(TWeakRef<T>& part, const CBaseEvent* event)
 {
-    if (IsSentBy(event, part.Get()))
+    if (IsSender(event, part.Get()))
         part = nullptr;
 }
 
