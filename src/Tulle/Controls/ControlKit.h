@@ -22,10 +22,13 @@ THandlerResult Raise(CObjWithProps& object, TEventCode code, Args... args)
     return object.CallHandler(code, args...).value_or(THandlerResult::NotHandled);
 }
 
-/// Whether the event comes from the object; false for no event or no object.
+/// Whether `object` sent the event; never for a null one.
+bool IsSentBy(const CBaseEvent* event, const CObjWithProps* object);
+
+/// `IsSentBy` under the name that the forms ask it by.
 inline bool IsSender(const CBaseEvent* event, const CObjWithProps* object)
 {
-    return event && object && event->sender == object;
+    return IsSentBy(event, object);
 }
 
 /// The event's sender when it is a live control, else null.
@@ -35,7 +38,7 @@ CBaseControl* SenderControl(const CBaseEvent* event);
 template <class T>
 void ForgetSender(TWeakRef<T>& part, const CBaseEvent* event)
 {
-    if (IsSender(event, part.Get()))
+    if (IsSentBy(event, part.Get()))
         part = nullptr;
 }
 
