@@ -31,11 +31,6 @@ TRect2D ClientArea(CBaseControl& control)
 
 } // namespace
 
-bool IsSentBy(const CBaseEvent* event, const CObjWithProps* object)
-{
-    return event && object && event->sender == object;
-}
-
 CBaseControl* SenderControl(const CBaseEvent* event)
 {
     if (!event || event->send_event_flags.Has(EProcessEvent::UnsafeSender) || !g_pObjectsList)

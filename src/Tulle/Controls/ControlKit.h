@@ -22,13 +22,16 @@ THandlerResult Raise(CObjWithProps& object, TEventCode code, Args... args)
     return object.CallHandler(code, args...).value_or(THandlerResult::NotHandled);
 }
 
-/// Whether `object` sent the event; never for a null one.
-bool IsSentBy(const CBaseEvent* event, const CObjWithProps* object);
-
-/// `IsSentBy` under the name that the forms ask it by.
+/// Whether the event comes from the object; false for no event or no object.
 inline bool IsSender(const CBaseEvent* event, const CObjWithProps* object)
 {
-    return IsSentBy(event, object);
+    return event && object && event->sender == object;
+}
+
+/// `IsSender` under the name that the menus ask it by.
+inline bool IsSentBy(const CBaseEvent* event, const CObjWithProps* object)
+{
+    return IsSender(event, object);
 }
 
 /// The event's sender when it is a live control, else null.
@@ -38,7 +41,7 @@ CBaseControl* SenderControl(const CBaseEvent* event);
 template <class T>
 void ForgetSender(TWeakRef<T>& part, const CBaseEvent* event)
 {
-    if (IsSentBy(event, part.Get()))
+    if (IsSender(event, part.Get()))
         part = nullptr;
 }
 
