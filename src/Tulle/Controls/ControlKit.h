@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -135,6 +136,9 @@ void FillContent(const CBaseControl& control, CRendererWrapper& wrapper, const T
 
 /// Whether there is an image, and its picture is loaded.
 bool IsLoaded(const CImage* image);
+
+/// The host's clock, in milliseconds.
+uint32_t HostTime();
 
 /// Has the host replace the image by one of its own kind with the same settings; a missing one is made empty. Controls
 /// pass their images through it when they are initialised and when images are made anew (event 41).

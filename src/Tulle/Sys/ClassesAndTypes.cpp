@@ -2,6 +2,7 @@
 
 #include "Tulle/Controls/BaseControl.h"
 #include "Tulle/Controls/Button.h"
+#include "Tulle/Controls/Edit.h"
 #include "Tulle/Controls/FlatButton.h"
 #include "Tulle/Controls/ImageButton.h"
 #include "Tulle/PropSystem/ObjWithProps.h"
@@ -72,7 +73,7 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CPopUpMenu"},
     {"CMenu"},
     {"CPanel"},
-    {"CEdit"},
+    {"CEdit", &CEdit::Register},
     {"CAdvEdit"},
     {"CSpinPopUpWindow"},
     {"CSpinEdit"},
