@@ -5,7 +5,8 @@ set -euo pipefail
 source "$(dirname "$0")/tools/common.sh"
 cd "$root"
 
-test_packages=("${demo_packages[@]}" clang libclang-rt-14-dev llvm-14 libgtest-dev libgmock-dev)
+# util-linux has setpriv, with which root plays a scenario in a folder that it may not write.
+test_packages=("${demo_packages[@]}" clang libclang-rt-14-dev llvm-14 libgtest-dev libgmock-dev util-linux)
 cross_packages=(git clang-format g++-multilib qemu-user g++-mingw-w64-i686-posix
     g++-mingw-w64-x86-64-posix wine wine64)
 

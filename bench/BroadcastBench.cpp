@@ -1,5 +1,5 @@
-// A broadcast visits every descendant once and checks each against the live objects: its cost per object should not
-// depend on how many there are.
+// A broadcast visits every descendant once and watches each across the call: its cost per object should not depend
+// on how many there are.
 
 #include "Tulle/Controls/BaseControl.h"
 #include "bench/Measure.h"
@@ -32,7 +32,7 @@ void Broadcast(benchmark::State& state, int count)
     CCounter counter;
     counter.InitInstance();
     for (auto _ : state)
-        root->PerfomBroadCast(HandlerThunk<&CCounter::Count>, &counter);
+        root->PerfomBroadCast(BroadCastThunk<&CCounter::Count>, &counter);
     if (counter.m_nHeard != static_cast<int64_t>(state.iterations()) * count)
         state.SkipWithError("not every control was heard of");
     ReportCostOfEach(state, count);

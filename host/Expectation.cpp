@@ -2,12 +2,16 @@
 
 #include "host/Typing.h"
 #include "host/services/Engine.h"
+#include "host/services/Names.h"
 #include "host/services/TextFile.h"
+#include "shared/system/ByteReader.h"
 #include "shared/system/Numeric.h"
 
 #include <algorithm>
+#include <cmath>
 #include <compare>
 #include <istream>
+#include <map>
 #include <stdexcept>
 
 namespace host
@@ -55,10 +59,82 @@ bool IsFile(CEngine& engine, const std::string& path)
     return engine.files.Exists(path.c_str());
 }
 
+/// The printable ASCII glyphs of a font file, by the top left corner of each on the font's texture.
+struct TFontCells
+{
+    std::string texture; ///< as the game loads it
+    std::map<std::pair<float, float>, char> characters;
+};
+
+/// A text field of a font file, up to its terminator.
+std::string ReadFontText(CByteReader& reader, size_t size)
+{
+    const std::span<const std::byte> bytes = reader.ReadBytes(size);
+    const std::string field(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return field.substr(0, field.find('\0'));
+}
+
+/// FONT names the file without ".sfn", as a form or the HUD does.
+TFontCells ReadFontCells(const CFiles& files, const std::string& font)
+{
+    const std::optional<std::string> bytes = files.ReadWhole(font + ".sfn");
+    if (!bytes)
+        throw std::runtime_error("there is no font '" + font + "'");
+
+    // The magic, the texture's size and name; a font with glyphs beyond ASCII has a version before its cells.
+    CByteReader reader(bytes->data(), bytes->size());
+    const std::string magic = ReadFontText(reader, 12);
+    reader.Skip(2 * sizeof(float));
+    TFontCells cells{"font\\" + ReadFontText(reader, 256)};
+    if (magic == "!!HXUniFont")
+        reader.Skip(sizeof(int32_t));
+    else if (magic != "!!SkarnFont")
+        throw std::runtime_error("'" + font + "' is no font");
+
+    for (char code = 0; code <= '~'; ++code)
+    {
+        const float left = reader.Read<float>();
+        const float top = reader.Read<float>();
+        reader.Skip(2 * sizeof(float));
+        if (code >= ' ')
+            cells.characters.try_emplace({left, top}, code);
+    }
+    if (reader.Failed())
+        throw std::runtime_error("font '" + font + "' is cut short");
+    return cells;
+}
+
+/// "FONT TEXT": the latest frame spells the text in that font, on one line and in one colour.
+bool IsWritten(CEngine& engine, const std::string& fontAndText)
+{
+    const size_t blank = fontAndText.find(' ');
+    const TFontCells cells = ReadFontCells(engine.files, fontAndText.substr(0, blank));
+    const std::string text = blank == fontAndText.npos ? "" : fontAndText.substr(blank + 1);
+    const int texture = engine.draw2D.FindTexture(cells.texture);
+    if (texture == NoHandle)
+        return false;
+
+    std::vector<std::string> runs;
+    std::pair<float, uint32_t> place; // of the run: its top and its colour
+    for (const TSprite& glyph : engine.frame.sprites)
+    {
+        if (glyph.texture != texture)
+            continue;
+        const std::pair<float, uint32_t> glyphPlace{std::round(glyph.y - glyph.height / 2), glyph.color};
+        if (runs.empty() || glyphPlace != place)
+            runs.emplace_back();
+        place = glyphPlace;
+        const char* const character = FindIn(cells.characters, std::pair(glyph.rect.u0, glyph.rect.v0));
+        runs.back() += character ? *character : '?';
+    }
+    return std::ranges::any_of(runs, [&](const std::string& run) { return run.find(text) != run.npos; });
+}
+
 using TQuestion = bool(CEngine& engine, const std::string& text);
 
 constexpr std::pair<std::string_view, TQuestion*> Questions[] = {
-    {"line", WasPrinted}, {"command", WasSent}, {"sound", WasHeard}, {"drawn", IsDrawn}, {"file", IsFile},
+    {"line", WasPrinted}, {"command", WasSent}, {"sound", WasHeard},
+    {"drawn", IsDrawn},   {"text", IsWritten},  {"file", IsFile},
 };
 
 std::optional<double> AsNumber(std::string_view text)

@@ -7,6 +7,8 @@
 #include "shared/engine/MapEntry.h"
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace host
 {
@@ -34,8 +36,10 @@ struct TGame
 
     /// The map of a saved game that can be loaded.
     std::function<std::optional<std::string>(const char* name)> findSavedMap = [](const char*) { return std::nullopt; };
-    /// The messages of `pSaveScreenshot`, for the server to send back.
+    /// Messages for the server to send back with its next tick.
     std::vector<CClientFX> pendingMessages;
+    /// What `pSaveScreenshot` asks to be told once the save has been written; a failed save drops it.
+    std::optional<CClientFX> saveMessage;
     int serverSearches = 0;
     int videosDone = 0;
     int debuggerFrames = 0;

@@ -131,7 +131,7 @@ void FillMainTable(CEngine& engine)
         .pResumeGame = [] { g_pEngine->SetPaused(false); },
         .pGetGameMode = [] { return g_pEngine->game.state; },
         .pIsGameActive = [] { return g_pEngine->game.state == EEngineState::InGame; },
-        .pSaveScreenshot = [](const CClientFX& message) { g_pEngine->game.pendingMessages.push_back(message); },
+        .pSaveScreenshot = [](const CClientFX& message) { g_pEngine->game.saveMessage = message; },
         .pQueryFile = DescribeMap,
         .pCheckGameRules = [](CGameRules* rules,
                               const char* name) { return CopyFound(g_pEngine->game.rules, name, rules); },

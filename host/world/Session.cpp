@@ -145,6 +145,7 @@ void CSession::LeaveLevel()
     m_Engine.geometry = {};
     m_Engine.render.m_SettledPools.clear();
     m_Engine.game.pendingMessages.clear();
+    m_Engine.game.saveMessage.reset();
     m_Engine.game.state = EEngineState::Menu;
     m_Engine.variables.SetString("sv_map", "");
     m_Engine.variables.SetString("g_loadmap", "");
@@ -202,6 +203,7 @@ void CSession::BeginSave(const std::string& name)
 void CSession::FinishSave()
 {
     const TPendingSave save = *std::exchange(m_Save, std::nullopt);
+    const std::optional<CClientFX> message = std::exchange(m_Engine.game.saveMessage, std::nullopt);
     m_Engine.variables.SetInt(PipelineVariable, save.pipeline);
     m_Client.GetEntities().TakeSaveScreenshot(false, "");
     if (!WriteSavedGame(save.name, m_Server->GetLevel().name, m_Server->GetState(), m_Engine.render, m_Client.GetAPI()))
@@ -214,6 +216,9 @@ void CSession::FinishSave()
         m_WritePicture(m_Engine.files.GetUserFolder() / "saves" / (save.name + ".tga"));
         m_Engine.frame.sprites = std::move(sprites);
     }
+    // The player is told that the game is saved only once it is.
+    if (message)
+        m_Engine.game.pendingMessages.push_back(*message);
     ConPrintf("Saved game '%s'", save.name.c_str());
 }
 

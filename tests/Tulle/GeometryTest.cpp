@@ -33,7 +33,7 @@ TEST_F(GeometryTypes, ARectangleIsStoredInItsFieldOrder)
     TRect2D rect(1, 2, 3, 4);
     CBaseInterpriter out;
     EXPECT_EQ(info->WritePropertys(&rect, out), 0);
-    EXPECT_EQ(out.GetText(), "right\t\t3\r\nleft\t\t1\r\nbottom\t\t4\r\ntop\t\t2\r\n");
+    EXPECT_EQ(out.GetText(), "right\t\t3\nleft\t\t1\nbottom\t\t4\ntop\t\t2\n");
 
     TPoint2D point;
     EXPECT_EQ(g_pTypesList->FindClassInfo("TPoint2D")->SetPropertyValue(&point, "y", "-7"), 0);

@@ -68,6 +68,7 @@ void CGame::Tidy()
         *variable = value;
     engine.render.m_SettledPools.clear();
     engine.game.pendingMessages.clear();
+    engine.game.saveMessage.reset();
     engine.frame.Clear();
     engine.ClearHistory();
     SeedRandom(1);

@@ -1,12 +1,9 @@
 // The whole game with files that are not there, and with files that cannot be written.
 
-#include "host/services/ClientLink.h"
-#include "host/world/Session.h"
 #include "shared/engine/EntityManager.h"
 #include "shared/system/Format.h"
-#include "tests/support/EngineTest.h"
-
-extern "C" TGetClientAPI GetArdexClientAPI;
+#include "tests/host/RunningGame.h"
+#include "tests/support/DrawnText.h"
 
 using namespace host;
 namespace fs = std::filesystem;
@@ -14,36 +11,11 @@ namespace fs = std::filesystem;
 namespace
 {
 
-/// Engine, module and server, as the program puts them together.
-struct TRunningGame
-{
-    explicit TRunningGame(const TEngineSettings& settings) : engine(settings)
-    {
-        engine.commands.Run("exec default.cfg");
-        client.emplace(engine, GetArdexClientAPI);
-        session.emplace(engine, *client, 1);
-    }
-
-    /// Runs a few frames after each of the commands.
-    void Play(std::initializer_list<std::string> commands)
-    {
-        for (const std::string& command : commands)
-        {
-            engine.commands.Run(command);
-            for (int frame = 0; frame < 3; ++frame)
-                session->RunFrame(100);
-        }
-    }
-
-    CEngine engine;
-    std::optional<CClientLink> client;
-    std::optional<CSession> session;
-};
-
 struct TLoss
 {
     const char* files;   ///< a pattern
-    const char* command; ///< one that needs the file; %s is its name without folder and extension
+    const char* command; ///< one that needs the file; %s is its name without folder and extension; null for the
+                         ///< samples that only the developer tools read
     const char* message; ///< null for the file's own path
 };
 
@@ -56,6 +28,7 @@ constexpr TLoss Losses[] = {
     {"areas/demo/map", "devmap demo", "level map file not found"},
     {"areas/arena/*", "devmap arena"},
     {"areas/demo/*", "devmap demo"},
+    {"scripts/gui/*.cff", nullptr},
     {"scripts/multiplayer.book", "changemode team; devmap arena"},
     {"scripts/tour.cfg", "exec scripts/tour.cfg"},
     {"scripts/*", "devmap arena; startcredits"},
@@ -69,6 +42,8 @@ void PlayWithout(const std::string& file, const TEngineSettings& settings)
     SCOPED_TRACE("without " + file);
     const auto loss = std::ranges::find_if(Losses, [&](const TLoss& l) { return MatchesPattern(file, l.files); });
     ASSERT_NE(loss, std::end(Losses)) << "Which command needs it?";
+    if (!loss->command)
+        return;
 
     const auto game = std::make_unique<TRunningGame>(settings);
     game->Play({"", Va(loss->command, fs::path(file).stem().string()), "togglemenu", "togglemenu; toggle_mapview"});
@@ -156,6 +131,37 @@ TEST_F(FailingWriteTest, FailedSaveIsReportedAndSparesTheOldOne)
     game->Play({"load quick"});
     EXPECT_TRUE(Printed("Loaded game 'quick'"));
     EXPECT_EQ(game->engine.variables.GetInt("player_health"), 70);
+}
+
+TEST_F(FailingWriteTest, OnlyAWrittenGameIsSaidToBeSaved)
+{
+    Start();
+    const CTextReader hudText("font/hud_text");
+    // Whether the HUD shows the text in one of the next ten frames.
+    const auto shows = [&](std::string_view text) {
+        for (int frame = 0; frame < 10; ++frame)
+        {
+            game->Run(1);
+            const TDrawnTexts runs = hudText.Read(game->engine.frame);
+            if (std::ranges::any_of(runs, [&](const TDrawnText& run) { return run.text.find(text) != run.text.npos; }))
+                return true;
+        }
+        return false;
+    };
+
+    game->Play({"devmap arena", "save quick"});
+    EXPECT_TRUE(shows("Game saved"));
+    // The help line lasts 4 seconds.
+    game->Run(60);
+    ASSERT_FALSE(shows("Game saved"));
+
+    WithUnwritable("saves/quick.ssv.new", [&] {
+        game->engine.commands.Run("save quick");
+        EXPECT_FALSE(shows("Game saved"));
+        EXPECT_TRUE(Printed("Can't save game 'quick'"));
+    });
+    game->Play({"save quick"});
+    EXPECT_TRUE(shows("Game saved"));
 }
 
 TEST_F(FailingWriteTest, FailedConfigurationIsReported)

@@ -123,8 +123,9 @@ class CBaseControl : public CObjWithProps
 
     /// The class's handlers first, then along the parents or down the children as the event's flags say.
     THandlerResult FastProcessEvent(CBaseEvent* event, TEventCode code, TProcessEventFlags flags) override;
-    /// Calls the handler on `receiver` for every descendant, each before its own; gives the number of children.
-    int PerfomBroadCast(THandlerThunk handler, CObjWithProps* receiver) override;
+    /// Calls the handler on `receiver` with every descendant, each before its own, for as long as the receiver lives.
+    /// Gives the number of children visited.
+    int PerfomBroadCast(TBroadCastThunk handler, CObjWithProps* receiver) override;
 
     // The tree.
 

@@ -97,8 +97,7 @@ void CBaseControl::GetWindowClientRect(TRect2D& rect, TClientRectFlags flags)
     for (const CBaseControl* child : *m_pChilds)
     {
         if (!child || child->draw_flags.Has(EControlDraw::ScreenPositioned) ||
-            child->state_flags.Has({EControlState::Hidden, EControlState::Minimized, EControlState::InternalPart}) ||
-            IsCommonWindow(child))
+            child->state_flags.Has(NotShown | EControlState::InternalPart) || IsCommonWindow(child))
             continue;
 
         if (takesStrips)

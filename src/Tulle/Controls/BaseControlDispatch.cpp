@@ -10,6 +10,7 @@ namespace
 
 constexpr const char* FormClass = "CBaseForm";
 
+/// An event from an object that is gone, or never was among the live ones, stops at its target.
 bool IsLiveSender(const CBaseEvent& event)
 {
     return g_pObjectsList && g_pObjectsList->FindInfoRecForObject(event.sender);
@@ -74,13 +75,11 @@ THandlerResult CBaseControl::FastProcessEvent(CBaseEvent* event, TEventCode code
         // Each child passes it on to its own before the next child has it.
         const TProcessEventFlags downwards = flags.Without(EProcessEvent::SendToParent);
         carry(downwards);
-        bool stopped = false;
-        TChildSnapshot(*this).FindLive([&](CBaseControl& child) {
+        const bool stopped = TChildSnapshot(*this).VisitLive([&](CBaseControl& child) {
             if (formsOnly && !child.IsClass(FormClass))
                 return false;
             result = child.FastProcessEvent(event, code, downwards);
-            stopped = Stops(downwards, result);
-            return stopped;
+            return Stops(downwards, result);
         });
         if (stopped)
             return result;
@@ -89,7 +88,19 @@ THandlerResult CBaseControl::FastProcessEvent(CBaseEvent* event, TEventCode code
     return result;
 }
 
-int CBaseControl::PerfomBroadCast(THandlerThunk handler, CObjWithProps* receiver)
+int CBaseControl::PerfomBroadCast(TBroadCastThunk handler, CObjWithProps* receiver)
 {
-    return BroadcastToDescendants(*this, handler, receiver);
+    if (!handler || !receiver)
+        return 0;
+    const TWeakRef<CObjWithProps> listener = receiver;
+    int visited = 0;
+    TChildSnapshot(*this).VisitLive([&](CBaseControl& child) {
+        ++visited;
+        const TControlWatch watch(&child);
+        handler(*listener, &child);
+        if (listener && !watch.Lost())
+            child.PerfomBroadCast(handler, listener);
+        return !listener;
+    });
+    return visited;
 }

@@ -124,7 +124,7 @@ THitCode CBaseControl::HitTest(TPoint2D& point, THitTestFlags flags)
 
 THitCode CBaseControl::HitTest(TPoint2D point, CBaseControl* control, THitTestFlags flags)
 {
-    if (!control || control->state_flags.Has({EControlState::Hidden, EControlState::Minimized}))
+    if (!control || control->state_flags.Has(NotShown))
         return Outside;
     ClientToScreen(point);
     control->ScreenToClient(point);

@@ -2,6 +2,8 @@
 
 #include "Tulle/Controls/BaseControl.h"
 
+#include "Tulle/Controls/ControlAreas.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -11,34 +13,39 @@ namespace
 /// No control is smaller either way, whatever its size limits.
 constexpr int SmallestExtent = 8;
 
-constexpr TControlStateFlags NotShown{EControlState::Hidden, EControlState::Minimized};
-
 /// Top, left, bottom or right: the alignments that take a strip.
 bool IsEdgeAlignment(TAlign align)
 {
     return align >= TAlign::Top && align <= TAlign::Right;
 }
 
-/// Where a child aligned to an edge goes, keeping its own extent across the strip; the free rectangle loses the strip.
+/// Where a child aligned to an edge goes: a strip of the free rectangle along that edge, as deep as the child's own
+/// extent across it. The free rectangle loses the strip.
 TRect2D TakeStrip(TAlign edge, TPoint2D extent, TRect2D& free)
 {
+    TRect2D strip;
     switch (edge)
     {
     case TAlign::Top:
+        strip = TRect2D::At(free.TopLeft(), {free.Width(), extent.y});
         free.top += extent.y;
-        return TRect2D::At({free.left, free.top - extent.y}, {free.Width(), extent.y});
+        break;
     case TAlign::Bottom:
+        strip = TRect2D::At({free.left, free.bottom - extent.y}, {free.Width(), extent.y});
         free.bottom -= extent.y;
-        return TRect2D::At({free.left, free.bottom}, {free.Width(), extent.y});
+        break;
     case TAlign::Left:
+        strip = TRect2D::At(free.TopLeft(), {extent.x, free.Height()});
         free.left += extent.x;
-        return TRect2D::At({free.left - extent.x, free.top}, {extent.x, free.Height()});
+        break;
     case TAlign::Right:
+        strip = TRect2D::At({free.right - extent.x, free.top}, {extent.x, free.Height()});
         free.right -= extent.x;
-        return TRect2D::At({free.right, free.top}, {extent.x, free.Height()});
+        break;
     default:
-        return TRect2D::At({}, extent);
+        break;
     }
+    return strip;
 }
 
 } // namespace

@@ -17,8 +17,6 @@ constexpr TPoint2D PressedTextShift{2, 2};
 /// How far right of its band's left edge a header's text is offset.
 constexpr int HeaderTextIndent = 4;
 
-constexpr TControlStateFlags NotShown{EControlState::Hidden, EControlState::Minimized};
-
 /// A part of an area that is empty one way only is still painted, clipped.
 bool ShowsAnything(const TRect2D& shown)
 {

@@ -67,9 +67,9 @@ CBaseControl* CBaseControl::FindWindowAt(const TPoint2D& point, TFindWindowFlags
             (flags.Has(EFindWindow::SkipParts) && child.abilities.Has(EControlAbility::PartOfAnother)) ||
             child.state_flags.Has(OffScreen))
             return nullptr;
-        TPoint2D inChild = point + screenOrigin - ScreenOrigin(child);
         if (inHeader && !child.draw_flags.Has(EControlDraw::IncludeHeaderArea))
             return nullptr;
+        TPoint2D inChild = point + screenOrigin - ScreenOrigin(child);
         if (child.HitTest(inChild, EHitTest::InsideOnly) == THitCode::Outside)
             return nullptr;
         if (!flags.Has(EFindWindow::Descend))
@@ -160,11 +160,7 @@ void CBaseControl::RemoveChilds(const char* className)
         if (!child || !child->IsClass(className))
             continue;
         m_pChilds->DeleteItem(index);
-        // Without a manager nobody is told, but the child goes all the same.
-        if (g_pGUIManager)
-            g_pGUIManager->DestroyControl(child);
-        else
-            delete child;
+        TControlDestroyer()(child);
         if (self.Lost())
             return;
         // Those that its going took with it are no longer there.

@@ -43,27 +43,31 @@ public:
 
     /// The words "Object" and "Parent", each with the name that follows it.
     int ReadHeader();
-    /// Reads to the end of the text. `first`, when given, takes the first block, which must be of its class.
-    int ReadBlocks(CBaseControl* first);
+    /// Reads to the end of the text. `into`, when given, takes the first block, which must be of its class.
+    int ReadBlocks(CBaseControl* into);
     /// Gives each control made its parent: that of its parent index, else `root`. With an `offset`, a control whose
     /// index is -1 is moved by it. Without a root, what has no parent is left to the owner of the read records.
     void Link(CBaseControl* root, const TPoint2D* offset);
 
 private:
-    struct TMade
+    struct TRead
     {
         TControlWatch m_Control;
-        const TObjectReadHelper* m_pRecord;
+        TObjectReadHelper* m_pRecord;
     };
 
     int ReadObject();
-    /// The control that takes the block of this class, or null when there is none.
-    CBaseControl* TakeControl(const XStr& className);
+    /// The control read into, when its class is or derives from the named one.
+    CBaseControl* TakeInto(const XStr& className);
     CBaseControl* MakeControl(const XStr& className);
     int ReadBlockHeader(TObjectReadHelper& record);
-    /// The control of a record of this pass, while it lives.
-    CBaseControl* FindControl(const TObjectReadHelper* record) const;
-    void PlaceControl(CBaseControl& control, CBaseControl* newParent, CBaseControl* root);
+    /// The control of the first object of this pass with that index, while it lives.
+    CBaseControl* FindControl(int objectIndex) const;
+    void PlaceControl(TRead& read, CBaseControl* newParent, CBaseControl* root);
+    /// The objects that this pass made, without the one it read into.
+    std::span<TRead> Made() { return std::span(m_Objects).subspan(m_bReadInto && !m_Objects.empty() ? 1 : 0); }
+    /// Destroys a control that this pass made, and forgets it in its record.
+    static void Discard(TRead& read);
 
     /// Reports what the text broke, and destroys what this pass made.
     int Fail(int result, size_t firstMessage);
@@ -73,10 +77,9 @@ private:
     CBaseInterpriter& m_In;
     TReadInfoStruct& m_Read;
     const char* m_pSource;
-    CBaseControl* m_pFirst = nullptr; ///< Until it has taken its block.
-    TControlWatch m_FirstControl{nullptr};
-    const TObjectReadHelper* m_pFirstRecord = nullptr;
-    TaggedVector<TMade, EMemoryTag::Toolkit> m_Made;
+    CBaseControl* m_pInto = nullptr; ///< Until it has taken its block.
+    bool m_bReadInto = false;
+    TaggedVector<TRead, EMemoryTag::Toolkit> m_Objects; ///< In reading order.
 };
 
 /// Where the word that a message is about begins: its offset is where the reading of that word began, before the
@@ -122,9 +125,10 @@ int CControlStateReader::ReadHeader()
     return xOK;
 }
 
-int CControlStateReader::ReadBlocks(CBaseControl* first)
+int CControlStateReader::ReadBlocks(CBaseControl* into)
 {
-    m_pFirst = first;
+    m_pInto = into;
+    m_bReadInto = into != nullptr;
     XStr word;
     while (m_In.GetWord(word) == xOK)
     {
@@ -145,20 +149,15 @@ int CControlStateReader::ReadObject()
     XStr className;
     if (const int result = m_In.ExpectString(className))
         return Fail(result, mark);
-    const bool first = m_pFirst != nullptr;
-    CBaseControl* control = TakeControl(className);
-    if (first && !control)
+    const bool into = m_pInto != nullptr;
+    CBaseControl* control = into ? TakeInto(className) : MakeControl(className);
+    if (into && !control)
         return xError;
 
     TObjectReadHelper unmade;
     TObjectReadHelper& record = control ? *m_Read.AddHelper(control) : unmade;
-    if (first)
-    {
-        m_FirstControl = TControlWatch(control);
-        m_pFirstRecord = &record;
-    }
-    else if (control)
-        m_Made.push_back({TControlWatch(control), &record});
+    if (control)
+        m_Objects.push_back({TControlWatch(control), &record});
     if (const int result = ReadBlockHeader(record))
         return Fail(result, mark);
     if (!control)
@@ -171,19 +170,16 @@ int CControlStateReader::ReadObject()
 
     // A bad line ends the block's reading at its own closing brace; the blocks after it are read all the same.
     (void)control->ReadState(m_In, m_Read);
-    Report(mark);
+    Report(mark, CBaseInterpriter::ScriptError);
     return xOK;
 }
 
-CBaseControl* CControlStateReader::TakeControl(const XStr& className)
+CBaseControl* CControlStateReader::TakeInto(const XStr& className)
 {
-    CBaseControl* first = std::exchange(m_pFirst, nullptr);
-    if (!first)
-        return MakeControl(className);
-
-    const CClassInfo* info = first->GetClassInfoA();
+    CBaseControl* into = std::exchange(m_pInto, nullptr);
+    const CClassInfo* info = into->GetClassInfoA();
     if (info && info->IsClass(className.View()))
-        return first;
+        return into;
     ReportRunError(Va("Internal Error, Class Missmatch \"%s\", \"%s\", while reading script file \"%s\"",
                       info ? info->GetName().c_str() : "", className, m_pSource));
     return nullptr;
@@ -212,20 +208,17 @@ int CControlStateReader::ReadBlockHeader(TObjectReadHelper& record)
     return m_In.ExpectInteger(record.m_nObjectIndex);
 }
 
-CBaseControl* CControlStateReader::FindControl(const TObjectReadHelper* record) const
+CBaseControl* CControlStateReader::FindControl(int objectIndex) const
 {
-    if (!record)
-        return nullptr;
-    if (record == m_pFirstRecord)
-        return m_FirstControl.Get();
-    const auto made = std::ranges::find(m_Made, record, &TMade::m_pRecord);
-    return made == m_Made.end() ? nullptr : made->m_Control.Get();
+    const auto found =
+        std::ranges::find(m_Objects, objectIndex, [](const TRead& read) { return read.m_pRecord->m_nObjectIndex; });
+    return found == m_Objects.end() ? nullptr : found->m_Control.Get();
 }
 
 void CControlStateReader::Link(CBaseControl* root, const TPoint2D* offset)
 {
     const TControlWatch rootWatch(root);
-    for (const TMade& made : m_Made)
+    for (TRead& made : Made())
     {
         CBaseControl* control = made.m_Control.Get();
         if (!control)
@@ -233,27 +226,32 @@ void CControlStateReader::Link(CBaseControl* root, const TPoint2D* offset)
         const int parentIndex = made.m_pRecord->m_nParentIndex;
         if (parentIndex == -1 && offset)
             control->SetWindowPosition(control->pos + *offset);
-
-        CBaseControl* newParent = parentIndex == -1 ? nullptr : FindControl(m_Read.FindHelper(parentIndex));
         if (root && rootWatch.Lost())
             return;
-        if (made.m_Control.Get())
-            PlaceControl(*control, newParent, root);
+        if (!made.m_Control.Lost())
+            PlaceControl(made, parentIndex == -1 ? nullptr : FindControl(parentIndex), root);
     }
 }
 
-void CControlStateReader::PlaceControl(CBaseControl& control, CBaseControl* newParent, CBaseControl* root)
+void CControlStateReader::PlaceControl(TRead& read, CBaseControl* newParent, CBaseControl* root)
 {
-    const TControlWatch watch(&control);
+    CBaseControl& control = *read.m_Control.Get();
     control.SetParent(newParent ? newParent : root);
-    if (!root || watch.Lost() || control.parent)
+    if (!root || read.m_Control.Lost() || control.parent)
         return;
-    // A parent that the control may not have (itself, or one of its own) was reported: the root takes it instead,
+    // A parent that the control may not have (itself, or one of its own) was refused: the root takes it instead,
     // and what not even the root can take would belong to nothing.
     if (newParent && newParent != root)
         control.SetParent(root);
-    if (!watch.Lost() && !control.parent && g_pGUIManager)
-        g_pGUIManager->DestroyControl(&control);
+    if (!read.m_Control.Lost() && !control.parent)
+        Discard(read);
+}
+
+void CControlStateReader::Discard(TRead& read)
+{
+    if (CBaseControl* control = read.m_Control.Get(); control && g_pGUIManager)
+        g_pGUIManager->DestroyControl(control);
+    read.m_pRecord->m_pObject = nullptr;
 }
 
 int CControlStateReader::Fail(int result, size_t firstMessage)
@@ -262,12 +260,8 @@ int CControlStateReader::Fail(int result, size_t firstMessage)
         m_In.SendMessageA(EMessageLevel::TextError, result, CBaseInterpriter::ScriptError);
     Report(firstMessage, CBaseInterpriter::ScriptError);
 
-    for (const TMade& made : m_Made)
-    {
-        if (CBaseControl* control = made.m_Control.Get(); control && g_pGUIManager)
-            g_pGUIManager->DestroyControl(control);
-    }
-    m_Made.clear();
+    std::ranges::for_each(Made(), Discard);
+    m_Objects.clear();
     return result;
 }
 

@@ -7,12 +7,14 @@
 #include "Tulle/Sys/Imports.h"
 #include "shared/system/RunError.h"
 
+#include <algorithm>
 #include <new>
 
 namespace
 {
 
-constexpr TControlStateFlags OffScreen{EControlState::Hidden, EControlState::Minimized};
+/// The name under which the tree's reports are known.
+constexpr const char* ReportSource = "BaseControl";
 
 /// Tells the control and its whole subtree of a change, at once.
 void Notify(CBaseControl& control, TEventCode code)
@@ -27,22 +29,6 @@ void Notify(CBaseControl& control, TEventCode code)
     g_pEventsList->SendEvent(event);
 }
 
-/// Whether the control would be on the screen but for its own `hidden` bit: it is not minimized, and no ancestor below
-/// the desk top is hidden or minimized.
-bool IsShownBut(const CBaseControl& control)
-{
-    if (&control == g_pDeskTop)
-        return true;
-    if (control.state_flags.Has(EControlState::Minimized))
-        return false;
-    for (const CBaseControl* above = control.parent; above && above != g_pDeskTop; above = above->parent)
-    {
-        if (above->state_flags.Has(OffScreen))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 void CBaseControl::Think()
@@ -52,9 +38,8 @@ void CBaseControl::Think()
     if (self.Lost() || state_flags == m_dwPrevStateFlags)
         return;
 
-    // A control that leaves the screen, or comes onto it, tells its subtree; one under a hidden ancestor does not.
     const bool hidden = state_flags.Has(EControlState::Hidden);
-    if (hidden != m_dwPrevStateFlags.Has(EControlState::Hidden) && IsShownBut(*this))
+    if (hidden != m_dwPrevStateFlags.Has(EControlState::Hidden))
     {
         Notify(*this, hidden ? EV_CONTROL_HIDDEN : EV_CONTROL_SHOWN);
         if (self.Lost())
@@ -66,15 +51,19 @@ void CBaseControl::Think()
 void CBaseControl::MegaThink()
 {
     const TControlWatch self(this);
-    for (int index = 0; m_pChilds && index < m_pChilds->Count();)
+    // A child that leaves its place, gone or moved to the front, leaves the next one in it. Each child thinks once at
+    // most, those that come meanwhile included, so that children that move each other cannot keep the frame going.
+    int index = 0;
+    for (int turns = m_pChilds ? m_pChilds->Count() : 0; turns > 0 && index < m_pChilds->Count(); --turns)
     {
         CBaseControl* child = m_pChilds->GetItem(index);
+        const int countBefore = m_pChilds->Count();
         if (child)
             child->MegaThink();
         if (self.Lost())
             return;
-        // A child that left its place, destroyed or brought to the front, leaves the next one there.
-        if (m_pChilds && m_pChilds->GetItem(index) == child)
+        turns += std::max(0, m_pChilds->Count() - countBefore);
+        if (m_pChilds->GetItem(index) == child)
             ++index;
     }
     Think();
@@ -140,7 +129,7 @@ void CBaseControl::SetParent(CBaseControl* newParent)
         return;
     if (newParent && (newParent == this || newParent->HasParentWindow(this)))
     {
-        ReportRunError("Illegal Parent");
+        ReportRunError("Illegal Parent", ReportSource);
         return;
     }
 

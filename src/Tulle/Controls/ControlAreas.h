@@ -1,8 +1,11 @@
 #pragma once
 
-// Measures of a control's area that the coordinates and the painting share.
+// Measures of a control's area that the coordinates, painting, layout and hit codes share.
 
 #include "Tulle/Controls/BaseControl.h"
+
+/// A control in either state is not painted, takes no part in its parent's layout and is hit by nothing.
+constexpr TControlStateFlags NotShown{EControlState::Hidden, EControlState::Minimized};
 
 /// Where a control's client area begins in its own coordinates: inside the border and below the header band.
 inline TPoint2D ClientOrigin(const CBaseControl& control)

@@ -47,8 +47,8 @@ CBaseControl* CControlsHelperTool::GetRootItem(const TControlsPtrList& selection
     return found.front();
 }
 
-void CControlsHelperTool::AddControlsToSelWithRect(CBaseControl* root, TControlsPtrList& selection,
-                                                   const TRect2D& rect, TSelectInRectFlags flags)
+void CControlsHelperTool::AddControlsToSelWithRect(CBaseControl* root, TControlsPtrList& selection, const TRect2D& rect,
+                                                   TSelectInRectFlags flags)
 {
     if (flags.Has(ESelectInRect::ClearFirst))
         selection.clear();

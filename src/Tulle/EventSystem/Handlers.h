@@ -10,6 +10,7 @@
 
 #include <type_traits>
 
+class CBaseControl;
 class CBaseEvent;
 class CObjWithProps;
 
@@ -113,6 +114,23 @@ template <auto Method>
 THandlerResult HandlerThunk(CObjWithProps& receiver, const THandlerArgs& args)
 {
     return CallHandlerMethod(Method, receiver, args);
+}
+
+/// What a control's broadcast calls on its receiver with each descendant.
+using TBroadCastThunk = void (*)(CObjWithProps& receiver, CBaseControl* control);
+
+template <class Class>
+void CallBroadCastMethod(void (Class::*method)(CBaseControl*), CObjWithProps& receiver, CBaseControl* control)
+{
+    (static_cast<Class&>(receiver).*method)(control);
+}
+
+/// A `TBroadCastThunk` of a method that takes the control: `BroadCastThunk<&CMyForm::OnControl>`. The receiver must
+/// be of the method's class.
+template <auto Method>
+void BroadCastThunk(CObjWithProps& receiver, CBaseControl* control)
+{
+    CallBroadCastMethod(Method, receiver, control);
 }
 
 /// How the form editor declares a handler: a format for its name, and the name of its type.

@@ -95,11 +95,11 @@ void CTextSource::ClearBuf()
     SetText({});
 }
 
-void CTextSource::InsertLine(std::initializer_list<std::string_view> pieces)
+void CTextSource::InsertLine(std::initializer_list<std::string_view> pieces, std::string_view end)
 {
     for (const std::string_view piece : pieces)
         InsertAtCursor(piece);
-    InsertAtCursor("\r\n");
+    InsertAtCursor(end);
 }
 
 void CTextSource::InsertTextAt(std::string_view text, int position)

@@ -76,8 +76,8 @@ public:
     void Clear();
     /// Leaves the cursor behind the new text.
     void InsertAtCursor(std::string_view text) { InsertTextAt(text, m_nOffset); }
-    /// The same for a line, given in pieces, and its CR LF.
-    void InsertLine(std::initializer_list<std::string_view> pieces);
+    /// The same for a line, given in pieces, and its end.
+    void InsertLine(std::initializer_list<std::string_view> pieces, std::string_view end = "\r\n");
     /// Does nothing beyond the cursor. The cursor moves only when it stands at `position`.
     void InsertTextAt(std::string_view text, int position);
 

@@ -17,7 +17,8 @@ void ReportBadPath(const TPathEnd& end, CBaseInterpriter& in)
         ReportRunError(Va("invalid ardesation '%s' not a class or struct", end.m_Name));
 }
 
-/// Lists every value that can be reached from one object.
+/// Lists every value that can be reached from one object, a line each. Unlike the object-state text, whose lines end
+/// in CR LF, these end in a line feed alone.
 struct TPropertyLister
 {
     int List(const CClassInfo& members, const XStr& path) const
@@ -33,7 +34,7 @@ struct TPropertyLister
 
             const void* value = record.GetValueIn(ResolveHolder(root, object, path, record));
             if (XStr text; value && type->ValueToScript(value, text) == xOK)
-                out.InsertLine({JoinPath(prefix, member), "\t\t", text});
+                out.InsertLine({JoinPath(prefix, member), "\t\t", text}, "\n");
             return 0;
         });
     }

@@ -35,8 +35,7 @@ int CBaseInterpriter::CreateForm(const char* name)
         if (end >= GetLength() || GetOptions().m_BreakChars.Has(GetText()[end]))
             return CallFormConstructor(found);
     }
-    SendMessageA(EMessageLevel::TextError, xError, "Form Constructor not found");
-    return xError;
+    return Reject(xError, "Form Constructor not found");
 }
 
 int CBaseInterpriter::CallFormConstructor(int offset)

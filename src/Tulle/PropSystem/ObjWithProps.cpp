@@ -70,7 +70,7 @@ THandlerResult CObjWithProps::FastProcessEvent(CBaseEvent* event, TEventCode cod
     return handler ? handler(*this, {.m_pEvent = event}) : THandlerResult::NotHandled;
 }
 
-int CObjWithProps::PerfomBroadCast(THandlerThunk, CObjWithProps*)
+int CObjWithProps::PerfomBroadCast(TBroadCastThunk, CObjWithProps*)
 {
     return 0;
 }

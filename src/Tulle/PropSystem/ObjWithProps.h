@@ -51,8 +51,8 @@ class CObjWithProps : public CReflected
 
     /// Runs the class's handler for the event's code, or for `code` when there is no event.
     virtual THandlerResult FastProcessEvent(CBaseEvent* event, TEventCode code, TProcessEventFlags flags);
-    /// A control calls the handler on `receiver` with each of its descendants.
-    virtual int PerfomBroadCast(THandlerThunk handler, CObjWithProps* receiver);
+    /// A control calls the handler on `receiver` with each of its descendants; 0 here.
+    virtual int PerfomBroadCast(TBroadCastThunk handler, CObjWithProps* receiver);
     virtual THandlerResult ThisObjectCreated(CBaseEvent* event);
     virtual THandlerResult ThisObjectDestroying(CBaseEvent* event);
 

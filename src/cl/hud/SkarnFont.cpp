@@ -266,19 +266,20 @@ void CSkarnFont::FormatText(float width, float scale, const char16_t* text, std:
             if (code != u'\n')
                 continue;
 
-            if (lineWidth + wordWidth <= width)
-                wordWidth = 0;
-            else
+            // A word that starts its line gets no break before it, however wide: that would only add an empty line.
+            if (lineWidth > 0 && lineWidth + wordWidth > width)
                 write(u"\n");
+            else
+                wordWidth = 0;
             lineWidth = 0;
         }
 
-        lineWidth += wordWidth;
-        if (lineWidth > width)
+        if (lineWidth > 0 && lineWidth + wordWidth > width)
         {
             write(u"\n");
-            lineWidth = wordWidth;
+            lineWidth = 0;
         }
+        lineWidth += wordWidth;
         write(word);
     }
 }

@@ -2,18 +2,20 @@
 
 #include "shared/system/Script.h"
 
-void CUIFont::ReadScript(CScript& script)
+bool CUIFont::ReadScript(CScript& script)
 {
     TShortText fileName = GetFileName();
-    while (!script.IsEnd())
+    bool closed = false;
+    while (!closed && !script.IsEnd())
     {
         const CScript::TToken token = script.GetToken();
         if (token == "}")
-            break;
-        if (token == "file")
+            closed = true;
+        else if (token == "file")
             fileName = script.GetString('"');
         else if (token == "scale")
             SetScale(script.GetFloat());
     }
     FontLoad(fileName.c_str());
+    return closed;
 }

@@ -11,6 +11,6 @@ public:
     CUIFont() = default;
     explicit CUIFont(const char* name) { SetName(name); }
 
-    /// Reads `{ file "font/name" scale 1.0 }` and loads the font.
-    void ReadScript(CScript& script);
+    /// Reads `{ file "font/name" scale 1.0 }` and loads the font. False when the text ends before the "}".
+    bool ReadScript(CScript& script);
 };

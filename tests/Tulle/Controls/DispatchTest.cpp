@@ -54,15 +54,6 @@ public:
     static inline CClassInfo* ms_pInfo = nullptr;
 };
 
-/// Hears of the descendants of a control.
-class CCounter : public CObjWithProps
-{
-public:
-    void Count(CBaseControl* control) { heard.push_back(control); }
-
-    std::vector<CBaseControl*> heard;
-};
-
 class Dispatch : public ControlTest
 {
 protected:
@@ -223,19 +214,88 @@ TEST_F(Dispatch, AHandlerMayDestroyItsControlOrAnotherOnTheWay)
                                            {c, {SendToChilds, DontRemove}}}));
 }
 
-TEST_F(Dispatch, ABroadcastCallsTheHandlerForEveryDescendant)
+/// Hears of every descendant, and may destroy a control, or itself, on the way.
+class CListener : public CObjWithProps
 {
-    CRouted* root = Routed();
-    CRouted* a = Routed(root);
-    CRouted* a1 = Routed(a);
-    CRouted* b = Routed(root);
-    CRouted* b1 = Routed(b);
+public:
+    void OnChild(CBaseControl* child)
+    {
+        heard.push_back(child);
+        if (child != trigger)
+            return;
+        if (victim)
+            g_pGUIManager->DestroyControl(victim);
+        else
+            delete this;
+    }
 
-    CCounter counter;
-    EXPECT_EQ(root->PerfomBroadCast(HandlerThunk<&CCounter::Count>, &counter), 2);
-    EXPECT_EQ(counter.heard, (std::vector<CBaseControl*>{a, a1, b, b1}));
-    EXPECT_EQ(root->PerfomBroadCast(nullptr, &counter), 0);
-    EXPECT_EQ(root->PerfomBroadCast(HandlerThunk<&CCounter::Count>, nullptr), 0);
+    std::vector<CBaseControl*> heard;
+    CBaseControl* trigger = nullptr;
+    CBaseControl* victim = nullptr;
+};
+
+/// A root with children a and b, each with a child of its own.
+class Broadcast : public ControlTest
+{
+protected:
+    void SetUp() override
+    {
+        ControlTest::SetUp();
+        root = Make();
+        a = Make(root);
+        a1 = Make(a);
+        b = Make(root);
+        b1 = Make(b);
+    }
+
+    static int Send(CBaseControl& control, CListener* listener)
+    {
+        return control.PerfomBroadCast(BroadCastThunk<&CListener::OnChild>, listener);
+    }
+
+    CBaseControl* root = nullptr;
+    CBaseControl* a = nullptr;
+    CBaseControl* a1 = nullptr;
+    CBaseControl* b = nullptr;
+    CBaseControl* b1 = nullptr;
+};
+
+TEST_F(Broadcast, EveryDescendantIsHeardBeforeItsOwn)
+{
+    CListener listener;
+    EXPECT_EQ(Send(*root, &listener), 2);
+    EXPECT_EQ(listener.heard, (std::vector{a, a1, b, b1}));
+    EXPECT_EQ(Send(*a1, &listener), 0);
+    EXPECT_EQ(root->PerfomBroadCast(nullptr, &listener), 0);
+    EXPECT_EQ(Send(*root, nullptr), 0);
+    EXPECT_EQ(listener.heard.size(), 4u);
+
+    CBaseControl uninitialised;
+    EXPECT_EQ(Send(uninitialised, &listener), 0);
+}
+
+TEST_F(Broadcast, WhatAHandlerDestroysIsPassedOver)
+{
+    CListener listener;
+    listener.trigger = a1;
+    listener.victim = b;
+    EXPECT_EQ(Send(*root, &listener), 1);
+    EXPECT_EQ(listener.heard, (std::vector{a, a1}));
+    EXPECT_EQ(Childs(*root), (std::vector{a}));
+
+    listener.heard.clear();
+    listener.trigger = a;
+    listener.victim = a;
+    EXPECT_EQ(Send(*root, &listener), 1);
+    EXPECT_EQ(listener.heard, (std::vector{a}));
+}
+
+TEST_F(Broadcast, AListenerThatDestroysItselfHearsNoMore)
+{
+    auto* listener = new (EMemoryTag::Toolkit) CListener;
+    listener->InitInstance();
+    listener->trigger = a;
+    EXPECT_EQ(Send(*root, listener), 1);
 }
 
 /// What a handler bound on a control heard.

@@ -3,6 +3,7 @@
 #include "tests/Tulle/Controls/ControlTest.h"
 
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace
@@ -276,6 +277,32 @@ TEST_F(Dragging, ByTheCornerGrowsTheWindowAndItsChildren)
     EXPECT_EQ(PlaceOf(left), TRect2D(0, 20, 50, 278));
     EXPECT_EQ(PlaceOf(client), TRect2D(50, 20, 396, 278));
     EXPECT_EQ(PlaceOf(centred), TRect2D(-7, -7, 3, 3)) << "a centred child is not laid out";
+
+    // What is left once the strips are taken is what the client child got.
+    TRect2D rest;
+    form->GetWindowClientRect(rest, EClientRect::ClientChildKeepsArea);
+    EXPECT_EQ(rest, TRect2D(50, 20, 396, 278));
+
+    // Painted, each child lies in the form's client area, from (102, 120) to (498, 398) on the screen.
+    root->size = {640, 480};
+    root->DrawToSurface({}, {0, 0, 640, 480}, &Wrapper());
+    const std::tuple<const char*, CBaseControl*, TRect2D> shown[] = {
+        {"form", form, {100, 100, 500, 400}},       {"top", top, {102, 120, 498, 140}},
+        {"left", left, {102, 140, 152, 398}},       {"client", client, {152, 140, 498, 398}},
+        {"centred", centred, {102, 120, 105, 123}},
+    };
+    for (const auto& [name, control, rect] : shown)
+        EXPECT_EQ(control->m_rScreenRect, rect) << name;
+}
+
+TEST_F(Dragging, ByTheTopRightCornerPastTheMaximumTheBottomEdgeMovesToo)
+{
+    form->size_limits.max = {350, 250};
+    EXPECT_EQ(Drag({402, 101}, {100, -50}), TMousePointerID::TrBlSize);
+    EXPECT_EQ(PlaceOf(form), TRect2D(100, 50, 450, 300));
+    EXPECT_EQ(PlaceOf(top), TRect2D(0, 0, 346, 20));
+    EXPECT_EQ(PlaceOf(left), TRect2D(0, 20, 50, 228));
+    EXPECT_EQ(PlaceOf(client), TRect2D(50, 20, 346, 228));
 }
 
 TEST_F(Dragging, ByTheLeftEdgePastTheLimitPushesTheWindowOn)

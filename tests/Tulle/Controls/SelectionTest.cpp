@@ -21,9 +21,9 @@ protected:
         ControlTest::SetUp();
         form = Make();
         form->pos = {100, 50};
-        a = Place(Make(form), {10, 20}, {50, 30});    // (112, 90) to (162, 120)
-        b = Place(Make(form), {100, 20}, {40, 40});   // (202, 90) to (242, 130)
-        b1 = Place(Make(b), {5, 5}, {10, 10});        // (209, 113) to (219, 123), inside b's border and header
+        a = Place(Make(form), {10, 20}, {50, 30});  // (112, 90) to (162, 120)
+        b = Place(Make(form), {100, 20}, {40, 40}); // (202, 90) to (242, 130)
+        b1 = Place(Make(b), {5, 5}, {10, 10});      // (209, 115) to (219, 125), inside b's border and header
         hidden = Place(Make(form), {10, 20}, {50, 30});
         hidden->state_flags.Set(EControlState::Hidden);
         Place(Make(form), {10, 20}, {50, 30})->abilities.Set(EControlAbility::PartOfAnother);
@@ -59,6 +59,10 @@ TEST_F(Selection, ARubberBandTakesWhatItTouchesWhereItIsShown)
     EXPECT_EQ(Select(band, ESelectInRect::ClearFirst), (TList{a, b, hidden}));
     EXPECT_EQ(Select(band, {ESelectInRect::ClearFirst, ESelectInRect::SkipHidden, ESelectInRect::Descend}),
               (TList{a, b, b1}));
+    EXPECT_EQ(Select(TRect2D(150, 100, 210, 114),
+                     {ESelectInRect::ClearFirst, ESelectInRect::SkipHidden, ESelectInRect::Descend}),
+              (TList{a, b}))
+        << "b1 lies below b's border and header";
     EXPECT_EQ(Select(band, {ESelectInRect::ClearFirst, ESelectInRect::SkipHidden, ESelectInRect::Corners}), TList{a})
         << "no corner of b lies in the band";
     EXPECT_EQ(Select(TRect2D(120, 95, 130, 105), {ESelectInRect::ClearFirst, ESelectInRect::Corners}), TList{})

@@ -42,7 +42,8 @@ protected:
         for (const CBaseControl* control : list)
         {
             const CBaseControl* parent = control->parent;
-            tree.push_back(Va("%s in %s", control->GetObjectIDs().c_str(), parent ? parent->GetObjectIDs().c_str() : "-"));
+            tree.push_back(
+                Va("%s in %s", control->GetObjectIDs().c_str(), parent ? parent->GetObjectIDs().c_str() : "-"));
         }
         return tree;
     }
@@ -75,8 +76,9 @@ TEST_F(State, AFormScriptWithAlignedChildrenLoadsAndIsWrittenAsItWasRead)
     CBaseControl* form = Make();
     ASSERT_EQ(form->ReadControlState(Script), 0);
 
-    EXPECT_EQ(Tree(*form), (std::vector<std::string>{"AlignedForm in -", "Toolbar in AlignedForm", "Sidebar in AlignedForm",
-                                                     "Client in AlignedForm", "Centre in Client", "Label in Centre"}));
+    EXPECT_EQ(Tree(*form),
+              (std::vector<std::string>{"AlignedForm in -", "Toolbar in AlignedForm", "Sidebar in AlignedForm",
+                                        "Client in AlignedForm", "Centre in Client", "Label in Centre"}));
     EXPECT_EQ(form->size, TPoint2D(400, 300));
     EXPECT_EQ(form->caption.text, "Aligned form");
     const CBaseControl& toolbar = *Child(*form, 0);
@@ -173,6 +175,24 @@ TEST_F(State, TheBrokenScriptLoadsWhatFollowsEachFaultAndTellsWhere)
     EXPECT_EQ(cut.pos.x, 60);
 }
 
+TEST_F(State, ALinkThatCannotBeReadEndsItsBlockAsAScriptError)
+{
+    CBaseControl* form = Make();
+    ASSERT_EQ(Read(*form,
+                   "Object F Parent B\r\n"
+                   "construct_object \"CBaseControl\" object_ptr 0x10 object_index 0 { ids \"Form\" }\r\n"
+                   "construct_object \"CBaseControl\" object_ptr 0x20 object_index 1 { tag 1 parent_index left }\r\n"
+                   "construct_object \"CBaseControl\" object_ptr 0x30 object_index 2 { tag 3 parent_index 1 }\r\n"),
+              0);
+    EXPECT_EQ(TakeProblems("Script Error\ninteger expected, but 'left' found\n\"state/test.cff\", line 3, column 85"),
+              1);
+    ASSERT_EQ(form->GetChilds()->Count(), 1);
+    const CBaseControl& cut = *Child(*form, 0);
+    EXPECT_EQ(cut.tag, 1) << "what came before the bad line stays, and the block goes under the form";
+    ASSERT_EQ(cut.GetChilds()->Count(), 1);
+    EXPECT_EQ(Child(cut, 0)->tag, 3);
+}
+
 TEST_F(State, AFaultAroundTheBlocksFailsTheReadAndLeavesNothingThatItMade)
 {
     CBaseControl* form = Make();
@@ -227,6 +247,33 @@ TEST_F(State, PastedBlocksGoUnderTheParentAndTheTopOnesMove)
     ASSERT_EQ(top.GetChilds()->Count(), 1);
     EXPECT_EQ(Child(top, 0)->pos, TPoint2D(6, 0));
     EXPECT_EQ(Child(*panel, 1)->pos, TPoint2D(7, 0)) << "its parent was not made: it goes under the panel, unmoved";
+
+    // The same indices pasted again, into the same read: each names an object of its own text.
+    in.SetText("construct_object \"CBaseControl\" object_ptr 0x10 object_index 4 { tag 4 parent_index -1 }\r\n"
+               "construct_object \"CBaseControl\" object_ptr 0x30 object_index 6 { tag 6 parent_index 4 }\r\n");
+    ASSERT_EQ(CreateControlsFromInterpriter(in, read, panel, {}), 0);
+    ASSERT_EQ(panel->GetChilds()->Count(), 3);
+    const CBaseControl& again = *Child(*panel, 2);
+    EXPECT_EQ(again.tag, 4);
+    ASSERT_EQ(again.GetChilds()->Count(), 1);
+    EXPECT_EQ(Child(again, 0)->tag, 6);
+}
+
+TEST_F(State, AFailedPasteForgetsWhatItMade)
+{
+    CBaseControl* panel = Make();
+    const int before = LiveObjects();
+    CBaseInterpriter in;
+    in.SetText("construct_object \"CBaseControl\" object_ptr 0x10 object_index 1 { tag 1 }\r\n"
+               "construct_object \"CBaseControl\" object_ptr 0x20 object_index 2 { parent_index 1 }\r\n"
+               "events_map {");
+    TReadInfoStruct read;
+    EXPECT_EQ(CreateControlsFromInterpriter(in, read, panel, {}), xEndOfText);
+    ExpectProblem("Script Error\n\"pasted controls\", line 3, column 13");
+    EXPECT_TRUE(panel->GetChilds()->IsEmpty());
+    EXPECT_EQ(LiveObjects(), before);
+    for (const TObjectReadHelper& record : read)
+        EXPECT_EQ(record.m_pObject, nullptr) << "a record of object " << record.m_nObjectIndex;
 }
 
 TEST_F(State, ASavedTreeHoldsNoPartOfAnother)

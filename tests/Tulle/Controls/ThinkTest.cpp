@@ -1,8 +1,10 @@
 #include "Tulle/GUIManager.h"
 #include "Tulle/PropSystem/ObjectsList.h"
 #include "Tulle/PropSystem/Reflection.h"
+#include "shared/system/RunError.h"
 #include "tests/Tulle/Controls/ControlTest.h"
 
+#include <functional>
 #include <string>
 
 namespace
@@ -17,7 +19,18 @@ struct TSeen
     bool operator==(const TSeen&) const = default;
 };
 
-/// A control that reports what reaches it, and may destroy a control while it thinks.
+/// The fields of a notice as a probe received it.
+struct TNotice
+{
+    const void* sender = nullptr;
+    CObjWithProps* target = nullptr;
+    uint32_t timer = 0;
+    TProcessEventFlags flags;
+
+    bool operator==(const TNotice&) const = default;
+};
+
+/// A control that reports what reaches it, and does what it is told when it thinks or hears a notice.
 class CProbe : public CBaseControl
 {
     REFLECTED_CLASS(CProbe, CBaseControl);
@@ -25,14 +38,11 @@ class CProbe : public CBaseControl
     void Think() override
     {
         seen->push_back({this, "think"});
-        if (CBaseControl* target = std::exchange(victim, nullptr))
-        {
-            const TControlWatch self(this);
-            g_pGUIManager->DestroyControl(target);
-            if (self.Lost())
-                return;
-        }
-        CBaseControl::Think();
+        const TControlWatch self(this);
+        if (const auto hook = onThink)
+            hook(*this);
+        if (!self.Lost())
+            CBaseControl::Think();
     }
 
     void VisibilitiChanged(bool visible) override { seen->push_back({this, visible ? "shown" : "hidden"}); }
@@ -40,12 +50,22 @@ class CProbe : public CBaseControl
     THandlerResult OnNotice(CBaseEvent* event)
     {
         seen->push_back({this, std::to_string(event->event_code)});
+        notice = {event->sender, event->target, event->timer, event->send_event_flags};
+        if (const auto hook = onNotice)
+            hook(*this);
         return THandlerResult::Handled;
     }
 
     std::vector<TSeen>* seen = nullptr;
-    CBaseControl* victim = nullptr;
+    std::function<void(CProbe&)> onThink;
+    std::function<void(CProbe&)> onNotice;
+    TNotice notice;
 };
+
+void DestroyItself(CProbe& probe)
+{
+    g_pGUIManager->DestroyControl(&probe);
+}
 
 void CProbe::Register()
 {
@@ -97,6 +117,20 @@ protected:
         return std::exchange(seen, {});
     }
 
+    /// The controls that thought in a frame, in their order.
+    std::vector<CBaseControl*> Thinkers()
+    {
+        seen.clear();
+        root->MegaThink();
+        std::vector<CBaseControl*> thinkers;
+        for (const TSeen& entry : std::exchange(seen, {}))
+        {
+            if (entry.what == "think")
+                thinkers.push_back(entry.control);
+        }
+        return thinkers;
+    }
+
     std::vector<TSeen> seen;
     std::vector<TControlWatch> roots;
     CProbe* root = nullptr;
@@ -114,49 +148,86 @@ TEST_F(Think, ChildrenThinkBeforeTheirParent)
 
 TEST_F(Think, AThinkerMayDestroyItselfASiblingOrItsParent)
 {
-    first->victim = first;
+    first->onThink = DestroyItself;
     const TControlWatch gone(first);
-    seen.clear();
-    root->MegaThink();
+    EXPECT_EQ(Thinkers(), (std::vector<CBaseControl*>{inner, first, second, root}));
     EXPECT_TRUE(gone.Lost());
-    EXPECT_EQ(seen, (std::vector<TSeen>{{inner, "think"}, {first, "think"}, {second, "think"}, {root, "think"}}));
 
-    second->victim = root;
-    seen.clear();
-    root->MegaThink();
-    EXPECT_EQ(seen, (std::vector<TSeen>{{second, "think"}}));
+    second->onThink = [this](CProbe&) { g_pGUIManager->DestroyControl(root); };
+    EXPECT_EQ(Thinkers(), (std::vector<CBaseControl*>{second}));
 }
 
-TEST_F(Think, AControlTellsItsSubtreeWhenItLeavesOrComesOntoTheScreen)
+TEST_F(Think, EachChildThinksOnceHoweverTheChildrenMoveOrCome)
+{
+    const auto toFront = [](CProbe& probe) { probe.BringToFront(nullptr); };
+    first->onThink = toFront;
+    second->onThink = toFront;
+    EXPECT_EQ(Thinkers(), (std::vector<CBaseControl*>{inner, first, second, root}));
+    EXPECT_EQ(Thinkers(), (std::vector<CBaseControl*>{inner, first, second, root})) << "and again the next frame";
+
+    second->onThink = nullptr;
+    CProbe* newcomer = nullptr;
+    first->onThink = [&](CProbe&) {
+        if (!newcomer)
+            newcomer = MakeProbe(root);
+    };
+    EXPECT_EQ(Thinkers(), (std::vector<CBaseControl*>{inner, first, second, newcomer, root}));
+}
+
+TEST_F(Think, WithoutAChildListThereIsNothingToVisit)
+{
+    CBaseControl uninitialised;
+    uninitialised.state_flags = EControlState::Hidden;
+    uninitialised.MegaThink();
+    EXPECT_EQ(uninitialised.m_dwPrevStateFlags, EControlState::Hidden);
+    uninitialised.SetDeskTop(root);
+    EXPECT_EQ(uninitialised.m_pDeskTop, root);
+    uninitialised.RemoveChilds(CBaseControl::ClassName);
+    EXPECT_EQ(uninitialised.FindWindowAt({5, 5}, {}), nullptr);
+}
+
+TEST_F(Think, AChangeOfTheHiddenBitTellsTheControlAndItsSubtreeOnce)
 {
     EXPECT_TRUE(Frame().empty());
 
     first->state_flags.Set(EControlState::Hidden);
     EXPECT_EQ(Frame(), (std::vector<TSeen>{{first, "31"}, {inner, "31"}}));
+    EXPECT_EQ(inner->notice, (TNotice{first, first, 0, {EProcessEvent::SendToChilds, EProcessEvent::DontRemove}}));
     EXPECT_TRUE(Frame().empty()) << "once";
 
     first->state_flags.Clear(EControlState::Hidden);
     EXPECT_EQ(Frame(), (std::vector<TSeen>{{first, "32"}, {inner, "32"}}));
 
-    first->state_flags.Set({EControlState::Active, EControlState::Selected});
+    first->state_flags.Set({EControlState::Active, EControlState::Selected, EControlState::Minimized});
     EXPECT_TRUE(Frame().empty()) << "only the hidden bit tells";
     EXPECT_EQ(first->m_dwPrevStateFlags, first->state_flags);
 }
 
-TEST_F(Think, NothingIsToldWhereAHiddenOrMinimizedControlKeepsItOffTheScreen)
+TEST_F(Think, AControlTellsOfItsOwnHiddenBitWhateverItsAncestors)
 {
     root->state_flags.Set(EControlState::Hidden);
     EXPECT_EQ(Frame(), (std::vector<TSeen>{{root, "31"}, {first, "31"}, {inner, "31"}, {second, "31"}}));
 
     inner->state_flags.Set(EControlState::Hidden);
-    EXPECT_TRUE(Frame().empty());
+    EXPECT_EQ(Frame(), (std::vector<TSeen>{{inner, "31"}}));
     inner->state_flags.Clear(EControlState::Hidden);
-    EXPECT_TRUE(Frame().empty());
-    EXPECT_EQ(inner->m_dwPrevStateFlags, TControlStateFlags());
+    EXPECT_EQ(Frame(), (std::vector<TSeen>{{inner, "32"}}));
 
+    // The children think first.
     root->state_flags.Clear(EControlState::Hidden);
     second->state_flags = {EControlState::Minimized, EControlState::Hidden};
-    EXPECT_EQ(Frame(), (std::vector<TSeen>{{root, "32"}, {first, "32"}, {inner, "32"}, {second, "32"}}));
+    EXPECT_EQ(Frame(),
+              (std::vector<TSeen>{{second, "31"}, {root, "32"}, {first, "32"}, {inner, "32"}, {second, "32"}}));
+}
+
+TEST_F(Think, AControlThatHearsOfItsHidingMayDestroyItself)
+{
+    first->onNotice = DestroyItself;
+    const TControlWatch gone(first);
+    first->state_flags.Set(EControlState::Hidden);
+    EXPECT_EQ(Frame(), (std::vector<TSeen>{{first, "31"}}));
+    EXPECT_TRUE(gone.Lost());
+    EXPECT_EQ(Childs(*root), (std::vector<CBaseControl*>{second}));
 }
 
 TEST_F(Think, ShowingAndHidingTellTheControlOnceAndShowingBringsItForward)
@@ -189,6 +260,7 @@ TEST_F(Think, ANewParentTellsTheControlAndItsSubtree)
     EXPECT_EQ(Childs(*second), (std::vector<CBaseControl*>{first}));
     EXPECT_EQ(first->parent, second);
     EXPECT_EQ(seen, (std::vector<TSeen>{{first, "33"}, {inner, "33"}}));
+    EXPECT_EQ(inner->notice, (TNotice{first, first, 0, {EProcessEvent::SendToChilds, EProcessEvent::DontRemove}}));
 
     seen.clear();
     first->SetParent(second);
@@ -208,6 +280,15 @@ TEST_F(Think, AControlCannotGoUnderItselfOrItsOwn)
     EXPECT_EQ(Childs(*root), (std::vector<CBaseControl*>{first, second}));
     EXPECT_EQ(Childs(*first), (std::vector<CBaseControl*>{inner}));
     EXPECT_TRUE(seen.empty());
+
+    static std::string report;
+    const RunErrorHandler before = std::exchange(g_pfnRunError, [](const char* type, const char* message,
+                                                                   const char* file, int) {
+        report = std::string(type) + " " + message + " " + file;
+    });
+    first->SetParent(inner);
+    g_pfnRunError = before;
+    EXPECT_EQ(report, "D_ERROR Illegal Parent BaseControl");
 }
 
 TEST_F(Think, ADetachedControlLosesItsDeskTopSilently)

@@ -109,19 +109,24 @@ TEST_F(FormConstructor, AConstructorIsFoundByItsWholeNameAndRunsToTheEndOfTheTex
 
 TEST_F(FormConstructor, AConstructorEndsAtItsFirstFault)
 {
+    constexpr EMessageLevel InText = EMessageLevel::TextError;
+    constexpr EMessageLevel Unhandled = EMessageLevel::ReaderError;
     struct TCase
     {
         const char* text;
         int result;
         const char* message;
+        EMessageLevel level;
+        int code;
     };
-    for (const TCase& row : {TCase{"formconstructor F {", xWordMismatch, "';' expected, but '{' found."},
-                             TCase{"formconstructor F ;", xWordMismatch, "'{' expected, but '' found."},
-                             TCase{"formconstructor F ; { p = CreateControl \"CBaseControl\" }", xError,
-                                   "no interpritation func"},
-                             TCase{"formconstructor F ; { p = Nothing }", xIdentifierExpected, "identifier expected"},
-                             TCase{"formconstructor F ; { p = Faceless }", xNoReturnType, "identifier has no return type"},
-                             TCase{"formconstructor F ; { p . x = 1 }", xError, "don't know how to handle"}})
+    for (const TCase& row :
+         {TCase{"formconstructor F {", xWordMismatch, "';' expected, but '{' found.", InText, 4},
+          TCase{"formconstructor F ;", xWordMismatch, "'{' expected, but '' found.", InText, 4},
+          TCase{"formconstructor F ; { p = CreateControl \"CBaseControl\" }", xError, "no interpritation func",
+                Unhandled, -1},
+          TCase{"formconstructor F ; { p = Nothing }", xIdentifierExpected, "identifier expected", InText, 5},
+          TCase{"formconstructor F ; { p = Faceless }", xNoReturnType, "identifier has no return type", InText, 6},
+          TCase{"formconstructor F ; { p . x = 1 }", xError, "don't know how to handle", Unhandled, -1}})
     {
         SCOPED_TRACE(row.text);
         CBaseInterpriter reader;
@@ -130,6 +135,8 @@ TEST_F(FormConstructor, AConstructorEndsAtItsFirstFault)
         EXPECT_EQ(reader.CreateForm("F"), row.result);
         ASSERT_EQ(reader.m_Messages.size(), 1u);
         EXPECT_EQ(reader.m_Messages[0].m_sText, row.message);
+        EXPECT_EQ(reader.m_Messages[0].m_nLevel, row.level);
+        EXPECT_EQ(reader.m_Messages[0].m_nCode, row.code);
     }
     EXPECT_TRUE(g_Made.empty());
 }
@@ -154,26 +161,33 @@ TEST_F(FormConstructor, AFormScriptMakesItsControlsUnderWhatItsVariablesName)
 
 TEST_F(FormConstructor, AFormScriptEndsAtItsFirstFault)
 {
+    constexpr EMessageLevel InText = EMessageLevel::TextError;
     struct TCase
     {
         const char* text;
         int result;
         const char* message;
+        EMessageLevel level;
+        int code;
     };
     const std::vector<CObjWithProps*> before = LiveObjects();
-    for (const TCase& row : {TCase{"", xEndOfText, nullptr},
-                             TCase{"CNoSuch { }", xError, "control class 'CNoSuch'not found"},
-                             TCase{"CBaseEvent { }", xError, "object 'CBaseEvent' not support 'CBaseControl' methods"},
-                             TCase{"CFaulty { }", -3, "Object 'CFaulty' initialization error ( code -3 )"},
-                             TCase{"CBaseControl pos.x 5 }", xWordMismatch, "'{' expected, but 'pos' found."}})
+    for (const TCase& row :
+         {TCase{"", xEndOfText, nullptr, {}, 0},
+          TCase{"CNoSuch { }", xError, "control class 'CNoSuch'not found", InText, -1},
+          TCase{"CBaseEvent { }", xError, "object 'CBaseEvent' not support 'CBaseControl' methods", InText, -1},
+          TCase{"CFaulty { }", -3, "Object 'CFaulty' initialization error ( code -3 )", EMessageLevel::ReaderError, -3},
+          TCase{"CBaseControl pos.x 5 }", xWordMismatch, "'{' expected, but 'pos' found.", InText, 4}})
     {
         SCOPED_TRACE(row.text);
         CBaseInterpriter reader;
         reader.SetText(row.text);
         EXPECT_EQ(reader.CreateFormScript(), row.result);
         ASSERT_EQ(reader.m_Messages.size(), row.message ? 1u : 0u);
-        if (row.message)
-            EXPECT_EQ(reader.m_Messages[0].m_sText, row.message);
+        if (!row.message)
+            continue;
+        EXPECT_EQ(reader.m_Messages[0].m_sText, row.message);
+        EXPECT_EQ(reader.m_Messages[0].m_nLevel, row.level);
+        EXPECT_EQ(reader.m_Messages[0].m_nCode, row.code);
     }
     const std::vector<CObjWithProps*> made = LiveObjects();
     ASSERT_EQ(made.size(), before.size() + 1) << "what was made before the fault stays";

@@ -202,7 +202,7 @@ TEST_F(Objects, WritingSurvivesCyclesAndRefusesQuotes)
     other.pos.x = 4;
     CBaseInterpriter out;
     EXPECT_EQ(widget.GetClassInfoA()->WritePropertys(widget.GetInstance(), out, "w"), 0);
-    EXPECT_GE(out.FindTextA("\nw.buddy.pos.x\t\t4\r\n", 0), 0);
+    EXPECT_GE(out.FindTextA("\nw.buddy.pos.x\t\t4\n", 0), 0);
     EXPECT_EQ(out.FindTextA("buddy.buddy", 0), -1);
 
     widget.caption.text = "say \"no\"";
@@ -350,8 +350,7 @@ TEST_F(Objects, ASetterIsGivenTheValueAndNothingWhenTheTextIsBad)
 
     CBaseInterpriter out;
     info.WritePropertys(&gauge, out);
-    EXPECT_EQ(out.GetText(),
-              "limit\t\t9\r\nslant\t\tback\r\nflags\t\t( keep_aspect, scale_if_larger )\r\nlit\t\t0\r\n");
+    EXPECT_EQ(out.GetText(), "limit\t\t9\nslant\t\tback\nflags\t\t( keep_aspect, scale_if_larger )\nlit\t\t0\n");
 }
 
 TEST_F(Objects, ATypeTextMustTellTheTruthAboutItsField)

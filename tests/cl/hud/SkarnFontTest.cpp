@@ -146,6 +146,10 @@ TEST_F(BitmapFont, WrapsWordsWithinTheBuffer)
         {u"aaaaaaaa\naa aaaaaaa", u"aaaaaaaa\naa aaaaaaa"},
         {u"aaaaaaa aaaaa\na", u"aaaaaaa \naaaaa\na"},
         {u"aaaaaaaaa aaaaaaaaa aaaaaaaaa", u"aaaaaaaaa \naaaaaaaaa \na"},
+        // A word wider than the line stays on the line it starts, and breaks none before it.
+        {u"aaaaaaaaaaaa aa", u"aaaaaaaaaaaa \naa"},
+        {u"aaaaaaaaaaaa\naa a", u"aaaaaaaaaaaa\naa a"},
+        {u"aa\n\naaaaaaaaaaaa a", u"aa\n\naaaaaaaaaaaa \na"},
     };
     for (const auto& [text, wrapped] : cases)
     {

@@ -214,10 +214,10 @@ private:
     void RunBlock(CCommandBlock& block);
     void RunTransitions();
 
-    // Each entry of a form file, after the word that selects it
-    void AddFont(CScript& script);
-    void AddBlock(CScript& script);
-    void AddTransition(CScript& script);
+    // Each entry of a form file, after the word that selects it. Each answers whether the entry has come to its "}".
+    bool AddFont(CScript& script);
+    bool AddBlock(CScript& script);
+    bool AddTransition(CScript& script);
     void AddAction(const char* name, CTransition& transition, bool isAction, CScript& script);
     int LoadFontFrom_(CBaseInterpriter& reader);
     int LoadBlockFrom_(CBaseInterpriter& reader);

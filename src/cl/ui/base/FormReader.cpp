@@ -11,17 +11,34 @@
 namespace
 {
 
-/// The next token of a body in braces; false at its end.
-bool NextInBody(CScript& script, CScript::TToken& token)
+/// The tokens of a body in braces, up to its "}" or the end of the text.
+class CBody
 {
-    while (!script.IsEnd())
+public:
+    explicit CBody(CScript& script) : m_Script(script) {}
+
+    /// False at the body's end.
+    bool Next(CScript::TToken& token)
     {
-        token = script.GetToken();
-        if (token != "{")
-            return token != "}";
+        while (!m_Script.IsEnd())
+        {
+            token = m_Script.GetToken();
+            if (token != "{")
+            {
+                m_bClosed = token == "}";
+                return !m_bClosed;
+            }
+        }
+        return false;
     }
-    return false;
-}
+
+    /// Whether the body has ended at its "}", rather than with the text.
+    bool IsClosed() const { return m_bClosed; }
+
+private:
+    CScript& m_Script;
+    bool m_bClosed = false;
+};
 
 /// A property like the one that a line of an "action" section names.
 std::unique_ptr<CProperty> MakeControlProperty(const CControl& control, const char* name, const CTransition& transition)
@@ -56,58 +73,79 @@ void CForm::ReadScript(const char* path)
     if (!script.OpenFile(path, EMemoryTag::Temporary))
         return Logf(ELogLevel::Error, "CForm::ReadScript : Can't open UI form %s", path);
 
-    for (CScript::TToken word; NextInBody(script, word);)
+    CBody entries(script);
+    for (CScript::TToken word; entries.Next(word);)
     {
         if (word == "form")
             continue;
 
+        // The tokenizer stops at the blank after the word, so the line feeds passed are those before it.
+        const int line = script.GetLineNumber() + 1;
+        bool closed = true;
         if (word == "transition")
-            AddTransition(script);
+            closed = AddTransition(script);
         else if (word == "block")
-            AddBlock(script);
+            closed = AddBlock(script);
         else if (word == "font")
-            AddFont(script);
+            closed = AddFont(script);
         else if (CProperty* property = m_Props.FindProperty(word.c_str(), true))
             property->Load(script);
         else if (CControl* control = g_pFM->CreateControl(word.c_str(), script.GetToken().c_str(), this))
-            control->ReadScript(script);
+            closed = control->ReadScript(script);
         else
             return Logf(ELogLevel::Error, "CForm::ReadScript( %s ) : can't create control of type '%s'", GetName(),
                         word.c_str());
+
+        // A file cut short would otherwise pass for a whole one, with only its last value amiss.
+        if (!closed && script.IsEnd())
+        {
+            return Logf(ELogLevel::Error, "CForm::ReadScript : UI form %s ends inside the entry '%s' of line %d", path,
+                        word.c_str(), line);
+        }
     }
 }
 
-void CForm::AddFont(CScript& script)
+bool CForm::AddFont(CScript& script)
 {
     auto font = MakeUnique<CUIFont>(EMemoryTag::General, script.GetToken().c_str());
-    font->ReadScript(script);
+    const bool closed = font->ReadScript(script);
     m_Fonts.Add(std::move(font));
+    return closed;
 }
 
-void CForm::AddBlock(CScript& script)
+bool CForm::AddBlock(CScript& script)
 {
     const CScript::TToken eventName = script.GetToken();
     auto block = MakeUnique<CCommandBlock>(EMemoryTag::General);
     block->m_Event = EventFromString(eventName);
     block->m_Element = script.GetToken();
     if (block->m_Event == EEvent::None)
-        return Logf(ELogLevel::Error, "Incorrect block type '%s' in form '%s'", eventName.c_str(), GetName());
+    {
+        Logf(ELogLevel::Error, "Incorrect block type '%s' in form '%s'", eventName.c_str(), GetName());
+        return false;
+    }
 
-    for (CScript::TToken word; NextInBody(script, word);)
+    CBody body(script);
+    for (CScript::TToken word; body.Next(word);)
     {
         const EEventCommand command = CommandFromString(word);
         if (command == EEventCommand::None)
-            return Logf(ELogLevel::Error, "Incorrect command '%s' in form '%s'", word.c_str(), GetName());
+        {
+            Logf(ELogLevel::Error, "Incorrect command '%s' in form '%s'", word.c_str(), GetName());
+            return false;
+        }
         block->m_Commands.Emplace(command)->m_ArgumentsAsRead = script.GetLine();
     }
     m_Blocks.Add(std::move(block));
+    return body.IsClosed();
 }
 
-void CForm::AddTransition(CScript& script)
+bool CForm::AddTransition(CScript& script)
 {
     auto transition = MakeUnique<CTransition>(EMemoryTag::General);
     transition->m_Name = script.GetToken();
-    for (CScript::TToken word; NextInBody(script, word);)
+    CBody body(script);
+    for (CScript::TToken word; body.Next(word);)
     {
         if (word == "duration")
             transition->m_fDuration = script.GetFloat();
@@ -115,6 +153,7 @@ void CForm::AddTransition(CScript& script)
             AddAction(script.GetToken().c_str(), *transition, word == "action", script);
     }
     m_Transitions.Add(std::move(transition));
+    return body.IsClosed();
 }
 
 void CForm::AddAction(const char* name, CTransition& transition, bool isAction, CScript& script)
@@ -129,7 +168,8 @@ void CForm::AddAction(const char* name, CTransition& transition, bool isAction, 
     auto action = MakeUnique<CAction>(EMemoryTag::General);
     action->m_bControlEntry = isAction;
     action->m_Element = action->m_ElementAsRead = name;
-    for (CScript::TToken word; NextInBody(script, word);)
+    CBody body(script);
+    for (CScript::TToken word; body.Next(word);)
     {
         const auto model = control ? MakeControlProperty(*control, word.c_str(), transition)
                                    : MakeElementProperty(name, word.c_str(), script.GetToken().c_str(), transition);

@@ -66,19 +66,21 @@ void CControl::ForgetControl(const CControl& other)
         m_pRedirect = nullptr;
 }
 
-void CControl::ReadScript(CScript& script)
+bool CControl::ReadScript(CScript& script)
 {
-    while (!script.IsEnd())
+    bool closed = false;
+    while (!closed && !script.IsEnd())
     {
         const auto token = script.GetToken(false);
         if (CProperty* property = m_Props.FindProperty(token.c_str(), true))
             property->Load(script);
         else if (token == "}")
-            break;
+            closed = true;
         else if (token != "{")
             ConPrintf("CControl::ReadScript : control '%s' has no property '%s'", GetName(), token.c_str());
     }
     BackUpPropsToDef();
+    return closed;
 }
 
 void CControl::RestorePropsFromDef()

@@ -82,8 +82,9 @@ public:
     /// `other` is about to leave the form: whoever points to it lets go.
     virtual void ForgetControl(const CControl& other);
 
-    /// Reads the control's body from a form file and keeps the values as its defaults.
-    virtual void ReadScript(CScript& script);
+    /// Reads the control's body from a form file and keeps the values as its defaults. False when the text ends
+    /// before the "}".
+    virtual bool ReadScript(CScript& script);
     void RestorePropsFromDef();
     void BackUpPropsToDef();
     /// Whether the property's text is exactly `value`.

@@ -58,9 +58,9 @@ void XCLFXManager::Archive(CMedia& media)
         return;
     }
 
+    // The overlay mode read stays unused: a loaded game starts without one.
     m_nRage = {};
     KillThemAll();
-    m_pScreen->SetOverlayMode(EOverlayMode{overlayMode});
     LoadEffects(media);
     RestartEntityEffects();
     m_pAttachedModels->Load(media);

@@ -85,6 +85,33 @@ TEST_F(FormFileTest, TheGameDropsWhatFollowsABadEntry)
     }
 }
 
+TEST_F(FormFileTest, AFileThatEndsInsideAnEntrySaysWhichAndWhere)
+{
+    const std::pair<const char*, const char*> cuts[] = {
+        {"form\n{\n    sprite a { }\n    button quit\n    {\n        x 10 color_te", "'button' of line 4"},
+        {"form {\n    block on_activate form {\n        commit", "'block' of line 2"},
+        {"form {\n    block on_activate form {\n        close_form }", "'block' of line 2"},
+        {"form {\n    sprite a { }\n    transition t {\n        action a { x 1", "'transition' of line 3"},
+        {"// a font\n\nform { font f { file \"font/regular\" ", "'font' of line 3"},
+        {"form { sprite", "'sprite' of line 1"},
+    };
+    for (const auto& [text, entry] : cuts)
+    {
+        form.Clear();
+        ReadAsGame(form, text);
+        ExpectProblem(Va("CForm::ReadScript : UI form ui/test.form ends inside the entry %s", entry));
+    }
+    EXPECT_EQ(form.m_Controls.Count(), 1);
+
+    // A file may end without the form's own "}", and a body may end with the text.
+    for (const char* whole : {"form { sprite a { } sprite b { x 1 } }", "form { sprite a { x 1 }"})
+    {
+        form.Clear();
+        ReadAsGame(form, whole);
+        EXPECT_EQ(TakeProblems(""), 0) << whole;
+    }
+}
+
 TEST_F(FormFileTest, TheEditorStopsAtAFaultAndNamesIt)
 {
     const std::pair<const char*, const char16_t*> faults[] = {

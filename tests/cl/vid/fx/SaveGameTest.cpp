@@ -64,6 +64,7 @@ TEST_F(SavedEffects, SmokeStormAttachedModelAndRainGoOn)
     g_pCLFX->SetRage(ERage::ZornDamage);
     Command("fx_rain");
     Frame(100);
+    ASSERT_EQ(Sprites("sblack").size(), 1u);
     Save([](CMedia& media) { g_pCLFX->Archive(media); });
     const auto instances = engine.render.GetInstances();
 
@@ -89,7 +90,8 @@ TEST_F(SavedEffects, SmokeStormAttachedModelAndRainGoOn)
         EXPECT_TRUE(models[0]->IsEmitting()) << name;
     }
     EXPECT_FALSE(Beams("sfx/rain").empty());
-    EXPECT_EQ(Sprites("sblack").size(), 1u);
+    // Saved with the grey overlay, mode 2, the game comes back without one.
+    EXPECT_TRUE(Sprites("sblack").empty());
     EXPECT_EQ(r_pe_param4->GetInt(), 3);
     EXPECT_TRUE(engine.sound.m_Mixer.filtered);
 
