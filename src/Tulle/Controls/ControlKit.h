@@ -115,6 +115,14 @@ T* FindParentOf(const CBaseControl& control)
     return nullptr;
 }
 
+/// How far the content of a held button moves, its text and its picture alike.
+constexpr TPoint2D PressedShift{2, 2};
+
+/// Has the wrapper draw `area`, in the control's own coordinates, in coordinates that count from the point `from` of
+/// the control, clipped to what the clip rectangle (in screen pixels) shows of the area. False, and the wrapper left
+/// as it is, when that is empty both ways.
+bool AimAt(CBaseControl& control, TRect2D area, TPoint2D from, const TRect2D& clip, CRendererWrapper& wrapper);
+
 /// Where the coordinates of a content pass count from.
 enum class EContentOrigin
 {
@@ -131,7 +139,8 @@ std::optional<TRect2D> BeginContent(CBaseControl& control, const TRect2D& clip, 
 /// What the content shows: the caption where the control swaps it with the text, else the text.
 const TTextInfo& ContentText(const CBaseControl& control);
 
-/// Fills the rectangle with the window colour when the control asks for a fill, or the colour is opaque.
+/// Fills the rectangle with the window colour when the control asks for a fill, or the colour is opaque: the
+/// translucent grey that every control starts with fills only on request.
 void FillContent(const CBaseControl& control, CRendererWrapper& wrapper, const TRect2D& rect);
 
 /// Whether there is an image, and its picture is loaded.
