@@ -5,6 +5,10 @@
 #include "Tulle/Controls/Edit.h"
 #include "Tulle/Controls/FlatButton.h"
 #include "Tulle/Controls/ImageButton.h"
+#include "Tulle/Controls/Panel.h"
+#include "Tulle/Controls/ScrollBar.h"
+#include "Tulle/Controls/ScrollButton.h"
+#include "Tulle/Controls/ScrolledControl.h"
 #include "Tulle/PropSystem/ObjWithProps.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/RendererWrapper/Font.h"
@@ -63,16 +67,16 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CImageButton", &CImageButton::Register},
     {"CSystemButton"},
     {"CLabel"},
-    {"CScrollButton"},
-    {"CScrollBar"},
+    {"CScrollButton", &CScrollButton::Register},
+    {"CScrollBar", &CScrollBar::Register},
     {"CCheckBox"},
     {"CRadioButton"},
-    {"CScrolledControl"},
+    {"CScrolledControl", &CScrolledControl::Register},
     {"CPopUpWindow"},
     {"CMenuItem"},
     {"CPopUpMenu"},
     {"CMenu"},
-    {"CPanel"},
+    {"CPanel", &CPanel::Register},
     {"CEdit", &CEdit::Register},
     {"CAdvEdit"},
     {"CSpinPopUpWindow"},
