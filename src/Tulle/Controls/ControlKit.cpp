@@ -31,11 +31,6 @@ TRect2D ClientArea(CBaseControl& control)
 
 } // namespace
 
-bool IsSentBy(const CBaseEvent* event, const CObjWithProps* object)
-{
-    return event && object && event->sender == object;
-}
-
 CBaseControl* SenderControl(const CBaseEvent* event)
 {
     if (!event || event->send_event_flags.Has(EProcessEvent::UnsafeSender) || !g_pObjectsList)
@@ -94,6 +89,21 @@ void FillContent(const CBaseControl& control, CRendererWrapper& wrapper, const T
 bool IsLoaded(const CImage* image)
 {
     return image && image->Loaded();
+}
+
+std::unique_ptr<CImage> CreateMarkImage(const char* name)
+{
+    constexpr TPoint2D MarkSize{16, 16};
+    constexpr TColor32 MarkTint = 0xF77F7FF7;
+
+    std::unique_ptr<CImage> image = g_pRendererWrapper ? g_pRendererWrapper->CreateImage(name, AutoImageID1000)
+                                                       : MakeUnique<CImage>(EMemoryTag::Toolkit, AutoImageID1000);
+    if (image)
+    {
+        image->size = MarkSize;
+        image->color = MarkTint;
+    }
+    return image;
 }
 
 void ReCreateImage(std::unique_ptr<CImage>& image)

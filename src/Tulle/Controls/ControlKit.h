@@ -23,8 +23,11 @@ THandlerResult Raise(CObjWithProps& object, TEventCode code, Args... args)
     return object.CallHandler(code, args...).value_or(THandlerResult::NotHandled);
 }
 
-/// Whether `object` sent the event; never for a null one.
-bool IsSentBy(const CBaseEvent* event, const CObjWithProps* object);
+/// Whether the event comes from the object; false for no event or no object.
+inline bool IsSender(const CBaseEvent* event, const CObjWithProps* object)
+{
+    return event && object && event->sender == object;
+}
 
 /// The event's sender when it is a live control, else null.
 CBaseControl* SenderControl(const CBaseEvent* event);
@@ -33,7 +36,7 @@ CBaseControl* SenderControl(const CBaseEvent* event);
 template <class T>
 void ForgetSender(TWeakRef<T>& part, const CBaseEvent* event)
 {
-    if (IsSentBy(event, part.Get()))
+    if (IsSender(event, part.Get()))
         part = nullptr;
 }
 
@@ -162,6 +165,10 @@ bool IsLoaded(const CImage* image);
 
 /// The host's clock, in milliseconds.
 uint32_t HostTime();
+
+/// A 16 by 16 mark of a state (a check box's, a menu entry's) in the toolkit's tint, made by the wrapper from the file
+/// and given an id of the shared library's upper range; a plain image that loads nothing when there is no wrapper.
+std::unique_ptr<CImage> CreateMarkImage(const char* name);
 
 /// Has the host replace the image by one of its own kind with the same settings; a missing one is made empty. Controls
 /// pass their images through it when they are initialised and when images are made anew (event 41).

@@ -16,14 +16,9 @@ namespace
 
 constexpr int OneLineHigh = 16;
 
-TShiftState ShiftOf(uint32_t shift)
+bool IsCtrlAlone(uint32_t shift)
 {
-    return TShiftState::FromBits(shift);
-}
-
-bool IsCtrlAlone(TShiftState shift)
-{
-    return (shift & ModifierKeys) == EShiftKey::Ctrl;
+    return (shift & Key::Modifiers) == Key::Ctrl;
 }
 
 /// A copy breaks lines as the system's clipboard does: a line feed follows a carriage return.
@@ -114,24 +109,23 @@ void CEdit::CallValueToEditor()
     Raise(*this, EV_VDE_VALUE_TO_EDITOR, static_cast<CObjWithProps*>(this));
 }
 
-THandlerResult CEdit::KeyPress(uint32_t key, uint32_t shiftWord)
+THandlerResult CEdit::KeyPress(uint32_t key, uint32_t shift)
 {
-    const TShiftState shift = ShiftOf(shiftWord);
     caret = std::clamp(caret, 0, Text().Length());
     desired_column = -1;
 
     if (IsCtrlAlone(shift))
     {
-        switch (static_cast<ETulleKey>(key))
+        switch (key)
         {
-        case ETulleKey::Paste:
+        case Key::Paste:
             if (!IsReadOnly())
                 cbPaste();
             return THandlerResult::Handled;
-        case ETulleKey::Copy:
+        case Key::Copy:
             cbCopy();
             return THandlerResult::Handled;
-        case ETulleKey::Cut:
+        case Key::Cut:
             if (!IsReadOnly())
                 cbCut();
             return THandlerResult::Handled;
@@ -140,38 +134,38 @@ THandlerResult CEdit::KeyPress(uint32_t key, uint32_t shiftWord)
         }
     }
 
-    switch (static_cast<ETulleKey>(key))
+    switch (key)
     {
-    case ETulleKey::SelectAll:
+    case Key::SelectAll:
         SelectAll();
         return THandlerResult::Handled;
-    case ETulleKey::Tab:
+    case Key::Tab:
         HandleAnyValidChar('\t', shift);
         return THandlerResult::Handled;
-    case ETulleKey::Enter:
+    case Key::Enter:
         CallEditorToValue();
         return THandlerResult::NotHandled;
-    case ETulleKey::Backspace:
+    case Key::Backspace:
         HandleDelKey();
         return THandlerResult::Handled;
-    case ETulleKey::Home:
+    case Key::Home:
         HandleHomeKey(shift);
         return THandlerResult::Handled;
-    case ETulleKey::End:
+    case Key::End:
         HandleEndKey(shift);
         return THandlerResult::Handled;
-    case ETulleKey::Delete:
+    case Key::Delete:
         return DeleteKeyHandler(shift);
-    case ETulleKey::Insert:
+    case Key::Insert:
         InsertKeyHandler(shift);
         return THandlerResult::Handled;
-    case ETulleKey::Right:
+    case Key::Right:
         UpdateSelection(shift, std::min(caret + 1, Text().Length()));
         return THandlerResult::Handled;
-    case ETulleKey::Left:
+    case Key::Left:
         UpdateSelection(shift, std::max(caret - 1, 0));
         return THandlerResult::Handled;
-    case ETulleKey::Escape:
+    case Key::Escape:
         CallValueToEditor();
         return THandlerResult::NotHandled;
     default:
@@ -179,7 +173,7 @@ THandlerResult CEdit::KeyPress(uint32_t key, uint32_t shiftWord)
     }
 
     const uint32_t character = key & 0xFF;
-    if (character < static_cast<uint32_t>(ETulleKey::FirstCharacter))
+    if (character < Key::FirstCharacter)
         return THandlerResult::NotHandled;
     HandleAnyValidChar(static_cast<char>(character), shift);
     return THandlerResult::Handled;
@@ -208,10 +202,10 @@ void CEdit::GetSelection(XStr& out) const
         out = text.text.Copy(sel_start, sel_length);
 }
 
-void CEdit::UpdateSelection(TShiftState shift, int offset)
+void CEdit::UpdateSelection(uint32_t shift, int offset)
 {
     caret_flags.Clear(ECaretFlag::BlinkOff);
-    if (!shift.Has(EShiftKey::Shift))
+    if ((shift & Key::Shift) == 0)
         DeSelect();
     else
     {
@@ -240,9 +234,9 @@ void CEdit::DeleteSelection()
     SelectText(-1, 0);
 }
 
-void CEdit::HandleAnyValidChar(char c, TShiftState shift)
+void CEdit::HandleAnyValidChar(char c, uint32_t shift)
 {
-    if (IsReadOnly() || !shift.Without(AnyShift).IsEmpty())
+    if (IsReadOnly() || (shift & ~Key::AnyShift) != 0)
         return;
     DeleteSelection();
     if (edit_flags.Has(EEditFlag::Rewrite) && caret < Text().Length())
@@ -277,13 +271,13 @@ void CEdit::HandleDelKey()
     RemoveAtCaret();
 }
 
-THandlerResult CEdit::DeleteKeyHandler(TShiftState shift)
+THandlerResult CEdit::DeleteKeyHandler(uint32_t shift)
 {
     if (IsReadOnly())
         return THandlerResult::NotHandled;
-    if (shift.Has(EShiftKey::Shift))
+    if ((shift & Key::Shift) != 0)
         cbCut();
-    if (shift.Has(ModifierKeys))
+    if ((shift & Key::Modifiers) != 0)
         return THandlerResult::Handled;
     if (HasSelection())
         DeleteSelection();
@@ -292,23 +286,23 @@ THandlerResult CEdit::DeleteKeyHandler(TShiftState shift)
     return THandlerResult::Handled;
 }
 
-void CEdit::InsertKeyHandler(TShiftState shift)
+void CEdit::InsertKeyHandler(uint32_t shift)
 {
-    if (shift.Has(EShiftKey::Shift))
+    if ((shift & Key::Shift) != 0)
     {
         if (!IsReadOnly())
             cbPaste();
     }
-    else if (shift.Has(EShiftKey::Ctrl))
+    else if ((shift & Key::Ctrl) != 0)
         cbCopy();
-    if (!shift.Has(ModifierKeys))
+    if ((shift & Key::Modifiers) == 0)
         edit_flags.Toggle(EEditFlag::Rewrite);
 }
 
-void CEdit::HandleHomeKey(TShiftState shift)
+void CEdit::HandleHomeKey(uint32_t shift)
 {
     int offset = 0;
-    if (!shift.Has(EShiftKey::Ctrl))
+    if ((shift & Key::Ctrl) == 0)
     {
         TPoint2D pos;
         GetCarretPos(pos);
@@ -319,10 +313,10 @@ void CEdit::HandleHomeKey(TShiftState shift)
     UpdateSelection(shift, offset);
 }
 
-void CEdit::HandleEndKey(TShiftState shift)
+void CEdit::HandleEndKey(uint32_t shift)
 {
     int offset = Text().Length();
-    if (!shift.Has(EShiftKey::Ctrl))
+    if ((shift & Key::Ctrl) == 0)
     {
         TPoint2D pos;
         GetCarretPos(pos);

@@ -86,21 +86,21 @@ class CEdit : public CBaseControl
     [[nodiscard]] bool HasSelection() const { return sel_length != 0 && sel_start != -1; }
     /// Moves the caret to `offset`; with Shift the selection runs from its end away from the caret, or from the caret
     /// without one, to the offset. Without Shift it is cleared.
-    void UpdateSelection(TShiftState shift, int offset);
+    void UpdateSelection(uint32_t shift, int offset);
     /// Removes what the selection holds of the text. A caret past it moves back by as much, one inside it to its start.
     void DeleteSelection();
     /// Types a character in place of the selection, unless read-only or a key other than Shift or a button is held.
-    void HandleAnyValidChar(char c, TShiftState shift);
+    void HandleAnyValidChar(char c, uint32_t shift);
     /// Backspace.
     void HandleDelKey();
     /// Delete; with Shift it cuts. "Not handled" in a read-only edit.
-    THandlerResult DeleteKeyHandler(TShiftState shift);
+    THandlerResult DeleteKeyHandler(uint32_t shift);
     /// Shift pastes, Ctrl copies, and alone it switches between insert and overwrite.
-    void InsertKeyHandler(TShiftState shift);
+    void InsertKeyHandler(uint32_t shift);
     /// To the start of the line, or with Ctrl of the text.
-    void HandleHomeKey(TShiftState shift);
+    void HandleHomeKey(uint32_t shift);
     /// To the end of the line, before its break, or with Ctrl of the text.
-    void HandleEndKey(TShiftState shift);
+    void HandleEndKey(uint32_t shift);
     /// These do nothing without the toolkit's clipboard. A copy writes each lone line feed as a carriage return and
     /// line feed; a paste takes the clipboard's text as it is.
     void cbCopy();
@@ -110,7 +110,7 @@ class CEdit : public CBaseControl
     void ShowCarret();
     /// Moves the caret from a position one step in `direction`, at `desired_column` when that is set, to the last
     /// offset at or before where that lands; nothing for no direction.
-    void SetCarretPos(TPoint2D point, TShiftState shift, const TPoint2D& direction);
+    void SetCarretPos(TPoint2D point, uint32_t shift, const TPoint2D& direction);
 
     TPoint2D click_point{-1, -1};  ///< Of the last click, in the edit's coordinates plus its scroll, until drawn.
     int caret = 0;                 ///< The offset before which the caret stands.

@@ -86,7 +86,7 @@ void CEdit::GetCarretPointFromCarretPos(const TPoint2D&, TPoint2D& point)
     point.x = wrapper->GetTextSize(&text, nullptr, 0, std::min(caret, text.text.Length())).x;
 }
 
-void CEdit::SetCarretPos(TPoint2D point, TShiftState shift, const TPoint2D& direction)
+void CEdit::SetCarretPos(TPoint2D point, uint32_t shift, const TPoint2D& direction)
 {
     if (direction == TPoint2D())
         return;

@@ -11,6 +11,7 @@
 #include <type_traits>
 
 class CBaseControl;
+class CBaseDialog;
 class CBaseEvent;
 class CKeyboardEvent;
 class CMouseEvent;
@@ -47,6 +48,8 @@ public:
 
 inline constexpr THandlerPrototype ObjectPrototype{"void %s( CObjWithProps * pObj )", "PFN_EVENT_OBJECT_DESTROYING"};
 inline constexpr THandlerPrototype MenuItemPrototype{"int %s( CMouseEvent * pMouseEvent )", "PFN_MOUSE_EVENT"};
+inline constexpr THandlerPrototype DialogPrototype{"void %s( CBaseDialog * pDialog, int nResult )",
+                                                   "PFN_DIALOG_NOTIFICATION"};
 
 namespace shape
 {
@@ -56,6 +59,8 @@ using Control = THandlerShape<ControlPrototype, CBaseControl*>;
 using Mouse = THandlerShape<MousePrototype, CMouseEvent*>;
 using Keyboard = THandlerShape<KeyboardPrototype, CKeyboardEvent*>;
 using MenuItem = THandlerShape<MenuItemPrototype, CMouseEvent*>;
+/// The dialog and its result.
+using Dialog = THandlerShape<DialogPrototype, CBaseDialog*, int>;
 /// Seen by class handlers only: nothing can be bound to it.
 struct Unbound
 {
@@ -99,15 +104,19 @@ EVENT_INFO(EV_SOME_CONTROL_KEY_DOWN, CKeyboardEvent, shape::Keyboard);
 EVENT_INFO(EV_SOME_CONTROL_KEY_PRESS, CKeyboardEvent, shape::Keyboard);
 EVENT_INFO(EV_SOME_CONTROL_KEY_UP, CKeyboardEvent, shape::Keyboard);
 EVENT_INFO(EV_THIS_CONTROL_TOP_LEFT_CHANGED, CBaseEvent, shape::Control);
+EVENT_INFO(EV_THIS_CONTROL_CHECK_STATE_CHANGED, CBaseEvent, shape::Control);
 EVENT_INFO(EV_THIS_CONTROL_MOUSE_ENTER, CBaseEvent, shape::Unbound);
 EVENT_INFO(EV_THIS_CONTROL_MOUSE_LEAVE, CBaseEvent, shape::Unbound);
 EVENT_INFO(EV_CONTROL_HIDDEN, CBaseEvent, shape::Unbound);
 EVENT_INFO(EV_CONTROL_SHOWN, CBaseEvent, shape::Unbound);
 EVENT_INFO(EV_PARENT_CHANGED, CBaseEvent, shape::Unbound);
+EVENT_INFO(EV_OPEN_POP_UP, CBaseEvent, shape::Control);
+EVENT_INFO(EV_CLOSE_POP_UP, CBaseEvent, shape::Control);
 EVENT_INFO(EV_RECREATE_IMAGES, CBaseEvent, shape::Unbound);
 EVENT_INFO(EV_SELECTED_IN_DESIGN_MODE, CBaseEvent, shape::Unbound);
 EVENT_INFO(EV_DESELECTED_IN_DESIGN_MODE, CBaseEvent, shape::Unbound);
 EVENT_INFO(EV_MENU_ITEM_CLICK, CMouseEvent, shape::MenuItem);
+EVENT_INFO(EV_DIALOG_NOTIFICATION, CBaseEvent, shape::Dialog);
 EVENT_INFO(EV_VDE_EDITOR_TO_VALUE, CBaseEvent, shape::Control);
 EVENT_INFO(EV_VDE_VALUE_TO_EDITOR, CBaseEvent, shape::Control);
 EVENT_INFO(EV_VALUE_CHANGED, CBaseEvent, shape::Control);

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "shared/system/Flags.h"
-
 #include <cstdint>
 
-/// The toolkit's key codes, to which the host maps its keys. A printable character is its ANSI byte.
-enum class ETulleKey : uint32_t
+namespace Key
+{
+/// The toolkit's key codes, into which the host turns the engine's keys before they reach the desk top. A printable
+/// character is its ANSI byte.
+enum ECode : uint32_t
 {
     SelectAll = 0x01,
     Copy = 0x03, ///< With Ctrl.
@@ -28,9 +29,8 @@ enum class ETulleKey : uint32_t
     FirstCharacter = 0x20, ///< This code and those above it are typed characters.
 };
 
-/// The keys held, in a key event's shift word and the desk top's shift state, above the mouse buttons' bits. Each of
-/// Shift, Ctrl and Alt comes with the bit of the key on its side.
-enum class EShiftKey : uint32_t
+/// The bits of a key event's `shift` word that say a modifier is held, on either side, and on which side.
+enum EShift : uint32_t
 {
     Shift = 0x20,
     Ctrl = 0x40,
@@ -42,9 +42,9 @@ enum class EShiftKey : uint32_t
     LeftAlt = 0x1000,
     RightAlt = 0x2000,
 };
-using TShiftState = TFlags<EShiftKey>;
 
 /// Shift, Ctrl and Alt, whichever side.
-inline constexpr TShiftState ModifierKeys{EShiftKey::Shift, EShiftKey::Ctrl, EShiftKey::Alt};
-/// Either Shift key, as the bits of a shift word may tell it.
-inline constexpr TShiftState AnyShift{EShiftKey::Shift, EShiftKey::LeftShift, EShiftKey::RightShift};
+inline constexpr uint32_t Modifiers = Shift | Ctrl | Alt;
+/// What says that a Shift key is held.
+inline constexpr uint32_t AnyShift = Shift | LeftShift | RightShift;
+} // namespace Key

@@ -2,17 +2,39 @@
 
 #include "Tulle/Controls/BaseControl.h"
 #include "Tulle/Controls/Button.h"
+#include "Tulle/Controls/CheckBox.h"
 #include "Tulle/Controls/Edit.h"
 #include "Tulle/Controls/FlatButton.h"
+#include "Tulle/Controls/HintWindow.h"
 #include "Tulle/Controls/ImageButton.h"
+#include "Tulle/Controls/Label.h"
+#include "Tulle/Controls/MenuItem.h"
 #include "Tulle/Controls/Panel.h"
+#include "Tulle/Controls/PopUpMenu.h"
+#include "Tulle/Controls/PopUpWindow.h"
+#include "Tulle/Controls/RadioButton.h"
 #include "Tulle/Controls/ScrollBar.h"
 #include "Tulle/Controls/ScrollButton.h"
 #include "Tulle/Controls/ScrolledControl.h"
+#include "Tulle/Controls/Splitter.h"
+#include "Tulle/Controls/StatusBar.h"
+#include "Tulle/DeskTop/DeskTop.h"
+#include "Tulle/DeskTop/FormInfoMenuItem.h"
+#include "Tulle/Dialogs/BaseDialog.h"
+#include "Tulle/Dialogs/MessageBox.h"
+#include "Tulle/Forms/BaseForm.h"
+#include "Tulle/Forms/EditorForm.h"
+#include "Tulle/Forms/MainForm.h"
+#include "Tulle/Forms/Menu.h"
+#include "Tulle/Forms/SystemButton.h"
+#include "Tulle/Forms/SystemMenu.h"
+#include "Tulle/Forms/SystemMenuButton.h"
 #include "Tulle/PropSystem/ObjWithProps.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/RendererWrapper/Font.h"
 #include "Tulle/RendererWrapper/MousePointerEx.h"
+#include "Tulle/VisualDataEditors/SpinEdit.h"
+#include "Tulle/VisualDataEditors/SpinPopUpWindow.h"
 
 namespace
 {
@@ -65,25 +87,25 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CBaseControl", &CBaseControl::Register},
     {"CButton", &CButton::Register},
     {"CImageButton", &CImageButton::Register},
-    {"CSystemButton"},
-    {"CLabel"},
+    {"CSystemButton", &CSystemButton::Register},
+    {"CLabel", &CLabel::Register},
     {"CScrollButton", &CScrollButton::Register},
     {"CScrollBar", &CScrollBar::Register},
-    {"CCheckBox"},
-    {"CRadioButton"},
+    {"CCheckBox", &CCheckBox::Register},
+    {"CRadioButton", &CRadioButton::Register},
     {"CScrolledControl", &CScrolledControl::Register},
-    {"CPopUpWindow"},
-    {"CMenuItem"},
-    {"CPopUpMenu"},
-    {"CMenu"},
+    {"CPopUpWindow", &CPopUpWindow::Register},
+    {"CMenuItem", &CMenuItem::Register},
+    {"CPopUpMenu", &CPopUpMenu::Register},
+    {"CMenu", &CMenu::Register},
     {"CPanel", &CPanel::Register},
     {"CEdit", &CEdit::Register},
     {"CAdvEdit"},
-    {"CSpinPopUpWindow"},
-    {"CSpinEdit"},
+    {"CSpinPopUpWindow", &CSpinPopUpWindow::Register},
+    {"CSpinEdit", &CSpinEdit::Register},
     {"CComboBoxPopUpWindowItem"},
     {"CComboBox"},
-    {"CStatusBar"},
+    {"CStatusBar", &CStatusBar::Register},
     {"CHeaderItem"},
     {"CHeader"},
     {"CPageControlPage"},
@@ -91,13 +113,13 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CPageControl"},
     {"CListItem"},
     {"CListBox"},
-    {"CSplitter"},
-    {"CSystemMenuButton"},
-    {"CSystemMenu"},
-    {"CBaseForm"},
-    {"CMainForm"},
-    {"CEditorForm"},
-    {"CHintWindow"},
+    {"CSplitter", &CSplitter::Register},
+    {"CSystemMenuButton", &CSystemMenuButton::Register},
+    {"CSystemMenu", &CSystemMenu::Register},
+    {"CBaseForm", &CBaseForm::Register},
+    {"CMainForm", &CMainForm::Register},
+    {"CEditorForm", &CEditorForm::Register},
+    {"CHintWindow", &CHintWindow::Register},
     {"CFlatButton", &CFlatButton::Register},
     {"CToolBarToolButton"},
     {"CToolBar"},
@@ -107,7 +129,7 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CGUIEditorSaveForm"},
     {"CGUIEditorMainForm"},
     {"CGameEditorMainForm"},
-    {"CDeskTop"},
+    {"CDeskTop", &CDeskTop::Register},
     {"CImage", &CImage::Register},
     {"CTulleFont", &CTulleFont::Register},
     {"CTreeNodeDrawObject"},
@@ -121,13 +143,13 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CFileMaskComboBox"},
     {"CSelectDirFileItem"},
     {"CSelectDir"},
-    {"CBaseDialog"},
-    {"CMessageBox"},
+    {"CBaseDialog", &CBaseDialog::Register},
+    {"CMessageBox", &CMessageBox::Register},
     {"COpenFileDialog"},
     {"COpenImageDialog"},
     {"CGUIEditorOptionsForm"},
     {"CHerrarhyTreeView"},
-    {"CFormInfoMenuItem"},
+    {"CFormInfoMenuItem", &CFormInfoMenuItem::Register},
     {"CUncknownVarEditorControl"},
     {"CEditEditorControl"},
     {"CIntVarEditorControl"},

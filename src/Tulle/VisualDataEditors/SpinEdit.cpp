@@ -22,7 +22,7 @@ constexpr int PopUpOffset = 8;
 
 bool IsNumberKey(uint32_t key)
 {
-    return key < static_cast<uint32_t>(ETulleKey::FirstCharacter) || (key >= '0' && key <= '9') || key == ',' ||
+    return key < Key::FirstCharacter || (key >= '0' && key <= '9') || key == ',' ||
            key == '-' || key == '.';
 }
 
@@ -110,18 +110,18 @@ THandlerResult CSpinEdit::ThisControlKeyPress(CKeyboardEvent* event)
         return CBaseControl::ThisControlKeyPress(event);
 
     const TControlWatch self(this);
-    switch (event ? static_cast<ETulleKey>(event->key) : ETulleKey::FirstCharacter)
+    switch (event ? event->key : Key::FirstCharacter)
     {
-    case ETulleKey::Up:
+    case Key::Up:
         UpHandler(KeyStep);
         break;
-    case ETulleKey::Down:
+    case Key::Down:
         DownHandler(KeyStep);
         break;
-    case ETulleKey::Enter:
+    case Key::Enter:
         EnterPressed();
         break;
-    case ETulleKey::Escape:
+    case Key::Escape:
         EscapePressed();
         break;
     default:
@@ -164,7 +164,7 @@ CImageButton* CSpinEdit::ArrowOf(const CBaseEvent* event) const
 {
     for (CImageButton* arrow : {ib_up.Get(), ib_down.Get()})
     {
-        if (arrow && event->sender == static_cast<const CObjWithProps*>(arrow))
+        if (IsSender(event, arrow))
             return arrow;
     }
     return nullptr;

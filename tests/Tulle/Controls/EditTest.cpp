@@ -46,7 +46,7 @@ TEditState StateOf(const CEdit& edit)
 struct TKey
 {
     TKey(char c, uint32_t withShift = 0) : key(static_cast<unsigned char>(c)), shift(withShift) {}
-    TKey(ETulleKey code, uint32_t withShift = 0) : key(static_cast<uint32_t>(code)), shift(withShift) {}
+    TKey(Key::ECode code, uint32_t withShift = 0) : key(code), shift(withShift) {}
 
     uint32_t key;
     uint32_t shift;
@@ -230,7 +230,7 @@ TEST_F(Edits, AnEditStartsAsItsClassSays)
 
 TEST_F(Edits, KeysTypeMoveSelectAndDelete)
 {
-    using enum ETulleKey;
+    using enum Key::ECode;
     const TEditFlags overwrite{EEditFlag::AllowCarret, EEditFlag::Rewrite};
     struct TCase
     {
@@ -324,7 +324,7 @@ TEST_F(Edits, KeysTypeMoveSelectAndDelete)
 
 TEST_F(Edits, KeysAnswerWhetherTheEditTookThem)
 {
-    using enum ETulleKey;
+    using enum Key::ECode;
     struct TCase
     {
         TKey key;
@@ -340,8 +340,8 @@ TEST_F(Edits, KeysAnswerWhetherTheEditTookThem)
              TCase{Delete, true, THandlerResult::NotHandled, "klm"},
              TCase{Insert, false, THandlerResult::Handled, "klm"},
              TCase{Up, false, THandlerResult::NotHandled, "klm"},
-             TCase{static_cast<ETulleKey>(0x05), false, THandlerResult::NotHandled, "klm"},
-             TCase{static_cast<ETulleKey>(0x141), false, THandlerResult::Handled, "kAlm"},
+             TCase{static_cast<Key::ECode>(0x05), false, THandlerResult::NotHandled, "klm"},
+             TCase{static_cast<Key::ECode>(0x141), false, THandlerResult::Handled, "kAlm"},
          })
     {
         SCOPED_TRACE(Va("key %x", row.key.key));
@@ -356,43 +356,43 @@ TEST_F(Edits, InsertSwitchesTheModeAloneAndPastesWithShift)
 {
     g_pClipBoard->WriteString("ab");
     CEdit* edit = Make("klm", 1);
-    Press(*edit, ETulleKey::Insert);
+    Press(*edit, Key::Insert);
     EXPECT_TRUE(edit->edit_flags.Has(EEditFlag::Rewrite));
-    Press(*edit, {ETulleKey::Insert, Shift});
+    Press(*edit, {Key::Insert, Shift});
     EXPECT_EQ(StateOf(*edit), (TEditState{"kablm", 3}));
     EXPECT_TRUE(edit->edit_flags.Has(EEditFlag::Rewrite));
-    Press(*edit, {ETulleKey::Insert, Ctrl});
+    Press(*edit, {Key::Insert, Ctrl});
     EXPECT_TRUE(edit->edit_flags.Has(EEditFlag::Rewrite));
-    Press(*edit, ETulleKey::Insert);
+    Press(*edit, Key::Insert);
     EXPECT_FALSE(edit->edit_flags.Has(EEditFlag::Rewrite));
 }
 
 TEST_F(Edits, ACopyBreaksLonelyLineFeedsAndAPasteTakesTheTextAsItIs)
 {
     CEdit* edit = Make("k\nm", 0);
-    PressAll(*edit, {ETulleKey::SelectAll, {ETulleKey::Copy, Ctrl}});
+    PressAll(*edit, {Key::SelectAll, {Key::Copy, Ctrl}});
     EXPECT_EQ(ClipBoardText(), "k\r\nm");
 
     CEdit* crlf = Make("k\r\nm\n", 0);
     crlf->SelectText(0, 4);
-    Press(*crlf, {ETulleKey::Insert, Ctrl});
+    Press(*crlf, {Key::Insert, Ctrl});
     EXPECT_EQ(ClipBoardText(), "k\r\nm");
 
     CEdit* target = Make("xy", 1);
-    Press(*target, {ETulleKey::Paste, Ctrl});
+    Press(*target, {Key::Paste, Ctrl});
     EXPECT_EQ(StateOf(*target), (TEditState{"xk\r\nmy", 5}));
-    Press(*target, ETulleKey::Home);
+    Press(*target, Key::Home);
     EXPECT_EQ(target->caret, 4) << "the m begins the second line";
 
     CEdit* empty = Make("klm", 0);
     g_pClipBoard->WriteString("kept");
-    Press(*empty, {ETulleKey::Copy, Ctrl});
+    Press(*empty, {Key::Copy, Ctrl});
     EXPECT_EQ(ClipBoardText(), "kept") << "an empty selection copies nothing";
 }
 
 TEST_F(Edits, CutMovesTheSelectionToTheClipBoard)
 {
-    for (const TKey cut : {TKey(ETulleKey::Cut, Ctrl), TKey(ETulleKey::Delete, Shift)})
+    for (const TKey cut : {TKey(Key::Cut, Ctrl), TKey(Key::Delete, Shift)})
     {
         SCOPED_TRACE(cut.key);
         CEdit* edit = Make("klmnop", 4);
@@ -409,16 +409,16 @@ TEST_F(Edits, AReadOnlyEditMovesSelectsAndCopiesButChangesNothing)
     CEdit* edit = Make("klmnop", 2);
     edit->state_flags.Set(EControlState::ReadOnly);
     PressAll(*edit, {'X',
-                     ETulleKey::Backspace,
-                     ETulleKey::Delete,
-                     {ETulleKey::Insert, Shift},
-                     {ETulleKey::Paste, Ctrl},
-                     {ETulleKey::Right, Shift},
-                     {ETulleKey::Cut, Ctrl},
-                     {ETulleKey::Delete, Shift}});
+                     Key::Backspace,
+                     Key::Delete,
+                     {Key::Insert, Shift},
+                     {Key::Paste, Ctrl},
+                     {Key::Right, Shift},
+                     {Key::Cut, Ctrl},
+                     {Key::Delete, Shift}});
     EXPECT_EQ(StateOf(*edit), (TEditState{"klmnop", 3, 2, 1}));
     EXPECT_EQ(ClipBoardText(), "ab");
-    Press(*edit, {ETulleKey::Copy, Ctrl});
+    Press(*edit, {Key::Copy, Ctrl});
     EXPECT_EQ(ClipBoardText(), "m");
 }
 
@@ -427,8 +427,8 @@ TEST_F(Edits, WithoutAClipBoardItsKeysDoNothingAndAreTaken)
     WithoutClipBoard();
     CEdit* edit = Make("klm", 1);
     edit->SelectText(0, 2);
-    for (const TKey key : {TKey(ETulleKey::Copy, Ctrl), TKey(ETulleKey::Paste, Ctrl), TKey(ETulleKey::Cut, Ctrl),
-                           TKey(ETulleKey::Insert, Shift)})
+    for (const TKey key : {TKey(Key::Copy, Ctrl), TKey(Key::Paste, Ctrl), TKey(Key::Cut, Ctrl),
+                           TKey(Key::Insert, Shift)})
         EXPECT_EQ(Press(*edit, key), THandlerResult::Handled) << key.key;
     EXPECT_EQ(StateOf(*edit), (TEditState{"klm", 1, 0, 2}));
 }
@@ -436,10 +436,10 @@ TEST_F(Edits, WithoutAClipBoardItsKeysDoNothingAndAreTaken)
 TEST_F(Edits, EnterEscapeAndTheLostFocusAskTheOwner)
 {
     CEdit* edit = Make("typed", 5);
-    EXPECT_EQ(Press(*edit, ETulleKey::Enter), THandlerResult::NotHandled);
+    EXPECT_EQ(Press(*edit, Key::Enter), THandlerResult::NotHandled);
     EXPECT_EQ(owner.value, "typed");
     edit->text.text = "changed";
-    EXPECT_EQ(Press(*edit, ETulleKey::Escape), THandlerResult::NotHandled);
+    EXPECT_EQ(Press(*edit, Key::Escape), THandlerResult::NotHandled);
     EXPECT_EQ(edit->text.text.View(), "typed");
 
     edit->text.text = "changed";
@@ -529,7 +529,7 @@ TEST_F(Edits, TheCaretBlinksWhileTheEditIsActiveAndShowsAtOnceAfterAMove)
     EXPECT_TRUE(caretShown(60));
     EXPECT_TRUE(caretShown(200));
     EXPECT_FALSE(caretShown(60));
-    Press(*edit, ETulleKey::Right);
+    Press(*edit, Key::Right);
     EXPECT_TRUE(caretShown(20));
 
     const int kl = Width(*edit, "kl");
@@ -553,7 +553,7 @@ TEST_F(Edits, ACaretBeyondTheRightEdgeScrollsTheText)
     Draw(*edit);
     EXPECT_EQ(GlyphCorners().back().x, 102 + width - Width(*edit, "m") - edit->top_left.x);
 
-    Press(*edit, ETulleKey::Home);
+    Press(*edit, Key::Home);
     Draw(*edit);
     EXPECT_EQ(edit->top_left, TPoint2D());
 }
@@ -594,16 +594,16 @@ TEST_F(Edits, AVerticalMoveKeepsTheDesiredColumn)
     CEdit* edit = Make("klmnop\nkl\nklmnop", 4);
     TPoint2D pos;
     edit->GetCarretPos(pos);
-    edit->SetCarretPos(pos, {}, {0, 1});
+    edit->SetCarretPos(pos, 0, {0, 1});
     EXPECT_EQ(edit->caret, 9) << "the end of the short line";
     edit->desired_column = 4;
     edit->GetCarretPos(pos);
-    edit->SetCarretPos(pos, TShiftState::FromBits(Shift), {0, 1});
+    edit->SetCarretPos(pos, Shift, {0, 1});
     EXPECT_EQ(StateOf(*edit), (TEditState{"klmnop\nkl\nklmnop", 14, 9, 5}));
     edit->GetCarretPos(pos);
-    edit->SetCarretPos(pos, {}, {0, -2});
+    edit->SetCarretPos(pos, 0, {0, -2});
     EXPECT_EQ(edit->caret, 4);
-    edit->SetCarretPos(pos, {}, {});
+    edit->SetCarretPos(pos, 0, {});
     EXPECT_EQ(edit->caret, 4);
 }
 
@@ -636,18 +636,18 @@ TEST_F(Edits, ATextIsTypedSelectedOvertypedCopiedPastedAndCommitted)
     CEdit* first = Make();
     Type(*first, "kettle");
     PressAll(*first,
-             {ETulleKey::Home, {ETulleKey::Right, Shift}, {ETulleKey::Right, Shift}, {ETulleKey::Right, Shift}});
+             {Key::Home, {Key::Right, Shift}, {Key::Right, Shift}, {Key::Right, Shift}});
     Type(*first, "b");
     EXPECT_EQ(StateOf(*first), (TEditState{"btle", 1, -1, 0}));
-    PressAll(*first, {ETulleKey::Insert, 'o', 'o', 'k', ETulleKey::Insert});
-    PressAll(*first, {{ETulleKey::Left, Shift}, {ETulleKey::Left, Shift}, {ETulleKey::Left, Shift}});
-    Press(*first, {ETulleKey::Copy, Ctrl});
+    PressAll(*first, {Key::Insert, 'o', 'o', 'k', Key::Insert});
+    PressAll(*first, {{Key::Left, Shift}, {Key::Left, Shift}, {Key::Left, Shift}});
+    Press(*first, {Key::Copy, Ctrl});
     EXPECT_EQ(ClipBoardText(), "ook");
 
     CEdit* second = Make();
     Type(*second, "a  shelf");
-    PressAll(*second, {ETulleKey::Home, ETulleKey::Right, ETulleKey::Right, {ETulleKey::Paste, Ctrl}});
-    EXPECT_EQ(Press(*second, ETulleKey::Enter), THandlerResult::NotHandled);
+    PressAll(*second, {Key::Home, Key::Right, Key::Right, {Key::Paste, Ctrl}});
+    EXPECT_EQ(Press(*second, Key::Enter), THandlerResult::NotHandled);
 
     EXPECT_EQ(StateOf(*first), (TEditState{"book", 1, 1, 3}));
     EXPECT_EQ(StateOf(*second), (TEditState{"a ook shelf", 5}));
