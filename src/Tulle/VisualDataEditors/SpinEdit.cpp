@@ -22,8 +22,7 @@ constexpr int PopUpOffset = 8;
 
 bool IsNumberKey(uint32_t key)
 {
-    return key < Key::FirstCharacter || (key >= '0' && key <= '9') || key == ',' ||
-           key == '-' || key == '.';
+    return key < Key::FirstCharacter || (key >= '0' && key <= '9') || key == ',' || key == '-' || key == '.';
 }
 
 /// One arrow of the panel, bound to the spin edit; null when it cannot be made.

@@ -9,7 +9,7 @@ class CSpinPopUpWindow : public CPopUpWindow
 {
     REFLECTED_CLASS(CSpinPopUpWindow, CPopUpWindow);
 
-    /// Clear where the bar leaves room.
+    /// Hidden, and clear where the bar leaves room.
     CSpinPopUpWindow();
 
     /// Makes the bar; -1 when it cannot be made.

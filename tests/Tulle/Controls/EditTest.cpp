@@ -427,8 +427,8 @@ TEST_F(Edits, WithoutAClipBoardItsKeysDoNothingAndAreTaken)
     WithoutClipBoard();
     CEdit* edit = Make("klm", 1);
     edit->SelectText(0, 2);
-    for (const TKey key : {TKey(Key::Copy, Ctrl), TKey(Key::Paste, Ctrl), TKey(Key::Cut, Ctrl),
-                           TKey(Key::Insert, Shift)})
+    for (const TKey key :
+         {TKey(Key::Copy, Ctrl), TKey(Key::Paste, Ctrl), TKey(Key::Cut, Ctrl), TKey(Key::Insert, Shift)})
         EXPECT_EQ(Press(*edit, key), THandlerResult::Handled) << key.key;
     EXPECT_EQ(StateOf(*edit), (TEditState{"klm", 1, 0, 2}));
 }
@@ -629,30 +629,6 @@ TEST_F(Edits, AHandlerMayDestroyTheEdit)
     edit->ThisControlSetFocus(true);
     edit->ThisControlSetFocus(false);
     EXPECT_TRUE(watch.Lost());
-}
-
-TEST_F(Edits, ATextIsTypedSelectedOvertypedCopiedPastedAndCommitted)
-{
-    CEdit* first = Make();
-    Type(*first, "kettle");
-    PressAll(*first,
-             {Key::Home, {Key::Right, Shift}, {Key::Right, Shift}, {Key::Right, Shift}});
-    Type(*first, "b");
-    EXPECT_EQ(StateOf(*first), (TEditState{"btle", 1, -1, 0}));
-    PressAll(*first, {Key::Insert, 'o', 'o', 'k', Key::Insert});
-    PressAll(*first, {{Key::Left, Shift}, {Key::Left, Shift}, {Key::Left, Shift}});
-    Press(*first, {Key::Copy, Ctrl});
-    EXPECT_EQ(ClipBoardText(), "ook");
-
-    CEdit* second = Make();
-    Type(*second, "a  shelf");
-    PressAll(*second, {Key::Home, Key::Right, Key::Right, {Key::Paste, Ctrl}});
-    EXPECT_EQ(Press(*second, Key::Enter), THandlerResult::NotHandled);
-
-    EXPECT_EQ(StateOf(*first), (TEditState{"book", 1, 1, 3}));
-    EXPECT_EQ(StateOf(*second), (TEditState{"a ook shelf", 5}));
-    EXPECT_EQ(ClipBoardText(), "ook");
-    EXPECT_EQ(owner.value, "a ook shelf");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "Tulle/VisualDataEditors/SpinEdit.h"
 #include "Tulle/Controls/ControlKit.h"
 #include "Tulle/Controls/ImageButton.h"
 #include "Tulle/Controls/ScrollBar.h"
@@ -5,7 +6,6 @@
 #include "Tulle/EventSystem/EventsList.h"
 #include "Tulle/PropSystem/ClassInfo.h"
 #include "Tulle/PropSystem/Types/TypesList.h"
-#include "Tulle/VisualDataEditors/SpinEdit.h"
 #include "Tulle/VisualDataEditors/SpinPopUpWindow.h"
 #include "tests/support/ToolkitTest.h"
 
@@ -101,7 +101,7 @@ protected:
         return g_pEventsList->SendEvent(event);
     }
 
-        /// A frame of `ms`, and the spin edit's step in it.
+    /// A frame of `ms`, and the spin edit's step in it.
     void Frame(CSpinEdit& spin, uint32_t ms)
     {
         Step(ms);
@@ -241,8 +241,14 @@ TEST_F(SpinEdits, TheKeysTypeOnlyWhatANumberNeeds)
         TSpinDataFlags flags;
         const char* after;
     };
-    for (const TCase& row : {TCase{'5', {}, "15"}, {'-', {}, "1-"}, {'.', {}, "1."}, {',', {}, "1,"}, {'a', {}, "1"},
-                             {'+', {}, "1"}, {' ', {}, "1"}, {'a', ESpinDataFlag::AllowNonDigits, "1a"}})
+    for (const TCase& row : {TCase{'5', {}, "15"},
+                             {'-', {}, "1-"},
+                             {'.', {}, "1."},
+                             {',', {}, "1,"},
+                             {'a', {}, "1"},
+                             {'+', {}, "1"},
+                             {' ', {}, "1"},
+                             {'a', ESpinDataFlag::AllowNonDigits, "1a"}})
     {
         SCOPED_TRACE(row.key);
         CCountingSpin* spin = Make("1");
@@ -318,8 +324,15 @@ TEST_F(SpinEdits, TheNumberIsReadFromTheTextAndWrittenBack)
         double number;
         int64_t integer;
     };
-    for (const TCase& row : {TCase{"1.5", 1.5, 0}, {"1,5", 1.5, 0}, {"0.1", 0.1f, 0}, {"-12", -12, -12},
-                             {"1.2.3", 0, 0}, {"--1", 0, 0}, {"12a", 0, 0}, {"", 0, 0}, {"0x1F", 0, 31}})
+    for (const TCase& row : {TCase{"1.5", 1.5, 0},
+                             {"1,5", 1.5, 0},
+                             {"0.1", 0.1f, 0},
+                             {"-12", -12, -12},
+                             {"1.2.3", 0, 0},
+                             {"--1", 0, 0},
+                             {"12a", 0, 0},
+                             {"", 0, 0},
+                             {"0x1F", 0, 31}})
     {
         SCOPED_TRACE(row.text);
         spin->SetTextValue(row.text);
