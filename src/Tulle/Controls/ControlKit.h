@@ -29,6 +29,12 @@ inline bool IsSender(const CBaseEvent* event, const CObjWithProps* object)
     return event && object && event->sender == object;
 }
 
+/// `IsSender` under the name that the menus ask it by.
+inline bool IsSentBy(const CBaseEvent* event, const CObjWithProps* object)
+{
+    return IsSender(event, object);
+}
+
 /// The event's sender when it is a live control, else null.
 CBaseControl* SenderControl(const CBaseEvent* event);
 

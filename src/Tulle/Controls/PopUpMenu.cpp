@@ -296,9 +296,8 @@ CMenuItem* CPopUpMenu::FindItem(int code, CBaseControl* where)
 THandlerResult CPopUpMenu::AnyObjectOnDestroying(CBaseEvent* event)
 {
     CPopUpWindow::AnyObjectOnDestroying(event);
-    if (IsSender(event, m_pOpenSubMenu))
-        m_pOpenSubMenu = nullptr;
-    if (IsSender(event, m_pSelectedItem))
+    ForgetSender(m_pOpenSubMenu, event);
+    if (IsSentBy(event, m_pSelectedItem))
         SelectItem(nullptr);
     return THandlerResult::Handled;
 }

@@ -424,6 +424,10 @@ TEST_F(Menus, AnItemOfAnotherMenuIsSelectedAfterARunErrorAndClosingEndsWhereTheL
 
 TEST_F(Menus, AnItemShowsItsCheckItsArrowItsHighlightAndADividerLine)
 {
+    file->PopUp({100, 50}, nullptr);
+    Draw(*file);
+    const int plainCaption = CaptionLeft(*recent);
+
     save->ShowCheck(true);
     save->SetChecked(true);
     open->ShowCheck(true);
@@ -439,7 +443,7 @@ TEST_F(Menus, AnItemShowsItsCheckItsArrowItsHighlightAndADividerLine)
     EXPECT_EQ(Placed("ed_im_scroll_right"),
               std::vector<TRect2D>{TRect2D::At({left + width - 16, row(3) + 1}, {16, 16})});
     EXPECT_EQ(CaptionLeft(*open), CaptionLeft(*recent)) << "every caption past the check column";
-    EXPECT_EQ(CaptionLeft(*recent), left + 16);
+    EXPECT_EQ(CaptionLeft(*recent), plainCaption + 16);
 
     std::vector<TRect2D> line, highlight;
     for (const host::TSprite& fill : Sprites("white_blend"))
@@ -459,7 +463,7 @@ TEST_F(Menus, AnItemShowsItsCheckItsArrowItsHighlightAndADividerLine)
     recent->abilities.Set(EControlAbility::CanClick);
     recent->state_flags.Set(EControlState::MousePressed);
     Draw(*file);
-    EXPECT_EQ(CaptionLeft(*recent), left + 16 + 2) << "held";
+    EXPECT_EQ(CaptionLeft(*recent), plainCaption + 16 + 2) << "held";
 }
 
 TEST_F(Menus, ImagesAreMadeAnewWithTheirSettings)

@@ -1,4 +1,3 @@
-#include "Tulle/Controls/ControlKit.h"
 #include "Tulle/DeskTop/DeskTop.h"
 #include "Tulle/GUIManager.h"
 #include "Tulle/PropSystem/ObjectsList.h"
@@ -182,11 +181,9 @@ TEST_F(Think, WithoutAChildListThereIsNothingToVisit)
     uninitialised.state_flags = EControlState::Hidden;
     uninitialised.MegaThink();
     EXPECT_EQ(uninitialised.m_dwPrevStateFlags, EControlState::Hidden);
-    const TControlPtr deskTop(CreateChild<CDeskTop>(nullptr));
-    ASSERT_NE(deskTop, nullptr);
-    uninitialised.SetDeskTop(static_cast<CDeskTop*>(deskTop.get()));
-    EXPECT_EQ(uninitialised.m_pDeskTop, deskTop.get());
-    uninitialised.SetDeskTop(nullptr);
+    CDeskTop deskTop;
+    uninitialised.SetDeskTop(&deskTop);
+    EXPECT_EQ(uninitialised.m_pDeskTop, &deskTop);
     uninitialised.RemoveChilds(CBaseControl::ClassName);
     EXPECT_EQ(uninitialised.FindWindowAt({5, 5}, {}), nullptr);
 }

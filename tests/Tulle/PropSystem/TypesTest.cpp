@@ -46,7 +46,8 @@ protected:
 
 TEST_F(Types, StartUpRegistersTheSameSoundTypesEveryTime)
 {
-    // 11 built in, 60 of the toolkit's own classes and types, 3 event classes and 4 of the game's.
+    // 11 built in, 60 of the toolkit's own (its classes with their sets, enumerations and structures), 3 event classes
+    // and 4 of the game's.
     EXPECT_TRUE(Printed("78 Types Registred"));
     EXPECT_TRUE(Printed("0 Objects Created"));
     Finalize_Tulle();
