@@ -163,8 +163,8 @@ void CMenu::SelectItem(CMenuItem* item)
     CMenuItem* previous = m_pSelectedItem;
     if (previous)
         previous->draw_flags.Clear(EControlDraw::Border);
-    const bool designing = g_dwDeskTopStateFlags.Has(EDeskTopState::DesignMode) &&
-                           state_flags.Has(EControlState::SelectedInDesignMode);
+    const bool designing =
+        g_dwDeskTopStateFlags.Has(EDeskTopState::DesignMode) && state_flags.Has(EControlState::SelectedInDesignMode);
     const bool reopen = m_DropDownState.Has(EMenuDropDown::Open) || designing;
 
     const TControlWatch self(this);

@@ -15,10 +15,7 @@ class CProbeForm : public CBaseForm
 {
     REFLECTED_CLASS(CProbeForm, CBaseForm);
 
-    void MainMenuMenuItemClick(CMouseEvent* event) override
-    {
-        commands.push_back(CMenuLog::NameOf(event->sender));
-    }
+    void MainMenuMenuItemClick(CMouseEvent* event) override { commands.push_back(CMenuLog::NameOf(event->sender)); }
 
     TLines commands;
 };
