@@ -4,6 +4,7 @@
 #include "Tulle/Controls/ScrollBar.h"
 #include "Tulle/Controls/ScrollButton.h"
 #include "Tulle/DeskTop/FormInfoMenuItem.h"
+#include "Tulle/Dialogs/BaseDialog.h"
 #include "Tulle/Forms/EditorForm.h"
 #include "Tulle/Forms/Menu.h"
 #include "Tulle/PropSystem/ClassInfo.h"
@@ -12,6 +13,27 @@
 
 namespace
 {
+
+// The form editor's main form and the object inspector stand under their own names.
+class CGUIEditorMainForm : public CEditorForm
+{
+    REFLECTED_CLASS(CGUIEditorMainForm, CEditorForm);
+};
+
+class CCSysObjInspForm : public CBaseForm
+{
+    REFLECTED_CLASS(CCSysObjInspForm, CBaseForm);
+};
+
+void CGUIEditorMainForm::Register()
+{
+    RegisterClass<CGUIEditorMainForm>(Palette::None, ClassFlag::Control);
+}
+
+void CCSysObjInspForm::Register()
+{
+    RegisterClass<CCSysObjInspForm>(Palette::None, ClassFlag::Control);
+}
 
 class DeskTopMenu : public DeskTopTest
 {
@@ -49,6 +71,19 @@ protected:
     void Settle() { Frame(g_dwMouseDblClickTime); }
 
     static bool IsOpen(const CPopUpWindow* popUp) { return popUp && !popUp->state_flags.Has(EControlState::Hidden); }
+    static bool IsShown(const CBaseControl* control)
+    {
+        return control && !control->state_flags.Has(EControlState::Hidden);
+    }
+
+    /// A click on the item, as its menu reports it to the form under whose bar it hangs.
+    void Choose(CMenuItem* item, uint32_t buttons = 1)
+    {
+        CMouseEvent event;
+        event.sender = event.target = event.cn_mouse_clicked_at = item;
+        event.butons = buttons;
+        deskTop->MainMenuMenuItemClick(&event);
+    }
 };
 
 } // namespace
@@ -148,4 +183,158 @@ TEST_F(DeskTopMenu, FileThenEditAlongTheBarThenDesignModeFlipsTheCheckAndTheMode
     Settle();
     EXPECT_FALSE(IsDesignMode()) << "the menus keep their input in design mode";
     EXPECT_TRUE(menu.mi_edit_design_mode->IsChecked());
+}
+
+TEST_F(DeskTopMenu, TheToolFormsAreMadeOnFirstUseThenShownAndHidden)
+{
+    TDeskTopMenuState& menu = deskTop->m_Menu;
+    Choose(menu.mi_edit_gui_editor);
+    ExpectProblem("CTulle_Manager::CreateControl( \"CGUIEditorMainForm\"");
+    Choose(menu.mi_debug_sys_obj_insp);
+    ExpectProblem("CTulle_Manager::CreateControl( \"CCSysObjInspForm\"");
+    EXPECT_FALSE(IsDesignMode());
+    EXPECT_TRUE(IsShown(&Bar())) << "without the editor the bar stays";
+
+    CGUIEditorMainForm::Register();
+    CCSysObjInspForm::Register();
+    Choose(menu.mi_edit_gui_editor);
+    CEditorForm* editor = menu.gui_editor;
+    ASSERT_NE(Cast<CGUIEditorMainForm>(editor), nullptr);
+    EXPECT_EQ(editor->parent, deskTop);
+    EXPECT_TRUE(IsShown(editor));
+    EXPECT_TRUE(IsDesignMode());
+    EXPECT_FALSE(IsShown(&Bar())) << "the editor has a bar of its own";
+    Choose(menu.mi_edit_gui_editor);
+    EXPECT_EQ(menu.gui_editor, editor);
+    EXPECT_FALSE(IsShown(editor));
+    EXPECT_FALSE(IsDesignMode());
+    EXPECT_TRUE(IsShown(&Bar()));
+
+    Choose(menu.mi_debug_sys_obj_insp);
+    CBaseForm* inspector = menu.sys_obj_insp;
+    ASSERT_NE(Cast<CCSysObjInspForm>(inspector), nullptr);
+    EXPECT_EQ(inspector->pos, TPoint2D(100, 100));
+    EXPECT_EQ(inspector->close_action, TBaseFormCloseAction::Hide);
+    EXPECT_TRUE(IsShown(inspector));
+    for (const bool shown : {false, true})
+    {
+        Choose(menu.mi_debug_sys_obj_insp);
+        EXPECT_EQ(menu.sys_obj_insp, inspector);
+        EXPECT_EQ(IsShown(inspector), shown);
+    }
+}
+
+TEST_F(DeskTopMenu, TheOtherCommandsAreLeftToADerivedDeskTop)
+{
+    TDeskTopMenuState& menu = deskTop->m_Menu;
+    for (CMenuItem* item : {menu.mi_file_new, menu.mi_file_open, menu.mi_file_save, menu.mi_file_save_as,
+                            menu.mi_file_save_all, menu.mi_edit_game_editor, menu.mi_file, menu.mi_debug})
+        Choose(item);
+    EXPECT_TRUE(g_dwDeskTopStateFlags.IsEmpty());
+
+    Choose(menu.mi_debug_gui);
+    EXPECT_EQ(g_dwDeskTopStateFlags, EDeskTopState::DebugOverlay);
+    Choose(menu.mi_debug_gui);
+    EXPECT_TRUE(g_dwDeskTopStateFlags.IsEmpty());
+
+    CMouseEvent fromNoItem;
+    fromNoItem.sender = deskTop;
+    deskTop->MainMenuMenuItemClick(&fromNoItem);
+    deskTop->MainMenuMenuItemClick(nullptr);
+    EXPECT_EQ(deskTop->HandleGameEditorToggle(nullptr), THandlerResult::Handled);
+    EXPECT_EQ(deskTop->HandleDesignModeToggle(nullptr), THandlerResult::Handled);
+    EXPECT_TRUE(IsDesignMode());
+}
+
+TEST_F(DeskTopMenu, ExitEndsTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(Choose(deskTop->m_Menu.mi_file_exit), testing::ExitedWithCode(0), "");
+}
+
+TEST_F(DeskTopMenu, TheWindowsMenuListsTheDeskTopsFormsAndShowsOrHidesThem)
+{
+    auto* form = Make<CBaseForm>();
+    form->caption.text = "Probe";
+    auto* dialog = Make<CBaseDialog>();
+    auto* inner = Make<CBaseForm>(form);
+    CBaseEvent created;
+    for (CBaseForm* made : {static_cast<CBaseForm*>(form), static_cast<CBaseForm*>(dialog), inner})
+    {
+        created.sender = made;
+        deskTop->HandleCreateObject(&created);
+    }
+    CMenuItem* windows = deskTop->m_Menu.mi_windows;
+    ASSERT_NE(windows->sub_menu, nullptr);
+    const std::vector<CFormInfoMenuItem*> entries = [&] {
+        std::vector<CFormInfoMenuItem*> all;
+        for (CFormInfoMenuItem& entry : TChildsOf<CFormInfoMenuItem>(*windows->sub_menu))
+            all.push_back(&entry);
+        return all;
+    }();
+    ASSERT_EQ(entries.size(), 1u) << "neither a dialog nor a form inside another";
+    CFormInfoMenuItem* entry = entries[0];
+    EXPECT_EQ(entry->form, form);
+    EXPECT_STREQ(entry->caption.text.c_str(), "Probe");
+    form->caption.text = "Renamed";
+    entry->Think();
+    EXPECT_STREQ(entry->caption.text.c_str(), "Renamed");
+
+    deskTop->PopUp(windows->sub_menu, {10, 10}, nullptr);
+    CMouseEvent click;
+    click.cn_mouse_clicked_at = entry;
+    click.butons = 2;
+    EXPECT_EQ(deskTop->HandleMouseClick(&click), THandlerResult::NotHandled);
+    EXPECT_TRUE(IsShown(form));
+    EXPECT_TRUE(IsOpen(windows->sub_menu));
+    click.butons = 1;
+    EXPECT_EQ(deskTop->HandleMouseClick(&click), THandlerResult::NotHandled);
+    EXPECT_FALSE(IsShown(form));
+    EXPECT_FALSE(IsOpen(windows->sub_menu));
+
+    const TControlWatch listed(entry);
+    g_pGUIManager->DestroyControl(form);
+    EXPECT_TRUE(listed.Lost()) << "a destroyed form leaves the menu";
+}
+
+TEST_F(DeskTopMenu, TheDeskTopRegistersItsMenuItsHintAndItsToolForms)
+{
+    const CClassInfo* info = g_pTypesList->FindClassInfo(CDeskTop::ClassName);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->GetParent()->GetName(), "CMainForm");
+    EXPECT_EQ(info->m_pCategory, nullptr);
+    std::vector<std::string> properties;
+    for (const TPropertyInfoRec& record : info->GetOwnProperties())
+        properties.push_back(std::string(record.m_pName) + " " + std::string(record.m_TypeText.View()));
+    const std::string item = " CMenuItem*";
+    const std::vector<std::string> expected = {"mi_file" + item,
+                                               item,
+                                               item,
+                                               item,
+                                               item,
+                                               item,
+                                               "mi_file_exit" + item,
+                                               "mi_edit" + item,
+                                               "mi_edit_design_mode" + item,
+                                               "mi_edit_gui_editor" + item,
+                                               item,
+                                               item,
+                                               item,
+                                               item,
+                                               item,
+                                               "mi_windows" + item,
+                                               "hint_window CHintWindow*",
+                                               "gui_editor CEditorForm*",
+                                               " CBaseForm*"};
+    EXPECT_EQ(properties, expected);
+    EXPECT_TRUE(info->m_HandlersInfo.empty());
+
+    const CClassInfo* entry = g_pTypesList->FindClassInfo(CFormInfoMenuItem::ClassName);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->GetParent()->GetName(), "CMenuItem");
+    EXPECT_TRUE(entry->GetOwnProperties().empty());
+
+    XStr text;
+    ASSERT_EQ(deskTop->GetPropertyValue("mi_edit_design_mode.caption.text", text), 0);
+    EXPECT_STREQ(text.c_str(), "Design Mode");
 }

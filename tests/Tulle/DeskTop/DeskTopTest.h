@@ -169,6 +169,12 @@ protected:
         deskTop->DrawToSurface({}, Screen, &Wrapper());
     }
 
+    /// The children, front last.
+    static std::vector<CBaseControl*> Childs(const CBaseControl& control)
+    {
+        return {control.GetChilds()->begin(), control.GetChilds()->end()};
+    }
+
     /// What the probes heard since the last call.
     std::vector<THeard> Heard() { return std::exchange(log, {}); }
 

@@ -333,16 +333,18 @@ protected:
         return corner + TPoint2D(control.size.x / 2, control.size.y / 2);
     }
 
-    void MoveTo(CBaseControl& control)
+    /// The host writes the pointer's place before it passes the move on.
+    void MoveTo(TPoint2D point)
     {
-        DeskTop().HI_MouseMove(CentreOf(control), 0);
+        DeskTop().m_Mouse.mouse_pos = point;
+        DeskTop().HI_MouseMove(point, 0);
         Frames();
     }
 
     /// Down and up with the left button; a menu item's click waits for a possible second one.
     void ClickAt(TPoint2D point)
     {
-        DeskTop().HI_MouseMove(point, 0);
+        MoveTo(point);
         DeskTop().HI_MouseDown(point, 1);
         Frames();
         DeskTop().HI_MouseUp(point, 1);
@@ -369,12 +371,12 @@ TEST_F(DeskTopMenuBar, FileThenHoverOnEditSwitchesTheDropDownsAndChoosingDesignM
     menu.mi_file->ClientToScreen(below);
     EXPECT_EQ(DropDown(menu.mi_file).pos, below);
 
-    MoveTo(*menu.mi_edit);
+    MoveTo(CentreOf(*menu.mi_edit));
     EXPECT_EQ(log.Take(), (TLines{"close file", "open edit"}));
     EXPECT_EQ(OpenPopUps(), std::vector<CPopUpWindow*>{&DropDown(menu.mi_edit)});
 
     ASSERT_FALSE(g_dwDeskTopStateFlags.Has(EDeskTopState::DesignMode));
-    MoveTo(*menu.mi_edit_design_mode);
+    MoveTo(CentreOf(*menu.mi_edit_design_mode));
     ClickAt(CentreOf(*menu.mi_edit_design_mode));
     EXPECT_TRUE(g_dwDeskTopStateFlags.Has(EDeskTopState::DesignMode));
     EXPECT_FALSE(menu.mi_edit_design_mode->IsChecked()) << "it started checked";
