@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -167,6 +168,9 @@ void FillContent(const CBaseControl& control, CRendererWrapper& wrapper, const T
 
 /// Whether there is an image, and its picture is loaded.
 bool IsLoaded(const CImage* image);
+
+/// The host's clock, in milliseconds.
+uint32_t HostTime();
 
 /// A 16 by 16 mark of a state (a check box's, a menu entry's) in the toolkit's tint, made by the wrapper from the file
 /// and given an id of the shared library's upper range; a plain image that loads nothing when there is no wrapper.
