@@ -25,6 +25,9 @@
 namespace
 {
 
+/// The name under which the manager's reports are known.
+constexpr const char* ReportSource = "Tulle/GUIManager";
+
 /// Whatever a control makes of its own in `InitInstance` is a part of it.
 void MarkComponents(const CBaseControl& control)
 {
@@ -44,6 +47,7 @@ void MarkComponents(const CBaseControl& control)
 
 void TControlDestroyer::operator()(CBaseControl* control) const
 {
+    // Without a manager there is nobody left to tell.
     if (g_pGUIManager)
         g_pGUIManager->DestroyControl(control);
     else
@@ -63,12 +67,13 @@ CBaseControl* CTulle_Manager::CreateControl(const char* className, CBaseControl*
     if (!info)
     {
         ReportRunError(Va("CTulle_Manager::CreateControl( \"%s\", %p )\nObject class not registred in the system",
-                          className, parent));
+                          className, parent),
+                       ReportSource);
         return nullptr;
     }
     if (!info->IsClass(CBaseControl::ClassName))
     {
-        ReportRunError(Va("Create Control fails '%s' not member of CBaseControl", className));
+        ReportRunError(Va("Create Control fails '%s' not member of CBaseControl", className), ReportSource);
         return nullptr;
     }
 
@@ -78,11 +83,12 @@ CBaseControl* CTulle_Manager::CreateControl(const char* className, CBaseControl*
         return nullptr;
     if (object->InitInstance() != 0)
     {
-        ReportRunError(Va("Init of control '%s' fails", className));
+        ReportRunError(Va("Init of control '%s' fails", className), ReportSource);
         return nullptr;
     }
     object.release();
     ++info->m_nInstanceCount;
+    control->m_bCountedByManager = true;
 
     if (parent)
     {
@@ -102,19 +108,16 @@ void CTulle_Manager::DestroyControl(CBaseControl* control)
         return;
     if (g_pObjectsList)
     {
-        // By its address alone: the pointer need not be a live control.
+        // By its address alone: the pointer need not be that of a live control.
         const CObjectsList::Record* record = g_pObjectsList->FindInfoRecForObject(static_cast<const void*>(control));
-        if (!record || !record->m_pClassInfo)
-            return;
-        if (!record->m_pClassInfo->IsClass(CBaseControl::ClassName))
+        if (!record || !record->m_pClassInfo || !record->m_pClassInfo->IsClass(CBaseControl::ClassName))
         {
-            ReportRunError("Invalid Control passed to DestroyControl");
+            ReportRunError("Invalid Control passed to DestroyControl", ReportSource);
             return;
         }
-        --record->m_pClassInfo->m_nInstanceCount;
+        if (std::exchange(control->m_bCountedByManager, false))
+            --record->m_pClassInfo->m_nInstanceCount;
     }
-    if (!g_pEventsList)
-        return;
 
     const TControlWatch destroyed(control);
     CBaseEvent destroying;
@@ -122,7 +125,8 @@ void CTulle_Manager::DestroyControl(CBaseControl* control)
     destroying.sender = control;
     destroying.target = control;
     destroying.send_event_flags = EProcessEvent::SendToParent;
-    g_pEventsList->SendEvent(destroying);
+    if (g_pEventsList)
+        g_pEventsList->SendEvent(destroying);
     // The event stops at an ancestor that is being destroyed, or at the top of a tree that was taken from the desk top,
     // while the control may still be among what the desk top refers to.
     if (CDeskTop* deskTop = g_pDeskTop; deskTop && !destroyed.Lost() && destroyed.Get() != deskTop)
@@ -139,7 +143,7 @@ int CTulle_Manager::Init()
     g_GUIExports.pDeskTop = g_pDeskTop = m_pDeskTop.get();
     if (!g_pDeskTop)
     {
-        ReportRunError(Str_WideCharToMBCS(u"Tulle system -> FATAL: не могу создать DeskTop"));
+        ReportRunError(Str_WideCharToMBCS(u"Tulle system -> FATAL: не могу создать DeskTop"), ReportSource);
         return -1;
     }
     g_pDeskTop->FastProcessEvent(nullptr, EV_THIS_CREATED, EProcessEvent::InterruptIfHandled);
@@ -152,8 +156,8 @@ int CTulle_Manager::Release()
     g_pDeskTop = nullptr;
     FinalizeSharedImagesLib();
     g_pFontsCash.reset();
-    // The host made the renderer wrapper, and deletes it.
-    g_GUIImports.pRendererWrapper = g_pRendererWrapper = nullptr;
+    g_GUIImports.pRendererWrapper.reset();
+    g_pRendererWrapper = nullptr;
     DoneEvents();
     UnRegisterBaseTypes();
     delete std::exchange(g_pClipBoard, nullptr);

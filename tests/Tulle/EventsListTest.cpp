@@ -1,6 +1,7 @@
 #include "Tulle/EventSystem/EventsList.h"
 #include "Tulle/EventSystem/RegistredEvents.h"
 #include "Tulle/PropSystem/ObjWithProps.h"
+#include "Tulle/PropSystem/ObjectsList.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "tests/support/ToolkitTest.h"
 
@@ -117,15 +118,30 @@ TEST_F(EventsList, WhatAHandlerPostsWaitsForTheNextPass)
     EXPECT_EQ(Queue().Count(), 1);
 }
 
+TEST_F(EventsList, AQueuedEventGivesWhatItsHandlerGave)
+{
+    probe.m_nResult = THandlerResult(7);
+    CEventsList::TEventPtr kept = Click(1, {EProcessEvent::InterruptIfHandled, EProcessEvent::DontRemove});
+    CBaseEvent* queued = kept.get();
+    Queue().PostEvent(std::move(kept));
+    EXPECT_EQ(Queue().ProcessEvent(queued), THandlerResult(7));
+    EXPECT_EQ(Queue().Count(), 1);
+}
+
 TEST_F(EventsList, AnEventThatCannotBeDeliveredIsFreed)
 {
+    CProbe unlisted; // Live, but without its class.
+    g_pObjectsList->RegisterObject(&unlisted, nullptr);
+    const std::string classless =
+        Va("Event ( 'unknown', 8 ) was posted to some object %p, that has no class information", &unlisted);
     const struct
     {
         CObjWithProps* target;
         TProcessEventFlags flags;
-        const char* problem;
+        std::string problem;
     } cases[] = {
         {nullptr, EProcessEvent::InterruptIfHandled, "Event code 8, name 'unknown!' Target is NULL, "},
+        {&unlisted, EProcessEvent::InterruptIfHandled, classless},
         {&probe,
          {EProcessEvent::SendToParent, EProcessEvent::SendToChilds},
          "Event ( 'unknown', 8 ) was posted with invalid flags combination 10. message skipped."},

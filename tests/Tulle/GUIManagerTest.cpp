@@ -1,5 +1,6 @@
 #include "Tulle/GUIManager.h"
 #include "Tulle/Controls/BaseControl.h"
+#include "Tulle/DeskTop/DeskTop.h"
 #include "Tulle/EventSystem/EventsList.h"
 #include "Tulle/GUIShared/ClipBoard.h"
 #include "Tulle/PropSystem/Interpriter.h"
@@ -154,11 +155,41 @@ TEST_F(GUIManager, DestroyingAControlTellsItAndItsAncestorsFirst)
     EXPECT_EQ(Count("CWitness"), 2);
 
     Manager().DestroyControl(nullptr);
+}
+
+TEST_F(GUIManager, WhatIsNoLiveControlIsRefusedAndLeftAlone)
+{
     CObjWithProps plain;
     plain.InitInstance();
-    Manager().DestroyControl(reinterpret_cast<CBaseControl*>(&plain));
-    ExpectProblem("Invalid Control passed to DestroyControl");
+    CBaseControl loose; // Never initialised: no live object.
+    for (CBaseControl* refused : {reinterpret_cast<CBaseControl*>(&plain), &loose})
+    {
+        Manager().DestroyControl(refused);
+        ExpectProblem("Invalid Control passed to DestroyControl");
+    }
     EXPECT_NE(g_pObjectsList->FindInfoRecForObject(&plain), nullptr);
+}
+
+TEST_F(GUIManager, OnlyTheControlsThatTheManagerMadeAreCounted)
+{
+    TControlPtr made = Manager().CreateControl("CBaseControl");
+    Manager().DestroyControl(CBaseControl::Create(made.get(), {20, 20}, TAlign::None, {}));
+    EXPECT_EQ(Count("CBaseControl"), 1);
+    made.reset();
+    EXPECT_EQ(Count("CBaseControl"), 0);
+}
+
+TEST_F(GUIManager, WithoutAnEventQueueAControlIsDeletedUntold)
+{
+    TControlPtr root = Manager().CreateControl("CWitness");
+    auto& child = Make<CWitness>("CWitness", root.get());
+    const TControlWatch gone(&child);
+    DoneEvents();
+
+    Manager().DestroyControl(&child);
+    EXPECT_TRUE(gone.Lost());
+    EXPECT_TRUE(Cast<CWitness>(root.get())->m_Destroyed.empty());
+    EXPECT_EQ(Count("CWitness"), 1);
 }
 
 TEST_F(GUIManager, OnlyADeskTopClassMakesTheDeskTop)
@@ -176,6 +207,33 @@ TEST_F(GUIManager, OnlyADeskTopClassMakesTheDeskTop)
     EXPECT_EQ(g_pDeskTop, nullptr);
     EXPECT_EQ(g_GUIExports.pDeskTop, nullptr);
     EXPECT_EQ(LiveObjects(), 0);
+}
+
+TEST_F(GUIManager, ReleaseLeavesNothingAndTheToolkitStartsAgain)
+{
+    ASSERT_EQ(Manager().Init(), 0);
+    Make<CAssembly>("CAssembly", g_pDeskTop);
+    auto event = MakeUnique<CBaseEvent>(EMemoryTag::Toolkit);
+    event->target = g_pDeskTop;
+    g_pEventsList->PostEvent(std::move(event));
+    Wrapper().FillRect({0, 0, 8, 8}, 0xFFFFFFFF);
+    const char* const fill = "textures/GUI/system/white_blend";
+    ASSERT_NE(engine.draw2D.FindTexture(fill), NoHandle);
+
+    EXPECT_EQ(Manager().Release(), 0);
+    EXPECT_EQ(
+        std::tuple(g_pGUIManager.get(), g_pDeskTop, g_pObjectsList.get(), g_pTypesList.get(), g_pEventsList.get()),
+        std::tuple(nullptr, nullptr, nullptr, nullptr, nullptr));
+    EXPECT_EQ(std::tuple(g_pClipBoard, g_pRendererWrapper, g_GUIImports.pRendererWrapper.get()),
+              std::tuple(nullptr, nullptr, nullptr));
+    EXPECT_EQ(engine.draw2D.FindTexture(fill), NoHandle); // The wrapper is gone.
+    EXPECT_EQ(g_GUIExports.pManager, nullptr);
+
+    Finalize_Tulle();
+
+    Initialize_Tulle();
+    EXPECT_EQ(g_GUIExports.pManager, g_pGUIManager.get());
+    EXPECT_NE(g_pDeskTop, nullptr) << "start-up makes the desk top anew";
 }
 
 TEST_F(GUIManager, PastedTextMakesControlsUnderTheParent)

@@ -369,9 +369,12 @@ protected:
     void ReAlignChilds();
 
 private:
+    friend class CTulle_Manager;
+
     CBaseControl* FindSelfOrAncestor(const char* className);
 
     std::unique_ptr<CControlsList> m_pChilds; ///< From `InitInstance` on.
+    bool m_bCountedByManager = false;         ///< The manager made it and counts it among its class's instances.
 };
 
 // Lifetime. Any handler may destroy any control at once, through the manager, the control that called it included.

@@ -136,7 +136,7 @@ void CBaseControl::GetWindowClientRect(TRect2D& rect, TClientRectFlags flags)
 
 CRendererWrapper* CBaseControl::GetRendererWrapper(bool)
 {
-    return g_GUIImports.pRendererWrapper;
+    return g_GUIImports.pRendererWrapper.get();
 }
 
 bool CBaseControl::SetUpRendererWrapper(CRendererWrapper* wrapper, const TRect2D& clip, EControlArea area,

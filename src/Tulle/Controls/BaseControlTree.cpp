@@ -18,15 +18,6 @@ namespace
 /// The name under which the tree's reports are known.
 constexpr const char* ReportSource = "BaseControl";
 
-/// Through the manager, so that the child's ancestors hear of it. Without one there is nobody to tell.
-void DestroyChild(CBaseControl* child)
-{
-    if (g_pGUIManager)
-        g_pGUIManager->DestroyControl(child);
-    else
-        delete child;
-}
-
 } // namespace
 
 CBaseControl* CControlsList::GetItem(int index) const
@@ -61,7 +52,7 @@ void CControlsList::Clear()
     for (const TControlWatch& child : children)
     {
         if (!child.Lost())
-            DestroyChild(child.Get());
+            TControlDestroyer()(child.Get());
     }
 }
 

@@ -27,11 +27,23 @@ void StartFontCache()
     g_GUIExports.pFontsCash = g_pFontsCash.get();
 }
 
+void StartClipBoard()
+{
+    g_pClipBoard = new (EMemoryTag::Toolkit) CWin32ClipBoard;
+    g_GUIExports.pClipBoard = g_pClipBoard;
+}
+
 void StartTypesList()
 {
     RegisterBaseTypes();
     RegisterClassesAndTypes();
     g_GUIExports.pTypesList = g_pTypesList.get();
+}
+
+void StartManager()
+{
+    g_pGUIManager = MakeUnique<CTulle_Manager>(EMemoryTag::Toolkit);
+    g_GUIExports.pManager = g_pGUIManager.get();
 }
 
 } // namespace
@@ -45,7 +57,7 @@ TGUIExports* Get_TulleExports()
     if (!g_pFontsCash)
         StartFontCache();
     if (!g_pClipBoard)
-        g_GUIExports.pClipBoard = g_pClipBoard = new (EMemoryTag::Toolkit) CWin32ClipBoard;
+        StartClipBoard();
     if (!g_pGUISharedImages)
         InitializeSharedImagesLib(g_pRendererWrapper);
     if (!g_pTypesList)
@@ -53,6 +65,6 @@ TGUIExports* Get_TulleExports()
     if (!g_pEventsList)
         InitEvents();
     if (!g_pGUIManager)
-        g_GUIExports.pManager = (g_pGUIManager = MakeUnique<CTulle_Manager>(EMemoryTag::Toolkit)).get();
+        StartManager();
     return &g_GUIExports;
 }

@@ -1,5 +1,6 @@
 #include "Tulle/Sys/Imports.h"
 
+#include "Tulle/RendererWrapper/RendererWrapper.h"
 #include "Tulle/Sys/DefaultHandlers.h"
 
 constinit TGUIImports g_GUIImports;

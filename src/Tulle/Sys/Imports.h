@@ -18,7 +18,8 @@ using PrintHandler = void (*)(std::string_view format, FormatArgs args);
 /// Everything that the toolkit needs from its host, which fills it before it calls `Get_TulleExports`.
 struct TGUIImports
 {
-    CRendererWrapper* pRendererWrapper = nullptr;
+    /// What the host made with `CreateRendererWrapper`. It is the toolkit's from then on: `Release` deletes it.
+    std::unique_ptr<CRendererWrapper> pRendererWrapper;
     IFSWrapper* pFileSystem = nullptr;
     ITulleSysTimer* pTimer = nullptr;
 
@@ -46,7 +47,7 @@ struct TGUIImports
 
 extern constinit TGUIImports g_GUIImports;
 
-/// The host's one wrapper; the host sets and clears it.
+/// The wrapper that `pRendererWrapper` holds; set and cleared with it.
 inline constinit CRendererWrapper* g_pRendererWrapper = nullptr;
 
 TGUIImports* Get_TulleImports();

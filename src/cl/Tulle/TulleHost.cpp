@@ -23,8 +23,6 @@ namespace
 
 constexpr size_t ToolkitMemoryBudget = 1 << 20;
 
-constinit std::unique_ptr<CRendererWrapper> g_pOwnedWrapper;
-
 void FillImports(TGUIImports& imports)
 {
     imports.CreateRendererWrapper = CreateRWTulle;
@@ -43,8 +41,8 @@ void FillImports(TGUIImports& imports)
 
 void StartRendererWrapper(TGUIImports& imports)
 {
-    g_pOwnedWrapper = imports.CreateRendererWrapper();
-    imports.pRendererWrapper = g_pRendererWrapper = g_pOwnedWrapper.get();
+    imports.pRendererWrapper = imports.CreateRendererWrapper();
+    g_pRendererWrapper = imports.pRendererWrapper.get();
     g_pRendererWrapper->Init();
 
     const auto window = static_cast<platform::THWindow>(gm->SYS_GetWindowInfo()->m_hWindow);
@@ -93,9 +91,10 @@ void Initialize_Tulle(ETulleStart start)
 
 void Finalize_Tulle()
 {
+    // All that start-up made goes, the wrapper with it: nothing outlives the engine, and the toolkit can start again.
     RemoveDevTools();
     if (g_pGUIManager)
         g_pGUIManager->Release();
-    g_pOwnedWrapper.reset();
-    Get_TulleImports()->pRendererWrapper = g_pRendererWrapper = nullptr;
+    Get_TulleImports()->pRendererWrapper.reset();
+    g_pRendererWrapper = nullptr;
 }

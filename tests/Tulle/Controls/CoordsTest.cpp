@@ -238,7 +238,7 @@ TEST_F(RendererSetUp, RefusesWhatCannotBeSeen)
 
 TEST_F(RendererSetUp, TheWrapperIsTheHosts)
 {
-    EXPECT_EQ(CBaseControl::GetRendererWrapper(), g_GUIImports.pRendererWrapper);
+    EXPECT_EQ(CBaseControl::GetRendererWrapper(), g_GUIImports.pRendererWrapper.get());
     EXPECT_NE(CBaseControl::GetRendererWrapper(), nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include "Tulle/PropSystem/ObjectState.h"
 #include "Tulle/PropSystem/ObjectsList.h"
 #include "Tulle/PropSystem/Types/TypesList.h"
+#include "Tulle/PropSystem/Types/VariableType.h"
 #include "cl/Tulle/GameClasses.h"
 #include "tests/support/ToolkitTest.h"
 
@@ -235,9 +236,8 @@ void RoundTrip(const char* className)
         ASSERT_EQ(copy->ReadState(in, read), 0);
         EXPECT_EQ(WithoutAddresses(StateOf(info, copy->GetInstance())), WithoutAddresses(text));
     }
-    else
+    else if (void* const structure = info.NewInstance())
     {
-        void* const structure = info.NewInstance();
         const std::string text = StateOf(info, structure);
         void* const copy = info.NewInstance();
         CBaseInterpriter in;
@@ -263,30 +263,45 @@ TEST_F(Registration, EveryClassHasItsPlaceInTheSystemsOrder)
     EXPECT_TRUE(std::ranges::equal(NamesOf(GameClasses()), GameOrder));
 }
 
-TEST_F(Registration, ARowThatRegistersRegistersItsOwnName)
+TEST_F(Registration, StartUpRegistersTheClassesThatExistInTheTablesOrder)
 {
-    for (const auto rows : {ToolkitClasses(), GameClasses()})
+    std::vector<std::string_view> rows;
+    std::vector<std::string_view> written;
+    for (const auto table : {ToolkitClasses(), GameClasses()})
     {
-        for (const TRegistredClassRow& row : rows)
+        for (const TRegistredClassRow& row : table)
         {
-            const CClassInfo* info = g_pTypesList->FindClassInfo(row.m_pName);
-            EXPECT_EQ(info != nullptr, row.m_pfnRegister != nullptr) << row.m_pName;
+            rows.push_back(row.m_pName);
+            if (row.m_pfnRegister)
+                written.push_back(row.m_pName);
         }
     }
+
+    std::vector<std::string_view> registered;
+    for (const auto& type : *g_pTypesList)
+    {
+        const std::string_view name = type->GetName().View();
+        if (type->GetClassInfoA() && std::ranges::find(rows, name) != rows.end())
+            registered.push_back(name);
+    }
+    EXPECT_EQ(registered, written);
+    EXPECT_EQ(g_pTypesList->CheckIntegrity(), 0);
 }
 
 TEST_F(Registration, EveryClassIsMadeByNameWrittenReadBackAndDestroyed)
 {
     const int objects = g_pObjectsList->Count();
-    for (const auto rows : {ToolkitClasses(), GameClasses()})
+    std::vector<std::string> classes;
+    for (const auto& type : *g_pTypesList)
     {
-        for (const TRegistredClassRow& row : rows)
-        {
-            if (!row.m_pfnRegister)
-                continue;
-            RoundTrip(row.m_pName);
-            EXPECT_EQ(g_pTypesList->FindClassInfo(row.m_pName)->m_nInstanceCount, 0) << row.m_pName;
-        }
+        if (type->GetClassInfoA())
+            classes.emplace_back(type->GetName().View());
+    }
+    ASSERT_FALSE(classes.empty());
+    for (const std::string& className : classes)
+    {
+        RoundTrip(className.c_str());
+        EXPECT_EQ(g_pTypesList->FindClassInfo(className)->m_nInstanceCount, 0) << className;
     }
     EXPECT_EQ(g_pObjectsList->Count(), objects);
 }
