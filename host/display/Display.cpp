@@ -13,15 +13,18 @@
 #include <fstream>
 
 #ifdef ARDEX_SANITIZE
-/// What Mesa's driver and the desktop's message bus allocate for themselves is not ours to free.
+/// What Mesa's driver, the desktop's message bus, SDL and the dynamic loader allocate for themselves is not ours to
+/// free. The loader's and SDL's blocks are held only from thread-local storage, which the leak check does not search:
+/// its walk over the loaded libraries' thread-local blocks has been seen to crash once Mesa is loaded. Not searching it
+/// can only make the check report more, never less.
 extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions()
 {
-    return "leak:_dri.so\nleak:libdbus-1.so";
+    return "leak:_dri.so\nleak:libdbus-1.so\nleak:libSDL2\nleak:add_to_global_resize\nleak:_dl_map_object_deps";
 }
 
 extern "C" __attribute__((visibility("default"))) const char* __lsan_default_options()
 {
-    return "print_suppressions=0";
+    return "print_suppressions=0:use_tls=0";
 }
 #endif
 
