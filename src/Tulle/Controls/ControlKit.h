@@ -22,6 +22,12 @@ THandlerResult Raise(CObjWithProps& object, TEventCode code, Args... args)
     return object.CallHandler(code, args...).value_or(THandlerResult::NotHandled);
 }
 
+/// Whether the event comes from the object; false for no event or no object.
+inline bool IsSender(const CBaseEvent* event, const CObjWithProps* object)
+{
+    return event && object && event->sender == object;
+}
+
 /// Forgets a control that the manager made of another class than the one asked for, with a run error.
 void RefuseChild(CBaseControl* made, const char* className, const char* wanted);
 

@@ -16,6 +16,7 @@ enum class EMenuItemFlag : uint32_t
     DoNotShowMore = 0x10, ///< No sub-menu arrow is drawn or measured.
 };
 using TMenuItemFlags = TFlags<EMenuItemFlag>;
+TYPE_NAME(TMenuItemFlags, "TMenuItemFlags");
 
 /// One entry of a pop-up menu or a menu bar: a command, a check box, a divider, or the opener of a sub-menu, which is
 /// made as the item's child. Its label is its `caption`, drawn as its content.
@@ -71,3 +72,6 @@ class CMenuItem : public CBaseControl
     TMenuItemFlags menu_item_flags;
     TImageListImageID image_id = InvalidImageID; ///< Kept with the item; drawing does not use it.
 };
+
+/// The event's sender when that is a menu item; null otherwise.
+[[nodiscard]] CMenuItem* SenderItem(const CBaseEvent* event);

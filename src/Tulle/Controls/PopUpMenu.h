@@ -1,11 +1,12 @@
 #pragma once
 
+#include "Tulle/Controls/ControlAreas.h"
+#include "Tulle/Controls/MenuItem.h"
 #include "Tulle/Controls/PopUpWindow.h"
 #include "Tulle/RendererWrapper/Image.h"
 
+#include <algorithm>
 #include <memory>
-
-class CMenuItem;
 
 /// A pop-up window holding a column of `CMenuItem`s. The pointer over an item selects it, and an item with a sub-menu
 /// opens it beside itself at once. A click on a command item closes the whole chain and reports the click to the root
@@ -84,3 +85,36 @@ class CPopUpMenu : public CPopUpWindow
     std::unique_ptr<CImage> im_unchecked;
     std::unique_ptr<CImage> im_divader; ///< Loaded, it stands for the divider line.
 };
+
+/// Calls `visit` with each child of the menu that is a menu item and is shown, in order: the items that are laid out.
+/// Nothing that it calls may destroy a child.
+template <class Visit>
+void ForEachShownItem(const CBaseControl& menu, Visit visit)
+{
+    if (const CControlsList* children = menu.GetChilds())
+    {
+        for (CBaseControl* child : *children)
+        {
+            if (auto* item = Cast<CMenuItem>(child); item && !item->state_flags.Has(NotShown))
+                visit(*item);
+        }
+    }
+}
+
+/// Calls `visit` with `first`, then with each menu along the open sub-menu links, each menu once even where the links
+/// turn back, for as long as it returns true. A visit may destroy anything: the walk ends at a menu that is gone.
+template <class Visit>
+void ForEachOpenMenu(CPopUpMenu* first, Visit visit)
+{
+    TaggedVector<const CPopUpMenu*, EMemoryTag::Toolkit> visited;
+    for (TWeakRef<CPopUpMenu> menu = first; menu && std::ranges::find(visited, menu.Get()) == visited.end();)
+    {
+        visited.push_back(menu);
+        if (!visit(*menu.Get()))
+            return;
+        menu = menu ? menu->m_pOpenSubMenu : nullptr;
+    }
+}
+
+/// The click that tells a menu's handlers of an item about to open its sub-menu: from the item, with the left button.
+[[nodiscard]] CMouseEvent SelectionClick(CMenuItem& item);

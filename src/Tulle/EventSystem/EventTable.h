@@ -103,6 +103,8 @@ EVENT_INFO(EV_THIS_CONTROL_MOUSE_LEAVE, CBaseEvent, shape::Unbound);
 EVENT_INFO(EV_CONTROL_HIDDEN, CBaseEvent, shape::Unbound);
 EVENT_INFO(EV_CONTROL_SHOWN, CBaseEvent, shape::Unbound);
 EVENT_INFO(EV_PARENT_CHANGED, CBaseEvent, shape::Unbound);
+EVENT_INFO(EV_OPEN_POP_UP, CBaseEvent, shape::Control);
+EVENT_INFO(EV_CLOSE_POP_UP, CBaseEvent, shape::Control);
 EVENT_INFO(EV_RECREATE_IMAGES, CBaseEvent, shape::Unbound);
 EVENT_INFO(EV_SELECTED_IN_DESIGN_MODE, CBaseEvent, shape::Unbound);
 EVENT_INFO(EV_DESELECTED_IN_DESIGN_MODE, CBaseEvent, shape::Unbound);

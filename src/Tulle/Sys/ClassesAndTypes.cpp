@@ -4,6 +4,10 @@
 #include "Tulle/Controls/Button.h"
 #include "Tulle/Controls/FlatButton.h"
 #include "Tulle/Controls/ImageButton.h"
+#include "Tulle/Controls/MenuItem.h"
+#include "Tulle/Controls/PopUpMenu.h"
+#include "Tulle/Controls/PopUpWindow.h"
+#include "Tulle/Forms/Menu.h"
 #include "Tulle/PropSystem/ObjWithProps.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/RendererWrapper/Font.h"
@@ -67,10 +71,10 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CCheckBox"},
     {"CRadioButton"},
     {"CScrolledControl"},
-    {"CPopUpWindow"},
-    {"CMenuItem"},
-    {"CPopUpMenu"},
-    {"CMenu"},
+    {"CPopUpWindow", &CPopUpWindow::Register},
+    {"CMenuItem", &CMenuItem::Register},
+    {"CPopUpMenu", &CPopUpMenu::Register},
+    {"CMenu", &CMenu::Register},
     {"CPanel"},
     {"CEdit"},
     {"CAdvEdit"},

@@ -1,0 +1,195 @@
+#include "Tulle/Forms/Menu.h"
+
+#include "Tulle/Controls/ControlKit.h"
+#include "Tulle/Controls/MenuItem.h"
+#include "Tulle/DeskTop/DeskTop.h"
+#include "Tulle/Forms/BaseForm.h"
+#include "Tulle/PropSystem/Reflection.h"
+#include "shared/system/Color.h"
+
+namespace
+{
+
+constexpr int BarHeight = 22;
+/// Room between two items of the bar.
+constexpr int ItemsGap = 4;
+constexpr int BarAlpha = 0x7F;
+
+} // namespace
+
+void CMenu::Register()
+{
+    RegisterClass<CMenu>(Palette::None, ClassFlag::Control | ClassFlag::Internal);
+}
+
+CMenu::CMenu()
+{
+    draw_flags.Clear({EControlDraw::Header, EControlDraw::ScreenPositioned, EControlDraw::DrawApart});
+    size.y = BarHeight;
+    align = TAlign::Top;
+    state_flags.Clear(EControlState::Hidden);
+    abilities.Set({EControlAbility::StaticTop, EControlAbility::StaticLeft});
+    window_color = WithAlpha(window_color, BarAlpha);
+}
+
+CMenuItem* CMenu::AddItem(const char* caption, int code, TImageListImageID imageId)
+{
+    CMenuItem* item = CPopUpMenu::AddItem(caption, code, imageId);
+    if (item)
+    {
+        item->caption.align.horz = TAlign::Center;
+        item->menu_item_flags.Set(EMenuItemFlag::DoNotShowMore);
+    }
+    return item;
+}
+
+void CMenu::ToggleDropDown()
+{
+    CMenuItem* item = m_pSelectedItem;
+    if (!item)
+        return;
+
+    const TControlWatch self(this);
+    CPopUpMenu* dropDown = item->sub_menu;
+    if (m_DropDownState.Has(EMenuDropDown::Open))
+    {
+        if (dropDown && !dropDown->state_flags.Has(EControlState::Hidden))
+            dropDown->ClosePopUp();
+        if (!self.Lost())
+            m_DropDownState.Clear(EMenuDropDown::Open);
+        return;
+    }
+
+    TPoint2D below{0, item->size.y};
+    item->ClientToScreen(below);
+    if (dropDown)
+        dropDown->PopUp(below, nullptr);
+    if (!self.Lost())
+        m_DropDownState.Set(EMenuDropDown::Open);
+}
+
+void CMenu::AutoDetectVisibility()
+{
+    state_flags.Set(EControlState::Minimized);
+    bool shown = false;
+    ForEachShownItem(*this, [&](CMenuItem&) { shown = true; });
+    if (shown)
+        state_flags.Clear(EControlState::Minimized);
+}
+
+THandlerResult CMenu::HandleMouseMove(CMouseEvent* event)
+{
+    CMenuItem* item = SenderItem(event);
+    if (!state_flags.Has(EControlState::Active) || !item || item->parent != this)
+        return THandlerResult::NotHandled;
+    if (item != m_pSelectedItem)
+        SelectItem(item);
+    return THandlerResult::Handled;
+}
+
+void CMenu::ReBildItems()
+{
+    if (!GetChilds())
+        return;
+
+    TRect2D inner;
+    GetWindowClientRect(inner, ClientRect::Client);
+    int x = 0;
+    ForEachShownItem(*this, [&](CMenuItem& item) {
+        item.pos = {x, 0};
+        item.size = {item.GetMenuItemWidth(), inner.Height()};
+        x += item.size.x + ItemsGap;
+    });
+}
+
+void CMenu::ClosePopUp()
+{
+    CDeskTop* const deskTop = PopUpDeskTop(*this);
+    if (!deskTop)
+        return;
+
+    const TControlWatch self(this);
+    const TControlWatch deskTopWatch(deskTop);
+    ForEachOpenMenu(m_pOpenSubMenu, [&](CPopUpMenu& menu) {
+        deskTop->ClosePopUp(&menu);
+        return !self.Lost() && !deskTopWatch.Lost();
+    });
+    if (!self.Lost() && m_DropDownState.Has(EMenuDropDown::Open))
+        SelectItem(nullptr);
+}
+
+THandlerResult CMenu::MenuItemClick(CMouseEvent* event)
+{
+    const TControlWatch self(this);
+    if (auto* form = Cast<CBaseForm>(parent))
+    {
+        form->MainMenuMenuItemClick(event);
+        if (self.Lost())
+            return THandlerResult::Handled;
+    }
+    CPopUpMenu::MenuItemClick(event);
+    if (self.Lost() || !event || !IsOnlyButton(event->butons, EMouseButton::Left))
+        return THandlerResult::Handled;
+
+    if (!m_pSelectedItem)
+    {
+        auto* item = Cast<CMenuItem>(event->cn_mouse_clicked_at);
+        if (!item)
+            return THandlerResult::NotHandled;
+        SelectItem(item);
+        if (self.Lost())
+            return THandlerResult::Handled;
+    }
+    ToggleDropDown();
+    return THandlerResult::Handled;
+}
+
+THandlerResult CMenu::MenuItemMouseEnter(CBaseEvent* event)
+{
+    if (CMenuItem* item = m_pSelectedItem; item && IsSender(event, item))
+        item->draw_flags.Set(EControlDraw::Border);
+    return THandlerResult::Handled;
+}
+
+THandlerResult CMenu::MenuItemMouseLeave(CBaseEvent* event)
+{
+    if (CMenuItem* item = m_pSelectedItem; item && IsSender(event, item) && !m_DropDownState.Has(EMenuDropDown::Open))
+        item->draw_flags.Clear(EControlDraw::Border);
+    return THandlerResult::Handled;
+}
+
+void CMenu::SelectItem(CMenuItem* item)
+{
+    CMenuItem* previous = m_pSelectedItem;
+    if (previous)
+        previous->draw_flags.Clear(EControlDraw::Border);
+    const bool designing = g_dwDeskTopStateFlags.Has(EDeskTopState::DesignMode) &&
+                           state_flags.Has(EControlState::SelectedInDesignMode);
+    const bool reopen = m_DropDownState.Has(EMenuDropDown::Open) || designing;
+
+    const TControlWatch self(this);
+    const TControlWatch selecting(item);
+    if (reopen && previous && previous->sub_menu)
+    {
+        ToggleDropDown();
+        if (self.Lost())
+            return;
+    }
+
+    if (item && selecting.Lost())
+        item = nullptr;
+    m_pSelectedItem = item;
+    if (!item)
+        return;
+    if (item->sub_menu)
+    {
+        CMouseEvent click = SelectionClick(*item);
+        CPopUpMenu::MenuItemClick(&click);
+        if (self.Lost() || selecting.Lost())
+            return;
+    }
+    item->draw_flags.Set(EControlDraw::Border);
+    m_DropDownState.Clear(EMenuDropDown::Open);
+    if (reopen)
+        ToggleDropDown();
+}
