@@ -3,11 +3,18 @@
 #include "Tulle/Controls/BaseControl.h"
 #include "Tulle/Controls/Button.h"
 #include "Tulle/Controls/FlatButton.h"
+#include "Tulle/Controls/Header.h"
+#include "Tulle/Controls/HeaderItem.h"
 #include "Tulle/Controls/ImageButton.h"
+#include "Tulle/Controls/ListBox.h"
+#include "Tulle/Controls/ListItem.h"
 #include "Tulle/Controls/MenuItem.h"
 #include "Tulle/Controls/PopUpMenu.h"
 #include "Tulle/Controls/PopUpWindow.h"
+#include "Tulle/Controls/ToolBar.h"
+#include "Tulle/Controls/ToolBarToolButton.h"
 #include "Tulle/Forms/Menu.h"
+#include "Tulle/GUIEditor/ControlToolBarButton.h"
 #include "Tulle/PropSystem/ObjWithProps.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/RendererWrapper/Font.h"
@@ -83,13 +90,13 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CComboBoxPopUpWindowItem"},
     {"CComboBox"},
     {"CStatusBar"},
-    {"CHeaderItem"},
-    {"CHeader"},
+    {"CHeaderItem", &CHeaderItem::Register},
+    {"CHeader", &CHeader::Register},
     {"CPageControlPage"},
     {"CPageControlHeaderItem"},
     {"CPageControl"},
-    {"CListItem"},
-    {"CListBox"},
+    {"CListItem", &CListItem::Register},
+    {"CListBox", &CListBox::Register},
     {"CSplitter"},
     {"CSystemMenuButton"},
     {"CSystemMenu"},
@@ -98,9 +105,9 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CEditorForm"},
     {"CHintWindow"},
     {"CFlatButton", &CFlatButton::Register},
-    {"CToolBarToolButton"},
-    {"CToolBar"},
-    {"CControlToolBarButton"},
+    {"CToolBarToolButton", &CToolBarToolButton::Register},
+    {"CToolBar", &CToolBar::Register},
+    {"CControlToolBarButton", &CControlToolBarButton::Register},
     {"CControlToolBar"},
     {"CGUIEditorObjectInspectorForm"},
     {"CGUIEditorSaveForm"},
