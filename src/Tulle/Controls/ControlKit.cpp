@@ -1,6 +1,7 @@
 #include "Tulle/Controls/ControlKit.h"
 
 #include "Tulle/Controls/ControlAreas.h"
+#include "Tulle/PropSystem/ObjectsList.h"
 #include "Tulle/RendererWrapper/Image.h"
 #include "Tulle/RendererWrapper/RendererWrapper.h"
 #include "Tulle/Sys/Imports.h"
@@ -40,6 +41,19 @@ std::optional<TRect2D> VisiblePart(CBaseControl& control, TRect2D area, const TR
 }
 
 } // namespace
+
+bool IsSentBy(const CBaseEvent* event, const CObjWithProps* object)
+{
+    return event && object && event->sender == object;
+}
+
+CBaseControl* SenderControl(const CBaseEvent* event)
+{
+    if (!event || event->send_event_flags.Has(EProcessEvent::UnsafeSender) || !g_pObjectsList)
+        return nullptr;
+    const CObjectsListObjectInfoRec* record = g_pObjectsList->FindInfoRecForObject(event->sender);
+    return record ? Cast<CBaseControl>(record->GetObjWithProps()) : nullptr;
+}
 
 void RefuseChild(CBaseControl* made, const char* className, const char* wanted)
 {

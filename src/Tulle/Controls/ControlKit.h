@@ -29,6 +29,20 @@ inline bool IsSender(const CBaseEvent* event, const CObjWithProps* object)
     return event && object && event->sender == object;
 }
 
+/// Whether `object` sent the event; never for a null one.
+bool IsSentBy(const CBaseEvent* event, const CObjWithProps* object);
+
+/// The event's sender when it is a live control, else null.
+CBaseControl* SenderControl(const CBaseEvent* event);
+
+/// Clears a reference to a part when the event's sender is the part: what `AnyObjectOnDestroying` does with each.
+template <class T>
+void ForgetSender(TWeakRef<T>& part, const CBaseEvent* event)
+{
+    if (IsSentBy(event, part.Get()))
+        part = nullptr;
+}
+
 /// Forgets a control that the manager made of another class than the one asked for, with a run error.
 void RefuseChild(CBaseControl* made, const char* className, const char* wanted);
 

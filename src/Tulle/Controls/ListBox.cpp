@@ -18,14 +18,6 @@ constexpr int RowHeight = 20;
 /// The room that the rows of the client share: the header band in, the bars and the aligned children out, not moved.
 constexpr TClientRectFlags RowsArea{EClientRect::IgnoreFreeChilds, EClientRect::WithHeader};
 
-/// The row that an event comes from; null for another sender, and for one that the event does not vouch for.
-CListItem* RowSending(const CMouseEvent* event)
-{
-    if (event->send_event_flags.Has(EProcessEvent::UnsafeSender))
-        return nullptr;
-    return Cast<CListItem>(static_cast<CObjWithProps*>(event->sender));
-}
-
 } // namespace
 
 void CListBox::Register()
@@ -148,7 +140,7 @@ THandlerResult CListBox::ListItemMouseDown(CMouseEvent* event)
 
 CListItem* CListBox::OuterRowOf(const CMouseEvent* event) const
 {
-    auto* item = RowSending(event);
+    auto* item = Cast<CListItem>(SenderControl(event));
     return item && item->parent == ctrl_client ? nullptr : item;
 }
 
@@ -158,7 +150,7 @@ THandlerResult CListBox::ThisControlMouseDown(CMouseEvent* event)
     CBaseControl::ThisControlMouseDown(event);
     if (self.Lost())
         return THandlerResult::Handled;
-    if (!RowSending(event))
+    if (!Cast<CListItem>(SenderControl(event)))
         return THandlerResult::NotHandled;
     if (CListItem* item = OuterRowOf(event); item && IsOnlyButton(event->butons, EMouseButton::Left))
         SelectItem(item, false);
@@ -171,7 +163,7 @@ THandlerResult CListBox::ThisControlMouseMove(CMouseEvent* event)
     CBaseControl::ThisControlMouseMove(event);
     if (self.Lost())
         return THandlerResult::Handled;
-    if (!RowSending(event))
+    if (!Cast<CListItem>(SenderControl(event)))
         return THandlerResult::NotHandled;
     if (CListItem* item = OuterRowOf(event))
         SelectItem(item, false);

@@ -15,6 +15,7 @@ enum class TScrollBarKind : uint8_t
     Vert = 1,
     Other = 0xFF, ///< Neither: nothing is placed, and the range stays. `SetKind` never sets it.
 };
+TYPE_NAME(TScrollBarKind, "TScrollBarKind");
 
 /// A horizontal or vertical bar with an arrow at each end, a thumb, and a `value` between `min` and `max`. The value
 /// moves by the arrows, with a repeat whose step grows with the hold, by a press on the track, by dragging the thumb
@@ -71,7 +72,7 @@ class CScrollBar : public CBaseControl
     void HandleMouseDown(CMouseEvent* event);
     /// The value from the thumb's drag; -1 for a move from anything but the thumb.
     THandlerResult HandleMouseMove(CMouseEvent* event);
-    /// Ends the hold as a release over the bar does, keeping the repeat's flag; -1. Nothing calls it.
+    /// Ends the hold as a release over the bar does, the repeat's flags cleared; -1.
     THandlerResult HandleMouseUp(CMouseEvent* event);
     /// `ValueChanged`, then the value into the owner's `top_left`.
     void PosChanged();
@@ -109,4 +110,8 @@ class CScrollBar : public CBaseControl
     int max = 255;
     int value = 0;
     TScrollBarKind kind = TScrollBarKind::Other;
+
+private:
+    /// Steps the held arrow once the repeat's delays have passed; each frame from `Think`.
+    void StepHeldArrow();
 };

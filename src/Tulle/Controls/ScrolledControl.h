@@ -33,11 +33,13 @@ class CScrolledControl : public CBaseControl
     int InitInstance() override;
 
     /// Shows or hides the parts for the content as it is now, and brings the offset back on an axis that fits again.
-    /// A bar stays while the content overflows with the other bar left out of the view.
+    /// Content less each shown bar's thickness must overflow the view for the other bar; but content that overflows
+    /// both ways only by as much as the bars take keeps both bars, which would otherwise come and go every frame.
     virtual void AutoDetectScrollBars();
-    /// Calls the handler bound for `EV_THIS_CONTROL_TOP_LEFT_CHANGED` with this control; the class handler of that
-    /// code.
+    /// Calls the handler bound for `EV_THIS_CONTROL_TOP_LEFT_CHANGED` with this control.
     virtual void TopLeftChanged(CBaseControl* control);
+    /// The class handler of `EV_THIS_CONTROL_TOP_LEFT_CHANGED`: `TopLeftChanged` with this control.
+    THandlerResult ThisControlTopLeftChanged(CBaseEvent* event);
     /// Hands the wheel to the allowed, shown bar; 0 whether it scrolled or not, so the wheel goes no further up.
     virtual THandlerResult MouseWheelBroadCastHandler(CMouseEvent* event);
     /// Pixels for an arrow step: x for the horizontal bar, y for the vertical one.

@@ -105,6 +105,7 @@ EVENT_INFO(EV_SOME_CONTROL_MOUSE_WHEEL, CMouseEvent, shape::Mouse);
 EVENT_INFO(EV_SOME_CONTROL_KEY_DOWN, CKeyboardEvent, shape::Keyboard);
 EVENT_INFO(EV_SOME_CONTROL_KEY_PRESS, CKeyboardEvent, shape::Keyboard);
 EVENT_INFO(EV_SOME_CONTROL_KEY_UP, CKeyboardEvent, shape::Keyboard);
+EVENT_INFO(EV_THIS_CONTROL_TOP_LEFT_CHANGED, CBaseEvent, shape::Control);
 EVENT_INFO(EV_THIS_CONTROL_MOUSE_ENTER, CBaseEvent, shape::Unbound);
 EVENT_INFO(EV_THIS_CONTROL_MOUSE_LEAVE, CBaseEvent, shape::Unbound);
 EVENT_INFO(EV_CONTROL_HIDDEN, CBaseEvent, shape::Unbound);

@@ -9,8 +9,12 @@
 #include "Tulle/Controls/ListBox.h"
 #include "Tulle/Controls/ListItem.h"
 #include "Tulle/Controls/MenuItem.h"
+#include "Tulle/Controls/Panel.h"
 #include "Tulle/Controls/PopUpMenu.h"
 #include "Tulle/Controls/PopUpWindow.h"
+#include "Tulle/Controls/ScrollBar.h"
+#include "Tulle/Controls/ScrollButton.h"
+#include "Tulle/Controls/ScrolledControl.h"
 #include "Tulle/Controls/ToolBar.h"
 #include "Tulle/Controls/ToolBarToolButton.h"
 #include "Tulle/Forms/Menu.h"
@@ -73,16 +77,16 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CImageButton", &CImageButton::Register},
     {"CSystemButton"},
     {"CLabel"},
-    {"CScrollButton"},
-    {"CScrollBar"},
+    {"CScrollButton", &CScrollButton::Register},
+    {"CScrollBar", &CScrollBar::Register},
     {"CCheckBox"},
     {"CRadioButton"},
-    {"CScrolledControl"},
+    {"CScrolledControl", &CScrolledControl::Register},
     {"CPopUpWindow", &CPopUpWindow::Register},
     {"CMenuItem", &CMenuItem::Register},
     {"CPopUpMenu", &CPopUpMenu::Register},
     {"CMenu", &CMenu::Register},
-    {"CPanel"},
+    {"CPanel", &CPanel::Register},
     {"CEdit"},
     {"CAdvEdit"},
     {"CSpinPopUpWindow"},

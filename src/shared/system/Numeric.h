@@ -7,6 +7,7 @@
 #include <limits>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 /// The one way from a float to an integer: truncates toward zero, saturates, and maps NaN to 0.
 template <std::integral Int = int32_t, std::floating_point Real>
@@ -18,6 +19,31 @@ constexpr Int ToInt(Real value)
     if (value > static_cast<Real>(Limits::min()))
         return static_cast<Int>(value);
     return value <= static_cast<Real>(Limits::min()) ? Limits::min() : Int{0};
+}
+
+/// The integer in a type that may be narrower: it saturates at that type's limits.
+template <std::integral To, std::integral From>
+constexpr To Saturated(From value)
+{
+    using Limits = std::numeric_limits<To>;
+    if (std::cmp_greater(value, Limits::max()))
+        return Limits::max();
+    if (std::cmp_less(value, Limits::min()))
+        return Limits::min();
+    return static_cast<To>(value);
+}
+
+/// `a * b / c`, truncated toward zero as integers divide, and 0 where `c` is 0. A product too large for 64 bits is
+/// worked out in doubles, saturating.
+constexpr int64_t MulDiv(int64_t a, int64_t b, int64_t c)
+{
+    constexpr double Exact = 0x1p62;
+    if (c == 0)
+        return 0;
+    const double product = static_cast<double>(a) * static_cast<double>(b);
+    if (product > -Exact && product < Exact)
+        return a * b / c;
+    return ToInt<int64_t>(product / static_cast<double>(c));
 }
 
 /// The quotient, or 0 where there is none.
