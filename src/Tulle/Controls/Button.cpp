@@ -29,8 +29,7 @@ bool HasLeftTheLiveObjects(const CObjWithProps& object)
 
 void CButton::Register()
 {
-    RegisterClass<CButton>(Palette::Standart, ClassFlag::Control)
-        .Property<&Self::event_code>("event_code");
+    RegisterClass<CButton>(Palette::Standart, ClassFlag::Control).Property<&Self::event_code>("event_code");
 }
 
 CButton::CButton()

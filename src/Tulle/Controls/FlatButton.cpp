@@ -5,8 +5,7 @@
 
 void CFlatButton::Register()
 {
-    RegisterClass<CFlatButton>(Palette::Additional, ClassFlag::Control)
-        .Property<&Self::group_index>("group_index");
+    RegisterClass<CFlatButton>(Palette::Additional, ClassFlag::Control).Property<&Self::group_index>("group_index");
 }
 
 CFlatButton::CFlatButton()

@@ -98,7 +98,8 @@ THandlerResult CallHandlerMethod(Result (Class::*method)(Params...), CObjWithPro
 }
 
 template <class Class, class Result, class... Params>
-THandlerResult CallHandlerMethod(Result (Class::*method)(Params...) const, CObjWithProps& receiver, const THandlerArgs& args)
+THandlerResult CallHandlerMethod(Result (Class::*method)(Params...) const, CObjWithProps& receiver,
+                                 const THandlerArgs& args)
 {
     return CallWithArgs<Class, Params...>(method, receiver, args);
 }

@@ -14,11 +14,11 @@ void CImage::Register()
         .Property<&CImage::angle>("angle")
         .Property<&CImage::file_name, &CImage::LoadFromFile>("file_name", "CImageFileName");
     RegisterEnum<TImageListImageID>({{"invalid", InvalidImageID},
-                                                          {"sys_bt_close", SysButtonCloseImage},
-                                                          {"sys_bt_minimize", SysButtonMinimizeImage},
-                                                          {"sys_bt_maximize", SysButtonMaximizeImage},
-                                                          {"sys_bt_normalize", SysButtonNormalizeImage},
-                                                          {"sys_bt_help", SysButtonHelpImage}});
+                                     {"sys_bt_close", SysButtonCloseImage},
+                                     {"sys_bt_minimize", SysButtonMinimizeImage},
+                                     {"sys_bt_maximize", SysButtonMaximizeImage},
+                                     {"sys_bt_normalize", SysButtonNormalizeImage},
+                                     {"sys_bt_help", SysButtonHelpImage}});
 }
 
 void CImage::LoadFromFile(const char* name)

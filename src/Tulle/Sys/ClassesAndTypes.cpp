@@ -30,17 +30,17 @@ namespace
 void RegisterDrawingTypes()
 {
     RegisterEnum<TAlign>({{"none", TAlign::None},
-                                    {"top", TAlign::Top},
-                                    {"left", TAlign::Left},
-                                    {"bottom", TAlign::Bottom},
-                                    {"right", TAlign::Right},
-                                    {"client", TAlign::Client},
-                                    {"center", TAlign::Center},
-                                    {"absolute_center", TAlign::AbsoluteCenter}});
+                          {"top", TAlign::Top},
+                          {"left", TAlign::Left},
+                          {"bottom", TAlign::Bottom},
+                          {"right", TAlign::Right},
+                          {"client", TAlign::Client},
+                          {"center", TAlign::Center},
+                          {"absolute_center", TAlign::AbsoluteCenter}});
     RegisterStruct<TScale2D>().Property<&TScale2D::x>("x").Property<&TScale2D::y>("y");
     RegisterSet<EStdAlign>({{"keep_aspect", EStdAlign::KeepAspect},
-                                              {"scale_if_larger", EStdAlign::ScaleIfLarger},
-                                              {"scale_if_smaller", EStdAlign::ScaleIfSmaller}});
+                            {"scale_if_larger", EStdAlign::ScaleIfLarger},
+                            {"scale_if_smaller", EStdAlign::ScaleIfSmaller}});
     RegisterStruct<TStdAlign>()
         .Property<&TStdAlign::horz>("horz")
         .Property<&TStdAlign::vert>("vert")
@@ -51,23 +51,23 @@ void RegisterDrawingTypes()
 void RegisterInputTypes()
 {
     RegisterSet<EProcessEvent>({{"dont_remove", EProcessEvent::DontRemove},
-                                                      {"send_to_parent", EProcessEvent::SendToParent},
-                                                      {"interrupt_if_handled", EProcessEvent::InterruptIfHandled},
-                                                      {"send_to_childs", EProcessEvent::SendToChilds},
-                                                      {"send_to_forms_only", EProcessEvent::SendToFormsOnly},
-                                                      {"unsafe_sender", EProcessEvent::UnsafeSender}});
+                                {"send_to_parent", EProcessEvent::SendToParent},
+                                {"interrupt_if_handled", EProcessEvent::InterruptIfHandled},
+                                {"send_to_childs", EProcessEvent::SendToChilds},
+                                {"send_to_forms_only", EProcessEvent::SendToFormsOnly},
+                                {"unsafe_sender", EProcessEvent::UnsafeSender}});
     RegisterEnum<TMousePointerID>({{"none", TMousePointerID::None},
-                                                      {"def_arrow", TMousePointerID::DefArrow},
-                                                      {"hor_size", TMousePointerID::HorSize},
-                                                      {"vert_size", TMousePointerID::VertSize},
-                                                      {"tl_br_size", TMousePointerID::TlBrSize},
-                                                      {"tr_bl_size", TMousePointerID::TrBlSize},
-                                                      {"move", TMousePointerID::Move},
-                                                      {"def_hand", TMousePointerID::DefHand},
-                                                      {"horz_split", TMousePointerID::HorzSplit},
-                                                      {"vert_split", TMousePointerID::VertSplit},
-                                                      {"wait", TMousePointerID::Wait},
-                                                      {"system_busy", TMousePointerID::SystemBusy}});
+                                   {"def_arrow", TMousePointerID::DefArrow},
+                                   {"hor_size", TMousePointerID::HorSize},
+                                   {"vert_size", TMousePointerID::VertSize},
+                                   {"tl_br_size", TMousePointerID::TlBrSize},
+                                   {"tr_bl_size", TMousePointerID::TrBlSize},
+                                   {"move", TMousePointerID::Move},
+                                   {"def_hand", TMousePointerID::DefHand},
+                                   {"horz_split", TMousePointerID::HorzSplit},
+                                   {"vert_split", TMousePointerID::VertSplit},
+                                   {"wait", TMousePointerID::Wait},
+                                   {"system_busy", TMousePointerID::SystemBusy}});
 }
 
 constexpr TRegistredClassRow ToolkitClassRows[] = {

@@ -240,7 +240,8 @@ TEST_F(Buttons, AClickReachesItsHandlerOnceUnlessTheButtonHasLeftTheLiveObjects)
     CMouseEvent click;
     click.event_code = EV_THIS_CONTROL_MOUSE_CLICK;
     click.sender = click.target = button;
-    EXPECT_EQ(button->FastProcessEvent(&click, EV_THIS_CONTROL_MOUSE_CLICK, EProcessEvent::InterruptIfHandled), THandlerResult::Handled);
+    EXPECT_EQ(button->FastProcessEvent(&click, EV_THIS_CONTROL_MOUSE_CLICK, EProcessEvent::InterruptIfHandled),
+              THandlerResult::Handled);
     EXPECT_EQ(listener.calls, 1);
     g_pObjectsList->RegisterObject(object, button->GetClassInfoA());
 }

@@ -123,7 +123,8 @@ TEST_F(Dispatch, UpwardsTheFirstAncestorThatTakesItIsTheLast)
     EXPECT_EQ(event.send_event_flags, TProcessEventFlags({SendToParent, DontRemove}));
 
     visits.clear();
-    EXPECT_EQ(leaf->FastProcessEvent(nullptr, Code, SendToParent), THandlerResult(7)) << "without an event the arguments route it";
+    EXPECT_EQ(leaf->FastProcessEvent(nullptr, Code, SendToParent), THandlerResult(7))
+        << "without an event the arguments route it";
     EXPECT_EQ(visits.size(), 3u);
 }
 

@@ -16,7 +16,10 @@ public:
     }
 
     /// Binds `OnEvent` to a code chosen at run time, as a script's bindings are.
-    void Hear(CBaseControl& control, TEventCode code) { control.m_ExternalHandlers.RegisterHandler(code, this, HandlerThunk<&CEventLog::OnEvent>, "OnEvent"); }
+    void Hear(CBaseControl& control, TEventCode code)
+    {
+        control.m_ExternalHandlers.RegisterHandler(code, this, HandlerThunk<&CEventLog::OnEvent>, "OnEvent");
+    }
 
     /// Closes the window that was clicked, as a "Close" button's handler does.
     THandlerResult OnClose(CBaseEvent* event)
@@ -95,7 +98,8 @@ TEST_F(Handlers, ABindingWithoutAHandlerLeavesTheEventAlone)
 
     log.answer = THandlerResult::Handled;
     control->Bind<EV_THIS_CONTROL_MOUSE_CLICK, &CEventLog::OnEvent>(&log);
-    EXPECT_EQ(Deliver(*control, EV_THIS_CONTROL_MOUSE_CLICK), THandlerResult::Handled) << "0 is a result like any other";
+    EXPECT_EQ(Deliver(*control, EV_THIS_CONTROL_MOUSE_CLICK), THandlerResult::Handled)
+        << "0 is a result like any other";
 }
 
 TEST_F(Handlers, ADerivedClassAnswersFirstAndMayCallTheBoundHandler)
@@ -124,12 +128,12 @@ TEST_F(Handlers, NotificationsKeepTheirOwnMarks)
         TControlStateFlags after;
     };
     constexpr THandlerResult handled = THandlerResult::Handled;
-    for (const TStep& step : {TStep{EV_SELECTED_IN_DESIGN_MODE, handled, others | EControlState::SelectedInDesignMode},
-                              TStep{EV_DESELECTED_IN_DESIGN_MODE, handled, others},
-                              TStep{EV_THIS_CONTROL_MOUSE_ENTER, handled, others | EControlState::MouseEntered},
-                              TStep{EV_THIS_CONTROL_MOUSE_LEAVE, handled, others},
-                              TStep{EV_RECREATE_IMAGES, THandlerResult::NotHandled, others},
-                              TStep{EV_PARENT_CHANGED, handled, others}})
+    for (const TStep& step :
+         {TStep{EV_SELECTED_IN_DESIGN_MODE, handled, others | EControlState::SelectedInDesignMode},
+          TStep{EV_DESELECTED_IN_DESIGN_MODE, handled, others},
+          TStep{EV_THIS_CONTROL_MOUSE_ENTER, handled, others | EControlState::MouseEntered},
+          TStep{EV_THIS_CONTROL_MOUSE_LEAVE, handled, others},
+          TStep{EV_RECREATE_IMAGES, THandlerResult::NotHandled, others}, TStep{EV_PARENT_CHANGED, handled, others}})
     {
         SCOPED_TRACE(step.code);
         log.Hear(*control, step.code);

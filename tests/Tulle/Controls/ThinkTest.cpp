@@ -282,10 +282,10 @@ TEST_F(Think, AControlCannotGoUnderItselfOrItsOwn)
     EXPECT_TRUE(seen.empty());
 
     static std::string report;
-    const RunErrorHandler before = std::exchange(g_pfnRunError, [](const char* type, const char* message,
-                                                                   const char* file, int) {
-        report = std::string(type) + " " + message + " " + file;
-    });
+    const RunErrorHandler before =
+        std::exchange(g_pfnRunError, [](const char* type, const char* message, const char* file, int) {
+            report = std::string(type) + " " + message + " " + file;
+        });
     first->SetParent(inner);
     g_pfnRunError = before;
     EXPECT_EQ(report, "D_ERROR Illegal Parent BaseControl");
