@@ -1,7 +1,9 @@
 #include "Tulle/GUIManager.h"
 
 #include "Tulle/Controls/BaseControl.h"
+#include "Tulle/Controls/ControlKit.h"
 #include "Tulle/Controls/ControlState.h"
+#include "Tulle/DeskTop/DeskTop.h"
 #include "Tulle/EventSystem/EventsList.h"
 #include "Tulle/GUIShared/ClipBoard.h"
 #include "Tulle/PropSystem/ClassInfo.h"
@@ -46,6 +48,11 @@ void TControlDestroyer::operator()(CBaseControl* control) const
         g_pGUIManager->DestroyControl(control);
     else
         delete control;
+}
+
+void TControlDestroyer::operator()(CDeskTop* deskTop) const
+{
+    (*this)(static_cast<CBaseControl*>(deskTop));
 }
 
 CBaseControl* CTulle_Manager::CreateControl(const char* className, CBaseControl* parent)
@@ -116,6 +123,10 @@ void CTulle_Manager::DestroyControl(CBaseControl* control)
     destroying.target = control;
     destroying.send_event_flags = EProcessEvent::SendToParent;
     g_pEventsList->SendEvent(destroying);
+    // A control that was taken from the desk top's tree may still be among what the desk top refers to.
+    if (CDeskTop* deskTop = g_pDeskTop; deskTop && !destroyed.Lost() && destroyed.Get() != deskTop &&
+                                         !destroyed.Get()->HasParentWindow(deskTop))
+        deskTop->HandleDestroyObject(&destroying);
     delete destroyed.Get();
 }
 
@@ -124,7 +135,7 @@ int CTulle_Manager::Init()
     if (g_pDeskTop)
         return -1;
 
-    m_pDeskTop = CreateControl(g_GUIImports.DeskTopClassName);
+    m_pDeskTop.reset(CreateChild<CDeskTop>(nullptr, g_GUIImports.DeskTopClassName));
     g_GUIExports.pDeskTop = g_pDeskTop = m_pDeskTop.get();
     if (!g_pDeskTop)
     {
@@ -158,6 +169,12 @@ void CTulle_Manager::Render()
         return;
     g_pRendererWrapper->Reset();
     g_pDeskTop->DrawToSurface({0, 0}, TRect2D::At({0, 0}, g_pDeskTop->size), g_pRendererWrapper);
+}
+
+void CTulle_Manager::Think()
+{
+    if (!g_GUIImports.bDisableGUI && g_pDeskTop)
+        g_pDeskTop->UpdateFrame();
 }
 
 int CTulle_Manager::CreateControlsFromText(const char* text, TReadInfoStruct& read, CBaseControl* parent,

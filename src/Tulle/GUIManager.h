@@ -7,12 +7,14 @@
 
 class CBaseControl;
 class CBaseInterpriter;
+class CDeskTop;
 struct TReadInfoStruct;
 
 /// Destroys a control through the manager, as whatever owns one must.
 struct TControlDestroyer
 {
     void operator()(CBaseControl* control) const;
+    void operator()(CDeskTop* deskTop) const;
 };
 
 /// A control that belongs to no parent yet.
@@ -27,7 +29,8 @@ public:
     /// A control of a registered class, initialised, and the child of `parent` when one is given: the parent owns it
     /// then. Null after a run error.
     virtual CBaseControl* CreateControl(const char* className, CBaseControl* parent) = 0;
-    /// Tells the control and its ancestors that it goes, then deletes it with its children.
+    /// Tells the control and its ancestors that it goes, and the desk top when it is not among them, then deletes it
+    /// with its children.
     virtual void DestroyControl(CBaseControl* control) = 0;
     /// Makes the desk top. 0, or -1 when there is one already or none could be made.
     virtual int Init() = 0;
@@ -35,6 +38,8 @@ public:
     virtual int Release() = 0;
     /// Paints the desk top over the whole of it, unless the host has the toolkit disabled.
     virtual void Render() = 0;
+    /// Runs the desk top's frame, unless the host has the toolkit disabled.
+    virtual void Think() = 0;
     virtual bool HandleExternalEvent(int, int, int, void*) = 0;
 
     /// A control without a parent, for the caller to own.
@@ -51,6 +56,7 @@ public:
     int Init() override;
     int Release() override;
     void Render() override;
+    void Think() override;
     /// False: the manager takes no events from outside.
     bool HandleExternalEvent(int, int, int, void*) override { return false; }
 
@@ -66,7 +72,7 @@ public:
     static XStr DumpObjectHierarhy(const CBaseControl* control);
 
 private:
-    TControlPtr m_pDeskTop;
+    std::unique_ptr<CDeskTop, TControlDestroyer> m_pDeskTop;
 };
 
 inline constinit std::unique_ptr<IBaseGUIManager> g_pGUIManager;

@@ -16,13 +16,14 @@
 class CBaseControl;
 class CBaseForm;
 class CDesignPopUp;
+class CDeskTop;
 class CRendererWrapper;
 
 /// Controls that a list only looks at: a selection, or the order in which a tree is saved.
 using TControlsPtrList = TaggedVector<CBaseControl*, EMemoryTag::Toolkit>;
 
 /// The one desk top: the root of the toolkit's tree, made by class name. Null until the manager makes it.
-inline constinit CBaseControl* g_pDeskTop = nullptr;
+inline constinit CDeskTop* g_pDeskTop = nullptr;
 
 /// A control's children, back to front: the last is drawn last and found first under the pointer. The list owns them,
 /// and destroys each that it frees through the manager. An entry may repeat: nothing here checks.
@@ -138,9 +139,9 @@ class CBaseControl : public CObjWithProps
     /// A null parent detaches the control, and takes the desk top from its whole subtree.
     virtual void SetParent(CBaseControl* newParent);
     /// For this control and its whole subtree.
-    virtual void SetDeskTop(CBaseControl* deskTop);
+    virtual void SetDeskTop(CDeskTop* deskTop);
     /// The control's own desk top, or with `search` the first one up its parents.
-    CBaseControl* GetDeskTop(bool search) const;
+    CDeskTop* GetDeskTop(bool search) const;
     /// Whether `ancestor` is a parent of this control, or of a parent, and so on.
     virtual bool HasParentWindow(const CBaseControl* ancestor) const;
     /// Whether this control or any ancestor has any of the bits.
@@ -325,7 +326,7 @@ class CBaseControl : public CObjWithProps
 
     // Fields, in the order of the class.
 
-    CBaseControl* m_pDeskTop = nullptr;      ///< The desk top is made by class name, so it is known as a control.
+    CDeskTop* m_pDeskTop = nullptr;          ///< Set on the desk top's whole tree.
     TRect2D m_rScreenRect;                   ///< What the last painting showed, in screen coordinates; empty: nothing.
     uint32_t m_dwMouseDownButtons = 0;       ///< Held since a press on this control; the desk top keeps it.
     TPoint2D m_MouseDownPoint{-1, -1};       ///< Of the last press, in client coordinates; (-1, -1) after the release.

@@ -2,6 +2,7 @@
 
 #include "Tulle/Controls/BaseControl.h"
 
+#include "Tulle/DeskTop/DeskTop.h"
 #include "Tulle/PropSystem/Interpriter.h"
 #include "Tulle/PropSystem/ObjectsList.h"
 #include "Tulle/PropSystem/Reflection.h"

@@ -2,6 +2,7 @@
 
 #include "Tulle/Controls/BaseControl.h"
 
+#include "Tulle/DeskTop/DeskTop.h"
 #include "Tulle/EventSystem/EventsList.h"
 #include "Tulle/RendererWrapper/RendererWrapper.h"
 #include "Tulle/Sys/Imports.h"
@@ -111,7 +112,7 @@ void CBaseControl::SetMousePointer(TMousePointerID id)
         pointer->SetCursorID(id, false);
 }
 
-void CBaseControl::SetDeskTop(CBaseControl* deskTop)
+void CBaseControl::SetDeskTop(CDeskTop* deskTop)
 {
     if (deskTop == m_pDeskTop)
         return;
@@ -202,7 +203,14 @@ CBaseControl* CBaseControl::Create(CBaseControl* parent, const TPoint2D& size, T
     return control;
 }
 
-void CBaseControl::SetFocus(bool) {}
+void CBaseControl::SetFocus(bool focus)
+{
+    CDeskTop* deskTop = GetDeskTop(true);
+    if (!deskTop)
+        deskTop = g_pDeskTop;
+    if (deskTop)
+        deskTop->SetActiveControl(focus ? this : nullptr);
+}
 
 CBaseControl* CBaseControl::GetLastActiveWindow() const
 {

@@ -2,6 +2,7 @@
 
 #include "Tulle/Controls/BaseControl.h"
 
+#include "Tulle/DeskTop/DeskTop.h"
 #include "Tulle/GUIManager.h"
 #include "Tulle/RendererWrapper/RendererWrapper.h"
 #include "Tulle/Sys/Imports.h"
@@ -183,7 +184,7 @@ void CBaseControl::MouseEnterToControl(const TPoint2D& point, bool entered)
     m_nSavedCursorID = TMousePointerID::None;
 }
 
-CBaseControl* CBaseControl::GetDeskTop(bool search) const
+CDeskTop* CBaseControl::GetDeskTop(bool search) const
 {
     if (m_pDeskTop || !search)
         return m_pDeskTop;

@@ -185,6 +185,10 @@ void FillContent(const CBaseControl& control, CRendererWrapper& wrapper, const T
 /// Whether there is an image, and its picture is loaded.
 bool IsLoaded(const CImage* image);
 
+/// A 16 by 16 mark of a state (a check box's, a menu entry's) in the toolkit's tint, made by the wrapper from the file
+/// and given an id of the shared library's upper range; a plain image that loads nothing when there is no wrapper.
+std::unique_ptr<CImage> CreateMarkImage(const char* name);
+
 /// Has the host replace the image by one of its own kind with the same settings; a missing one is made empty. Controls
 /// pass their images through it when they are initialised and when images are made anew (event 41).
 void ReCreateImage(std::unique_ptr<CImage>& image);

@@ -69,7 +69,7 @@ void OpenSubMenu(CPopUpMenu& menu, CMenuItem& item, CPopUpMenu& subMenu)
         ReportRunError("fuck !");
     menu.m_pOpenSubMenu = &subMenu;
 
-    const CDeskTop* deskTop = PopUpDeskTop(menu);
+    const CDeskTop* deskTop = menu.GetDeskTop(true);
     subMenu.ReBildItems();
     const TPoint2D place = SubMenuPlace(item, subMenu, deskTop ? deskTop->size : DefaultScreen);
 
@@ -351,13 +351,13 @@ void CPopUpMenu::ReBildItems()
     });
     size.y = y + (draw_flags.Has(EControlDraw::Border) ? 2 * border_size : 0) +
              (draw_flags.Has(EControlDraw::Header) ? header_height : 0);
-    if (const CDeskTop* deskTop = PopUpDeskTop(*this))
+    if (const CDeskTop* deskTop = GetDeskTop(true))
         size.y = std::min(size.y, deskTop->size.y);
 }
 
 void CPopUpMenu::ClosePopUp()
 {
-    CDeskTop* const deskTop = PopUpDeskTop(*this);
+    CDeskTop* const deskTop = GetDeskTop(true);
     if (!deskTop)
         return;
     const TControlWatch self(this);

@@ -39,13 +39,13 @@ int CPopUpWindow::PopUpGetItemsCount(bool) const
 
 void CPopUpWindow::ClosePopUp()
 {
-    if (CDeskTop* deskTop = PopUpDeskTop(*this))
+    if (CDeskTop* deskTop = GetDeskTop(true))
         deskTop->ClosePopUp(this);
 }
 
 void CPopUpWindow::PopUp(TPoint2D point, CPopUpWindow* parent)
 {
-    if (CDeskTop* deskTop = PopUpDeskTop(*this))
+    if (CDeskTop* deskTop = GetDeskTop(true))
         deskTop->PopUp(this, point, parent);
 }
 
@@ -70,9 +70,4 @@ void CPopUpWindow::Think()
     CScrolledControl::Think();
     if (!self.Lost())
         ReBildItems();
-}
-
-CDeskTop* PopUpDeskTop(const CBaseControl& control)
-{
-    return Cast<CDeskTop>(control.GetDeskTop(true));
 }

@@ -2,8 +2,6 @@
 
 #include "Tulle/Controls/ScrolledControl.h"
 
-class CDeskTop;
-
 /// A window that floats above all others while it is open: menus, drop-down lists and the editors' small pop-ups. It
 /// opens and closes only through the desk top, which lists it, draws it last and asks it on each press whether the
 /// press closes it. Closing hides it; the same pop-up can open again.
@@ -35,6 +33,3 @@ class CPopUpWindow : public CScrolledControl
     /// The scrolled control's step, then `ReBildItems`.
     void Think() override;
 };
-
-/// The desk top that opens and closes the control's pop-ups: the first up its parents; null without one.
-[[nodiscard]] CDeskTop* PopUpDeskTop(const CBaseControl& control);

@@ -13,6 +13,12 @@ enum class EDeskTopState : uint32_t
 
 inline constinit TFlags<EDeskTopState> g_dwDeskTopStateFlags;
 
+/// Whether input goes only to the toolkit's own tools, while the forms that they edit hold still.
+inline bool IsDesignMode()
+{
+    return g_dwDeskTopStateFlags.Has(EDeskTopState::DesignMode);
+}
+
 /// The double-click interval, in milliseconds of the host timer. A press held longer than this and 50 more starts
 /// a scroll arrow's repeat.
 inline constexpr uint32_t g_dwMouseDblClickTime = 250;

@@ -49,6 +49,7 @@ enum TEventCode : int32_t
     EV_MENU_ITEM_CLICK = 44,
     EV_SELECT_DIR_DIRECTORY_CHANGED = 50,
     EV_SELECT_DIR_FILE_SELECTED = 51,
+    EV_DIALOG_NOTIFICATION = 60, ///< How a dialog ended: bound by the code that opened it, never by a form script.
     EV_TOOL_BAR_TOOL_BUTTON_CLICK = 61,
     EV_VDE_EDITOR_TO_VALUE = 62,
     EV_VDE_VALUE_TO_EDITOR = 63,
@@ -65,6 +66,15 @@ enum TEventCode : int32_t
 };
 
 TYPE_NAME(TEventCode, "TEventCode");
+
+/// The code under which the ancestors of an input event's target see it when the target leaves it alone: 17 to 25
+/// for 8 to 16. `EV_NONE` for any other code, which goes no further.
+constexpr TEventCode SeenByAncestors(TEventCode code)
+{
+    if (code < EV_THIS_CONTROL_MOUSE_CLICK || code > EV_THIS_CONTROL_KEY_UP)
+        return EV_NONE;
+    return static_cast<TEventCode>(code + EV_SOME_CONTROL_MOUSE_CLICK - EV_THIS_CONTROL_MOUSE_CLICK);
+}
 
 /// What a handler, or a delivery, gives: `NotHandled` for an event that it left alone; anything else means that it was
 /// handled, mostly `Handled`, or a value that the sender reads.

@@ -11,6 +11,7 @@
 #include <type_traits>
 
 class CBaseControl;
+class CBaseDialog;
 class CBaseEvent;
 class CKeyboardEvent;
 class CListItem;
@@ -52,6 +53,8 @@ inline constexpr THandlerPrototype MenuItemPrototype{"int %s( CMouseEvent * pMou
 inline constexpr THandlerPrototype ListBoxPrototype{"void %s( CListItem * pNode )", "PFN_LISTBOX_NOTIFICATION"};
 inline constexpr THandlerPrototype ToolButtonPrototype{"int %s( CToolBarToolButton * pButton, CMouseEvent * pEvent )",
                                                        "PFN_CONTROL_NOTIFICATION"};
+inline constexpr THandlerPrototype DialogPrototype{"void %s( CBaseDialog * pDialog, int nResult )",
+                                                   "PFN_DIALOG_NOTIFICATION"};
 
 namespace shape
 {
@@ -63,6 +66,8 @@ using Keyboard = THandlerShape<KeyboardPrototype, CKeyboardEvent*>;
 using MenuItem = THandlerShape<MenuItemPrototype, CMouseEvent*>;
 using ListItem = THandlerShape<ListBoxPrototype, CListItem*>;
 using ToolButton = THandlerShape<ToolButtonPrototype, CToolBarToolButton*, CMouseEvent*>;
+/// The dialog and its result.
+using Dialog = THandlerShape<DialogPrototype, CBaseDialog*, int>;
 /// Seen by class handlers only: nothing can be bound to it.
 struct Unbound
 {
@@ -106,6 +111,7 @@ EVENT_INFO(EV_SOME_CONTROL_KEY_DOWN, CKeyboardEvent, shape::Keyboard);
 EVENT_INFO(EV_SOME_CONTROL_KEY_PRESS, CKeyboardEvent, shape::Keyboard);
 EVENT_INFO(EV_SOME_CONTROL_KEY_UP, CKeyboardEvent, shape::Keyboard);
 EVENT_INFO(EV_THIS_CONTROL_TOP_LEFT_CHANGED, CBaseEvent, shape::Control);
+EVENT_INFO(EV_THIS_CONTROL_CHECK_STATE_CHANGED, CBaseEvent, shape::Control);
 EVENT_INFO(EV_THIS_CONTROL_MOUSE_ENTER, CBaseEvent, shape::Unbound);
 EVENT_INFO(EV_THIS_CONTROL_MOUSE_LEAVE, CBaseEvent, shape::Unbound);
 EVENT_INFO(EV_CONTROL_HIDDEN, CBaseEvent, shape::Unbound);
@@ -120,6 +126,7 @@ EVENT_INFO(EV_SELECTED_IN_DESIGN_MODE, CBaseEvent, shape::Unbound);
 EVENT_INFO(EV_DESELECTED_IN_DESIGN_MODE, CBaseEvent, shape::Unbound);
 EVENT_INFO(EV_MENU_ITEM_CLICK, CMouseEvent, shape::MenuItem);
 EVENT_INFO(EV_TOOL_BAR_TOOL_BUTTON_CLICK, CMouseEvent, shape::ToolButton);
+EVENT_INFO(EV_DIALOG_NOTIFICATION, CBaseEvent, shape::Dialog);
 EVENT_INFO(EV_VALUE_CHANGED, CBaseEvent, shape::Control);
 
 #undef EVENT_INFO

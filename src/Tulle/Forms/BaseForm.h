@@ -19,6 +19,8 @@ enum class TBaseFormCloseAction : uint8_t
     Free = 1, ///< Destroys the form.
 };
 
+TYPE_NAME(TBaseFormCloseAction, "TBaseFormCloseAction");
+
 enum class EWindowState : int32_t
 {
     Normal = 0,

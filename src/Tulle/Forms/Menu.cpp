@@ -104,7 +104,7 @@ void CMenu::ReBildItems()
 
 void CMenu::ClosePopUp()
 {
-    CDeskTop* const deskTop = PopUpDeskTop(*this);
+    CDeskTop* const deskTop = GetDeskTop(true);
     if (!deskTop)
         return;
 

@@ -17,6 +17,8 @@ enum class TSystemButtonID : int32_t
     Help = 5,
 };
 
+TYPE_NAME(TSystemButtonID, "TSystemButtonID");
+
 /// A caption button of a form: an image button drawn from a shared system image, sized and placed by its list, that
 /// hands its click to the form.
 class CSystemButton : public CImageButton

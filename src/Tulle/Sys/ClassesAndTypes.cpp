@@ -2,22 +2,38 @@
 
 #include "Tulle/Controls/BaseControl.h"
 #include "Tulle/Controls/Button.h"
+#include "Tulle/Controls/CheckBox.h"
 #include "Tulle/Controls/FlatButton.h"
 #include "Tulle/Controls/Header.h"
 #include "Tulle/Controls/HeaderItem.h"
+#include "Tulle/Controls/HintWindow.h"
 #include "Tulle/Controls/ImageButton.h"
+#include "Tulle/Controls/Label.h"
 #include "Tulle/Controls/ListBox.h"
 #include "Tulle/Controls/ListItem.h"
 #include "Tulle/Controls/MenuItem.h"
 #include "Tulle/Controls/Panel.h"
 #include "Tulle/Controls/PopUpMenu.h"
 #include "Tulle/Controls/PopUpWindow.h"
+#include "Tulle/Controls/RadioButton.h"
 #include "Tulle/Controls/ScrollBar.h"
 #include "Tulle/Controls/ScrollButton.h"
 #include "Tulle/Controls/ScrolledControl.h"
+#include "Tulle/Controls/Splitter.h"
+#include "Tulle/Controls/StatusBar.h"
 #include "Tulle/Controls/ToolBar.h"
 #include "Tulle/Controls/ToolBarToolButton.h"
+#include "Tulle/DeskTop/DeskTop.h"
+#include "Tulle/DeskTop/FormInfoMenuItem.h"
+#include "Tulle/Dialogs/BaseDialog.h"
+#include "Tulle/Dialogs/MessageBox.h"
+#include "Tulle/Forms/BaseForm.h"
+#include "Tulle/Forms/EditorForm.h"
+#include "Tulle/Forms/MainForm.h"
 #include "Tulle/Forms/Menu.h"
+#include "Tulle/Forms/SystemButton.h"
+#include "Tulle/Forms/SystemMenu.h"
+#include "Tulle/Forms/SystemMenuButton.h"
 #include "Tulle/GUIEditor/ControlToolBarButton.h"
 #include "Tulle/PropSystem/ObjWithProps.h"
 #include "Tulle/PropSystem/Reflection.h"
@@ -75,12 +91,12 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CBaseControl", &CBaseControl::Register},
     {"CButton", &CButton::Register},
     {"CImageButton", &CImageButton::Register},
-    {"CSystemButton"},
-    {"CLabel"},
+    {"CSystemButton", &CSystemButton::Register},
+    {"CLabel", &CLabel::Register},
     {"CScrollButton", &CScrollButton::Register},
     {"CScrollBar", &CScrollBar::Register},
-    {"CCheckBox"},
-    {"CRadioButton"},
+    {"CCheckBox", &CCheckBox::Register},
+    {"CRadioButton", &CRadioButton::Register},
     {"CScrolledControl", &CScrolledControl::Register},
     {"CPopUpWindow", &CPopUpWindow::Register},
     {"CMenuItem", &CMenuItem::Register},
@@ -93,21 +109,21 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CSpinEdit"},
     {"CComboBoxPopUpWindowItem"},
     {"CComboBox"},
-    {"CStatusBar"},
-    {"CHeaderItem", &CHeaderItem::Register},
-    {"CHeader", &CHeader::Register},
+    {"CStatusBar", &CStatusBar::Register},
+    {"CHeaderItem"},
+    {"CHeader"},
     {"CPageControlPage"},
     {"CPageControlHeaderItem"},
     {"CPageControl"},
-    {"CListItem", &CListItem::Register},
-    {"CListBox", &CListBox::Register},
-    {"CSplitter"},
-    {"CSystemMenuButton"},
-    {"CSystemMenu"},
-    {"CBaseForm"},
-    {"CMainForm"},
-    {"CEditorForm"},
-    {"CHintWindow"},
+    {"CListItem"},
+    {"CListBox"},
+    {"CSplitter", &CSplitter::Register},
+    {"CSystemMenuButton", &CSystemMenuButton::Register},
+    {"CSystemMenu", &CSystemMenu::Register},
+    {"CBaseForm", &CBaseForm::Register},
+    {"CMainForm", &CMainForm::Register},
+    {"CEditorForm", &CEditorForm::Register},
+    {"CHintWindow", &CHintWindow::Register},
     {"CFlatButton", &CFlatButton::Register},
     {"CToolBarToolButton", &CToolBarToolButton::Register},
     {"CToolBar", &CToolBar::Register},
@@ -117,7 +133,7 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CGUIEditorSaveForm"},
     {"CGUIEditorMainForm"},
     {"CGameEditorMainForm"},
-    {"CDeskTop"},
+    {"CDeskTop", &CDeskTop::Register},
     {"CImage", &CImage::Register},
     {"CTulleFont", &CTulleFont::Register},
     {"CTreeNodeDrawObject"},
@@ -131,13 +147,13 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CFileMaskComboBox"},
     {"CSelectDirFileItem"},
     {"CSelectDir"},
-    {"CBaseDialog"},
-    {"CMessageBox"},
+    {"CBaseDialog", &CBaseDialog::Register},
+    {"CMessageBox", &CMessageBox::Register},
     {"COpenFileDialog"},
     {"COpenImageDialog"},
     {"CGUIEditorOptionsForm"},
     {"CHerrarhyTreeView"},
-    {"CFormInfoMenuItem"},
+    {"CFormInfoMenuItem", &CFormInfoMenuItem::Register},
     {"CUncknownVarEditorControl"},
     {"CEditEditorControl"},
     {"CIntVarEditorControl"},

@@ -1,8 +1,8 @@
 #pragma once
 
-class CBaseControl;
 class CBaseVariableTypesList;
 class CClipBoard;
+class CDeskTop;
 class CFontsCash;
 class CObjectsList;
 class CxTypesStorage;
@@ -13,7 +13,7 @@ struct TGUIExports
 {
     IBaseGUIManager* pManager = nullptr;
     CClipBoard* pClipBoard = nullptr;
-    CBaseControl* pDeskTop = nullptr; ///< Set by the manager's `Init`.
+    CDeskTop* pDeskTop = nullptr; ///< Set by the manager's `Init`.
     CFontsCash* pFontsCash = nullptr;
     CBaseVariableTypesList* pTypesList = nullptr;
     CObjectsList* pObjectsList = nullptr;

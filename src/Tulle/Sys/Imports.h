@@ -4,6 +4,7 @@
 #include "shared/system/Format.h"
 #include "shared/system/RunError.h"
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -49,6 +50,12 @@ extern constinit TGUIImports g_GUIImports;
 inline constinit CRendererWrapper* g_pRendererWrapper = nullptr;
 
 TGUIImports* Get_TulleImports();
+
+/// The host's time in milliseconds, which every time of the toolkit counts in; 0 without a timer.
+inline uint32_t GetHostTime()
+{
+    return g_GUIImports.pTimer ? static_cast<uint32_t>(g_GUIImports.pTimer->t()) : 0;
+}
 
 /// Prints a line on the host's console.
 template <class... Args>

@@ -73,7 +73,7 @@ protected:
         ToolkitTest::SetUp();
         g_GUIImports.DeskTopClassName = CDeskTop::ClassName;
         ASSERT_EQ(g_pGUIManager->Init(), 0);
-        m_pDeskTop = Cast<CDeskTop>(g_pDeskTop);
+        m_pDeskTop = g_pDeskTop;
         ASSERT_NE(m_pDeskTop, nullptr);
         m_pDeskTop->size = {640, 480};
     }

@@ -227,21 +227,17 @@ protected:
 
 TEST_F(ParentProperty, NamesADeclaredControlOrTheDeskTop)
 {
-    CBaseControl* deskTop = Make();
     CBaseControl* form = Make();
     CBaseControl* button = Make();
     Declare(0, form);
     Declare(1, button);
-    g_pDeskTop = deskTop;
 
     EXPECT_EQ(ReadParent(*button, 0), 0);
     EXPECT_EQ(button->parent, form);
-    EXPECT_EQ(ReadParent(*form, -1), 0);
-    EXPECT_EQ(form->parent, deskTop);
     EXPECT_EQ(ReadParent(*button, 1), 0);
     EXPECT_EQ(button->parent, nullptr) << "its own index gives it no parent";
-    form->SetParent(nullptr);
-    g_pDeskTop = nullptr;
+    EXPECT_EQ(ReadParent(*form, -1), 0);
+    EXPECT_EQ(form->parent, nullptr) << "there is no desk top";
 }
 
 TEST_F(ParentProperty, AnUndeclaredIndexIsReportedAndChangesNothing)

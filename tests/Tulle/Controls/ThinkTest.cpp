@@ -291,25 +291,14 @@ TEST_F(Think, AControlCannotGoUnderItselfOrItsOwn)
     EXPECT_EQ(report, "D_ERROR Illegal Parent BaseControl");
 }
 
-TEST_F(Think, ADetachedControlLosesItsDeskTopSilently)
+TEST_F(Think, ADetachedControlLeavesSilently)
 {
-    root->SetDeskTop(root);
-    EXPECT_EQ(inner->m_pDeskTop, root);
-    EXPECT_EQ(second->m_pDeskTop, root);
-
-    seen.clear();
     first->SetParent(nullptr);
     roots.emplace_back(first);
     EXPECT_EQ(first->parent, nullptr);
     EXPECT_EQ(Childs(*root), (std::vector<CBaseControl*>{second}));
-    EXPECT_EQ(first->m_pDeskTop, nullptr);
-    EXPECT_EQ(inner->m_pDeskTop, nullptr);
+    EXPECT_EQ(Childs(*first), (std::vector<CBaseControl*>{inner}));
     EXPECT_TRUE(seen.empty());
-
-    // The walk stops at a control that has the desk top already.
-    inner->m_pDeskTop = second;
-    first->SetDeskTop(nullptr);
-    EXPECT_EQ(inner->m_pDeskTop, second);
 }
 
 TEST_F(Think, AncestryAndTheStateOfAncestors)
@@ -328,7 +317,7 @@ TEST_F(Think, AncestryAndTheStateOfAncestors)
     EXPECT_FALSE(first->HasParentWithStateFlags(EControlState::Disabled));
 }
 
-TEST_F(Think, ASystemParentIsLookedForUpToAStopABoundaryOrTheDeskTop)
+TEST_F(Think, ASystemParentIsLookedForUpToAStopOrABoundary)
 {
     constexpr TControlAbilities System = EControlAbility::SystemControl;
     constexpr TControlAbilities Boundary = EControlAbility::SystemBoundary;
@@ -355,13 +344,6 @@ TEST_F(Think, ASystemParentIsLookedForUpToAStopABoundaryOrTheDeskTop)
         inner->abilities = test.innerAbilities;
         EXPECT_EQ(inner->HasSystemParent(test.stop), test.expected);
     }
-
-    root->abilities = System;
-    first->abilities = inner->abilities = {};
-    g_pDeskTop = root;
-    EXPECT_FALSE(inner->HasSystemParent(nullptr)) << "the desk top is not looked at";
-    EXPECT_TRUE(root->HasSystemParent(nullptr)) << "unless it asks itself";
-    g_pDeskTop = nullptr;
 }
 
 TEST_F(Think, TheMousePointerChangesAtOnceOnlyUnderThePointer)

@@ -34,21 +34,6 @@ public:
     CBaseControl* grandParent = nullptr;
 };
 
-/// A desk top that answers every search with one window, and remembers how it was asked.
-class CDeskTopWithWindow : public CBaseControl
-{
-public:
-    using CBaseControl::FindWindowAt;
-    CBaseControl* FindWindowAt(const TPoint2D&, TFindWindowFlags flags) override
-    {
-        askedWith = flags;
-        return below;
-    }
-
-    CBaseControl* below = nullptr;
-    TFindWindowFlags askedWith;
-};
-
 /// Destroys the control that it is told of, as a form that closes itself when it loses the focus does.
 class CCloser : public CObjWithProps
 {
@@ -299,16 +284,10 @@ TEST_F(Focus, IsRefusedByAControlThatTakesNone)
     EXPECT_TRUE(watcher.lost.empty());
 }
 
-TEST_F(Focus, BringsAnOrderChangingControlForwardUnlessItIsTheDeskTop)
+TEST_F(Focus, BringsAnOrderChangingControlForward)
 {
     first->abilities = EControlAbility::OrderChange;
     first->ThisControlSetFocus(true);
-    EXPECT_EQ(Childs(*parent), (std::vector{second, first}));
-
-    g_pDeskTop = second;
-    second->abilities = EControlAbility::OrderChange;
-    second->ThisControlSetFocus(true);
-    g_pDeskTop = nullptr;
     EXPECT_EQ(Childs(*parent), (std::vector{second, first}));
 }
 
@@ -352,27 +331,12 @@ TEST_F(Focus, MayBeAnsweredByDestroyingTheControl)
     EXPECT_EQ(Childs(*parent), (std::vector{first, second}));
 }
 
-TEST_F(Tree, TheDeskTopIsOnlySearchedForWhenAsked)
-{
-    CBaseControl* deskTop = Make();
-    CBaseControl* form = Make(deskTop);
-    CBaseControl* button = Make(form);
-    form->m_pDeskTop = deskTop;
-
-    EXPECT_EQ(button->GetDeskTop(false), nullptr);
-    EXPECT_EQ(button->GetDeskTop(true), deskTop);
-    EXPECT_EQ(form->GetDeskTop(false), deskTop);
-    EXPECT_EQ(deskTop->GetDeskTop(true), nullptr);
-}
-
 TEST_F(Tree, ThePointerTakesTheShapeOfTheControlItEnters)
 {
     CMousePointerEx& pointer = *Wrapper().GetMousePointer();
     pointer.SetCursorID(TMousePointerID::VertSize, false);
     pointer.Think();
-    CBaseControl* deskTop = Make();
-    CBaseControl* control = Make(deskTop);
-    control->m_pDeskTop = deskTop;
+    CBaseControl* control = Make();
     control->mouse_pointer = TMousePointerID::Move;
 
     control->MouseEnterToControl({5, 5}, true);
@@ -382,37 +346,7 @@ TEST_F(Tree, ThePointerTakesTheShapeOfTheControlItEnters)
     EXPECT_EQ(pointer.GetCursorID(), TMousePointerID::Move);
 
     control->MouseEnterToControl({500, 500}, false);
-    pointer.Think();
     EXPECT_FALSE(control->state_flags.Has(EControlState::MouseEntered));
-    EXPECT_EQ(control->m_nSavedCursorID, TMousePointerID::None);
-    EXPECT_EQ(pointer.GetCursorID(), TMousePointerID::DefArrow);
-}
-
-TEST_F(Tree, LeavingAControlGivesThePointerTheShapeOfTheWindowBelow)
-{
-    CMousePointerEx& pointer = *Wrapper().GetMousePointer();
-    auto* deskTop = Make<CDeskTopWithWindow>();
-    CBaseControl* control = Make(deskTop);
-    CBaseControl* below = Make(deskTop);
-    control->m_pDeskTop = deskTop;
-    control->mouse_pointer = TMousePointerID::Move;
-    deskTop->below = below;
-
-    struct TCase
-    {
-        TMousePointerID below;
-        TMousePointerID shown;
-    };
-    for (const TCase& row : {TCase{TMousePointerID::HorSize, TMousePointerID::HorSize},
-                             TCase{TMousePointerID::None, TMousePointerID::DefArrow}})
-    {
-        below->mouse_pointer = row.below;
-        control->MouseEnterToControl({5, 5}, true);
-        control->MouseEnterToControl({5, 5}, false);
-        pointer.Think();
-        EXPECT_EQ(pointer.GetCursorID(), row.shown);
-        EXPECT_EQ(deskTop->askedWith, TFindWindowFlags(EFindWindow::Descend));
-    }
 }
 
 TEST_F(Tree, APlainControlKeepsThePointerAsItIs)

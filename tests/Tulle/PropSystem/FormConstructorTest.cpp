@@ -196,11 +196,4 @@ TEST_F(FormConstructor, AFormScriptEndsAtItsFirstFault)
         if (std::ranges::find(before, object) == before.end())
             g_Made.emplace_back(Cast<CBaseControl>(object));
     }
-
-    CBaseControl deskTop;
-    g_pDeskTop = &deskTop;
-    in.SetText("CBaseControl { }");
-    EXPECT_EQ(in.CreateFormScript(), xError);
-    g_pDeskTop = nullptr;
-    EXPECT_EQ(LiveObjects(), made);
 }

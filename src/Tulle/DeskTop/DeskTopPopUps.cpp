@@ -1,0 +1,131 @@
+// The desk top's pop-ups, which it opens, closes and dismisses on a press elsewhere, and the hint of the control under
+// a resting pointer.
+
+#include "Tulle/DeskTop/DeskTop.h"
+
+#include "Tulle/Controls/HintWindow.h"
+#include "Tulle/Controls/PopUpWindow.h"
+#include "Tulle/Sys/Imports.h"
+
+namespace
+{
+
+/// How long the pointer rests over a control before its hint shows, in milliseconds.
+constexpr uint32_t HintDelay = 1000;
+/// How far right of the pointer the hint shows.
+constexpr int HintOffset = 25;
+
+/// Each of the pop-ups from `last` down to the first is asked whether the press on `pressed` may close it, as far as
+/// `pressed` itself; all must consent.
+bool AllConsent(const CPopUpsList& popUps, int last, CBaseControl* pressed)
+{
+    for (int index = last; index >= 0; --index)
+    {
+        CPopUpWindow* popUp = popUps[index];
+        if (!popUp)
+            continue;
+        if (!popUp->CanClosePopUp(pressed))
+            return false;
+        if (popUp == pressed)
+            break;
+    }
+    return true;
+}
+
+} // namespace
+
+void CDeskTop::PopUp(CPopUpWindow* popUp, TPoint2D point, CPopUpWindow*)
+{
+    if (!popUp)
+        return;
+    const TControlWatch watch(popUp);
+    popUp->BringToFront(nullptr);
+    popUp->pos = point;
+    popUp->SetVisible(true);
+    if (watch.Lost())
+        return;
+    if (!m_PopUps.popups.Contains(popUp))
+        m_PopUps.popups.AddItem(popUp);
+    popUp->ReBildItems();
+    if (watch.Lost())
+        return;
+
+    if (point.x + popUp->size.x > size.x)
+        popUp->pos.x = size.x - popUp->size.x;
+    if (point.y + popUp->size.y > size.y)
+        popUp->pos.y = size.y - popUp->size.y;
+    popUp->PopUpOpend();
+}
+
+void CDeskTop::ClosePopUp(CPopUpWindow* popUp)
+{
+    if (!popUp)
+        return;
+    m_PopUps.popups.RemoveItem(popUp, false);
+    const TControlWatch watch(popUp);
+    popUp->SetVisible(false);
+    if (!watch.Lost())
+        popUp->PopUpClosed();
+}
+
+void CDeskTop::CheckPopUpsForClose(const TPoint2D& point, uint32_t)
+{
+    CPopUpsList& popUps = m_PopUps.popups;
+    const int count = popUps.Count();
+    if (count == 0)
+        return;
+    CBaseControl* pressed = FindWindowAt(point, EFindWindow::Descend);
+    if (!pressed)
+    {
+        popUps.CloseAll();
+        return;
+    }
+
+    const int onPopUp = popUps.IndexOf(Cast<CPopUpWindow>(pressed));
+    const int first = onPopUp > 0 ? onPopUp - 1 : count - 1;
+    if (!AllConsent(popUps, first, pressed) || onPopUp == count - 1)
+        return;
+
+    // Closing one may close others, the pressed one's sub-menus among them.
+    TaggedVector<TWeakRef<CPopUpWindow>, EMemoryTag::Toolkit> closing;
+    for (int index = std::max(onPopUp, 0); index >= 0; --index)
+        closing.emplace_back(popUps[index]);
+    for (const TWeakRef<CPopUpWindow>& popUp : closing)
+    {
+        if (CPopUpWindow* live = popUp.Get())
+            live->ClosePopUp();
+    }
+}
+
+void CDeskTop::AbortHint()
+{
+    if (CHintWindow* hint = m_PopUps.hint_window)
+        hint->state_flags.Set(EControlState::Hidden);
+}
+
+void CDeskTop::CheckForHint()
+{
+    CHintWindow* hint = m_PopUps.hint_window;
+    if (!hint || !hint->state_flags.Has(EControlState::Hidden))
+        return;
+    CBaseControl* under = FindWindowAt(m_Mouse.mouse_pos, EFindWindow::Descend);
+    if (!under || !under->abilities.Has(EControlAbility::AllowHint) || under->hint.IsEmpty() ||
+        GetHostTime() - m_Mouse.last_mouse_time < HintDelay)
+        return;
+    TPoint2D point = m_Mouse.mouse_pos;
+    ShowHint(under, point);
+}
+
+void CDeskTop::ShowHint(CBaseControl* control, TPoint2D& point)
+{
+    CHintWindow* hint = m_PopUps.hint_window;
+    if (!hint || !control)
+        return;
+    hint->state_flags.Clear(EControlState::Hidden);
+    point.x += HintOffset;
+    const TPoint2D overshoot = point + hint->size - size + 2 * border_size;
+    point.x -= std::max(overshoot.x, 0);
+    point.y -= std::max(overshoot.y, 0);
+    hint->pos = point;
+    hint->text.text = control->hint;
+}

@@ -1,0 +1,17 @@
+#include "Tulle/DeskTop/FormInfoMenuItem.h"
+
+#include "Tulle/Forms/BaseForm.h"
+#include "Tulle/PropSystem/Reflection.h"
+
+void CFormInfoMenuItem::Register()
+{
+    RegisterClass<CFormInfoMenuItem>(Palette::None, ClassFlag::Control);
+}
+
+void CFormInfoMenuItem::Think()
+{
+    const TControlWatch self(this);
+    CMenuItem::Think();
+    if (CBaseForm* shown = form; shown && !self.Lost())
+        caption.text = shown->caption.text;
+}
