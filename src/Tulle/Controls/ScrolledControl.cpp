@@ -4,6 +4,7 @@
 #include "Tulle/Controls/ImageButton.h"
 #include "Tulle/Controls/ScrollBar.h"
 #include "Tulle/Controls/ScrollButton.h"
+#include "Tulle/DeskTop/DeskTop.h"
 #include "Tulle/PropSystem/Reflection.h"
 
 #include <array>
