@@ -14,18 +14,16 @@
 #include <vector>
 
 /// Writes down what the handlers bound on rows, lists and tool bars are told, a line a call: "select Two",
-/// "deselect Two", "down Two" (a press that a row or button heard), "tool Open" (a tool bar's button press).
+/// "deselect Two", "down Two" (a press that a row or button heard; "list down Two" as its list box heard it), "double
+/// Two", "tool Open" (a tool bar's button press).
 class CListLog : public CObjWithProps
 {
 public:
     void OnSelect(CBaseControl* row) { Write("select " + NameOf(row)); }
     void OnDeSelect(CBaseControl* row) { Write("deselect " + NameOf(row)); }
-    THandlerResult OnMouse(CMouseEvent* event)
-    {
-        const char* what = event->event_code == EV_THIS_CONTROL_MOUSE_DBL_CLICK ? "double " : "down ";
-        Write(what + NameOf(static_cast<CObjWithProps*>(event->sender)));
-        return THandlerResult::Handled;
-    }
+    THandlerResult OnMouse(CMouseEvent* event) { return Write("", event); }
+    /// A list box's own view of a press or double click on a row.
+    THandlerResult OnListMouse(CMouseEvent* event) { return Write("list ", event); }
     THandlerResult OnToolButton(CBaseControl* button, CMouseEvent* event)
     {
         Write("tool " + NameOf(button));
@@ -50,6 +48,13 @@ public:
     std::function<void(const std::string&)> then;
 
 private:
+    THandlerResult Write(const std::string& prefix, const CMouseEvent* event)
+    {
+        const char* what = event->event_code == EV_THIS_CONTROL_MOUSE_DBL_CLICK ? "double " : "down ";
+        Write(prefix + what + NameOf(static_cast<CObjWithProps*>(event->sender)));
+        return THandlerResult::Handled;
+    }
+
     void Write(const std::string& line)
     {
         lines.push_back(line);
@@ -105,7 +110,7 @@ protected:
         return g_pEventsList->SendEvent(event);
     }
 
-    static THandlerResult Key(CBaseControl& control, uint32_t key)
+    static THandlerResult PressKey(CBaseControl& control, uint32_t key)
     {
         CKeyboardEvent event;
         event.event_code = EV_THIS_CONTROL_KEY_PRESS;
