@@ -181,6 +181,18 @@ THandlerResult CListBox::ThisControlKeyPress(CKeyboardEvent* event)
     return HandleKeyPress(event->key, event->shift);
 }
 
+THandlerResult CListBox::SomeControlKeyPress(CKeyboardEvent* event)
+{
+    const TControlWatch self(this);
+    const THandlerResult result = CBaseControl::SomeControlKeyPress(event);
+    if (self.Lost() || IsHandled(result))
+        return result;
+    const auto* row = Cast<CListItem>(SenderControl(event));
+    if (!row || row->GetListBox() != this)
+        return result;
+    return HandleKeyPress(event->key, event->shift);
+}
+
 THandlerResult CListBox::HandleKeyPress(uint32_t key, uint32_t shift)
 {
     switch (key)

@@ -27,6 +27,8 @@ class CListBox : public CBaseControl
     /// Up, down, home and end select and scroll into view; page up and down are taken and do nothing; other keys are
     /// left alone.
     THandlerResult ThisControlKeyPress(CKeyboardEvent* event) override;
+    /// The same keys when a row of this list box has the focus and leaves them alone, as after a press on a row.
+    THandlerResult SomeControlKeyPress(CKeyboardEvent* event) override;
     /// Then lays out the rows, unless the list box is not shown.
     void Think() override;
 
