@@ -62,10 +62,14 @@ CListItem* CListBox::AddItem(const char* text)
     return item;
 }
 
+/// Last to first, so that each row leaves the client's list from its end.
 void CListBox::Clear()
 {
-    if (CScrolledControl* client = ctrl_client)
-        client->RemoveChilds(CListItem::ClassName);
+    CScrolledControl* client = ctrl_client;
+    if (!client || !g_pGUIManager)
+        return;
+    for (CListItem& row : TChildsOf<CListItem>(*client, EChildOrder::LastToFirst))
+        g_pGUIManager->DestroyControl(&row);
 }
 
 // Selection.
@@ -304,10 +308,18 @@ void CListBox::ReBildInsideControl(CBaseControl* container, int x)
     client->GetWindowClientRect(area, RowsArea);
     const int width = area.Width() - x;
     int y = area.top;
+    // Rows mostly share one class: each other class is asked once whether it is one.
+    const CClassInfo* rowClass = nullptr;
     for (CBaseControl* child : *rows)
     {
-        if (!Cast<CListItem>(child) || child->state_flags.Has(EControlState::Hidden))
+        if (!child || child->state_flags.Has(EControlState::Hidden))
             continue;
+        if (const CClassInfo* own = child->GetClassInfoA(); !own || own != rowClass)
+        {
+            if (!Cast<CListItem>(child))
+                continue;
+            rowClass = own;
+        }
         child->pos = {x, y};
         child->size.x = width;
         y += child->size.y;

@@ -17,6 +17,10 @@ class CListItem : public CBaseControl
     /// The nearest list box above the item, or null.
     [[nodiscard]] CListBox* GetListBox() const;
 
+    /// A row of this class without children of its own has nothing to lay out: it thinks only when its state changed.
+    void MegaThink() override;
+    /// Nothing for a row that lies above or below its parent's view, of which the clip would leave nothing.
+    void DrawToSurface(TPoint2D origin, TRect2D clip, CRendererWrapper* wrapper) override;
     /// Then the nearest list box above selects the item, without scrolling. 0.
     THandlerResult ThisControlMouseDown(CMouseEvent* event) override;
     /// For a row of a list box's client, the list box's double-click handling comes first.

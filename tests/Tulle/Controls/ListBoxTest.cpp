@@ -1,5 +1,5 @@
-#include "Tulle/Controls/HeaderItem.h"
 #include "Tulle/Controls/ListBox.h"
+#include "Tulle/Controls/HeaderItem.h"
 #include "Tulle/Controls/ScrollBar.h"
 #include "Tulle/EventSystem/KeyCodes.h"
 #include "tests/Tulle/Controls/ListControlsTest.h"

@@ -136,7 +136,8 @@ protected:
         for (const host::TSprite& sprite : Sprites(texture))
         {
             const TPoint2D size{static_cast<int>(sprite.width), static_cast<int>(sprite.height)};
-            const TPoint2D corner{static_cast<int>(sprite.x - sprite.width / 2), static_cast<int>(sprite.y - sprite.height / 2)};
+            const TPoint2D corner{static_cast<int>(sprite.x - sprite.width / 2),
+                                  static_cast<int>(sprite.y - sprite.height / 2)};
             rects.push_back(TRect2D::At(corner, size));
         }
         return rects;
@@ -157,9 +158,11 @@ protected:
         const CClassInfo* info = g_pTypesList->FindClassInfo(className);
         if (!info)
             return {};
-        TRegistration registration{std::string(info->GetParent()->GetName().View()), info->m_pCategory ? info->m_pCategory : "", {}};
+        TRegistration registration{
+            std::string(info->GetParent()->GetName().View()), info->m_pCategory ? info->m_pCategory : "", {}};
         for (const TPropertyInfoRec& record : info->GetOwnProperties())
-            registration.properties.push_back(std::string(record.m_pName) + " " + std::string(record.m_TypeText.View()));
+            registration.properties.push_back(std::string(record.m_pName) + " " +
+                                              std::string(record.m_TypeText.View()));
         return registration;
     }
 

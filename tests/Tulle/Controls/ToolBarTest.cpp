@@ -1,5 +1,5 @@
-#include "Tulle/Controls/MenuItem.h"
 #include "Tulle/Controls/ToolBar.h"
+#include "Tulle/Controls/MenuItem.h"
 #include "Tulle/GUIEditor/ControlToolBarButton.h"
 #include "Tulle/GUIEditor/DesignPopUp.h"
 #include "tests/Tulle/Controls/ListControlsTest.h"
