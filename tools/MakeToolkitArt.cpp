@@ -170,7 +170,6 @@ std::vector<TIcon> Icons()
     const TShape minus = Box({3, 7}, {13, 9});
     const TShape plus = minus | Turn(minus, IconCentre, 90);
     const TShape bars = Box({3, 3}, {13, 5}) | minus | Box({3, 11}, {13, 13});
-    const TShape grip = Box({5, 4}, {11, 5}) | Box({5, 7}, {11, 8}) | Box({5, 10}, {11, 11});
     const TShape frame = Box({2, 2}, {14, 14}) - Box({3, 3}, {13, 13});
     const TShape tick = Line({5, 8}, {7, 10.5f}, 2) | Line({7, 10.5f}, {11, 5}, 2);
     const TShape question = (Outline(Circle({8, 5.5f}, 2.7f), 2) - Box({0, 6}, {8, 16})) | Box({7, 7.5f}, {9, 10.5f}) |
@@ -197,8 +196,6 @@ std::vector<TIcon> Icons()
         {"se_im_down", pointing(180)},
         {"cb_im_drop_down", pointing(180)},
         {"cb_im_browse", Box({3, 10}, {5, 12}) | Box({7, 10}, {9, 12}) | Box({11, 10}, {13, 12})},
-        {"im_scroll_scroller_vert", grip},
-        {"im_scroll_scroller_horz", Turn(grip, IconCentre, 90)},
         {"track_bar_tracker_h", tracker},
         {"track_bar_tracker_v", Turn(tracker, IconCentre, 270)},
         {"im_minus", minus},
@@ -213,6 +210,27 @@ std::vector<TIcon> Icons()
         {"size", Place(TwoWayArrow(45), {-1.3f, -1.3f}, 0.6f)},
         {"no_object", Outline(Circle(IconCentre, 5.5f), 1.5f) | Line({4.5f, 11.5f}, {11.5f, 4.5f}, 1.5f), Red},
     };
+}
+
+/// Swaps the axes of a shape.
+TShape Transposed(TShape shape)
+{
+    return [=](TPoint p) { return shape({p.y, p.x}); };
+}
+
+/// The scroll bars' thumbs, 16 by 32 and 32 by 16 as the bars show them: three ridges across the middle to hold by.
+void SaveThumbs(const fs::path& folder)
+{
+    const auto ridge = [](float top) { return Box({4, top}, {12, top + 1}); };
+    const TShape grip = ridge(11) | ridge(15) | ridge(19);
+    CCanvas(IconSize, 2 * IconSize)
+        .Fill(Grow(grip, 1), Ink)
+        .Fill(grip, Paper)
+        .Save(folder / "im_scroll_scroller_vert.png");
+    CCanvas(2 * IconSize, IconSize)
+        .Fill(Grow(Transposed(grip), 1), Ink)
+        .Fill(Transposed(grip), Paper)
+        .Save(folder / "im_scroll_scroller_horz.png");
 }
 
 /// Hues across and white to black down, with a strip of greys at the right.
@@ -247,6 +265,7 @@ void MakeImages(const fs::path& folder)
 {
     for (const TIcon& icon : Icons())
         Rimmed(IconSize, icon.shape, icon.color).Save(folder / (icon.name + ".png"));
+    SaveThumbs(folder);
 
     CCanvas(4, 4, White).Save(folder / "system/white_blend.png");
     CCanvas(4, 4, Rgb(0xFFFFFF, 0.5f)).Save(folder / "system/50_perc_fill.png");

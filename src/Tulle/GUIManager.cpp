@@ -123,9 +123,9 @@ void CTulle_Manager::DestroyControl(CBaseControl* control)
     destroying.target = control;
     destroying.send_event_flags = EProcessEvent::SendToParent;
     g_pEventsList->SendEvent(destroying);
-    // A control that was taken from the desk top's tree may still be among what the desk top refers to.
-    if (CDeskTop* deskTop = g_pDeskTop; deskTop && !destroyed.Lost() && destroyed.Get() != deskTop &&
-                                         !destroyed.Get()->HasParentWindow(deskTop))
+    // The event stops at an ancestor that is being destroyed, or at the top of a tree that was taken from the desk top,
+    // while the control may still be among what the desk top refers to.
+    if (CDeskTop* deskTop = g_pDeskTop; deskTop && !destroyed.Lost() && destroyed.Get() != deskTop)
         deskTop->HandleDestroyObject(&destroying);
     delete destroyed.Get();
 }

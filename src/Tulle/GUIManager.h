@@ -29,8 +29,7 @@ public:
     /// A control of a registered class, initialised, and the child of `parent` when one is given: the parent owns it
     /// then. Null after a run error.
     virtual CBaseControl* CreateControl(const char* className, CBaseControl* parent) = 0;
-    /// Tells the control and its ancestors that it goes, and the desk top when it is not among them, then deletes it
-    /// with its children.
+    /// Tells the control, its ancestors and the desk top that it goes, then deletes it with its children.
     virtual void DestroyControl(CBaseControl* control) = 0;
     /// Makes the desk top. 0, or -1 when there is one already or none could be made.
     virtual int Init() = 0;

@@ -163,8 +163,9 @@ TEST_F(GUIManager, DestroyingAControlTellsItAndItsAncestorsFirst)
 
 TEST_F(GUIManager, OnlyADeskTopClassMakesTheDeskTop)
 {
+    g_GUIImports.DeskTopClassName = "CNoSuchDeskTop";
     EXPECT_EQ(Manager().Init(), -1);
-    ExpectProblem("CTulle_Manager::CreateControl( \"CSkarnDeskTop\", ");
+    ExpectProblem("CTulle_Manager::CreateControl( \"CNoSuchDeskTop\", ");
     ExpectProblem(Str_WideCharToMBCS(u"Tulle system -> FATAL: не могу создать DeskTop"));
     EXPECT_EQ(g_pDeskTop, nullptr);
 

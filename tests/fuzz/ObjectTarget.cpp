@@ -7,6 +7,7 @@
 #include "Tulle/PropSystem/Types/TypesList.h"
 #include "Tulle/RendererWrapper/Font.h"
 #include "Tulle/RendererWrapper/Image.h"
+#include "cl/Tulle/GameTypes.h"
 #include "cl/Tulle/TulleHost.h"
 #include "shared/xmath/BBox.h"
 #include "tests/fuzz/Game.h"

@@ -17,13 +17,13 @@ inline void PrintTo(const TRect2D& rect, std::ostream* out)
     *out << Va("(%d, %d)-(%d, %d)", rect.left, rect.top, rect.right, rect.bottom);
 }
 
-/// The GUI toolkit started over the host's services, without the rest of the module.
+/// The GUI toolkit started over the host's services, without the rest of the module and without a desk top.
 class ToolkitTest : public EngineTest
 {
 protected:
     void SetUp() override
     {
-        Initialize_Tulle();
+        Initialize_Tulle(ETulleStart::WithoutDeskTop);
         Wrapper().Reset();
     }
     void TearDown() override { Finalize_Tulle(); }

@@ -379,7 +379,7 @@ private:
 // `TControlWatch` of each control that it will touch again, and afterwards returns at once when the watch is `Lost`:
 //
 //     const TControlWatch self(this);
-//     const int result = CallHandler(EV_THIS_CONTROL_MOUSE_CLICK, event).value_or(THandlerResult::NotHandled);
+//     const THandlerResult result = Raise(*this, EV_THIS_CONTROL_MOUSE_CLICK, event); // ControlKit.h
 //     if (self.Lost())
 //         return result;
 //

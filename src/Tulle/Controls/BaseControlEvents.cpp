@@ -3,105 +3,96 @@
 
 #include "Tulle/Controls/BaseControl.h"
 
-namespace
-{
-
-/// The result of the handler bound on the control for the code, or "not handled" without one.
-THandlerResult CallBound(CBaseControl& control, TEventCode code, CBaseEvent* event)
-{
-    return control.CallHandler(code, event).value_or(THandlerResult::NotHandled);
-}
-
-} // namespace
+#include "Tulle/Controls/ControlKit.h"
 
 THandlerResult CBaseControl::ThisControlMouseClick(CMouseEvent* event)
 {
-    return CallBound(*this, EV_THIS_CONTROL_MOUSE_CLICK, event);
+    return Raise(*this, EV_THIS_CONTROL_MOUSE_CLICK, event);
 }
 
 THandlerResult CBaseControl::ThisControlMouseDown(CMouseEvent* event)
 {
-    return CallBound(*this, EV_THIS_CONTROL_MOUSE_DOWN, event);
+    return Raise(*this, EV_THIS_CONTROL_MOUSE_DOWN, event);
 }
 
 THandlerResult CBaseControl::ThisControlMouseUp(CMouseEvent* event)
 {
-    return CallBound(*this, EV_THIS_CONTROL_MOUSE_UP, event);
+    return Raise(*this, EV_THIS_CONTROL_MOUSE_UP, event);
 }
 
 THandlerResult CBaseControl::ThisControlMouseMove(CMouseEvent* event)
 {
-    return CallBound(*this, EV_THIS_CONTROL_MOUSE_MOVE, event);
+    return Raise(*this, EV_THIS_CONTROL_MOUSE_MOVE, event);
 }
 
 THandlerResult CBaseControl::ThisControlMouseDblClick(CMouseEvent* event)
 {
-    return CallBound(*this, EV_THIS_CONTROL_MOUSE_DBL_CLICK, event);
+    return Raise(*this, EV_THIS_CONTROL_MOUSE_DBL_CLICK, event);
 }
 
 THandlerResult CBaseControl::ThisControlMouseWheel(CMouseEvent* event)
 {
-    return CallBound(*this, EV_THIS_CONTROL_MOUSE_WHEEL, event);
+    return Raise(*this, EV_THIS_CONTROL_MOUSE_WHEEL, event);
 }
 
 THandlerResult CBaseControl::ThisControlKeyDown(CKeyboardEvent* event)
 {
-    return CallBound(*this, EV_THIS_CONTROL_KEY_DOWN, event);
+    return Raise(*this, EV_THIS_CONTROL_KEY_DOWN, event);
 }
 
 THandlerResult CBaseControl::ThisControlKeyPress(CKeyboardEvent* event)
 {
-    return CallBound(*this, EV_THIS_CONTROL_KEY_PRESS, event);
+    return Raise(*this, EV_THIS_CONTROL_KEY_PRESS, event);
 }
 
 THandlerResult CBaseControl::ThisControlKeyUp(CKeyboardEvent* event)
 {
-    return CallBound(*this, EV_THIS_CONTROL_KEY_UP, event);
+    return Raise(*this, EV_THIS_CONTROL_KEY_UP, event);
 }
 
 THandlerResult CBaseControl::SomeControlMouseClick(CMouseEvent* event)
 {
-    return CallBound(*this, EV_SOME_CONTROL_MOUSE_CLICK, event);
+    return Raise(*this, EV_SOME_CONTROL_MOUSE_CLICK, event);
 }
 
 THandlerResult CBaseControl::SomeControlMouseDown(CMouseEvent* event)
 {
-    return CallBound(*this, EV_SOME_CONTROL_MOUSE_DOWN, event);
+    return Raise(*this, EV_SOME_CONTROL_MOUSE_DOWN, event);
 }
 
 THandlerResult CBaseControl::SomeControlMouseUp(CMouseEvent* event)
 {
-    return CallBound(*this, EV_SOME_CONTROL_MOUSE_UP, event);
+    return Raise(*this, EV_SOME_CONTROL_MOUSE_UP, event);
 }
 
 THandlerResult CBaseControl::SomeControlMouseMove(CMouseEvent* event)
 {
-    return CallBound(*this, EV_SOME_CONTROL_MOUSE_MOVE, event);
+    return Raise(*this, EV_SOME_CONTROL_MOUSE_MOVE, event);
 }
 
 THandlerResult CBaseControl::SomeControlMouseDblClick(CMouseEvent* event)
 {
-    return CallBound(*this, EV_SOME_CONTROL_MOUSE_DBL_CLICK, event);
+    return Raise(*this, EV_SOME_CONTROL_MOUSE_DBL_CLICK, event);
 }
 
 THandlerResult CBaseControl::SomeControlMouseWheel(CMouseEvent* event)
 {
-    return CallBound(*this, EV_SOME_CONTROL_MOUSE_WHEEL, event);
+    return Raise(*this, EV_SOME_CONTROL_MOUSE_WHEEL, event);
 }
 
 THandlerResult CBaseControl::SomeControlKeyDown(CKeyboardEvent* event)
 {
-    return CallBound(*this, EV_SOME_CONTROL_KEY_DOWN, event);
+    return Raise(*this, EV_SOME_CONTROL_KEY_DOWN, event);
 }
 
 THandlerResult CBaseControl::SomeControlKeyPress(CKeyboardEvent* event)
 {
-    return CallBound(*this, EV_SOME_CONTROL_KEY_PRESS, event);
+    return Raise(*this, EV_SOME_CONTROL_KEY_PRESS, event);
 }
 
 THandlerResult CBaseControl::SomeControlKeyUp(CKeyboardEvent* event)
 {
-    return CallBound(*this, EV_SOME_CONTROL_KEY_UP, event);
+    return Raise(*this, EV_SOME_CONTROL_KEY_UP, event);
 }
 
 THandlerResult CBaseControl::ThisControlReCreateImages(CBaseEvent*)

@@ -3,55 +3,22 @@
 #include "Tulle/Controls/BaseControl.h"
 
 #include "Tulle/Controls/ControlAreas.h"
+#include "Tulle/Controls/ControlKit.h"
 #include "Tulle/Controls/PaintLayers.h"
 #include "Tulle/RendererWrapper/RendererWrapper.h"
-#include "shared/system/Color.h"
 
 #include <algorithm>
 
 namespace
 {
 
-/// How a text that sits in a pressed button moves.
-constexpr TPoint2D PressedTextShift{2, 2};
 /// How far right of its band's left edge a header's text is offset.
 constexpr int HeaderTextIndent = 4;
 
-/// A part of an area that is empty one way only is still painted, clipped.
-bool ShowsAnything(const TRect2D& shown)
-{
-    return shown.Width() > 0 || shown.Height() > 0;
-}
-
-TPoint2D GetScreenOrigin(CBaseControl& control)
-{
-    TPoint2D origin;
-    control.ClientToScreen(origin);
-    return origin;
-}
-
-/// Has the wrapper draw `area`, which is in the control's coordinates, in coordinates that count from `from`, clipped
-/// to the part of it that the clip rectangle shows. False when it shows none.
-bool AimAt(CBaseControl& control, TRect2D area, TPoint2D from, const TRect2D& clip, CRendererWrapper& wrapper)
-{
-    const TPoint2D origin = GetScreenOrigin(control);
-    area.Move(origin).Limit(clip);
-    if (!ShowsAnything(area))
-        return false;
-    wrapper.SetDeltaOffset(origin + from);
-    wrapper.SetClipRect(area, false);
-    return true;
-}
-
-/// What the header shows, and the content the other.
+/// What the header shows: the one of caption and text that the content does not.
 const TTextInfo& GetHeaderText(const CBaseControl& control)
 {
     return control.draw_flags.Has(EControlDraw::SwapCaptionAndText) ? control.text : control.caption;
-}
-
-const TTextInfo& GetContentText(const CBaseControl& control)
-{
-    return control.draw_flags.Has(EControlDraw::SwapCaptionAndText) ? control.caption : control.text;
 }
 
 /// A child is clipped to the part of its parent's client area that it may cover, as its own draw flags ask for.
@@ -92,7 +59,7 @@ void CBaseControl::DrawToSurface(TPoint2D origin, TRect2D clip, CRendererWrapper
     if (state_flags.Has(EControlState::Disabled))
     {
         // Over the children too, in this painting's own clip: the children's passes have moved the wrapper.
-        wrapper->SetDeltaOffset(GetScreenOrigin(*this));
+        wrapper->SetDeltaOffset(ScreenOrigin(*this));
         wrapper->SetClipRect(m_rScreenRect, false);
         TRect2D area;
         GetWindowClientRect(area, ClientRect::Client);
@@ -132,23 +99,16 @@ void CBaseControl::DrawWindowHeader(TPoint2D, TRect2D clip, CRendererWrapper* wr
 
 void CBaseControl::DrawWindowContext(TPoint2D, TRect2D clip, CRendererWrapper* wrapper)
 {
-    if (!wrapper || !draw_flags.Has(EControlDraw::WindowContent))
+    const std::optional<TRect2D> area = BeginContent(*this, clip, wrapper, EContentOrigin::Client);
+    if (!area)
         return;
 
-    TRect2D area;
-    GetWindowClientRect(area, ClientRect::Client);
-    if (!AimAt(*this, area, ClientOrigin(*this), clip, *wrapper))
-        return;
-    area.Normalize();
-
-    // A translucent colour is the one that every control starts with: only an opaque one, or a request, fills.
-    if (draw_flags.Has(EControlDraw::DoFillAlpha) || AlphaOf(window_color) == 0xFF)
-        wrapper->FillRect(area, window_color);
+    FillContent(*this, *wrapper, *area);
     const bool pressed =
         abilities.Has(EControlAbility::CanClick) && state_flags.Has({EControlState::Down, EControlState::MousePressed});
-    wrapper->DrawTextRect(area, pressed ? PressedTextShift : TPoint2D(), &GetContentText(*this));
+    wrapper->DrawTextRect(*area, pressed ? PressedShift : TPoint2D(), &ContentText(*this));
     if (state_flags.Has(EControlState::Selected))
-        wrapper->InvertRect(area);
+        wrapper->InvertRect(*area);
 }
 
 void CBaseControl::DrawWindowChildWindows(TPoint2D, TRect2D clip, CRendererWrapper* wrapper)

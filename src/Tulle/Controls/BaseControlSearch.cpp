@@ -2,6 +2,7 @@
 
 #include "Tulle/Controls/BaseControl.h"
 
+#include "Tulle/Controls/ControlAreas.h"
 #include "Tulle/Controls/PaintLayers.h"
 #include "Tulle/GUIManager.h"
 
@@ -10,20 +11,10 @@
 namespace
 {
 
-constexpr TControlStateFlags OffScreen{EControlState::Hidden, EControlState::Minimized};
-
 /// Whether the point lies in the control's whole area, the right and bottom edges included.
 bool Covers(const CBaseControl& control, const TPoint2D& point)
 {
     return point.x >= 0 && point.y >= 0 && point.x <= control.size.x && point.y <= control.size.y;
-}
-
-/// The screen position of the control's origin, which it keeps in `m_ScreenOffset` too.
-TPoint2D ScreenOrigin(CBaseControl& control)
-{
-    TPoint2D origin;
-    control.ClientToScreen(origin);
-    return origin;
 }
 
 /// The first child, in list order, of the class (any without one) whose text is the given one (any when null).
@@ -48,8 +39,7 @@ CBaseControl* CBaseControl::FindWindowAt(const TPoint2D& point, TFindWindowFlags
 {
     if (flags.Has(EFindWindow::SystemOnly) && !abilities.Has(EControlAbility::SystemControl))
         return nullptr;
-    if (flags.Has(EFindWindow::DrawnOnly) &&
-        (!draw_flags.Has(EControlDraw::ChildWindows) || state_flags.Has(OffScreen)))
+    if (flags.Has(EFindWindow::DrawnOnly) && (!draw_flags.Has(EControlDraw::ChildWindows) || state_flags.Has(NotShown)))
         return nullptr;
     if (!flags.Has(EFindWindow::AnyPoint) && !Covers(*this, point))
         return nullptr;
@@ -65,7 +55,7 @@ CBaseControl* CBaseControl::FindWindowAt(const TPoint2D& point, TFindWindowFlags
     const auto look = [&](CBaseControl& child) -> CBaseControl* {
         if ((flags.Has(EFindWindow::SkipDisabled) && child.state_flags.Has(EControlState::Disabled)) ||
             (flags.Has(EFindWindow::SkipParts) && child.abilities.Has(EControlAbility::PartOfAnother)) ||
-            child.state_flags.Has(OffScreen))
+            child.state_flags.Has(NotShown))
             return nullptr;
         if (inHeader && !child.draw_flags.Has(EControlDraw::IncludeHeaderArea))
             return nullptr;

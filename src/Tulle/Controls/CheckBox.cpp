@@ -9,9 +9,8 @@
 namespace
 {
 
-/// How far the caption stands from the picture, and how far it moves while a box that can be clicked is held.
+/// How far the caption stands from the picture.
 constexpr int CaptionGap = 2;
-constexpr TPoint2D HeldShift{2, 2};
 
 /// Null for a state without a picture, or a picture that a script left out. A grayed box without a loaded picture of
 /// its own shows the checked one.
@@ -115,7 +114,7 @@ void CCheckBox::DrawWindowContext(TPoint2D, TRect2D clip, CRendererWrapper* wrap
 
     TPoint2D shift{(image ? image->size.x : 0) + CaptionGap, 0};
     if (abilities.Has(EControlAbility::CanClick) && state_flags.Has(EControlState::MousePressed))
-        shift += HeldShift;
+        shift += PressedShift;
     wrapper->DrawTextRect(*client, shift, &ContentText(*this));
 
     if (state_flags.Has(EControlState::Disabled))

@@ -23,3 +23,17 @@ inline TRect2D WholeArea(const CBaseControl& control)
 {
     return TRect2D::At({}, control.size);
 }
+
+/// The screen position of the control's origin, which it keeps in `m_ScreenOffset` too.
+inline TPoint2D ScreenOrigin(CBaseControl& control)
+{
+    TPoint2D origin;
+    control.ClientToScreen(origin);
+    return origin;
+}
+
+/// A visible part that is empty one way only is still painted, clipped.
+inline bool ShowsAnything(const TRect2D& shown)
+{
+    return shown.Width() > 0 || shown.Height() > 0;
+}

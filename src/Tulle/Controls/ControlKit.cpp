@@ -29,23 +29,7 @@ TRect2D ClientArea(CBaseControl& control)
     return rect;
 }
 
-/// What the clip rectangle leaves of an area of the control on the screen; nothing only when it is empty both ways.
-std::optional<TRect2D> VisiblePart(CBaseControl& control, TRect2D area, const TRect2D& clip)
-{
-    TPoint2D screen;
-    control.ClientToScreen(screen);
-    area.Move(screen).Limit(clip);
-    if (area.right <= area.left && area.bottom <= area.top)
-        return std::nullopt;
-    return area;
-}
-
 } // namespace
-
-bool IsSentBy(const CBaseEvent* event, const CObjWithProps* object)
-{
-    return event && object && event->sender == object;
-}
 
 CBaseControl* SenderControl(const CBaseEvent* event)
 {
@@ -63,23 +47,32 @@ void RefuseChild(CBaseControl* made, const char* className, const char* wanted)
     g_pGUIManager->DestroyControl(made);
 }
 
+bool AimAt(CBaseControl& control, TRect2D area, TPoint2D from, const TRect2D& clip, CRendererWrapper& wrapper)
+{
+    const TPoint2D origin = ScreenOrigin(control);
+    area.Move(origin).Limit(clip);
+    if (!ShowsAnything(area))
+        return false;
+    wrapper.SetDeltaOffset(origin + from);
+    wrapper.SetClipRect(area, false);
+    return true;
+}
+
 std::optional<TRect2D> BeginContent(CBaseControl& control, const TRect2D& clip, CRendererWrapper* wrapper,
                                     EContentOrigin origin)
 {
     if (!wrapper || !control.draw_flags.Has(EControlDraw::WindowContent))
         return std::nullopt;
 
-    const bool fromClient = origin == EContentOrigin::Client;
-    TRect2D area = fromClient ? ClientArea(control) : InnerRect(control);
-    const std::optional<TRect2D> visible = VisiblePart(control, area, clip);
-    if (!visible)
+    if (origin == EContentOrigin::Control)
+    {
+        const TRect2D area = InnerRect(control);
+        return AimAt(control, area, {}, clip, *wrapper) ? std::optional(area) : std::nullopt;
+    }
+    TRect2D area = ClientArea(control);
+    if (!AimAt(control, area, ClientOrigin(control), clip, *wrapper))
         return std::nullopt;
-
-    TPoint2D offset = fromClient ? ClientOrigin(control) : TPoint2D();
-    control.ClientToScreen(offset);
-    wrapper->SetDeltaOffset(offset);
-    wrapper->SetClipRect(*visible, false);
-    return fromClient ? area.Normalize() : area;
+    return area.Normalize();
 }
 
 const TTextInfo& ContentText(const CBaseControl& control)
@@ -117,4 +110,9 @@ void ReCreateImage(std::unique_ptr<CImage>& image)
 {
     if (g_GUIImports.ReCreateImage)
         g_GUIImports.ReCreateImage(image, g_pRendererWrapper);
+}
+
+uint32_t HostTime()
+{
+    return g_GUIImports.pTimer ? static_cast<uint32_t>(g_GUIImports.pTimer->t()) : 0;
 }

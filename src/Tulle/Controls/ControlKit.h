@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -29,8 +30,11 @@ inline bool IsSender(const CBaseEvent* event, const CObjWithProps* object)
     return event && object && event->sender == object;
 }
 
-/// Whether `object` sent the event; never for a null one.
-bool IsSentBy(const CBaseEvent* event, const CObjWithProps* object);
+/// `IsSender` under the name that the menus ask it by.
+inline bool IsSentBy(const CBaseEvent* event, const CObjWithProps* object)
+{
+    return IsSender(event, object);
+}
 
 /// The event's sender when it is a live control, else null.
 CBaseControl* SenderControl(const CBaseEvent* event);
@@ -39,7 +43,7 @@ CBaseControl* SenderControl(const CBaseEvent* event);
 template <class T>
 void ForgetSender(TWeakRef<T>& part, const CBaseEvent* event)
 {
-    if (IsSentBy(event, part.Get()))
+    if (IsSender(event, part.Get()))
         part = nullptr;
 }
 
@@ -163,6 +167,14 @@ void ThinkAndLayOut(CBaseControl& control, LayOut layOut)
         layOut();
 }
 
+/// How far the content of a held button moves, its text and its picture alike.
+constexpr TPoint2D PressedShift{2, 2};
+
+/// Has the wrapper draw `area`, in the control's own coordinates, in coordinates that count from the point `from` of
+/// the control, clipped to what the clip rectangle (in screen pixels) shows of the area. False, and the wrapper left
+/// as it is, when that is empty both ways.
+bool AimAt(CBaseControl& control, TRect2D area, TPoint2D from, const TRect2D& clip, CRendererWrapper& wrapper);
+
 /// Where the coordinates of a content pass count from.
 enum class EContentOrigin
 {
@@ -179,11 +191,15 @@ std::optional<TRect2D> BeginContent(CBaseControl& control, const TRect2D& clip, 
 /// What the content shows: the caption where the control swaps it with the text, else the text.
 const TTextInfo& ContentText(const CBaseControl& control);
 
-/// Fills the rectangle with the window colour when the control asks for a fill, or the colour is opaque.
+/// Fills the rectangle with the window colour when the control asks for a fill, or the colour is opaque: the
+/// translucent grey that every control starts with fills only on request.
 void FillContent(const CBaseControl& control, CRendererWrapper& wrapper, const TRect2D& rect);
 
 /// Whether there is an image, and its picture is loaded.
 bool IsLoaded(const CImage* image);
+
+/// The host's clock, in milliseconds.
+uint32_t HostTime();
 
 /// A 16 by 16 mark of a state (a check box's, a menu entry's) in the toolkit's tint, made by the wrapper from the file
 /// and given an id of the shared library's upper range; a plain image that loads nothing when there is no wrapper.

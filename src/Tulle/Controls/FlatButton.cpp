@@ -1,5 +1,6 @@
 #include "Tulle/Controls/FlatButton.h"
 
+#include "Tulle/Controls/ControlAreas.h"
 #include "Tulle/Controls/ControlKit.h"
 #include "Tulle/PropSystem/Reflection.h"
 
@@ -51,8 +52,7 @@ void CFlatButton::DoSelect()
         return;
     for (CFlatButton& other : TChildsOf<CFlatButton>(*parent))
     {
-        const bool shown = !other.state_flags.Has({EControlState::Hidden, EControlState::Minimized});
-        if (&other != this && shown && other.group_index == group_index)
+        if (&other != this && !other.state_flags.Has(NotShown) && other.group_index == group_index)
             other.state_flags.Clear(EControlState::Selected);
     }
 }

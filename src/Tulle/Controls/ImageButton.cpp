@@ -10,9 +10,6 @@
 namespace
 {
 
-/// How far the picture and the caption move while the button is held.
-constexpr TPoint2D HeldShift{2, 2};
-
 bool IsHeld(const CImageButton& button)
 {
     return button.abilities.Has(EControlAbility::CanClick) && button.state_flags.Has(EControlState::MousePressed);
@@ -126,7 +123,7 @@ void CImageButton::DrawWindowContext(TPoint2D, TRect2D clip, CRendererWrapper* w
         return;
     FillContent(*this, *wrapper, *client);
 
-    const TPoint2D shift = IsHeld(*this) ? HeldShift : TPoint2D();
+    const TPoint2D shift = IsHeld(*this) ? PressedShift : TPoint2D();
     if (const CImage* image = ShownImage(*this); IsLoaded(image))
         wrapper->DrawImage(image, PlaceImage(*image, *client).Move(shift + top_left), image->color, WholeImage);
     wrapper->DrawTextRect(*client, shift, &ContentText(*this));

@@ -114,8 +114,7 @@ int CMenuItem::GetMenuItemWidth()
 
 THandlerResult CMenuItem::AnyObjectOnDestroying(CBaseEvent* event)
 {
-    if (IsSender(event, m_pOwnerMenu))
-        m_pOwnerMenu = nullptr;
+    ForgetSender(m_pOwnerMenu, event);
     return CBaseControl::AnyObjectOnDestroying(event);
 }
 
@@ -126,7 +125,7 @@ THandlerResult CMenuItem::ThisControlMouseClick(CMouseEvent* event)
     if (self.Lost())
         return THandlerResult::Handled;
 
-    if (IsSender(event, this) && menu_item_flags.Has(EMenuItemFlag::AutoModify))
+    if (IsSentBy(event, this) && menu_item_flags.Has(EMenuItemFlag::AutoModify))
         menu_item_flags.Toggle(EMenuItemFlag::Checked);
     if (!sub_menu)
     {
@@ -163,7 +162,7 @@ THandlerResult CMenuItem::ThisControlMouseMove(CMouseEvent* event)
 THandlerResult CMenuItem::ChangeParentNotification(CBaseEvent* event)
 {
     CBaseControl::ChangeParentNotification(event);
-    if (IsSender(event, this))
+    if (IsSentBy(event, this))
         m_pOwnerMenu = Cast<CPopUpMenu>(parent);
     return THandlerResult::Handled;
 }
@@ -232,7 +231,5 @@ void CMenuItem::DrawWindowContext(TPoint2D, TRect2D clip, CRendererWrapper* wrap
 
 CMenuItem* SenderItem(const CBaseEvent* event)
 {
-    if (!event || event->send_event_flags.Has(EProcessEvent::UnsafeSender))
-        return nullptr;
-    return Cast<CMenuItem>(static_cast<CObjWithProps*>(event->sender));
+    return Cast<CMenuItem>(SenderControl(event));
 }

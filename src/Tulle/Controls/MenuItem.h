@@ -73,5 +73,5 @@ class CMenuItem : public CBaseControl
     TImageListImageID image_id = InvalidImageID; ///< Kept with the item; drawing does not use it.
 };
 
-/// The event's sender when that is a menu item; null otherwise.
+/// The event's sender when that is a live menu item; null otherwise.
 [[nodiscard]] CMenuItem* SenderItem(const CBaseEvent* event);

@@ -5,7 +5,6 @@
 #include "Tulle/Forms/BaseForm.h"
 #include "Tulle/Forms/Menu.h"
 #include "Tulle/PropSystem/Reflection.h"
-#include "Tulle/RendererWrapper/RendererWrapper.h"
 #include "shared/system/RunError.h"
 
 #include <algorithm>
@@ -16,23 +15,8 @@ namespace
 
 /// Room that the items leave at the right of the menu.
 constexpr int ItemsInset = 4;
-constexpr TPoint2D ImageSize{16, 16};
-constexpr TColor32 ImageTint = 0xF77F7FF7;
 /// The screen that a sub-menu is kept on without a desk top.
 constexpr TPoint2D DefaultScreen{640, 480};
-
-std::unique_ptr<CImage> MakeImage(const char* name)
-{
-    CRendererWrapper* wrapper = CBaseControl::GetRendererWrapper();
-    std::unique_ptr<CImage> image = wrapper ? wrapper->CreateImage(name, AutoImageID1000)
-                                            : MakeUnique<CImage>(EMemoryTag::Toolkit, AutoImageID1000);
-    if (image)
-    {
-        image->size = ImageSize;
-        image->color = ImageTint;
-    }
-    return image;
-}
 
 /// The form under whose menu bar the menu hangs: the parent of the first bar up from the menu that is a form's.
 CBaseForm* MenuBarForm(CBaseControl& menu)
@@ -116,10 +100,10 @@ int CPopUpMenu::InitInstance()
 {
     if (const int result = CPopUpWindow::InitInstance())
         return result;
-    im_checked = MakeImage("textures/GUI/chb_im_checked_3");
-    im_unchecked = MakeImage("textures/GUI/chb_im_unchecked_1");
-    im_more = MakeImage("textures/GUI/ed_im_scroll_right");
-    im_divader = MakeImage("");
+    im_checked = CreateMarkImage("textures/GUI/chb_im_checked_3");
+    im_unchecked = CreateMarkImage("textures/GUI/chb_im_unchecked_1");
+    im_more = CreateMarkImage("textures/GUI/ed_im_scroll_right");
+    im_divader = CreateMarkImage("");
     return 0;
 }
 
@@ -296,9 +280,8 @@ CMenuItem* CPopUpMenu::FindItem(int code, CBaseControl* where)
 THandlerResult CPopUpMenu::AnyObjectOnDestroying(CBaseEvent* event)
 {
     CPopUpWindow::AnyObjectOnDestroying(event);
-    if (IsSender(event, m_pOpenSubMenu))
-        m_pOpenSubMenu = nullptr;
-    if (IsSender(event, m_pSelectedItem))
+    ForgetSender(m_pOpenSubMenu, event);
+    if (IsSentBy(event, m_pSelectedItem))
         SelectItem(nullptr);
     return THandlerResult::Handled;
 }

@@ -6,8 +6,7 @@
 
 void CRadioButton::Register()
 {
-    RegisterClass<CRadioButton>(Palette::Standart, ClassFlag::Control)
-        .Property<&Self::group_index>("group_index");
+    RegisterClass<CRadioButton>(Palette::Standart, ClassFlag::Control).Property<&Self::group_index>("group_index");
 }
 
 THandlerResult CRadioButton::ThisControlMouseClick(CMouseEvent* event)

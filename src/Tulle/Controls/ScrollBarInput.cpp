@@ -5,9 +5,10 @@
 
 #include "Tulle/Controls/ControlKit.h"
 #include "Tulle/Controls/ImageButton.h"
+#include "Tulle/Controls/PopUpWindow.h"
 #include "Tulle/Controls/ScrollButton.h"
 #include "Tulle/Controls/ScrolledControl.h"
-#include "Tulle/DeskTop/DeskTopState.h"
+#include "Tulle/DeskTop/DeskTop.h"
 #include "Tulle/EventSystem/EventsList.h"
 #include "Tulle/Sys/Imports.h"
 #include "shared/system/Numeric.h"
@@ -92,6 +93,15 @@ bool Is(const CBaseControl* control, const CImageButton* arrow)
     return control && control == arrow;
 }
 
+/// Whether a turn of the wheel reaches the bar: with pop-ups open, an owned bar hears only of turns inside the top one.
+bool HearsTheWheel(const CScrollBar& bar, const CMouseEvent* event)
+{
+    if (!bar.owner || !g_pDeskTop || !g_pDeskTop->HasActivePopUps())
+        return true;
+    const CBaseControl* sender = SenderControl(event);
+    return !sender || sender->HasParentWindow(g_pDeskTop->GetTopPopUp());
+}
+
 } // namespace
 
 void CScrollBar::ValueChanged()
@@ -163,7 +173,7 @@ THandlerResult CScrollBar::HandleMoreLessMouseDown(CMouseEvent* event)
     m_Press.pressed_button = nullptr;
     for (CImageButton* arrow : {less.Get(), more.Get()})
     {
-        if (IsSentBy(event, arrow))
+        if (IsSender(event, arrow))
         {
             m_Press.pressed_button = arrow;
             m_Press.press_time = Now();
@@ -182,8 +192,8 @@ THandlerResult CScrollBar::HandleMoreLessMouseUp(CMouseEvent*)
 
 THandlerResult CScrollBar::HandleMoreLessMouseClick(CMouseEvent* event)
 {
-    const bool onMore = IsSentBy(event, more);
-    if ((!onMore && !IsSentBy(event, less)) || m_Press.repeat_flags.Has(Stepped))
+    const bool onMore = IsSender(event, more);
+    if ((!onMore && !IsSender(event, less)) || m_Press.repeat_flags.Has(Stepped))
         return THandlerResult::Handled;
     m_Press.repeat_flags.Set(Stepped);
     if (onMore)
@@ -228,7 +238,7 @@ void CScrollBar::HandleMouseDown(CMouseEvent* event)
     {
         for (CImageButton* arrow : {less.Get(), more.Get()})
         {
-            if (IsSentBy(event, arrow))
+            if (IsSender(event, arrow))
             {
                 m_Press.press_time = Now();
                 m_Press.last_step_time = 0;
@@ -237,7 +247,7 @@ void CScrollBar::HandleMouseDown(CMouseEvent* event)
             }
         }
     }
-    if (!IsSentBy(event, this))
+    if (!IsSender(event, this))
         return;
 
     TRect2D bar;
@@ -273,7 +283,7 @@ THandlerResult CScrollBar::HandleMouseClick(CMouseEvent* event)
 THandlerResult CScrollBar::HandleMouseMove(CMouseEvent* event)
 {
     CScrollButton* thumb = scroller;
-    if (!event || !thumb || !IsSentBy(event, thumb))
+    if (!event || !thumb || !IsSender(event, thumb))
         return THandlerResult::NotHandled;
 
     const TPoint2D moved = event->coords - thumb->m_MouseDownPoint;
@@ -311,6 +321,8 @@ THandlerResult CScrollBar::MouseWheelBroadCastHandler(CMouseEvent* event)
 
 THandlerResult CScrollBar::HandleMouseWheel(CMouseEvent* event)
 {
+    if (!HearsTheWheel(*this, event))
+        return THandlerResult::Handled;
     if (!event)
         return THandlerResult::NotHandled;
 

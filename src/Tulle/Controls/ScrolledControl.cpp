@@ -297,10 +297,7 @@ void CScrolledControl::HandleMouseDown(CBaseControl* control)
     const bool onAPart =
         control->HasParentWindow(horz_sb) || control->HasParentWindow(vert_sb) || control->HasParentWindow(auto_bt);
     if (g_pDeskTop && control->HasParentWindow(this) && onAPart)
-    {
-        CBaseControl* last = g_pDeskTop->GetLastActiveWindow();
-        m_pPseudoActiveControl = last ? last : g_pDeskTop;
-    }
+        m_pPseudoActiveControl = g_pDeskTop->GetLastActiveWindow();
 }
 
 void CScrolledControl::HandleMouseUp(CBaseControl* control)

@@ -250,8 +250,8 @@ void CDeskTop::HandleDestroyObject(CBaseEvent* event)
            menu.mi_file_save_all, menu.mi_file_exit, menu.mi_edit, menu.mi_edit_design_mode, menu.mi_edit_gui_editor,
            menu.mi_edit_game_editor, menu.mi_debug, menu.mi_debug_gui, menu.mi_debug_spare, menu.mi_debug_sys_obj_insp,
            menu.mi_windows, menu.gui_editor, menu.sys_obj_insp, m_PopUps.hint_window);
-    Forget(object, m_Mouse.mouse_over_control, active_control, m_Mouse.size_move_control,
-           m_Mouse.pending_click.control, m_Mouse.pressed_control);
+    Forget(object, m_Mouse.mouse_over_control, active_control, m_Mouse.size_move_control, m_Mouse.pending_click.control,
+           m_Mouse.pressed_control);
 
     CMenuItem* windows = menu.mi_windows;
     CPopUpMenu* listed = windows ? windows->sub_menu.Get() : nullptr;
@@ -269,9 +269,8 @@ CBaseControl* CDeskTop::FindTopParent(const TPointerList<CBaseControl>* controls
     if (!controls)
         return nullptr;
     const auto contains = [controls](const CBaseControl* candidate) {
-        return std::ranges::any_of(*controls, [candidate](const CBaseControl* c) {
-            return c && c->HasParentWindow(candidate);
-        });
+        return std::ranges::any_of(*controls,
+                                   [candidate](const CBaseControl* c) { return c && c->HasParentWindow(candidate); });
     };
     const auto top = std::ranges::find_if(*controls, [&](const CBaseControl* c) { return c && contains(c); });
     if (top == controls->end())

@@ -96,10 +96,11 @@ TPoint2D LayOutText(CRendererWrapper& wrapper, const TTextInfo& info, TPoint2D s
     }
 }
 
-/// The buttons that the box lays out: its own, not the caption's.
+/// The buttons that the box lays out: its own, neither the caption's nor the corner button of its scrolling.
 bool IsRowButton(const CMessageBox& box, const CBaseControl* child)
 {
-    return Cast<CButton>(child) && !Cast<CSystemButton>(child) && child != box.icon_button.Get();
+    return Cast<CButton>(child) && !Cast<CSystemButton>(child) && child != box.icon_button.Get() &&
+           !box.IsCommonWindow(child);
 }
 
 void LayOutButtons(CMessageBox& box)

@@ -127,6 +127,8 @@ EVENT_INFO(EV_DESELECTED_IN_DESIGN_MODE, CBaseEvent, shape::Unbound);
 EVENT_INFO(EV_MENU_ITEM_CLICK, CMouseEvent, shape::MenuItem);
 EVENT_INFO(EV_TOOL_BAR_TOOL_BUTTON_CLICK, CMouseEvent, shape::ToolButton);
 EVENT_INFO(EV_DIALOG_NOTIFICATION, CBaseEvent, shape::Dialog);
+EVENT_INFO(EV_VDE_EDITOR_TO_VALUE, CBaseEvent, shape::Control);
+EVENT_INFO(EV_VDE_VALUE_TO_EDITOR, CBaseEvent, shape::Control);
 EVENT_INFO(EV_VALUE_CHANGED, CBaseEvent, shape::Control);
 
 #undef EVENT_INFO

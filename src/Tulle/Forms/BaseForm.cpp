@@ -161,14 +161,6 @@ void RunCommand(CBaseForm& form, int command)
     }
 }
 
-/// Forgets the part when it is the object being destroyed.
-template <class Part>
-void ForgetIfGone(TWeakRef<Part>& part, const CBaseEvent& event)
-{
-    if (IsSender(&event, part.Get()))
-        part = nullptr;
-}
-
 } // namespace
 
 void CBaseForm::Register()
@@ -339,13 +331,13 @@ void CBaseForm::MainMenuMenuItemClick(CMouseEvent*) {}
 
 THandlerResult CBaseForm::AnyObjectOnDestroying(CBaseEvent* event)
 {
-    if (event)
+    ForgetSender(icon_button, event);
+    ForgetSender(sys_menu, event);
+    ForgetSender(main_menu, event);
+    for (int index = sys_buttons ? sys_buttons->Count() - 1 : -1; index >= 0; --index)
     {
-        ForgetIfGone(icon_button, *event);
-        ForgetIfGone(sys_menu, *event);
-        ForgetIfGone(main_menu, *event);
-        if (sys_buttons)
-            sys_buttons->RemoveItem(SenderOf<CSystemButton>(event), false);
+        if (IsSender(event, sys_buttons->GetItem(index)))
+            sys_buttons->DeleteItem(index, false);
     }
     CScrolledControl::AnyObjectOnDestroying(event);
     return THandlerResult::Handled;

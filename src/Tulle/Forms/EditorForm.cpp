@@ -7,6 +7,11 @@ void CEditorForm::Register()
     RegisterClass<CEditorForm>(Palette::Forms, ClassFlag::Control);
 }
 
+CEditorForm::CEditorForm()
+{
+    abilities.Set(EControlAbility::SystemControl);
+}
+
 int CEditorForm::InitInstance()
 {
     if (const int result = CMainForm::InitInstance())

@@ -14,16 +14,6 @@ constexpr TStdAlign FillingAlign{.horz = TAlign::Client, .vert = TAlign::Client}
 constexpr TControlDesignFlags MoveAndSize{EControlDesign::MoveX, EControlDesign::MoveY, EControlDesign::SizeX,
                                           EControlDesign::SizeY};
 
-/// The object that an event comes from as a `T`; null without an event, for a sender of another class, and for one
-/// that the event does not vouch for.
-template <class T>
-T* SenderOf(const CBaseEvent* event)
-{
-    if (!event || event->send_event_flags.Has(EProcessEvent::UnsafeSender))
-        return nullptr;
-    return Cast<T>(static_cast<CObjWithProps*>(event->sender));
-}
-
 /// Neither hidden nor minimized; false for null.
 inline bool IsShown(const CBaseControl* control)
 {

@@ -146,14 +146,14 @@ THandlerResult CMenu::MenuItemClick(CMouseEvent* event)
 
 THandlerResult CMenu::MenuItemMouseEnter(CBaseEvent* event)
 {
-    if (CMenuItem* item = m_pSelectedItem; item && IsSender(event, item))
+    if (CMenuItem* item = m_pSelectedItem; item && IsSentBy(event, item))
         item->draw_flags.Set(EControlDraw::Border);
     return THandlerResult::Handled;
 }
 
 THandlerResult CMenu::MenuItemMouseLeave(CBaseEvent* event)
 {
-    if (CMenuItem* item = m_pSelectedItem; item && IsSender(event, item) && !m_DropDownState.Has(EMenuDropDown::Open))
+    if (CMenuItem* item = m_pSelectedItem; item && IsSentBy(event, item) && !m_DropDownState.Has(EMenuDropDown::Open))
         item->draw_flags.Clear(EControlDraw::Border);
     return THandlerResult::Handled;
 }
@@ -163,8 +163,8 @@ void CMenu::SelectItem(CMenuItem* item)
     CMenuItem* previous = m_pSelectedItem;
     if (previous)
         previous->draw_flags.Clear(EControlDraw::Border);
-    const bool designing = g_dwDeskTopStateFlags.Has(EDeskTopState::DesignMode) &&
-                           state_flags.Has(EControlState::SelectedInDesignMode);
+    const bool designing =
+        g_dwDeskTopStateFlags.Has(EDeskTopState::DesignMode) && state_flags.Has(EControlState::SelectedInDesignMode);
     const bool reopen = m_DropDownState.Has(EMenuDropDown::Open) || designing;
 
     const TControlWatch self(this);

@@ -15,7 +15,7 @@ constexpr int ButtonTop = 2;
 
 void CSystemButtonsList::HandleMouseClick(CMouseEvent* event)
 {
-    if (CSystemButton* button = SenderOf<CSystemButton>(event); button && owner_form)
+    if (auto* button = Cast<CSystemButton>(SenderControl(event)); button && owner_form)
         owner_form->HandleSystemButtonMouseClick(button);
 }
 

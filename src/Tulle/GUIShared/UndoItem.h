@@ -2,7 +2,8 @@
 
 #include "Tulle/GUIShared/Str.h"
 
-/// One action of an undo list: it knows how to revert itself and how to apply itself again. Copying one copies its name.
+/// One action of an undo list: it knows how to revert itself and how to apply itself again. Copying one copies its
+/// name.
 class CUndoItem
 {
 public:

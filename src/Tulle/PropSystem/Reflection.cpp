@@ -10,16 +10,18 @@
 namespace reflection
 {
 
-CClassInfo* AddStruct(const char* name, int size, ETypeName check)
+CClassInfo* AddStruct(const char* name, int size, ETypeName check, TSource source)
 {
     if (!g_pTypesList)
         return nullptr;
     if (check == ETypeName::Checked && g_pTypesList->FindVariableType(name))
-        ReportRunError(Va("can not register struct '%s' this name is already in use", name));
+        ReportRunError(Va("can not register struct '%s' this name is already in use", name), source.m_pFile,
+                       source.m_nLine);
     return g_pTypesList->Create<CStructVariableType>(name, size).GetClassInfoA();
 }
 
-CClassInfo* AddClass(const char* name, int size, const char* parentName, CClassInfo::CastFn castToParent)
+CClassInfo* AddClass(const char* name, int size, const char* parentName, CClassInfo::CastFn castToParent,
+                     TSource source)
 {
     if (!g_pTypesList)
         return nullptr;
@@ -27,11 +29,13 @@ CClassInfo* AddClass(const char* name, int size, const char* parentName, CClassI
     CClassInfo* parent = parentName ? g_pTypesList->FindClassInfo(parentName) : nullptr;
     if (parentName && !parent)
     {
-        ReportRunError(Va("can not register class '%s' because parent class '%s' undefined", name, parentName));
+        ReportRunError(Va("can not register class '%s' because parent class '%s' undefined", name, parentName),
+                       source.m_pFile, source.m_nLine);
         return nullptr;
     }
     if (g_pTypesList->FindVariableType(name))
-        ReportRunError(Va("can not register class '%s' this name is already in use", name));
+        ReportRunError(Va("can not register class '%s' this name is already in use", name), source.m_pFile,
+                       source.m_nLine);
 
     CClassInfo* info = g_pTypesList->Create<CClassVariableType>(name, size).GetClassInfoA();
     if (parent)

@@ -57,9 +57,17 @@ enum class ETypeName
 namespace reflection
 {
 
+/// Where a registration was asked for: its problems are reported from there.
+struct TSource
+{
+    const char* m_pFile = __builtin_FILE();
+    int m_nLine = __builtin_LINE();
+};
+
 /// Each adds a type to the registry; null when it cannot.
-CClassInfo* AddStruct(const char* name, int size, ETypeName check = ETypeName::Checked);
-CClassInfo* AddClass(const char* name, int size, const char* parentName, CClassInfo::CastFn castToParent);
+CClassInfo* AddStruct(const char* name, int size, ETypeName check, TSource source);
+CClassInfo* AddClass(const char* name, int size, const char* parentName, CClassInfo::CastFn castToParent,
+                     TSource source);
 CBaseVariableType* AddPlainType(EBaseKind kind, const char* name, int size);
 void AddMember(CBaseVariableType* enumOrSet, const char* name, int32_t value);
 
@@ -306,9 +314,11 @@ private:
     CClassInfo* m_pInfo;
 };
 
-/// A missing parent refuses the class; a name in use is reported, and the new class hides the old.
+/// A missing parent refuses the class; a name in use is reported, and the new class hides the old. Both are reported
+/// from the source of the class's `Register`.
 template <class T>
-TClassBuilder<T> RegisterClass(const char* category = Palette::None, uint32_t flags = 0)
+TClassBuilder<T> RegisterClass(const char* category = Palette::None, uint32_t flags = 0,
+                               reflection::TSource source = {})
 {
     static_assert(std::is_same_v<typename T::Self, T>, "the class lacks its REFLECTED_CLASS");
     using Parent = typename T::Super;
@@ -318,7 +328,7 @@ TClassBuilder<T> RegisterClass(const char* category = Palette::None, uint32_t fl
         parentName = Parent::ClassName;
     const auto castToParent = [](void* object) -> void* { return static_cast<Parent*>(static_cast<T*>(object)); };
 
-    CClassInfo* info = reflection::AddClass(T::ClassName, sizeof(T), parentName, castToParent);
+    CClassInfo* info = reflection::AddClass(T::ClassName, sizeof(T), parentName, castToParent, source);
     if (info)
     {
         info->m_pCategory = category;
@@ -329,10 +339,10 @@ TClassBuilder<T> RegisterClass(const char* category = Palette::None, uint32_t fl
 
 /// These take the type's name from `TypeName`.
 template <class T>
-TClassBuilder<T> RegisterStruct(ETypeName check = ETypeName::Checked)
+TClassBuilder<T> RegisterStruct(ETypeName check = ETypeName::Checked, reflection::TSource source = {})
 {
     static_assert(TypeName<T>, "the structure has no TYPE_NAME");
-    return TClassBuilder<T>(reflection::AddStruct(TypeName<T>, sizeof(T), check));
+    return TClassBuilder<T>(reflection::AddStruct(TypeName<T>, sizeof(T), check, source));
 }
 
 template <class E>
@@ -351,9 +361,9 @@ void RegisterSet(std::initializer_list<reflection::TMember<E>> members)
 
 /// A structure needs nothing in its declaration.
 template <class T>
-TClassBuilder<T> RegisterStruct(const char* name, ETypeName check = ETypeName::Checked)
+TClassBuilder<T> RegisterStruct(const char* name, ETypeName check = ETypeName::Checked, reflection::TSource source = {})
 {
-    return TClassBuilder<T>(reflection::AddStruct(name, sizeof(T), check));
+    return TClassBuilder<T>(reflection::AddStruct(name, sizeof(T), check, source));
 }
 
 template <class E>

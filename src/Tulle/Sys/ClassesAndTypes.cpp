@@ -3,6 +3,7 @@
 #include "Tulle/Controls/BaseControl.h"
 #include "Tulle/Controls/Button.h"
 #include "Tulle/Controls/CheckBox.h"
+#include "Tulle/Controls/Edit.h"
 #include "Tulle/Controls/FlatButton.h"
 #include "Tulle/Controls/Header.h"
 #include "Tulle/Controls/HeaderItem.h"
@@ -39,6 +40,8 @@
 #include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/RendererWrapper/Font.h"
 #include "Tulle/RendererWrapper/MousePointerEx.h"
+#include "Tulle/VisualDataEditors/SpinEdit.h"
+#include "Tulle/VisualDataEditors/SpinPopUpWindow.h"
 
 namespace
 {
@@ -103,10 +106,10 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CPopUpMenu", &CPopUpMenu::Register},
     {"CMenu", &CMenu::Register},
     {"CPanel", &CPanel::Register},
-    {"CEdit"},
+    {"CEdit", &CEdit::Register},
     {"CAdvEdit"},
-    {"CSpinPopUpWindow"},
-    {"CSpinEdit"},
+    {"CSpinPopUpWindow", &CSpinPopUpWindow::Register},
+    {"CSpinEdit", &CSpinEdit::Register},
     {"CComboBoxPopUpWindowItem"},
     {"CComboBox"},
     {"CStatusBar", &CStatusBar::Register},

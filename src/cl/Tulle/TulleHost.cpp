@@ -1,5 +1,6 @@
 #include "cl/Tulle/TulleHost.h"
 
+#include "Tulle/DeskTop/DeskTop.h"
 #include "Tulle/GUIManager.h"
 #include "Tulle/PropSystem/ObjectsList.h"
 #include "Tulle/PropSystem/Types/TypesList.h"
@@ -8,6 +9,7 @@
 #include "Tulle/Sys/Exports.h"
 #include "cl/Tulle/GameClasses.h"
 #include "cl/Tulle/GameTypes.h"
+#include "cl/Tulle/TulleDevTools.h"
 #include "cl/Tulle/TulleServices.h"
 #include "cl/Tulle/VFSVrapper.h"
 #include "shared/engine/MemoryManager.h"
@@ -33,7 +35,7 @@ void FillImports(TGUIImports& imports)
     imports.Log = Log_Tulle;
     imports.RunError = RunError_Tulle;
     imports.Assert = Assert_Tulle;
-    imports.DeskTopClassName = "CSkarnDeskTop";
+    imports.DeskTopClassName = CDeskTop::ClassName; // Until the game has a desk top of its own.
     imports.pFileSystem = &g_Tulle_VFSVrapper;
     imports.ConsolePrint = Console_PrintTulle;
     imports.hInstance = platform::GetProgramModule();
@@ -61,7 +63,7 @@ void PrintSummary(float seconds)
 
 } // namespace
 
-void Initialize_Tulle()
+void Initialize_Tulle(ETulleStart start)
 {
     CSysTimer stopwatch;
     stopwatch.Init();
@@ -79,6 +81,11 @@ void Initialize_Tulle()
     RegisterMathTypes();
     RegisterClasses(GameClasses());
     g_pTypesList->CheckIntegrity();
+    if (start == ETulleStart::WithDeskTop)
+    {
+        exports.pManager->Init();
+        InstallDevTools();
+    }
 
     stopwatch.Poll();
     PrintSummary(GetFixedSeed() ? 0 : stopwatch.m_fFrameTime);
@@ -86,6 +93,7 @@ void Initialize_Tulle()
 
 void Finalize_Tulle()
 {
+    RemoveDevTools();
     if (g_pGUIManager)
         g_pGUIManager->Release();
     g_pOwnedWrapper.reset();

@@ -8,6 +8,7 @@
 #include "Tulle/PropSystem/Types/TypesList.h"
 #include "tests/support/ToolkitTest.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -139,6 +140,17 @@ protected:
 
     std::vector<host::TSprite> Glyphs() const { return Sprites("font"); }
 
+    /// Whether a run error with the message was reported from a source file whose path ends so; takes it.
+    bool ReportedFrom(std::string_view message, std::string_view file)
+    {
+        const std::string source = std::string(file) + "\"\nLine ";
+        const bool found = std::ranges::any_of(engine.output.m_Problems, [&](const std::string& problem) {
+            return problem.find(message) != std::string::npos && problem.find(source) != std::string::npos;
+        });
+        TakeProblems(message);
+        return found;
+    }
+
     CListener listener;
 
 private:
@@ -187,6 +199,25 @@ TEST_F(Buttons, EachButtonStartsAsItsClassSays)
             properties.push_back(std::string(record.m_pName) + " " + std::string(record.m_TypeText.View()));
         EXPECT_TRUE(std::ranges::equal(properties, row.properties));
     }
+}
+
+TEST_F(Buttons, RegistrationProblemsAreReportedFromTheClasssOwnSource)
+{
+    CButton::Register(); // A second "CButton" hides the first.
+    EXPECT_TRUE(
+        ReportedFrom("can not register class 'CButton' this name is already in use", "Tulle/Controls/Button.cpp"));
+
+    g_pTypesList->UnRegisterType("CImageButton");
+    CFlatButton::Register();
+    EXPECT_TRUE(ReportedFrom("can not register class 'CFlatButton' because parent class 'CImageButton' undefined",
+                             "Tulle/Controls/FlatButton.cpp"));
+
+    g_pTypesList->UnRegisterType("CButton");
+    g_pTypesList->UnRegisterType("CButton");
+    CImageButton::Register();
+    EXPECT_TRUE(ReportedFrom("can not register class 'CImageButton' because parent class 'CButton' undefined",
+                             "Tulle/Controls/ImageButton.cpp"));
+    EXPECT_EQ(g_pTypesList->FindClassInfo("CImageButton"), nullptr);
 }
 
 TEST_F(Buttons, AScriptSetsTheCodeTheGroupAndThePicture)
@@ -336,6 +367,39 @@ TEST_F(Buttons, APictureAtTheLeftEdgeMovesTheCaptionAndOneInTheMiddleDoesNot)
     }
 }
 
+TEST_F(Buttons, APictureIsPlacedByItsOwnAlignmentTheHeaderAndTheScrollOffset)
+{
+    using enum TAlign;
+    struct TCase
+    {
+        TStdAlign align;
+        TRect2D placed;
+        TPoint2D topLeft{};
+        bool header = false;
+    };
+    // A picture 20 by 16 in a button at (100, 50) whose client area is 96 by 22 from (102, 52) on the screen, or from
+    // (102, 70) below a header.
+    for (const TCase& row : {
+             TCase{{.horz = None, .vert = None}, {102, 52, 122, 68}},
+             TCase{{.horz = Right, .vert = Top}, {178, 52, 198, 68}},
+             TCase{{.horz = Client, .vert = Bottom}, {102, 58, 198, 74}},
+             TCase{{.horz = Center, .vert = Client}, {140, 52, 160, 74}},
+             TCase{{.horz = Center, .vert = Center}, {143, 56, 163, 72}, {3, 1}},
+             TCase{{.horz = Left, .vert = Top}, {102, 70, 122, 86}, {}, true},
+         })
+    {
+        SCOPED_TRACE(Va("align %d, %d", static_cast<int>(row.align.horz), static_cast<int>(row.align.vert)));
+        CImageButton* button = MakePictured({100, row.header ? 26 + 18 : 26}, {20, 16}, row.align);
+        button->top_left = row.topLeft;
+        button->draw_flags.Set(EControlDraw::Header, row.header);
+        Draw(*button);
+        const std::vector<host::TSprite> pictures = Sprites("probe_default");
+        ASSERT_EQ(pictures.size(), 1u);
+        EXPECT_EQ(PlaceOf(pictures[0]), row.placed);
+        g_pGUIManager->DestroyControl(button);
+    }
+}
+
 TEST_F(Buttons, WhileHeldThePictureAndTheCaptionMoveTwoPixelsOn)
 {
     CImageButton* button = MakePictured({100, 26}, {20, 16}, {.horz = TAlign::Center, .vert = TAlign::Center});
@@ -395,6 +459,8 @@ TEST_F(Buttons, PressingAFlatButtonSelectsItAloneInItsGroup)
     CFlatButton* other = member(6, true);
     CFlatButton* hidden = member(5, true);
     hidden->state_flags.Set(EControlState::Hidden);
+    CFlatButton* minimized = member(5, true);
+    minimized->state_flags.Set(EControlState::Minimized);
 
     Press(*pressed);
     Release(*pressed);
@@ -404,9 +470,15 @@ TEST_F(Buttons, PressingAFlatButtonSelectsItAloneInItsGroup)
     EXPECT_FALSE(selected(third));
     EXPECT_TRUE(selected(other));
     EXPECT_TRUE(selected(hidden));
+    EXPECT_TRUE(selected(minimized));
 
     Draw(*pressed);
     EXPECT_EQ(Sprites("white_blend").size(), 1u) << "the selection is shown inverted";
+
+    auto* alone = Make<CFlatButton>();
+    alone->group_index = 5;
+    alone->DoSelect();
+    EXPECT_TRUE(selected(alone)) << "without a parent";
 }
 
 TEST_F(Buttons, AFlatButtonOutsideAGroupSelectsOnlyItselfOrNothing)

@@ -68,11 +68,11 @@ protected:
         control.DrawToSurface({}, Screen, &Wrapper());
     }
 
-    /// Where an image's sprite lies in screen pixels: it is carried half a pixel up and left.
-    static TRect2D PlaceOf(const host::TSprite& sprite)
+    /// Where a sprite lies in screen pixels. An image's is carried half a pixel up and left; a fill's is not.
+    static TRect2D PlaceOf(const host::TSprite& sprite, float shift = 0.5f)
     {
-        const int left = static_cast<int>(std::lround(sprite.x + 0.5f - sprite.width / 2));
-        const int top = static_cast<int>(std::lround(sprite.y + 0.5f - sprite.height / 2));
+        const int left = static_cast<int>(std::lround(sprite.x + shift - sprite.width / 2));
+        const int top = static_cast<int>(std::lround(sprite.y + shift - sprite.height / 2));
         return TRect2D::At({left, top}, {static_cast<int>(sprite.width), static_cast<int>(sprite.height)});
     }
 

@@ -1,5 +1,5 @@
-#include "Tulle/Controls/MenuItem.h"
 #include "Tulle/Controls/PopUpMenu.h"
+#include "Tulle/Controls/MenuItem.h"
 #include "Tulle/PropSystem/ClassInfo.h"
 #include "Tulle/PropSystem/ObjectsList.h"
 #include "Tulle/PropSystem/Types/TypesList.h"
@@ -98,8 +98,10 @@ protected:
 TEST_F(Menus, AMenuIsMadeClosedWithItsImagesAndItsItemsWithoutFrameFillOrCommand)
 {
     EXPECT_FALSE(IsOpen(*file));
-    for (const auto& [image, loaded] : {std::pair(file->im_checked.get(), true), {file->im_unchecked.get(), true},
-                                        {file->im_more.get(), true}, {file->im_divader.get(), false}})
+    for (const auto& [image, loaded] : {std::pair(file->im_checked.get(), true),
+                                        {file->im_unchecked.get(), true},
+                                        {file->im_more.get(), true},
+                                        {file->im_divader.get(), false}})
     {
         ASSERT_NE(image, nullptr);
         EXPECT_EQ(image->size, TPoint2D(16, 16));
@@ -124,12 +126,17 @@ TEST_F(Menus, AMenuIsMadeClosedWithItsImagesAndItsItemsWithoutFrameFillOrCommand
         size_t events;
     };
     for (const TRow& row :
-         {TRow{"CMenuItem", "CBaseControl", 0xA,
+         {TRow{"CMenuItem",
+               "CBaseControl",
+               0xA,
                {"sub_menu CPopUpMenu*", "event_code TEventCode", "menu_item_flags TMenuItemFlags",
                 "image_id TImageListImageID"},
                0},
-          TRow{"CPopUpMenu", "CPopUpWindow", 0x2,
-               {"im_more CImage*", "im_checked CImage*", "im_unchecked CImage*", "im_divader CImage*"}, 1}})
+          TRow{"CPopUpMenu",
+               "CPopUpWindow",
+               0x2,
+               {"im_more CImage*", "im_checked CImage*", "im_unchecked CImage*", "im_divader CImage*"},
+               1}})
     {
         SCOPED_TRACE(row.name);
         const CClassInfo* info = g_pTypesList->FindClassInfo(row.name);
@@ -296,7 +303,8 @@ TEST_F(Menus, ASubMenuThatWouldLeaveTheScreenOpensLeftOfItsItemOrMovesUp)
         bool up;
     };
     // The menu itself fits in both places.
-    for (const TCase& row : {TCase{{640 - file->size.x, 50}, true, false}, TCase{{100, 480 - file->size.y}, false, true}})
+    for (const TCase& row :
+         {TCase{{640 - file->size.x, 50}, true, false}, TCase{{100, 480 - file->size.y}, false, true}})
     {
         SCOPED_TRACE(Va("menu at (%d, %d)", row.menuAt.x, row.menuAt.y));
         file->PopUp(row.menuAt, nullptr);
@@ -424,6 +432,10 @@ TEST_F(Menus, AnItemOfAnotherMenuIsSelectedAfterARunErrorAndClosingEndsWhereTheL
 
 TEST_F(Menus, AnItemShowsItsCheckItsArrowItsHighlightAndADividerLine)
 {
+    file->PopUp({100, 50}, nullptr);
+    Draw(*file);
+    const int plainCaption = CaptionLeft(*recent);
+
     save->ShowCheck(true);
     save->SetChecked(true);
     open->ShowCheck(true);
@@ -439,7 +451,7 @@ TEST_F(Menus, AnItemShowsItsCheckItsArrowItsHighlightAndADividerLine)
     EXPECT_EQ(Placed("ed_im_scroll_right"),
               std::vector<TRect2D>{TRect2D::At({left + width - 16, row(3) + 1}, {16, 16})});
     EXPECT_EQ(CaptionLeft(*open), CaptionLeft(*recent)) << "every caption past the check column";
-    EXPECT_EQ(CaptionLeft(*recent), left + 16);
+    EXPECT_EQ(CaptionLeft(*recent), plainCaption + 16);
 
     std::vector<TRect2D> line, highlight;
     for (const host::TSprite& fill : Sprites("white_blend"))
@@ -459,7 +471,7 @@ TEST_F(Menus, AnItemShowsItsCheckItsArrowItsHighlightAndADividerLine)
     recent->abilities.Set(EControlAbility::CanClick);
     recent->state_flags.Set(EControlState::MousePressed);
     Draw(*file);
-    EXPECT_EQ(CaptionLeft(*recent), left + 16 + 2) << "held";
+    EXPECT_EQ(CaptionLeft(*recent), plainCaption + 16 + 2) << "held";
 }
 
 TEST_F(Menus, ImagesAreMadeAnewWithTheirSettings)
@@ -495,9 +507,9 @@ TEST_F(Menus, AHandlerMayDestroyTheMenusWhereverItIsCalled)
         const char* doomed;
         bool command; ///< Goes on to choose a.cff in the sub-menu.
     };
-    const TCase cases[] = {{"menu Recent", "file", false},  {"open recent", "recent", false},
-                           {"click a.cff", "file", true},   {"close recent", "file", true},
-                           {"close file", "recent", true},  {"menu a.cff", "file", true}};
+    const TCase cases[] = {{"menu Recent", "file", false}, {"open recent", "recent", false},
+                           {"click a.cff", "file", true},  {"close recent", "file", true},
+                           {"close file", "recent", true}, {"menu a.cff", "file", true}};
     TControlWatch built(file);
     for (const TCase& row : cases)
     {
@@ -523,7 +535,8 @@ TEST_F(Menus, AHandlerMayDestroyTheMenusWhereverItIsCalled)
         log.then = nullptr;
         EXPECT_TRUE(watch.Lost());
         for (const CPopUpWindow* popUp : OpenPopUps())
-            EXPECT_NE(g_pObjectsList->FindInfoRecForObject(static_cast<const void*>(popUp)), nullptr) << "no destroyed pop-up stays listed";
+            EXPECT_NE(g_pObjectsList->FindInfoRecForObject(static_cast<const void*>(popUp)), nullptr)
+                << "no destroyed pop-up stays listed";
     }
 }
 

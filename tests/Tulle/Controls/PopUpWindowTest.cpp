@@ -54,8 +54,12 @@ TEST_F(PopUps, APressClosesAPopUpOnlyFromOutsideIt)
     CBaseControl* inside = Make<CBaseControl>("inside", popUp);
     CBaseControl* deeper = Make<CBaseControl>("deeper", inside);
     CBaseControl* elsewhere = Make<CBaseControl>("elsewhere");
-    for (const auto& [control, closes] : {std::pair<CBaseControl*, bool>(nullptr, false), {popUp, false},
-                                          {inside, false}, {deeper, false}, {elsewhere, true}, {&DeskTop(), true}})
+    for (const auto& [control, closes] : {std::pair<CBaseControl*, bool>(nullptr, false),
+                                          {popUp, false},
+                                          {inside, false},
+                                          {deeper, false},
+                                          {elsewhere, true},
+                                          {&DeskTop(), true}})
         EXPECT_EQ(popUp->CanClosePopUp(control), closes) << CMenuLog::NameOf(control);
 }
 
@@ -67,8 +71,8 @@ TEST_F(PopUps, OpeningPlacesThePopUpInsideTheDeskTopTowardsTheRightAndTheBottomA
         TPoint2D at;
         TPoint2D placed;
     };
-    for (const TCase& row : {TCase{{100, 50}, {100, 50}}, TCase{{640 - 50, 0}, {440, 0}},
-                             TCase{{-30, 400}, {-30, 280}}, TCase{{700, 700}, {440, 280}}})
+    for (const TCase& row : {TCase{{100, 50}, {100, 50}}, TCase{{640 - 50, 0}, {440, 0}}, TCase{{-30, 400}, {-30, 280}},
+                             TCase{{700, 700}, {440, 280}}})
     {
         SCOPED_TRACE(Va("at (%d, %d)", row.at.x, row.at.y));
         popUp->PopUp(row.at, nullptr);

@@ -1,8 +1,10 @@
 #include "Tulle/Controls/ScrolledControl.h"
 #include "Tulle/Controls/ImageButton.h"
 #include "Tulle/Controls/Panel.h"
+#include "Tulle/Controls/PopUpWindow.h"
 #include "Tulle/Controls/ScrollBar.h"
 #include "Tulle/Controls/ScrollButton.h"
+#include "Tulle/DeskTop/DeskTop.h"
 #include "tests/Tulle/Controls/MouseTest.h"
 
 #include <functional>
@@ -17,9 +19,9 @@ class ScrolledControl : public MouseTest
 {
 protected:
     template <class T = CPanel>
-    T* MakeWithContent(TPoint2D size, TRect2D content)
+    T* MakeWithContent(TPoint2D size, TRect2D content, CBaseControl* parent = nullptr)
     {
-        T* scrolled = Make<T>();
+        T* scrolled = Make<T>(parent);
         scrolled->size = size;
         this->content = Make<CBaseControl>(scrolled, "CBaseControl");
         this->content->pos = content.TopLeft();
@@ -344,6 +346,66 @@ TEST_F(ScrolledControl, AHandlerMayDestroyTheControlThatItIsToldAbout)
         EXPECT_TRUE(watch.Lost());
         Release();
     }
+}
+
+/// The same under a desk top of 640 by 480, whose frames think over its whole tree.
+class ScrolledOnDeskTop : public ScrolledControl
+{
+protected:
+    void SetUp() override
+    {
+        ScrolledControl::SetUp();
+        g_GUIImports.DeskTopClassName = CDeskTop::ClassName;
+        ASSERT_EQ(g_pGUIManager->Init(), 0);
+        g_pDeskTop->size = {640, 480};
+    }
+
+    void DeskTopFrames(uint32_t milliseconds)
+    {
+        for (uint32_t passed = 0; passed < milliseconds; passed += FrameMs)
+        {
+            Step(FrameMs);
+            g_pDeskTop->MegaThink();
+        }
+    }
+};
+
+TEST_F(ScrolledOnDeskTop, WhilePopUpsAreOpenTheWheelScrollsOnlyInsideTheTopOne)
+{
+    CPanel* outside = MakeWithContent({200, 150}, TRect2D::At({}, {100, 400}), g_pDeskTop);
+    CBaseControl* outsideContent = content;
+    auto* popUp = Make<CPopUpWindow>(g_pDeskTop);
+    popUp->size = {300, 300};
+    CPanel* inside = MakeWithContent({200, 150}, TRect2D::At({}, {100, 400}), popUp);
+    popUp->PopUp({300, 100}, nullptr);
+    DeskTopFrames(40);
+    ASSERT_TRUE(g_pDeskTop->HasActivePopUps());
+
+    Wheel(*outsideContent, -1);
+    EXPECT_EQ(outside->top_left, TPoint2D()) << "swallowed";
+    Wheel(*content, -1);
+    EXPECT_EQ(inside->top_left, TPoint2D(0, 1));
+
+    popUp->ClosePopUp();
+    Wheel(*outsideContent, -1);
+    EXPECT_EQ(outside->top_left, TPoint2D(0, 1));
+}
+
+TEST_F(ScrolledOnDeskTop, APressOnAPartKeepsTheDeskTopsLastActiveWindow)
+{
+    CPanel* panel = MakeWithContent({200, 150}, TRect2D::At({}, {400, 400}), g_pDeskTop);
+    panel->HandleMouseDown(panel->vert_sb->less);
+    EXPECT_EQ(panel->GetPseudoActiveControl(), g_pDeskTop) << "the desk top when nothing is active";
+
+    g_pDeskTop->m_pActiveWindow = panel;
+    panel->m_pActiveWindow = content;
+    panel->HandleMouseDown(panel->horz_sb->scroller);
+    EXPECT_EQ(panel->GetPseudoActiveControl(), content);
+    panel->m_pActiveWindow = nullptr;
+    EXPECT_EQ(panel->GetPseudoActiveControl(), content) << "kept while the press lasts";
+    panel->HandleMouseDown(panel->vert_sb);
+    EXPECT_EQ(panel->GetPseudoActiveControl(), nullptr) << "a bar is no part of itself";
+    g_pDeskTop->m_pActiveWindow = nullptr;
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "Tulle/DeskTop/DeskTop.h"
 #include "Tulle/GUIManager.h"
 #include "Tulle/PropSystem/ObjectsList.h"
 #include "Tulle/PropSystem/Reflection.h"
@@ -180,8 +181,9 @@ TEST_F(Think, WithoutAChildListThereIsNothingToVisit)
     uninitialised.state_flags = EControlState::Hidden;
     uninitialised.MegaThink();
     EXPECT_EQ(uninitialised.m_dwPrevStateFlags, EControlState::Hidden);
-    uninitialised.SetDeskTop(root);
-    EXPECT_EQ(uninitialised.m_pDeskTop, root);
+    CDeskTop deskTop;
+    uninitialised.SetDeskTop(&deskTop);
+    EXPECT_EQ(uninitialised.m_pDeskTop, &deskTop);
     uninitialised.RemoveChilds(CBaseControl::ClassName);
     EXPECT_EQ(uninitialised.FindWindowAt({5, 5}, {}), nullptr);
 }

@@ -230,7 +230,7 @@ TEST_F(ManagerDeskTop, IsPaintedWholeOnAFreshWrapper)
     EXPECT_EQ(Witness().m_Painted, once);
 }
 
-TEST_F(ManagerDeskTop, GoesWithTheToolkitThatStartsAgainWithout)
+TEST_F(ManagerDeskTop, GoesWithTheToolkitThatMakesItAgainWhenItStartsAgain)
 {
     ASSERT_EQ(g_pGUIManager->Init(), 0);
     ASSERT_NE(g_pGUIManager->CreateControl("CBaseControl", g_pDeskTop), nullptr);
@@ -243,5 +243,7 @@ TEST_F(ManagerDeskTop, GoesWithTheToolkitThatStartsAgainWithout)
     EXPECT_EQ(g_GUIExports.pDeskTop, nullptr);
 
     Initialize_Tulle();
-    EXPECT_EQ(g_pDeskTop, nullptr);
+    ASSERT_NE(g_pDeskTop, nullptr);
+    EXPECT_EQ(Cast<CWitnessDeskTop>(g_pDeskTop), nullptr) << "of the class that the start-up names";
+    EXPECT_EQ(g_GUIExports.pDeskTop, g_pDeskTop);
 }

@@ -2,6 +2,7 @@
 #include "Tulle/Controls/MenuItem.h"
 #include "Tulle/Dialogs/MessageBox.h"
 #include "Tulle/Forms/SystemMenu.h"
+#include "Tulle/Forms/SystemMenuButton.h"
 #include "Tulle/PropSystem/ObjectsList.h"
 #include "shared/system/Text.h"
 #include "tests/Tulle/Forms/FormTest.h"
@@ -21,6 +22,19 @@ public:
 };
 
 using Dialogs = FormTest;
+
+/// The buttons that a message box lays out in a row: its own, not its caption's or its scrolling's corner button.
+std::vector<CButton*> RowButtons(CMessageBox& box)
+{
+    std::vector<CButton*> buttons;
+    for (CBaseControl* child : *box.GetChilds())
+    {
+        auto* button = Cast<CButton>(child);
+        if (button && !Cast<CSystemButton>(child) && child != box.icon_button.Get() && !box.IsCommonWindow(child))
+            buttons.push_back(button);
+    }
+    return buttons;
+}
 
 TEST_F(Dialogs, ADialogStartsHiddenInScreenCoordinatesWithOnlyItsCloseButtonAndItem)
 {
@@ -74,12 +88,7 @@ TEST_F(Dialogs, AMessageBoxIsOfFixedSizeOnTopAndNeverScrolls)
                                      EControlAbility::HorzScrollBar, EControlAbility::VertScrollBar}));
     EXPECT_EQ(box->close_action, TBaseFormCloseAction::Free);
 
-    std::vector<CButton*> buttons;
-    for (CBaseControl* child : *box->GetChilds())
-    {
-        if (auto* button = Cast<CButton>(child); button && !Cast<CSystemButton>(child) && child != box->icon_button)
-            buttons.push_back(button);
-    }
+    const std::vector<CButton*> buttons = RowButtons(*box);
     ASSERT_EQ(buttons.size(), 1u);
     EXPECT_STREQ(buttons[0]->caption.text.c_str(), Str_WideCharToMBCS(u"Слушаюсь !"));
     EXPECT_EQ(buttons[0]->size.y, 26);
@@ -107,15 +116,14 @@ TEST_F(Dialogs, TheButtonsStandInACentredRowAlongTheBottom)
         box->Think();
 
         std::vector<int> xs;
-        for (CBaseControl* child : *box->GetChilds())
+        for (CButton* child : RowButtons(*box))
         {
-            if (!Cast<CButton>(child) || Cast<CSystemButton>(child) || child == box->icon_button)
-                continue;
             xs.push_back(child->pos.x);
             EXPECT_EQ(child->size, TPoint2D(row.buttonWidth, 26));
             EXPECT_EQ(child->pos.y, 150 - 42 - 18);
         }
         EXPECT_EQ(xs, row.xs);
+        EXPECT_EQ(box->auto_bt->size, TPoint2D(16, 16)) << "the corner button of its scrolling is none of them";
         g_pGUIManager->DestroyControl(box);
     }
 }

@@ -101,7 +101,7 @@ TEST_F(MessageBoxes, EachKindOfLineEndStartsANewLineAndATabIsFourSpaces)
                              TCase{"A\n\nB", {0, letter.y + space.y}}, TCase{"A\tB", {letter.x + 4 * space.x, 0}}})
     {
         SCOPED_TRACE(testing::PrintToString(std::string(row.text)));
-        CMessageBox* box = Open(row.text);
+        Open(row.text);
         Frame();
         Frame();
         const std::vector<TPoint2D> glyphs = Glyphs(2);
@@ -128,10 +128,10 @@ TEST_F(MessageBoxes, ATextWiderThanTheDeskTopBreaksAtTheCharacterThatPassesTheLi
         }
         return starts;
     };
+    Frame(); // Measures; what lies beyond the box as it first stands is clipped away.
     Frame();
+    EXPECT_EQ(box->size.x, (perLine - 1) * letter + 60) << "the pen as it stood before the letter that passed";
     EXPECT_EQ(lines(), (std::vector{0, perLine}));
-    Frame();
-    EXPECT_EQ(box->size.x, perLine * letter + 60);
     Frame();
     EXPECT_EQ(lines(), (std::vector{0, perLine})) << "the widest line fits the box that it made";
 }
@@ -179,11 +179,12 @@ TEST_F(MessageBoxes, EnterAndEscapeCloseTheBoxAndOtherKeysDoNot)
 
 TEST_F(MessageBoxes, TheAcknowledgeButtonAndTheCloseButtonCloseTheBox)
 {
+    const std::string text(20, 'W'); // Wide enough for the button row.
     for (const bool acknowledge : {true, false})
     {
-        CMessageBox* box = Open("Done");
-        Frame();
-        Frame();
+        CMessageBox* box = Open(text.c_str());
+        for (int frame = 0; frame < 3; ++frame) // Measured, sized, and the caption laid out for the size.
+            Frame();
         CBaseControl* button = acknowledge ? box->GetChilds()->GetItem(box->GetChilds()->Count() - 1)
                                            : box->sys_buttons->FindButtonByID(TSystemButtonID::Close);
         ASSERT_TRUE(Cast<CButton>(button));

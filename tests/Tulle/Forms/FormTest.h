@@ -172,26 +172,36 @@ protected:
         DeskTop().DrawToSurface({}, Screen, &Wrapper());
     }
 
-    /// The left button goes down at the point and up again, a frame later.
+    /// The left button goes down at the point and up again a frame later; then frames pass until a click held back
+    /// for a double click has come.
     void ClickAt(TPoint2D point)
     {
-        DeskTop().HI_MouseMove(point, 0);
+        PointTo(point);
         DeskTop().HI_MouseDown(point, 1);
         Frame();
         DeskTop().HI_MouseUp(point, 1);
-        Frame();
+        for (uint32_t waited = 0; waited <= g_dwMouseDblClickTime; waited += FrameMs)
+            Frame();
     }
 
     /// Down at `from`, a move to `to`, and up there.
     void DragFromTo(TPoint2D from, TPoint2D to)
     {
-        DeskTop().HI_MouseMove(from, 0);
+        PointTo(from);
         DeskTop().HI_MouseDown(from, 1);
         Frame();
+        DeskTop().m_Mouse.mouse_pos = to;
         DeskTop().HI_MouseMove(to, 1);
         Frame();
         DeskTop().HI_MouseUp(to, 1);
         Frame();
+    }
+
+    /// The pointer moves there, with no button held; the host writes its place before it passes it on.
+    static void PointTo(TPoint2D point)
+    {
+        DeskTop().m_Mouse.mouse_pos = point;
+        DeskTop().HI_MouseMove(point, 0);
     }
 
     void Press(uint32_t key)

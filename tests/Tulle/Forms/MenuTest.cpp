@@ -15,10 +15,7 @@ class CProbeForm : public CBaseForm
 {
     REFLECTED_CLASS(CProbeForm, CBaseForm);
 
-    void MainMenuMenuItemClick(CMouseEvent* event) override
-    {
-        commands.push_back(CMenuLog::NameOf(event->sender));
-    }
+    void MainMenuMenuItemClick(CMouseEvent* event) override { commands.push_back(CMenuLog::NameOf(event->sender)); }
 
     TLines commands;
 };
@@ -305,6 +302,87 @@ TEST_F(MenuBar, AHandlerMayDestroyTheBarWhereverItIsCalled)
         EXPECT_TRUE(watch.Lost());
         EXPECT_TRUE(OpenPopUps().empty());
     }
+}
+
+/// The desk top's own bar, used with the pointer through the desk top as the host hands it on.
+class DeskTopMenuBar : public PopUpTest
+{
+protected:
+    void TearDown() override
+    {
+        g_dwDeskTopStateFlags = {};
+        PopUpTest::TearDown();
+    }
+
+    /// Frames of the host until `ms` have passed: the desk top's update, then its painting.
+    void Frames(uint32_t ms = FrameMs)
+    {
+        for (uint32_t passed = 0; passed < ms; passed += FrameMs)
+        {
+            Step();
+            DeskTop().UpdateFrame();
+            Wrapper().Reset();
+            DeskTop().DrawToSurface({}, {0, 0, 640, 480}, &Wrapper());
+        }
+    }
+
+    static TPoint2D CentreOf(CBaseControl& control)
+    {
+        TPoint2D corner;
+        control.ClientToScreen(corner);
+        return corner + TPoint2D(control.size.x / 2, control.size.y / 2);
+    }
+
+    /// The host writes the pointer's place before it passes the move on.
+    void MoveTo(TPoint2D point)
+    {
+        DeskTop().m_Mouse.mouse_pos = point;
+        DeskTop().HI_MouseMove(point, 0);
+        Frames();
+    }
+
+    /// Down and up with the left button; a menu item's click waits for a possible second one.
+    void ClickAt(TPoint2D point)
+    {
+        MoveTo(point);
+        DeskTop().HI_MouseDown(point, 1);
+        Frames();
+        DeskTop().HI_MouseUp(point, 1);
+        Frames(g_dwMouseDblClickTime + 2 * FrameMs);
+    }
+
+    CPopUpMenu& DropDown(const TWeakRef<CMenuItem>& item) const { return *item->sub_menu; }
+};
+
+TEST_F(DeskTopMenuBar, FileThenHoverOnEditSwitchesTheDropDownsAndChoosingDesignModeClosesThem)
+{
+    TDeskTopMenuState& menu = DeskTop().m_Menu;
+    ASSERT_TRUE(menu.mi_file && menu.mi_edit && menu.mi_edit_design_mode);
+    log.Watch(DropDown(menu.mi_file));
+    log.Watch(DropDown(menu.mi_edit));
+    DropDown(menu.mi_file).SetObjectIDs("file");
+    DropDown(menu.mi_edit).SetObjectIDs("edit");
+    Frames();
+
+    ClickAt(CentreOf(*menu.mi_file));
+    EXPECT_EQ(log.Take(), TLines{"open file"});
+    EXPECT_EQ(OpenPopUps(), std::vector<CPopUpWindow*>{&DropDown(menu.mi_file)});
+    TPoint2D below{0, menu.mi_file->size.y};
+    menu.mi_file->ClientToScreen(below);
+    EXPECT_EQ(DropDown(menu.mi_file).pos, below);
+
+    MoveTo(CentreOf(*menu.mi_edit));
+    EXPECT_EQ(log.Take(), (TLines{"close file", "open edit"}));
+    EXPECT_EQ(OpenPopUps(), std::vector<CPopUpWindow*>{&DropDown(menu.mi_edit)});
+
+    ASSERT_FALSE(g_dwDeskTopStateFlags.Has(EDeskTopState::DesignMode));
+    MoveTo(CentreOf(*menu.mi_edit_design_mode));
+    ClickAt(CentreOf(*menu.mi_edit_design_mode));
+    EXPECT_TRUE(g_dwDeskTopStateFlags.Has(EDeskTopState::DesignMode));
+    EXPECT_FALSE(menu.mi_edit_design_mode->IsChecked()) << "it started checked";
+    EXPECT_EQ(log.Take(), TLines{"close edit"});
+    EXPECT_TRUE(OpenPopUps().empty());
+    EXPECT_EQ(DeskTop().main_menu->m_pSelectedItem, nullptr);
 }
 
 } // namespace

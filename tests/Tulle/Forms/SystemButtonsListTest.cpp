@@ -11,6 +11,15 @@ using enum TSystemButtonID;
 
 using CaptionButtons = FormTest;
 
+struct TItem
+{
+    std::string caption;
+    int code;
+    bool hidden;
+
+    friend bool operator==(const TItem&, const TItem&) = default;
+};
+
 std::vector<int> XOf(const CBaseForm& form, std::initializer_list<TSystemButtonID> ids)
 {
     std::vector<int> xs;
@@ -117,17 +126,10 @@ TEST_F(CaptionButtons, OnlyAClickOnACaptionButtonReachesTheForm)
 
 TEST_F(CaptionButtons, TheSystemMenuOffersTheCommandsOfTheButtons)
 {
+    EXPECT_EQ(Make<CSystemMenu>(screen)->size.x, 100) << "until it lays out its items";
     CBaseForm* form = MakeForm();
     CSystemMenu& menu = *form->sys_menu;
-    EXPECT_EQ(menu.size.x, 100);
 
-    struct TItem
-    {
-        std::string caption;
-        int code;
-        bool hidden;
-        friend bool operator==(const TItem&, const TItem&) = default;
-    };
     std::vector<TItem> items;
     for (const CBaseControl* child : *menu.GetChilds())
     {
