@@ -65,6 +65,7 @@ class CProbe : public CBaseControl
     std::vector<THeard>* log = nullptr;
     THandlerResult answer = THandlerResult::Handled;
     CMouseEvent lastMouse;        ///< As the last mouse event came.
+    CKeyboardEvent lastKey;       ///< As the last key came.
     TProcessEventFlags lastFlags; ///< Of the last event of any kind.
     /// Destroys what it points to when the code comes.
     TEventCode doomsday = EV_NONE;
@@ -76,6 +77,8 @@ private:
         lastFlags = event->send_event_flags;
         if (auto* mouse = Cast<CMouseEvent>(event))
             lastMouse = *mouse;
+        if (auto* key = Cast<CKeyboardEvent>(event))
+            lastKey = *key;
         const THandlerResult result = answer;
         Write(event->event_code);
         return result;
