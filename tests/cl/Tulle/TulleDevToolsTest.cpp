@@ -113,12 +113,12 @@ TEST_F(TulleDevTools, TypedCharactersBecomeTheToolkitsKeys)
     EXPECT_EQ(log.size(), 1u) << "nothing for no character";
 }
 
-TEST_F(TulleDevTools, TheToolsThatAreNotMadeYetAreReported)
+TEST_F(TulleDevTools, TheToolsThatAreNotMadeYetAreReportedWhenAskedFor)
 {
     g_pDevTools->OpenEntityFilters();
     ExpectProblem("CTulle_Manager::CreateControl( \"CEntDebugPanelEx\"");
     g_pDevTools->OpenEntityProperties();
     ExpectProblem("CTulle_Manager::CreateControl( \"CEntityPropertysForm\"");
     g_pDevTools->ActivateLuaDebuggerForm(-1, nullptr);
-    ExpectProblem("CTulle_Manager::CreateControl( \"CLuaDebuggerForm\"");
+    EXPECT_EQ(TakeProblems(""), 0) << "a script that stops finds no debugger, and goes on";
 }
