@@ -6,9 +6,7 @@
 #include "Tulle/RendererWrapper/RendererWrapper.h"
 #include "Tulle/Sys/Imports.h"
 #include "bench/BenchEngine.h"
-#include "cl/Tulle/TulleHost.h"
-#include "shared/platform/WindowSystem.h"
-#include "shared/system/SysTimer.h"
+#include "bench/Toolkit.h"
 
 #include <functional>
 
@@ -17,30 +15,6 @@ namespace
 
 constexpr int Depth = 8;
 constexpr TRect2D Screen{0, 0, 640, 480};
-
-/// The toolkit started over the bench engine as the game starts it.
-class CToolkitHost
-{
-public:
-    explicit CToolkitHost(CBenchEngine& engine)
-    {
-        platform::UseWindowSystem(&engine.windows);
-        m_Timer.Init();
-        g_Timer = &m_Timer;
-        Initialize_Tulle();
-    }
-    CToolkitHost(const CToolkitHost&) = delete;
-    CToolkitHost& operator=(const CToolkitHost&) = delete;
-    ~CToolkitHost()
-    {
-        Finalize_Tulle();
-        g_Timer = nullptr;
-        platform::UseWindowSystem(nullptr);
-    }
-
-private:
-    CSysTimer m_Timer;
-};
 
 /// A screen-sized root with chains of windows in it, each `Depth` deep: a window of 150 by 290, and in each window
 /// but the innermost one a window aligned to the top of its client area. The chains overlap, but the innermost window

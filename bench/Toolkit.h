@@ -5,6 +5,10 @@
 #include "Tulle/PropSystem/ObjectsList.h"
 #include "Tulle/PropSystem/Types/TypesList.h"
 #include "Tulle/Sys/ClassesAndTypes.h"
+#include "bench/BenchEngine.h"
+#include "cl/Tulle/TulleHost.h"
+#include "shared/platform/WindowSystem.h"
+#include "shared/system/SysTimer.h"
 
 /// The toolkit's registries and manager, without a host.
 class CToolkit
@@ -21,4 +25,28 @@ public:
     CToolkit(const CToolkit&) = delete;
     CToolkit& operator=(const CToolkit&) = delete;
     ~CToolkit() { g_pGUIManager->Release(); }
+};
+
+/// The toolkit started over the bench engine as the game starts it.
+class CToolkitHost
+{
+public:
+    explicit CToolkitHost(CBenchEngine& engine)
+    {
+        platform::UseWindowSystem(&engine.windows);
+        m_Timer.Init();
+        g_Timer = &m_Timer;
+        Initialize_Tulle();
+    }
+    CToolkitHost(const CToolkitHost&) = delete;
+    CToolkitHost& operator=(const CToolkitHost&) = delete;
+    ~CToolkitHost()
+    {
+        Finalize_Tulle();
+        g_Timer = nullptr;
+        platform::UseWindowSystem(nullptr);
+    }
+
+private:
+    CSysTimer m_Timer;
 };

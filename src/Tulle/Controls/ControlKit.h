@@ -4,6 +4,7 @@
 // the children and the parents of a class, beginning the content pass, and having the host make its images anew.
 
 #include "Tulle/Controls/BaseControl.h"
+#include "Tulle/Controls/ControlAreas.h"
 #include "Tulle/GUIManager.h"
 
 #include <algorithm>
@@ -59,6 +60,23 @@ T* CreateChild(CBaseControl* parent, const char* className = T::ClassName)
         return typed;
     RefuseChild(made, className, T::ClassName);
     return nullptr;
+}
+
+/// A `T` made and initialised without the manager, for a part that its maker sets up before it gives it a parent. Null
+/// when there is no memory for it or it cannot be initialised.
+template <class T>
+T* CreatePart()
+{
+    void* memory = AllocateTagged(sizeof(T), EMemoryTag::Toolkit);
+    if (!memory)
+        return nullptr;
+    auto* part = new (memory) T;
+    if (part->InitInstance() != 0)
+    {
+        delete part;
+        return nullptr;
+    }
+    return part;
 }
 
 enum class EChildOrder
@@ -136,6 +154,17 @@ T* FindParentOf(const CBaseControl& control)
             return found;
     }
     return nullptr;
+}
+
+/// The base control's frame step, then `layOut` of the control's own parts, unless the step destroyed the control or
+/// it is not shown.
+template <class LayOut>
+void ThinkAndLayOut(CBaseControl& control, LayOut layOut)
+{
+    const TControlWatch self(&control);
+    control.CBaseControl::Think();
+    if (!self.Lost() && !control.state_flags.Has(NotShown))
+        layOut();
 }
 
 /// How far the content of a held button moves, its text and its picture alike.

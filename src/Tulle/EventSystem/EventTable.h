@@ -14,8 +14,10 @@ class CBaseControl;
 class CBaseDialog;
 class CBaseEvent;
 class CKeyboardEvent;
+class CListItem;
 class CMouseEvent;
 class CObjWithProps;
+class CToolBarToolButton;
 
 /// How a bound handler is declared, and what it is given: pointers to objects or events, and numbers.
 template <const THandlerPrototype& Declaration, class... Given>
@@ -48,6 +50,9 @@ public:
 
 inline constexpr THandlerPrototype ObjectPrototype{"void %s( CObjWithProps * pObj )", "PFN_EVENT_OBJECT_DESTROYING"};
 inline constexpr THandlerPrototype MenuItemPrototype{"int %s( CMouseEvent * pMouseEvent )", "PFN_MOUSE_EVENT"};
+inline constexpr THandlerPrototype ListBoxPrototype{"void %s( CListItem * pNode )", "PFN_LISTBOX_NOTIFICATION"};
+inline constexpr THandlerPrototype ToolButtonPrototype{"int %s( CToolBarToolButton * pButton, CMouseEvent * pEvent )",
+                                                       "PFN_CONTROL_NOTIFICATION"};
 inline constexpr THandlerPrototype DialogPrototype{"void %s( CBaseDialog * pDialog, int nResult )",
                                                    "PFN_DIALOG_NOTIFICATION"};
 
@@ -59,6 +64,8 @@ using Control = THandlerShape<ControlPrototype, CBaseControl*>;
 using Mouse = THandlerShape<MousePrototype, CMouseEvent*>;
 using Keyboard = THandlerShape<KeyboardPrototype, CKeyboardEvent*>;
 using MenuItem = THandlerShape<MenuItemPrototype, CMouseEvent*>;
+using ListItem = THandlerShape<ListBoxPrototype, CListItem*>;
+using ToolButton = THandlerShape<ToolButtonPrototype, CToolBarToolButton*, CMouseEvent*>;
 /// The dialog and its result.
 using Dialog = THandlerShape<DialogPrototype, CBaseDialog*, int>;
 /// Seen by class handlers only: nothing can be bound to it.
@@ -112,10 +119,13 @@ EVENT_INFO(EV_CONTROL_SHOWN, CBaseEvent, shape::Unbound);
 EVENT_INFO(EV_PARENT_CHANGED, CBaseEvent, shape::Unbound);
 EVENT_INFO(EV_OPEN_POP_UP, CBaseEvent, shape::Control);
 EVENT_INFO(EV_CLOSE_POP_UP, CBaseEvent, shape::Control);
+EVENT_INFO(EV_THIS_CONTROL_SELECT_ITEM, CBaseEvent, shape::ListItem);
+EVENT_INFO(EV_THIS_CONTROL_DESELECT_ITEM, CBaseEvent, shape::ListItem);
 EVENT_INFO(EV_RECREATE_IMAGES, CBaseEvent, shape::Unbound);
 EVENT_INFO(EV_SELECTED_IN_DESIGN_MODE, CBaseEvent, shape::Unbound);
 EVENT_INFO(EV_DESELECTED_IN_DESIGN_MODE, CBaseEvent, shape::Unbound);
 EVENT_INFO(EV_MENU_ITEM_CLICK, CMouseEvent, shape::MenuItem);
+EVENT_INFO(EV_TOOL_BAR_TOOL_BUTTON_CLICK, CMouseEvent, shape::ToolButton);
 EVENT_INFO(EV_DIALOG_NOTIFICATION, CBaseEvent, shape::Dialog);
 EVENT_INFO(EV_VDE_EDITOR_TO_VALUE, CBaseEvent, shape::Control);
 EVENT_INFO(EV_VDE_VALUE_TO_EDITOR, CBaseEvent, shape::Control);

@@ -13,7 +13,7 @@ constexpr TRect2D WholeScreen{0, 0, 1600, 2048};
 
 uint32_t CCarret::GetTimerValue()
 {
-    return static_cast<uint32_t>(g_GUIImports.pTimer->t());
+    return GetHostTime();
 }
 
 void CCarret::Blink()

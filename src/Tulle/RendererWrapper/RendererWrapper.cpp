@@ -190,7 +190,7 @@ void CRendererWrapper::DrawLineSelection(const TPoint2D& to, int, TColor32 color
 
 TColor32 CRendererWrapper::GetSelectionColor()
 {
-    const auto now = static_cast<uint32_t>(g_GUIImports.pTimer->t());
+    const uint32_t now = GetHostTime();
     const auto steps = static_cast<uint8_t>((now - m_dwSelectionTime) / MsPerSelectionStep);
     m_dwSelectionTime = now;
     m_dwSelectionColor = ColorBlack | PackARGB(0, 0, GreenOf(m_dwSelectionColor) + steps, 0);

@@ -5,9 +5,13 @@
 #include "Tulle/Controls/CheckBox.h"
 #include "Tulle/Controls/Edit.h"
 #include "Tulle/Controls/FlatButton.h"
+#include "Tulle/Controls/Header.h"
+#include "Tulle/Controls/HeaderItem.h"
 #include "Tulle/Controls/HintWindow.h"
 #include "Tulle/Controls/ImageButton.h"
 #include "Tulle/Controls/Label.h"
+#include "Tulle/Controls/ListBox.h"
+#include "Tulle/Controls/ListItem.h"
 #include "Tulle/Controls/MenuItem.h"
 #include "Tulle/Controls/Panel.h"
 #include "Tulle/Controls/PopUpMenu.h"
@@ -18,6 +22,8 @@
 #include "Tulle/Controls/ScrolledControl.h"
 #include "Tulle/Controls/Splitter.h"
 #include "Tulle/Controls/StatusBar.h"
+#include "Tulle/Controls/ToolBar.h"
+#include "Tulle/Controls/ToolBarToolButton.h"
 #include "Tulle/DeskTop/DeskTop.h"
 #include "Tulle/DeskTop/FormInfoMenuItem.h"
 #include "Tulle/Dialogs/BaseDialog.h"
@@ -29,6 +35,7 @@
 #include "Tulle/Forms/SystemButton.h"
 #include "Tulle/Forms/SystemMenu.h"
 #include "Tulle/Forms/SystemMenuButton.h"
+#include "Tulle/GUIEditor/ControlToolBarButton.h"
 #include "Tulle/PropSystem/ObjWithProps.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/RendererWrapper/Font.h"
@@ -106,13 +113,13 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CComboBoxPopUpWindowItem"},
     {"CComboBox"},
     {"CStatusBar", &CStatusBar::Register},
-    {"CHeaderItem"},
-    {"CHeader"},
+    {"CHeaderItem", &CHeaderItem::Register},
+    {"CHeader", &CHeader::Register},
     {"CPageControlPage"},
     {"CPageControlHeaderItem"},
     {"CPageControl"},
-    {"CListItem"},
-    {"CListBox"},
+    {"CListItem", &CListItem::Register},
+    {"CListBox", &CListBox::Register},
     {"CSplitter", &CSplitter::Register},
     {"CSystemMenuButton", &CSystemMenuButton::Register},
     {"CSystemMenu", &CSystemMenu::Register},
@@ -121,9 +128,9 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CEditorForm", &CEditorForm::Register},
     {"CHintWindow", &CHintWindow::Register},
     {"CFlatButton", &CFlatButton::Register},
-    {"CToolBarToolButton"},
-    {"CToolBar"},
-    {"CControlToolBarButton"},
+    {"CToolBarToolButton", &CToolBarToolButton::Register},
+    {"CToolBar", &CToolBar::Register},
+    {"CControlToolBarButton", &CControlToolBarButton::Register},
     {"CControlToolBar"},
     {"CGUIEditorObjectInspectorForm"},
     {"CGUIEditorSaveForm"},

@@ -7,6 +7,7 @@
 #include "Tulle/EventSystem/EventsList.h"
 #include "Tulle/EventSystem/KeyCodes.h"
 #include "Tulle/GUIManager.h"
+#include "Tulle/PropSystem/Types/TypesList.h"
 #include "Tulle/RendererWrapper/MousePointerEx.h"
 #include "Tulle/RendererWrapper/RendererWrapper.h"
 #include "Tulle/Sys/Imports.h"
@@ -92,6 +93,8 @@ void Tell(TEventCode code, void* subject)
     g_pEventsList->SendEvent(event);
 }
 
+constexpr const char* LuaDebuggerClass = "CLuaDebuggerForm";
+
 /// A window of the tools, made by name on the desk top at (100, 100) and shown.
 CBaseControl* OpenWindow(const char* className)
 {
@@ -142,12 +145,13 @@ public:
             g_pDeskTop->HI_KeyPress(KeyOf(character), ShiftState());
     }
 
+    /// The engine calls it whenever a script stops, so a debugger that is not made yet is no error.
     void ActivateLuaDebuggerForm(int, const char*) override
     {
         if (CBaseControl* debugger = m_pLuaDebugger)
             debugger->SetVisible(true);
-        else
-            m_pLuaDebugger = OpenWindow("CLuaDebuggerForm");
+        else if (g_pTypesList && g_pTypesList->FindClassInfo(LuaDebuggerClass))
+            m_pLuaDebugger = OpenWindow(LuaDebuggerClass);
     }
 
     void OpenEntityFilters() override { OpenWindow("CEntDebugPanelEx"); }

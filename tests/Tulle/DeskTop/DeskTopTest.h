@@ -43,28 +43,29 @@ class CProbe : public CBaseControl
     THandlerResult SomeControlKeyPress(CKeyboardEvent* event) override { return Note(event); }
     THandlerResult ThisControlMouseEnter(CBaseEvent* event) override
     {
+        const TControlWatch self(this);
         Note(event);
-        return CBaseControl::ThisControlMouseEnter(event);
+        return self.Lost() ? THandlerResult::Handled : CBaseControl::ThisControlMouseEnter(event);
     }
     THandlerResult ThisControlMouseLeave(CBaseEvent* event) override
     {
+        const TControlWatch self(this);
         Note(event);
-        return CBaseControl::ThisControlMouseLeave(event);
+        return self.Lost() ? THandlerResult::Handled : CBaseControl::ThisControlMouseLeave(event);
     }
     THandlerResult ThisObjectOnGotFocus() override
     {
-        Write(EV_THIS_CONTROL_GOT_FOCUS);
-        return CBaseControl::ThisObjectOnGotFocus();
+        return Write(EV_THIS_CONTROL_GOT_FOCUS) ? CBaseControl::ThisObjectOnGotFocus() : THandlerResult::Handled;
     }
     THandlerResult ThisObjectOnLostFocus() override
     {
-        Write(EV_THIS_CONTROL_LOST_FOCUS);
-        return CBaseControl::ThisObjectOnLostFocus();
+        return Write(EV_THIS_CONTROL_LOST_FOCUS) ? CBaseControl::ThisObjectOnLostFocus() : THandlerResult::Handled;
     }
 
     std::vector<THeard>* log = nullptr;
     THandlerResult answer = THandlerResult::Handled;
     CMouseEvent lastMouse;        ///< As the last mouse event came.
+    CKeyboardEvent lastKey;       ///< As the last key came.
     TProcessEventFlags lastFlags; ///< Of the last event of any kind.
     /// Destroys what it points to when the code comes.
     TEventCode doomsday = EV_NONE;
@@ -76,16 +77,23 @@ private:
         lastFlags = event->send_event_flags;
         if (auto* mouse = Cast<CMouseEvent>(event))
             lastMouse = *mouse;
+        if (auto* key = Cast<CKeyboardEvent>(event))
+            lastKey = *key;
+        const THandlerResult result = answer;
         Write(event->event_code);
-        return answer;
+        return result;
     }
 
-    void Write(TEventCode code)
+    /// False when the probe destroyed itself.
+    bool Write(TEventCode code)
     {
         if (log)
             log->push_back({code, GetObjectIDs().c_str()});
-        if (code == doomsday && doomed)
-            g_pGUIManager->DestroyControl(doomed);
+        if (code != doomsday || !doomed)
+            return true;
+        const TControlWatch self(this);
+        g_pGUIManager->DestroyControl(doomed);
+        return !self.Lost();
     }
 };
 

@@ -1,0 +1,329 @@
+#include "Tulle/Controls/ListBox.h"
+
+#include "Tulle/Controls/ControlAreas.h"
+#include "Tulle/Controls/ControlKit.h"
+#include "Tulle/DeskTop/DeskTopState.h"
+#include "Tulle/EventSystem/KeyCodes.h"
+#include "Tulle/PropSystem/Reflection.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace
+{
+
+/// The height of a row as it is made, which is the client's step for its arrows.
+constexpr int RowHeight = 20;
+
+/// The room that the rows of the client share: the header band in, the bars and the aligned children out, not moved.
+constexpr TClientRectFlags RowsArea{EClientRect::IgnoreFreeChilds, EClientRect::WithHeader};
+
+} // namespace
+
+void CListBox::Register()
+{
+    RegisterClass<CListBox>(Palette::Additional, ClassFlag::Control)
+        .Property<&Self::header>("header")
+        .Property<&Self::ctrl_client>("ctrl_client")
+        .Event<EV_THIS_CONTROL_SELECT_ITEM>("OnSelectItem")
+        .Event<EV_THIS_CONTROL_DESELECT_ITEM>("OnDeSelectItem");
+}
+
+CListBox::CListBox()
+{
+    size = {150, 150};
+    draw_flags.Clear(EControlDraw::Header);
+}
+
+int CListBox::InitInstance()
+{
+    if (const int result = CBaseControl::InitInstance())
+        return result;
+    header = CreateChild<CHeader>(this);
+    if (!header)
+        return -1;
+    ctrl_client = CreateChild<CScrolledControl>(this);
+    CScrolledControl* client = ctrl_client;
+    if (!client)
+        return -1;
+
+    client->align = TAlign::Client;
+    client->abilities.Set(EControlAbility::SkipHitTest);
+    client->draw_flags.Clear({EControlDraw::Border, EControlDraw::Header});
+    client->GetScrollStep().y = RowHeight;
+    return 0;
+}
+
+CListItem* CListBox::AddItem(const char* text)
+{
+    CListItem* item = CreateChild<CListItem>(ctrl_client);
+    if (item && text)
+        item->caption.text = text;
+    return item;
+}
+
+/// Last to first, so that each row leaves the client's list from its end.
+void CListBox::Clear()
+{
+    CScrolledControl* client = ctrl_client;
+    if (!client || !g_pGUIManager)
+        return;
+    for (CListItem& row : TChildsOf<CListItem>(*client, EChildOrder::LastToFirst))
+        g_pGUIManager->DestroyControl(&row);
+}
+
+// Selection.
+
+void CListBox::SelectItem(CListItem* item, bool scroll)
+{
+    const TControlWatch self(this);
+    const TControlWatch chosen(item);
+    if (CListItem* previous = m_pSelectedItem)
+    {
+        previous->state_flags.Clear(EControlState::Selected);
+        ThisControlItemDeSelected(previous);
+        if (self.Lost())
+            return;
+    }
+
+    if (chosen.Lost())
+        item = nullptr;
+    m_pSelectedItem = item;
+    if (!item)
+        return;
+    item->state_flags.Set(EControlState::Selected);
+    ThisControlItemSelected(item);
+    if (scroll && !self.Lost() && !chosen.Lost() && m_pSelectedItem == item)
+        ScrollIntoView(*item);
+}
+
+void CListBox::ThisControlItemSelected(CListItem* item)
+{
+    Raise(*this, EV_THIS_CONTROL_SELECT_ITEM, item);
+}
+
+void CListBox::ThisControlItemDeSelected(CListItem* item)
+{
+    Raise(*this, EV_THIS_CONTROL_DESELECT_ITEM, item);
+}
+
+/// The offset is written as it is: the bars take it up in their next frame.
+void CListBox::ScrollIntoView(CListItem& item)
+{
+    CScrolledControl* client = ctrl_client;
+    if (!client)
+        return;
+
+    // Where the row lies in the content, whatever the scrolling.
+    const TPoint2D scrolled = std::exchange(client->top_left, TPoint2D());
+    TPoint2D top;
+    item.ClientToScreen(top);
+    client->ScreenToClient(top);
+    client->top_left = scrolled;
+
+    TRect2D view;
+    client->GetWindowClientRect(view, ClientRect::Client);
+    int& offset = client->top_left.y;
+    const int bottom = top.y + item.size.y;
+    if (bottom > offset + view.Height())
+        offset = bottom - view.Height();
+    if (top.y < offset)
+        offset = top.y;
+}
+
+// Mouse.
+
+THandlerResult CListBox::ListItemMouseDown(CMouseEvent* event)
+{
+    auto* item = Cast<CListItem>(event ? event->cn_mouse_clicked_at : nullptr);
+    if (!item)
+        return THandlerResult::NotHandled;
+    SelectItem(item, false);
+    return THandlerResult::Handled;
+}
+
+CListItem* CListBox::OuterRowOf(const CMouseEvent* event) const
+{
+    auto* item = Cast<CListItem>(SenderControl(event));
+    return item && item->parent == ctrl_client ? nullptr : item;
+}
+
+THandlerResult CListBox::ThisControlMouseDown(CMouseEvent* event)
+{
+    const TControlWatch self(this);
+    CBaseControl::ThisControlMouseDown(event);
+    if (self.Lost())
+        return THandlerResult::Handled;
+    if (!Cast<CListItem>(SenderControl(event)))
+        return THandlerResult::NotHandled;
+    if (CListItem* item = OuterRowOf(event); item && IsOnlyButton(event->butons, EMouseButton::Left))
+        SelectItem(item, false);
+    return THandlerResult::Handled;
+}
+
+THandlerResult CListBox::ThisControlMouseMove(CMouseEvent* event)
+{
+    const TControlWatch self(this);
+    CBaseControl::ThisControlMouseMove(event);
+    if (self.Lost())
+        return THandlerResult::Handled;
+    if (!Cast<CListItem>(SenderControl(event)))
+        return THandlerResult::NotHandled;
+    if (CListItem* item = OuterRowOf(event))
+        SelectItem(item, false);
+    return THandlerResult::Handled;
+}
+
+// Keys.
+
+THandlerResult CListBox::ThisControlKeyPress(CKeyboardEvent* event)
+{
+    const TControlWatch self(this);
+    CBaseControl::ThisControlKeyPress(event);
+    if (self.Lost())
+        return THandlerResult::Handled;
+    return HandleKeyPress(event->key, event->shift);
+}
+
+THandlerResult CListBox::SomeControlKeyPress(CKeyboardEvent* event)
+{
+    const TControlWatch self(this);
+    const THandlerResult result = CBaseControl::SomeControlKeyPress(event);
+    if (self.Lost() || IsHandled(result))
+        return result;
+    const auto* row = Cast<CListItem>(SenderControl(event));
+    if (!row || row->GetListBox() != this)
+        return result;
+    return HandleKeyPress(event->key, event->shift);
+}
+
+THandlerResult CListBox::HandleKeyPress(uint32_t key, uint32_t shift)
+{
+    switch (key)
+    {
+    case Key::Up:
+        return UpKeyHandler();
+    case Key::Down:
+        return DownKeyHandler();
+    case Key::PageUp:
+        return HandlePageUp(key, shift);
+    case Key::PageDown:
+        return HandlePageDown(key, shift);
+    case Key::Home:
+        return HandleHomeKey(key, shift);
+    case Key::End:
+        return HandleEndKey(key, shift);
+    default:
+        return THandlerResult::NotHandled;
+    }
+}
+
+THandlerResult CListBox::UpKeyHandler()
+{
+    if (CListItem* item = m_pSelectedItem ? NeighbourOfSelected(-1) : LastItem())
+        SelectItem(item, true);
+    return THandlerResult::Handled;
+}
+
+THandlerResult CListBox::DownKeyHandler()
+{
+    if (CListItem* item = m_pSelectedItem ? NeighbourOfSelected(+1) : FirstItem())
+        SelectItem(item, true);
+    return THandlerResult::Handled;
+}
+
+THandlerResult CListBox::HandlePageUp(uint32_t, uint32_t)
+{
+    return THandlerResult::Handled;
+}
+
+THandlerResult CListBox::HandlePageDown(uint32_t, uint32_t)
+{
+    return THandlerResult::Handled;
+}
+
+THandlerResult CListBox::HandleHomeKey(uint32_t, uint32_t)
+{
+    if (CListItem* item = FirstItem())
+        SelectItem(item, true);
+    return THandlerResult::Handled;
+}
+
+THandlerResult CListBox::HandleEndKey(uint32_t, uint32_t)
+{
+    if (CListItem* item = LastItem())
+        SelectItem(item, true);
+    return THandlerResult::Handled;
+}
+
+CListItem* CListBox::FirstItem() const
+{
+    const CControlsList* rows = ctrl_client ? ctrl_client->GetChilds() : nullptr;
+    if (!rows)
+        return nullptr;
+    const auto found = std::ranges::find_if(*rows, [](CBaseControl* child) { return Cast<CListItem>(child); });
+    return found == rows->end() ? nullptr : Cast<CListItem>(*found);
+}
+
+CListItem* CListBox::LastItem() const
+{
+    const CControlsList* rows = ctrl_client ? ctrl_client->GetChilds() : nullptr;
+    for (int index = rows ? rows->Count() - 1 : -1; index >= 0; --index)
+    {
+        if (auto* item = Cast<CListItem>(rows->GetItem(index)))
+            return item;
+    }
+    return nullptr;
+}
+
+CListItem* CListBox::NeighbourOfSelected(int step) const
+{
+    const CControlsList* rows = ctrl_client ? ctrl_client->GetChilds() : nullptr;
+    const int selected = rows ? rows->FindItem(m_pSelectedItem) : -1;
+    if (selected < 0)
+        return nullptr;
+    for (int index = selected + step; index >= 0 && index < rows->Count(); index += step)
+    {
+        if (auto* item = Cast<CListItem>(rows->GetItem(index)))
+            return item;
+    }
+    return nullptr;
+}
+
+// Layout.
+
+void CListBox::Think()
+{
+    ThinkAndLayOut(*this, [this] { ReBildInsideControl(ctrl_client, 0); });
+}
+
+void CListBox::ReBildInsideControl(CBaseControl* container, int x)
+{
+    CScrolledControl* client = ctrl_client;
+    const CControlsList* rows = container ? container->GetChilds() : nullptr;
+    if (!client || !rows)
+        return;
+
+    TRect2D area;
+    client->GetWindowClientRect(area, RowsArea);
+    const int width = area.Width() - x;
+    int y = area.top;
+    // Rows mostly share one class: each other class is asked once whether it is one.
+    const CClassInfo* rowClass = nullptr;
+    for (CBaseControl* child : *rows)
+    {
+        if (!child || child->state_flags.Has(EControlState::Hidden))
+            continue;
+        if (const CClassInfo* own = child->GetClassInfoA(); !own || own != rowClass)
+        {
+            if (!Cast<CListItem>(child))
+                continue;
+            rowClass = own;
+        }
+        child->pos = {x, y};
+        child->size.x = width;
+        y += child->size.y;
+    }
+    if (container != client)
+        container->SetWindowSize({area.Width(), y - area.top});
+}

@@ -1,0 +1,124 @@
+#include "Tulle/EventSystem/KeyCodes.h"
+#include "Tulle/Forms/Menu.h"
+#include "cl/sys/DevTools.h"
+#include "shared/engine/ConsoleKeys.h"
+#include "tests/Tulle/DeskTop/DeskTopTest.h"
+
+namespace
+{
+
+/// The toolkit as the game starts it, with its desk top and the tools on it.
+class TulleDevTools : public ToolkitTest
+{
+protected:
+    void SetUp() override
+    {
+        ToolkitTest::SetUp();
+        Finalize_Tulle();
+        Initialize_Tulle();
+        CProbe::Register();
+        ASSERT_NE(g_pDevTools, nullptr);
+        ASSERT_NE(g_pDeskTop, nullptr);
+    }
+
+    /// A frame of the tools, as the screen pass runs it while the editor is shown.
+    void Frame(uint32_t milliseconds = FrameMs)
+    {
+        Step(milliseconds);
+        g_pDevTools->UpdateAndDrawDesktop();
+    }
+
+    void PointAt(TPoint2D point) { engine.windows.m_Pointer = {point.x, point.y}; }
+
+    static bool IsOpen(const CPopUpWindow* popUp) { return popUp && !popUp->state_flags.Has(EControlState::Hidden); }
+};
+
+} // namespace
+
+TEST_F(TulleDevTools, TheGamesStartUpInstallsThemOnTheToolkitsDeskTop)
+{
+    EXPECT_NE(Cast<CDeskTop>(g_pDeskTop), nullptr);
+    Finalize_Tulle();
+    EXPECT_EQ(g_pDevTools, nullptr);
+    Initialize_Tulle(ETulleStart::WithoutDeskTop);
+    EXPECT_EQ(g_pDevTools, nullptr);
+}
+
+TEST_F(TulleDevTools, TheFrameCoversTheScreenAndTakesThePointerAndItsButtons)
+{
+    CMenuItem* file = g_pDeskTop->m_Menu.mi_file;
+    Frame();
+    EXPECT_EQ(g_pDeskTop->size, TPoint2D(640, 480));
+    EXPECT_FALSE(Sprites("font").empty()) << "the bar is drawn";
+
+    const TPoint2D onFile{10, 8};
+    EXPECT_TRUE(g_pDevTools->IsToolWindowAt(onFile, EToolWindows::All));
+    EXPECT_FALSE(g_pDevTools->IsToolWindowAt({320, 300}, EToolWindows::All)) << "the bare desk top";
+
+    PointAt(onFile);
+    Frame();
+    EXPECT_EQ(g_pDeskTop->GetMouseCoords(), onFile);
+    engine.input.Press(EKey::MouseLeft);
+    Frame();
+    EXPECT_EQ(g_pDeskTop->m_Mouse.pressed_control, file);
+    engine.input.Release(EKey::MouseLeft);
+    Frame();
+    EXPECT_EQ(g_pDeskTop->m_Mouse.pressed_control, nullptr);
+    Frame(g_dwMouseDblClickTime);
+    EXPECT_TRUE(IsOpen(file->sub_menu)) << "once the item's click has waited out the interval";
+    EXPECT_TRUE(g_pDevTools->IsToolWindowAt({20, 40}, EToolWindows::Drawn));
+
+    g_pDeskTop->draw_flags.Clear(EControlDraw::ChildWindows);
+    EXPECT_FALSE(g_pDevTools->IsToolWindowAt(onFile, EToolWindows::Drawn)) << "nothing drawn, nothing found";
+    EXPECT_TRUE(g_pDevTools->IsToolWindowAt(onFile, EToolWindows::All));
+}
+
+TEST_F(TulleDevTools, TypedCharactersBecomeTheToolkitsKeys)
+{
+    std::vector<THeard> log;
+    auto* probe = CreateChild<CProbe>(g_pDeskTop);
+    ASSERT_NE(probe, nullptr);
+    probe->log = &log;
+    g_pDeskTop->SetActiveControl(probe);
+    log.clear();
+
+    struct TRow
+    {
+        char typed;
+        uint32_t key;
+    };
+    for (const TRow& row : {TRow{'a', 'a'},
+                            {static_cast<char>(EConsoleKey::Backspace), Key::Backspace},
+                            TRow{static_cast<char>(EConsoleKey::Left), Key::Left},
+                            TRow{static_cast<char>(EConsoleKey::Up), Key::Up},
+                            TRow{static_cast<char>(EConsoleKey::Home), Key::Home},
+                            TRow{static_cast<char>(EConsoleKey::End), Key::End},
+                            TRow{static_cast<char>(EConsoleKey::Delete), Key::Delete},
+                            TRow{static_cast<char>(EConsoleKey::PageUp), Key::PageUp},
+                            TRow{static_cast<char>(EConsoleKey::Insert), Key::Insert},
+                            TRow{'\xE9', 0xFFFFFFE9}})
+    {
+        SCOPED_TRACE(static_cast<int>(row.typed));
+        g_pDevTools->SendChar(row.typed);
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_EQ(probe->lastKey.key, row.key);
+        log.clear();
+    }
+
+    engine.input.Press(EKey::RightShift);
+    engine.input.Press(EKey::LeftControl);
+    g_pDevTools->SendChar('A');
+    EXPECT_EQ(probe->lastKey.shift, 0x200u | Key::Shift | 0x400u | Key::Ctrl);
+    g_pDevTools->SendChar(0);
+    EXPECT_EQ(log.size(), 1u) << "nothing for no character";
+}
+
+TEST_F(TulleDevTools, TheToolsThatAreNotMadeYetAreReportedWhenAskedFor)
+{
+    g_pDevTools->OpenEntityFilters();
+    ExpectProblem("CTulle_Manager::CreateControl( \"CEntDebugPanelEx\"");
+    g_pDevTools->OpenEntityProperties();
+    ExpectProblem("CTulle_Manager::CreateControl( \"CEntityPropertysForm\"");
+    g_pDevTools->ActivateLuaDebuggerForm(-1, nullptr);
+    EXPECT_EQ(TakeProblems(""), 0) << "a script that stops finds no debugger, and goes on";
+}
