@@ -21,8 +21,9 @@ TYPE_NAME(TScrollBarKind, "TScrollBarKind");
 /// moves by the arrows, with a repeat whose step grows with the hold, by a press on the track, by dragging the thumb
 /// and by the wheel; every change goes to the handler bound for `EV_VALUE_CHANGED`.
 ///
-/// A bar with an `owner` (a scrolled control) takes its range and thumb length from the owner's content and view,
-/// shows the owner's `top_left` as its value, and writes every change back there with the top-left-changed event.
+/// A bar with an `owner` (a scrolled control) takes its range and thumb length from the owner's content and what the
+/// owner shows of it past the bars, shows the owner's `top_left` as its value, and writes every change back there with
+/// the top-left-changed event.
 ///
 /// Its sources, by duty: ScrollBar.cpp construction, registration, the arrows and thumb, the kind;
 /// ScrollBarLayout.cpp the range from the owner, the thumb's place and length, the frame's step;
@@ -96,7 +97,7 @@ class CScrollBar : public CBaseControl
     THandlerResult ThisControlMouseUp(CMouseEvent* event) override;
     /// The bound handler, then `HandleMouseMove`.
     THandlerResult ThisControlMouseMove(CMouseEvent* event) override;
-    /// While shown: places the thumb and steps a held arrow; then the base's step.
+    /// Places the thumb while the bar is shown, and steps a held arrow; then the base's step.
     void Think() override;
     /// True for the thumb alone, which takes no part in the bar's layout.
     bool IsCommonWindow(const CBaseControl* child) const override;

@@ -38,16 +38,12 @@ constexpr int64_t SmallRange = 100;
 constexpr int64_t MiddleRange = 200;
 constexpr float SmallRangePage = 20;
 constexpr float MiddleRangePage = 50;
-constexpr float LargeRangePageShare = 0.01f * 5.0f;
+/// Of a larger range, this many hundredths.
+constexpr float LargeRangePercent = 5.0f;
 
 /// The wheel moves a bar by this share of its range for each unit of the turn.
 constexpr float WheelShare = 0.05f;
 constexpr float WheelRangeShare = 0.02f;
-
-uint32_t Now()
-{
-    return g_GUIImports.pTimer ? static_cast<uint32_t>(g_GUIImports.pTimer->t()) : 0;
-}
 
 /// Raised to `min`, then lowered to `max`.
 int KeptInRange(const CScrollBar& bar, int64_t value)
@@ -84,7 +80,7 @@ float PageStep(const CScrollBar& bar)
         return SmallRangePage;
     if (range < MiddleRange)
         return MiddleRangePage;
-    return std::max(static_cast<float>(range) * LargeRangePageShare, 1.0f);
+    return std::max(static_cast<float>(range) * 0.01f * LargeRangePercent, 1.0f);
 }
 
 /// Whether the control is that arrow; never when either is gone.
@@ -146,7 +142,7 @@ int CScrollBar::GetStep() const
 {
     if (CScrolledControl* scrolled = owner)
         return static_cast<int>(OwnerStep(*this, *scrolled, 0));
-    const uint32_t held = m_Press.press_time != 0 ? Now() - m_Press.press_time : 1;
+    const uint32_t held = m_Press.press_time != 0 ? GetHostTime() - m_Press.press_time : 1;
     for (const THoldStep& row : HoldSteps)
     {
         if (held < row.heldBelow)
@@ -176,7 +172,7 @@ THandlerResult CScrollBar::HandleMoreLessMouseDown(CMouseEvent* event)
         if (IsSender(event, arrow))
         {
             m_Press.pressed_button = arrow;
-            m_Press.press_time = Now();
+            m_Press.press_time = GetHostTime();
             m_Press.repeat_flags.Clear(Stepped);
         }
     }
@@ -207,7 +203,7 @@ void CScrollBar::StepHeldArrow()
 {
     if (m_Press.press_time == 0)
         return;
-    const uint32_t now = Now();
+    const uint32_t now = GetHostTime();
     if (!m_Press.repeat_flags.Has(RepeatStarted))
     {
         if (now - m_Press.press_time > RepeatDelay)
@@ -240,7 +236,7 @@ void CScrollBar::HandleMouseDown(CMouseEvent* event)
         {
             if (IsSender(event, arrow))
             {
-                m_Press.press_time = Now();
+                m_Press.press_time = GetHostTime();
                 m_Press.last_step_time = 0;
                 m_Press.pressed_button = arrow;
                 m_Press.repeat_flags.Clear(Stepped);
@@ -264,7 +260,7 @@ THandlerResult CScrollBar::HandleMouseClick(CMouseEvent* event)
     m_Press.press_time = 0;
     m_Press.pressed_button = nullptr;
     m_Press.last_step_time = 0;
-    if (!event || (event->butons & MouseButtonsMask) != ToUnderlying(EMouseButton::Left))
+    if (!event || event->butons != ToUnderlying(EMouseButton::Left))
         return THandlerResult::NotHandled;
 
     const double step = PageStep(*this);

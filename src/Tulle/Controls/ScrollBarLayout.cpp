@@ -11,11 +11,12 @@
 namespace
 {
 
-/// The owner's whole scrollable content, from the border's inner corner, header band included.
+// The range is the owner's content past what it shows, both in the coordinates that its children are placed in.
+/// The whole scrollable content: the client area below the header, widened to the children, no bar taken off.
 constexpr TClientRectFlags Content{EClientRect::FromInnerBorder, EClientRect::ClientChildKeepsArea,
-                                   EClientRect::WithHeader};
-/// What the owner shows of it: inside the border and below the header, no child and no bar taken off.
-constexpr TClientRectFlags Visible = ClientRect::Client | EClientRect::ScrollbarsArea;
+                                   EClientRect::ScrollbarsArea};
+/// What the owner shows of it: inside the border and below the header, less the bars that are shown.
+constexpr TClientRectFlags Visible = ClientRect::Client;
 
 TRect2D ClientRectOf(CBaseControl& control, TClientRectFlags flags)
 {
@@ -24,7 +25,7 @@ TRect2D ClientRectOf(CBaseControl& control, TClientRectFlags flags)
     return rect;
 }
 
-/// The edges of a rectangle along the bar.
+/// A rectangle's extent along the bar.
 struct TSpan
 {
     int start;
@@ -40,24 +41,29 @@ TSpan Along(const TRect2D& rect, TScrollBarKind kind)
 
 void CScrollBar::UpdateScrollBarPosSize()
 {
-    if (!scroller)
+    CScrollButton* thumb = scroller;
+    if (!thumb)
         return;
     const TRect2D track = ClientRectOf(*this, {});
-    const bool fixedLength = scroller->scroll_size != 0;
-    int64_t length = scroller->scroll_size;
+    const TSpan trackSpan = Along(track, kind);
+    const bool fixedLength = thumb->scroll_size != 0;
+    int64_t length = thumb->scroll_size;
 
     CScrolledControl* scrolled = owner;
-    if (scrolled && !fixedLength && kind != TScrollBarKind::Other)
+    if (scrolled && !fixedLength)
     {
-        const TSpan content = Along(ClientRectOf(*scrolled, Content), kind);
-        const TSpan visible = Along(ClientRectOf(*scrolled, Visible), kind);
-        if (content.length != 0)
-            length = MulDiv(Along(track, kind).length, visible.length, content.length);
-        min = content.start;
-        max = Saturated<int>(int64_t{content.length} - visible.length + content.start);
+        if (kind != TScrollBarKind::Other)
+        {
+            const TSpan content = Along(ClientRectOf(*scrolled, Content), kind);
+            const TSpan visible = Along(ClientRectOf(*scrolled, Visible), kind);
+            if (content.length != 0)
+                length = MulDiv(trackSpan.length, visible.length, content.length);
+            min = content.start;
+            max = Saturated<int>(int64_t{content.length} - visible.length + content.start);
+        }
+        if (min > max)
+            std::swap(min, max);
     }
-    if (scrolled && !fixedLength && min > max)
-        std::swap(min, max);
     if (!fixedLength && length < MinButtonSize())
         length = MinButtonSize();
     if (kind == TScrollBarKind::Other)
@@ -66,26 +72,24 @@ void CScrollBar::UpdateScrollBarPosSize()
     const bool vertical = kind == TScrollBarKind::Vert;
     if (scrolled)
         value = vertical ? scrolled->top_left.y : scrolled->top_left.x;
-    const TSpan span = Along(track, kind);
     const int64_t range = int64_t{max} - min;
-    const int offset = range == 0 ? 0 : Saturated<int>(MulDiv(span.length - length, int64_t{value} - min, range));
+    const int64_t offset = range == 0 ? 0 : MulDiv(trackSpan.length - length, int64_t{value} - min, range);
     const int thumbLength = Saturated<int>(length);
-    scroller->SetWindowSize(vertical ? TPoint2D{track.Width(), thumbLength} : TPoint2D{thumbLength, track.Height()});
-    if (scroller)
-        scroller->SetWindowPosition(vertical ? TPoint2D{track.left, Saturated<int>(int64_t{track.top} + offset)}
-                                             : TPoint2D{Saturated<int>(int64_t{track.left} + offset), track.top});
+    const int thumbAt = Saturated<int>(trackSpan.start + offset);
+
+    const TControlWatch self(this);
+    thumb->SetWindowSize(vertical ? TPoint2D{track.Width(), thumbLength} : TPoint2D{thumbLength, track.Height()});
+    if (!self.Lost() && scroller)
+        scroller->SetWindowPosition(vertical ? TPoint2D{track.left, thumbAt} : TPoint2D{thumbAt, track.top});
 }
 
 void CScrollBar::Think()
 {
+    const TControlWatch self(this);
     if (!state_flags.Has(EControlState::Hidden))
-    {
-        const TControlWatch self(this);
         UpdateScrollBarPosSize();
-        if (!self.Lost())
-            StepHeldArrow();
-        if (self.Lost())
-            return;
-    }
-    CBaseControl::Think();
+    if (!self.Lost())
+        StepHeldArrow();
+    if (!self.Lost())
+        CBaseControl::Think();
 }

@@ -47,6 +47,14 @@ TPoint2D ViewSize(CScrolledControl& control)
     return view;
 }
 
+/// A part that exists and is not hidden.
+template <class T>
+T* ShownPart(const TWeakRef<T>& part)
+{
+    T* shown = part.Get();
+    return shown && !shown->state_flags.Has(EControlState::Hidden) ? shown : nullptr;
+}
+
 /// The abilities allow the bars crosswise.
 bool Allows(const CScrolledControl& control, EScrollBarsState bar)
 {
@@ -56,8 +64,9 @@ bool Allows(const CScrolledControl& control, EScrollBarsState bar)
 /// The bar when the abilities allow it, it exists and it is shown.
 CScrollBar* AllowedShownBar(const CScrolledControl& control, EScrollBarsState which)
 {
-    CScrollBar* bar = which == Horizontal ? control.horz_sb.Get() : control.vert_sb.Get();
-    return Allows(control, which) && bar && !bar->state_flags.Has(EControlState::Hidden) ? bar : nullptr;
+    if (!Allows(control, which))
+        return nullptr;
+    return ShownPart(which == Horizontal ? control.horz_sb : control.vert_sb);
 }
 
 /// The bars that content of this size needs in this view.
@@ -114,25 +123,27 @@ CScrollBar* MakeBar(CScrolledControl& control, TScrollBarKind kind, TPoint2D siz
     return bar;
 }
 
+/// A part moved and sized, unless the move destroys it.
+void Place(CBaseControl& part, TPoint2D pos, TPoint2D size)
+{
+    const TControlWatch watch(&part);
+    part.SetWindowPosition(pos);
+    if (!watch.Lost())
+        part.SetWindowSize(size);
+}
+
 /// The bars along the right and bottom edges of the client area, meeting at the corner button.
 void PlaceScrollParts(CScrolledControl& control)
 {
     if (!control.m_ScrollBarsState.Has(BothBars) || !control.auto_bt)
         return;
     const TPoint2D corner = SizeOf(control, Inner) - control.auto_bt->size;
-    if (CScrollBar* bar = control.horz_sb; bar && !bar->state_flags.Has(EControlState::Hidden))
-    {
-        bar->SetWindowPosition({0, corner.y});
-        if (control.horz_sb)
-            control.horz_sb->SetWindowSize({corner.x, control.horz_sb->size.y});
-    }
-    if (CScrollBar* bar = control.vert_sb; bar && !bar->state_flags.Has(EControlState::Hidden))
-    {
-        bar->SetWindowPosition({corner.x, 0});
-        if (control.vert_sb)
-            control.vert_sb->SetWindowSize({control.vert_sb->size.x, corner.y});
-    }
-    if (control.auto_bt)
+    const TControlWatch self(&control);
+    if (CScrollBar* bar = ShownPart(control.horz_sb))
+        Place(*bar, {0, corner.y}, {corner.x, bar->size.y});
+    if (CScrollBar* bar = self.Lost() ? nullptr : ShownPart(control.vert_sb))
+        Place(*bar, {corner.x, 0}, {bar->size.x, corner.y});
+    if (!self.Lost() && control.auto_bt)
         control.auto_bt->SetWindowPosition(corner);
 }
 
@@ -184,14 +195,20 @@ int CScrolledControl::InitInstance()
 
 void CScrolledControl::AutoDetectScrollBars()
 {
-    const TPoint2D content = SizeOf(*this, Content);
     const TPoint2D view = ViewSize(*this);
+    TPoint2D content = SizeOf(*this, Content);
+    TScrollBarsState needed = Overflowing(*this, content, view);
+    if (needed.IsEmpty() && m_ScrollBarsState.HasAll(BothBars))
+    {
+        const TPoint2D whole = SizeOf(*this, Content | EClientRect::ScrollbarsArea);
+        if (Overflowing(*this, whole, view) == BothBars)
+        {
+            needed = BothBars;
+            content = whole;
+        }
+    }
     BringBackWhereItFits(*this, content, view);
 
-    TScrollBarsState needed = Overflowing(*this, content, view);
-    if (needed.IsEmpty() && m_ScrollBarsState.HasAll(BothBars) &&
-        Overflowing(*this, SizeOf(*this, Content | EClientRect::ScrollbarsArea), view) == BothBars)
-        needed = BothBars;
     if (needed == (m_ScrollBarsState & BothBars))
         return;
 
@@ -263,7 +280,7 @@ void CScrolledControl::UpdateTopLeft()
 
 void CScrolledControl::TopLeftChanged(CBaseControl*)
 {
-    Raise(*this, EV_THIS_CONTROL_TOP_LEFT_CHANGED, static_cast<CObjWithProps*>(this));
+    Raise(*this, EV_THIS_CONTROL_TOP_LEFT_CHANGED, this);
 }
 
 THandlerResult CScrolledControl::ThisControlTopLeftChanged(CBaseEvent*)

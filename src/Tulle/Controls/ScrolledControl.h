@@ -34,7 +34,8 @@ class CScrolledControl : public CBaseControl
 
     /// Shows or hides the parts for the content as it is now, and brings the offset back on an axis that fits again.
     /// Content less each shown bar's thickness must overflow the view for the other bar; but content that overflows
-    /// both ways only by as much as the bars take keeps both bars, which would otherwise come and go every frame.
+    /// both ways only by as much as the bars take keeps both bars, which would otherwise come and go every frame, and
+    /// is measured whole, so that they scroll it.
     virtual void AutoDetectScrollBars();
     /// Calls the handler bound for `EV_THIS_CONTROL_TOP_LEFT_CHANGED` with this control.
     virtual void TopLeftChanged(CBaseControl* control);

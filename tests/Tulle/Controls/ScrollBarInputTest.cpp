@@ -72,6 +72,20 @@ TEST_F(ScrollBarInput, AHeldArrowWaitsThenStepsFurtherTheLongerItIsHeld)
     Release();
 }
 
+TEST_F(ScrollBarInput, AHiddenBarGoesOnSteppingItsHeldArrowButPlacesNoThumb)
+{
+    CScrollBar* bar = MakeBar(255);
+    Press(*bar->more);
+    bar->SetVisible(false);
+    Frames(600);
+    EXPECT_EQ(bar->value, 5);
+    EXPECT_EQ(bar->scroller->pos, TPoint2D(16, 0));
+    Release();
+    bar->SetVisible(true);
+    Frames();
+    EXPECT_EQ(bar->scroller->pos, TPoint2D(16 + 136 * 5 / 255, 0));
+}
+
 TEST_F(ScrollBarInput, AShortClickOnAnArrowStepsOnceAndAHoldThatSteppedDoesNot)
 {
     struct TCase
@@ -111,7 +125,7 @@ TEST_F(ScrollBarInput, AClickThatReachesTheBarPagesByItsRange)
     for (const TCase& row :
          {TCase{150, 100, false, Left, 50}, TCase{199, 100, false, Left, 50}, TCase{200, 100, false, Left, 90},
           TCase{50, 10, false, Left, 0}, TCase{150, 140, true, Left, 150}, TCase{50, 0, false, Left, 0},
-          TCase{150, 100, false, Left | 2, 100}})
+          TCase{150, 100, false, Left | 2, 100}, TCase{150, 100, false, Left | 0x120, 100}})
     {
         SCOPED_TRACE(Va("range %d, value %d", row.max, row.value));
         CScrollBar* bar = MakeBar(row.max, row.value);

@@ -43,6 +43,37 @@ TEST_F(ScrollBarLayout, AnOwnedBarShowsTheShareOfTheContentInView)
     EXPECT_EQ(bar->max, 500);
 }
 
+TEST_F(ScrollBarLayout, TheRangeEndsWhereTheLastOfTheContentComesIntoView)
+{
+    // With both bars, 180 by 130 of the 196 by 146 inside the border are in view.
+    auto* panel = Make<CPanel>();
+    panel->size = {200, 150};
+    auto* content = Make<CBaseControl>(panel, "CBaseControl");
+    content->size = {400, 400};
+    Frames(40);
+    CScrollBar* vertical = panel->vert_sb;
+    CScrollBar* horizontal = panel->horz_sb;
+    EXPECT_EQ(std::pair(vertical->min, vertical->max), std::pair(0, 400 - 130));
+    EXPECT_EQ(std::pair(horizontal->min, horizontal->max), std::pair(0, 400 - 180));
+    // Tracks of 98 and 148 between the arrows: a thumb of 31 grows to 32, one of 66 stays.
+    EXPECT_EQ(vertical->scroller->size, TPoint2D(16, 32));
+    EXPECT_EQ(horizontal->scroller->size, TPoint2D(66, 16));
+
+    // Content above and left of the origin lowers the least value.
+    content->pos = {-30, -20};
+    Frames();
+    EXPECT_EQ(std::pair(vertical->min, vertical->max), std::pair(-20, -20 + 400 - 130));
+    EXPECT_EQ(std::pair(horizontal->min, horizontal->max), std::pair(-30, -30 + 400 - 180));
+
+    // Below a header of 18 the view is 128 high: content 5 taller scrolls by 5, the header band no part of it.
+    auto* titled = Make<CScrolledControl>();
+    titled->size = {200, 150};
+    Make<CBaseControl>(titled, "CBaseControl")->size = {100, 133};
+    Frames(40);
+    ASSERT_FALSE(titled->vert_sb->state_flags.Has(EControlState::Hidden));
+    EXPECT_EQ(std::pair(titled->vert_sb->min, titled->vert_sb->max), std::pair(0, 5));
+}
+
 TEST_F(ScrollBarLayout, TheThumbIsPlacedWithoutOverflowOverAnyRange)
 {
     constexpr int Lowest = std::numeric_limits<int>::min();

@@ -216,6 +216,31 @@ TEST_F(ScrolledControl, ContentThatFitsAgainIsScrolledBackWithoutATopLeftEvent)
     EXPECT_TRUE(listener.told.empty());
 }
 
+TEST_F(ScrolledControl, ContentThatKeepsBothBarsByLessThanTheyTakeIsScrolledByThem)
+{
+    // 206 by 156 in a view of 196 by 146, of which 180 by 130 show past the bars: 26 to go each way.
+    CPanel* panel = MakeWithContent({200, 150}, TRect2D::At({}, {206, 156}));
+    Frames(40);
+    ASSERT_EQ(Parts(*panel), BothBars);
+    EXPECT_EQ(std::pair(panel->vert_sb->min, panel->vert_sb->max), std::pair(0, 26));
+    EXPECT_EQ(std::pair(panel->horz_sb->min, panel->horz_sb->max), std::pair(0, 26));
+
+    for (int step = 0; step < 30; ++step)
+    {
+        Press(*panel->vert_sb->more);
+        Release();
+    }
+    Frames(40);
+    EXPECT_EQ(panel->top_left, TPoint2D(0, 26));
+    EXPECT_EQ(panel->vert_sb->value, 26);
+    EXPECT_EQ(listener.told.size(), 30u);
+
+    content->size = {150, 100};
+    Frames();
+    EXPECT_EQ(panel->top_left, TPoint2D());
+    EXPECT_EQ(Parts(*panel), NoBar);
+}
+
 TEST_F(ScrolledControl, AHiddenControlNeitherDetectsNorLaysOutItsBars)
 {
     CPanel* panel = MakeWithContent({200, 150}, TRect2D::At({}, {400, 400}));
@@ -389,6 +414,45 @@ TEST_F(ScrolledOnDeskTop, WhilePopUpsAreOpenTheWheelScrollsOnlyInsideTheTopOne)
     popUp->ClosePopUp();
     Wheel(*outsideContent, -1);
     EXPECT_EQ(outside->top_left, TPoint2D(0, 1));
+}
+
+TEST_F(ScrolledOnDeskTop, ThePointerScrollsByAClickOnAnArrowADragOfTheThumbAndTheWheel)
+{
+    // 400 of content in a view of 146: a range of 254, and a thumb of 35 on the track of 98, with 63 to go.
+    CPanel* panel = MakeWithContent({200, 150}, TRect2D::At({}, {100, 400}), g_pDeskTop);
+    panel->pos = {100, 100};
+    DeskTopFrames(40);
+    CScrollBar* bar = panel->vert_sb;
+    ASSERT_EQ(bar->max, 254);
+    ASSERT_EQ(bar->scroller->size.y, 35);
+
+    // The host sets the pointer's place before it passes the mouse on.
+    const auto pointTo = [](TPoint2D point, uint32_t buttons) {
+        g_pDeskTop->m_Mouse.mouse_pos = point;
+        g_pDeskTop->HI_MouseMove(point, buttons);
+    };
+    const auto drag = [&](TPoint2D from, TPoint2D to) {
+        pointTo(from, 0);
+        g_pDeskTop->HI_MouseDown(from, Left);
+        DeskTopFrames(FrameMs);
+        pointTo(to, Left);
+        DeskTopFrames(FrameMs);
+        g_pDeskTop->HI_MouseUp(to, Left);
+        DeskTopFrames(FrameMs);
+    };
+
+    const TPoint2D arrow = ScreenOf(*bar->more, {6, 6});
+    drag(arrow, arrow);
+    EXPECT_EQ(panel->top_left, TPoint2D(0, 1)) << "one step for a short click";
+
+    const TPoint2D grip = ScreenOf(*bar->scroller, {6, 6});
+    drag(grip, grip + TPoint2D(0, 63));
+    EXPECT_EQ(panel->top_left, TPoint2D(0, 254));
+
+    pointTo(ScreenOf(*panel, {50, 50}), 0);
+    g_pDeskTop->HI_MouseWheel({1, 0});
+    EXPECT_EQ(panel->top_left, TPoint2D(0, 253));
+    EXPECT_EQ(listener.told.size(), 3u);
 }
 
 TEST_F(ScrolledOnDeskTop, APressOnAPartKeepsTheDeskTopsLastActiveWindow)

@@ -21,6 +21,20 @@ TEST(Numeric, TruncationSaturates)
     EXPECT_EQ(SafeDivide(INT32_MIN, -1), INT32_MAX);
 }
 
+TEST(Numeric, NarrowingAndScalingSaturate)
+{
+    EXPECT_EQ(Saturated<int32_t>(int64_t{3'000'000'000}), INT32_MAX);
+    EXPECT_EQ(Saturated<int32_t>(int64_t{-3'000'000'000}), INT32_MIN);
+    EXPECT_EQ(Saturated<uint8_t>(-1), 0u);
+    EXPECT_EQ(Saturated<int32_t>(uint32_t{5}), 5);
+
+    EXPECT_EQ(MulDiv(7, -3, 2), -10) << "toward zero";
+    EXPECT_EQ(MulDiv(7, 3, 0), 0);
+    EXPECT_EQ(MulDiv(int64_t{1} << 40, int64_t{1} << 40, int64_t{1} << 30), int64_t{1} << 50);
+    EXPECT_EQ(MulDiv(INT64_MAX, INT64_MAX, 1), INT64_MAX);
+    EXPECT_EQ(MulDiv(INT64_MIN, INT64_MAX, 2), INT64_MIN);
+}
+
 TEST(Numeric, ParsesTheStartOfAText)
 {
     size_t used = 0;
