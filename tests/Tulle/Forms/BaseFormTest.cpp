@@ -6,6 +6,8 @@
 #include "Tulle/Forms/SystemMenu.h"
 #include "Tulle/Forms/SystemMenuButton.h"
 #include "Tulle/PropSystem/ClassInfo.h"
+#include "Tulle/PropSystem/Interpriter.h"
+#include "Tulle/PropSystem/ObjectState.h"
 #include "Tulle/PropSystem/Types/TypesList.h"
 #include "tests/Tulle/Forms/FormTest.h"
 
@@ -411,6 +413,21 @@ TEST_F(BaseForm, AnEditorFormFillsItsParentWithoutCaptionOrBorderAndHidesOnClose
     editor->CloseWindow();
     ASSERT_FALSE(watch.Lost());
     EXPECT_TRUE(editor->state_flags.Has(EControlState::Hidden));
+}
+
+TEST_F(BaseForm, AnEditorFormReadFromItsScriptIsStillOneOfTheToolkitsOwn)
+{
+    auto* written = Make<CEditorForm>(screen);
+    CBaseInterpriter out;
+    TWriteInfoStruct info;
+    ASSERT_EQ(written->WriteState(out, info), 0);
+    WriteFile("state/editor.cff", "Object CEditorForm\r\nParent CBaseForm\r\n\r\n" + std::string(out.GetText()));
+
+    auto* read = Make<CEditorForm>(screen);
+    ASSERT_EQ(read->ReadControlState("state/editor.cff"), 0);
+    EXPECT_TRUE(read->abilities.Has(EControlAbility::SystemControl)) << "the script cannot name the ability";
+    EXPECT_EQ(read->align, TAlign::Client);
+    EXPECT_EQ(read->close_action, TBaseFormCloseAction::Hide);
 }
 
 } // namespace
