@@ -400,6 +400,24 @@ TEST_F(BaseForm, AFormDrawsItsShownCaptionButtonsAndItsMenuBarOverItsChildren)
     EXPECT_TRUE(Sprites().empty());
 }
 
+TEST_F(BaseForm, APressOnTheFormClearsItsMenuBarsSelectionAndReachesItsHandler)
+{
+    auto* form = MakeForm();
+    CMenuItem* file = form->main_menu->AddItem("File", 1);
+    form->main_menu->SelectItem(file);
+    ASSERT_EQ(form->main_menu->m_pSelectedItem.Get(), file);
+    form->Bind<EV_THIS_CONTROL_MOUSE_DOWN, &CDoom::OnMouse>(&doom);
+
+    CMouseEvent down;
+    down.event_code = EV_THIS_CONTROL_MOUSE_DOWN;
+    down.sender = down.target = form;
+    down.butons = 1;
+    EXPECT_EQ(g_pEventsList->SendEvent(down), THandlerResult::Handled);
+    EXPECT_EQ(form->main_menu->m_pSelectedItem.Get(), nullptr);
+    EXPECT_FALSE(file->draw_flags.Has(EControlDraw::Border));
+    EXPECT_EQ(doom.calls, 1);
+}
+
 TEST_F(BaseForm, AnEditorFormFillsItsParentWithoutCaptionOrBorderAndHidesOnClose)
 {
     auto* editor = Make<CEditorForm>(screen);
