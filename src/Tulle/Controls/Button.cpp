@@ -7,9 +7,6 @@
 namespace
 {
 
-/// The edges lit from the top left, where the base control is lit from the bottom right.
-constexpr TDrawBorderFlags RaisedBorder =
-    0x18181C00 | BorderFlag::TopLighter | BorderFlag::LeftLighter | BorderFlag::RightDarker | BorderFlag::BottomDarker;
 /// Turns the shading of the edges over.
 constexpr TDrawBorderFlags SunkenLook = BorderFlag::SwapTopBottom | BorderFlag::SwapLeftRight;
 
@@ -41,7 +38,7 @@ CButton::CButton()
     abilities.Set({EControlAbility::UpDown, EControlAbility::CanClick});
     caption.align = {.horz = TAlign::Center, .vert = TAlign::Center};
     size = {100, 26};
-    border_draw_flags = RaisedBorder;
+    border_draw_flags = BorderFlag::Raised;
 }
 
 THandlerResult CButton::ThisControlMouseClick(CMouseEvent* event)

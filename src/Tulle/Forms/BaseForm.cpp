@@ -18,10 +18,6 @@
 namespace
 {
 
-/// The edges lit from the top left, as on a push button.
-constexpr TDrawBorderFlags RaisedBorder =
-    0x18181C00 | BorderFlag::TopLighter | BorderFlag::LeftLighter | BorderFlag::RightDarker | BorderFlag::BottomDarker;
-
 constexpr const char* IconImage = "textures/GUI/fm_im_menu";
 
 struct TCaptionButton
@@ -177,7 +173,7 @@ CBaseForm::CBaseForm()
 {
     size = {600, 400};
     size_limits.min = {120, 24};
-    border_draw_flags = RaisedBorder;
+    border_draw_flags = BorderFlag::Raised;
     abilities.Set({EControlAbility::HorMove, EControlAbility::VertMove, EControlAbility::HorzSize,
                    EControlAbility::VertSize, EControlAbility::OrderChange});
 }
@@ -263,11 +259,10 @@ THandlerResult CBaseForm::HandleSysMenuMouseClick(CMouseEvent*)
 
     const TControlWatch self(this);
     HandleSysMenuPopUp();
-    CSystemMenuButton* icon = self.Lost() ? nullptr : icon_button.Get();
-    if (!icon || !sys_menu)
+    if (self.Lost() || !icon_button || !sys_menu)
         return THandlerResult::Handled;
-    TPoint2D underIcon{0, icon->size.y};
-    icon->ClientToScreen(underIcon);
+    TPoint2D underIcon{0, icon_button->size.y};
+    icon_button->ClientToScreen(underIcon);
     sys_menu->PopUp(underIcon, nullptr);
     return THandlerResult::Handled;
 }

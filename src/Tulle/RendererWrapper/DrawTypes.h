@@ -87,6 +87,9 @@ constexpr TDrawBorderFlags LeftDarker = 0x80;
 constexpr TDrawBorderFlags SwapTopBottom = 0x100;
 constexpr TDrawBorderFlags SwapLeftRight = 0x200;
 constexpr int StepShift = 24;
+
+/// Edges lit from the top left, as on a push button or a form, where a plain control is lit from the bottom right.
+constexpr TDrawBorderFlags Raised = 0x18181C00 | TopLighter | LeftLighter | RightDarker | BottomDarker;
 } // namespace BorderFlag
 
 TYPE_NAME(TScale2D, "TScale2D");

@@ -6,6 +6,8 @@
 #include "Tulle/Forms/SystemMenu.h"
 #include "Tulle/Forms/SystemMenuButton.h"
 #include "Tulle/PropSystem/ClassInfo.h"
+#include "Tulle/PropSystem/Interpriter.h"
+#include "Tulle/PropSystem/ObjectState.h"
 #include "Tulle/PropSystem/Types/TypesList.h"
 #include "tests/Tulle/Forms/FormTest.h"
 
@@ -398,6 +400,24 @@ TEST_F(BaseForm, AFormDrawsItsShownCaptionButtonsAndItsMenuBarOverItsChildren)
     EXPECT_TRUE(Sprites().empty());
 }
 
+TEST_F(BaseForm, APressOnTheFormClearsItsMenuBarsSelectionAndReachesItsHandler)
+{
+    auto* form = MakeForm();
+    CMenuItem* file = form->main_menu->AddItem("File", 1);
+    form->main_menu->SelectItem(file);
+    ASSERT_EQ(form->main_menu->m_pSelectedItem.Get(), file);
+    form->Bind<EV_THIS_CONTROL_MOUSE_DOWN, &CDoom::OnMouse>(&doom);
+
+    CMouseEvent down;
+    down.event_code = EV_THIS_CONTROL_MOUSE_DOWN;
+    down.sender = down.target = form;
+    down.butons = 1;
+    EXPECT_EQ(g_pEventsList->SendEvent(down), THandlerResult::Handled);
+    EXPECT_EQ(form->main_menu->m_pSelectedItem.Get(), nullptr);
+    EXPECT_FALSE(file->draw_flags.Has(EControlDraw::Border));
+    EXPECT_EQ(doom.calls, 1);
+}
+
 TEST_F(BaseForm, AnEditorFormFillsItsParentWithoutCaptionOrBorderAndHidesOnClose)
 {
     auto* editor = Make<CEditorForm>(screen);
@@ -411,6 +431,21 @@ TEST_F(BaseForm, AnEditorFormFillsItsParentWithoutCaptionOrBorderAndHidesOnClose
     editor->CloseWindow();
     ASSERT_FALSE(watch.Lost());
     EXPECT_TRUE(editor->state_flags.Has(EControlState::Hidden));
+}
+
+TEST_F(BaseForm, AnEditorFormReadFromItsScriptIsStillOneOfTheToolkitsOwn)
+{
+    auto* written = Make<CEditorForm>(screen);
+    CBaseInterpriter out;
+    TWriteInfoStruct info;
+    ASSERT_EQ(written->WriteState(out, info), 0);
+    WriteFile("state/editor.cff", "Object CEditorForm\r\nParent CBaseForm\r\n\r\n" + std::string(out.GetText()));
+
+    auto* read = Make<CEditorForm>(screen);
+    ASSERT_EQ(read->ReadControlState("state/editor.cff"), 0);
+    EXPECT_TRUE(read->abilities.Has(EControlAbility::SystemControl)) << "the script cannot name the ability";
+    EXPECT_EQ(read->align, TAlign::Client);
+    EXPECT_EQ(read->close_action, TBaseFormCloseAction::Hide);
 }
 
 } // namespace
