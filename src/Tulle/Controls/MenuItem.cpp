@@ -125,7 +125,7 @@ THandlerResult CMenuItem::ThisControlMouseClick(CMouseEvent* event)
     if (self.Lost())
         return THandlerResult::Handled;
 
-    if (IsSentBy(event, this) && menu_item_flags.Has(EMenuItemFlag::AutoModify))
+    if (IsSender(event, this) && menu_item_flags.Has(EMenuItemFlag::AutoModify))
         menu_item_flags.Toggle(EMenuItemFlag::Checked);
     if (!sub_menu)
     {
@@ -162,7 +162,7 @@ THandlerResult CMenuItem::ThisControlMouseMove(CMouseEvent* event)
 THandlerResult CMenuItem::ChangeParentNotification(CBaseEvent* event)
 {
     CBaseControl::ChangeParentNotification(event);
-    if (IsSentBy(event, this))
+    if (IsSender(event, this))
         m_pOwnerMenu = Cast<CPopUpMenu>(parent);
     return THandlerResult::Handled;
 }
