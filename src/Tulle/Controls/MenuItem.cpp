@@ -10,8 +10,6 @@ namespace
 
 /// Room between the caption and the item's edges.
 constexpr int CaptionMargin = 10;
-/// How far the caption moves while the item is held.
-constexpr int HeldShift = 2;
 /// The line that a divider draws without a picture of its own.
 constexpr TColor32 DividerColor = ColorWhite;
 constexpr int DividerWidth = 3;
@@ -125,7 +123,7 @@ THandlerResult CMenuItem::ThisControlMouseClick(CMouseEvent* event)
     if (self.Lost())
         return THandlerResult::Handled;
 
-    if (IsSentBy(event, this) && menu_item_flags.Has(EMenuItemFlag::AutoModify))
+    if (IsSender(event, this) && menu_item_flags.Has(EMenuItemFlag::AutoModify))
         menu_item_flags.Toggle(EMenuItemFlag::Checked);
     if (!sub_menu)
     {
@@ -162,7 +160,7 @@ THandlerResult CMenuItem::ThisControlMouseMove(CMouseEvent* event)
 THandlerResult CMenuItem::ChangeParentNotification(CBaseEvent* event)
 {
     CBaseControl::ChangeParentNotification(event);
-    if (IsSentBy(event, this))
+    if (IsSender(event, this))
         m_pOwnerMenu = Cast<CPopUpMenu>(parent);
     return THandlerResult::Handled;
 }
@@ -223,7 +221,7 @@ void CMenuItem::DrawWindowContext(TPoint2D, TRect2D clip, CRendererWrapper* wrap
             DrawAtEdge(*wrapper, owner->im_more.get(), rect, TAlign::Right);
     }
     if (abilities.Has(EControlAbility::CanClick) && state_flags.Has(EControlState::MousePressed))
-        offset += HeldShift;
+        offset += PressedShift;
     wrapper->DrawTextRect(rect, offset, &ContentText(*this));
     if (state_flags.Has(EControlState::Selected))
         wrapper->InvertRect(rect);

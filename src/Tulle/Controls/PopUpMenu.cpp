@@ -112,15 +112,12 @@ CMenuItem* CPopUpMenu::AddItem(const char* caption, int code, TImageListImageID 
     auto* item = CreateChild<CMenuItem>(this);
     if (!item)
         return nullptr;
-    if (caption)
+    if (caption && std::string_view(caption) == "-")
+        item->menu_item_flags.Set(EMenuItemFlag::Divader);
+    else if (caption)
         item->caption.text = caption;
     item->event_code = static_cast<TEventCode>(code);
     item->image_id = imageId;
-    if (caption && std::string_view(caption) == "-")
-    {
-        item->caption.text = "";
-        item->menu_item_flags.Set(EMenuItemFlag::Divader);
-    }
     return item;
 }
 
@@ -245,7 +242,7 @@ void CPopUpMenu::SelectItem(CMenuItem* item)
         CPopUpMenu* previousSubMenu = previous->sub_menu;
         if (previousSubMenu && (!item || item->sub_menu != previousSubMenu))
             previousSubMenu->ClosePopUp();
-        if (self.Lost() || selected.Lost() || m_pSelectedItem != item)
+        if (self.Lost() || (item && selected.Lost()) || m_pSelectedItem != item)
             return;
     }
 
@@ -281,7 +278,7 @@ THandlerResult CPopUpMenu::AnyObjectOnDestroying(CBaseEvent* event)
 {
     CPopUpWindow::AnyObjectOnDestroying(event);
     ForgetSender(m_pOpenSubMenu, event);
-    if (IsSentBy(event, m_pSelectedItem))
+    if (IsSender(event, m_pSelectedItem))
         SelectItem(nullptr);
     return THandlerResult::Handled;
 }

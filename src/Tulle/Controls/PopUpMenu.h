@@ -78,9 +78,8 @@ class CPopUpMenu : public CPopUpWindow
 
     TPoint2D m_ImageColumn;              ///< The room left of every item's text for the check images; y stays 0.
     TWeakRef<CMenuItem> m_pSelectedItem; ///< Under the pointer; highlighted unless it is a divider.
-    TWeakRef<CPopUpMenu>
-        m_pOpenSubMenu;              ///< The last opened from this menu; kept after it closes, until it is destroyed.
-    std::unique_ptr<CImage> im_more; ///< The sub-menu arrow.
+    TWeakRef<CPopUpMenu> m_pOpenSubMenu; ///< The last opened from here; kept when it closes, until it is destroyed.
+    std::unique_ptr<CImage> im_more;     ///< The sub-menu arrow.
     std::unique_ptr<CImage> im_checked;
     std::unique_ptr<CImage> im_unchecked;
     std::unique_ptr<CImage> im_divader; ///< Loaded, it stands for the divider line.

@@ -70,11 +70,9 @@ void CMenu::ToggleDropDown()
 
 void CMenu::AutoDetectVisibility()
 {
-    state_flags.Set(EControlState::Minimized);
     bool shown = false;
     ForEachShownItem(*this, [&](CMenuItem&) { shown = true; });
-    if (shown)
-        state_flags.Clear(EControlState::Minimized);
+    state_flags.Set(EControlState::Minimized, !shown);
 }
 
 THandlerResult CMenu::HandleMouseMove(CMouseEvent* event)
@@ -146,14 +144,14 @@ THandlerResult CMenu::MenuItemClick(CMouseEvent* event)
 
 THandlerResult CMenu::MenuItemMouseEnter(CBaseEvent* event)
 {
-    if (CMenuItem* item = m_pSelectedItem; item && IsSentBy(event, item))
+    if (CMenuItem* item = m_pSelectedItem; item && IsSender(event, item))
         item->draw_flags.Set(EControlDraw::Border);
     return THandlerResult::Handled;
 }
 
 THandlerResult CMenu::MenuItemMouseLeave(CBaseEvent* event)
 {
-    if (CMenuItem* item = m_pSelectedItem; item && IsSentBy(event, item) && !m_DropDownState.Has(EMenuDropDown::Open))
+    if (CMenuItem* item = m_pSelectedItem; item && IsSender(event, item) && !m_DropDownState.Has(EMenuDropDown::Open))
         item->draw_flags.Clear(EControlDraw::Border);
     return THandlerResult::Handled;
 }

@@ -499,6 +499,28 @@ TEST_F(Menus, AMenuMadeWithoutTheManagerIsInitialisedAndGivenItsParent)
     EXPECT_NE(made->GetChilds(), nullptr);
 }
 
+TEST_F(Menus, DestroyingTheSelectedItemClosesItsSubMenuAndClearsTheSelectionAndTheLink)
+{
+    file->PopUp({100, 50}, nullptr);
+    Hover(*recent);
+    log.Take();
+
+    g_pGUIManager->DestroyControl(recent);
+    EXPECT_EQ(log.Take(), TLines{"close recent"});
+    EXPECT_EQ(file->m_pSelectedItem, nullptr);
+    EXPECT_EQ(file->m_pOpenSubMenu, nullptr);
+    EXPECT_EQ(OpenPopUps(), std::vector<CPopUpWindow*>{file});
+    EXPECT_EQ(file->GetItemsCount(), 3);
+}
+
+TEST_F(Menus, AnItemOutsideAnyMenuLeavesAMoveUnhandled)
+{
+    CMenuItem* lone = Make<CMenuItem>("lone");
+    EXPECT_EQ(Send(*lone, EV_THIS_CONTROL_MOUSE_MOVE, 0), THandlerResult::NotHandled);
+    EXPECT_EQ(Send(*open, EV_THIS_CONTROL_MOUSE_MOVE, 0), THandlerResult::Handled);
+    EXPECT_EQ(file->m_pSelectedItem, open);
+}
+
 TEST_F(Menus, AHandlerMayDestroyTheMenusWhereverItIsCalled)
 {
     struct TCase
