@@ -1,74 +1,20 @@
 #include "Tulle/Controls/Button.h"
-#include "Tulle/Controls/ControlKit.h"
 #include "Tulle/Controls/FlatButton.h"
 #include "Tulle/Controls/ImageButton.h"
 #include "Tulle/EventSystem/EventsList.h"
 #include "Tulle/PropSystem/ClassInfo.h"
 #include "Tulle/PropSystem/ObjectsList.h"
 #include "Tulle/PropSystem/Types/TypesList.h"
-#include "tests/support/ToolkitTest.h"
+#include "tests/Tulle/Controls/MouseTest.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace
 {
 
-/// Counts the events bound to it, and may destroy the control that one is aimed at.
-class CListener : public CObjWithProps
-{
-public:
-    THandlerResult OnEvent(CMouseEvent* event)
-    {
-        ++calls;
-        if (destroys)
-            g_pGUIManager->DestroyControl(Cast<CBaseControl>(event->target));
-        return THandlerResult::Handled;
-    }
-
-    int calls = 0;
-    bool destroys = false;
-};
-
-/// An image's sprite carries it half a pixel up and left; a glyph's does not.
-TRect2D PlaceOf(const host::TSprite& sprite, float shift = 0.5f)
-{
-    const int left = static_cast<int>(std::lround(sprite.x + shift - sprite.width / 2));
-    const int top = static_cast<int>(std::lround(sprite.y + shift - sprite.height / 2));
-    return TRect2D::At({left, top}, {static_cast<int>(sprite.width), static_cast<int>(sprite.height)});
-}
-
-TPoint2D GlyphCorner(const host::TSprite& glyph)
-{
-    return PlaceOf(glyph, 0).TopLeft();
-}
-
-class Buttons : public ToolkitTest
+class Buttons : public MouseTest
 {
 protected:
-    static constexpr TRect2D Screen{0, 0, 640, 480};
-
-    void TearDown() override
-    {
-        for (const TControlWatch& made : m_Made)
-        {
-            if (!made.Lost())
-                g_pGUIManager->DestroyControl(made.Get());
-        }
-        ToolkitTest::TearDown();
-    }
-
-    /// Made by name, as form scripts and parents make them; a control without a parent goes with the test.
-    template <class T>
-    T* Make(CBaseControl* parent = nullptr, const char* className = T::ClassName)
-    {
-        T* made = CreateChild<T>(parent, className);
-        EXPECT_NE(made, nullptr) << className;
-        if (made && !parent)
-            m_Made.emplace_back(made);
-        return made;
-    }
-
     /// An image button at (100, 50) whose default picture is loaded.
     CImageButton* MakePictured(TPoint2D size, TPoint2D picture, TStdAlign align)
     {
@@ -80,62 +26,6 @@ protected:
         button->im_default->size = picture;
         button->im_default->align = align;
         return button;
-    }
-
-    // What the desk top does with the left button over a control that takes the mouse at once.
-
-    static THandlerResult Send(CBaseControl& control, TEventCode code)
-    {
-        CMouseEvent event;
-        event.event_code = code;
-        event.sender = event.target = event.cn_mouse_clicked_at = &control;
-        event.butons = 1;
-        event.send_event_flags = {EProcessEvent::InterruptIfHandled, EProcessEvent::DontRemove};
-        return g_pEventsList->SendEvent(event);
-    }
-
-    static void Press(CBaseControl& control)
-    {
-        if (control.abilities.Has(EControlAbility::UpDown))
-        {
-            control.state_flags.Toggle(EControlState::MousePressed);
-            if (control.abilities.Has(EControlAbility::UpNextClick))
-                control.state_flags.Toggle(EControlState::Down);
-            else
-                control.state_flags.Set(EControlState::Down);
-        }
-        else
-            control.state_flags.Set(EControlState::MousePressed);
-        Send(control, EV_THIS_CONTROL_MOUSE_DOWN);
-    }
-
-    /// The click goes before the release, as no button waits for a double click.
-    static void Release(CBaseControl& control)
-    {
-        const TControlWatch watch(&control);
-        control.state_flags.Clear(EControlState::MousePressed);
-        if (control.abilities.Has(EControlAbility::UpDown) && !control.abilities.Has(EControlAbility::UpNextClick))
-            control.state_flags.Clear(EControlState::Down);
-        if (!control.abilities.Has(EControlAbility::AllowDblClick))
-            Send(control, EV_THIS_CONTROL_MOUSE_CLICK);
-        if (!watch.Lost())
-            Send(control, EV_THIS_CONTROL_MOUSE_UP);
-    }
-
-    static void Hover(CBaseControl& control, bool entered)
-    {
-        CBaseEvent event;
-        event.event_code = entered ? EV_THIS_CONTROL_MOUSE_ENTER : EV_THIS_CONTROL_MOUSE_LEAVE;
-        event.sender = event.target = &control;
-        g_pEventsList->SendEvent(event);
-    }
-
-    /// A frame of the control alone, as the desk top paints it.
-    void Draw(CBaseControl& control)
-    {
-        Step();
-        Wrapper().Reset();
-        control.DrawToSurface({}, Screen, &Wrapper());
     }
 
     std::vector<host::TSprite> Glyphs() const { return Sprites("font"); }
@@ -150,11 +40,6 @@ protected:
         TakeProblems(message);
         return found;
     }
-
-    CListener listener;
-
-private:
-    std::vector<TControlWatch> m_Made;
 };
 
 TEST_F(Buttons, EachButtonStartsAsItsClassSays)
@@ -194,10 +79,7 @@ TEST_F(Buttons, EachButtonStartsAsItsClassSays)
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(info->GetParent()->GetName(), row.parent);
         EXPECT_STREQ(info->m_pCategory, row.page);
-        std::vector<std::string> properties;
-        for (const TPropertyInfoRec& record : info->GetOwnProperties())
-            properties.push_back(std::string(record.m_pName) + " " + std::string(record.m_TypeText.View()));
-        EXPECT_TRUE(std::ranges::equal(properties, row.properties));
+        EXPECT_TRUE(std::ranges::equal(OwnProperties(row.name), row.properties));
     }
 }
 
@@ -246,25 +128,25 @@ TEST_F(Buttons, AHeldButtonLooksSunkenUntilItIsReleased)
     Press(*button);
     EXPECT_EQ(button->border_draw_flags, 0x18181C69u | 0x300u);
     EXPECT_EQ(edges(), std::pair(bottom, top));
-    Release(*button);
+    Release();
     EXPECT_EQ(button->border_draw_flags, 0x18181C69u);
     EXPECT_EQ(edges(), std::pair(top, bottom));
 
     button->abilities.Clear(EControlAbility::CanClick);
     Press(*button);
     EXPECT_EQ(button->border_draw_flags, 0x18181C69u);
-    Release(*button);
+    Release();
     EXPECT_EQ(button->border_draw_flags, 0x18181C69u);
 }
 
 TEST_F(Buttons, AClickReachesItsHandlerOnceUnlessTheButtonHasLeftTheLiveObjects)
 {
     auto* button = Make<CButton>();
-    button->Bind<EV_THIS_CONTROL_MOUSE_CLICK, &CListener::OnEvent>(&listener);
+    button->Bind<EV_THIS_CONTROL_MOUSE_CLICK, &CListener::OnMouse>(&listener);
     Press(*button);
-    EXPECT_EQ(listener.calls, 0);
-    Release(*button);
-    EXPECT_EQ(listener.calls, 1);
+    EXPECT_EQ(listener.mouse, 0);
+    Release();
+    EXPECT_EQ(listener.mouse, 1);
 
     CObjWithProps* const object = button;
     g_pObjectsList->UnRegisterObject(object);
@@ -273,7 +155,7 @@ TEST_F(Buttons, AClickReachesItsHandlerOnceUnlessTheButtonHasLeftTheLiveObjects)
     click.sender = click.target = button;
     EXPECT_EQ(button->FastProcessEvent(&click, EV_THIS_CONTROL_MOUSE_CLICK, EProcessEvent::InterruptIfHandled),
               THandlerResult::Handled);
-    EXPECT_EQ(listener.calls, 1);
+    EXPECT_EQ(listener.mouse, 1);
     g_pObjectsList->RegisterObject(object, button->GetClassInfoA());
 }
 
@@ -284,11 +166,11 @@ TEST_F(Buttons, AHandlerMayDestroyTheButtonItIsBoundOn)
     {
         SCOPED_TRACE(code);
         auto* button = Make<CButton>();
-        button->m_ExternalHandlers.RegisterHandler(code, &listener, HandlerThunk<&CListener::OnEvent>, nullptr);
+        button->m_ExternalHandlers.RegisterHandler(code, &listener, HandlerThunk<&CListener::OnMouse>, nullptr);
         const TControlWatch watch(button);
         Press(*button);
         if (!watch.Lost())
-            Release(*button);
+            Release();
         EXPECT_TRUE(watch.Lost());
     }
 
@@ -297,7 +179,7 @@ TEST_F(Buttons, AHandlerMayDestroyTheButtonItIsBoundOn)
     auto* sibling = Make<CFlatButton>(panel);
     doomed->group_index = sibling->group_index = 5;
     sibling->state_flags.Set(EControlState::Selected);
-    doomed->Bind<EV_THIS_CONTROL_MOUSE_DOWN, &CListener::OnEvent>(&listener);
+    doomed->Bind<EV_THIS_CONTROL_MOUSE_DOWN, &CListener::OnMouse>(&listener);
     Press(*doomed);
     EXPECT_EQ(panel->GetChilds()->Count(), 1);
     EXPECT_EQ(panel->GetChilds()->GetItem(0), sibling);
@@ -421,7 +303,7 @@ TEST_F(Buttons, WhileHeldThePictureAndTheCaptionMoveTwoPixelsOn)
 
     button->abilities.Clear(EControlAbility::CanClick);
     EXPECT_EQ(drawn("probe_pressed"), std::pair(picture, caption)) << "what cannot be clicked does not move";
-    Release(*button);
+    Release();
     EXPECT_EQ(drawn("probe_default"), std::pair(picture, caption));
 }
 
@@ -463,7 +345,7 @@ TEST_F(Buttons, PressingAFlatButtonSelectsItAloneInItsGroup)
     minimized->state_flags.Set(EControlState::Minimized);
 
     Press(*pressed);
-    Release(*pressed);
+    Release();
     const auto selected = [](const CFlatButton* flat) { return flat->state_flags.Has(EControlState::Selected); };
     EXPECT_TRUE(selected(pressed));
     EXPECT_FALSE(selected(second));
@@ -502,7 +384,7 @@ TEST_F(Buttons, AFlatButtonOutsideAGroupSelectsOnlyItselfOrNothing)
         for (const bool expected : row.afterEachPress)
         {
             Press(*flat);
-            Release(*flat);
+            Release();
             EXPECT_EQ(flat->state_flags.Has(EControlState::Selected), expected);
             EXPECT_TRUE(sibling->state_flags.Has(EControlState::Selected));
         }
