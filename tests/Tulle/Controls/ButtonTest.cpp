@@ -1,5 +1,4 @@
 #include "Tulle/Controls/Button.h"
-#include "Tulle/Controls/ControlKit.h"
 #include "Tulle/Controls/FlatButton.h"
 #include "Tulle/Controls/ImageButton.h"
 #include "Tulle/EventSystem/EventsList.h"
@@ -12,22 +11,6 @@
 
 namespace
 {
-
-/// Counts the events bound to it, and may destroy the control that one is aimed at.
-class CListener : public CObjWithProps
-{
-public:
-    THandlerResult OnEvent(CMouseEvent* event)
-    {
-        ++calls;
-        if (destroys)
-            g_pGUIManager->DestroyControl(Cast<CBaseControl>(event->target));
-        return THandlerResult::Handled;
-    }
-
-    int calls = 0;
-    bool destroys = false;
-};
 
 class Buttons : public MouseTest
 {
@@ -45,17 +28,7 @@ protected:
         return button;
     }
 
-    static void Hover(CBaseControl& control, bool entered)
-    {
-        CBaseEvent event;
-        event.event_code = entered ? EV_THIS_CONTROL_MOUSE_ENTER : EV_THIS_CONTROL_MOUSE_LEAVE;
-        event.sender = event.target = &control;
-        g_pEventsList->SendEvent(event);
-    }
-
     std::vector<host::TSprite> Glyphs() const { return Sprites("font"); }
-    /// A glyph's sprite is not carried as an image's is.
-    static TPoint2D GlyphCorner(const host::TSprite& glyph) { return PlaceOf(glyph, 0).TopLeft(); }
 
     /// Whether a run error with the message was reported from a source file whose path ends so; takes it.
     bool ReportedFrom(std::string_view message, std::string_view file)
@@ -67,8 +40,6 @@ protected:
         TakeProblems(message);
         return found;
     }
-
-    CListener listener;
 };
 
 TEST_F(Buttons, EachButtonStartsAsItsClassSays)
@@ -97,7 +68,7 @@ TEST_F(Buttons, EachButtonStartsAsItsClassSays)
         const char* name;
         const char* parent;
         const char* page;
-        std::vector<std::string> properties;
+        std::vector<std::string_view> properties;
     };
     for (const TRow& row : {TRow{"CButton", "CBaseControl", "Standart", {"event_code TEventCode"}},
                             TRow{"CImageButton", "CButton", "Additional", {"im_default CImage*", "im_pressed CImage*"}},
@@ -108,7 +79,7 @@ TEST_F(Buttons, EachButtonStartsAsItsClassSays)
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(info->GetParent()->GetName(), row.parent);
         EXPECT_STREQ(info->m_pCategory, row.page);
-        EXPECT_EQ(OwnProperties(row.name), row.properties);
+        EXPECT_TRUE(std::ranges::equal(OwnProperties(row.name), row.properties));
     }
 }
 
@@ -171,11 +142,11 @@ TEST_F(Buttons, AHeldButtonLooksSunkenUntilItIsReleased)
 TEST_F(Buttons, AClickReachesItsHandlerOnceUnlessTheButtonHasLeftTheLiveObjects)
 {
     auto* button = Make<CButton>();
-    button->Bind<EV_THIS_CONTROL_MOUSE_CLICK, &CListener::OnEvent>(&listener);
+    button->Bind<EV_THIS_CONTROL_MOUSE_CLICK, &CListener::OnMouse>(&listener);
     Press(*button);
-    EXPECT_EQ(listener.calls, 0);
+    EXPECT_EQ(listener.mouse, 0);
     Release();
-    EXPECT_EQ(listener.calls, 1);
+    EXPECT_EQ(listener.mouse, 1);
 
     CObjWithProps* const object = button;
     g_pObjectsList->UnRegisterObject(object);
@@ -184,7 +155,7 @@ TEST_F(Buttons, AClickReachesItsHandlerOnceUnlessTheButtonHasLeftTheLiveObjects)
     click.sender = click.target = button;
     EXPECT_EQ(button->FastProcessEvent(&click, EV_THIS_CONTROL_MOUSE_CLICK, EProcessEvent::InterruptIfHandled),
               THandlerResult::Handled);
-    EXPECT_EQ(listener.calls, 1);
+    EXPECT_EQ(listener.mouse, 1);
     g_pObjectsList->RegisterObject(object, button->GetClassInfoA());
 }
 
@@ -195,10 +166,11 @@ TEST_F(Buttons, AHandlerMayDestroyTheButtonItIsBoundOn)
     {
         SCOPED_TRACE(code);
         auto* button = Make<CButton>();
-        button->m_ExternalHandlers.RegisterHandler(code, &listener, HandlerThunk<&CListener::OnEvent>, nullptr);
+        button->m_ExternalHandlers.RegisterHandler(code, &listener, HandlerThunk<&CListener::OnMouse>, nullptr);
         const TControlWatch watch(button);
         Press(*button);
-        Release();
+        if (!watch.Lost())
+            Release();
         EXPECT_TRUE(watch.Lost());
     }
 
@@ -207,7 +179,7 @@ TEST_F(Buttons, AHandlerMayDestroyTheButtonItIsBoundOn)
     auto* sibling = Make<CFlatButton>(panel);
     doomed->group_index = sibling->group_index = 5;
     sibling->state_flags.Set(EControlState::Selected);
-    doomed->Bind<EV_THIS_CONTROL_MOUSE_DOWN, &CListener::OnEvent>(&listener);
+    doomed->Bind<EV_THIS_CONTROL_MOUSE_DOWN, &CListener::OnMouse>(&listener);
     Press(*doomed);
     EXPECT_EQ(panel->GetChilds()->Count(), 1);
     EXPECT_EQ(panel->GetChilds()->GetItem(0), sibling);

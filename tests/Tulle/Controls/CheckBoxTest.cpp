@@ -3,7 +3,7 @@
 #include "Tulle/PropSystem/ClassInfo.h"
 #include "Tulle/PropSystem/Types/TypesList.h"
 #include "Tulle/RendererWrapper/RendererWrapper.h"
-#include "tests/Tulle/Controls/PointerTest.h"
+#include "tests/Tulle/Controls/MouseTest.h"
 
 namespace
 {
@@ -13,7 +13,7 @@ using enum TCheckBoxState;
 /// Where the wrapper puts text that has no horizontal alignment, as a caption of a check box has.
 constexpr int UnalignedTextMargin = 4;
 
-class CheckBoxes : public PointerTest
+class CheckBoxes : public MouseTest
 {
 protected:
     /// At (100, 50), reporting to the listener.
@@ -77,10 +77,7 @@ TEST_F(CheckBoxes, ABoxStartsUncheckedWithItsThreeMarksAndRegistersItsTypesAndEv
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(info->GetParent()->GetName(), row.parent);
         EXPECT_STREQ(info->m_pCategory, "Standart");
-        std::vector<std::string> properties;
-        for (const TPropertyInfoRec& record : info->GetOwnProperties())
-            properties.push_back(std::string(record.m_pName) + " " + std::string(record.m_TypeText.View()));
-        EXPECT_TRUE(std::ranges::equal(properties, row.properties));
+        EXPECT_TRUE(std::ranges::equal(OwnProperties(row.name), row.properties));
     }
 
     const CClassInfo* info = g_pTypesList->FindClassInfo("CCheckBox");
@@ -121,7 +118,7 @@ TEST_F(CheckBoxes, EachLeftClickStepsTheStateAndReportsItOnce)
         listener.told.clear();
         for (size_t click = 0; click < row.clicks.size(); ++click)
         {
-            Click(*box);
+            ClickOn(*box);
             EXPECT_EQ(box->check_box_state, row.clicks[click]);
             EXPECT_EQ(listener.told, std::vector<CBaseControl*>(click + 1, box));
         }
@@ -133,12 +130,12 @@ TEST_F(CheckBoxes, AClickWithAnyOtherButtonsChangesNothingButReachesTheClickHand
     CCheckBox* box = MakeBox();
     box->Bind<EV_THIS_CONTROL_MOUSE_CLICK, &CListener::OnMouse>(&listener);
     for (const uint32_t buttons : {2u, 4u, 3u, 0u})
-        Click(*box, buttons);
+        ClickOn(*box, buttons);
     EXPECT_EQ(listener.mouse, 4);
     EXPECT_EQ(box->check_box_state, Unchecked);
     EXPECT_TRUE(listener.told.empty());
 
-    Click(*box, 1 | 0x20);
+    ClickOn(*box, 1 | 0x20);
     EXPECT_EQ(box->check_box_state, Checked) << "keys held beside the left button do not count";
 }
 
@@ -163,7 +160,7 @@ TEST_F(CheckBoxes, AChangeMadeWhileAnyBoxReportsIsNotReported)
         first->SetCheckState(2);
         second->SetCheckState(1);
     };
-    Click(*first);
+    ClickOn(*first);
     EXPECT_EQ(first->check_box_state, Grayed);
     EXPECT_EQ(second->check_box_state, Checked);
     EXPECT_EQ(listener.told, std::vector<CBaseControl*>{first});
@@ -179,14 +176,14 @@ TEST_F(CheckBoxes, AHandlerMayDestroyTheBox)
     clicked->Bind<EV_THIS_CONTROL_MOUSE_CLICK, &CListener::OnMouse>(&listener);
     listener.destroys = true;
     const TControlWatch clickedWatch(clicked);
-    Click(*clicked);
+    ClickOn(*clicked);
     EXPECT_TRUE(clickedWatch.Lost());
     EXPECT_TRUE(listener.told.empty()) << "the click went no further";
 
     CCheckBox* told = MakeBox();
     listener.then = [](CBaseControl* box) { g_pGUIManager->DestroyControl(box); };
     const TControlWatch toldWatch(told);
-    Click(*told);
+    ClickOn(*told);
     EXPECT_TRUE(toldWatch.Lost());
 
     listener.then = nullptr;
@@ -238,7 +235,7 @@ TEST_F(CheckBoxes, OnlyABoxThatCanBeClickedMovesItsCaptionWhileHeld)
     EXPECT_EQ(TextCorner(), caption + 2);
     ASSERT_EQ(Sprites("chb_im_").size(), 1u);
     EXPECT_EQ(PlaceOf(Sprites("chb_im_")[0]).TopLeft(), TPoint2D(100, 52)) << "the mark stays";
-    Release(*box);
+    Release();
     Draw(*box);
     EXPECT_EQ(TextCorner(), caption);
 }

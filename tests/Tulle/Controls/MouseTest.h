@@ -8,8 +8,44 @@
 #include "tests/support/ToolkitTest.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
+
+/// Counts what the controls tell it, and may destroy a control when it hears from it.
+class CListener : public CObjWithProps
+{
+public:
+    /// Destroys the event's target when `destroys` is set.
+    THandlerResult OnMouse(CMouseEvent* event)
+    {
+        ++mouse;
+        if (destroys)
+            g_pGUIManager->DestroyControl(Cast<CBaseControl>(event->target));
+        return THandlerResult::Handled;
+    }
+
+    /// Runs `then`, and destroys the `doomed` control once.
+    void OnControl(CBaseControl* control)
+    {
+        told.push_back(control);
+        if (then)
+            then(control);
+        if (CBaseControl* victim = doomed.Get())
+        {
+            doomed = nullptr;
+            g_pGUIManager->DestroyControl(victim);
+        }
+    }
+
+    int mouse = 0;
+    bool destroys = false;
+    std::vector<CBaseControl*> told;
+    std::function<void(CBaseControl*)> then;
+    TWeakRef<CBaseControl> doomed;
+};
+
+using CReportListener = CListener;
 
 /// Controls made by name, the frames that the desk top runs over them, and the mouse delivered to them as the desk top
 /// delivers it. Points are on the screen: a control without a parent lies at its `pos`.
@@ -36,7 +72,7 @@ protected:
     }
 
     /// A control without a parent goes with the test.
-    template <class T>
+    template <class T = CBaseControl>
     T* Make(CBaseControl* parent = nullptr, const char* className = T::ClassName)
     {
         T* made = CreateChild<T>(parent, className);
@@ -74,6 +110,17 @@ protected:
         const int left = static_cast<int>(std::lround(sprite.x + shift - sprite.width / 2));
         const int top = static_cast<int>(std::lround(sprite.y + shift - sprite.height / 2));
         return TRect2D::At({left, top}, {static_cast<int>(sprite.width), static_cast<int>(sprite.height)});
+    }
+
+    /// The top left of a glyph's sprite.
+    static TPoint2D GlyphCorner(const host::TSprite& glyph) { return PlaceOf(glyph, 0).TopLeft(); }
+
+    /// The top left of the first glyph that this frame drew.
+    TPoint2D TextCorner() const
+    {
+        const std::vector<host::TSprite> glyphs = Sprites("font");
+        EXPECT_FALSE(glyphs.empty());
+        return glyphs.empty() ? TPoint2D{} : GlyphCorner(glyphs[0]);
     }
 
     /// The places of what this frame drew with a texture whose name holds the text.
@@ -151,6 +198,28 @@ protected:
 
     void Press(CBaseControl& control) { Press(control, ScreenOf(control, {control.size.x / 2, control.size.y / 2})); }
 
+    /// The buttons go down over the middle of the control and up again.
+    void ClickOn(CBaseControl& control, uint32_t buttons = Left)
+    {
+        Press(control, ScreenOf(control, {control.size.x / 2, control.size.y / 2}), buttons);
+        Release();
+    }
+
+    /// The pointer passes over the control with no button held.
+    static THandlerResult MoveOver(CBaseControl& control, TPoint2D screen)
+    {
+        return Send(control, EV_THIS_CONTROL_MOUSE_MOVE, screen, 0);
+    }
+
+    /// The pointer comes onto the control, or leaves it.
+    static void Hover(CBaseControl& control, bool entered)
+    {
+        CBaseEvent event;
+        event.event_code = entered ? EV_THIS_CONTROL_MOUSE_ENTER : EV_THIS_CONTROL_MOUSE_LEAVE;
+        event.sender = event.target = &control;
+        g_pEventsList->SendEvent(event);
+    }
+
     /// The pointer moves to a point while the pressed control has the mouse.
     void MoveTo(TPoint2D screen)
     {
@@ -195,26 +264,10 @@ protected:
         return Send(control, EV_THIS_CONTROL_MOUSE_WHEEL, ScreenOf(control), 0, {turn, 0});
     }
 
+    CListener listener;
+
 private:
     std::vector<TControlWatch> m_Made;
     TWeakRef<CBaseControl> m_Pressed;
     TPoint2D m_PressedAt;
-};
-
-/// Counts what a control reports, and may destroy a control when it hears of it.
-class CReportListener : public CObjWithProps
-{
-public:
-    void OnControl(CBaseControl* control)
-    {
-        told.push_back(control);
-        if (CBaseControl* victim = doomed.Get())
-        {
-            doomed = nullptr;
-            g_pGUIManager->DestroyControl(victim);
-        }
-    }
-
-    std::vector<CBaseControl*> told;
-    TWeakRef<CBaseControl> doomed;
 };

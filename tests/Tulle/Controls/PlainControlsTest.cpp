@@ -3,13 +3,13 @@
 #include "Tulle/Controls/StatusBar.h"
 #include "Tulle/PropSystem/ClassInfo.h"
 #include "Tulle/PropSystem/Types/TypesList.h"
-#include "tests/Tulle/Controls/PointerTest.h"
+#include "tests/Tulle/Controls/MouseTest.h"
 
 namespace
 {
 
 /// The label, the status bar and the hint window: the base control with defaults of their own.
-class PlainControls : public PointerTest
+class PlainControls : public MouseTest
 {
 protected:
     /// Without border or header, so that its client area is all of it.

@@ -1,5 +1,5 @@
 #include "Tulle/Controls/RadioButton.h"
-#include "tests/Tulle/Controls/PointerTest.h"
+#include "tests/Tulle/Controls/MouseTest.h"
 
 #include <string>
 
@@ -8,7 +8,7 @@ namespace
 
 using enum TCheckBoxState;
 
-class RadioButtons : public PointerTest
+class RadioButtons : public MouseTest
 {
 protected:
     /// One button under the panel for each letter of `groups`, which is its group: '1' to '9', or '-' for none.
@@ -42,23 +42,29 @@ protected:
                                                                      : Unchecked;
     }
 
-    CBaseControl* panel = Make();
+    void SetUp() override
+    {
+        MouseTest::SetUp();
+        panel = Make();
+    }
+
+    CBaseControl* panel = nullptr;
 };
 
 TEST_F(RadioButtons, AClickChecksTheButtonAndClearsTheRestOfItsGroup)
 {
     const std::vector<CRadioButton*> buttons = MakeGroup("1112");
     SetStates(buttons, "xoox");
-    Click(*buttons[1]);
+    ClickOn(*buttons[1]);
     EXPECT_EQ(States(buttons), "oxox");
     EXPECT_EQ(listener.told, (std::vector<CBaseControl*>{buttons[0], buttons[1]}));
 
     listener.told.clear();
-    Click(*buttons[1]);
+    ClickOn(*buttons[1]);
     EXPECT_EQ(States(buttons), "oxox") << "a checked button stays checked";
     EXPECT_TRUE(listener.told.empty());
 
-    Click(*buttons[2], 2);
+    ClickOn(*buttons[2], 2);
     EXPECT_EQ(States(buttons), "oxox") << "only the left button checks";
 }
 
@@ -67,12 +73,12 @@ TEST_F(RadioButtons, HiddenMembersAreClearedAndGrayedOnesAndOtherGroupsAreLeft)
     const std::vector<CRadioButton*> buttons = MakeGroup("11112-");
     SetStates(buttons, "oxgxxx");
     buttons[1]->state_flags.Set(EControlState::Hidden);
-    Click(*buttons[0]);
+    ClickOn(*buttons[0]);
     EXPECT_EQ(States(buttons), "xogoxx");
     EXPECT_EQ(listener.told, (std::vector<CBaseControl*>{buttons[3], buttons[1], buttons[0]})) << "last to first";
 
     listener.told.clear();
-    Click(*buttons[2]);
+    ClickOn(*buttons[2]);
     EXPECT_EQ(States(buttons), "xogoxx") << "a grayed button is not changed by a click";
     EXPECT_TRUE(listener.told.empty());
 }
@@ -81,12 +87,12 @@ TEST_F(RadioButtons, ButtonsWithoutAGroupClearNoOne)
 {
     const std::vector<CRadioButton*> buttons = MakeGroup("---");
     for (CRadioButton* button : buttons)
-        Click(*button);
+        ClickOn(*button);
     EXPECT_EQ(States(buttons), "xxx");
 
     auto* alone = Make<CRadioButton>();
     alone->group_index = 1;
-    Click(*alone);
+    ClickOn(*alone);
     EXPECT_EQ(alone->check_box_state, Checked) << "a button without a parent has no group to clear";
 }
 
@@ -127,7 +133,7 @@ TEST_F(RadioButtons, AHandlerMayDestroyTheClickedButtonWhileItsGroupIsCleared)
         if (!clicked.Lost())
             g_pGUIManager->DestroyControl(clicked.Get());
     };
-    Click(*buttons[1]);
+    ClickOn(*buttons[1]);
     EXPECT_TRUE(clicked.Lost());
     EXPECT_EQ(listener.told, std::vector<CBaseControl*>{buttons[2]}) << "the clearing stopped with its button";
     EXPECT_EQ(buttons[0]->check_box_state, Checked);

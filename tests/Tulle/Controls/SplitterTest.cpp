@@ -1,21 +1,22 @@
 #include "Tulle/Controls/Splitter.h"
 #include "Tulle/PropSystem/ClassInfo.h"
 #include "Tulle/PropSystem/Types/TypesList.h"
-#include "tests/Tulle/Controls/PointerTest.h"
+#include "tests/Tulle/Controls/MouseTest.h"
 
 namespace
 {
 
-class Splitters : public PointerTest
+class Splitters : public MouseTest
 {
 protected:
-    /// 300 by 200, without border or header, so that its client area is all of it.
-    CBaseControl* panel = [this] {
-        CBaseControl* made = Make();
-        made->size = {300, 200};
-        made->draw_flags.Clear({EControlDraw::Border, EControlDraw::Header});
-        return made;
-    }();
+    /// The panel is 300 by 200, without border or header, so that its client area is all of it.
+    void SetUp() override
+    {
+        MouseTest::SetUp();
+        panel = Make();
+        panel->size = {300, 200};
+        panel->draw_flags.Clear({EControlDraw::Border, EControlDraw::Header});
+    }
 
     CBaseControl* MakePane(TAlign align, TPoint2D size = {80, 80})
     {
@@ -43,10 +44,12 @@ protected:
     /// A press on the splitter at (2, 2), the pointer moved by `delta` while it is held, and the frame after it.
     void Drag(CSplitter& splitter, TPoint2D delta)
     {
-        Press(splitter, 1, {2, 2});
-        MoveTo(splitter, TPoint2D{2, 2} + delta);
+        Press(splitter, ScreenOf(splitter, {2, 2}));
+        MoveTo(ScreenOf(splitter, TPoint2D{2, 2} + delta));
         panel->MegaThink();
     }
+
+    CBaseControl* panel = nullptr;
 };
 
 TEST_F(Splitters, ASplitterIsFiveThickAcrossItsEdgeWithTheSplitPointer)
@@ -106,7 +109,7 @@ TEST_F(Splitters, ADragMovesTheEdgeOfTheSiblingBeforeIt)
         Settle();
         Drag(*splitter, {12, 12});
         EXPECT_EQ(pane->size, row.dragged);
-        Release(*splitter);
+        Release();
         panel->RemoveChilds("CBaseControl");
     }
 }
@@ -121,20 +124,20 @@ TEST_F(Splitters, TheFileDialogsRightPaneFollowsThePointerThereAndBack)
     EXPECT_EQ(splitter->mouse_pointer, TMousePointerID::VertSplit);
     EXPECT_EQ(files->size.x, 195);
 
-    Press(*splitter, 1, {2, 10});
-    MoveTo(*splitter, {-28, 10});
+    Press(*splitter, ScreenOf(*splitter, {2, 10}));
+    MoveTo(ScreenOf(*splitter, {-28, 10}));
     panel->MegaThink();
     EXPECT_EQ(directories->size.x, 130);
     EXPECT_EQ(splitter->pos.x, 165);
     EXPECT_EQ(files->size.x, 165);
 
-    MoveTo(*splitter, {2, 10});
+    MoveTo(ScreenOf(*splitter, {2, 10}));
     EXPECT_EQ(directories->size.x, 130) << "the pointer stands where it was pressed on the splitter";
-    MoveTo(*splitter, {32, 10});
+    MoveTo(ScreenOf(*splitter, {32, 10}));
     panel->MegaThink();
     EXPECT_EQ(directories->size.x, 100);
     EXPECT_EQ(splitter->pos.x, 195);
-    Release(*splitter);
+    Release();
 }
 
 TEST_F(Splitters, NothingIsDraggedWithoutASiblingOfItsEdgeBeforeIt)
@@ -157,7 +160,7 @@ TEST_F(Splitters, NothingIsDraggedWithoutASiblingOfItsEdgeBeforeIt)
         const TPoint2D before = pane->size;
         Drag(*splitter, {20, 20});
         EXPECT_EQ(pane->size, before);
-        Release(*splitter);
+        Release();
         panel->RemoveChilds("CBaseControl");
     }
 
@@ -172,13 +175,13 @@ TEST_F(Splitters, OnlyAPressOnTheSplitterDrags)
     CSplitter* splitter = MakeSplitter(TAlign::Left);
     splitter->Bind<EV_THIS_CONTROL_MOUSE_MOVE, &CListener::OnMouse>(&listener);
     Settle();
-    MoveTo(*splitter, {30, 5});
+    MoveOver(*splitter, ScreenOf(*splitter, {30, 5}));
     EXPECT_EQ(pane->size.x, 80);
     EXPECT_EQ(listener.mouse, 1);
 
     Drag(*splitter, {15, 0});
-    Release(*splitter);
-    MoveTo(*splitter, {40, 5});
+    Release();
+    MoveOver(*splitter, ScreenOf(*splitter, {40, 5}));
     EXPECT_EQ(pane->size.x, 95) << "the release ended the drag";
 
     listener.destroys = true;
