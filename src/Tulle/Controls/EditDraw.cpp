@@ -167,7 +167,7 @@ void CEdit::DrawWindowContext(TPoint2D, TRect2D clip, CRendererWrapper* wrapper)
     ClientToScreen(screen);
     TRect2D visible = client;
     visible.Move(screen).Limit(clip);
-    if (visible.Width() <= 0 && visible.Height() <= 0)
+    if (!ShowsAnything(visible))
         return;
 
     wrapper->SetDeltaOffset(screen);
