@@ -45,7 +45,6 @@ TEST_F(Screen, TheDebuggersFramesDrawNoWorld)
     API().pConsole->SetShowState(true);
     API().InitLuaDebug(1, "a.lua");
     EXPECT_FALSE(API().pConsole->GetShowState());
-    ExpectProblem("CTulle_Manager::CreateControl( \"CLuaDebuggerForm\"");
 
     for (const TSteps& steps : {TSteps{BeginScene, FlushSceneSprites, FlushOverlaySprites, EndScene},
                                 TSteps{BeginScene, FlushSceneSprites, EndScene}})
