@@ -42,6 +42,7 @@
 #include "Tulle/RendererWrapper/MousePointerEx.h"
 #include "Tulle/VisualDataEditors/SpinEdit.h"
 #include "Tulle/VisualDataEditors/SpinPopUpWindow.h"
+#include "shared/platform/CodePage.h"
 
 namespace
 {
@@ -205,4 +206,5 @@ void RegisterClassesAndTypes()
     RegisterInputTypes();
 
     RegisterClasses(ToolkitClasses());
+    platform::CollateByAnsiCodePage();
 }
