@@ -27,6 +27,51 @@ TPoint2D PlaceInParent(const CBaseControl& control)
     return place;
 }
 
+/// The strip that a child aligned to an edge takes off the rectangle; a client-aligned child empties it.
+void TakeStripOf(const CBaseControl& child, TClientRectFlags flags, TRect2D& rect)
+{
+    switch (child.align)
+    {
+    case TAlign::Left:
+        rect.left += child.size.x;
+        break;
+    case TAlign::Right:
+        rect.right -= child.size.x;
+        break;
+    case TAlign::Top:
+        rect.top += child.size.y;
+        break;
+    case TAlign::Bottom:
+        rect.bottom -= child.size.y;
+        break;
+    case TAlign::Client:
+        if (!flags.Has(EClientRect::ClientChildKeepsArea))
+            rect = {};
+        break;
+    default:
+        break;
+    }
+}
+
+/// An unaligned child widens the rectangle to cover it, unless it lies over the header band.
+void WidenTo(const CBaseControl& child, TRect2D& rect)
+{
+    if (child.align != TAlign::None || child.draw_flags.Has(EControlDraw::IncludeHeaderArea))
+        return;
+    rect.left = std::min(rect.left, child.pos.x);
+    rect.top = std::min(rect.top, child.pos.y);
+    rect.right = std::max(rect.right, child.pos.x + child.size.x);
+    rect.bottom = std::max(rect.bottom, child.pos.y + child.size.y);
+}
+
+/// Whether the child takes part in its parent's client rectangle: shown, placed in the client area, and no part of
+/// the parent's own.
+bool CountsInClientRect(const CBaseControl& parent, const CBaseControl& child)
+{
+    return !child.draw_flags.Has(EControlDraw::ScreenPositioned) &&
+           !child.state_flags.Has(NotShown | EControlState::InternalPart) && !parent.IsCommonWindow(&child);
+}
+
 /// From the control's origin up its parents, as far as a screen-positioned control or once `last` is added.
 TPoint2D WalkTowardsScreen(const CBaseControl* control, const CBaseControl* last)
 {
@@ -94,44 +139,22 @@ void CBaseControl::GetWindowClientRect(TRect2D& rect, TClientRectFlags flags)
     if (!m_pChilds || (!takesStrips && !widens))
         return;
 
+    // What a child would change is found before whether it counts, which may ask a derived class: in a long list most
+    // children change nothing.
+    TRect2D area = rect;
     for (const CBaseControl* child : *m_pChilds)
     {
-        if (!child || child->draw_flags.Has(EControlDraw::ScreenPositioned) ||
-            child->state_flags.Has(NotShown | EControlState::InternalPart) || IsCommonWindow(child))
+        if (!child)
             continue;
-
+        TRect2D grown = area;
         if (takesStrips)
-        {
-            switch (child->align)
-            {
-            case TAlign::Left:
-                rect.left += child->size.x;
-                break;
-            case TAlign::Right:
-                rect.right -= child->size.x;
-                break;
-            case TAlign::Top:
-                rect.top += child->size.y;
-                break;
-            case TAlign::Bottom:
-                rect.bottom -= child->size.y;
-                break;
-            case TAlign::Client:
-                if (!flags.Has(EClientRect::ClientChildKeepsArea))
-                    rect = {};
-                break;
-            default:
-                break;
-            }
-        }
-        if (widens && child->align == TAlign::None && !child->draw_flags.Has(EControlDraw::IncludeHeaderArea))
-        {
-            rect.left = std::min(rect.left, child->pos.x);
-            rect.top = std::min(rect.top, child->pos.y);
-            rect.right = std::max(rect.right, child->pos.x + child->size.x);
-            rect.bottom = std::max(rect.bottom, child->pos.y + child->size.y);
-        }
+            TakeStripOf(*child, flags, grown);
+        if (widens)
+            WidenTo(*child, grown);
+        if (grown != area && CountsInClientRect(*this, *child))
+            area = grown;
     }
+    rect = area;
 }
 
 CRendererWrapper* CBaseControl::GetRendererWrapper(bool)

@@ -78,13 +78,22 @@ void CBaseControl::SetWindowPosition(TPoint2D newPos)
 
 void CBaseControl::WindowMoved(CBaseControl* moved)
 {
+    // Most controls that hear of a move have no children to tell after themselves, and so nothing to watch for: a
+    // list's rows hear of every move of its client, each frame.
+    if (!m_pChilds || m_pChilds->IsEmpty())
+    {
+        ParentMoved(moved);
+        return;
+    }
     const TControlWatch self(this);
     ParentMoved(moved);
     if (self.Lost() || !m_pChilds)
         return;
-    for (int index = m_pChilds->Count() - 1; index >= 0 && !self.Lost(); --index)
+    const CControlsList& childs = *m_pChilds;
+    for (int index = childs.Count() - 1; index >= 0 && !self.Lost(); --index)
     {
-        if (CBaseControl* child = m_pChilds->GetItem(index))
+        // A child may take others with it.
+        if (CBaseControl* child = index < childs.Count() ? childs.begin()[index] : nullptr)
             child->WindowMoved(moved);
     }
 }
@@ -112,13 +121,23 @@ void CBaseControl::ReAlignChilds()
         free.bottom -= header_height;
 
     const TControlWatch self(this);
-    const int count = m_pChilds->Count();
+    const CControlsList& childs = *m_pChilds;
+    const int count = childs.Count();
     const bool backwards = abilities.Has(EControlAbility::BackAlignDirection);
+    // Until a child is placed, nothing has run that could change the children: a client child not met by then is not
+    // there to meet, and a list's many free rows cost a look each.
+    bool placed = false;
+    bool clientChild = false;
     for (int step = 0; step < count; ++step)
     {
-        CBaseControl* child = m_pChilds->GetItem(backwards ? count - 1 - step : step);
-        if (!child || child->state_flags.Has(NotShown) || !IsEdgeAlignment(child->align))
+        const int index = backwards ? count - 1 - step : step;
+        CBaseControl* child = index < childs.Count() ? childs.begin()[index] : nullptr;
+        if (!child)
             continue;
+        clientChild = clientChild || child->align == TAlign::Client;
+        if (!IsEdgeAlignment(child->align) || child->state_flags.Has(NotShown))
+            continue;
+        placed = true;
         const TRect2D strip = TakeStrip(child->align, child->size, free);
         const TControlWatch watch(child);
         child->SetWindowPosition(strip.TopLeft());
@@ -127,6 +146,9 @@ void CBaseControl::ReAlignChilds()
         if (self.Lost())
             return;
     }
+
+    if (!placed && !clientChild)
+        return;
 
     // What is left goes to the first client child; any further one is squeezed to the smallest size at the same place.
     for (int index = 0; index < count; ++index)

@@ -21,14 +21,41 @@ const TTextInfo& GetHeaderText(const CBaseControl& control)
     return control.draw_flags.Has(EControlDraw::SwapCaptionAndText) ? control.text : control.caption;
 }
 
-/// A child is clipped to the part of its parent's client area that it may cover, as its own draw flags ask for.
-void PaintChild(CBaseControl& parent, const TPoint2D& parentOffset, CBaseControl& child, const TRect2D& clip,
-                CRendererWrapper* wrapper)
+/// The clip of each child: the part of its parent's client area that the child's own draw flags let it cover, on the
+/// screen and within the parent's clip. Siblings mostly share their flags, and painting changes no layout, so the area
+/// is measured again only when the flags change: a long list pays for its rows' flags once.
+class CChildClips
 {
-    TRect2D childClip;
-    parent.GetWindowClientRect(childClip, TClientRectFlags::FromBits(child.draw_flags.ToBits()) | ClientRect::Client);
-    childClip.Move(parentOffset).Limit(clip);
+public:
+    CChildClips(CBaseControl& parent, const TRect2D& clip) : m_Parent(parent), m_Clip(clip)
+    {
+        parent.ClientToScreen(m_Offset);
+    }
 
+    const TRect2D& For(const CBaseControl& child)
+    {
+        const TClientRectFlags flags = TClientRectFlags::FromBits(child.draw_flags.ToBits()) | ClientRect::Client;
+        if (m_bMeasured && flags == m_Flags)
+            return m_ChildClip;
+        m_bMeasured = true;
+        m_Flags = flags;
+        m_Parent.GetWindowClientRect(m_ChildClip, flags);
+        m_ChildClip.Move(m_Offset).Limit(m_Clip);
+        return m_ChildClip;
+    }
+
+private:
+    CBaseControl& m_Parent;
+    const TRect2D m_Clip;
+    TPoint2D m_Offset;
+    bool m_bMeasured = false;
+    TClientRectFlags m_Flags;
+    TRect2D m_ChildClip;
+};
+
+/// The child drawn from its place in the parent, within its clip.
+void PaintChild(CBaseControl& parent, CBaseControl& child, const TRect2D& childClip, CRendererWrapper* wrapper)
+{
     TPoint2D origin;
     child.CalcScreenAndClientDifference(origin, &parent);
     child.DrawToSurface(origin, childClip, wrapper);
@@ -116,21 +143,22 @@ void CBaseControl::DrawWindowChildWindows(TPoint2D, TRect2D clip, CRendererWrapp
     if (!wrapper || !draw_flags.Has(EControlDraw::ChildWindows) || !m_pChilds)
         return;
 
-    TPoint2D offset;
-    ClientToScreen(offset);
-    const int count = m_pChilds->Count();
-    // Each walk over the children also finds the next layer that holds any, so that empty layers cost nothing.
+    CChildClips clips(*this, clip);
+    const CControlsList& childs = *m_pChilds;
+    const int count = childs.Count();
+    // Each walk over the children also finds the next layer that holds any, so that empty layers cost nothing. A child
+    // may take others with it: one past the end of the list is missing.
     for (int layer = 0; layer < PaintLayerCount;)
     {
         int nextLayer = PaintLayerCount;
-        for (int index = 0; index < count; ++index)
+        for (int index = 0; index < count && index < childs.Count(); ++index)
         {
-            CBaseControl* child = m_pChilds->GetItem(index);
+            CBaseControl* child = childs.begin()[index];
             if (!child || child->draw_flags.Has(EControlDraw::DrawApart) || child->state_flags.Has(NotShown))
                 continue;
             const int childLayer = PaintLayer(*child);
             if (childLayer == layer)
-                PaintChild(*this, offset, *child, clip, wrapper);
+                PaintChild(*this, *child, clips.For(*child), wrapper);
             else if (childLayer > layer)
                 nextLayer = std::min(nextLayer, childLayer);
         }

@@ -54,17 +54,18 @@ void CBaseControl::MegaThink()
     const TControlWatch self(this);
     // A child that leaves its place, gone or moved to the front, leaves the next one in it. Each child thinks once at
     // most, those that come meanwhile included, so that children that move each other cannot keep the frame going.
+    const CControlsList* childs = m_pChilds.get();
     int index = 0;
-    for (int turns = m_pChilds ? m_pChilds->Count() : 0; turns > 0 && index < m_pChilds->Count(); --turns)
+    for (int turns = childs ? childs->Count() : 0; turns > 0 && index < childs->Count(); --turns)
     {
-        CBaseControl* child = m_pChilds->GetItem(index);
-        const int countBefore = m_pChilds->Count();
+        CBaseControl* child = childs->begin()[index];
+        const int countBefore = childs->Count();
         if (child)
             child->MegaThink();
         if (self.Lost())
             return;
-        turns += std::max(0, m_pChilds->Count() - countBefore);
-        if (m_pChilds->GetItem(index) == child)
+        turns += std::max(0, childs->Count() - countBefore);
+        if (index < childs->Count() && childs->begin()[index] == child)
             ++index;
     }
     Think();
