@@ -22,8 +22,8 @@ public:
         pageControl.Bind<EV_THIS_CONTROL_DESELECT_ITEM, &CPageLog::OnDeActivate>(this);
     }
 
-    void OnActivate(CBaseControl* page) { Tell("select ", page); }
-    void OnDeActivate(CBaseControl* page) { Tell("deselect ", page); }
+    void OnActivate(CPageControlPage* page) { Tell("select ", page); }
+    void OnDeActivate(CPageControlPage* page) { Tell("deselect ", page); }
 
 private:
     void Tell(const char* what, CBaseControl* page)
