@@ -5,6 +5,9 @@
 #include "Tulle/Controls/PageControlPage.h"
 #include "Tulle/PropSystem/Reflection.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace
 {
 
@@ -108,19 +111,26 @@ void CPageControl::SetActivePage(const char* caption)
 
 void CPageControl::AutoSetNewPage(CPageControlPage* page, bool forward)
 {
-    CPageControlPage* chosen = nullptr;
+    // The other pages in the walk's order, and where the page's own tab stands among them.
+    TaggedVector<CPageControlPage*, EMemoryTag::Toolkit> others;
+    std::optional<size_t> own;
     if (const CHeader* header = im_checked)
     {
         const EChildOrder order = forward ? EChildOrder::LastToFirst : EChildOrder::FirstToLast;
         for (CPageControlHeaderItem& tab : TChildsOf<CPageControlHeaderItem>(*header, order))
         {
-            if (CPageControlPage* other = tab.GetPage(); other && other != page)
-            {
-                chosen = other;
-                break;
-            }
+            CPageControlPage* other = tab.GetPage();
+            if (!other)
+                continue;
+            if (other != page)
+                others.push_back(other);
+            else if (!own)
+                own = others.size();
         }
     }
+    CPageControlPage* chosen = nullptr;
+    if (!others.empty())
+        chosen = others[own ? std::min(*own, others.size() - 1) : 0];
     SetActivePage(chosen);
 }
 

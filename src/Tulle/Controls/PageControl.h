@@ -30,8 +30,9 @@ class CPageControl : public CBaseControl
     void SetActivePage(CPageControlPage* page);
     /// The page of the first tab whose caption is exactly the text; nothing when no tab has it.
     void SetActivePage(const char* caption);
-    /// Activates the page of the first tab, going from the last to the first when `forward` is set, that stands for
-    /// another page than `page`; no page when there is none.
+    /// Walks the tabs, from the last to the first when `forward` is set, and activates the page of the tab that follows
+    /// `page`'s own, or of the one before it when `page`'s comes last; the walk's first when `page` has no tab here,
+    /// and no page when there is no other.
     void AutoSetNewPage(CPageControlPage* page, bool forward);
     /// The first tab that stands for the page, or null.
     [[nodiscard]] CPageControlHeaderItem* GetHeaderItem(const CPageControlPage* page) const;

@@ -85,15 +85,16 @@ void CPageControlPage::UpdatePageControl()
         MakeHeaderItem(*next);
 }
 
-// A page that moves hands the active state on to the old control's last other page, and arrives minimized, with its
-// tab last in the new control's header; it is destroyed when the page goes to a parent that is no page control.
+// A page that moves hands the active state on to the page on the right of its tab, or on the left of the last tab, and
+// arrives minimized, with its tab last in the new control's header; the tab is destroyed when the page goes to a parent
+// that is no page control.
 void CPageControlPage::LeavePageControl(CPageControl& old, CPageControl* next)
 {
     const TControlWatch self(this);
     const TControlWatch left(&old);
     if (old.GetActivePage() == this)
     {
-        old.AutoSetNewPage(this, true);
+        old.AutoSetNewPage(this, false);
         if (self.Lost())
             return;
     }

@@ -5,6 +5,7 @@
 #include "tests/Tulle/Forms/FormTest.h"
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -220,6 +221,46 @@ TEST_F(PageControl, AMovedPageHandsTheActiveStateOnAndTakesItsTabAlong)
     EXPECT_EQ(one->GetHeaderItem(), nullptr) << "outside a page control a page has no tab";
     EXPECT_EQ(Tabs(*from), std::vector<std::string>({"Two"}));
     EXPECT_TRUE(pages.Take().empty()) << "it was not active";
+}
+
+TEST_F(PageControl, TheActiveStateGoesToTheNeighbourOfTheTabThatLeaves)
+{
+    struct TRow
+    {
+        const char* active;
+        const char* then;
+    };
+    // A moving page hands it on to the right, or to the left from the last tab.
+    for (const TRow& row : {TRow{"A", "B"}, TRow{"B", "C"}, TRow{"D", "C"}})
+    {
+        SCOPED_TRACE(row.active);
+        CPageControl* pageControl = MakePageControl();
+        for (const char* caption : {"A", "B", "C", "D"})
+            pageControl->AddItem(caption, false);
+        pageControl->MegaThink();
+        pageControl->SetActivePage(row.active);
+        CPageControlPage* leaving = pageControl->GetActivePage();
+        leaving->SetParent(Make<CPageControl>());
+        ASSERT_NE(pageControl->GetActivePage(), nullptr);
+        EXPECT_EQ(pageControl->GetActivePage()->caption.text, row.then);
+    }
+
+    // The walk from the last tab settles on the left, or on the right from the first tab; without a tab of the page,
+    // on the walk's first.
+    CPageControl* pageControl = MakePageControl();
+    CPageControlPage* a = pageControl->AddItem("A", false);
+    CPageControlPage* b = pageControl->AddItem("B", false);
+    CPageControlPage* c = pageControl->AddItem("C", false);
+    for (const auto& [page, forward, then] :
+         {std::tuple(b, true, a), {a, true, b}, {b, false, c}, {static_cast<CPageControlPage*>(nullptr), true, c}})
+    {
+        pageControl->AutoSetNewPage(page, forward);
+        EXPECT_EQ(pageControl->GetActivePage(), then);
+    }
+    g_pGUIManager->DestroyControl(b);
+    g_pGUIManager->DestroyControl(c);
+    pageControl->AutoSetNewPage(a, true);
+    EXPECT_EQ(pageControl->GetActivePage(), nullptr) << "no other page";
 }
 
 TEST_F(PageControl, AHandlerMayDestroyThePageControlOrEitherPage)
