@@ -104,6 +104,8 @@ public:
     /// The renderer's caret.
     void HideCarret();
     void ShowCarret();
+    /// Toggles the blink when its half period has passed, or at the first drawing.
+    void Blink();
 
     TPoint2D click_point{-1, -1};  ///< Of the last click, in the edit's coordinates plus its scroll, until drawn.
     int caret = 0;                 ///< The offset before which the caret stands.
@@ -147,11 +149,10 @@ protected:
     void StepCaret(uint32_t shift, int step);
     /// Writes a character at the caret as typing does, in place of the one there in overwrite mode, and moves past it.
     void WriteAtCaret(char c);
+    /// Whether a position comes no later than `target` in the text.
+    [[nodiscard]] static bool IsAtOrBefore(const TPoint2D& pos, const TPoint2D& target);
     /// From the caret down to offset 1, the first offset whose position is `target` or comes before it; else 0.
     [[nodiscard]] int LastOffsetAtOrBefore(const TPoint2D& target) const;
-    /// Toggles the blink when its half period has passed, or at the first drawing.
-    void Blink();
-
     [[nodiscard]] XStr& Text() { return m_Control.text.text; }
     [[nodiscard]] const XStr& Text() const { return m_Control.text.text; }
     [[nodiscard]] bool IsReadOnly() const { return m_Control.state_flags.Has(EControlState::ReadOnly); }
