@@ -129,6 +129,8 @@ int CAdvEdit::GetLinesCount()
 
 void CAdvEdit::HandleMouseClick(CMouseEvent* event)
 {
+    if (!event)
+        return;
     click_point = event->coords + top_left;
     UpdateTopLeft();
 }
