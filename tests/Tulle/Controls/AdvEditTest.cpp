@@ -266,6 +266,7 @@ TEST_F(AdvEdits, KeysTypeMoveSelectAndDelete)
                    {},
                    {1, 9}},
              TCase{"Backspace and Delete beside the caret", "klmnop", 3, {Backspace, Delete}, {"klop", 2}},
+             TCase{"Delete with Ctrl or Alt deletes nothing", "klm", 1, {{Delete, Ctrl}, {Delete, Alt}}, {"klm", 1}},
              TCase{"nothing before the start or after the end", "kl", 0, {Backspace, {End, Ctrl}, Delete}, {"kl", 2}},
              TCase{"select all leaves the caret", "klm", 1, {SelectAll}, {"klm", 1, 0, 3}},
              TCase{"a plain move clears the selection", "klm", 1, {SelectAll, Right}, {"klm", 2}},
