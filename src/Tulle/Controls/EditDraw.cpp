@@ -19,15 +19,6 @@ constexpr float BlanksOfATab = 4;
 constexpr int NoCharacter = -1;
 constexpr TPoint2D NoClick{-1, -1};
 
-/// Scaled and truncated; nothing without a font.
-TPoint2D CharSize(const CTulleFont& font, int code)
-{
-    if (!font.GetFont())
-        return {};
-    const TSize2Df size = font.GetCharSize(code);
-    return {ToInt(size.x), ToInt(size.y)};
-}
-
 /// One pass over the text. The pen is in client coordinates, which the edit's scroll moves the text in.
 class CEditPainter
 {
@@ -87,36 +78,13 @@ private:
     {
         if (!m_Edit.edit_flags.Has(EEditFlag::AllowCarret) || !m_Edit.state_flags.Has(EControlState::Active))
             return;
-        Blink();
+        m_Edit.Blink();
         const int height = m_nLastHeight >= 0 ? m_nLastHeight : c == NoCharacter ? m_Blank.y : CharSize(m_Font, c).y;
         const int width = m_Edit.edit_flags.Has(EEditFlag::Rewrite) ? CharSize(m_Font, c).x : InsertCaretWidth;
         const TRect2D shape = TRect2D::At(m_Pen, {width, height});
-        KeepInView(TRect2D(shape).Move(m_Scroll));
+        KeepInView(m_Edit.top_left, TRect2D(shape).Move(m_Scroll), m_View);
         if (!m_Edit.caret_flags.Has(ECaretFlag::BlinkOff))
             m_Wrapper.FillRect(shape, CaretColor);
-    }
-
-    void Blink()
-    {
-        const uint32_t now = GetHostTime();
-        if (m_Edit.last_blink_time != 0 && now <= m_Edit.last_blink_time + m_Edit.blink_interval)
-            return;
-        m_Edit.last_blink_time = now;
-        m_Edit.caret_flags.Toggle(ECaretFlag::BlinkOff);
-    }
-
-    /// Scrolls the text so that the caret, in text coordinates, lies in the view from the next drawing on.
-    void KeepInView(const TRect2D& caret)
-    {
-        TPoint2D& scroll = m_Edit.top_left;
-        if (caret.bottom > scroll.y + m_View.y)
-            scroll.y = caret.bottom - m_View.y;
-        if (caret.top < scroll.y)
-            scroll.y = caret.top;
-        if (caret.right > scroll.x + m_View.x)
-            scroll.x = caret.right - m_View.x;
-        if (caret.left < scroll.x)
-            scroll.x = caret.left;
     }
 
     [[nodiscard]] bool IsSelected(int i) const

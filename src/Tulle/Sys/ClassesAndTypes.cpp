@@ -1,5 +1,6 @@
 #include "Tulle/Sys/ClassesAndTypes.h"
 
+#include "Tulle/Controls/AdvEdit.h"
 #include "Tulle/Controls/BaseControl.h"
 #include "Tulle/Controls/Button.h"
 #include "Tulle/Controls/CheckBox.h"
@@ -114,7 +115,7 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CMenu", &CMenu::Register},
     {"CPanel", &CPanel::Register},
     {"CEdit", &CEdit::Register},
-    {"CAdvEdit"},
+    {"CAdvEdit", &CAdvEdit::Register},
     {"CSpinPopUpWindow", &CSpinPopUpWindow::Register},
     {"CSpinEdit", &CSpinEdit::Register},
     {"CComboBoxPopUpWindowItem", &CComboBoxPopUpWindowItem::Register},
