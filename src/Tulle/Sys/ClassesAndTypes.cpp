@@ -47,6 +47,7 @@
 #include "Tulle/RendererWrapper/Font.h"
 #include "Tulle/RendererWrapper/MousePointerEx.h"
 #include "Tulle/VisualDataEditors/BoolVarEditorControl.h"
+#include "Tulle/VisualDataEditors/ComboBoxVarEditorControl.h"
 #include "Tulle/VisualDataEditors/DoubleSpinEdit.h"
 #include "Tulle/VisualDataEditors/EditEditorControl.h"
 #include "Tulle/VisualDataEditors/IntVarEditorControl.h"
@@ -179,7 +180,7 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CColorSelectDialog"},
     {"CColorVarEditorControl"},
     {"CFloatVarEditorControl"},
-    {"CComboBoxVarEditorControl"},
+    {"CComboBoxVarEditorControl", &CComboBoxVarEditorControl::Register},
     {"CComboBoxPopUpWindow", &CComboBoxPopUpWindow::Register},
     {"CEnumVarEditorControl"},
     {"CStringEditorControl"},
