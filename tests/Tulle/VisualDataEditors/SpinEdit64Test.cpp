@@ -113,7 +113,10 @@ TEST_F(SpinEdit64, StepsAndTheRangeSaturateAtTheEndsOfSixtyFourBits)
     spin->SetValue(Most);
     Key(*spin, Key::Up);
     EXPECT_EQ(spin->spin_data.value, Most);
-    EXPECT_EQ(SpinStepDown(Least + 1, 1, 10, 0, {}), Least);
+    spin->SetValue(Least);
+    Key(*spin, Key::Down);
+    EXPECT_EQ(Text(), "-9223372036854775808");
+    EXPECT_EQ(spin->spin_data.value, Least);
     EXPECT_EQ(SpinStepUp(Most - 1, Most, 1.5f, 0, {}), Most);
 
     spin->spin_data = {.min = Least, .max = Most, .value = 0, .flags = Limited};
