@@ -206,6 +206,7 @@ void CUncknownVarEditorControl::SetBaseTypeInfo(const CBaseVariableType* type)
 
 void CUncknownVarEditorControl::SetVarPtr(void* variable)
 {
+    m_bTextShown = false;
     m_Selection.Clear();
     if (variable)
         m_Selection.AddItem(variable);
@@ -218,6 +219,7 @@ void CUncknownVarEditorControl::SetClassDesc(CClassInfo* classDesc)
 
 void CUncknownVarEditorControl::SetSelection(const CAdvList* items)
 {
+    m_bTextShown = false;
     m_Selection.Clear();
     if (items)
         m_Selection.Assign(*items);
@@ -250,11 +252,12 @@ void* CUncknownVarEditorControl::GetActualVarPtr(int index)
 void CUncknownVarEditorControl::TakeShownText()
 {
     m_ShownText = GetStringValue();
+    m_bTextShown = true;
 }
 
 bool CUncknownVarEditorControl::IsTextEdited()
 {
-    return GetStringValue() != m_ShownText;
+    return !m_bTextShown || GetStringValue() != m_ShownText;
 }
 
 bool CUncknownVarEditorControl::ReadsAsValue(const XStr& value) const

@@ -41,12 +41,12 @@ class CUncknownVarEditorControl : public CBaseControl
     /// The text that the conversions read and write: the editor's own, or a part's.
     virtual XStr& GetStringValue();
     virtual void SetBaseTypeInfo(const CBaseVariableType* type);
-    /// The only item, or none for null.
+    /// The only item, or none for null. Until the values are shown, any text is an edit.
     virtual void SetVarPtr(void* variable);
     virtual void SetClassDesc(CClassInfo* classDesc);
     /// A part takes up the text that the owner wrote into it.
     virtual void UpdateFromText() {}
-    /// A copy of the list, or no items for null.
+    /// A copy of the list, or no items for null. Until the values are shown, any text is an edit.
     virtual void SetSelection(const CAdvList* items);
     /// Where the item's value lies; null outside the selection, and for an item that fails the checks.
     virtual void* GetActualVarPtr(int index);
@@ -87,4 +87,5 @@ private:
     int ReadItem(void* item, XStr& text);
 
     XStr m_ShownText;
+    bool m_bTextShown = false; ///< `m_ShownText` stands for the values of these items.
 };

@@ -180,6 +180,21 @@ TEST_F(Editors, OnlyAChangedTextIsWritten)
     EXPECT_EQ(heard.written, 1);
 }
 
+TEST_F(Editors, TheTextIsAnEditForNewItemsUntilTheirValuesAreShown)
+{
+    auto* shown = Make<CButton>();
+    auto* next = Make<CButton>();
+    shown->tag = 5;
+    next->tag = 3;
+    CUncknownVarEditorControl* editor = MakeEditor();
+    Attach(*editor, {shown}, "tag");
+    editor->SetVarPtr(next);
+    EXPECT_EQ(editor->GetStringValue(), "5");
+    EXPECT_EQ(editor->EditorToValue(), 0);
+    EXPECT_EQ(next->tag, 5);
+    EXPECT_EQ(heard.written, 1);
+}
+
 TEST_F(Editors, ATextThatTheTypeDoesNotReadIsWrittenNowhere)
 {
     auto* gauge = Make<CGauge>(nullptr, "CGauge");
