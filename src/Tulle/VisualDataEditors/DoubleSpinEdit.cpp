@@ -12,12 +12,6 @@ namespace
 
 constexpr float TenthOfRange = 0.1f;
 
-/// The text's number in single precision; 0 for what the scan does not read.
-float ScannedNumber(const XStr& text)
-{
-    return static_cast<float>(ScanSpinNumber(text.View()).value_or(0));
-}
-
 } // namespace
 
 void CDoubleSpinEdit::Register()
@@ -84,15 +78,13 @@ void CDoubleSpinEdit::EnterPressed()
 
 void CDoubleSpinEdit::ValueChanged()
 {
-    spin_data.value = ScannedNumber(text.text);
+    spin_data.value = static_cast<float>(CSpinEdit::GetFloat());
     CSpinEdit::ValueChanged();
 }
 
 void CDoubleSpinEdit::PopUpScrollBarValueChanged(CBaseControl* bar)
 {
-    const CScrollBar* moved = Cast<CScrollBar>(bar);
-    if (!moved)
-        moved = SpinPopUpBar(*this);
+    const CScrollBar* moved = SpinMovedBar(*this, bar);
     if (!moved)
         return;
     SetValue(SpinPopUpValue(moved->value, spin_data.min, spin_data.max));
@@ -102,7 +94,7 @@ void CDoubleSpinEdit::PopUpScrollBarValueChanged(CBaseControl* bar)
 void CDoubleSpinEdit::SetTextValue(const char* value)
 {
     CSpinEdit::SetTextValue(value);
-    spin_data.value = ScannedNumber(text.text);
+    spin_data.value = static_cast<float>(CSpinEdit::GetFloat());
 }
 
 void CDoubleSpinEdit::SetValue(double value)

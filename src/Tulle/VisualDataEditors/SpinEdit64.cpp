@@ -84,9 +84,7 @@ void CSpinEdit64::ValueChanged()
 
 void CSpinEdit64::PopUpScrollBarValueChanged(CBaseControl* bar)
 {
-    const CScrollBar* moved = Cast<CScrollBar>(bar);
-    if (!moved)
-        moved = SpinPopUpBar(*this);
+    const CScrollBar* moved = SpinMovedBar(*this, bar);
     if (!moved)
         return;
     SetValue(BarValue(moved->value));

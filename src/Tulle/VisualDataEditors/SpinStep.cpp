@@ -1,6 +1,7 @@
 #include "Tulle/VisualDataEditors/SpinStep.h"
 
 #include "Tulle/Controls/ControlKit.h"
+#include "Tulle/Controls/ScrollBar.h"
 #include "Tulle/VisualDataEditors/SpinPopUpWindow.h"
 #include "shared/system/Numeric.h"
 
@@ -111,4 +112,10 @@ CScrollBar* SpinPopUpBar(const CSpinEdit& spin)
 {
     const CSpinPopUpWindow* window = spin.popup.Get();
     return window ? window->scroll_bar.Get() : nullptr;
+}
+
+const CScrollBar* SpinMovedBar(const CSpinEdit& spin, CBaseControl* sender)
+{
+    const CScrollBar* bar = Cast<CScrollBar>(sender);
+    return bar ? bar : SpinPopUpBar(spin);
 }

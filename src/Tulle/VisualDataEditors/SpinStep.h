@@ -58,6 +58,8 @@ float SpinStepDown(float value, float step, float factor, float min, TSpinDataFl
 
 /// The bar of the spin edit's pop-up, when there is one.
 CScrollBar* SpinPopUpBar(const CSpinEdit& spin);
+/// The bar that tells of its move, or else the pop-up's.
+const CScrollBar* SpinMovedBar(const CSpinEdit& spin, CBaseControl* sender);
 
 /// The pop-up's bar spans this many steps where the limits do not fit its own numbers.
 constexpr int SpinPopUpSteps = 65535;
