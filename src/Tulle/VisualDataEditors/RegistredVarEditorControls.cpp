@@ -1,20 +1,48 @@
 #include "Tulle/VisualDataEditors/RegistredVarEditorControls.h"
 
-#include <algorithm>
+#include "Tulle/Controls/ControlKit.h"
+#include "Tulle/VisualDataEditors/UncknownVarEditorControl.h"
 
-void CRegistredVarEditorControls::RegisterVarEditorControl(EBaseKind kind, const char* editorClass, const char* mask)
+#include <string_view>
+
+void CRegistredVarEditorControls::RegisterVarEditorControl(EBaseKind kind, const char* className, const char* mask)
 {
-    m_Editors.push_back({kind, mask, editorClass});
+    CRegistredVarEditorControlsIntRec* record = AppendNew();
+    if (!record)
+        return;
+    record->m_nTypeID = kind;
+    record->m_Mask = mask;
+    record->m_ClassName = className;
 }
 
 const CRegistredVarEditorControlsIntRec* CRegistredVarEditorControls::FindItem(EBaseKind kind,
                                                                                const char* typeName) const
 {
-    auto found = std::ranges::find_if(m_Editors, [&](const CRegistredVarEditorControlsIntRec& editor) {
-        const std::string_view mask = editor.m_Mask;
-        return typeName && (mask == typeName || mask.substr(0, mask.find(';')) == typeName);
-    });
-    if (found == m_Editors.end())
-        found = std::ranges::find(m_Editors, kind, &CRegistredVarEditorControlsIntRec::m_nTypeID);
-    return found == m_Editors.end() ? nullptr : &*found;
+    if (typeName)
+    {
+        for (const CRegistredVarEditorControlsIntRec* record : *this)
+        {
+            const std::string_view mask = record->m_Mask;
+            if (mask == typeName || mask.substr(0, mask.find(';')) == typeName)
+                return record;
+        }
+    }
+    for (const CRegistredVarEditorControlsIntRec* record : *this)
+    {
+        if (record->m_nTypeID == kind)
+            return record;
+    }
+    return nullptr;
+}
+
+CUncknownVarEditorControl* CRegistredVarEditorControls::CreateEditorControl(EBaseKind kind, const char* typeName) const
+{
+    const CRegistredVarEditorControlsIntRec* found = FindItem(kind, typeName);
+    return found ? CreateChild<CUncknownVarEditorControl>(nullptr, found->m_ClassName.c_str()) : nullptr;
+}
+
+void RegisterVarEditorControl(EBaseKind kind, const char* className, const char* mask)
+{
+    if (g_pRegistredVarEditorControls)
+        g_pRegistredVarEditorControls->RegisterVarEditorControl(kind, className, mask);
 }

@@ -37,6 +37,15 @@ std::optional<int64_t> ReadBitsLowestFirst(std::string_view digits)
     return static_cast<int64_t>(value);
 }
 
+/// Decimal digits with their sign, saturating at the ends of 64 bits; the least number has no positive counterpart.
+int64_t ReadDecimal(std::string_view digits, bool negative)
+{
+    uint64_t magnitude = UINT64_MAX;
+    std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
+    magnitude = std::min<uint64_t>(magnitude, uint64_t{INT64_MAX} + (negative ? 1 : 0));
+    return static_cast<int64_t>(negative ? 0 - magnitude : magnitude);
+}
+
 std::optional<int64_t> ReadInteger(std::string_view text)
 {
     text = Stripped(text, ' ');
@@ -45,7 +54,7 @@ std::optional<int64_t> ReadInteger(std::string_view text)
         text = Stripped(text.substr(1), ' ');
 
     if (!text.empty() && Str_IsNumeric(text, true))
-        return negative ? -ParseInt64(text) : ParseInt64(text);
+        return ReadDecimal(text, negative);
     if (StartsWithNoCase(text, "0x"))
         return ReadHexadecimal(text.substr(2));
     if (StartsWithNoCase(text, "0d"))

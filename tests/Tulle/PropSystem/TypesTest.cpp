@@ -46,14 +46,14 @@ protected:
 
 TEST_F(Types, StartUpRegistersTheSameSoundTypesEveryTime)
 {
-    // 11 built in, 75 of the toolkit's own (its classes with their sets, enumerations and structures), 3 event classes
+    // 11 built in, 84 of the toolkit's own (its classes with their sets, enumerations and structures), 3 event classes
     // and 4 of the game's.
-    EXPECT_TRUE(Printed("93 Types Registred"));
+    EXPECT_TRUE(Printed("102 Types Registred"));
     EXPECT_TRUE(Printed("0 Objects Created"));
     Finalize_Tulle();
     EXPECT_EQ(g_pClassInfo<TPoint2D>, nullptr);
     Initialize_Tulle();
-    EXPECT_EQ(g_pTypesList->Count(), 93);
+    EXPECT_EQ(g_pTypesList->Count(), 102);
     EXPECT_EQ(gm->SYS_GetWindowInfo()->m_pTypesStorage, &m_TypesStorage);
 
     XEuler angles;
@@ -212,9 +212,9 @@ TEST(ValueEditors, AreChosenByTypeNameAndElseByKind)
     editors.RegisterVarEditorControl(EBaseKind::String, "Later");
     editors.RegisterVarEditorControl(EBaseKind::String, "Files", "file_name;*");
     editors.RegisterVarEditorControl(EBaseKind::Int, "Check", "bool");
-    EXPECT_EQ(editors.FindItem(EBaseKind::String, "file_name")->m_EditorClass, "Files");
-    EXPECT_EQ(editors.FindItem(EBaseKind::String, "XStr")->m_EditorClass, "Plain");
-    EXPECT_EQ(editors.FindItem(EBaseKind::Int, nullptr)->m_EditorClass, "Check");
+    EXPECT_EQ(editors.FindItem(EBaseKind::String, "file_name")->m_ClassName, "Files");
+    EXPECT_EQ(editors.FindItem(EBaseKind::String, "XStr")->m_ClassName, "Plain");
+    EXPECT_EQ(editors.FindItem(EBaseKind::Int, nullptr)->m_ClassName, "Check");
     EXPECT_EQ(editors.FindItem(EBaseKind::Float, "float"), nullptr);
 }
 

@@ -77,8 +77,15 @@ TEST(SmartStr, EditsAndSearches)
 
 TEST(SmartStr, ReadsIntegers)
 {
-    const std::pair<const char*, int64_t> good[] = {{" - 42 ", -42}, {"0d15xyz", 15}, {"0b1101", 11},
-                                                    {"0x", 0},       {"-0X10", 16},   {"0x100000000", 0xFFFFFFFF}};
+    const std::pair<const char*, int64_t> good[] = {{" - 42 ", -42},
+                                                    {"0d15xyz", 15},
+                                                    {"0b1101", 11},
+                                                    {"0x", 0},
+                                                    {"-0X10", 16},
+                                                    {"0x100000000", 0xFFFFFFFF},
+                                                    {"-9223372036854775808", INT64_MIN},
+                                                    {"-99999999999999999999", INT64_MIN},
+                                                    {"9223372036854775808", INT64_MAX}};
     int error = 1;
     for (const auto& [text, value] : good)
     {
