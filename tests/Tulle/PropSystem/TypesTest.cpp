@@ -53,7 +53,7 @@ TEST_F(Types, StartUpRegistersTheSameSoundTypesEveryTime)
     Finalize_Tulle();
     EXPECT_EQ(g_pClassInfo<TPoint2D>, nullptr);
     Initialize_Tulle();
-    EXPECT_EQ(g_pTypesList->Count(), 85);
+    EXPECT_EQ(g_pTypesList->Count(), 89);
     EXPECT_EQ(gm->SYS_GetWindowInfo()->m_pTypesStorage, &m_TypesStorage);
 
     XEuler angles;
