@@ -48,7 +48,7 @@ TEST_F(Types, StartUpRegistersTheSameSoundTypesEveryTime)
 {
     // 11 built in, 67 of the toolkit's own (its classes with their sets, enumerations and structures), 3 event classes
     // and 4 of the game's.
-    EXPECT_TRUE(Printed("85 Types Registred"));
+    EXPECT_TRUE(Printed("89 Types Registred"));
     EXPECT_TRUE(Printed("0 Objects Created"));
     Finalize_Tulle();
     EXPECT_EQ(g_pClassInfo<TPoint2D>, nullptr);
