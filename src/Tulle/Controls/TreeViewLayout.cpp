@@ -6,6 +6,9 @@
 #include "Tulle/Controls/TreeView.h"
 #include "Tulle/RendererWrapper/RendererWrapper.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace
 {
 
@@ -36,7 +39,8 @@ void CTreeView::DrawWindowChildWindows(TPoint2D origin, TRect2D clip, CRendererW
     LocalRectToScreenRect(area, origin);
     if (!ShowsAnything(area.Limit(clip)))
         return;
-    wrapper->SetDeltaOffset(ScreenOrigin(*this) + ClientOrigin(*this));
+    const TPoint2D clientCorner = ScreenOrigin(*this) + ClientOrigin(*this);
+    wrapper->SetDeltaOffset(clientCorner);
     wrapper->SetClipRect(area, false);
 
     bool first = true;
@@ -47,9 +51,7 @@ void CTreeView::DrawWindowChildWindows(TPoint2D origin, TRect2D clip, CRendererW
             continue;
         if (std::exchange(first, false))
             continue;
-        TPoint2D at;
-        section->ClientToScreen(at);
-        ScreenToClient(at);
+        const TPoint2D at = ScreenOrigin(*section) + ClientOrigin(*section) - clientCorner;
         wrapper->DrawDefaultBorder({at.x - SeparatorWidth, at.y, at.x, at.y + height}, SeparatorRings, window_color,
                                    SeparatorShading);
     }
