@@ -13,18 +13,15 @@
 class CNodeLog : public CListLog
 {
 public:
-    void OnExpanded(CTreeNode* node) { lines.push_back("expand " + NameOf(node)); }
-    void OnCollapsed(CTreeNode* node) { lines.push_back("collapse " + NameOf(node)); }
+    void OnExpanded(CTreeNode* node) { Note("expand " + NameOf(node)); }
+    void OnCollapsed(CTreeNode* node) { Note("collapse " + NameOf(node)); }
     void OnCheck(CTreeNode* node)
     {
-        lines.push_back("check " + NameOf(node) + " " + std::to_string(static_cast<int>(node->check_state)));
+        Note("check " + NameOf(node) + " " + std::to_string(static_cast<int>(node->check_state)));
     }
-    void OnRenamed(CTreeNode* node) { lines.push_back("rename " + NameOf(node)); }
-    void OnAdded(CTreeNode* node)
-    {
-        lines.push_back("add " + (node ? std::string(node->caption.text.c_str()) : "none"));
-    }
-    void OnDeleting(CTreeNode* node) { lines.push_back("delete " + NameOf(node)); }
+    void OnRenamed(CTreeNode* node) { Note("rename " + NameOf(node)); }
+    void OnAdded(CTreeNode* node) { Note("add " + (node ? std::string(node->caption.text.c_str()) : "none")); }
+    void OnDeleting(CTreeNode* node) { Note("delete " + NameOf(node)); }
 
     /// Hears every notification of the tree view.
     void Listen(CTreeView& view)
@@ -37,6 +34,14 @@ public:
         view.Bind<EV_TREE_NODE_RENAMED, &CNodeLog::OnRenamed>(this);
         view.Bind<EV_TREE_NODE_ADDED, &CNodeLog::OnAdded>(this);
         view.Bind<EV_TREE_NODE_DELETING, &CNodeLog::OnDeleting>(this);
+    }
+
+private:
+    void Note(const std::string& line)
+    {
+        lines.push_back(line);
+        if (then)
+            then(line);
     }
 };
 
