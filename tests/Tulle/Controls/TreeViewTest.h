@@ -45,6 +45,30 @@ private:
     }
 };
 
+/// The node of the caption anywhere below `from`, or null.
+inline CTreeNode* FindNode(const CBaseControl& from, std::string_view caption)
+{
+    for (CBaseControl* child : *from.GetChilds())
+    {
+        auto* node = Cast<CTreeNode>(child);
+        if (!node)
+            continue;
+        if (node->caption.text.View() == caption)
+            return node;
+        if (CTreeNode* found = FindNode(*node, caption))
+            return found;
+    }
+    return nullptr;
+}
+
+/// The root, or the node of the caption below it.
+inline CTreeNode* FindNode(const CTreeView& view, std::string_view caption)
+{
+    if (view.root->caption.text.View() == caption)
+        return view.root;
+    return FindNode(*view.root, caption);
+}
+
 /// Tree views made by name, without a desk top.
 class TreeViewTest : public ListControlsTest
 {
@@ -80,28 +104,7 @@ protected:
             control.MegaThink();
     }
 
-    /// The node of the caption anywhere below `from`, or null.
-    static CTreeNode* Node(const CBaseControl& from, std::string_view caption)
-    {
-        for (CBaseControl* child : *from.GetChilds())
-        {
-            auto* node = Cast<CTreeNode>(child);
-            if (!node)
-                continue;
-            if (node->caption.text.View() == caption)
-                return node;
-            if (CTreeNode* found = Node(*node, caption))
-                return found;
-        }
-        return nullptr;
-    }
-
-    static CTreeNode* Node(const CTreeView& view, std::string_view caption)
-    {
-        if (view.root->caption.text.View() == caption)
-            return view.root;
-        return Node(*view.root, caption);
-    }
+    static CTreeNode* Node(const CTreeView& view, std::string_view caption) { return FindNode(view, caption); }
 
     static std::string Selected(const CTreeView& view)
     {
