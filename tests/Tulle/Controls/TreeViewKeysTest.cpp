@@ -1,9 +1,23 @@
 #include "Tulle/Controls/ComboBox.h"
 #include "Tulle/EventSystem/KeyCodes.h"
+#include "Tulle/PropSystem/Reflection.h"
 #include "tests/Tulle/Controls/TreeViewTest.h"
 
 namespace
 {
+
+/// Asks for an editor of another class than the one it is given.
+class CButtonRenamingTree : public CTreeView
+{
+    REFLECTED_CLASS(CButtonRenamingTree, CTreeView);
+
+    const char* GetNodeReNameClassName(CTreeNode*) override { return "CButton"; }
+};
+
+void CButtonRenamingTree::Register()
+{
+    RegisterClass<CButtonRenamingTree>(Palette::None, ClassFlag::Control);
+}
 
 using Lines = std::vector<std::string>;
 
@@ -277,6 +291,25 @@ TEST_F(TreeReName, AnEditorThatGoesIsForgottenAndOneLeftOverGoesWithTheTree)
     const TControlWatch left(second);
     g_pGUIManager->DestroyControl(view);
     EXPECT_TRUE(left.Lost());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(TreeReName, AnEditorOfAnotherClassThanTheOneAskedForIsMadeAnewEachTime)
+{
+    CButtonRenamingTree::Register();
+    auto* view = Make<CButtonRenamingTree>();
+    view->root->AddNode("B");
+    CComboBox* first = BeginOn(*view);
+    ASSERT_NE(first, nullptr);
+    PressKey(*first, Key::Escape);
+    const TControlWatch watch(first);
+    CComboBox* second = BeginOn(*view);
+    EXPECT_TRUE(watch.Lost()) << "a combo box is no button";
+    EXPECT_NE(second, nullptr) << "and the new one is a combo box again";
 }
 
 } // namespace
