@@ -116,7 +116,3 @@ void ReCreateImage(std::unique_ptr<CImage>& image)
         g_GUIImports.ReCreateImage(image, g_pRendererWrapper);
 }
 
-uint32_t HostTime()
-{
-    return g_GUIImports.pTimer ? static_cast<uint32_t>(g_GUIImports.pTimer->t()) : 0;
-}

@@ -51,6 +51,7 @@
 #include "Tulle/RendererWrapper/MousePointerEx.h"
 #include "Tulle/VisualDataEditors/SpinEdit.h"
 #include "Tulle/VisualDataEditors/SpinPopUpWindow.h"
+#include "shared/platform/CodePage.h"
 
 namespace
 {
@@ -214,4 +215,5 @@ void RegisterClassesAndTypes()
     RegisterInputTypes();
 
     RegisterClasses(ToolkitClasses());
+    platform::CollateByAnsiCodePage();
 }
