@@ -115,4 +115,3 @@ void ReCreateImage(std::unique_ptr<CImage>& image)
     if (g_GUIImports.ReCreateImage)
         g_GUIImports.ReCreateImage(image, g_pRendererWrapper);
 }
-
