@@ -145,6 +145,9 @@ TEST_F(TreeViewOnDeskTop, ThreeLevelsByThePointerTheWheelAndTheKeys)
     EXPECT_EQ(b->caption.text.View(), "Bee");
     EXPECT_EQ(editor->parent, nullptr);
     EXPECT_EQ(nodes.Take(), Lines({"deselect Bee", "select A1"}));
+    const CBaseControl* a1Row = FindNode(*view, "A1")->GetDrawObject();
+    EXPECT_EQ(DeskTop().active_control, a1Row) << "the focus stays where the click put it";
+    EXPECT_EQ(DeskTop().GetLastActiveWindow(), a1Row);
 
     // Insert adds an empty node at the end of A1's level; Delete takes A1; the root stays.
     CTreeNode* a = FindNode(*view, "A");

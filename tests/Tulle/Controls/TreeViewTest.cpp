@@ -344,3 +344,40 @@ TEST_F(TreeRows, ARowFollowsItsNodeIntoAnotherTreeAndOutOfAnyTree)
 }
 
 } // namespace
+
+namespace
+{
+
+using TreeParts = TreeRows;
+
+TEST_F(TreeParts, AHeaderOrARowThatGoesIsForgottenAndTheRestGoesOn)
+{
+    CTreeView* view = MakeThreeLevels();
+    view->header->AddItem("Name", 100);
+    view->header->AddItem("Value", 80);
+    view->root->Expand();
+    Frames(*view);
+    nodes.Take();
+    g_pGUIManager->DestroyControl(view->header);
+    EXPECT_EQ(view->header, nullptr);
+    Draw(*view);
+    EXPECT_EQ(Sprites("im_plus").size(), 2u) << "A and B draw, without sections";
+
+    CTreeNode* b = Node(*view, "B");
+    g_pGUIManager->DestroyControl(b->GetDrawObject());
+    EXPECT_EQ(b->GetDrawObject(), nullptr);
+    Frames(*view);
+    EXPECT_EQ(Node(*view, "C")->pos, TPoint2D(8, 54)) << "B, without a row, is one row high still";
+    Draw(*view);
+    b->Select();
+    Send(*b, EV_THIS_CONTROL_MOUSE_DOWN);
+    EXPECT_EQ(nodes.Take(), Lines()) << "a node without a row knows no tree view to select it";
+
+    view->m_dwKeyActionFlags = ETreeKeyAction::ReName;
+    view->SelectNode(b, false);
+    nodes.Take();
+    EXPECT_FALSE(view->BeginReNameNode(b)) << "no row to lay the editor on";
+    EXPECT_FALSE(view->IsNodeReNameProcessing());
+}
+
+} // namespace
