@@ -2,6 +2,7 @@
 
 #include "Tulle/Controls/ControlKit.h"
 #include "Tulle/Controls/TreeNodeDrawObject.h"
+#include "Tulle/DeskTop/DeskTop.h"
 #include "Tulle/PropSystem/Reflection.h"
 
 #include <utility>
@@ -191,6 +192,15 @@ void CTreeView::ScrollIntoView(CTreeNode& node)
         offset = top.y + node.size.y - view.Height();
     if (top.y < offset)
         offset = top.y;
+}
+
+bool CTreeView::HasFocusIn(const CBaseControl& control)
+{
+    CDeskTop* deskTop = control.GetDeskTop(true);
+    if (!deskTop)
+        deskTop = g_pDeskTop;
+    const CBaseControl* focused = deskTop ? deskTop->active_control.Get() : nullptr;
+    return focused && (focused == &control || focused->HasParentWindow(&control));
 }
 
 void CTreeView::CollapseCheck(CTreeNode* node)

@@ -215,8 +215,12 @@ void CTreeView::HandleDeleteSelectedItems()
     const TControlWatch self(this);
     const TControlWatch doomed(selected);
     Raise(*this, EV_TREE_NODE_DELETING, selected);
-    if (!self.Lost() && !doomed.Lost() && g_pGUIManager)
-        g_pGUIManager->DestroyControl(selected);
+    if (self.Lost() || doomed.Lost() || !g_pGUIManager)
+        return;
+    const bool focused = HasFocusIn(*selected);
+    g_pGUIManager->DestroyControl(selected);
+    if (focused && !self.Lost())
+        SetFocus(true);
 }
 
 /// The new node is a sibling of the selected node at the end of its level, or a child of the root when the selected

@@ -83,6 +83,7 @@ void CTreeView::PrepareForEditTreeNode(CTreeNode* node)
 }
 
 /// The editor leaves the row before the node takes the focus, so that the editor's loss of it finds no rename left.
+/// A rename that ends because the editor loses the focus leaves the focus where it is going.
 bool CTreeView::EndReNameNode(bool accept)
 {
     CTreeNode* node = m_pReNameNode;
@@ -98,13 +99,15 @@ bool CTreeView::EndReNameNode(bool accept)
         if (self.Lost())
             return true;
     }
+    bool focusBack = true;
     if (CBaseControl* editor = m_pReNameEditor)
     {
+        focusBack = HasFocusIn(*editor);
         editor->SetParent(nullptr);
         if (self.Lost())
             return true;
     }
-    if (CBaseControl* still = renamed.Get())
+    if (CBaseControl* still = renamed.Get(); still && focusBack)
         still->SetFocus(true);
     return true;
 }

@@ -157,6 +157,7 @@ TEST_F(TreeViewOnDeskTop, ThreeLevelsByThePointerTheWheelAndTheKeys)
     EXPECT_TRUE(a->LastNode()->caption.text.IsEmpty());
     Press(Key::Delete);
     EXPECT_EQ(nodes.Take(), Lines({"delete A1"}));
+    EXPECT_EQ(DeskTop().active_control, view) << "the focus was on A1's row; the keys go on to the tree";
     EXPECT_EQ(FindNode(*view, "A1"), nullptr);
     EXPECT_EQ(view->GetSelectedNode(), nullptr);
     Press(Key::Down);
