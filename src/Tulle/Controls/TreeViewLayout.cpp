@@ -35,13 +35,10 @@ void CTreeView::DrawWindowChildWindows(TPoint2D origin, TRect2D clip, CRendererW
 
     TRect2D area;
     GetWindowClientRect(area, ClientRect::Client);
-    const int height = area.Height();
-    LocalRectToScreenRect(area, origin);
-    if (!ShowsAnything(area.Limit(clip)))
+    if (!AimAt(*this, area, ClientOrigin(*this), clip, *wrapper))
         return;
+    const int height = area.Height();
     const TPoint2D clientCorner = ScreenOrigin(*this) + ClientOrigin(*this);
-    wrapper->SetDeltaOffset(clientCorner);
-    wrapper->SetClipRect(area, false);
 
     bool first = true;
     for (CBaseControl* child : *columns->GetChilds())
