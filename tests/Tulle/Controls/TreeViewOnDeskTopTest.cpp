@@ -139,6 +139,7 @@ TEST_F(TreeViewOnDeskTop, ThreeLevelsByThePointerTheWheelAndTheKeys)
     Type("zz");
     Press(Key::Escape);
     EXPECT_EQ(b->caption.text.View(), "Bee");
+    EXPECT_EQ(DeskTop().active_control, b) << "Escape hands the focus back to the node";
     Press(Key::Tab);
     Type("zz");
     ClickAt({150, 124 + 36 + 8}); // A1's row.
