@@ -48,6 +48,12 @@ enum TEventCode : int32_t
     EV_SELECTED_IN_DESIGN_MODE = 42,
     EV_DESELECTED_IN_DESIGN_MODE = 43,
     EV_MENU_ITEM_CLICK = 44,
+    // A tree view's news of its nodes, bound by code only.
+    EV_TREE_NODE_EXPANDED = 45,
+    EV_TREE_NODE_COLLAPSED = 46,
+    EV_TREE_NODE_RENAMED = 47,
+    EV_TREE_NODE_ADDED = 48,
+    EV_TREE_NODE_DELETING = 49, ///< Before the node goes.
     EV_SELECT_DIR_DIRECTORY_CHANGED = 50,
     EV_SELECT_DIR_FILE_SELECTED = 51,
     EV_DIALOG_NOTIFICATION = 60, ///< How a dialog ended: bound by the code that opened it, never by a form script.

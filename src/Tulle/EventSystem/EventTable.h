@@ -14,10 +14,10 @@ class CBaseControl;
 class CBaseDialog;
 class CBaseEvent;
 class CKeyboardEvent;
-class CListItem;
 class CMouseEvent;
 class CObjWithProps;
 class CToolBarToolButton;
+class CTreeNode;
 
 /// How a bound handler is declared, and what it is given: pointers to objects or events, and numbers.
 template <const THandlerPrototype& Declaration, class... Given>
@@ -53,6 +53,7 @@ inline constexpr THandlerPrototype MenuItemPrototype{"int %s( CMouseEvent * pMou
 inline constexpr THandlerPrototype ListBoxPrototype{"void %s( CListItem * pNode )", "PFN_LISTBOX_NOTIFICATION"};
 inline constexpr THandlerPrototype ToolButtonPrototype{"int %s( CToolBarToolButton * pButton, CMouseEvent * pEvent )",
                                                        "PFN_CONTROL_NOTIFICATION"};
+inline constexpr THandlerPrototype TreeNodePrototype{"void %s( CTreeNode * pNode )", "PFN_TREE_VIEW_NODE_NOTIFICATION"};
 inline constexpr THandlerPrototype DialogPrototype{"void %s( CBaseDialog * pDialog, int nResult )",
                                                    "PFN_DIALOG_NOTIFICATION"};
 
@@ -64,8 +65,10 @@ using Control = THandlerShape<ControlPrototype, CBaseControl*>;
 using Mouse = THandlerShape<MousePrototype, CMouseEvent*>;
 using Keyboard = THandlerShape<KeyboardPrototype, CKeyboardEvent*>;
 using MenuItem = THandlerShape<MenuItemPrototype, CMouseEvent*>;
-/// The control that is selected or deselected: a list box's row, or a page control's page.
+/// The item concerned: a row of a list box, a node of a tree view, a page of a page control. The handler names the
+/// item's class.
 using ListItem = THandlerShape<ListBoxPrototype, CBaseControl*>;
+using TreeNode = THandlerShape<TreeNodePrototype, CTreeNode*>;
 using ToolButton = THandlerShape<ToolButtonPrototype, CToolBarToolButton*, CMouseEvent*>;
 /// The dialog and its result.
 using Dialog = THandlerShape<DialogPrototype, CBaseDialog*, int>;
@@ -128,6 +131,11 @@ EVENT_INFO(EV_RECREATE_IMAGES, CBaseEvent, shape::Unbound);
 EVENT_INFO(EV_SELECTED_IN_DESIGN_MODE, CBaseEvent, shape::Unbound);
 EVENT_INFO(EV_DESELECTED_IN_DESIGN_MODE, CBaseEvent, shape::Unbound);
 EVENT_INFO(EV_MENU_ITEM_CLICK, CMouseEvent, shape::MenuItem);
+EVENT_INFO(EV_TREE_NODE_EXPANDED, CBaseEvent, shape::TreeNode);
+EVENT_INFO(EV_TREE_NODE_COLLAPSED, CBaseEvent, shape::TreeNode);
+EVENT_INFO(EV_TREE_NODE_RENAMED, CBaseEvent, shape::TreeNode);
+EVENT_INFO(EV_TREE_NODE_ADDED, CBaseEvent, shape::TreeNode);
+EVENT_INFO(EV_TREE_NODE_DELETING, CBaseEvent, shape::TreeNode);
 EVENT_INFO(EV_TOOL_BAR_TOOL_BUTTON_CLICK, CMouseEvent, shape::ToolButton);
 EVENT_INFO(EV_DIALOG_NOTIFICATION, CBaseEvent, shape::Dialog);
 EVENT_INFO(EV_VDE_EDITOR_TO_VALUE, CBaseEvent, shape::Control);

@@ -58,7 +58,7 @@ ESpinPace SpinPace(uint32_t pressTime)
 {
     if (pressTime == 0)
         return ESpinPace::One;
-    const uint32_t held = HostTime() - pressTime;
+    const uint32_t held = GetHostTime() - pressTime;
     for (const TPaceStart& start : PaceStarts)
     {
         if (held >= start.m_nFromMs)
