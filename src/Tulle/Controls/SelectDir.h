@@ -101,6 +101,8 @@ private:
     int CreateColumns();
     void LayOutBottom();
     void ShowDummyOverBar();
+    /// Lists `current_dir`; false when it cannot be read.
+    bool ListFolder();
     /// Whether the listed name passes the flags and the mask.
     [[nodiscard]] bool Lists(std::string_view name, bool folder) const;
     void AddEntry(std::string_view name, uint32_t attributes, uint32_t size);

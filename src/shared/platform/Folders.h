@@ -47,16 +47,19 @@ public:
     std::optional<TFolderEntry> Next();
 
 private:
-    std::array<char, MaxPath> m_Pattern{}; ///< the name part alone where the system matches names itself
+    std::array<char, MaxPath> m_Pattern{}; ///< the name part, where names are matched here
     void* m_hSearch = nullptr;
-    int m_nMadeUp = 0; ///< of "." and "..", already given
+    std::optional<TFolderEntry> m_Ahead; ///< found on opening, where the system finds the first entry then
+    int m_nMadeUp = 0;                   ///< of "." and "..", where they are made up
 };
 
 /// A path that the browser wrote as the system's own: where C: stands for the root folder, "C:\a\b" becomes "/a/b";
 /// elsewhere the path as it is. Empty when it does not fit.
 std::array<char, MaxPath> NativeFolderPath(const char* path);
 
-/// How often the functions above have been asked to touch the disk, for measurements.
+/// How often the functions above have touched the disk: measurements count it.
 uint64_t GetFolderCallsCount();
+/// Counts one touch of the disk; for the implementations alone.
+void CountFolderCall();
 
 } // namespace platform
