@@ -87,10 +87,10 @@ TEST_F(OpenFileDialogs, ADialogHasItsButtonsFromTheLeftAndAFilePaneLeftOfTheFold
     std::vector<std::string> properties;
     for (const TPropertyInfoRec& record : info->GetOwnProperties())
         properties.push_back(std::string(record.m_pName) + " " + std::string(record.m_TypeText.View()));
-    EXPECT_EQ(properties, (std::vector<std::string>{"ctrl_bottom CBaseControl*", "ctrl_top_client CBaseControl*",
-                                                    "bt_ok CButton*", "bt_cancel CButton*", "bt_help CButton*",
-                                                    "sdd_right CSelectDir*", "mid_splitter CSplitter*",
-                                                    "sdd_left_client CSelectDir*", "file_name XStr"}));
+    EXPECT_EQ(properties,
+              (std::vector<std::string>{"ctrl_bottom CBaseControl*", "ctrl_top_client CBaseControl*", "bt_ok CButton*",
+                                        "bt_cancel CButton*", "bt_help CButton*", "sdd_right CSelectDir*",
+                                        "mid_splitter CSplitter*", "sdd_left_client CSelectDir*", "file_name XStr"}));
 
     COpenFileDialog* dialog = Open();
     EXPECT_EQ(dialog->caption.text, "Open File Dialog");
@@ -103,7 +103,8 @@ TEST_F(OpenFileDialogs, ADialogHasItsButtonsFromTheLeftAndAFilePaneLeftOfTheFold
     }
     EXPECT_EQ(shown, std::vector{TSystemButtonID::Close});
 
-    for (const auto& [button, text, x] : {std::tuple{dialog->bt_ok.Get(), "Ok", 2}, {dialog->bt_cancel.Get(), "Cancel", 102},
+    for (const auto& [button, text, x] : {std::tuple{dialog->bt_ok.Get(), "Ok", 2},
+                                          {dialog->bt_cancel.Get(), "Cancel", 102},
                                           {dialog->bt_help.Get(), "Help", 202}})
     {
         EXPECT_EQ(button->caption.text, text);
