@@ -36,7 +36,8 @@ public:
 class OpenFileDialogs : public DeskTopFormTest
 {
 protected:
-    /// Shown modally in the middle of the desk top over the prepared folder, its outcome going to the owner, and laid out.
+    /// Shown modally in the middle of the desk top over the prepared folder, its outcome going to the owner, and laid
+    /// out.
     COpenFileDialog* Open()
     {
         auto* dialog = Make<COpenFileDialog>();
