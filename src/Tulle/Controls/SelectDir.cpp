@@ -20,12 +20,6 @@ constexpr int FoldersBottomHeight = 24;
 /// Between the boxes and the strip's edges, and between the name box and the mask box below it.
 constexpr int BoxGap = 2;
 
-void SetShown(CBaseControl* control, bool shown)
-{
-    if (control)
-        control->state_flags.Set(EControlState::Hidden, !shown);
-}
-
 /// A column of the header, laid out from its right edge.
 CHeaderItem* AddColumn(CHeader& header, const char* caption, int width)
 {
@@ -151,6 +145,12 @@ int CSelectDir::CreateColumns()
 }
 
 // The frame.
+
+void CSelectDir::SetShown(CBaseControl* control, bool shown)
+{
+    if (control)
+        control->state_flags.Set(EControlState::Hidden, !shown);
+}
 
 void CSelectDir::Think()
 {
@@ -309,6 +309,6 @@ int CSelectDir::FileItemDblClick(CSelectDirFileItem* item)
     const TControlWatch entry(item);
     SelectFile(item);
     if (!self.Lost())
-        NotifyFileDblClick(Cast<CSelectDirFileItem>(entry.Get()));
+        NotifyFileDblClick(entry.Lost() ? nullptr : item);
     return 0;
 }

@@ -99,6 +99,8 @@ class CSelectDir : public CListBox
 private:
     int CreateBottomBoxes();
     int CreateColumns();
+    /// Sets or clears the hidden bit alone, which neither tells the subtree nor brings the control to the front.
+    static void SetShown(CBaseControl* control, bool shown);
     void LayOutBottom();
     void ShowDummyOverBar();
     /// Lists `current_dir`; false when it cannot be read.

@@ -21,25 +21,8 @@ namespace
 /// The most of the working folder that is taken, terminator included.
 constexpr size_t WorkingFolderSize = 240;
 
-/// Where a browser goes when its folder cannot be read: the first drive's root, or its own root when it is confined.
+/// Where a browser that is not confined goes when its folder cannot be read; a confined one goes to its own root.
 constexpr const char* FallbackFolder = "C:/";
-
-/// Shows a column or hides it by its hidden bit alone: showing a control would also bring it to the front, and the
-/// columns keep their order.
-void SetColumnShown(CHeaderItem* column, bool shown)
-{
-    if (column)
-        column->state_flags.Set(EControlState::Hidden, !shown);
-}
-
-/// Every entry, through the manager, from the last: each then leaves the list at its end, where it is found at once.
-void DestroyEntries(CScrolledControl& client)
-{
-    if (!g_pGUIManager)
-        return;
-    for (CSelectDirFileItem& entry : TChildsOf<CSelectDirFileItem>(client, EChildOrder::LastToFirst))
-        g_pGUIManager->DestroyControl(&entry);
-}
 
 } // namespace
 
@@ -49,9 +32,10 @@ void CSelectDir::ReReadDir()
     if (!client)
         return;
     const bool files = selct_dir_flags.Has(ESelectDirFlag::ShowFiles);
-    SetColumnShown(hi_file_ext, files);
-    SetColumnShown(hi_file_size, files);
-    DestroyEntries(*client);
+    // By the hidden bit alone: showing a control would also bring it to the front, and the columns keep their order.
+    SetShown(hi_file_ext, files);
+    SetShown(hi_file_size, files);
+    client->RemoveChilds(CSelectDirFileItem::ClassName);
 
     const bool confined = selct_dir_flags.Has(ESelectDirFlag::DenyUpFromRoot);
     if (current_dir.IsEmpty() && !confined)
