@@ -96,7 +96,7 @@ TEST_F(OpenFileDialogs, ADialogHasItsButtonsFromTheLeftAndAFilePaneLeftOfTheFold
 
     COpenFileDialog* dialog = Open();
     EXPECT_EQ(dialog->caption.text, "Open File Dialog");
-    EXPECT_TRUE(dialog->abilities.Has({EControlAbility::HorzSize, EControlAbility::VertSize}));
+    EXPECT_TRUE(dialog->abilities.HasAll({EControlAbility::HorzSize, EControlAbility::VertSize}));
     std::vector<TSystemButtonID> shown;
     for (const CSystemButton* button : *dialog->sys_buttons)
     {
