@@ -61,7 +61,8 @@ int CSelectDir::SelectDir(CSelectDirFileItem* item)
         GoUp(current_dir);
         return 0;
     }
-    if (!current_dir.IsEmpty() && !EndsWithSlash(current_dir))
+    // A '/' at the end, as after the fallback "C:/", still gets a backslash: both systems read the two as one.
+    if (!current_dir.IsEmpty() && current_dir.View().back() != '\\')
         current_dir.Add('\\');
     current_dir.Add(item->m_Name.View());
     return 0;

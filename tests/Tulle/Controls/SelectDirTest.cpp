@@ -248,7 +248,7 @@ TEST_F(SelectDirs, UpAndDownArithmeticTakesEitherSlash)
     const TRow rows[] = {
         TRow{"C:\\data", "Sub", "C:\\data\\Sub", 0},
         TRow{"C:\\data\\", "Sub", "C:\\data\\Sub", 0},
-        TRow{"C:/data/", "Sub", "C:/data/Sub", 0},
+        TRow{"C:/data/", "Sub", "C:/data/\\Sub", 0},
         TRow{"", "Sub", "Sub", 0},
         TRow{"C:\\data\\Sub", "..", "C:\\data", 0},
         TRow{"C:\\data\\Sub", ".", "C:\\data", 0},
@@ -390,6 +390,16 @@ TEST_F(SelectDirsOnDeskTop, AFolderThatCannotBeReadIsToldAndTheFallbackIsRead)
     EXPECT_EQ(browser->caption.text, "C:/");
     EXPECT_FALSE(CPreparedFolder::Entries(*browser).empty()) << "the fallback is read";
     Frame();
+    EXPECT_EQ(Messages().size(), 1u);
+
+    // Into a folder of the root: a backslash after the slash, which reads as one separator.
+    CSelectDirFileItem* tmp = CPreparedFolder::Entry(*browser, "tmp");
+    ASSERT_NE(tmp, nullptr);
+    EXPECT_EQ(browser->SelectDir(tmp), 0);
+    EXPECT_EQ(browser->current_dir, "C:/\\tmp");
+    Frame();
+    EXPECT_EQ(browser->caption.text, "C:/\\tmp");
+    EXPECT_EQ(CPreparedFolder::Names(*browser).front(), ".") << "the folder is read";
     EXPECT_EQ(Messages().size(), 1u);
 
     browser->selct_dir_flags.Set(DenyUpFromRoot);
