@@ -9,11 +9,6 @@ namespace
 constexpr std::string_view Slashes = "\\/";
 constexpr size_t NotFound = std::string_view::npos;
 
-bool EndsWithSlash(std::string_view path)
-{
-    return !path.empty() && Slashes.find(path.back()) != NotFound;
-}
-
 /// Cuts the last folder off: a final slash first, then from the last slash after the first character on. Either slash
 /// counts, so that a path written with '/' goes up as one written with '\'.
 void GoUp(XStr& path)
@@ -25,6 +20,11 @@ void GoUp(XStr& path)
 }
 
 } // namespace
+
+bool EndsWithSlash(std::string_view path)
+{
+    return !path.empty() && Slashes.find(path.back()) != NotFound;
+}
 
 bool IsDotName(std::string_view name)
 {

@@ -6,6 +6,9 @@
 
 #include <string_view>
 
+/// Whether the path ends in either slash.
+bool EndsWithSlash(std::string_view path);
+
 /// "." and "..", which both lead one folder up.
 bool IsDotName(std::string_view name);
 

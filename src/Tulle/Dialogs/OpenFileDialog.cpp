@@ -5,6 +5,7 @@
 #include "Tulle/Controls/ControlKit.h"
 #include "Tulle/Controls/FileMaskComboBox.h"
 #include "Tulle/Controls/SelectDir.h"
+#include "Tulle/Controls/SelectDirPath.h"
 #include "Tulle/Controls/Splitter.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "shared/system/Text.h"
@@ -44,11 +45,6 @@ CSelectDir* AddPane(CBaseControl& parent, TAlign align)
     if (pane)
         pane->align = align;
     return pane;
-}
-
-bool EndsWithSlash(std::string_view path)
-{
-    return !path.empty() && (path.back() == '\\' || path.back() == '/');
 }
 
 const char* TextOf(const CComboBox* box)
