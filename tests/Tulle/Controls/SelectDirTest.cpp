@@ -362,6 +362,11 @@ TEST_F(SelectDirs, TheDriveBoxListsTheDrivesAndAChosenOneIsReadAfterItIsTold)
     EXPECT_EQ(log.told, (std::vector<CBrowserLog::TTold>{{EV_SELECT_DIR_DIRECTORY_CHANGED, root, 4}}));
     EXPECT_EQ(browser->caption.text, root);
     EXPECT_EQ(drives->text.text, root);
+
+    log.told.clear();
+    browser->SetDirectory(folder.Browsed("Sub").c_str());
+    EXPECT_EQ(log.told, (std::vector<CBrowserLog::TTold>{{EV_SELECT_DIR_DIRECTORY_CHANGED, folder.Browsed("Sub"), 3}}))
+        << "a folder that is set is read before it is told";
 }
 
 /// With a desk top, over which a browser shows its message box.
