@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-void CRegistredVarEditorControls::RegisterVarEditorControl(EBaseKind kind, const char* editorClass, const char* mask)
+void CRegistredVarEditorControls::RegisterVarEditorControl(EBaseKind kind, const char* className, const char* mask)
 {
-    m_Editors.push_back({kind, mask, editorClass});
+    m_Editors.push_back({kind, mask, className});
 }
 
 const CRegistredVarEditorControlsIntRec* CRegistredVarEditorControls::FindItem(EBaseKind kind,

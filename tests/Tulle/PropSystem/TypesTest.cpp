@@ -212,9 +212,9 @@ TEST(ValueEditors, AreChosenByTypeNameAndElseByKind)
     editors.RegisterVarEditorControl(EBaseKind::String, "Later");
     editors.RegisterVarEditorControl(EBaseKind::String, "Files", "file_name;*");
     editors.RegisterVarEditorControl(EBaseKind::Int, "Check", "bool");
-    EXPECT_EQ(editors.FindItem(EBaseKind::String, "file_name")->m_EditorClass, "Files");
-    EXPECT_EQ(editors.FindItem(EBaseKind::String, "XStr")->m_EditorClass, "Plain");
-    EXPECT_EQ(editors.FindItem(EBaseKind::Int, nullptr)->m_EditorClass, "Check");
+    EXPECT_EQ(editors.FindItem(EBaseKind::String, "file_name")->m_ClassName, "Files");
+    EXPECT_EQ(editors.FindItem(EBaseKind::String, "XStr")->m_ClassName, "Plain");
+    EXPECT_EQ(editors.FindItem(EBaseKind::Int, nullptr)->m_ClassName, "Check");
     EXPECT_EQ(editors.FindItem(EBaseKind::Float, "float"), nullptr);
 }
 

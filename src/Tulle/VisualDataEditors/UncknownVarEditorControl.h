@@ -1,0 +1,77 @@
+#pragma once
+
+#include "Tulle/Controls/BaseControl.h"
+#include "shared/templates/AdvList.h"
+
+#include <cstdint>
+
+class CBaseVariableType;
+class CClassInfo;
+
+/// With both bits set an editor takes only live objects that the toolkit knows.
+constexpr uint32_t VEC_CheckLiveObjects = 0x3;
+
+/// The base of the value editors: a control that shows one property of the edited objects as text, or one plain
+/// variable, and writes the edited text back into all of them. The items are objects when a property path is given,
+/// and the variables themselves when it is empty; each object is reached through its own class, so a selection may mix
+/// classes. Only a text that differs from what the values last showed is written, and only when the data type can
+/// read it.
+///
+/// The owner creates the editor, gives it the items (`SetSelection` or `SetVarPtr`), the type, the class, the path and
+/// the check flags, a parent, and then calls `ValueToEditor`; `EditorToValue` commits. Both tell of their work through
+/// the handlers bound for `EV_VDE_VALUE_TO_EDITOR` and `EV_VDE_EDITOR_TO_VALUE`.
+class CUncknownVarEditorControl : public CBaseControl
+{
+    REFLECTED_CLASS(CUncknownVarEditorControl, CBaseControl);
+
+    /// 20 high, clear, without a header, and one of the toolkit's own controls.
+    CUncknownVarEditorControl();
+
+    /// The base control's handling; then Enter commits and Escape shows the values again.
+    THandlerResult ThisControlKeyPress(CKeyboardEvent* event) override;
+    /// What the parts write into the text during their frame is not an edit.
+    void MegaThink() override;
+
+    /// Writes the text into every item. 0 when all took it; -1 when one refused it, when there is nothing to write
+    /// into, or when the type cannot read the text, which is then written nowhere. An unchanged text is not written:
+    /// 0, and nothing is told.
+    virtual int EditorToValue();
+    /// Shows the items' common value, or an empty text when they differ. 0, -1, or the first failed read's code.
+    virtual int ValueToEditor();
+    /// The text that the conversions read and write: the editor's own, or a part's.
+    virtual XStr& GetStringValue();
+    virtual void SetBaseTypeInfo(const CBaseVariableType* type);
+    /// The only item, or none for null.
+    virtual void SetVarPtr(void* variable);
+    virtual void SetClassDesc(CClassInfo* classDesc);
+    /// A part takes up the text that the owner wrote into it.
+    virtual void UpdateFromText() {}
+    /// A copy of the list, or no items for null.
+    virtual void SetSelection(const CAdvList* items);
+    /// Where the item's value lies; null outside the selection, and for an item that fails the checks.
+    virtual void* GetActualVarPtr(int index);
+
+    TPointerList<void> m_Selection;
+    const CBaseVariableType* m_pBaseTypeInfo = nullptr; ///< Null: nothing is converted.
+    CClassInfo* m_pClassDesc = nullptr;                 ///< Of the items that are not live objects.
+    XStr m_PropPath;                                    ///< Such as "size_limits.min"; empty for plain variables.
+    uint32_t m_dwSafeCheckFlags = VEC_CheckLiveObjects;
+
+protected:
+    /// Enter commits, Escape shows the values again: handled. Any other key is not.
+    THandlerResult CommitOrRevert(const CKeyboardEvent* event);
+    /// The text now stands for the values: the next commit writes it only once it has changed.
+    void TakeShownText();
+    [[nodiscard]] bool IsTextEdited();
+
+private:
+    [[nodiscard]] bool ChecksObjects() const;
+    /// Tells the handler bound for the code, with this editor.
+    void Notify(TEventCode code);
+    int WriteEach();
+    int ReadEach();
+    /// Whether the type reads the text, into a value of its own.
+    [[nodiscard]] bool TypeReads(const XStr& text) const;
+
+    XStr m_ShownText;
+};
