@@ -91,19 +91,23 @@ bool IsLoaded(const CImage* image)
     return image && image->Loaded();
 }
 
-std::unique_ptr<CImage> CreateMarkImage(const char* name)
+std::unique_ptr<CImage> CreateSizedImage(const char* name, TPoint2D size, TColor32 color)
 {
-    constexpr TPoint2D MarkSize{16, 16};
-    constexpr TColor32 MarkTint = 0xF77F7FF7;
-
     std::unique_ptr<CImage> image = g_pRendererWrapper ? g_pRendererWrapper->CreateImage(name, AutoImageID1000)
                                                        : MakeUnique<CImage>(EMemoryTag::Toolkit, AutoImageID1000);
     if (image)
     {
-        image->size = MarkSize;
-        image->color = MarkTint;
+        image->size = size;
+        image->color = color;
     }
     return image;
+}
+
+std::unique_ptr<CImage> CreateMarkImage(const char* name)
+{
+    constexpr TPoint2D MarkSize{16, 16};
+    constexpr TColor32 MarkTint = 0xF77F7FF7;
+    return CreateSizedImage(name, MarkSize, MarkTint);
 }
 
 void ReCreateImage(std::unique_ptr<CImage>& image)

@@ -201,8 +201,11 @@ bool IsLoaded(const CImage* image);
 /// The host's clock, in milliseconds.
 uint32_t HostTime();
 
-/// A 16 by 16 mark of a state (a check box's, a menu entry's) in the toolkit's tint, made by the wrapper from the file
-/// and given an id of the shared library's upper range; a plain image that loads nothing when there is no wrapper.
+/// An image of the given size and colour, made by the wrapper from the file and given an id of the shared library's
+/// upper range; a plain image that loads nothing when there is no wrapper. Null when the wrapper makes none.
+std::unique_ptr<CImage> CreateSizedImage(const char* name, TPoint2D size, TColor32 color);
+
+/// A 16 by 16 mark of a state (a check box's, a menu entry's) in the toolkit's tint.
 std::unique_ptr<CImage> CreateMarkImage(const char* name);
 
 /// Has the host replace the image by one of its own kind with the same settings; a missing one is made empty. Controls

@@ -14,7 +14,6 @@ class CBaseControl;
 class CBaseDialog;
 class CBaseEvent;
 class CKeyboardEvent;
-class CListItem;
 class CMouseEvent;
 class CObjWithProps;
 class CToolBarToolButton;
@@ -66,8 +65,8 @@ using Control = THandlerShape<ControlPrototype, CBaseControl*>;
 using Mouse = THandlerShape<MousePrototype, CMouseEvent*>;
 using Keyboard = THandlerShape<KeyboardPrototype, CKeyboardEvent*>;
 using MenuItem = THandlerShape<MenuItemPrototype, CMouseEvent*>;
-/// A row of a list box or a node of a tree view, as the control that raises it gives.
-using ListItem = THandlerShape<ListBoxPrototype, CListItem*, CTreeNode*>;
+/// The item concerned: a row of a list box, a node of a tree view. The handler names the item's class.
+using ListItem = THandlerShape<ListBoxPrototype, CBaseControl*>;
 using TreeNode = THandlerShape<TreeNodePrototype, CTreeNode*>;
 using ToolButton = THandlerShape<ToolButtonPrototype, CToolBarToolButton*, CMouseEvent*>;
 /// The dialog and its result.

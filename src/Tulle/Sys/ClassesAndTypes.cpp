@@ -27,6 +27,9 @@
 #include "Tulle/Controls/StatusBar.h"
 #include "Tulle/Controls/ToolBar.h"
 #include "Tulle/Controls/ToolBarToolButton.h"
+#include "Tulle/Controls/TreeNode.h"
+#include "Tulle/Controls/TreeNodeDrawObject.h"
+#include "Tulle/Controls/TreeView.h"
 #include "Tulle/DeskTop/DeskTop.h"
 #include "Tulle/DeskTop/FormInfoMenuItem.h"
 #include "Tulle/Dialogs/BaseDialog.h"
@@ -143,9 +146,9 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CDeskTop", &CDeskTop::Register},
     {"CImage", &CImage::Register},
     {"CTulleFont", &CTulleFont::Register},
-    {"CTreeNodeDrawObject"},
-    {"CTreeNode"},
-    {"CTreeView"},
+    {"CTreeNodeDrawObject", &CTreeNodeDrawObject::Register},
+    {"CTreeNode", &CTreeNode::Register},
+    {"CTreeView", &CTreeView::Register},
     {"CObjectInspectorForm"},
     {"CDesignPopUp"},
     {"CPropsTreeView"},

@@ -1,0 +1,221 @@
+#include "Tulle/Controls/TreeNode.h"
+
+#include "Tulle/Controls/ControlAreas.h"
+#include "Tulle/Controls/ControlKit.h"
+#include "Tulle/Controls/TreeNodeDrawObject.h"
+#include "Tulle/Controls/TreeView.h"
+#include "Tulle/PropSystem/Reflection.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr int DefaultItemHeight = 18;
+/// How far each level sits right of its parent's row.
+constexpr int LevelIndent = 8;
+/// The width of a node that lies in nothing.
+constexpr int DetachedWidth = 200;
+
+/// The width that a node may take in its parent: what its parent's client area leaves right of it.
+int AvailableWidth(CTreeNode& node)
+{
+    CBaseControl* parent = node.parent;
+    if (!parent)
+        return DetachedWidth;
+    TRect2D area;
+    parent->GetWindowClientRect(area, ClientRect::Client);
+    int width = area.Width() - node.pos.x;
+    if (Cast<CTreeView>(parent))
+        width -= parent->border_size;
+    return width;
+}
+
+} // namespace
+
+void CTreeNode::Register()
+{
+    RegisterClass<CTreeNode>(Palette::None, ClassFlag::Control)
+        .Property<&Self::tree_node_flags>("tree_node_flags")
+        .Property<&Self::check_state>("check_state");
+}
+
+CTreeNode::CTreeNode()
+{
+    size = {180, DefaultItemHeight};
+    text.align = {};
+    draw_flags.Clear({EControlDraw::Border, EControlDraw::Header, EControlDraw::WindowContent});
+    draw_flags.Set(EControlDraw::SwapCaptionAndText);
+}
+
+int CTreeNode::InitInstance()
+{
+    if (const int result = CBaseControl::InitInstance())
+        return result;
+    m_pDrawObject = CreateChild<CTreeNodeDrawObject>(this);
+    CTreeNodeDrawObject* row = m_pDrawObject;
+    if (!row)
+        return -1;
+    row->align = TAlign::Top;
+    return 0;
+}
+
+CTreeNode* CTreeNode::AddNode(const char* caption)
+{
+    CTreeNode* node = CreateChild<CTreeNode>(this);
+    if (!node)
+        return nullptr;
+    if (caption)
+        node->caption.text = caption;
+    node->m_pParentNode = this;
+    return node;
+}
+
+int CTreeNode::NodesCount() const
+{
+    const CControlsList* children = GetChilds();
+    if (!children)
+        return 0;
+    return static_cast<int>(
+        std::ranges::count_if(*children, [](const CBaseControl* child) { return Cast<CTreeNode>(child); }));
+}
+
+CTreeNode* CTreeNode::FirstNode() const
+{
+    if (const CControlsList* children = GetChilds())
+    {
+        for (CBaseControl* child : *children)
+        {
+            if (auto* node = Cast<CTreeNode>(child))
+                return node;
+        }
+    }
+    return nullptr;
+}
+
+CTreeNode* CTreeNode::LastNode() const
+{
+    const CControlsList* children = GetChilds();
+    for (int index = children ? children->Count() - 1 : -1; index >= 0; --index)
+    {
+        if (auto* node = Cast<CTreeNode>(children->GetItem(index)))
+            return node;
+    }
+    return nullptr;
+}
+
+CTreeView* CTreeNode::GetTreeView(int* depth) const
+{
+    int passed = 0;
+    for (CBaseControl* up = parent; up; up = up->parent, ++passed)
+    {
+        if (auto* view = Cast<CTreeView>(up))
+        {
+            if (depth)
+                *depth = passed;
+            return view;
+        }
+    }
+    if (depth)
+        *depth = passed;
+    return nullptr;
+}
+
+int CTreeNode::GetDefaultItemHeight()
+{
+    const CTreeView* view = FindParentOf<CTreeView>(*this);
+    return view && view->forseh_item_height != -1 ? view->forseh_item_height : DefaultItemHeight;
+}
+
+// Expanding, and the selection.
+
+void CTreeNode::Expand()
+{
+    m_dwExpandedFlags.Set(ETreeNodeState::Expanded);
+    if (CTreeView* view = FindParentOf<CTreeView>(*this))
+        view->OnExpanding(this);
+}
+
+void CTreeNode::Collapse()
+{
+    m_dwExpandedFlags.Clear(ETreeNodeState::Expanded);
+    if (CTreeView* view = FindParentOf<CTreeView>(*this))
+        view->OnCollapsing(this);
+}
+
+void CTreeNode::Select()
+{
+    const CTreeNodeDrawObject* row = m_pDrawObject;
+    if (CTreeView* view = row ? row->GetTreeView() : nullptr)
+        view->SelectNode(this, true);
+}
+
+void CTreeNode::DeSelect()
+{
+    const CTreeNodeDrawObject* row = m_pDrawObject;
+    CTreeView* view = row ? row->GetTreeView() : nullptr;
+    if (view && view->GetSelectedNode() == this)
+        view->SelectNode(nullptr, true);
+}
+
+THandlerResult CTreeNode::ThisControlMouseDown(CMouseEvent* event)
+{
+    const TControlWatch self(this);
+    CBaseControl::ThisControlMouseDown(event);
+    if (self.Lost())
+        return THandlerResult::Handled;
+    const CTreeNodeDrawObject* row = m_pDrawObject;
+    CTreeView* view = row ? row->GetTreeView() : nullptr;
+    if (view && view->GetSelectedNode() != this)
+        view->SelectNode(this, false);
+    return THandlerResult::Handled;
+}
+
+// Layout.
+
+void CTreeNode::Think()
+{
+    const TControlWatch self(this);
+    CBaseControl::Think();
+    if (!self.Lost())
+        ReBildItems();
+}
+
+void CTreeNode::MegaThink()
+{
+    CBaseControl::MegaThink();
+}
+
+/// Sizes and places are written as they are: the layout runs every frame, and tells nobody.
+void CTreeNode::ReBildItems()
+{
+    const CControlsList* children = GetChilds();
+    if (!children)
+        return;
+
+    const int height = GetDefaultItemHeight();
+    const CTreeNodeDrawObject* row = m_pDrawObject;
+    const bool rowShown = row && !row->state_flags.Has(NotShown);
+    const int width = AvailableWidth(*this);
+    int y = rowShown ? height : 0;
+    const int indent = rowShown ? LevelIndent : 0;
+    for (CBaseControl* child : *children)
+    {
+        auto* node = Cast<CTreeNode>(child);
+        if (!node || node->state_flags.Has(NotShown))
+            continue;
+        if (CTreeNodeDrawObject* childRow = node->m_pDrawObject; childRow && height != DefaultItemHeight)
+            childRow->size.y = height;
+        node->pos = {indent, y};
+        y += node->size.y;
+    }
+
+    if (IsExpanded())
+    {
+        size = {width, y};
+        if (CTreeNodeDrawObject* ownRow = m_pDrawObject)
+            ownRow->size.x = width;
+    }
+    else
+        size = {width, height};
+}
