@@ -53,8 +53,15 @@
 #include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/RendererWrapper/Font.h"
 #include "Tulle/RendererWrapper/MousePointerEx.h"
+#include "Tulle/VisualDataEditors/BoolVarEditorControl.h"
+#include "Tulle/VisualDataEditors/ComboBoxVarEditorControl.h"
+#include "Tulle/VisualDataEditors/DoubleSpinEdit.h"
+#include "Tulle/VisualDataEditors/EditEditorControl.h"
+#include "Tulle/VisualDataEditors/IntVarEditorControl.h"
 #include "Tulle/VisualDataEditors/SpinEdit.h"
+#include "Tulle/VisualDataEditors/SpinEdit64.h"
 #include "Tulle/VisualDataEditors/SpinPopUpWindow.h"
+#include "Tulle/VisualDataEditors/UncknownVarEditorControl.h"
 
 namespace
 {
@@ -170,17 +177,17 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CGUIEditorOptionsForm"},
     {"CHerrarhyTreeView"},
     {"CFormInfoMenuItem", &CFormInfoMenuItem::Register},
-    {"CUncknownVarEditorControl"},
-    {"CEditEditorControl"},
-    {"CIntVarEditorControl"},
-    {"CSpinEdit64"},
-    {"CDoubleSpinEdit"},
+    {"CUncknownVarEditorControl", &CUncknownVarEditorControl::Register},
+    {"CEditEditorControl", &CEditEditorControl::Register},
+    {"CIntVarEditorControl", &CIntVarEditorControl::Register},
+    {"CSpinEdit64", &CSpinEdit64::Register},
+    {"CDoubleSpinEdit", &CDoubleSpinEdit::Register},
     {"CColorDialogPopUp"},
     {"CColorValueSetup"},
     {"CColorSelectDialog"},
     {"CColorVarEditorControl"},
     {"CFloatVarEditorControl"},
-    {"CComboBoxVarEditorControl"},
+    {"CComboBoxVarEditorControl", &CComboBoxVarEditorControl::Register},
     {"CComboBoxPopUpWindow", &CComboBoxPopUpWindow::Register},
     {"CEnumVarEditorControl"},
     {"CStringEditorControl"},
@@ -188,7 +195,7 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CSetVarEditorControl"},
     {"CImageEditorControl"},
     {"CImagePopUp"},
-    {"CBoolVarEditorControl"},
+    {"CBoolVarEditorControl", &CBoolVarEditorControl::Register},
     {"CRollUpControl"},
     {"CTrackBar"},
     {"CCSysObjInspForm"},

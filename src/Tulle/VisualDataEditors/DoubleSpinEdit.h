@@ -2,8 +2,6 @@
 
 #include "Tulle/VisualDataEditors/SpinEdit.h"
 
-class CScrollBar;
-
 /// A fractional field's number, its limits and its step.
 struct TDoubleSpinData
 {
@@ -56,6 +54,5 @@ class CDoubleSpinEdit : public CSpinEdit
     TDoubleSpinData spin_data;
 
 private:
-    CScrollBar* PopUpBar() const;
     void ShowNumber(float number);
 };

@@ -17,7 +17,7 @@ class CEditEditorControl : public CUncknownVarEditorControl
     void SetFocus(bool focus) override;
 
     /// Bound on the edit's keys.
-    THandlerResult OnEditKeyPress(CKeyboardEvent* event);
+    THandlerResult OnComboBoxKeyPress(CKeyboardEvent* event);
 
     TWeakRef<CEdit> m_pEdit;
 };

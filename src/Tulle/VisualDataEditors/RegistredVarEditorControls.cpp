@@ -1,5 +1,8 @@
 #include "Tulle/VisualDataEditors/RegistredVarEditorControls.h"
 
+#include "Tulle/Controls/ControlKit.h"
+#include "Tulle/VisualDataEditors/UncknownVarEditorControl.h"
+
 #include <algorithm>
 
 void CRegistredVarEditorControls::RegisterVarEditorControl(EBaseKind kind, const char* className, const char* mask)
@@ -17,4 +20,16 @@ const CRegistredVarEditorControlsIntRec* CRegistredVarEditorControls::FindItem(E
     if (found == m_Editors.end())
         found = std::ranges::find(m_Editors, kind, &CRegistredVarEditorControlsIntRec::m_nTypeID);
     return found == m_Editors.end() ? nullptr : &*found;
+}
+
+CUncknownVarEditorControl* CRegistredVarEditorControls::CreateEditorControl(EBaseKind kind, const char* typeName) const
+{
+    const CRegistredVarEditorControlsIntRec* found = FindItem(kind, typeName);
+    return found ? CreateChild<CUncknownVarEditorControl>(nullptr, found->m_ClassName.c_str()) : nullptr;
+}
+
+void RegisterVarEditorControl(EBaseKind kind, const char* className, const char* mask)
+{
+    if (g_pRegistredVarEditorControls)
+        g_pRegistredVarEditorControls->RegisterVarEditorControl(kind, className, mask);
 }

@@ -33,3 +33,6 @@ private:
 };
 
 inline constinit std::unique_ptr<CRegistredVarEditorControls> g_pRegistredVarEditorControls;
+
+/// An editor's row, from its class's registration: the class serves the types of a kind, or those that the mask names.
+void RegisterVarEditorControl(EBaseKind kind, const char* className, const char* mask = nullptr);

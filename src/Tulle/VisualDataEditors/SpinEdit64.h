@@ -56,8 +56,6 @@ class CSpinEdit64 : public CSpinEdit
     TSpinData64 spin_data;
 
 private:
-    /// The bar of the pop-up, when there is one.
-    CScrollBar* PopUpBar() const;
     /// Where the bar stands for a number, and back.
     int BarPosition(int64_t number) const;
     int64_t BarValue(int position) const;

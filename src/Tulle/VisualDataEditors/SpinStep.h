@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+class CScrollBar;
+
 /// How far a step goes while an arrow has been held: the pace rises after half a second, a second and a half, two and
 /// a half, five and ten seconds.
 enum class ESpinPace
@@ -44,12 +46,18 @@ Number SpinPaceStep(ESpinPace pace, Number tenthOfRange, TSpinDataFlags flags)
     return 1000;
 }
 
+/// `max` less `min`, saturating.
+int64_t SpinRange(int64_t min, int64_t max);
+
 /// `value` and `step` times `factor`, up or down, saturating; the limit that the direction meets applies when its flag
 /// is set, the other not at all.
 int64_t SpinStepUp(int64_t value, int64_t step, float factor, int64_t max, TSpinDataFlags flags);
 int64_t SpinStepDown(int64_t value, int64_t step, float factor, int64_t min, TSpinDataFlags flags);
 float SpinStepUp(float value, float step, float factor, float max, TSpinDataFlags flags);
 float SpinStepDown(float value, float step, float factor, float min, TSpinDataFlags flags);
+
+/// The bar of the spin edit's pop-up, when there is one.
+CScrollBar* SpinPopUpBar(const CSpinEdit& spin);
 
 /// The pop-up's bar spans this many steps where the limits do not fit its own numbers.
 constexpr int SpinPopUpSteps = 65535;

@@ -58,20 +58,33 @@ class CUncknownVarEditorControl : public CBaseControl
     uint32_t m_dwSafeCheckFlags = VEC_CheckLiveObjects;
 
 protected:
+    /// The text of the part that shows the value, or the editor's own without one: the text of most editors.
+    XStr& TextOf(CBaseControl* part);
+    /// Gives the focus to the part, or to the editor itself without one.
+    void FocusOn(CBaseControl* part, bool focus);
     /// Enter commits, Escape shows the values again: handled. Any other key is not.
     THandlerResult CommitOrRevert(const CKeyboardEvent* event);
     /// The text now stands for the values: the next commit writes it only once it has changed.
     void TakeShownText();
     [[nodiscard]] bool IsTextEdited();
+    /// Whether the text stands for a value of the data type: what the type reads, and for a fractional number only
+    /// what the numeric fields' scan reads.
+    [[nodiscard]] virtual bool ReadsAsValue(const XStr& text) const;
 
 private:
     [[nodiscard]] bool ChecksObjects() const;
     /// Tells the handler bound for the code, with this editor.
     void Notify(TEventCode code);
-    int WriteEach();
-    int ReadEach();
-    /// Whether the type reads the text, into a value of its own.
-    [[nodiscard]] bool TypeReads(const XStr& text) const;
+    enum class EWrite
+    {
+        AllTook,
+        SomeRefused,
+        Stopped, ///< At an item that is not a live object.
+    };
+    EWrite WriteEach();
+    /// 0, or the first failed read's code; `agreed` tells whether every item gave the same text.
+    int ReadEach(bool& agreed);
+    int ReadItem(void* item, XStr& text);
 
     XStr m_ShownText;
 };

@@ -1,0 +1,281 @@
+#include "Tulle/VisualDataEditors/UncknownVarEditorControl.h"
+
+#include "Tulle/Controls/ControlKit.h"
+#include "Tulle/EventSystem/KeyCodes.h"
+#include "Tulle/GUIShared/TextSource.h"
+#include "Tulle/PropSystem/ClassInfo.h"
+#include "Tulle/PropSystem/PropertyPath.h"
+#include "Tulle/PropSystem/Reflection.h"
+#include "Tulle/VisualDataEditors/EditedItem.h"
+#include "Tulle/VisualDataEditors/SpinNumber.h"
+#include "shared/system/RunError.h"
+
+namespace
+{
+
+constexpr const char* PathWithoutClass =
+    "CUncknownVarEditorControl::EditorToValue\nThen specified path to property you must specify also CClassInfo";
+constexpr const char* InvalidObjectToWrite =
+    "CUncknownVarEditorControl::EditorToValue\nAn invalid object selected in VEC";
+constexpr const char* InvalidObjectToRead =
+    "CUncknownVarEditorControl::ValueToEditor\nAn invalid object selected in VEC";
+constexpr const char* InvalidObjectToReach = "CUncknownVarEditorControl::GetActualVarPtr\nAn invalid object";
+constexpr const char* ClassesMismatch = "CUncknownVarEditorControl::GetActualVarPtr\nClasses Missmatch";
+
+constexpr TColor32 OpaqueBlack = 0xFF000000;
+
+} // namespace
+
+void CUncknownVarEditorControl::Register()
+{
+    RegisterClass<CUncknownVarEditorControl>(Palette::None, ClassFlag::Control)
+        .Event<EV_VDE_VALUE_TO_EDITOR>("DataToEditor")
+        .Event<EV_VDE_EDITOR_TO_VALUE>("EditorToData");
+}
+
+CUncknownVarEditorControl::CUncknownVarEditorControl()
+{
+    size.y = 20;
+    window_color = OpaqueBlack;
+    draw_flags.Clear(EControlDraw::Header);
+    abilities.Set(EControlAbility::SystemControl);
+}
+
+THandlerResult CUncknownVarEditorControl::ThisControlKeyPress(CKeyboardEvent* event)
+{
+    const TControlWatch self(this);
+    const THandlerResult bound = CBaseControl::ThisControlKeyPress(event);
+    if (self.Lost())
+        return bound;
+    const THandlerResult own = CommitOrRevert(event);
+    return IsHandled(own) ? own : bound;
+}
+
+void CUncknownVarEditorControl::MegaThink()
+{
+    const bool edited = IsTextEdited();
+    const TControlWatch self(this);
+    CBaseControl::MegaThink();
+    if (!self.Lost() && !edited)
+        TakeShownText();
+}
+
+THandlerResult CUncknownVarEditorControl::CommitOrRevert(const CKeyboardEvent* event)
+{
+    if (!event)
+        return THandlerResult::NotHandled;
+    switch (event->key)
+    {
+    case Key::Enter:
+        EditorToValue();
+        return THandlerResult::Handled;
+    case Key::Escape:
+        ValueToEditor();
+        return THandlerResult::Handled;
+    default:
+        return THandlerResult::NotHandled;
+    }
+}
+
+int CUncknownVarEditorControl::EditorToValue()
+{
+    if (!m_pClassDesc && !m_PropPath.IsEmpty())
+    {
+        ReportRunError(PathWithoutClass);
+        return xError;
+    }
+    int result = xError;
+    if (m_pBaseTypeInfo && !m_Selection.IsEmpty())
+    {
+        if (!IsTextEdited())
+            return xOK;
+        const EWrite written = ReadsAsValue(GetStringValue()) ? WriteEach() : EWrite::SomeRefused;
+        if (written == EWrite::Stopped)
+            return xError;
+        result = written == EWrite::AllTook ? xOK : xError;
+    }
+    Notify(EV_VDE_EDITOR_TO_VALUE);
+    return result;
+}
+
+CUncknownVarEditorControl::EWrite CUncknownVarEditorControl::WriteEach()
+{
+    int refused = 0;
+    for (int index = 0; index < m_Selection.Count(); ++index)
+    {
+        void* item = m_Selection.GetItem(index);
+        if (m_PropPath.IsEmpty())
+        {
+            refused += m_pBaseTypeInfo->StringToValue(GetStringValue(), item) != xOK;
+            continue;
+        }
+        const TEditedItem edited = ResolveEditedItem(item, m_pClassDesc);
+        if (ChecksObjects() && !edited.m_bLive)
+        {
+            ReportRunError(InvalidObjectToWrite);
+            return EWrite::Stopped;
+        }
+        refused +=
+            !edited || edited.m_pClass->SetPropertyValue(edited.m_pInstance, m_PropPath, GetStringValue()) != xOK;
+    }
+    if (refused != 0)
+        return EWrite::SomeRefused;
+    TakeShownText();
+    return EWrite::AllTook;
+}
+
+int CUncknownVarEditorControl::ValueToEditor()
+{
+    if (!m_pClassDesc && !m_PropPath.IsEmpty())
+    {
+        ReportRunError(PathWithoutClass);
+        return xError;
+    }
+    if (!m_pBaseTypeInfo)
+    {
+        Notify(EV_VDE_VALUE_TO_EDITOR);
+        return xOK;
+    }
+    if (m_Selection.IsEmpty())
+    {
+        GetStringValue().Clear();
+        TakeShownText();
+        return xOK;
+    }
+    bool agreed = false;
+    const int result = ReadEach(agreed);
+    TakeShownText();
+    if (agreed)
+        Notify(EV_VDE_VALUE_TO_EDITOR);
+    return result;
+}
+
+int CUncknownVarEditorControl::ReadEach(bool& agreed)
+{
+    XStr other;
+    for (int index = 0; index < m_Selection.Count(); ++index)
+    {
+        XStr& text = index == 0 ? GetStringValue() : other;
+        if (const int result = ReadItem(m_Selection.GetItem(index), text))
+            return result;
+        if (index > 0 && other != GetStringValue())
+        {
+            GetStringValue().Clear();
+            return xOK;
+        }
+    }
+    agreed = true;
+    return xOK;
+}
+
+int CUncknownVarEditorControl::ReadItem(void* item, XStr& text)
+{
+    if (m_PropPath.IsEmpty())
+        return m_pBaseTypeInfo->ValueToString(item, text);
+    const TEditedItem edited = ResolveEditedItem(item, m_pClassDesc);
+    if (ChecksObjects() && !edited.m_bLive)
+    {
+        ReportRunError(InvalidObjectToRead);
+        return xError;
+    }
+    return edited ? edited.m_pClass->GetPropertyValue(edited.m_pInstance, m_PropPath, text) : xError;
+}
+
+XStr& CUncknownVarEditorControl::GetStringValue()
+{
+    return text.text;
+}
+
+XStr& CUncknownVarEditorControl::TextOf(CBaseControl* part)
+{
+    return part ? part->text.text : text.text;
+}
+
+void CUncknownVarEditorControl::FocusOn(CBaseControl* part, bool focus)
+{
+    if (part)
+        part->SetFocus(focus);
+    else
+        CBaseControl::SetFocus(focus);
+}
+
+void CUncknownVarEditorControl::SetBaseTypeInfo(const CBaseVariableType* type)
+{
+    m_pBaseTypeInfo = type;
+}
+
+void CUncknownVarEditorControl::SetVarPtr(void* variable)
+{
+    m_Selection.Clear();
+    if (variable)
+        m_Selection.AddItem(variable);
+}
+
+void CUncknownVarEditorControl::SetClassDesc(CClassInfo* classDesc)
+{
+    m_pClassDesc = classDesc;
+}
+
+void CUncknownVarEditorControl::SetSelection(const CAdvList* items)
+{
+    m_Selection.Clear();
+    if (items)
+        m_Selection.Assign(*items);
+}
+
+void* CUncknownVarEditorControl::GetActualVarPtr(int index)
+{
+    void* item = m_Selection.GetItem(index);
+    if (!item || m_PropPath.IsEmpty())
+        return item;
+
+    const TEditedItem edited = ResolveEditedItem(item, m_pClassDesc);
+    if (ChecksObjects() && !edited.m_bLive)
+    {
+        ReportRunError(InvalidObjectToReach);
+        return nullptr;
+    }
+    if (!m_pClassDesc || !edited)
+        return nullptr;
+    const TPathEnd end = ResolvePath(*edited.m_pClass, edited.m_pInstance, m_PropPath);
+    // Another class serves when the path leads it to a value of the editor's type.
+    if (ChecksObjects() && edited.m_pClass != m_pClassDesc && (!end || end.m_pType != m_pBaseTypeInfo))
+    {
+        ReportRunError(ClassesMismatch);
+        return nullptr;
+    }
+    return end ? end.m_pValue : nullptr;
+}
+
+void CUncknownVarEditorControl::TakeShownText()
+{
+    m_ShownText = GetStringValue();
+}
+
+bool CUncknownVarEditorControl::IsTextEdited()
+{
+    return GetStringValue() != m_ShownText;
+}
+
+bool CUncknownVarEditorControl::ReadsAsValue(const XStr& value) const
+{
+    if (!m_pBaseTypeInfo)
+        return false;
+    if (m_pBaseTypeInfo->GetBaseKind() == EBaseKind::Float && !ScanSpinNumber(value.View()))
+        return false;
+    void* scratch = nullptr;
+    m_pBaseTypeInfo->AllocateVariable(scratch);
+    const bool reads = m_pBaseTypeInfo->StringToValue(value, scratch) == xOK;
+    m_pBaseTypeInfo->FreeVariable(scratch);
+    return reads;
+}
+
+bool CUncknownVarEditorControl::ChecksObjects() const
+{
+    return (m_dwSafeCheckFlags & VEC_CheckLiveObjects) == VEC_CheckLiveObjects;
+}
+
+void CUncknownVarEditorControl::Notify(TEventCode code)
+{
+    Raise(*this, code, static_cast<CObjWithProps*>(this));
+}
