@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Tulle/VisualDataEditors/EditEditorControl.h"
+
+/// Edits a `float` as text: Enter writes what reads as a number, Escape shows the values again.
+class CFloatVarEditorControl : public CEditEditorControl
+{
+    REFLECTED_CLASS(CFloatVarEditorControl, CEditEditorControl);
+};
