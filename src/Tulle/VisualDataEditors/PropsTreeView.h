@@ -5,6 +5,7 @@
 // selected node.
 
 #include "Tulle/Controls/TreeView.h"
+#include "Tulle/VisualDataEditors/EditedItem.h"
 #include "Tulle/VisualDataEditors/UncknownVarEditorControl.h"
 #include "Tulle/VisualDataEditors/VDECashe.h"
 #include "shared/templates/AdvList.h"
@@ -27,8 +28,6 @@ class CPropsTreeView : public CTreeView
 
     /// Shows nothing; the periodic refresh counts from now.
     CPropsTreeView();
-    /// The cached editors that no parent holds go with the tree.
-    ~CPropsTreeView() override;
 
     /// Then the three columns, and the cache's handlers. The tree view's failure is passed on.
     int InitInstance() override;
@@ -54,7 +53,7 @@ class CPropsTreeView : public CTreeView
     /// The properties that the objects share; null shows nothing. The same objects in the same order change nothing.
     void SelectObjects(const CAdvList* objects);
     /// Nothing to do.
-    void ObjectCreated(CBaseControl* control);
+    void ObjectCreated(CBaseControl*) {}
     /// A shown control leaves the list, and the nodes collapse to the root.
     void ObjectDestroyed(CBaseControl* control);
 
@@ -92,16 +91,19 @@ protected:
 private:
     /// Shows another object or objects: rebuilds, opens the remembered path, and reads the values.
     void ShowAnew();
-    /// Drops the current editor.
+    /// Detaches the current editor and forgets it.
     void ForgetEditor();
-    /// The shown objects, one object counting as a list of one.
+    /// The shown objects, one object counting as a list of one, each with the class that reads it; an object that has
+    /// left the live objects has none.
     [[nodiscard]] int ShownCount() const;
-    [[nodiscard]] void* ShownObject(int index) const;
-    /// The shown objects that have left the live objects leave the list.
+    [[nodiscard]] TEditedItem ShownItem(int index) const;
+    /// The listed objects that have left the live objects leave the list, and the editor's.
     void DropLostObjects();
-    /// Lays the editor over the Value cell of the selected node.
-    void PlaceEditor();
-    void BuildNodes(CTreeNode& node, const XStr& path);
-    void KeepSharedNodes(CTreeNode& node, const XStr& path);
+    /// Of one node, from every shown object.
     void ReadValue(CTreeNode& node, const XStr& path);
+    /// Makes the nodes of the properties of `members`, and of its ancestors, under the node; false when the manager
+    /// makes none.
+    void AddPropertyNodes(CTreeNode& node, const XStr& path, const CClassInfo& members, const TEditedItem& reader);
+    /// Destroys the new nodes that some other listed object lacks; false at one that is no live object.
+    bool KeepSharedNodes(CTreeNode& node, const XStr& path);
 };
