@@ -79,7 +79,8 @@ public:
     std::vector<CBaseControl*> written;
 };
 
-/// A property tree on the desk top, 300 by 430 at (100, 40), which shows two dozen rows,, driven by the pointer and the keys.
+/// A property tree on the desk top, 300 by 430 at (100, 40), which shows two dozen rows,, driven by the pointer and the
+/// keys.
 class PropsTreeTest : public DeskTopFormTest
 {
 protected:
