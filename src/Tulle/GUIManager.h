@@ -70,6 +70,9 @@ public:
 
     /// A line for the control and each of its ancestors: its address and its class.
     static XStr DumpObjectHierarhy(const CBaseControl* control);
+    /// Debug entries of the manager's surface; they do nothing.
+    void DumpDebugInfo() const {}
+    void HandleDbgEntCommand() const {}
 
 private:
     std::unique_ptr<CDeskTop, TControlDestroyer> m_pDeskTop;

@@ -115,8 +115,3 @@ void ReCreateImage(std::unique_ptr<CImage>& image)
     if (g_GUIImports.ReCreateImage)
         g_GUIImports.ReCreateImage(image, g_pRendererWrapper);
 }
-
-uint32_t HostTime()
-{
-    return g_GUIImports.pTimer ? static_cast<uint32_t>(g_GUIImports.pTimer->t()) : 0;
-}

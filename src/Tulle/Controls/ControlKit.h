@@ -6,6 +6,7 @@
 #include "Tulle/Controls/BaseControl.h"
 #include "Tulle/Controls/ControlAreas.h"
 #include "Tulle/GUIManager.h"
+#include "Tulle/Sys/Imports.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -28,12 +29,6 @@ THandlerResult Raise(CObjWithProps& object, TEventCode code, Args... args)
 inline bool IsSender(const CBaseEvent* event, const CObjWithProps* object)
 {
     return event && object && event->sender == object;
-}
-
-/// `IsSender` under the name that the menus ask it by.
-inline bool IsSentBy(const CBaseEvent* event, const CObjWithProps* object)
-{
-    return IsSender(event, object);
 }
 
 /// The event's sender when it is a live control, else null.
@@ -197,9 +192,6 @@ void FillContent(const CBaseControl& control, CRendererWrapper& wrapper, const T
 
 /// Whether there is an image, and its picture is loaded.
 bool IsLoaded(const CImage* image);
-
-/// The host's clock, in milliseconds.
-uint32_t HostTime();
 
 /// An image of the given size and colour, made by the wrapper from the file and given an id of the shared library's
 /// upper range; a plain image that loads nothing when there is no wrapper. Null when the wrapper makes none.

@@ -98,7 +98,7 @@ private:
 
     void Blink()
     {
-        const uint32_t now = HostTime();
+        const uint32_t now = GetHostTime();
         if (m_Edit.last_blink_time != 0 && now <= m_Edit.last_blink_time + m_Edit.blink_interval)
             return;
         m_Edit.last_blink_time = now;

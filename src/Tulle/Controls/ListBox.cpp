@@ -62,14 +62,10 @@ CListItem* CListBox::AddItem(const char* text)
     return item;
 }
 
-/// Last to first, so that each row leaves the client's list from its end.
 void CListBox::Clear()
 {
-    CScrolledControl* client = ctrl_client;
-    if (!client || !g_pGUIManager)
-        return;
-    for (CListItem& row : TChildsOf<CListItem>(*client, EChildOrder::LastToFirst))
-        g_pGUIManager->DestroyControl(&row);
+    if (CScrolledControl* client = ctrl_client)
+        client->RemoveChilds(CListItem::ClassName);
 }
 
 // Selection.
@@ -142,22 +138,18 @@ THandlerResult CListBox::ListItemMouseDown(CMouseEvent* event)
     return THandlerResult::Handled;
 }
 
-CListItem* CListBox::OuterRowOf(const CMouseEvent* event) const
-{
-    auto* item = Cast<CListItem>(SenderControl(event));
-    return item && item->parent == ctrl_client ? nullptr : item;
-}
-
+/// Rows of the client select themselves through `ListItemMouseDown`; these are rows that lie elsewhere.
 THandlerResult CListBox::ThisControlMouseDown(CMouseEvent* event)
 {
     const TControlWatch self(this);
     CBaseControl::ThisControlMouseDown(event);
     if (self.Lost())
         return THandlerResult::Handled;
-    if (!Cast<CListItem>(SenderControl(event)))
+    auto* row = Cast<CListItem>(SenderControl(event));
+    if (!row)
         return THandlerResult::NotHandled;
-    if (CListItem* item = OuterRowOf(event); item && IsOnlyButton(event->butons, EMouseButton::Left))
-        SelectItem(item, false);
+    if (row->parent != ctrl_client && IsOnlyButton(event->butons, EMouseButton::Left))
+        SelectItem(row, false);
     return THandlerResult::Handled;
 }
 
@@ -167,10 +159,11 @@ THandlerResult CListBox::ThisControlMouseMove(CMouseEvent* event)
     CBaseControl::ThisControlMouseMove(event);
     if (self.Lost())
         return THandlerResult::Handled;
-    if (!Cast<CListItem>(SenderControl(event)))
+    auto* row = Cast<CListItem>(SenderControl(event));
+    if (!row)
         return THandlerResult::NotHandled;
-    if (CListItem* item = OuterRowOf(event))
-        SelectItem(item, false);
+    if (row->parent != ctrl_client)
+        SelectItem(row, false);
     return THandlerResult::Handled;
 }
 

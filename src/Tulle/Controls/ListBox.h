@@ -71,8 +71,6 @@ private:
     /// The row next to the selected one, going up or down; null at either end or when the selected row has left the
     /// client.
     [[nodiscard]] CListItem* NeighbourOfSelected(int step) const;
-    /// A sender that is a row outside the client.
-    [[nodiscard]] CListItem* OuterRowOf(const CMouseEvent* event) const;
     void ScrollIntoView(CListItem& item);
 
     TWeakRef<CListItem> m_pSelectedItem;

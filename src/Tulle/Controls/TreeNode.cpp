@@ -181,11 +181,6 @@ void CTreeNode::Think()
         ReBildItems();
 }
 
-void CTreeNode::MegaThink()
-{
-    CBaseControl::MegaThink();
-}
-
 /// Sizes and places are written as they are: the layout runs every frame, and tells nobody.
 void CTreeNode::ReBildItems()
 {

@@ -40,8 +40,6 @@ class CTreeNode : public CBaseControl
     THandlerResult ThisControlMouseDown(CMouseEvent* event) override;
     /// Then `ReBildItems`.
     void Think() override;
-    /// A node that shows no more than it did last frame, and whose children think the same, skips the base's step.
-    void MegaThink() override;
 
     /// These set or clear the expanded bit, and tell the nearest tree view, also when nothing changed.
     virtual void Expand();

@@ -1,7 +1,8 @@
 #pragma once
 
 // The tree view keeps one header and one source a duty: TreeView.cpp its parts, selection and notifications,
-// TreeViewLayout.cpp the rows' columns and separators, TreeViewKeys.cpp the keys, TreeViewReName.cpp renaming in place.
+// TreeViewLayout.cpp the separators between the columns, TreeViewKeys.cpp the keys, TreeViewReName.cpp renaming in
+// place. The rows draw themselves and take the mouse (TreeNodeDrawObject.cpp); the nodes lay out (TreeNode.cpp).
 
 #include "Tulle/Controls/BaseControl.h"
 #include "Tulle/Controls/Header.h"

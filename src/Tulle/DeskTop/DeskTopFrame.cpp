@@ -3,6 +3,7 @@
 
 #include "Tulle/DeskTop/DeskTop.h"
 
+#include "Tulle/Controls/ControlAreas.h"
 #include "Tulle/Controls/ControlKit.h"
 #include "Tulle/Controls/HintWindow.h"
 #include "Tulle/Controls/PopUpMenu.h"
@@ -18,7 +19,6 @@
 namespace
 {
 
-constexpr TControlStateFlags OffScreen{EControlState::Hidden, EControlState::Minimized};
 constexpr TControlStateFlags Unreachable{EControlState::Hidden, EControlState::Disabled, EControlState::Minimized};
 
 /// A control and its ancestors, deepest first. Only looks: a handler may destroy any of them.
@@ -104,7 +104,7 @@ void CDeskTop::DrawWindowChildWindows(TPoint2D origin, TRect2D clip, CRendererWr
         if (popUp && !popUp->state_flags.Has(EControlState::Hidden) && popUp->HasParentWindow(this))
             popUp->DrawToSurface(origin, clip, wrapper);
     }
-    if (CHintWindow* hint = m_PopUps.hint_window; hint && !hint->state_flags.Has(OffScreen))
+    if (CHintWindow* hint = m_PopUps.hint_window; hint && !hint->state_flags.Has(NotShown))
         hint->DrawToSurface(origin, clip, wrapper);
 }
 
@@ -131,7 +131,7 @@ CMainForm* CDeskTop::GetActiveSystemForm()
     CMainForm* form = this;
     while (auto* next = Cast<CMainForm>(form->m_pActiveWindow))
     {
-        if (next->state_flags.Has(OffScreen) || !next->abilities.Has(EControlAbility::SystemControl))
+        if (next->state_flags.Has(NotShown) || !next->abilities.Has(EControlAbility::SystemControl))
             break;
         form = next;
     }

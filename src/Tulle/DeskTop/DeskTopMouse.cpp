@@ -4,6 +4,7 @@
 #include "Tulle/DeskTop/DeskTop.h"
 
 #include "Tulle/Controls/ControlKit.h"
+#include "Tulle/Controls/HintWindow.h"
 #include "Tulle/DeskTop/DeskTopCoords.h"
 #include "Tulle/EventSystem/EventsList.h"
 #include "Tulle/RendererWrapper/RendererWrapper.h"
@@ -11,8 +12,6 @@
 
 namespace
 {
-
-constexpr TControlStateFlags OffScreen{EControlState::Hidden, EControlState::Minimized};
 
 /// Tells the control alone of something about itself, at once.
 void SendNotice(CBaseControl& control, TEventCode code)
@@ -24,6 +23,14 @@ void SendNotice(CBaseControl& control, TEventCode code)
     event.sender = event.target = &control;
     event.send_event_flags = EProcessEvent::InterruptIfHandled;
     g_pEventsList->SendEvent(event);
+}
+
+/// Each press, move and release puts a shown hint away.
+void AbortShownHint(CDeskTop& deskTop)
+{
+    const CHintWindow* hint = deskTop.m_PopUps.hint_window;
+    if (hint && !hint->state_flags.Has(EControlState::Hidden))
+        deskTop.AbortHint();
 }
 
 THandlerResult Send(CMouseEvent& event)
@@ -81,7 +88,7 @@ CBaseControl* CDeskTop::RetargetInDesignMode(CBaseControl* control)
 
 int CDeskTop::HI_MouseDown(const TPoint2D& point, uint32_t buttons)
 {
-    AbortHint();
+    AbortShownHint(*this);
     CheckPopUpsForClose(point, buttons);
     m_Mouse.move_anchor = point;
     m_Mouse.pressed_control = FindWindowAt(point, EFindWindow::Descend);
@@ -111,7 +118,7 @@ int CDeskTop::HI_MouseMove(const TPoint2D& point, uint32_t buttons)
 {
     CheckEnterAndLeave();
     m_Mouse.last_mouse_time = GetHostTime();
-    AbortHint();
+    AbortShownHint(*this);
 
     const THitCode action = m_Mouse.size_move_action;
     if (CBaseControl* moved = m_Mouse.size_move_control; moved && IsDragCode(action))
@@ -155,7 +162,7 @@ int CDeskTop::HI_MouseMove(const TPoint2D& point, uint32_t buttons)
 int CDeskTop::HI_MouseUp(const TPoint2D& point, uint32_t buttons)
 {
     m_Mouse.last_mouse_time = GetHostTime();
-    AbortHint();
+    AbortShownHint(*this);
     SendMouseEvent(point, buttons, EV_THIS_CONTROL_MOUSE_UP, {});
     m_Mouse.pressed_control = nullptr;
     m_Mouse.size_move_control = nullptr;
@@ -298,8 +305,8 @@ void CDeskTop::CheeckEnterLevel(CBaseControl* control)
     const TPoint2D point = PointIn(*this, *control, m_Mouse.mouse_pos);
     for (CBaseControl& child : TChildsOf<CBaseControl>(*control))
     {
-        if (child.state_flags.Has(OffScreen) ||
-            control->HitTest(point, &child, EHitTest::NoSizingZones) == THitCode::Outside)
+        // A hidden or minimized child is hit by nothing.
+        if (control->HitTest(point, &child, EHitTest::NoSizingZones) == THitCode::Outside)
             continue;
         const TControlWatch watch(&child);
         if (!m_Mouse.entered_controls.Contains(&child))

@@ -30,9 +30,11 @@ struct TPendingClick
 /// The desk top's mouse: where it is, what it pressed, moves or sizes, what it is over, and the click it holds back.
 struct TDeskTopMouseState
 {
-    TPoint2D mouse_pos;            ///< In desk top coordinates; the host writes it before it passes mouse input.
-    uint32_t last_key = 0;         ///< A derived desk top's: the last key it passed on.
-    uint32_t prev_shift_state = 0; ///< A derived desk top's: the buttons and keys held in the previous frame.
+    TPoint2D mouse_pos; ///< In desk top coordinates; the host writes it before it passes mouse input.
+    // The desk top itself leaves these two to whatever passes it the host's input: a derived desk top, or the tools
+    // that stand in for one.
+    uint32_t last_key = 0;                         ///< The last key passed on.
+    uint32_t prev_shift_state = 0;                 ///< The buttons and keys held in the previous frame.
     THitCode size_move_action = THitCode::Outside; ///< What the press on `size_move_control` drags, if anything.
     TWeakRef<CBaseControl> size_move_control;
     TPendingClick pending_click;

@@ -68,6 +68,7 @@
 #include "Tulle/VisualDataEditors/SpinPopUpWindow.h"
 #include "Tulle/VisualDataEditors/StringEditorControl.h"
 #include "Tulle/VisualDataEditors/UncknownVarEditorControl.h"
+#include "shared/platform/CodePage.h"
 
 namespace
 {
@@ -231,4 +232,5 @@ void RegisterClassesAndTypes()
     RegisterInputTypes();
 
     RegisterClasses(ToolkitClasses());
+    platform::CollateByAnsiCodePage();
 }

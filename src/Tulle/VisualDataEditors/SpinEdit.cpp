@@ -149,7 +149,7 @@ void CSpinEdit::Think()
     }
 
     const CBaseControl* held = pressed_button.Get();
-    const uint32_t now = HostTime();
+    const uint32_t now = GetHostTime();
     if (held && press_time != 0 && now - press_time > RepeatDelayMs && now - last_repeat_time >= RepeatIntervalMs)
     {
         if (!StepBy(held, KeyStep))
@@ -222,7 +222,7 @@ THandlerResult CSpinEdit::UpDownBtMouseDown(CMouseEvent* event)
     if (IsOnlyButton(event->butons, EMouseButton::Left))
     {
         if (StepBy(arrow, KeyStep))
-            press_time = HostTime();
+            press_time = GetHostTime();
     }
     else if (IsOnlyButton(event->butons, EMouseButton::Right) && CanPopUp())
         HandlePopUp(event);

@@ -110,11 +110,7 @@ CBaseControl* OpenWindow(const char* className)
 class CDeskTopTools final : public IDevTools
 {
 public:
-    void Reset()
-    {
-        m_dwPrevShiftState = 0;
-        m_pLuaDebugger = nullptr;
-    }
+    void Reset() { m_pLuaDebugger = nullptr; }
 
     bool IsToolWindowAt(const TPoint2D& point, EToolWindows which) override
     {
@@ -182,7 +178,7 @@ private:
             return;
         const TPoint2D position = pointer->GetPosition();
         const uint32_t shift = ShiftState();
-        const uint32_t previous = std::exchange(m_dwPrevShiftState, shift);
+        const uint32_t previous = std::exchange(deskTop.m_Mouse.prev_shift_state, shift);
 
         TPoint2D& mouse = deskTop.m_Mouse.mouse_pos;
         if (position != mouse)
@@ -201,7 +197,6 @@ private:
             deskTop.HI_MouseWheel({wheel, 0});
     }
 
-    uint32_t m_dwPrevShiftState = 0;
     TWeakRef<CBaseControl> m_pLuaDebugger;
 };
 

@@ -26,4 +26,8 @@ bool IsLeadByte(unsigned char byte);
 /// Whether the two bytes together are a character of the code page.
 bool IsDoubleByteCharacter(unsigned char lead, unsigned char trail);
 
+/// Makes the C library collate by the ANSI code page. Elsewhere than on Windows no locale stands for it, and
+/// collation stays as it is.
+void CollateByAnsiCodePage();
+
 } // namespace platform

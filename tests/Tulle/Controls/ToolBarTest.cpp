@@ -72,6 +72,7 @@ TEST_F(ToolBar, ChildrenFillRowsAndAreCentredInEach)
              TCase{"the same in the last row", 50, {{40, 10}, {20, 20}, {20, 30}}, {{0, 0}, {0, 15}, {20, 10}}, 40},
              TCase{"a higher one wraps", 50, {{20, 20}, {20, 20}, {20, 30}}, {{0, 0}, {20, 0}, {0, 20}}, 50},
              TCase{"a wide first one", 50, {{80, 10}, {20, 20}}, {{0, 0}, {0, 10}}, 30},
+             TCase{"no child", 50, {}, {}, 10},
              TCase{"nothing shown", 50, {Hidden}, {{7, 7}}, 10},
              TCase{"a hidden one left out", 50, {{20, 20}, Hidden, {20, 20}}, {{0, 0}, {7, 7}, {20, 0}}, 20},
          })

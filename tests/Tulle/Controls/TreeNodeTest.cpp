@@ -216,6 +216,18 @@ TEST_F(TreeNodes, TheSelectionIsOneNodeOrNoneAndEachChangeIsTold)
     EXPECT_TRUE(watch.Lost());
 }
 
+TEST_F(TreeNodes, ACollapseCheckSelectsTheNodeWhenItHoldsTheSelection)
+{
+    CTreeView* view = MakeThreeLevels();
+    view->SelectNode(Node(*view, "A2a"), false);
+    for (const char* other : {"B", "A2a"})
+        view->CollapseCheck(Node(*view, other));
+    view->CollapseCheck(nullptr);
+    EXPECT_EQ(Selected(*view), "A2a") << "neither holds it";
+    view->CollapseCheck(Node(*view, "A"));
+    EXPECT_EQ(Selected(*view), "A");
+}
+
 TEST_F(TreeNodes, SelectingWithScrollingBringsTheNodeToAnEdgeOfTheClient)
 {
     CTreeView* view = MakeTree({200, 226}); // A client 200 high.

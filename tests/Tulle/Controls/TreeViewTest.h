@@ -13,18 +13,15 @@
 class CNodeLog : public CListLog
 {
 public:
-    void OnExpanded(CTreeNode* node) { lines.push_back("expand " + NameOf(node)); }
-    void OnCollapsed(CTreeNode* node) { lines.push_back("collapse " + NameOf(node)); }
+    void OnExpanded(CTreeNode* node) { Note("expand " + NameOf(node)); }
+    void OnCollapsed(CTreeNode* node) { Note("collapse " + NameOf(node)); }
     void OnCheck(CTreeNode* node)
     {
-        lines.push_back("check " + NameOf(node) + " " + std::to_string(static_cast<int>(node->check_state)));
+        Note("check " + NameOf(node) + " " + std::to_string(static_cast<int>(node->check_state)));
     }
-    void OnRenamed(CTreeNode* node) { lines.push_back("rename " + NameOf(node)); }
-    void OnAdded(CTreeNode* node)
-    {
-        lines.push_back("add " + (node ? std::string(node->caption.text.c_str()) : "none"));
-    }
-    void OnDeleting(CTreeNode* node) { lines.push_back("delete " + NameOf(node)); }
+    void OnRenamed(CTreeNode* node) { Note("rename " + NameOf(node)); }
+    void OnAdded(CTreeNode* node) { Note("add " + (node ? std::string(node->caption.text.c_str()) : "none")); }
+    void OnDeleting(CTreeNode* node) { Note("delete " + NameOf(node)); }
 
     /// Hears every notification of the tree view.
     void Listen(CTreeView& view)
@@ -38,7 +35,39 @@ public:
         view.Bind<EV_TREE_NODE_ADDED, &CNodeLog::OnAdded>(this);
         view.Bind<EV_TREE_NODE_DELETING, &CNodeLog::OnDeleting>(this);
     }
+
+private:
+    void Note(const std::string& line)
+    {
+        lines.push_back(line);
+        if (then)
+            then(line);
+    }
 };
+
+/// The node of the caption anywhere below `from`, or null.
+inline CTreeNode* FindNode(const CBaseControl& from, std::string_view caption)
+{
+    for (CBaseControl* child : *from.GetChilds())
+    {
+        auto* node = Cast<CTreeNode>(child);
+        if (!node)
+            continue;
+        if (node->caption.text.View() == caption)
+            return node;
+        if (CTreeNode* found = FindNode(*node, caption))
+            return found;
+    }
+    return nullptr;
+}
+
+/// The root, or the node of the caption below it.
+inline CTreeNode* FindNode(const CTreeView& view, std::string_view caption)
+{
+    if (view.root->caption.text.View() == caption)
+        return view.root;
+    return FindNode(*view.root, caption);
+}
 
 /// Tree views made by name, without a desk top.
 class TreeViewTest : public ListControlsTest
@@ -75,28 +104,7 @@ protected:
             control.MegaThink();
     }
 
-    /// The node of the caption anywhere below `from`, or null.
-    static CTreeNode* Node(const CBaseControl& from, std::string_view caption)
-    {
-        for (CBaseControl* child : *from.GetChilds())
-        {
-            auto* node = Cast<CTreeNode>(child);
-            if (!node)
-                continue;
-            if (node->caption.text.View() == caption)
-                return node;
-            if (CTreeNode* found = Node(*node, caption))
-                return found;
-        }
-        return nullptr;
-    }
-
-    static CTreeNode* Node(const CTreeView& view, std::string_view caption)
-    {
-        if (view.root->caption.text.View() == caption)
-            return view.root;
-        return Node(*view.root, caption);
-    }
+    static CTreeNode* Node(const CTreeView& view, std::string_view caption) { return FindNode(view, caption); }
 
     static std::string Selected(const CTreeView& view)
     {

@@ -98,4 +98,6 @@ bool IsDoubleByteCharacter(unsigned char, unsigned char)
     return false;
 }
 
+void CollateByAnsiCodePage() {}
+
 } // namespace platform

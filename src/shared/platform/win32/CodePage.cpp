@@ -1,5 +1,7 @@
 #include "shared/platform/CodePage.h"
 
+#include <clocale>
+
 #include <windows.h>
 
 namespace platform
@@ -67,6 +69,11 @@ bool IsDoubleByteCharacter(unsigned char lead, unsigned char trail)
 {
     const char bytes[] = {static_cast<char>(lead), static_cast<char>(trail)};
     return IsLeadByte(lead) && MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, bytes, 2, nullptr, 0) == 1;
+}
+
+void CollateByAnsiCodePage()
+{
+    std::setlocale(LC_COLLATE, ".ACP");
 }
 
 } // namespace platform
