@@ -65,7 +65,7 @@ using Control = THandlerShape<ControlPrototype, CBaseControl*>;
 using Mouse = THandlerShape<MousePrototype, CMouseEvent*>;
 using Keyboard = THandlerShape<KeyboardPrototype, CKeyboardEvent*>;
 using MenuItem = THandlerShape<MenuItemPrototype, CMouseEvent*>;
-/// The item concerned: a row of a list box, a node of a tree view. The handler names the item's class.
+/// The control that is selected or deselected: a list box's row, a page control's page, a node of a tree view.
 using ListItem = THandlerShape<ListBoxPrototype, CBaseControl*>;
 using TreeNode = THandlerShape<TreeNodePrototype, CTreeNode*>;
 using ToolButton = THandlerShape<ToolButtonPrototype, CToolBarToolButton*, CMouseEvent*>;
