@@ -5,6 +5,7 @@
 #include "Tulle/Controls/FileMaskComboBox.h"
 #include "Tulle/Controls/SelectDir.h"
 #include "Tulle/RendererWrapper/RendererWrapper.h"
+#include "Tulle/Sys/Imports.h"
 #include "bench/BenchEngine.h"
 #include "bench/Toolkit.h"
 #include "shared/platform/Folders.h"

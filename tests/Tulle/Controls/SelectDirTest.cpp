@@ -110,6 +110,21 @@ TEST_F(SelectDirs, ANewBrowserListsTheWorkingFoldersFoldersOverTheDriveBox)
                                   "cb_selected_file CComboBox*", "cb_files_mask CFileMaskComboBox*",
                                   "cb_drives CComboBox*", "hi_file_name CHeaderItem*", "hi_file_ext CHeaderItem*",
                                   "hi_file_size CHeaderItem*", "hi_dummy CHeaderItem*"}));
+    const CClassInfo* info = g_pTypesList->FindClassInfo("CSelectDir");
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->GetParent()->GetName(), "CListBox");
+    EXPECT_STREQ(info->m_pCategory, "Additional");
+    std::vector<std::string> events;
+    for (const TExternalEventHandlerRec& event : info->m_HandlersInfo)
+    {
+        events.push_back(Va("%d %s %s", event.m_nCode, event.m_pEventName, event.m_pHandlerName));
+        EXPECT_STREQ(event.m_pPrototype, "void %s( CBaseControl * pControl )");
+        EXPECT_STREQ(event.m_pPfnType, "PFN_CONTROL_NOTIFICATION");
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"50 EV_SELECT_DIR_DIRECTORY_CHANGED OnDirectoryChanged",
+                                                "51 EV_SELECT_DIR_FILE_SELECTED OnFileSelected"}))
+        << "the double click is bound by its code alone";
+
     const CSelectDir* browser = MakeBrowser();
     EXPECT_EQ(browser->header_height, 14);
     EXPECT_TRUE(browser->im_florder_closed && browser->im_florder_opend && browser->im_florder_default);

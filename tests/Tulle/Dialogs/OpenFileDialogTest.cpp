@@ -36,7 +36,8 @@ public:
 class OpenFileDialogs : public DeskTopFormTest
 {
 protected:
-    /// Shown modally in the middle of the desk top over the prepared folder, its outcome going to the owner.
+    /// Shown modally in the middle of the desk top over the prepared folder, its outcome going to the owner, and laid
+    /// out.
     COpenFileDialog* Open()
     {
         auto* dialog = Make<COpenFileDialog>();
@@ -45,8 +46,9 @@ protected:
         dialog->Bind<EV_DIALOG_NOTIFICATION, &COwner::OnEnded>(&owner);
         dialog->DeskTopCenter();
         dialog->ShowModal();
-        Frame();
-        Frame();
+        // Each frame lays out one more level of the dialog's tree, from the top.
+        for (int level = 0; level < 8; ++level)
+            Frame();
         return dialog;
     }
 
@@ -120,7 +122,7 @@ TEST_F(OpenFileDialogs, ADialogHasItsButtonsFromTheLeftAndAFilePaneLeftOfTheFold
     EXPECT_EQ(folders->selct_dir_flags, TSelectDirFlags(ShowFlorders));
     EXPECT_EQ(files->selct_dir_flags, TSelectDirFlags(ShowFiles));
     EXPECT_EQ(folders->pos.x + folders->size.x, area->size.x - 2 * area->border_size) << "the right edge";
-    EXPECT_EQ(splitter->pos.x + splitter->size.x, folders->pos.x);
+    EXPECT_EQ(splitter->pos.x, folders->pos.x - 5) << "a splitter is 5 thick";
     EXPECT_EQ(files->pos.x, 0);
     EXPECT_EQ(files->size.x, splitter->pos.x);
     EXPECT_EQ(files->size.y, folders->size.y);
