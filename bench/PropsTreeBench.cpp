@@ -54,7 +54,7 @@ public:
     /// A frame whose drawing finds the refresh due.
     void RefreshingFrame()
     {
-        m_pTree->m_dwLastUpdate = HostTime() - 1001;
+        m_pTree->m_dwLastUpdate = GetHostTime() - 1001;
         m_pTree->MegaThink();
         CRendererWrapper& wrapper = *g_pRendererWrapper;
         wrapper.BeginFrame();

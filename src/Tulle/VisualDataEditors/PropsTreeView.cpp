@@ -8,6 +8,7 @@
 #include "Tulle/PropSystem/ObjectsList.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/PropSystem/Types/VariableType.h"
+#include "Tulle/Sys/Imports.h"
 
 namespace
 {
@@ -43,7 +44,7 @@ void CPropsTreeView::Register()
     RegisterClass<CPropsTreeView>(Palette::VisualDataEditors, ClassFlag::Control);
 }
 
-CPropsTreeView::CPropsTreeView() : m_dwLastUpdate(HostTime()) {}
+CPropsTreeView::CPropsTreeView() : m_dwLastUpdate(GetHostTime()) {}
 
 int CPropsTreeView::InitInstance()
 {

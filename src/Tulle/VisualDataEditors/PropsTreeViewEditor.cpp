@@ -7,6 +7,7 @@
 #include "Tulle/Controls/HeaderItem.h"
 #include "Tulle/DeskTop/DeskTop.h"
 #include "Tulle/PropSystem/ClassInfo.h"
+#include "Tulle/Sys/Imports.h"
 #include "Tulle/VisualDataEditors/CellEditor.h"
 #include "shared/system/RunError.h"
 
@@ -116,9 +117,9 @@ void CPropsTreeView::ReCreateVarEditorControl(CTreeNode* node)
 
 void CPropsTreeView::DrawToSurface(TPoint2D origin, TRect2D clip, CRendererWrapper* wrapper)
 {
-    if (root && HostTime() - m_dwLastUpdate > RefreshInterval)
+    if (root && GetHostTime() - m_dwLastUpdate > RefreshInterval)
     {
-        m_dwLastUpdate = HostTime();
+        m_dwLastUpdate = GetHostTime();
         DropLostObjects();
         UpdateValues(root, {});
     }

@@ -203,15 +203,17 @@ bool CPropsTreeView::KeepSharedNodes(CTreeNode& node, const XStr& path)
 
 void CPropsTreeView::UpdateValues(CTreeNode* node, const XStr& path)
 {
-    if (!node || node->state_flags.Has(NotShown))
+    if (!node || node->state_flags.Has(NotShown) || !node->GetChilds())
         return;
-    for (CTreeNode& child : TChildsOf<CTreeNode>(*node))
+    // Reading calls no handler, so the children stay as they are.
+    for (CBaseControl* control : *node->GetChilds())
     {
-        if (child.state_flags.Has(EControlState::Hidden))
+        auto* child = Cast<CTreeNode>(control);
+        if (!child || child->state_flags.Has(EControlState::Hidden))
             continue;
-        const XStr childPath = ChildPath(path, child.caption.text);
-        UpdateValues(&child, childPath);
-        ReadValue(child, childPath);
+        const XStr childPath = ChildPath(path, child->caption.text);
+        UpdateValues(child, childPath);
+        ReadValue(*child, childPath);
     }
 }
 

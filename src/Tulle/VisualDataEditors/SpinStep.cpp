@@ -1,6 +1,7 @@
 #include "Tulle/VisualDataEditors/SpinStep.h"
 
 #include "Tulle/Controls/ControlKit.h"
+#include "Tulle/Sys/Imports.h"
 #include "Tulle/VisualDataEditors/SpinPopUpWindow.h"
 #include "shared/system/Numeric.h"
 
@@ -57,7 +58,7 @@ ESpinPace SpinPace(uint32_t pressTime)
 {
     if (pressTime == 0)
         return ESpinPace::One;
-    const uint32_t held = HostTime() - pressTime;
+    const uint32_t held = GetHostTime() - pressTime;
     for (const TPaceStart& start : PaceStarts)
     {
         if (held >= start.m_nFromMs)

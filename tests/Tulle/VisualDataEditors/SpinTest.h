@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Tulle/Controls/ScrollBar.h"
+#include "Tulle/Sys/Imports.h"
 #include "Tulle/VisualDataEditors/SpinStep.h"
 #include "tests/Tulle/VisualDataEditors/VarEditorTest.h"
 
@@ -30,7 +31,7 @@ protected:
     }
 
     /// As if an arrow had been held down for that long.
-    void HeldFor(uint32_t milliseconds) { spin->press_time = HostTime() - milliseconds; }
+    void HeldFor(uint32_t milliseconds) { spin->press_time = GetHostTime() - milliseconds; }
 
     /// The wheel turned towards the user by one notch with the left button held: ten steps up.
     void FastWheel() { Send(*spin, EV_THIS_CONTROL_MOUSE_WHEEL, ScreenOf(*spin), Left, {-1, 0}); }
