@@ -57,10 +57,6 @@ class CPropsTreeView : public CTreeView
     /// A shown control leaves the list, and the nodes collapse to the root.
     void ObjectDestroyed(CBaseControl* control);
 
-    [[nodiscard]] CUncknownVarEditorControl* GetEditor() const { return m_pVEC.Get(); }
-    /// The captions from below the root down to the node, joined by ".": empty for the root.
-    void GetPathToItem(CTreeNode* node, XStr& path) const;
-
     TPointerList<void> m_Selection;     ///< Of several shown objects; empty while one is shown.
     CClassInfo* m_pClassInfo = nullptr; ///< Of the one shown object.
     void* m_pObject = nullptr;          ///< The one shown object, as that class takes it.
@@ -75,6 +71,8 @@ class CPropsTreeView : public CTreeView
     uint32_t m_dwSafeCheckFlags = VEC_CheckLiveObjects; ///< Given to every editor; 0 for plain structures.
 
 protected:
+    /// The captions from below the root down to the node, joined by ".": empty for the root.
+    void GetPathToItem(CTreeNode* node, XStr& path) const;
     /// Collapses the tree to the root with its placeholder, without an editor.
     void ReBildPropsList();
     /// Opens and selects the nodes along a dotted path; -1 at a name that has no node, the nodes before it staying.

@@ -27,21 +27,21 @@ bool HasFocusIn(const CBaseControl& editor)
 
 void CPropsTreeView::ThisControlSelectItem(CTreeNode* node)
 {
+    // A handler that selects another node meanwhile has the selection handled there.
     const TControlWatch self(this);
-    const TControlWatch chosen(node);
     CTreeView::ThisControlSelectItem(node);
-    if (self.Lost())
+    if (self.Lost() || GetSelectedNode() != node)
         return;
     CUncknownVarEditorControl* editor = m_pVEC;
     m_bVECHadFocus = editor && HasFocusIn(*editor);
     if (editor)
     {
         editor->EditorToValue();
-        if (self.Lost())
+        if (self.Lost() || GetSelectedNode() != node)
             return;
         ForgetEditor();
     }
-    if (node && !chosen.Lost())
+    if (node)
         ReCreateVarEditorControl(node);
 }
 

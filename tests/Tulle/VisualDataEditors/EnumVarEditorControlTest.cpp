@@ -26,7 +26,7 @@ TEST_F(EnumEditor, TheMembersAreListedInOrderAndAChoiceGoesIntoEveryLamp)
     second->shade = TShade::Blue;
     Show({first, second});
     ClickRow("shade");
-    auto* editor = Cast<CEnumVarEditorControl>(tree->GetEditor());
+    auto* editor = Cast<CEnumVarEditorControl>(Editor());
     ASSERT_NE(editor, nullptr);
     EXPECT_STREQ(g_pTypesList->FindClassInfo("CEnumVarEditorControl")->m_pCategory, "Visual Data Editors");
     CComboBox* combo = editor->m_pComboBox;

@@ -22,7 +22,7 @@ protected:
         first->bulb = second->bulb = "old.tga";
         Show({first, second});
         ClickRow("bulb");
-        return Cast<CFileNameVarEditorControl>(tree->GetEditor());
+        return Cast<CFileNameVarEditorControl>(Editor());
     }
 
     /// A click on the browse button; the dialog that it shows.

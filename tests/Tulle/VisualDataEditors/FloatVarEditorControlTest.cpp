@@ -19,8 +19,8 @@ TEST_F(FloatEditor, ATypedNumberGoesIntoEveryLampAndWhatIsNoNumberNowhere)
     second->gain = 2;
     Show({first, second});
     ClickRow("gain");
-    ASSERT_NE(Cast<CFloatVarEditorControl>(tree->GetEditor()), nullptr);
-    EXPECT_EQ(tree->GetEditor()->GetStringValue(), "");
+    ASSERT_NE(Cast<CFloatVarEditorControl>(Editor()), nullptr);
+    EXPECT_EQ(Editor()->GetStringValue(), "");
     ClickRow("label");
     EXPECT_EQ(first->gain, 0.25f);
     EXPECT_EQ(second->gain, 2.0f);
@@ -37,7 +37,7 @@ TEST_F(FloatEditor, ATypedNumberGoesIntoEveryLampAndWhatIsNoNumberNowhere)
     Press(Key::Enter);
     EXPECT_EQ(first->gain, 1.5f);
     Press(Key::Escape);
-    EXPECT_EQ(tree->GetEditor()->GetStringValue(), "1.500000");
+    EXPECT_EQ(Editor()->GetStringValue(), "1.500000");
 }
 
 } // namespace

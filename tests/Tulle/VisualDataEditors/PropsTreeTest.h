@@ -168,10 +168,12 @@ protected:
         ClickAt(CentreOf(*node->GetDrawObject()));
     }
 
+    CUncknownVarEditorControl* Editor() const { return tree->m_pVEC.Get(); }
+
     /// A click into the editor, which takes the focus.
     void ClickEditor()
     {
-        CUncknownVarEditorControl* editor = tree->GetEditor();
+        CUncknownVarEditorControl* editor = Editor();
         ASSERT_NE(editor, nullptr);
         ClickAt(CentreOf(*editor) - TPoint2D(editor->size.x / 4, 0));
     }

@@ -75,8 +75,8 @@ TEST_F(PropsTreeOnDeskTop, ATypedEventCodeReachesTheButtonAndTheMenuItem)
 {
     Show({button, item});
     ClickRow("event_code");
-    ASSERT_NE(Cast<CIntVarEditorControl>(tree->GetEditor()), nullptr);
-    EXPECT_EQ(tree->GetEditor()->GetStringValue(), "-1");
+    ASSERT_NE(Cast<CIntVarEditorControl>(Editor()), nullptr);
+    EXPECT_EQ(Editor()->GetStringValue(), "-1");
 
     ClickEditor();
     Erase();
@@ -97,7 +97,7 @@ TEST_F(PropsTreeOnDeskTop, IntegersThatDifferAreKeptWhenTheRowIsPassedAndTakeWha
     EXPECT_EQ(DrawnRow("tag"), "tag?");
 
     ClickRow("tag");
-    EXPECT_EQ(tree->GetEditor()->GetStringValue(), "");
+    EXPECT_EQ(Editor()->GetStringValue(), "");
     ClickRow("hint");
     ClickRow("tag");
     ClickRow("border_size");

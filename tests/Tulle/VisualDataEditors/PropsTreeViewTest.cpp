@@ -12,6 +12,14 @@ namespace
 
 using Texts = std::vector<std::string>;
 
+/// Destroys the tree when it hears from it.
+class CDoomsayer : public CObjWithProps
+{
+public:
+    void OnTree(CBaseControl* tree) { g_pGUIManager->DestroyControl(tree); }
+    void OnNode(CTreeNode* node) { g_pGUIManager->DestroyControl(node->GetTreeView()); }
+};
+
 class PropsTree : public PropsTreeTest
 {
 protected:
@@ -26,7 +34,7 @@ protected:
     /// Whether the current editor lies on the screen exactly over the node's row, in the Value column.
     void ExpectEditorOver(std::string_view path)
     {
-        CUncknownVarEditorControl* editor = tree->GetEditor();
+        CUncknownVarEditorControl* editor = Editor();
         ASSERT_NE(editor, nullptr);
         CTreeNodeDrawObject* row = Node(path)->GetDrawObject();
         EXPECT_EQ(ScreenOf(*editor), TPoint2D(ScreenOf(*tree->m_pValueColumn).x, ScreenOf(*row).y)) << path;
@@ -157,7 +165,7 @@ TEST_F(PropsTree, TheSelectedPropertyStaysSelectedWithItsEditorFromObjectToObjec
     Frames(2);
     ClickRow("spot.x");
     EXPECT_EQ(tree->m_OpenPath, "spot.x");
-    ASSERT_NE(tree->GetEditor(), nullptr);
+    ASSERT_NE(Editor(), nullptr);
     Frame();
     ExpectEditorOver("spot.x");
 
@@ -166,16 +174,16 @@ TEST_F(PropsTree, TheSelectedPropertyStaysSelectedWithItsEditorFromObjectToObjec
     tree->SelectObject(next, g_pTypesList->FindVariableType("CLamp"));
     Frames(2);
     EXPECT_EQ(tree->GetSelectedNode(), Node("spot.x"));
-    ASSERT_NE(tree->GetEditor(), nullptr);
-    EXPECT_EQ(tree->GetEditor()->GetStringValue(), "8");
-    EXPECT_EQ(tree->GetEditor()->m_PropPath, "spot.x");
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(Editor()->GetStringValue(), "8");
+    EXPECT_EQ(Editor()->m_PropPath, "spot.x");
     ExpectEditorOver("spot.x");
     EXPECT_FALSE(Node("pos")->IsExpanded());
     EXPECT_EQ(Rows("pos"), Texts{"?dummy?"});
 
     // The root's row is no property: no editor, and nothing to open again.
     ClickAt(CentreOf(*tree->root->GetDrawObject()));
-    EXPECT_EQ(tree->GetEditor(), nullptr);
+    EXPECT_EQ(Editor(), nullptr);
     EXPECT_EQ(tree->m_OpenPath, "");
 }
 
@@ -215,7 +223,7 @@ TEST_F(PropsTree, AShownControlThatIsDestroyedLeavesTheTree)
     tree->ObjectDestroyed(first);
     EXPECT_EQ(tree->m_Selection.Count(), 2);
     EXPECT_EQ(Rows(), Texts{"?dummy?"});
-    EXPECT_EQ(tree->GetEditor(), nullptr);
+    EXPECT_EQ(Editor(), nullptr);
 
     // Told of it as an object on its way out: the list shrinks, the nodes stay.
     OpenRoot();
@@ -233,7 +241,7 @@ TEST_F(PropsTree, AShownControlThatIsDestroyedLeavesTheTree)
     third->tag = 12;
     Frames(60);
     EXPECT_EQ(tree->m_Selection.Count(), 1);
-    EXPECT_EQ(tree->GetEditor()->m_Selection.Count(), 1);
+    EXPECT_EQ(Editor()->m_Selection.Count(), 1);
     EXPECT_EQ(Columns("tag"), (Texts{"int", "12"}));
 }
 
@@ -248,7 +256,7 @@ TEST_F(PropsTree, TheEditorFollowsItsRowWhenTheClientScrollsAndLeavesRoomForTheB
 
     ClickRow("parts");
     ExpectEditorOver("parts");
-    EXPECT_EQ(tree->GetEditor()->size.x, tree->m_pValueColumn->size.x - 2 - bar->size.x);
+    EXPECT_EQ(Editor()->size.x, tree->m_pValueColumn->size.x - 2 - bar->size.x);
 
     client->top_left.y = 18;
     Frames(2);
@@ -259,7 +267,7 @@ TEST_F(PropsTree, WhatTheEditorTellsGoesToTheTreesOwnerWithTheTree)
 {
     CLamp* lamp = ShowLamp();
     ClickRow("label");
-    ASSERT_NE(tree->GetEditor(), nullptr);
+    ASSERT_NE(Editor(), nullptr);
     EXPECT_EQ(heard.shown, std::vector<CBaseControl*>{tree});
     ClickEditor();
     Type("lit");
@@ -280,14 +288,38 @@ TEST_F(PropsTree, MovingOnCommitsTheTypedTextAndTheFocusGoesToTheNextEditor)
 
     // An arrow that the editor leaves alone moves the tree's selection, and the keys stay in the next editor.
     ClickEditor();
-    ASSERT_TRUE(g_pDeskTop->active_control->HasParentWindow(tree->GetEditor()));
+    ASSERT_TRUE(g_pDeskTop->active_control->HasParentWindow(Editor()));
     Press(Key::Down);
     EXPECT_EQ(tree->GetSelectedNode(), Node("label"));
     EXPECT_TRUE(tree->m_bVECHadFocus);
-    EXPECT_TRUE(g_pDeskTop->active_control->HasParentWindow(tree->GetEditor()));
-    EXPECT_EQ(tree->GetEditor()->m_PropPath, "label");
+    EXPECT_TRUE(g_pDeskTop->active_control->HasParentWindow(Editor()));
+    EXPECT_EQ(Editor()->m_PropPath, "label");
     EXPECT_EQ(lamp->gain, 0.0f);
     EXPECT_EQ(lamp->label, "typed");
+}
+
+TEST_F(PropsTree, AnOwnerMayDestroyTheTreeWhenItIsToldOfACommitOrOfASelection)
+{
+    CDoomsayer doom;
+    CLamp* lamp = ShowLamp();
+    ClickRow("label");
+    ClickEditor();
+    Type("last");
+    tree->Bind<EV_VDE_EDITOR_TO_VALUE, &CDoomsayer::OnTree>(&doom);
+    const TControlWatch watch(tree);
+    ClickRow("gain");
+    EXPECT_TRUE(watch.Lost());
+    EXPECT_EQ(lamp->label, "last");
+
+    tree = Make<CPropsTreeView>();
+    tree->pos = {100, 40};
+    tree->size = {300, 430};
+    Frame();
+    ShowLamp();
+    tree->Bind<EV_THIS_CONTROL_SELECT_ITEM, &CDoomsayer::OnNode>(&doom);
+    const TControlWatch second(tree);
+    ClickRow("gain");
+    EXPECT_TRUE(second.Lost());
 }
 
 TEST_F(PropsTree, AnObjectAndAListAtOnceAreReportedAndTheEditorIsMadeAllTheSame)
@@ -296,7 +328,7 @@ TEST_F(PropsTree, AnObjectAndAListAtOnceAreReportedAndTheEditorIsMadeAllTheSame)
     tree->m_Selection.AddItem(lamp);
     ClickRow("label");
     ExpectProblem("Invalid Selecteion detected");
-    EXPECT_NE(tree->GetEditor(), nullptr);
+    EXPECT_NE(Editor(), nullptr);
 }
 
 } // namespace

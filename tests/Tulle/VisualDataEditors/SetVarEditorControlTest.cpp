@@ -47,7 +47,7 @@ protected:
     CSetVarEditorControl* EditorOfParts()
     {
         ClickRow("parts");
-        return Cast<CSetVarEditorControl>(tree->GetEditor());
+        return Cast<CSetVarEditorControl>(Editor());
     }
 };
 

@@ -36,11 +36,11 @@ TEST_F(TextEditors, StringsGetTheTextEditorAFileNameItsOwnAndTheStringEditorIsMa
     auto* lamp = Make<CLamp>();
     Show({lamp});
     ClickRow("label");
-    ASSERT_NE(tree->GetEditor(), nullptr);
-    EXPECT_EQ(tree->GetEditor()->GetClassInfoA()->GetName(), "CEditEditorControl");
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(Editor()->GetClassInfoA()->GetName(), "CEditEditorControl");
     ClickRow("bulb");
-    ASSERT_NE(tree->GetEditor(), nullptr);
-    EXPECT_EQ(tree->GetEditor()->GetClassInfoA()->GetName(), "CFileNameVarEditorControl");
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(Editor()->GetClassInfoA()->GetName(), "CFileNameVarEditorControl");
 
     auto* byName = CreateChild<CStringEditorControl>(g_pDeskTop);
     ASSERT_NE(byName, nullptr);
