@@ -58,10 +58,16 @@
 #include "Tulle/VisualDataEditors/ComboBoxVarEditorControl.h"
 #include "Tulle/VisualDataEditors/DoubleSpinEdit.h"
 #include "Tulle/VisualDataEditors/EditEditorControl.h"
+#include "Tulle/VisualDataEditors/EnumVarEditorControl.h"
+#include "Tulle/VisualDataEditors/FileNameVarEditorControl.h"
+#include "Tulle/VisualDataEditors/FloatVarEditorControl.h"
 #include "Tulle/VisualDataEditors/IntVarEditorControl.h"
+#include "Tulle/VisualDataEditors/PropsTreeView.h"
+#include "Tulle/VisualDataEditors/SetVarEditorControl.h"
 #include "Tulle/VisualDataEditors/SpinEdit.h"
 #include "Tulle/VisualDataEditors/SpinEdit64.h"
 #include "Tulle/VisualDataEditors/SpinPopUpWindow.h"
+#include "Tulle/VisualDataEditors/StringEditorControl.h"
 #include "Tulle/VisualDataEditors/UncknownVarEditorControl.h"
 #include "shared/platform/CodePage.h"
 
@@ -166,7 +172,7 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CTreeView", &CTreeView::Register},
     {"CObjectInspectorForm"},
     {"CDesignPopUp"},
-    {"CPropsTreeView"},
+    {"CPropsTreeView", &CPropsTreeView::Register},
     {"CEventsTreeView"},
     {"CEventsListBox"},
     {"CFileMaskComboBox", &CFileMaskComboBox::Register},
@@ -188,13 +194,13 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CColorValueSetup"},
     {"CColorSelectDialog"},
     {"CColorVarEditorControl"},
-    {"CFloatVarEditorControl"},
+    {"CFloatVarEditorControl", &CFloatVarEditorControl::Register},
     {"CComboBoxVarEditorControl", &CComboBoxVarEditorControl::Register},
     {"CComboBoxPopUpWindow", &CComboBoxPopUpWindow::Register},
-    {"CEnumVarEditorControl"},
-    {"CStringEditorControl"},
-    {"CFileNameVarEditorControl"},
-    {"CSetVarEditorControl"},
+    {"CEnumVarEditorControl", &CEnumVarEditorControl::Register},
+    {"CStringEditorControl", &CStringEditorControl::Register},
+    {"CFileNameVarEditorControl", &CFileNameVarEditorControl::Register},
+    {"CSetVarEditorControl", &CSetVarEditorControl::Register},
     {"CImageEditorControl"},
     {"CImagePopUp"},
     {"CBoolVarEditorControl", &CBoolVarEditorControl::Register},

@@ -2,6 +2,7 @@
 
 #include "Tulle/Controls/ControlKit.h"
 #include "Tulle/Controls/ScrollBar.h"
+#include "Tulle/Sys/Imports.h"
 #include "Tulle/VisualDataEditors/SpinPopUpWindow.h"
 #include "shared/system/Numeric.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Tulle/Controls/ScrollBar.h"
+#include "Tulle/Sys/Imports.h"
 #include "Tulle/VisualDataEditors/SpinStep.h"
 #include "tests/Tulle/VisualDataEditors/VarEditorTest.h"
 

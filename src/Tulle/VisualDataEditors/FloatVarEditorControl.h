@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Tulle/VisualDataEditors/EditEditorControl.h"
+
+/// Edits a `float` as text: Enter writes what reads as a number, with a full stop or a comma, and Escape shows the
+/// values again.
+class CFloatVarEditorControl : public CEditEditorControl
+{
+    REFLECTED_CLASS(CFloatVarEditorControl, CEditEditorControl);
+
+    /// A comma of a number becomes a full stop, which the float type reads.
+    int EditorToValue() override;
+};

@@ -1,0 +1,172 @@
+// The property tree: what it shows, and what it tells.
+
+#include "Tulle/VisualDataEditors/PropsTreeView.h"
+
+#include "Tulle/Controls/ControlKit.h"
+#include "Tulle/Controls/Header.h"
+#include "Tulle/Controls/HeaderItem.h"
+#include "Tulle/PropSystem/ObjectsList.h"
+#include "Tulle/PropSystem/Reflection.h"
+#include "Tulle/PropSystem/Types/VariableType.h"
+#include "Tulle/Sys/Imports.h"
+
+namespace
+{
+
+constexpr int NewColumnWidth = 80;
+constexpr int NameColumnWidth = 120;
+
+bool HoldsTheSame(const CAdvList& list, const CAdvList& shown)
+{
+    if (list.Count() != shown.Count())
+        return false;
+    for (int index = list.Count() - 1; index >= 0; --index)
+    {
+        if (list.GetItem(index) != shown.GetItem(index))
+            return false;
+    }
+    return true;
+}
+
+/// Every time that the list holds the object; false when it held none.
+bool RemoveAll(TPointerList<void>& list, const void* object)
+{
+    bool removed = false;
+    while (list.RemoveItem(object, false) >= 0)
+        removed = true;
+    return removed;
+}
+
+} // namespace
+
+void CPropsTreeView::Register()
+{
+    RegisterClass<CPropsTreeView>(Palette::VisualDataEditors, ClassFlag::Control);
+}
+
+CPropsTreeView::CPropsTreeView() : m_dwLastUpdate(GetHostTime()) {}
+
+int CPropsTreeView::InitInstance()
+{
+    if (const int result = CTreeView::InitInstance())
+        return result;
+    CHeader* columns = header;
+    if (CHeaderItem* name = columns->AddItem("Name", NewColumnWidth))
+    {
+        m_pNameColumn = name;
+        name->SetWindowSize({NameColumnWidth, name->size.y});
+    }
+    if (CHeaderItem* type = columns->AddItem("Type", NewColumnWidth))
+    {
+        m_pTypeColumn = type;
+        type->SetVisible(false);
+    }
+    if (CHeaderItem* value = columns->AddItem("Value", NewColumnWidth))
+    {
+        m_pValueColumn = value;
+        value->SetWindowAlign(TAlign::Client);
+    }
+    m_VECCashe.m_ValueToEditorHandler = HandlerThunk<&CPropsTreeView::OnVEC_ValueToEditor>;
+    m_VECCashe.m_EditorToValueHandler = HandlerThunk<&CPropsTreeView::OnVEC_EditorToValue>;
+    m_VECCashe.m_pHandlerObject = this;
+    return 0;
+}
+
+void CPropsTreeView::SelectObject(void* object, const CBaseVariableType* type)
+{
+    m_Selection.Clear();
+    m_pClassInfo = nullptr;
+    m_pObject = nullptr;
+    ForgetEditor();
+    if (type)
+    {
+        const EBaseKind kind = type->GetBaseKind();
+        if (kind != EBaseKind::Struct && kind != EBaseKind::Class)
+            return;
+        m_pClassInfo = type->GetClassInfoA();
+        m_pObject = object;
+    }
+    ShowAnew();
+}
+
+void CPropsTreeView::SelectObjects(const CAdvList* objects)
+{
+    m_pClassInfo = nullptr;
+    m_pObject = nullptr;
+    ForgetEditor();
+    if (!objects)
+        m_Selection.Clear();
+    else if (HoldsTheSame(*objects, m_Selection))
+        return;
+    else
+        m_Selection.Assign(*objects);
+    ShowAnew();
+}
+
+void CPropsTreeView::ShowAnew()
+{
+    const TControlWatch self(this);
+    ReBildPropsList();
+    if (!m_OpenPath.IsEmpty())
+        OpenPath(m_OpenPath);
+    if (!self.Lost())
+        UpdateValues(root, {});
+}
+
+void CPropsTreeView::ObjectDestroyed(CBaseControl* control)
+{
+    if (RemoveAll(m_Selection, static_cast<CObjWithProps*>(control)))
+        ReBildPropsList();
+}
+
+THandlerResult CPropsTreeView::AnyObjectOnDestroying(CBaseEvent* event)
+{
+    if (event)
+        RemoveAll(m_Selection, event->sender);
+    return CTreeView::AnyObjectOnDestroying(event);
+}
+
+int CPropsTreeView::ShownCount() const
+{
+    return m_pObject ? 1 : m_Selection.Count();
+}
+
+TEditedItem CPropsTreeView::ShownItem(int index) const
+{
+    if (m_pObject)
+        return {.m_pClass = m_pClassInfo, .m_pInstance = m_pObject};
+    return ResolveEditedItem(m_Selection.GetItem(index), nullptr);
+}
+
+void CPropsTreeView::DropLostObjects()
+{
+    const int before = m_Selection.Count();
+    for (int index = before - 1; index >= 0; --index)
+    {
+        if (!ResolveEditedItem(m_Selection.GetItem(index), nullptr).m_bLive)
+            m_Selection.DeleteItem(index, false);
+    }
+    CUncknownVarEditorControl* editor = m_pVEC;
+    if (editor && !m_pObject && m_Selection.Count() != before)
+        editor->SetSelection(&m_Selection);
+}
+
+int CPropsTreeView::OnChildExpanding(CTreeNode*)
+{
+    return 0;
+}
+
+int CPropsTreeView::OnChildCollapsing(CTreeNode*)
+{
+    return 0;
+}
+
+void CPropsTreeView::OnVEC_ValueToEditor(CBaseControl*)
+{
+    Raise(*this, EV_VDE_VALUE_TO_EDITOR, static_cast<CBaseControl*>(this));
+}
+
+void CPropsTreeView::OnVEC_EditorToValue(CBaseControl*)
+{
+    Raise(*this, EV_VDE_EDITOR_TO_VALUE, static_cast<CBaseControl*>(this));
+}

@@ -1,0 +1,121 @@
+#include "Tulle/Controls/Button.h"
+#include "Tulle/Controls/MenuItem.h"
+#include "Tulle/VisualDataEditors/IntVarEditorControl.h"
+#include "tests/Tulle/VisualDataEditors/PropsTreeTest.h"
+
+#include <map>
+
+namespace
+{
+
+/// The property tree over a button and a menu item, as the inspector of the form editor shows them.
+class PropsTreeOnDeskTop : public PropsTreeTest
+{
+protected:
+    void SetUp() override
+    {
+        PropsTreeTest::SetUp();
+        button = Make<CButton>();
+        item = Make<CMenuItem>();
+    }
+
+    /// Every property's text, down to the members of the structures.
+    static std::map<std::string, std::string> Everything(CObjWithProps& object)
+    {
+        std::map<std::string, std::string> values;
+        Gather(object, *object.GetClassInfoA(), "", values);
+        return values;
+    }
+
+    static void Gather(CObjWithProps& object, const CClassInfo& info, const std::string& prefix,
+                       std::map<std::string, std::string>& values)
+    {
+        info.ForEachProperty([&](const TPropertyInfoRec& record) {
+            const std::string path = prefix + record.m_pName;
+            const CBaseVariableType* type = record.FindType();
+            if (type && type->GetClassInfoA() && !record.IsPointer())
+                Gather(object, *type->GetClassInfoA(), path + ".", values);
+            else
+                values[path] = Value(object, path.c_str());
+            return 0;
+        });
+    }
+
+    /// Selects each row in turn with the arrow key, from the first to the last.
+    void BrowseAllRows()
+    {
+        ClickRow(Rows().front());
+        for (size_t row = 1; row < Rows().size(); ++row)
+            Press(Key::Down);
+        Frames(60);
+    }
+
+    CButton* button = nullptr;
+    CMenuItem* item = nullptr;
+};
+
+TEST_F(PropsTreeOnDeskTop, BrowsingTheRowsOfAButtonOrAMenuItemChangesNothing)
+{
+    button->tag = 4;
+    item->menu_item_flags.Set(EMenuItemFlag::ShowCheck);
+    for (CBaseControl* shown : {static_cast<CBaseControl*>(button), static_cast<CBaseControl*>(item)})
+    {
+        const auto before = Everything(*shown);
+        tree->SelectObject(shown, g_pTypesList->FindVariableType(shown->GetClassInfoA()->GetName().View()));
+        OpenRoot();
+        BrowseAllRows();
+        EXPECT_EQ(tree->GetSelectedNode(), Node(Rows().back())) << shown->GetClassInfoA()->GetName().c_str();
+        EXPECT_EQ(Everything(*shown), before) << shown->GetClassInfoA()->GetName().c_str();
+    }
+    EXPECT_TRUE(heard.written.empty());
+    EXPECT_FALSE(heard.shown.empty());
+}
+
+TEST_F(PropsTreeOnDeskTop, ATypedEventCodeReachesTheButtonAndTheMenuItem)
+{
+    Show({button, item});
+    ClickRow("event_code");
+    ASSERT_NE(Cast<CIntVarEditorControl>(Editor()), nullptr);
+    EXPECT_EQ(Editor()->GetStringValue(), "-1");
+
+    ClickEditor();
+    Erase();
+    Type("42");
+    Press(Key::Enter);
+    EXPECT_EQ(button->event_code, 42);
+    EXPECT_EQ(item->event_code, 42);
+    EXPECT_EQ(heard.written, std::vector<CBaseControl*>{tree});
+    Frames(60);
+    EXPECT_EQ(Columns("event_code"), (std::vector<std::string>{"TEventCode", "42"}));
+}
+
+TEST_F(PropsTreeOnDeskTop, IntegersThatDifferAreKeptWhenTheRowIsPassedAndTakeWhatIsTyped)
+{
+    button->tag = 3;
+    item->tag = 5;
+    Show({button, item});
+    EXPECT_EQ(DrawnRow("tag"), "tag?");
+
+    ClickRow("tag");
+    EXPECT_EQ(Editor()->GetStringValue(), "");
+    ClickRow("hint");
+    ClickRow("tag");
+    ClickRow("border_size");
+    Frames(60);
+    EXPECT_EQ(button->tag, 3);
+    EXPECT_EQ(item->tag, 5);
+    EXPECT_EQ(DrawnRow("tag"), "tag?");
+
+    ClickRow("tag");
+    ClickEditor();
+    Erase();
+    Type("7");
+    Press(Key::Enter);
+    EXPECT_EQ(button->tag, 7);
+    EXPECT_EQ(item->tag, 7);
+    ClickRow("hint");
+    Frames(60);
+    EXPECT_EQ(DrawnRow("tag"), "tag7");
+}
+
+} // namespace
