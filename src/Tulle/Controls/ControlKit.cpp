@@ -1,6 +1,7 @@
 #include "Tulle/Controls/ControlKit.h"
 
 #include "Tulle/Controls/ControlAreas.h"
+#include "Tulle/DeskTop/DeskTop.h"
 #include "Tulle/PropSystem/ObjectsList.h"
 #include "Tulle/RendererWrapper/Image.h"
 #include "Tulle/RendererWrapper/RendererWrapper.h"
@@ -114,4 +115,13 @@ void ReCreateImage(std::unique_ptr<CImage>& image)
 {
     if (g_GUIImports.ReCreateImage)
         g_GUIImports.ReCreateImage(image, g_pRendererWrapper);
+}
+
+bool HasFocusIn(const CBaseControl& control)
+{
+    CDeskTop* deskTop = control.GetDeskTop(true);
+    if (!deskTop)
+        deskTop = g_pDeskTop;
+    const CBaseControl* focused = deskTop ? deskTop->active_control.Get() : nullptr;
+    return focused && (focused == &control || focused->HasParentWindow(&control));
 }

@@ -31,6 +31,9 @@ inline bool IsSender(const CBaseEvent* event, const CObjWithProps* object)
     return event && object && event->sender == object;
 }
 
+/// Whether the keys go to the control or to one inside it, on its own desk top or else the toolkit's.
+bool HasFocusIn(const CBaseControl& control);
+
 /// The event's sender when it is a live control, else null.
 CBaseControl* SenderControl(const CBaseEvent* event);
 

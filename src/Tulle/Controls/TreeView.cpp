@@ -194,15 +194,6 @@ void CTreeView::ScrollIntoView(CTreeNode& node)
         offset = top.y;
 }
 
-bool CTreeView::HasFocusIn(const CBaseControl& control)
-{
-    CDeskTop* deskTop = control.GetDeskTop(true);
-    if (!deskTop)
-        deskTop = g_pDeskTop;
-    const CBaseControl* focused = deskTop ? deskTop->active_control.Get() : nullptr;
-    return focused && (focused == &control || focused->HasParentWindow(&control));
-}
-
 void CTreeView::CollapseCheck(CTreeNode* node)
 {
     const CTreeNode* selected = m_pSelectedNode;

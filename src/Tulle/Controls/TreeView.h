@@ -126,6 +126,4 @@ class CTreeView : public CBaseControl
 
 private:
     void ScrollIntoView(CTreeNode& node);
-    /// Whether the keys go to the control or to one inside it.
-    static bool HasFocusIn(const CBaseControl& control);
 };

@@ -17,12 +17,6 @@ namespace
 /// Milliseconds between two readings of the values while the tree is drawn.
 constexpr uint32_t RefreshInterval = 1000;
 
-bool HasFocusIn(const CBaseControl& editor)
-{
-    const CBaseControl* active = g_pDeskTop ? g_pDeskTop->active_control.Get() : nullptr;
-    return active && (active == &editor || active->HasParentWindow(&editor));
-}
-
 } // namespace
 
 void CPropsTreeView::ThisControlSelectItem(CTreeNode* node)
