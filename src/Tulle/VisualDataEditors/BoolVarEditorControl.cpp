@@ -55,7 +55,7 @@ int CBoolVarEditorControl::ValueToEditor()
     int error = 0;
     const auto value = static_cast<int32_t>(GetStringValue().GetInt(&error));
     const bool known = error == 0;
-    const TCheckBoxState state = !known ? TCheckBoxState::Grayed
+    const TCheckBoxState state = !known       ? TCheckBoxState::Grayed
                                  : value != 0 ? TCheckBoxState::Checked
                                               : TCheckBoxState::Unchecked;
     m_bShowingValues = true;

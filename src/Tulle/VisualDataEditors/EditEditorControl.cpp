@@ -26,16 +26,12 @@ int CEditEditorControl::InitInstance()
 
 XStr& CEditEditorControl::GetStringValue()
 {
-    CEdit* edit = m_pEdit.Get();
-    return edit ? edit->text.text : CUncknownVarEditorControl::GetStringValue();
+    return TextOf(m_pEdit.Get());
 }
 
 void CEditEditorControl::SetFocus(bool focus)
 {
-    if (CEdit* edit = m_pEdit.Get())
-        edit->SetFocus(focus);
-    else
-        CUncknownVarEditorControl::SetFocus(focus);
+    FocusOn(m_pEdit.Get(), focus);
 }
 
 THandlerResult CEditEditorControl::OnComboBoxKeyPress(CKeyboardEvent* event)

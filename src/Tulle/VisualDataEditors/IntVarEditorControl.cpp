@@ -57,10 +57,7 @@ THandlerResult CIntVarEditorControl::ThisControlKeyPress(CKeyboardEvent* event)
 
 void CIntVarEditorControl::SetFocus(bool focus)
 {
-    if (CSpinEdit64* spin = m_pSpinEdit.Get())
-        spin->SetFocus(focus);
-    else
-        CUncknownVarEditorControl::SetFocus(focus);
+    FocusOn(m_pSpinEdit.Get(), focus);
 }
 
 int CIntVarEditorControl::EditorToValue()
@@ -88,8 +85,7 @@ int CIntVarEditorControl::ValueToEditor()
 
 XStr& CIntVarEditorControl::GetStringValue()
 {
-    CSpinEdit64* spin = m_pSpinEdit.Get();
-    return spin ? spin->text.text : CUncknownVarEditorControl::GetStringValue();
+    return TextOf(m_pSpinEdit.Get());
 }
 
 const XStr& CIntVarEditorControl::GetStringValue() const

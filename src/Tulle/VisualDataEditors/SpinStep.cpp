@@ -18,7 +18,7 @@ struct TPaceStart
 };
 
 constexpr TPaceStart PaceStarts[] = {
-    {10000, ESpinPace::Thousand}, {5000, ESpinPace::TenthOfRange}, {2500, ESpinPace::Fifty},
+    {10000, ESpinPace::Thousand},  {5000, ESpinPace::TenthOfRange}, {2500, ESpinPace::Fifty},
     {1500, ESpinPace::TwentyFive}, {500, ESpinPace::Five},
 };
 

@@ -15,8 +15,10 @@ namespace
 
 constexpr const char* PathWithoutClass =
     "CUncknownVarEditorControl::EditorToValue\nThen specified path to property you must specify also CClassInfo";
-constexpr const char* InvalidObjectToWrite = "CUncknownVarEditorControl::EditorToValue\nAn invalid object selected in VEC";
-constexpr const char* InvalidObjectToRead = "CUncknownVarEditorControl::ValueToEditor\nAn invalid object selected in VEC";
+constexpr const char* InvalidObjectToWrite =
+    "CUncknownVarEditorControl::EditorToValue\nAn invalid object selected in VEC";
+constexpr const char* InvalidObjectToRead =
+    "CUncknownVarEditorControl::ValueToEditor\nAn invalid object selected in VEC";
 constexpr const char* InvalidObjectToReach = "CUncknownVarEditorControl::GetActualVarPtr\nAn invalid object";
 constexpr const char* ClassesMismatch = "CUncknownVarEditorControl::GetActualVarPtr\nClasses Missmatch";
 
@@ -113,7 +115,8 @@ CUncknownVarEditorControl::EWrite CUncknownVarEditorControl::WriteEach()
             ReportRunError(InvalidObjectToWrite);
             return EWrite::Stopped;
         }
-        refused += !edited || edited.m_pClass->SetPropertyValue(edited.m_pInstance, m_PropPath, GetStringValue()) != xOK;
+        refused +=
+            !edited || edited.m_pClass->SetPropertyValue(edited.m_pInstance, m_PropPath, GetStringValue()) != xOK;
     }
     if (refused != 0)
         return EWrite::SomeRefused;
@@ -181,6 +184,19 @@ int CUncknownVarEditorControl::ReadItem(void* item, XStr& text)
 XStr& CUncknownVarEditorControl::GetStringValue()
 {
     return text.text;
+}
+
+XStr& CUncknownVarEditorControl::TextOf(CBaseControl* part)
+{
+    return part ? part->text.text : text.text;
+}
+
+void CUncknownVarEditorControl::FocusOn(CBaseControl* part, bool focus)
+{
+    if (part)
+        part->SetFocus(focus);
+    else
+        CBaseControl::SetFocus(focus);
 }
 
 void CUncknownVarEditorControl::SetBaseTypeInfo(const CBaseVariableType* type)

@@ -58,6 +58,10 @@ class CUncknownVarEditorControl : public CBaseControl
     uint32_t m_dwSafeCheckFlags = VEC_CheckLiveObjects;
 
 protected:
+    /// The text of the part that shows the value, or the editor's own without one: the text of most editors.
+    XStr& TextOf(CBaseControl* part);
+    /// Gives the focus to the part, or to the editor itself without one.
+    void FocusOn(CBaseControl* part, bool focus);
     /// Enter commits, Escape shows the values again: handled. Any other key is not.
     THandlerResult CommitOrRevert(const CKeyboardEvent* event);
     /// The text now stands for the values: the next commit writes it only once it has changed.

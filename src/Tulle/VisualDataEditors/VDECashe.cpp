@@ -53,9 +53,11 @@ TVECCasheStruct* CVDECashe::CreateVEC(const char* typeName)
     if (CObjWithProps* receiver = m_pHandlerObject.Get())
     {
         if (m_ValueToEditorHandler)
-            control->m_ExternalHandlers.RegisterHandler(EV_VDE_VALUE_TO_EDITOR, receiver, m_ValueToEditorHandler, nullptr);
+            control->m_ExternalHandlers.RegisterHandler(EV_VDE_VALUE_TO_EDITOR, receiver, m_ValueToEditorHandler,
+                                                        nullptr);
         if (m_EditorToValueHandler)
-            control->m_ExternalHandlers.RegisterHandler(EV_VDE_EDITOR_TO_VALUE, receiver, m_EditorToValueHandler, nullptr);
+            control->m_ExternalHandlers.RegisterHandler(EV_VDE_EDITOR_TO_VALUE, receiver, m_EditorToValueHandler,
+                                                        nullptr);
     }
     return entry;
 }
