@@ -41,6 +41,7 @@ enum TEventCode : int32_t
     EV_PARENT_CHANGED = 33,
     EV_OPEN_POP_UP = 34,
     EV_CLOSE_POP_UP = 35,
+    EV_POP_UP_CHOOSE_ITEM = 38, ///< A drop-down list is to pass the event's sender on as chosen; class handlers only.
     EV_THIS_CONTROL_SELECT_ITEM = 39,
     EV_THIS_CONTROL_DESELECT_ITEM = 40,
     EV_RECREATE_IMAGES = 41,

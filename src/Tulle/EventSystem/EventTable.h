@@ -17,6 +17,7 @@ class CKeyboardEvent;
 class CListItem;
 class CMouseEvent;
 class CObjWithProps;
+class CPageControlPage;
 class CToolBarToolButton;
 
 /// How a bound handler is declared, and what it is given: pointers to objects or events, and numbers.
@@ -64,7 +65,8 @@ using Control = THandlerShape<ControlPrototype, CBaseControl*>;
 using Mouse = THandlerShape<MousePrototype, CMouseEvent*>;
 using Keyboard = THandlerShape<KeyboardPrototype, CKeyboardEvent*>;
 using MenuItem = THandlerShape<MenuItemPrototype, CMouseEvent*>;
-using ListItem = THandlerShape<ListBoxPrototype, CListItem*>;
+/// A list box's row, or a page control's page.
+using ListItem = THandlerShape<ListBoxPrototype, CListItem*, CPageControlPage*>;
 using ToolButton = THandlerShape<ToolButtonPrototype, CToolBarToolButton*, CMouseEvent*>;
 /// The dialog and its result.
 using Dialog = THandlerShape<DialogPrototype, CBaseDialog*, int>;
@@ -112,6 +114,7 @@ EVENT_INFO(EV_SOME_CONTROL_KEY_PRESS, CKeyboardEvent, shape::Keyboard);
 EVENT_INFO(EV_SOME_CONTROL_KEY_UP, CKeyboardEvent, shape::Keyboard);
 EVENT_INFO(EV_THIS_CONTROL_TOP_LEFT_CHANGED, CBaseEvent, shape::Control);
 EVENT_INFO(EV_THIS_CONTROL_CHECK_STATE_CHANGED, CBaseEvent, shape::Control);
+EVENT_INFO(EV_THIS_CONTROL_ITEM_SELECTED, CBaseEvent, shape::Control);
 EVENT_INFO(EV_THIS_CONTROL_MOUSE_ENTER, CBaseEvent, shape::Unbound);
 EVENT_INFO(EV_THIS_CONTROL_MOUSE_LEAVE, CBaseEvent, shape::Unbound);
 EVENT_INFO(EV_CONTROL_HIDDEN, CBaseEvent, shape::Unbound);
@@ -119,6 +122,7 @@ EVENT_INFO(EV_CONTROL_SHOWN, CBaseEvent, shape::Unbound);
 EVENT_INFO(EV_PARENT_CHANGED, CBaseEvent, shape::Unbound);
 EVENT_INFO(EV_OPEN_POP_UP, CBaseEvent, shape::Control);
 EVENT_INFO(EV_CLOSE_POP_UP, CBaseEvent, shape::Control);
+EVENT_INFO(EV_POP_UP_CHOOSE_ITEM, CBaseEvent, shape::Unbound);
 EVENT_INFO(EV_THIS_CONTROL_SELECT_ITEM, CBaseEvent, shape::ListItem);
 EVENT_INFO(EV_THIS_CONTROL_DESELECT_ITEM, CBaseEvent, shape::ListItem);
 EVENT_INFO(EV_RECREATE_IMAGES, CBaseEvent, shape::Unbound);

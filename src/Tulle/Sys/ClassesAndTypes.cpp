@@ -3,6 +3,9 @@
 #include "Tulle/Controls/BaseControl.h"
 #include "Tulle/Controls/Button.h"
 #include "Tulle/Controls/CheckBox.h"
+#include "Tulle/Controls/ComboBox.h"
+#include "Tulle/Controls/ComboBoxPopUpWindow.h"
+#include "Tulle/Controls/ComboBoxPopUpWindowItem.h"
 #include "Tulle/Controls/Edit.h"
 #include "Tulle/Controls/FileMaskComboBox.h"
 #include "Tulle/Controls/FlatButton.h"
@@ -14,6 +17,9 @@
 #include "Tulle/Controls/ListBox.h"
 #include "Tulle/Controls/ListItem.h"
 #include "Tulle/Controls/MenuItem.h"
+#include "Tulle/Controls/PageControl.h"
+#include "Tulle/Controls/PageControlHeaderItem.h"
+#include "Tulle/Controls/PageControlPage.h"
 #include "Tulle/Controls/Panel.h"
 #include "Tulle/Controls/PopUpMenu.h"
 #include "Tulle/Controls/PopUpWindow.h"
@@ -120,14 +126,14 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CAdvEdit"},
     {"CSpinPopUpWindow", &CSpinPopUpWindow::Register},
     {"CSpinEdit", &CSpinEdit::Register},
-    {"CComboBoxPopUpWindowItem"},
-    {"CComboBox"},
+    {"CComboBoxPopUpWindowItem", &CComboBoxPopUpWindowItem::Register},
+    {"CComboBox", &CComboBox::Register},
     {"CStatusBar", &CStatusBar::Register},
     {"CHeaderItem", &CHeaderItem::Register},
     {"CHeader", &CHeader::Register},
-    {"CPageControlPage"},
-    {"CPageControlHeaderItem"},
-    {"CPageControl"},
+    {"CPageControlPage", &CPageControlPage::Register},
+    {"CPageControlHeaderItem", &CPageControlHeaderItem::Register},
+    {"CPageControl", &CPageControl::Register},
     {"CListItem", &CListItem::Register},
     {"CListBox", &CListBox::Register},
     {"CSplitter", &CSplitter::Register},
@@ -178,7 +184,7 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CColorVarEditorControl"},
     {"CFloatVarEditorControl"},
     {"CComboBoxVarEditorControl"},
-    {"CComboBoxPopUpWindow"},
+    {"CComboBoxPopUpWindow", &CComboBoxPopUpWindow::Register},
     {"CEnumVarEditorControl"},
     {"CStringEditorControl"},
     {"CFileNameVarEditorControl"},

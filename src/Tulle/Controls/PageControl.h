@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Tulle/Controls/BaseControl.h"
+#include "Tulle/Controls/Header.h"
+
+class CPageControlHeaderItem;
+class CPageControlPage;
+
+/// A tabbed container: a strip of tabs along the top, and below it the one active page, which fills the rest. The other
+/// pages are minimized. A press on a tab activates its page; the handlers bound for `EV_THIS_CONTROL_DESELECT_ITEM` and
+/// `EV_THIS_CONTROL_SELECT_ITEM` hear of the page that loses the active state, and then of the one that gains it.
+class CPageControl : public CBaseControl
+{
+    REFLECTED_CLASS(CPageControl, CBaseControl);
+
+    /// 200 by 400, framed, without a header band.
+    CPageControl();
+
+    /// Makes the strip of tabs; -1 when it cannot be made.
+    int InitInstance() override;
+
+    /// These show or minimize the page, then call the handler bound for their code with it.
+    virtual void ActivatePage(CPageControlPage* page);
+    virtual void DeAcivatePage(CPageControlPage* page);
+
+    /// A new page with the caption, linked to this control with its tab. The first page becomes active whatever
+    /// `activate` says. Null without the manager or when the page cannot be made.
+    CPageControlPage* AddItem(const char* caption, bool activate);
+    /// Deactivates the active page, then activates `page`; nothing for the active page itself, and no page for null.
+    void SetActivePage(CPageControlPage* page);
+    /// The page of the first tab whose caption is exactly the text; nothing when no tab has it.
+    void SetActivePage(const char* caption);
+    /// Activates the page of the first tab, going from the last to the first when `forward` is set, that stands for
+    /// another page than `page`; no page when there is none.
+    void AutoSetNewPage(CPageControlPage* page, bool forward);
+    /// The first tab that stands for the page, or null.
+    [[nodiscard]] CPageControlHeaderItem* GetHeaderItem(const CPageControlPage* page) const;
+    [[nodiscard]] CPageControlPage* GetActivePage() const { return m_pActivePage.Get(); }
+
+    using CBaseControl::Create;
+    /// A page control made by the manager, filling `parent`; null when it cannot be made.
+    static CPageControl* Create(CBaseControl* parent);
+
+    /// The strip of tabs.
+    TWeakRef<CHeader> im_checked;
+
+private:
+    TWeakRef<CPageControlPage> m_pActivePage;
+};
