@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Tulle/Controls/PopUpWindow.h"
+
+class CImageButton;
+
+/// A picture laid over the whole of a pop-up, 200 by 200, whatever its proportions.
+class CImagePopUp : public CPopUpWindow
+{
+    REFLECTED_CLASS(CImagePopUp, CPopUpWindow);
+
+    /// Then the picture's button, which fills the pop-up and takes no clicks; -1 when it cannot be made.
+    int InitInstance() override;
+
+    /// Its default image is the picture.
+    TWeakRef<CImageButton> image_button;
+};
