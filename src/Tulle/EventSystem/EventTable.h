@@ -17,7 +17,6 @@ class CKeyboardEvent;
 class CListItem;
 class CMouseEvent;
 class CObjWithProps;
-class CPageControlPage;
 class CToolBarToolButton;
 
 /// How a bound handler is declared, and what it is given: pointers to objects or events, and numbers.
@@ -65,8 +64,7 @@ using Control = THandlerShape<ControlPrototype, CBaseControl*>;
 using Mouse = THandlerShape<MousePrototype, CMouseEvent*>;
 using Keyboard = THandlerShape<KeyboardPrototype, CKeyboardEvent*>;
 using MenuItem = THandlerShape<MenuItemPrototype, CMouseEvent*>;
-/// A list box's row, or a page control's page.
-using ListItem = THandlerShape<ListBoxPrototype, CListItem*, CPageControlPage*>;
+using ListItem = THandlerShape<ListBoxPrototype, CListItem*>;
 using ToolButton = THandlerShape<ToolButtonPrototype, CToolBarToolButton*, CMouseEvent*>;
 /// The dialog and its result.
 using Dialog = THandlerShape<DialogPrototype, CBaseDialog*, int>;
