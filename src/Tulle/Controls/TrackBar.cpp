@@ -93,9 +93,7 @@ void CTrackBar::DrawWindowContext(TPoint2D, TRect2D clip, CRendererWrapper* wrap
     if (!client)
         return;
     FillContent(*this, *wrapper, *client);
-    const bool pressed =
-        abilities.Has(EControlAbility::CanClick) && state_flags.Has({EControlState::Down, EControlState::MousePressed});
-    wrapper->DrawTextRect(*client, pressed ? PressedShift : TPoint2D(), &ContentText(*this));
+    DrawContentText(*this, *wrapper, *client);
 
     const int width = client->Width();
     const int middle = client->Height() / 2;

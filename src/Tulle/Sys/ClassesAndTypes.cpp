@@ -24,6 +24,7 @@
 #include "Tulle/Controls/PopUpMenu.h"
 #include "Tulle/Controls/PopUpWindow.h"
 #include "Tulle/Controls/RadioButton.h"
+#include "Tulle/Controls/RollUpControl.h"
 #include "Tulle/Controls/ScrollBar.h"
 #include "Tulle/Controls/ScrollButton.h"
 #include "Tulle/Controls/ScrolledControl.h"
@@ -33,11 +34,13 @@
 #include "Tulle/Controls/StatusBar.h"
 #include "Tulle/Controls/ToolBar.h"
 #include "Tulle/Controls/ToolBarToolButton.h"
+#include "Tulle/Controls/TrackBar.h"
 #include "Tulle/DeskTop/DeskTop.h"
 #include "Tulle/DeskTop/FormInfoMenuItem.h"
 #include "Tulle/Dialogs/BaseDialog.h"
 #include "Tulle/Dialogs/MessageBox.h"
 #include "Tulle/Dialogs/OpenFileDialog.h"
+#include "Tulle/Dialogs/OpenImageDialog.h"
 #include "Tulle/Forms/BaseForm.h"
 #include "Tulle/Forms/EditorForm.h"
 #include "Tulle/Forms/MainForm.h"
@@ -51,8 +54,14 @@
 #include "Tulle/RendererWrapper/Font.h"
 #include "Tulle/RendererWrapper/MousePointerEx.h"
 #include "Tulle/VisualDataEditors/BoolVarEditorControl.h"
+#include "Tulle/VisualDataEditors/ColorDialogPopUp.h"
+#include "Tulle/VisualDataEditors/ColorSelectDialog.h"
+#include "Tulle/VisualDataEditors/ColorValueSetup.h"
+#include "Tulle/VisualDataEditors/ColorVarEditorControl.h"
 #include "Tulle/VisualDataEditors/DoubleSpinEdit.h"
 #include "Tulle/VisualDataEditors/EditEditorControl.h"
+#include "Tulle/VisualDataEditors/ImageEditorControl.h"
+#include "Tulle/VisualDataEditors/ImagePopUp.h"
 #include "Tulle/VisualDataEditors/IntVarEditorControl.h"
 #include "Tulle/VisualDataEditors/SpinEdit.h"
 #include "Tulle/VisualDataEditors/SpinEdit64.h"
@@ -169,7 +178,7 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CBaseDialog", &CBaseDialog::Register},
     {"CMessageBox", &CMessageBox::Register},
     {"COpenFileDialog", &COpenFileDialog::Register},
-    {"COpenImageDialog"},
+    {"COpenImageDialog", &COpenImageDialog::Register},
     {"CGUIEditorOptionsForm"},
     {"CHerrarhyTreeView"},
     {"CFormInfoMenuItem", &CFormInfoMenuItem::Register},
@@ -178,10 +187,10 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CIntVarEditorControl", &CIntVarEditorControl::Register},
     {"CSpinEdit64", &CSpinEdit64::Register},
     {"CDoubleSpinEdit", &CDoubleSpinEdit::Register},
-    {"CColorDialogPopUp"},
-    {"CColorValueSetup"},
-    {"CColorSelectDialog"},
-    {"CColorVarEditorControl"},
+    {"CColorDialogPopUp", &CColorDialogPopUp::Register},
+    {"CColorValueSetup", &CColorValueSetup::Register},
+    {"CColorSelectDialog", &CColorSelectDialog::Register},
+    {"CColorVarEditorControl", &CColorVarEditorControl::Register},
     {"CFloatVarEditorControl"},
     {"CComboBoxVarEditorControl"},
     {"CComboBoxPopUpWindow", &CComboBoxPopUpWindow::Register},
@@ -189,11 +198,11 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CStringEditorControl"},
     {"CFileNameVarEditorControl"},
     {"CSetVarEditorControl"},
-    {"CImageEditorControl"},
-    {"CImagePopUp"},
+    {"CImageEditorControl", &CImageEditorControl::Register},
+    {"CImagePopUp", &CImagePopUp::Register},
     {"CBoolVarEditorControl", &CBoolVarEditorControl::Register},
-    {"CRollUpControl"},
-    {"CTrackBar"},
+    {"CRollUpControl", &CRollUpControl::Register},
+    {"CTrackBar", &CTrackBar::Register},
     {"CCSysObjInspForm"},
 };
 

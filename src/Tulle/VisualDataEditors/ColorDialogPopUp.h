@@ -16,7 +16,7 @@ class CColorDialogPopUp : public CPopUpWindow
 {
     REFLECTED_CLASS(CColorDialogPopUp, CPopUpWindow);
 
-    /// Not filled unless its colour is opaque.
+    /// Hidden until it opens, and not filled unless its colour is opaque.
     CColorDialogPopUp();
 
     /// Then the table, the bottom panel with its parts, and the table's pixels; -1 when a part cannot be made, or the

@@ -9,6 +9,9 @@ class CImagePopUp : public CPopUpWindow
 {
     REFLECTED_CLASS(CImagePopUp, CPopUpWindow);
 
+    /// Hidden until it opens.
+    CImagePopUp();
+
     /// Then the picture's button, which fills the pop-up and takes no clicks; -1 when it cannot be made.
     int InitInstance() override;
 
