@@ -112,7 +112,7 @@ int CColorDialogPopUp::InitInstance()
     if (const int result = LoadColorTablePixels(table_pixels))
         return result;
     preview_opaque = AddSwatch(*panel, 4);
-    preview_alpha = AddSwatch(*panel, 4 + SwatchSize.x + 8);
+    preview_alpha = AddSwatch(*panel, SwatchSize.x + 8);
     return preview_opaque && preview_alpha ? 0 : -1;
 }
 
