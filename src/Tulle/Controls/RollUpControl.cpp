@@ -155,9 +155,10 @@ void CRollUpControl::Expand()
 {
     if (IsExpanded())
         return;
-    const TPoint2D unfolded = state_flags.Has(EControlState::AutoSize)
-                                  ? TPoint2D{size.x, std::max(ChildsBottom(*this) + FrameHeight(*this), MinAutoSizeHeight)}
-                                  : expanded_size;
+    const TPoint2D unfolded =
+        state_flags.Has(EControlState::AutoSize)
+            ? TPoint2D{size.x, std::max(ChildsBottom(*this) + FrameHeight(*this), MinAutoSizeHeight)}
+            : expanded_size;
     roll_flags.Set(ERollUpFlag::Expanded);
     SetWindowSize(unfolded);
     ShowButtonImage(ExpandedImage);

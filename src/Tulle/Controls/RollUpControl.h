@@ -13,8 +13,8 @@ enum class ERollUpFlag : uint32_t
 using TRollUpFlags = TFlags<ERollUpFlag>;
 
 /// A panel that folds up to its header and unfolds again, by the plus or minus button at the header's left or a left
-/// click anywhere in the header. Folding changes the height alone; a panel that fills its parent stands at the top while
-/// it is folded.
+/// click anywhere in the header. Folding changes the height alone; a panel that fills its parent stands at the top
+/// while it is folded.
 class CRollUpControl : public CBaseControl
 {
     REFLECTED_CLASS(CRollUpControl, CBaseControl);

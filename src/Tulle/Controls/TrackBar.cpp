@@ -51,7 +51,8 @@ void LieAlong(CTrackBar& bar, bool vertical)
     if (CScrollButton* thumb = bar.scroller)
     {
         if (thumb->im_default)
-            thumb->im_default->LoadFromFile(vertical ? "textures/GUI/track_bar_tracker_v" : "textures/GUI/track_bar_tracker_h");
+            thumb->im_default->LoadFromFile(vertical ? "textures/GUI/track_bar_tracker_v"
+                                                     : "textures/GUI/track_bar_tracker_h");
         (vertical ? thumb->size.y : thumb->size.x) = ThumbThickness;
     }
     if (bar.kind == (vertical ? TScrollBarKind::Horz : TScrollBarKind::Vert))

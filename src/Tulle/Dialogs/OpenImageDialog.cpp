@@ -14,9 +14,8 @@ namespace
 constexpr int DialogWidening = 212;
 constexpr int ColumnWidth = 200;
 /// Centred, and scaled both ways until the boxes say otherwise.
-constexpr TStdAlign PreviewAlign{.horz = TAlign::Center,
-                                 .vert = TAlign::Center,
-                                 .flags = {EStdAlign::ScaleIfLarger, EStdAlign::ScaleIfSmaller}};
+constexpr TStdAlign PreviewAlign{
+    .horz = TAlign::Center, .vert = TAlign::Center, .flags = {EStdAlign::ScaleIfLarger, EStdAlign::ScaleIfSmaller}};
 
 /// A part of the column without a header band.
 CBaseControl* AddPanel(CBaseControl& parent, TAlign align)

@@ -58,6 +58,6 @@ class CColorSelectDialog : public CBaseForm
     TWeakRef<CSpinEdit64> value_spin;
     /// Shows the table; takes no clicks.
     TWeakRef<CImageButton> table_button;
-    uint32_t dialog_flags = 0; ///< `Passing` while a change is passed on.
+    uint32_t dialog_flags = 0;     ///< `Passing` while a change is passed on.
     TColor32 m_PresentedColor = 0; ///< What Reset shows.
 };

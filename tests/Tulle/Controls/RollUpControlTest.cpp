@@ -1,5 +1,5 @@
-#include "Tulle/Controls/ImageButton.h"
 #include "Tulle/Controls/RollUpControl.h"
+#include "Tulle/Controls/ImageButton.h"
 #include "tests/Tulle/Forms/FormTest.h"
 
 namespace

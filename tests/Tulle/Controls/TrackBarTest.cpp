@@ -1,5 +1,5 @@
-#include "Tulle/Controls/ScrollButton.h"
 #include "Tulle/Controls/TrackBar.h"
+#include "Tulle/Controls/ScrollButton.h"
 #include "tests/Tulle/Controls/MouseTest.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
+#include "Tulle/Dialogs/OpenImageDialog.h"
 #include "Tulle/Controls/Button.h"
 #include "Tulle/Controls/CheckBox.h"
 #include "Tulle/Controls/FileMaskComboBox.h"
 #include "Tulle/Controls/ImageButton.h"
-#include "Tulle/Dialogs/OpenImageDialog.h"
 #include "Tulle/PropSystem/ClassInfo.h"
 #include "Tulle/PropSystem/Types/TypesList.h"
 #include "tests/Tulle/Controls/PreparedFolder.h"
@@ -105,7 +105,8 @@ TEST_F(OpenImageDialogs, ThePreviewColumnStandsRightAndClearBesideOk)
     EXPECT_GE(dialog->bt_cancel->pos.x, clear.pos.x + clear.size.x) << "nothing lies under Clear";
     EXPECT_GE(dialog->bt_help->pos.x, dialog->bt_cancel->pos.x + dialog->bt_cancel->size.x);
 
-    for (const auto& [box, caption, y] : {std::tuple{dialog->cb_scale.Get(), "Scale", 2}, {dialog->cb_descale.Get(), "DeScale", 20}})
+    for (const auto& [box, caption, y] :
+         {std::tuple{dialog->cb_scale.Get(), "Scale", 2}, {dialog->cb_descale.Get(), "DeScale", 20}})
     {
         EXPECT_EQ(box->caption.text, caption);
         EXPECT_EQ(box->pos, TPoint2D(10, y));
@@ -119,7 +120,8 @@ TEST_F(OpenImageDialogs, ThePreviewColumnStandsRightAndClearBesideOk)
 TEST_F(OpenImageDialogs, OnlyPicturesAreListedAndThePreviewFollowsTheChosenOne)
 {
     COpenImageDialog* dialog = Open();
-    EXPECT_EQ(CPreparedFolder::Names(*dialog->sdd_left_client), std::vector<std::string>(Pictures.begin(), Pictures.end()));
+    EXPECT_EQ(CPreparedFolder::Names(*dialog->sdd_left_client),
+              std::vector<std::string>(Pictures.begin(), Pictures.end()));
 
     for (const char* name : {"b.bmp", "a.tga"})
     {

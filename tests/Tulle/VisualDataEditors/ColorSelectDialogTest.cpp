@@ -1,9 +1,9 @@
+#include "Tulle/VisualDataEditors/ColorSelectDialog.h"
 #include "Tulle/Controls/ImageButton.h"
 #include "Tulle/Controls/Label.h"
 #include "Tulle/Controls/ScrollBar.h"
 #include "Tulle/Controls/ScrollButton.h"
 #include "Tulle/Forms/FormKit.h"
-#include "Tulle/VisualDataEditors/ColorSelectDialog.h"
 #include "Tulle/VisualDataEditors/ColorValueSetup.h"
 #include "Tulle/VisualDataEditors/SpinEdit64.h"
 #include "shared/system/Text.h"
@@ -54,15 +54,17 @@ TEST_F(ColorDialogs, TheFormHoldsSevenRowsTheButtonsTheSwatchesAndTheTable)
     EXPECT_TRUE(dialog->draw_flags.Has(EControlDraw::ScreenPositioned));
 
     std::vector<std::pair<std::string, int>> rows;
-    for (const CColorValueSetup* row : {dialog->row_red.Get(), dialog->row_green.Get(), dialog->row_blue.Get(),
-                                        dialog->row_alpha.Get(), dialog->row_hue.Get(), dialog->row_sat.Get(),
-                                        dialog->row_value.Get()})
+    for (const CColorValueSetup* row :
+         {dialog->row_red.Get(), dialog->row_green.Get(), dialog->row_blue.Get(), dialog->row_alpha.Get(),
+          dialog->row_hue.Get(), dialog->row_sat.Get(), dialog->row_value.Get()})
     {
         EXPECT_EQ(row->pos.x, 280);
         rows.emplace_back(row->row_label->caption.text.View(), row->pos.y);
     }
-    EXPECT_EQ(rows, (std::vector<std::pair<std::string, int>>{
-                        {"Red", 20}, {"Green", 50}, {"Blue", 80}, {"Alpha", 110}, {"Hue", 140}, {"Sat", 170}, {"Value", 200}}));
+    EXPECT_EQ(
+        rows,
+        (std::vector<std::pair<std::string, int>>{
+            {"Red", 20}, {"Green", 50}, {"Blue", 80}, {"Alpha", 110}, {"Hue", 140}, {"Sat", 170}, {"Value", 200}}));
 
     const CColorValueSetup& row = *dialog->row_red;
     EXPECT_EQ(row.size, TPoint2D(340, 24));

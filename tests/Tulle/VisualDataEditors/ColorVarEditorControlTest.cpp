@@ -41,8 +41,12 @@ protected:
     {
         const std::string header = std::string(12, '\0') + std::string("\3\0\2\0\x18\0", 6);
         // Bottom row: B C D; top row: A B A, each pixel blue, green, red.
-        const std::string bottom = "\x20\x20\x20" "\x30\x30\x30" "\x40\x40\x40";
-        const std::string top = "\x10\x10\x10" "\x20\x20\x20" "\x10\x10\x10";
+        const std::string bottom = "\x20\x20\x20"
+                                   "\x30\x30\x30"
+                                   "\x40\x40\x40";
+        const std::string top = "\x10\x10\x10"
+                                "\x20\x20\x20"
+                                "\x10\x10\x10";
         WriteFile("textures/gui/colortable.tga", header + bottom + top);
     }
 };
@@ -117,8 +121,8 @@ TEST_F(ColorEditors, APickOnTheTableAndOkRepaintTheControlInThatColour)
     DragFromTo(OverPixel({10, 10}), OverPixel({40, 100}));
     EXPECT_EQ(PopUp().cur_color, 0xFF000000 | pixel);
     EXPECT_EQ(PopUp().marker_pos, TPoint2D(40, 100)) << "under the pointer";
-    EXPECT_TRUE(Filled(TRect2D::At(ScreenOrigin(*PopUp().preview_opaque) + TPoint2D(2, 2), {36, 16}),
-                       0xFF000000 | pixel));
+    EXPECT_TRUE(
+        Filled(TRect2D::At(ScreenOrigin(*PopUp().preview_opaque) + TPoint2D(2, 2), {36, 16}), 0xFF000000 | pixel));
 
     ClickAt(CentreOf(*PopUp().bt_ok));
     EXPECT_FALSE(IsOpen());

@@ -1,3 +1,4 @@
+#include "Tulle/VisualDataEditors/ImageEditorControl.h"
 #include "Tulle/Controls/Edit.h"
 #include "Tulle/Controls/ImageButton.h"
 #include "Tulle/Controls/SelectDir.h"
@@ -5,7 +6,6 @@
 #include "Tulle/Forms/FormKit.h"
 #include "Tulle/PropSystem/ClassInfo.h"
 #include "Tulle/PropSystem/Reflection.h"
-#include "Tulle/VisualDataEditors/ImageEditorControl.h"
 #include "Tulle/VisualDataEditors/ImagePopUp.h"
 #include "Tulle/VisualDataEditors/RegistredVarEditorControls.h"
 #include "tests/Tulle/Controls/PreparedFolder.h"
@@ -62,10 +62,7 @@ protected:
 
     std::string Value() const { return editor->GetStringValue().c_str(); }
 
-    std::vector<std::string> Pictures() const
-    {
-        return {objects[0]->picture.c_str(), objects[1]->picture.c_str()};
-    }
+    std::vector<std::string> Pictures() const { return {objects[0]->picture.c_str(), objects[1]->picture.c_str()}; }
 
     /// Browses, chooses the file in the dialog's file pane and clicks the button.
     void Choose(const char* name, CButton* (*button)(COpenImageDialog&))
@@ -158,7 +155,8 @@ TEST_F(ImageEditors, TheShowButtonPopsUpThePictureAtItsTopRightCorner)
     EXPECT_EQ(editor->caption.text, "");
     Frame();
     ASSERT_EQ(Sprites("old.tga").size(), 1u);
-    EXPECT_EQ(PlaceOf(Sprites("old.tga")[0]).Size(), TPoint2D(192, 192)) << "inside the borders of the pop-up and button";
+    EXPECT_EQ(PlaceOf(Sprites("old.tga")[0]).Size(), TPoint2D(192, 192))
+        << "inside the borders of the pop-up and button";
 
     ClickAt({5, 400});
     editor->GetStringValue() = "";
