@@ -64,7 +64,8 @@ using Control = THandlerShape<ControlPrototype, CBaseControl*>;
 using Mouse = THandlerShape<MousePrototype, CMouseEvent*>;
 using Keyboard = THandlerShape<KeyboardPrototype, CKeyboardEvent*>;
 using MenuItem = THandlerShape<MenuItemPrototype, CMouseEvent*>;
-using ListItem = THandlerShape<ListBoxPrototype, CListItem*>;
+/// The control that is selected or deselected: a list box's row, or a page control's page.
+using ListItem = THandlerShape<ListBoxPrototype, CBaseControl*>;
 using ToolButton = THandlerShape<ToolButtonPrototype, CToolBarToolButton*, CMouseEvent*>;
 /// The dialog and its result.
 using Dialog = THandlerShape<DialogPrototype, CBaseDialog*, int>;

@@ -58,6 +58,7 @@
 #include "Tulle/VisualDataEditors/ColorSelectDialog.h"
 #include "Tulle/VisualDataEditors/ColorValueSetup.h"
 #include "Tulle/VisualDataEditors/ColorVarEditorControl.h"
+#include "Tulle/VisualDataEditors/ComboBoxVarEditorControl.h"
 #include "Tulle/VisualDataEditors/DoubleSpinEdit.h"
 #include "Tulle/VisualDataEditors/EditEditorControl.h"
 #include "Tulle/VisualDataEditors/ImageEditorControl.h"
@@ -192,7 +193,7 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CColorSelectDialog", &CColorSelectDialog::Register},
     {"CColorVarEditorControl", &CColorVarEditorControl::Register},
     {"CFloatVarEditorControl"},
-    {"CComboBoxVarEditorControl"},
+    {"CComboBoxVarEditorControl", &CComboBoxVarEditorControl::Register},
     {"CComboBoxPopUpWindow", &CComboBoxPopUpWindow::Register},
     {"CEnumVarEditorControl"},
     {"CStringEditorControl"},

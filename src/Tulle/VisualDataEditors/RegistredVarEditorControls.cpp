@@ -3,23 +3,36 @@
 #include "Tulle/Controls/ControlKit.h"
 #include "Tulle/VisualDataEditors/UncknownVarEditorControl.h"
 
-#include <algorithm>
+#include <string_view>
 
 void CRegistredVarEditorControls::RegisterVarEditorControl(EBaseKind kind, const char* className, const char* mask)
 {
-    m_Editors.push_back({kind, mask, className});
+    CRegistredVarEditorControlsIntRec* record = AppendNew();
+    if (!record)
+        return;
+    record->m_nTypeID = kind;
+    record->m_Mask = mask;
+    record->m_ClassName = className;
 }
 
 const CRegistredVarEditorControlsIntRec* CRegistredVarEditorControls::FindItem(EBaseKind kind,
                                                                                const char* typeName) const
 {
-    auto found = std::ranges::find_if(m_Editors, [&](const CRegistredVarEditorControlsIntRec& editor) {
-        const std::string_view mask = editor.m_Mask;
-        return typeName && (mask == typeName || mask.substr(0, mask.find(';')) == typeName);
-    });
-    if (found == m_Editors.end())
-        found = std::ranges::find(m_Editors, kind, &CRegistredVarEditorControlsIntRec::m_nTypeID);
-    return found == m_Editors.end() ? nullptr : &*found;
+    if (typeName)
+    {
+        for (const CRegistredVarEditorControlsIntRec* record : *this)
+        {
+            const std::string_view mask = record->m_Mask;
+            if (mask == typeName || mask.substr(0, mask.find(';')) == typeName)
+                return record;
+        }
+    }
+    for (const CRegistredVarEditorControlsIntRec* record : *this)
+    {
+        if (record->m_nTypeID == kind)
+            return record;
+    }
+    return nullptr;
 }
 
 CUncknownVarEditorControl* CRegistredVarEditorControls::CreateEditorControl(EBaseKind kind, const char* typeName) const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Tulle/PropSystem/Types/VariableType.h"
-#include "shared/system/Memory.h"
+#include "shared/templates/AdvList.h"
 
 #include <memory>
 
@@ -18,18 +18,15 @@ struct CRegistredVarEditorControlsIntRec
 };
 
 /// Which control edits which type of value, in the order of registration.
-class CRegistredVarEditorControls
+class CRegistredVarEditorControls : public TAdvList<CRegistredVarEditorControlsIntRec>
 {
 public:
-    /// The texts may be null.
+    /// The texts may be null. Without memory for the row it is a run error, and nothing is added.
     void RegisterVarEditorControl(EBaseKind kind, const char* className, const char* mask = nullptr);
     /// The first editor for the type of that name, which may be null, or else the first for its kind.
     const CRegistredVarEditorControlsIntRec* FindItem(EBaseKind kind, const char* typeName) const;
     /// A new editor of the class that `FindItem` gives, without a parent; null when there is none.
     CUncknownVarEditorControl* CreateEditorControl(EBaseKind kind, const char* typeName) const;
-
-private:
-    TaggedVector<CRegistredVarEditorControlsIntRec, EMemoryTag::Toolkit> m_Editors;
 };
 
 inline constinit std::unique_ptr<CRegistredVarEditorControls> g_pRegistredVarEditorControls;

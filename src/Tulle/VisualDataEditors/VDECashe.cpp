@@ -40,11 +40,9 @@ TVECCasheStruct* CVDECashe::CreateVEC(const char* typeName)
     if (!control)
         return nullptr;
 
-    TVECCasheStruct* entry = AllocateItem(); // Reports when there is no memory.
-    if (!entry || AddItem(entry) < 0)
+    TVECCasheStruct* entry = AppendNew();
+    if (!entry)
     {
-        void* lost = entry;
-        FreeItem(lost);
         g_pGUIManager->DestroyControl(control);
         return nullptr;
     }

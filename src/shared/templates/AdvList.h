@@ -170,6 +170,19 @@ public:
         return Add(MakeUnique<T>(Tag, std::forward<Args>(args)...));
     }
 
+    /// Appends a new item from `AllocateItem`, which reports when there is no memory; null then.
+    T* AppendNew()
+    {
+        T* item = this->AllocateItem();
+        if (item && this->AddItem(item) < 0)
+        {
+            void* lost = item;
+            this->FreeItem(lost);
+            return nullptr;
+        }
+        return item;
+    }
+
     int GetFieldSize() const override { return sizeof(T); }
 
 protected:
