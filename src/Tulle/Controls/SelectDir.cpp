@@ -182,8 +182,7 @@ void CSelectDir::LayOutBottom()
 
     TRect2D client;
     strip->GetWindowClientRect(client, ClientRect::Client);
-    for (CBaseControl* box : {Cast<CBaseControl>(cb_selected_file.Get()), Cast<CBaseControl>(cb_files_mask.Get()),
-                              Cast<CBaseControl>(cb_drives.Get())})
+    for (CComboBox* box : {cb_selected_file.Get(), static_cast<CComboBox*>(cb_files_mask.Get()), cb_drives.Get()})
     {
         if (box && !box->state_flags.Has(NotShown))
             box->size.x = client.Width() - box->pos.x - BoxGap;

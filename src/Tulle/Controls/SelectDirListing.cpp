@@ -32,6 +32,15 @@ void SetColumnShown(CHeaderItem* column, bool shown)
         column->state_flags.Set(EControlState::Hidden, !shown);
 }
 
+/// Every entry, through the manager, from the last: each then leaves the list at its end, where it is found at once.
+void DestroyEntries(CScrolledControl& client)
+{
+    if (!g_pGUIManager)
+        return;
+    for (CSelectDirFileItem& entry : TChildsOf<CSelectDirFileItem>(client, EChildOrder::LastToFirst))
+        g_pGUIManager->DestroyControl(&entry);
+}
+
 } // namespace
 
 void CSelectDir::ReReadDir()
@@ -42,7 +51,7 @@ void CSelectDir::ReReadDir()
     const bool files = selct_dir_flags.Has(ESelectDirFlag::ShowFiles);
     SetColumnShown(hi_file_ext, files);
     SetColumnShown(hi_file_size, files);
-    client->RemoveChilds(CSelectDirFileItem::ClassName);
+    DestroyEntries(*client);
 
     const bool confined = selct_dir_flags.Has(ESelectDirFlag::DenyUpFromRoot);
     if (current_dir.IsEmpty() && !confined)

@@ -97,6 +97,8 @@ TEST_F(ComboBox, ItIsAnEditWithAButtonAndAHiddenListOfItems)
     EXPECT_EQ(list->parent, combo);
     EXPECT_EQ(list->GetComboBox(), combo);
     EXPECT_EQ(list->max_height, 180);
+    EXPECT_EQ(combo->SetPropertyValue("popup.max_height", XStr("90")), 0) << "the list's path in form files";
+    EXPECT_EQ(list->max_height, 90);
     EXPECT_FALSE(combo->IsPopUpOpend());
 
     const CComboBoxPopUpWindowItem* item = combo->GetItem(0);

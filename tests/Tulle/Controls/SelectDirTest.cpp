@@ -92,7 +92,10 @@ protected:
         return texts;
     }
 
-    static bool Shown(const CBaseControl* control) { return control && !control->state_flags.Has(EControlState::Hidden); }
+    static bool Shown(const CBaseControl* control)
+    {
+        return control && !control->state_flags.Has(EControlState::Hidden);
+    }
 
     CPreparedFolder folder;
     CBrowserLog log;
@@ -100,13 +103,28 @@ protected:
 
 TEST_F(SelectDirs, ANewBrowserListsTheWorkingFoldersFoldersOverTheDriveBox)
 {
-    EXPECT_EQ(OwnProperties("CSelectDir"),
-              (std::vector<std::string>{"im_florder_closed CImage*", "im_florder_opend CImage*",
-                                        "im_florder_default CImage*", "bottom_control CBaseControl*", "current_dir XStr",
-                                        "selct_dir_flags TSelectDirFlags", "cb_selected_file CComboBox*",
-                                        "cb_files_mask CFileMaskComboBox*", "cb_drives CComboBox*",
-                                        "hi_file_name CHeaderItem*", "hi_file_ext CHeaderItem*",
-                                        "hi_file_size CHeaderItem*", "hi_dummy CHeaderItem*"}));
+    EXPECT_EQ(
+        OwnProperties("CSelectDir"),
+        (std::vector<std::string>{"im_florder_closed CImage*", "im_florder_opend CImage*", "im_florder_default CImage*",
+                                  "bottom_control CBaseControl*", "current_dir XStr", "selct_dir_flags TSelectDirFlags",
+                                  "cb_selected_file CComboBox*", "cb_files_mask CFileMaskComboBox*",
+                                  "cb_drives CComboBox*", "hi_file_name CHeaderItem*", "hi_file_ext CHeaderItem*",
+                                  "hi_file_size CHeaderItem*", "hi_dummy CHeaderItem*"}));
+    const CClassInfo* info = g_pTypesList->FindClassInfo("CSelectDir");
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->GetParent()->GetName(), "CListBox");
+    EXPECT_STREQ(info->m_pCategory, "Additional");
+    std::vector<std::string> events;
+    for (const TExternalEventHandlerRec& event : info->m_HandlersInfo)
+    {
+        events.push_back(Va("%d %s %s", event.m_nCode, event.m_pEventName, event.m_pHandlerName));
+        EXPECT_STREQ(event.m_pPrototype, "void %s( CBaseControl * pControl )");
+        EXPECT_STREQ(event.m_pPfnType, "PFN_CONTROL_NOTIFICATION");
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"50 EV_SELECT_DIR_DIRECTORY_CHANGED OnDirectoryChanged",
+                                                "51 EV_SELECT_DIR_FILE_SELECTED OnFileSelected"}))
+        << "the double click is bound by its code alone";
+
     const CSelectDir* browser = MakeBrowser();
     EXPECT_EQ(browser->header_height, 14);
     EXPECT_TRUE(browser->im_florder_closed && browser->im_florder_opend && browser->im_florder_default);
@@ -228,19 +246,19 @@ TEST_F(SelectDirs, UpAndDownArithmeticTakesEitherSlash)
         int code;
     };
     const TRow rows[] = {
-             TRow{"C:\\data", "Sub", "C:\\data\\Sub", 0},
-             TRow{"C:\\data\\", "Sub", "C:\\data\\Sub", 0},
-             TRow{"C:/data/", "Sub", "C:/data/Sub", 0},
-             TRow{"", "Sub", "Sub", 0},
-             TRow{"C:\\data\\Sub", "..", "C:\\data", 0},
-             TRow{"C:\\data\\Sub", ".", "C:\\data", 0},
-             TRow{"C:\\data\\", "..", "C:", 0},
-             TRow{"C:", "..", "", 0},
-             TRow{"Sub", "..", "", 0},
-             TRow{"\\", "..", "", 0},
-             TRow{"C:/data/sub", "..", "C:/data", 0},
-             TRow{"C:/data/sub/", "..", "C:/data", 0},
-             TRow{"", "..", "", -1},
+        TRow{"C:\\data", "Sub", "C:\\data\\Sub", 0},
+        TRow{"C:\\data\\", "Sub", "C:\\data\\Sub", 0},
+        TRow{"C:/data/", "Sub", "C:/data/Sub", 0},
+        TRow{"", "Sub", "Sub", 0},
+        TRow{"C:\\data\\Sub", "..", "C:\\data", 0},
+        TRow{"C:\\data\\Sub", ".", "C:\\data", 0},
+        TRow{"C:\\data\\", "..", "C:", 0},
+        TRow{"C:", "..", "", 0},
+        TRow{"Sub", "..", "", 0},
+        TRow{"\\", "..", "", 0},
+        TRow{"C:/data/sub", "..", "C:/data", 0},
+        TRow{"C:/data/sub/", "..", "C:/data", 0},
+        TRow{"", "..", "", -1},
     };
     CSelectDir* browser = Make<CSelectDir>();
     auto* entry = Make<CSelectDirFileItem>();
@@ -253,8 +271,12 @@ TEST_F(SelectDirs, UpAndDownArithmeticTakesEitherSlash)
         EXPECT_EQ(browser->SelectDir(nullptr), -1);
     }
 
-    for (const auto& [path, pattern] : {std::pair{"", "*.*"}, {"C:", "C:\\*.*"}, {"C:\\", "C:\\*.*"},
-                                        {"C:/data/", "C:/data\\*.*"}, {"\\", "\\\\*.*"}, {"editor", "editor\\*.*"}})
+    for (const auto& [path, pattern] : {std::pair{"", "*.*"},
+                                        {"C:", "C:\\*.*"},
+                                        {"C:\\", "C:\\*.*"},
+                                        {"C:/data/", "C:/data\\*.*"},
+                                        {"\\", "\\\\*.*"},
+                                        {"editor", "editor\\*.*"}})
         EXPECT_EQ(SearchPattern(path), pattern) << path;
 }
 

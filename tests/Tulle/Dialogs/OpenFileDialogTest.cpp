@@ -36,7 +36,8 @@ public:
 class OpenFileDialogs : public DeskTopFormTest
 {
 protected:
-    /// Shown modally in the middle of the desk top over the prepared folder, its outcome going to the owner.
+    /// Shown modally in the middle of the desk top over the prepared folder, its outcome going to the owner, and laid
+    /// out.
     COpenFileDialog* Open()
     {
         auto* dialog = Make<COpenFileDialog>();
@@ -45,8 +46,9 @@ protected:
         dialog->Bind<EV_DIALOG_NOTIFICATION, &COwner::OnEnded>(&owner);
         dialog->DeskTopCenter();
         dialog->ShowModal();
-        Frame();
-        Frame();
+        // Each frame lays out one more level of the dialog's tree, from the top.
+        for (int level = 0; level < 8; ++level)
+            Frame();
         return dialog;
     }
 
@@ -87,10 +89,10 @@ TEST_F(OpenFileDialogs, ADialogHasItsButtonsFromTheLeftAndAFilePaneLeftOfTheFold
     std::vector<std::string> properties;
     for (const TPropertyInfoRec& record : info->GetOwnProperties())
         properties.push_back(std::string(record.m_pName) + " " + std::string(record.m_TypeText.View()));
-    EXPECT_EQ(properties, (std::vector<std::string>{"ctrl_bottom CBaseControl*", "ctrl_top_client CBaseControl*",
-                                                    "bt_ok CButton*", "bt_cancel CButton*", "bt_help CButton*",
-                                                    "sdd_right CSelectDir*", "mid_splitter CSplitter*",
-                                                    "sdd_left_client CSelectDir*", "file_name XStr"}));
+    EXPECT_EQ(properties,
+              (std::vector<std::string>{"ctrl_bottom CBaseControl*", "ctrl_top_client CBaseControl*", "bt_ok CButton*",
+                                        "bt_cancel CButton*", "bt_help CButton*", "sdd_right CSelectDir*",
+                                        "mid_splitter CSplitter*", "sdd_left_client CSelectDir*", "file_name XStr"}));
 
     COpenFileDialog* dialog = Open();
     EXPECT_EQ(dialog->caption.text, "Open File Dialog");
@@ -103,7 +105,8 @@ TEST_F(OpenFileDialogs, ADialogHasItsButtonsFromTheLeftAndAFilePaneLeftOfTheFold
     }
     EXPECT_EQ(shown, std::vector{TSystemButtonID::Close});
 
-    for (const auto& [button, text, x] : {std::tuple{dialog->bt_ok.Get(), "Ok", 2}, {dialog->bt_cancel.Get(), "Cancel", 102},
+    for (const auto& [button, text, x] : {std::tuple{dialog->bt_ok.Get(), "Ok", 2},
+                                          {dialog->bt_cancel.Get(), "Cancel", 102},
                                           {dialog->bt_help.Get(), "Help", 202}})
     {
         EXPECT_EQ(button->caption.text, text);
@@ -119,7 +122,7 @@ TEST_F(OpenFileDialogs, ADialogHasItsButtonsFromTheLeftAndAFilePaneLeftOfTheFold
     EXPECT_EQ(folders->selct_dir_flags, TSelectDirFlags(ShowFlorders));
     EXPECT_EQ(files->selct_dir_flags, TSelectDirFlags(ShowFiles));
     EXPECT_EQ(folders->pos.x + folders->size.x, area->size.x - 2 * area->border_size) << "the right edge";
-    EXPECT_EQ(splitter->pos.x + splitter->size.x, folders->pos.x);
+    EXPECT_EQ(splitter->pos.x, folders->pos.x - 5) << "a splitter is 5 thick";
     EXPECT_EQ(files->pos.x, 0);
     EXPECT_EQ(files->size.x, splitter->pos.x);
     EXPECT_EQ(files->size.y, folders->size.y);
