@@ -40,7 +40,8 @@ void ColorTableSearch(benchmark::State& state, TColor32 color)
     const CTablePopUp popUp;
     if (!popUp)
         return state.SkipWithError("no colour table");
-    engine.Measure(state, ETimed::Module, [&] { popUp->CalcHelperPos(color); });
+    for (auto _ : state)
+        popUp->CalcHelperPos(color);
     if (popUp->marker_pos != TPoint2D(-10, -10))
         state.SkipWithError("the colour was found");
 }
@@ -58,11 +59,12 @@ void ColorTableDrag(benchmark::State& state, int stride)
     event.sender = event.target = popUp.operator->();
     event.butons = 1;
     int step = 0;
-    engine.Measure(state, ETimed::Module, [&] {
+    for (auto _ : state)
+    {
         const int at = 2 + step++ * stride % 256;
         event.coords = {at, at};
         popUp->HandleMouseMove(&event);
-    });
+    }
     if (popUp->marker_pos.x != popUp->marker_pos.y)
         state.SkipWithError("the marker left the pointer");
 }
