@@ -144,14 +144,17 @@ void CColorDialogPopUp::HandleMouseMove(CMouseEvent* event)
     if (pixel.x < 0 || pixel.y < 0 || pixel.x >= table_image->size.x || pixel.y >= table_image->size.y)
         return;
     cur_color = WithAlpha(table_pixels.GetPixel(pixel), 0xFF);
-    // The marker goes where the pointer is, so the table need not be searched for the colour.
-    ShowChannels();
+    UpdateColor(cur_color);
+    // The colour may lie higher in the table too: the marker stays under the pointer.
     marker_pos = pixel;
 }
 
 void CColorDialogPopUp::UpdateColor(TColor32 color)
 {
-    ShowChannels();
+    ShowByte(spin_r, RedOf(cur_color));
+    ShowByte(spin_g, GreenOf(cur_color));
+    ShowByte(spin_b, BlueOf(cur_color));
+    ShowByte(spin_a, AlphaOf(cur_color));
     CalcHelperPos(color);
 }
 
@@ -160,22 +163,16 @@ void CColorDialogPopUp::CalcHelperPos(TColor32 color)
     marker_pos = FindColorInTable(table_pixels, color).value_or(OutOfSight);
 }
 
-void CColorDialogPopUp::ShowChannels()
-{
-    ShowByte(spin_r, RedOf(cur_color));
-    ShowByte(spin_g, GreenOf(cur_color));
-    ShowByte(spin_b, BlueOf(cur_color));
-    ShowByte(spin_a, AlphaOf(cur_color));
-}
-
 void CColorDialogPopUp::DrawWindowContext(TPoint2D, TRect2D clip, CRendererWrapper* wrapper)
 {
-    if (!wrapper || !draw_flags.Has(EControlDraw::WindowContent))
+    if (!draw_flags.Has(EControlDraw::WindowContent))
         return;
     if (CBaseControl* swatch = preview_alpha)
         swatch->window_color = cur_color;
     if (CBaseControl* swatch = preview_opaque)
         swatch->window_color = WithAlpha(cur_color, 0xFF);
+    if (!wrapper)
+        return;
 
     // Below the table lies the bottom panel, which the client rectangle leaves out.
     TRect2D table;

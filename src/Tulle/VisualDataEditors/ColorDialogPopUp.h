@@ -55,7 +55,5 @@ class CColorDialogPopUp : public CPopUpWindow
     TColor32 cur_color = 0;
 
 private:
-    /// The channels in the spin edits.
-    void ShowChannels();
     void DrawMarker(CRendererWrapper& wrapper) const;
 };

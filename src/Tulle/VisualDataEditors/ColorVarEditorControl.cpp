@@ -149,12 +149,13 @@ void CColorVarEditorControl::ShowDialog()
     shown->close_action = TBaseFormCloseAction::Hide;
 }
 
-/// The picked colour is written opaque, whatever alpha the text had.
+/// The colour of the opaque swatch, which each drawing of the pop-up paints with the picked colour: what is written is
+/// what was shown, and always opaque, whatever alpha the text had.
 THandlerResult CColorVarEditorControl::BtOkClick(CMouseEvent*)
 {
     const TControlWatch self(this);
-    if (CColorDialogPopUp* table = popup)
-        Commit(WithAlpha(table->cur_color, 0xFF));
+    if (const CBaseControl* shown = popup ? popup->preview_opaque.Get() : nullptr)
+        Commit(WithAlpha(shown->window_color, 0xFF));
     if (CColorDialogPopUp* table = self.Lost() ? nullptr : popup.Get())
         table->ClosePopUp();
     return THandlerResult::Handled;
