@@ -52,10 +52,9 @@ protected:
         dialog->SetDirectory(folder.Browsed().c_str());
         dialog->Bind<EV_DIALOG_NOTIFICATION, &CResults::OnEnded>(&ended);
         dialog->ShowModal();
-        Frame();
-        dialog->sdd_right->size.x = 100; // The file pane's columns need the room on the narrow screen.
-        Frame();
-        Frame();
+        // The splitter takes its thickness, and each level of the panes its width, a frame after the one above.
+        for (int frame = 0; frame < 4; ++frame)
+            Frame();
         return dialog;
     }
 
