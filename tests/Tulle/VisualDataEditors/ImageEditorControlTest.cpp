@@ -71,9 +71,10 @@ protected:
         COpenImageDialog* dialog = editor->dialog;
         ASSERT_NE(dialog, nullptr);
         dialog->SetDirectory(folder.Browsed().c_str());
-        dialog->sdd_right->size.x = 100; // The file pane's columns need the room on the narrow screen.
         dialog->pos = {0, 0};
-        Frame();
+        // The splitter takes its thickness, and each level of the panes its width, a frame after the one above.
+        for (int frame = 0; frame < 4; ++frame)
+            Frame();
         if (name)
             ClickAt(CentreOf(*CPreparedFolder::Entry(*dialog->sdd_left_client, name)));
         ClickAt(CentreOf(*button(*dialog)));
