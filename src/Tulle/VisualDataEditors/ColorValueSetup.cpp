@@ -10,7 +10,7 @@
 namespace
 {
 
-/// Set in the row's and the dialog's flags while a change is passed on.
+/// Set in `row_flags` while a change is passed on.
 constexpr uint32_t Passing = 0x1;
 /// Between the row's parts.
 constexpr int Gap = 10;

@@ -104,6 +104,15 @@ TEST_F(ColorEditors, TheTextIsTheColourAndTheSwatchShowsItOpaque)
     EXPECT_EQ(editor->GetValue(), 0u);
     editor->UpdateColor();
     EXPECT_EQ(editor->select->window_color, 0xFF000000u);
+
+    // A number wider than a colour: its low 32 bits; the toolkit's scan reads more than eight hexadecimal digits as
+    // 0xFFFFFFFF.
+    for (const auto& [text, color] :
+         {std::pair{"4294967313", 0x11u}, {"-1", 0xFFFFFFFFu}, {"0x1FF00FF00", 0xFFFFFFFFu}})
+    {
+        editor->GetStringValue() = text;
+        EXPECT_EQ(editor->GetValue(), color) << text;
+    }
 }
 
 TEST_F(ColorEditors, APickOnTheTableAndOkRepaintTheControlInThatColour)
