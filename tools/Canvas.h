@@ -150,7 +150,8 @@ public:
         });
     }
 
-    /// Writes a PNG and the folders above it; ends the program when it cannot.
+    /// Writes a PNG, or a TGA, BMP or JPEG by the file's extension, and the folders above it; ends the program when it
+    /// cannot.
     void Save(const std::filesystem::path& file) const
     {
         std::vector<uint8_t> bytes;
@@ -159,7 +160,7 @@ public:
                 bytes.push_back(static_cast<uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f));
 
         std::filesystem::create_directories(file.parent_path());
-        if (!stbi_write_png(file.c_str(), m_nWidth, m_nHeight, 4, bytes.data(), 0))
+        if (!Write(file, bytes))
         {
             std::fprintf(stderr, "cannot write %s\n", file.c_str());
             std::exit(EXIT_FAILURE);
@@ -167,6 +168,18 @@ public:
     }
 
 private:
+    bool Write(const std::filesystem::path& file, const std::vector<uint8_t>& bytes) const
+    {
+        const std::string extension = file.extension().string();
+        if (extension == ".tga")
+            return stbi_write_tga(file.c_str(), m_nWidth, m_nHeight, 4, bytes.data());
+        if (extension == ".bmp")
+            return stbi_write_bmp(file.c_str(), m_nWidth, m_nHeight, 4, bytes.data());
+        if (extension == ".jpg")
+            return stbi_write_jpg(file.c_str(), m_nWidth, m_nHeight, 4, bytes.data(), 90);
+        return stbi_write_png(file.c_str(), m_nWidth, m_nHeight, 4, bytes.data(), 0);
+    }
+
     static void Blend(TColor& under, TColor over)
     {
         if (over.a <= 0)

@@ -261,6 +261,14 @@ void SaveColorTable(const fs::path& path)
             file.PutBgr(TableColor(x / (Size - 1.0f), y / (Size - 1.0f)));
 }
 
+/// Pictures of each kind that the open image dialog lists, for browsing to.
+void SaveSamples(const fs::path& folder)
+{
+    CCanvas(64, 64, Paper).Fill(Box({0, 0}, {32, 32}) | Box({32, 32}, {64, 64}), Ink).Save(folder / "checker.tga");
+    CCanvas(128, 64, Rgb(0x284878)).Fill(Circle({64, 64}, 28), Amber).Save(folder / "sunset.bmp");
+    CCanvas(48, 48, White).Fill(Circle({24, 24}, 18), Green).Fill(Circle({24, 24}, 8), Red).Save(folder / "badge.jpg");
+}
+
 void MakeImages(const fs::path& folder)
 {
     for (const TIcon& icon : Icons())
@@ -278,6 +286,7 @@ int main(int argc, char** argv)
 {
     const fs::path data = GetDataFolder(argc, argv);
     MakeImages(data / "textures/GUI");
+    SaveSamples(data / "textures/samples");
     MakeCursors(data / "cursors");
 
     // Stands in for a cursor whose pixels cannot be read, with the default hot spot in the middle.

@@ -131,9 +131,7 @@ void CBaseControl::DrawWindowContext(TPoint2D, TRect2D clip, CRendererWrapper* w
         return;
 
     FillContent(*this, *wrapper, *area);
-    const bool pressed =
-        abilities.Has(EControlAbility::CanClick) && state_flags.Has({EControlState::Down, EControlState::MousePressed});
-    wrapper->DrawTextRect(*area, pressed ? PressedShift : TPoint2D(), &ContentText(*this));
+    DrawContentText(*this, *wrapper, *area);
     if (state_flags.Has(EControlState::Selected))
         wrapper->InvertRect(*area);
 }

@@ -87,6 +87,13 @@ void FillContent(const CBaseControl& control, CRendererWrapper& wrapper, const T
         wrapper.FillRect(rect, control.window_color);
 }
 
+void DrawContentText(const CBaseControl& control, CRendererWrapper& wrapper, const TRect2D& rect)
+{
+    const bool pressed = control.abilities.Has(EControlAbility::CanClick) &&
+                         control.state_flags.Has({EControlState::Down, EControlState::MousePressed});
+    wrapper.DrawTextRect(rect, pressed ? PressedShift : TPoint2D(), &ContentText(control));
+}
+
 bool IsLoaded(const CImage* image)
 {
     return image && image->Loaded();

@@ -45,6 +45,16 @@ void ForgetSender(TWeakRef<T>& part, const CBaseEvent* event)
         part = nullptr;
 }
 
+/// Forgets a part and destroys it through the manager.
+template <class Part>
+void DestroyPart(TWeakRef<Part>& part)
+{
+    Part* made = part.Get();
+    part = nullptr;
+    if (made && g_pGUIManager)
+        g_pGUIManager->DestroyControl(made);
+}
+
 /// Forgets a control that the manager made of another class than the one asked for, with a run error.
 void RefuseChild(CBaseControl* made, const char* className, const char* wanted);
 
@@ -192,6 +202,9 @@ const TTextInfo& ContentText(const CBaseControl& control);
 /// Fills the rectangle with the window colour when the control asks for a fill, or the colour is opaque: the
 /// translucent grey that every control starts with fills only on request.
 void FillContent(const CBaseControl& control, CRendererWrapper& wrapper, const TRect2D& rect);
+
+/// The content's text in the rectangle, moved by `PressedShift` while a control that takes clicks is held down.
+void DrawContentText(const CBaseControl& control, CRendererWrapper& wrapper, const TRect2D& rect);
 
 /// Whether there is an image, and its picture is loaded.
 bool IsLoaded(const CImage* image);

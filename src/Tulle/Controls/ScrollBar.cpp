@@ -71,19 +71,6 @@ CImageButton* MakeArrow(CScrollBar& bar, const char* image)
     return arrow;
 }
 
-/// The thumb: grey, its picture in the middle, and dragged through the bar.
-CScrollButton* MakeThumb(CScrollBar& bar)
-{
-    auto* thumb = CreateChild<CScrollButton>(&bar);
-    if (!thumb)
-        return nullptr;
-    thumb->window_color = (thumb->window_color & 0xFF000000) | ThumbGrey;
-    if (CImage* picture = Picture(thumb))
-        picture->align = {.horz = TAlign::Center, .vert = TAlign::Center};
-    thumb->Bind<EV_THIS_CONTROL_MOUSE_MOVE, &CScrollBar::ScrollButtonMouseMove>(&bar);
-    return thumb;
-}
-
 } // namespace
 
 void CScrollBar::Register()
@@ -119,7 +106,7 @@ int CScrollBar::InitInstance()
     more = MakeArrow(*this, HorzLook.moreImage);
     if (!more)
         return -1;
-    scroller = MakeThumb(*this);
+    scroller = CreateThumb();
     if (!scroller)
         return -1;
     SetKind(TScrollBarKind::Horz);
@@ -152,6 +139,18 @@ void CScrollBar::SetKind(TScrollBarKind newKind)
     if (CImage* picture = Picture(scroller))
         picture->size = look.thumbImageSize;
     UpdateScrollBarPosSize();
+}
+
+CScrollButton* CScrollBar::CreateThumb()
+{
+    auto* thumb = CreateChild<CScrollButton>(this);
+    if (!thumb)
+        return nullptr;
+    thumb->window_color = (thumb->window_color & 0xFF000000) | ThumbGrey;
+    if (CImage* picture = Picture(thumb))
+        picture->align = {.horz = TAlign::Center, .vert = TAlign::Center};
+    thumb->Bind<EV_THIS_CONTROL_MOUSE_MOVE, &CScrollBar::ScrollButtonMouseMove>(this);
+    return thumb;
 }
 
 int CScrollBar::SetScrollBarType(const char* text)

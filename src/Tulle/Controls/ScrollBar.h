@@ -64,6 +64,9 @@ class CScrollBar : public CBaseControl
     /// Moves the value against the wheel by a share of the range, unless the wheel turns outside the open pop-up; 0,
     /// or -1 without an event.
     THandlerResult HandleMouseWheel(CMouseEvent* event);
+    /// The thumb, a child: grey keeping its alpha, its picture in the middle, dragged through the bar. Null when it
+    /// cannot be made.
+    CScrollButton* CreateThumb();
     /// Sets the kind from a script's text through `SetKind`; -1 for a text that names no `TScrollBarKind`.
     int SetScrollBarType(const char* text);
 

@@ -25,6 +25,7 @@
 #include "Tulle/Controls/PopUpMenu.h"
 #include "Tulle/Controls/PopUpWindow.h"
 #include "Tulle/Controls/RadioButton.h"
+#include "Tulle/Controls/RollUpControl.h"
 #include "Tulle/Controls/ScrollBar.h"
 #include "Tulle/Controls/ScrollButton.h"
 #include "Tulle/Controls/ScrolledControl.h"
@@ -34,6 +35,7 @@
 #include "Tulle/Controls/StatusBar.h"
 #include "Tulle/Controls/ToolBar.h"
 #include "Tulle/Controls/ToolBarToolButton.h"
+#include "Tulle/Controls/TrackBar.h"
 #include "Tulle/Controls/TreeNode.h"
 #include "Tulle/Controls/TreeNodeDrawObject.h"
 #include "Tulle/Controls/TreeView.h"
@@ -42,6 +44,7 @@
 #include "Tulle/Dialogs/BaseDialog.h"
 #include "Tulle/Dialogs/MessageBox.h"
 #include "Tulle/Dialogs/OpenFileDialog.h"
+#include "Tulle/Dialogs/OpenImageDialog.h"
 #include "Tulle/Forms/BaseForm.h"
 #include "Tulle/Forms/EditorForm.h"
 #include "Tulle/Forms/MainForm.h"
@@ -55,12 +58,18 @@
 #include "Tulle/RendererWrapper/Font.h"
 #include "Tulle/RendererWrapper/MousePointerEx.h"
 #include "Tulle/VisualDataEditors/BoolVarEditorControl.h"
+#include "Tulle/VisualDataEditors/ColorDialogPopUp.h"
+#include "Tulle/VisualDataEditors/ColorSelectDialog.h"
+#include "Tulle/VisualDataEditors/ColorValueSetup.h"
+#include "Tulle/VisualDataEditors/ColorVarEditorControl.h"
 #include "Tulle/VisualDataEditors/ComboBoxVarEditorControl.h"
 #include "Tulle/VisualDataEditors/DoubleSpinEdit.h"
 #include "Tulle/VisualDataEditors/EditEditorControl.h"
 #include "Tulle/VisualDataEditors/EnumVarEditorControl.h"
 #include "Tulle/VisualDataEditors/FileNameVarEditorControl.h"
 #include "Tulle/VisualDataEditors/FloatVarEditorControl.h"
+#include "Tulle/VisualDataEditors/ImageEditorControl.h"
+#include "Tulle/VisualDataEditors/ImagePopUp.h"
 #include "Tulle/VisualDataEditors/IntVarEditorControl.h"
 #include "Tulle/VisualDataEditors/PropsTreeView.h"
 #include "Tulle/VisualDataEditors/SetVarEditorControl.h"
@@ -181,7 +190,7 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CBaseDialog", &CBaseDialog::Register},
     {"CMessageBox", &CMessageBox::Register},
     {"COpenFileDialog", &COpenFileDialog::Register},
-    {"COpenImageDialog"},
+    {"COpenImageDialog", &COpenImageDialog::Register},
     {"CGUIEditorOptionsForm"},
     {"CHerrarhyTreeView"},
     {"CFormInfoMenuItem", &CFormInfoMenuItem::Register},
@@ -190,10 +199,10 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CIntVarEditorControl", &CIntVarEditorControl::Register},
     {"CSpinEdit64", &CSpinEdit64::Register},
     {"CDoubleSpinEdit", &CDoubleSpinEdit::Register},
-    {"CColorDialogPopUp"},
-    {"CColorValueSetup"},
-    {"CColorSelectDialog"},
-    {"CColorVarEditorControl"},
+    {"CColorDialogPopUp", &CColorDialogPopUp::Register},
+    {"CColorValueSetup", &CColorValueSetup::Register},
+    {"CColorSelectDialog", &CColorSelectDialog::Register},
+    {"CColorVarEditorControl", &CColorVarEditorControl::Register},
     {"CFloatVarEditorControl", &CFloatVarEditorControl::Register},
     {"CComboBoxVarEditorControl", &CComboBoxVarEditorControl::Register},
     {"CComboBoxPopUpWindow", &CComboBoxPopUpWindow::Register},
@@ -201,11 +210,11 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CStringEditorControl", &CStringEditorControl::Register},
     {"CFileNameVarEditorControl", &CFileNameVarEditorControl::Register},
     {"CSetVarEditorControl", &CSetVarEditorControl::Register},
-    {"CImageEditorControl"},
-    {"CImagePopUp"},
+    {"CImageEditorControl", &CImageEditorControl::Register},
+    {"CImagePopUp", &CImagePopUp::Register},
     {"CBoolVarEditorControl", &CBoolVarEditorControl::Register},
-    {"CRollUpControl"},
-    {"CTrackBar"},
+    {"CRollUpControl", &CRollUpControl::Register},
+    {"CTrackBar", &CTrackBar::Register},
     {"CCSysObjInspForm"},
 };
 

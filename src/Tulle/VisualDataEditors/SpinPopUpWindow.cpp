@@ -7,21 +7,6 @@
 #include "Tulle/PropSystem/Reflection.h"
 #include "shared/system/Color.h"
 
-namespace
-{
-
-/// Forgets a part of the bar and destroys it.
-template <class Part>
-void DestroyPart(TWeakRef<Part>& part)
-{
-    Part* made = part.Get();
-    part = nullptr;
-    if (made && g_pGUIManager)
-        g_pGUIManager->DestroyControl(made);
-}
-
-} // namespace
-
 void CSpinPopUpWindow::Register()
 {
     RegisterClass<CSpinPopUpWindow>(Palette::None, ClassFlag::Control);
