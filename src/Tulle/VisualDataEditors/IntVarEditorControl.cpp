@@ -133,5 +133,5 @@ void CIntVarEditorControl::OnSpinEditValueChanged(CBaseControl*)
 void CIntVarEditorControl::TakeNumberOfText()
 {
     if (CSpinEdit64* spin = m_pSpinEdit.Get())
-        spin->spin_data.value = spin->text.text.GetInt();
+        spin->spin_data.value = spin->GetIntValue(nullptr);
 }

@@ -101,7 +101,7 @@ TEST_F(IntEditor, EveryStepIsWrittenAtOnce)
     EXPECT_EQ(heard.written, 2);
 }
 
-TEST_F(IntEditor, TheZeroThatTheSpinEditShowsForDifferingValuesIsNotWritten)
+TEST_F(IntEditor, DifferingValuesAfterACommonOneStayEmptyAreNotWrittenAndTakeWhatIsTyped)
 {
     auto* first = Make<CGauge>(nullptr, "CGauge");
     auto* second = Make<CGauge>(nullptr, "CGauge");
@@ -113,11 +113,16 @@ TEST_F(IntEditor, TheZeroThatTheSpinEditShowsForDifferingValuesIsNotWritten)
     Attach(*editor, {first, second}, "level");
     EXPECT_EQ(spin->text.text, "");
     Frames();
-    EXPECT_EQ(spin->text.text, "0") << "the spin edit shows its value";
+    EXPECT_EQ(spin->text.text, "") << "the spin edit's frame shows no number of its own";
 
     EXPECT_EQ(editor->EditorToValue(), 0) << "the owner leaves the row";
     EXPECT_EQ(std::vector({first->level, second->level}), std::vector({9, 6}));
     EXPECT_EQ(heard.written, 0);
+
+    spin->text.text.Add("7");
+    Frames();
+    EXPECT_EQ(editor->EditorToValue(), 0);
+    EXPECT_EQ(std::vector({first->level, second->level}), std::vector({7, 7}));
 }
 
 TEST_F(IntEditor, AnUnsignedValueIsShownWithoutASignAndStepsWithinItsRange)

@@ -108,7 +108,6 @@ TEST_F(PropsTreeOnDeskTop, IntegersThatDifferAreKeptWhenTheRowIsPassedAndTakeWha
 
     ClickRow("tag");
     ClickEditor();
-    Erase();
     Type("7");
     Press(Key::Enter);
     EXPECT_EQ(button->tag, 7);
