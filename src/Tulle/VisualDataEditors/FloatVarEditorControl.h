@@ -7,7 +7,4 @@
 class CFloatVarEditorControl : public CEditEditorControl
 {
     REFLECTED_CLASS(CFloatVarEditorControl, CEditEditorControl);
-
-    /// A comma of a number becomes a full stop, which the float type reads.
-    int EditorToValue() override;
 };

@@ -10,6 +10,9 @@
 #include "Tulle/VisualDataEditors/SpinNumber.h"
 #include "shared/system/RunError.h"
 
+#include <charconv>
+#include <iterator>
+
 namespace
 {
 
@@ -89,7 +92,7 @@ int CUncknownVarEditorControl::EditorToValue()
     {
         if (!IsTextEdited())
             return xOK;
-        const EWrite written = ReadsAsValue(GetStringValue()) ? WriteEach() : EWrite::SomeRefused;
+        const EWrite written = TextToWrite() ? WriteEach() : EWrite::SomeRefused;
         if (written == EWrite::Stopped)
             return xError;
         result = written == EWrite::AllTook ? xOK : xError;
@@ -104,9 +107,10 @@ CUncknownVarEditorControl::EWrite CUncknownVarEditorControl::WriteEach()
     for (int index = 0; index < m_Selection.Count(); ++index)
     {
         void* item = m_Selection.GetItem(index);
+        const std::optional<XStr> value = TextToWrite();
         if (m_PropPath.IsEmpty())
         {
-            refused += m_pBaseTypeInfo->StringToValue(GetStringValue(), item) != xOK;
+            refused += !value || m_pBaseTypeInfo->StringToValue(*value, item) != xOK;
             continue;
         }
         const TEditedItem edited = ResolveEditedItem(item, m_pClassDesc);
@@ -116,7 +120,7 @@ CUncknownVarEditorControl::EWrite CUncknownVarEditorControl::WriteEach()
             return EWrite::Stopped;
         }
         refused +=
-            !edited || edited.m_pClass->SetPropertyValue(edited.m_pInstance, m_PropPath, GetStringValue()) != xOK;
+            !value || !edited || edited.m_pClass->SetPropertyValue(edited.m_pInstance, m_PropPath, *value) != xOK;
     }
     if (refused != 0)
         return EWrite::SomeRefused;
@@ -260,17 +264,24 @@ bool CUncknownVarEditorControl::IsTextEdited()
     return !m_bTextShown || GetStringValue() != m_ShownText;
 }
 
-bool CUncknownVarEditorControl::ReadsAsValue(const XStr& value) const
+std::optional<XStr> CUncknownVarEditorControl::TextToWrite()
 {
     if (!m_pBaseTypeInfo)
-        return false;
-    if (m_pBaseTypeInfo->GetBaseKind() == EBaseKind::Float && !ScanSpinNumber(value.View()))
-        return false;
+        return std::nullopt;
+    XStr value = GetStringValue();
+    if (m_pBaseTypeInfo->GetBaseKind() == EBaseKind::Float)
+    {
+        const std::optional<double> number = ScanSpinNumber(value.View());
+        if (!number)
+            return std::nullopt;
+        char digits[32];
+        value = std::string_view(digits, std::to_chars(std::begin(digits), std::end(digits), *number).ptr);
+    }
     void* scratch = nullptr;
     m_pBaseTypeInfo->AllocateVariable(scratch);
     const bool reads = m_pBaseTypeInfo->StringToValue(value, scratch) == xOK;
     m_pBaseTypeInfo->FreeVariable(scratch);
-    return reads;
+    return reads ? std::optional(value) : std::nullopt;
 }
 
 bool CUncknownVarEditorControl::ChecksObjects() const

@@ -4,6 +4,7 @@
 #include "shared/templates/AdvList.h"
 
 #include <cstdint>
+#include <optional>
 
 class CBaseVariableType;
 class CClassInfo;
@@ -67,9 +68,9 @@ protected:
     /// The text now stands for the values: the next commit writes it only once it has changed.
     void TakeShownText();
     [[nodiscard]] bool IsTextEdited();
-    /// Whether the text stands for a value of the data type: what the type reads, and for a fractional number only
-    /// what the numeric fields' scan reads.
-    [[nodiscard]] virtual bool ReadsAsValue(const XStr& text) const;
+    /// What the text writes into the items: the text itself when the data type reads it, and for a fractional number
+    /// the number that the numeric fields' scan reads in it, so that "1,5" is 1.5. Nothing for a text that is no value.
+    [[nodiscard]] std::optional<XStr> TextToWrite();
 
 private:
     [[nodiscard]] bool ChecksObjects() const;

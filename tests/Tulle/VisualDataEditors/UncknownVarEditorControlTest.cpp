@@ -212,6 +212,28 @@ TEST_F(Editors, ATextThatTheTypeDoesNotReadIsWrittenNowhere)
     EXPECT_EQ(heard.written, 4);
 }
 
+TEST_F(Editors, AFractionalNumberIsWrittenAsTheScanReadsItWithACommaOrAFullStop)
+{
+    auto* gauge = Make<CGauge>(nullptr, "CGauge");
+    float plain = 0;
+    CUncknownVarEditorControl* editor = MakeEditor();
+    for (const auto& [text, number] : {std::pair("1,5", 1.5f), {"-0,25", -0.25f}, {"+2.", 2.0f}, {",75", 0.75f}})
+    {
+        Attach(*editor, {gauge}, "gain");
+        editor->GetStringValue() = text;
+        EXPECT_EQ(editor->EditorToValue(), 0) << text;
+        EXPECT_EQ(gauge->gain, number) << text;
+
+        editor->m_dwSafeCheckFlags = 0;
+        editor->SetClassDesc(nullptr);
+        editor->m_PropPath.Clear();
+        editor->SetVarPtr(&plain);
+        EXPECT_EQ(editor->EditorToValue(), 0) << text;
+        EXPECT_EQ(plain, number) << text;
+        editor->m_dwSafeCheckFlags = VEC_CheckLiveObjects;
+    }
+}
+
 TEST_F(Editors, PlainVariablesAreEditedThroughTheirType)
 {
     int32_t first = 4;
