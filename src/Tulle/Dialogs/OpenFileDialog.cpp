@@ -193,6 +193,14 @@ void COpenFileDialog::UpdateFileName()
     file_name = path;
 }
 
+void COpenFileDialog::SetFileName(const XStr& name)
+{
+    file_name = name;
+    const CSelectDir* files = sdd_left_client;
+    if (CComboBox* box = files ? files->cb_selected_file.Get() : nullptr)
+        box->text.text = name;
+}
+
 void COpenFileDialog::SetDirectory(const char* directory)
 {
     if (CSelectDir* folders = sdd_right)

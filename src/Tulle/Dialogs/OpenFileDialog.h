@@ -38,6 +38,9 @@ class COpenFileDialog : public CBaseDialog
     void AddToMask(const char* pattern, const char* description, bool select);
     /// The file pane's folder and the typed or chosen name in one path; valid until the next call.
     const char* GetFileName();
+    /// Puts the name into `file_name` and into the file pane's name box, from which `file_name` is made again when the
+    /// folder changes.
+    void SetFileName(const XStr& name);
     /// The typed or chosen name alone.
     [[nodiscard]] const char* GetFileNameWithOutDir() const;
 

@@ -1,9 +1,7 @@
 #include "Tulle/VisualDataEditors/FileNameVarEditorControl.h"
 
-#include "Tulle/Controls/ComboBox.h"
 #include "Tulle/Controls/ControlKit.h"
 #include "Tulle/Controls/ImageButton.h"
-#include "Tulle/Controls/SelectDir.h"
 #include "Tulle/Dialogs/OpenFileDialog.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/PropSystem/Types/TypesList.h"
@@ -35,16 +33,6 @@ const char* CheckedDialogClass(const XStr& name)
         return COpenFileDialog::ClassName;
     }
     return name.c_str();
-}
-
-/// The dialog takes the name into its path and into the name box of its file pane, from which it makes the path anew
-/// whenever its folder changes.
-void ShowName(COpenFileDialog& dialog, const XStr& name)
-{
-    dialog.file_name = name;
-    const CSelectDir* files = dialog.sdd_left_client;
-    if (CComboBox* box = files ? files->cb_selected_file.Get() : nullptr)
-        box->text.text = name;
 }
 
 } // namespace
@@ -92,7 +80,7 @@ THandlerResult CFileNameVarEditorControl::OnBrowseClick(CMouseEvent*)
         made->Bind<EV_DIALOG_NOTIFICATION, &CFileNameVarEditorControl::OnDialogCommand>(this, "OnDialogCommand");
     }
     COpenFileDialog* dialog = m_pDialog;
-    ShowName(*dialog, GetStringValue());
+    dialog->SetFileName(GetStringValue());
     dialog->DeskTopCenter();
     dialog->ShowModal(nullptr);
     return THandlerResult::Handled;
