@@ -217,7 +217,8 @@ void CPropsTreeView::UpdateValues(CTreeNode* node, const XStr& path)
     }
 }
 
-/// The first object's text, unless a later one reads otherwise; a struct shows its type.
+/// The first object's text, unless a later one reads otherwise; a struct shows its type, and a value that cannot be
+/// read "*unknown*".
 void CPropsTreeView::ReadValue(CTreeNode& node, const XStr& path)
 {
     if (node.m_ColumnTexts.IsEmpty())
@@ -229,14 +230,11 @@ void CPropsTreeView::ReadValue(CTreeNode& node, const XStr& path)
         const TPropertyInfoRec* record = item.m_pClass ? PropertyAt(*item.m_pClass, path) : nullptr;
         if (!record)
             continue;
+        node.m_ColumnTexts.SetItem(TypeColumn, record->m_TypeText.c_str());
+        // A type that is not registered can say nothing of the value.
         const CBaseVariableType* type = record->FindType();
         if (!type)
-        {
-            value = UnknownTypeText(*record);
-            node.m_ColumnTexts.SetItem(TypeColumn, value.c_str());
             continue;
-        }
-        node.m_ColumnTexts.SetItem(TypeColumn, record->m_TypeText.c_str());
         const void* address =
             item.m_pInstance ? item.m_pClass->GetPropVarPtrRecursive(item.m_pInstance, path.View()) : nullptr;
         if (!address)

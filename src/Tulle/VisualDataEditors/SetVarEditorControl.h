@@ -11,7 +11,8 @@ class CSetVarEditorControl : public CComboBoxVarEditorControl
 
     /// Then the combo box is read-only; -1 without its drop-down.
     int InitInstance() override;
-    /// Writes the checked and clear boxes into the values, then the base's commit; -1 for a type that is no set.
+    /// The base's commit, which writes the text only once it has changed: the boxes were written as they were clicked.
+    /// -1 for a type that is no set, or without the drop-down.
     int EditorToValue() override;
     /// Sets each box by the values, then shows the set's text; -1 for a type that is no set.
     int ValueToEditor() override;

@@ -99,7 +99,7 @@ TEST_F(PropsTree, OneObjectShowsItsOwnPropertiesFirstThenItsParentsButNeverTheHi
     EXPECT_EQ(Rows("twin"), Texts{}) << "a null pointer cannot open";
     EXPECT_EQ(Columns("spot"), (Texts{"TPoint2D", "TPoint2D"}));
     EXPECT_EQ(Rows("spot"), Texts{"?dummy?"});
-    EXPECT_EQ(Columns("volts"), (Texts{"?TVolts", "?TVolts"}));
+    EXPECT_EQ(Columns("volts"), (Texts{"TVolts", "*unknown*"})) << "the refresh after the opening reads the type";
     EXPECT_EQ(Rows("volts"), Texts{});
 
     // What the frame drew on the rows: the name, then the value.
