@@ -16,6 +16,10 @@ if(ARDEX_LUA_SOURCE)
     target_compile_options(ardex_lua PRIVATE -w -x c++)
     target_compile_definitions(ardex_lua PRIVATE $<$<NOT:$<BOOL:${WIN32}>>:LUA_USE_POSIX>)
     target_include_directories(ardex_lua SYSTEM PUBLIC ${ARDEX_LUA_SOURCE}/src)
+    # Debian's packaging writes this header, which places the library of C modules; scripts here load none.
+    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/lua/lua5.4-deb-multiarch.h
+        CONTENT "#define DEB_HOST_MULTIARCH \"${CMAKE_SYSTEM_PROCESSOR}\"\n")
+    target_include_directories(ardex_lua SYSTEM PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/lua)
 else()
     find_path(LUA_INCLUDE_DIR lua.hpp PATH_SUFFIXES lua5.4 REQUIRED)
     find_library(LUA_LIBRARY NAMES liblua5.4-c++.a REQUIRED)

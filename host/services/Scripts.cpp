@@ -68,7 +68,7 @@ void PushScriptValue(lua_State* state, const TScriptValue& value)
         value);
 }
 
-void CScripts::Start()
+void CScripts::Start(uint32_t seed)
 {
     Stop();
     m_pState = luaL_newstate();
@@ -76,6 +76,12 @@ void CScripts::Start()
         return Errorf(EErrorLevel::Warning, "The script machine has no memory");
     *static_cast<CScripts**>(lua_getextraspace(m_pState)) = this;
     OpenLibraries(m_pState);
+
+    lua_getglobal(m_pState, LUA_MATHLIBNAME);
+    lua_getfield(m_pState, -1, "randomseed");
+    lua_pushinteger(m_pState, seed);
+    lua_call(m_pState, 1, 0);
+    lua_pop(m_pState, 1);
 }
 
 void CScripts::Stop()

@@ -39,8 +39,9 @@ public:
     CScripts& operator=(const CScripts&) = delete;
     ~CScripts() { Stop(); }
 
-    /// A fresh machine with the libraries that a level's scripts use. The breakpoints stay.
-    void Start();
+    /// A fresh machine with the libraries that a level's scripts use, whose `math.random` follows the seed. The
+    /// breakpoints stay.
+    void Start(uint32_t seed = 0);
     /// Drops the machine, and a script that it holds.
     void Stop();
     /// Null between `Stop` and `Start`.

@@ -171,7 +171,7 @@ void CServer::StartScripts()
     };
 
     CScripts& scripts = m_Engine.scripts;
-    scripts.Start();
+    scripts.Start(m_State.dice);
     lua_State* const state = scripts.GetState();
     if (!state)
         return;

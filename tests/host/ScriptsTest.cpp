@@ -82,6 +82,15 @@ TEST_F(ScriptsTest, ScriptsReachNeitherTheDiskNorTheSystem)
     Load("a.lua", "sealed = dofile == nil and loadfile == nil and io == nil and os == nil and package == nil and "
                   "debug == nil and string.rep('a', 2) == 'aa' and math.max(1, 2) == 2 and utf8 ~= nil");
     EXPECT_EQ(Global("sealed"), "true");
+
+    // Random numbers follow the seed.
+    const auto draw = [&](uint32_t seed) {
+        scripts.Start(seed);
+        Load("b.lua", "drawn = math.random(1000000)");
+        return Global("drawn");
+    };
+    EXPECT_EQ(draw(5), draw(5));
+    EXPECT_NE(draw(5), draw(6));
 }
 
 TEST_F(ScriptsTest, FailuresAreWarningsThatNameTheFileAndLine)
