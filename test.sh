@@ -8,12 +8,32 @@ cd "$root"
 # util-linux has setpriv, with which root plays a scenario in a folder that it may not write.
 test_packages=("${demo_packages[@]}" clang libclang-rt-14-dev llvm-14 libgtest-dev libgmock-dev util-linux)
 cross_packages=(git clang-format g++-multilib qemu-user g++-mingw-w64-i686-posix
-    g++-mingw-w64-x86-64-posix wine wine64)
+    g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev)
 
 # prove PRESET: builds it and runs its tests.
 prove() {
     build "$1"
     ctest --preset "$1" --parallel "$jobs" --no-tests=error
+}
+
+# fetch_lua_source: Debian's source package of Lua, unpacked with its patches into build/lua5.4, where the cross
+# builds compile it. A list of the machine's Debian sources of its own finds it, and leaves the machine's as it is.
+fetch_lua_source() {
+    local folder=$root/build/lua5.4 work=$root/build/lua5.4-package list
+    [[ ! -e $folder/src/lua.h ]] || return 0
+    echo "== Fetching Debian's source of Lua"
+    rm -rf "$work"
+    mkdir -p "$work/lists/partial" "$work/cache" "$work/sources"
+    for list in /etc/apt/sources.list.d/*.sources; do
+        [[ ! -e $list ]] || sed 's/^Types:.*/Types: deb-src/' "$list" >"$work/sources/${list##*/}"
+    done
+    [[ ! -e /etc/apt/sources.list ]] || sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >"$work/sources/machine.list"
+    local apt=(apt-get -qq -o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$work/sources"
+        -o "Dir::State::Lists=$work/lists" -o "Dir::Cache=$work/cache")
+    "${apt[@]}" update || echo "Some of the source lists could not be read" >&2
+    (cd "$work" && "${apt[@]}" source lua5.4 >/dev/null)
+    mv "$work"/lua5.4-*/ "$folder"
+    rm -rf "$work"
 }
 
 # under_wine COMMAND...
@@ -50,6 +70,7 @@ case "$*" in
     prove sanitize
     prove release
     tools/check-exports.sh build/release/bin/ardex_client.so
+    fetch_lua_source
     build win32
     tools/check-exports.sh build/win32/bin/ardex_client.dll
     prove linux32

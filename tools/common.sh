@@ -4,7 +4,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=${JOBS:-$(nproc)}
 
 demo_packages=(g++ cmake ninja-build ccache mold libbenchmark-dev libsdl2-dev libgl-dev libegl1 libegl-mesa0
-    libgl1-mesa-dri libstb-dev fonts-dejavu-core)
+    libgl1-mesa-dri libstb-dev fonts-dejavu-core liblua5.4-dev)
 
 # install_missing PACKAGE...: installs those of the Debian packages that are not there yet.
 install_missing() {

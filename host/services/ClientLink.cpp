@@ -79,6 +79,12 @@ void CClientLink::RunFrame(float lerpFraction)
     m_API.GameFrame(&m_Engine.clock);
 }
 
+void CClientLink::RunDebuggerFrame()
+{
+    m_API.PrepareFrame();
+    m_API.LuaDebugFrame(&m_Engine.clock);
+}
+
 void CClientLink::Type(std::string_view text)
 {
     for (const char character : text)

@@ -34,6 +34,10 @@ public:
     void FinishTick(CPlayerState& player);
     /// The module's share of a frame, between the engine's `BeginFrame` and `EndFrame`.
     void RunFrame(float lerpFraction);
+    /// The script debugger has stopped a script: the module opens it at the line.
+    void EnterDebugger(int line, const char* file) { m_API.InitLuaDebug(line, file); }
+    /// The module's share of a frame while the debugger holds the game, in which the player does nothing.
+    void RunDebuggerFrame();
     /// Sends ANSI text, a character at a time.
     void Type(std::string_view text);
 

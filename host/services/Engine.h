@@ -89,7 +89,8 @@ public:
     CObstacles obstacles{files};
     CResources resources{render, sound};
     CBooks books{files, sound};
-    TGame game{geometry};
+    CScripts scripts{files};
+    TGame game{geometry, scripts};
 
     /// Between `pInitMain` and `pShutdownMain`.
     bool isMainRunning = false;

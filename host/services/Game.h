@@ -16,7 +16,7 @@ namespace host
 /// What the module can learn of the game. A server, or a test in its place, keeps it up to date.
 struct TGame
 {
-    explicit TGame(const CGeometry& geometry) : collision(geometry), level(geometry) {}
+    TGame(const CGeometry& geometry, CScripts& scripts) : collision(geometry), level(geometry, scripts) {}
 
     CCollision collision;
     CLevelInfo level;
@@ -42,6 +42,7 @@ struct TGame
     std::optional<CClientFX> saveMessage;
     int serverSearches = 0;
     int videosDone = 0;
+    /// Frames in which the script debugger has held the game.
     int debuggerFrames = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "host/services/Geometry.h"
 #include "host/services/Names.h"
+#include "host/services/Scripts.h"
 #include "shared/engine/GameState.h"
 #include "shared/game/WeaponId.h"
 
@@ -119,18 +120,27 @@ public:
     std::set<EWeaponId> m_Weapons;
 };
 
+/// The level, and the debugger of the script machine that runs its scripts.
 class CLevelInfo final : public IArdexWorld
 {
 public:
-    explicit CLevelInfo(const CGeometry& geometry) : m_Geometry(geometry) {}
+    CLevelInfo(const CGeometry& geometry, CScripts& scripts) : m_Geometry(geometry), m_Scripts(scripts) {}
 
     const char* GetMapFolder() override { return m_sFolder.c_str(); }
     int GetRoomIndex(const char* name) override;
+
+    void AddBreakpoint(int line, const char* file) override { m_Scripts.AddBreakpoint(line, file); }
+    void StepOver() override { m_Scripts.StepOver(); }
+    void Continue() override { m_Scripts.Continue(); }
+    const char* GetWatchValue(const char* expression) override { return m_Scripts.GetWatchValue(expression); }
+    const TLuaBreakpointList& GetBreakpoints() override { return m_Scripts.GetBreakpoints(); }
+    bool IsInBreak() override { return m_Scripts.IsInBreak(); }
 
     std::string m_sFolder;
 
 private:
     const CGeometry& m_Geometry;
+    CScripts& m_Scripts;
 };
 
 } // namespace host

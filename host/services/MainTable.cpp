@@ -119,7 +119,7 @@ void FillMainTable(CEngine& engine)
         .pProfileBegin = [](const char* label) { g_pEngine->profilerScopes.push_back(label); },
         .pProfileEnd = EndProfilerScope,
         .pScreenFrameEnd = nullptr,
-        .pLuaDebugFrame = [] { ++g_pEngine->game.debuggerFrames; },
+        .pLuaDebugFrame = [] { g_pEngine->variables.SetInt("debugger_frames", ++g_pEngine->game.debuggerFrames); },
         .GAME_GetState = [] { return &g_pEngine->game.record; },
         .GAME_GetMapInfo = []() -> const CGameRules* { return &g_pEngine->game.currentRules; },
         .SYS_GetWindowInfo = [] { return &g_pEngine->window; },

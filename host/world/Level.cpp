@@ -87,6 +87,11 @@ bool ReadStatement(TLevel& level, const std::string& keyword, std::istream& word
         return Read(words, level.start) && words >> level.startYaw;
     if (keyword == "exit")
         return Read(words, level.exit) && words >> level.nextMap;
+    if (std::string file; keyword == "script" && words >> file)
+    {
+        level.scripts.push_back("areas/" + level.name + "/lua/" + file);
+        return true;
+    }
     if (keyword == "rules")
         return Read(words, level.entry.gameRules);
     return keyword == "hints" && Read(words, level.entry.helpKeys);

@@ -25,9 +25,11 @@ struct TLevel
     XVec3 start;
     float startYaw = 0;
     std::vector<TPlacement> things;
-    /// Who comes here with the key goes on to `nextMap`, if there is one.
+    /// Whom the scripts let through the gate here goes on to `nextMap`, if there is one.
     XVec3 exit;
     std::string nextMap;
+    /// The files of its scripts, "areas/NAME/lua/FILE", in the order in which they load.
+    std::vector<std::string> scripts;
 };
 
 std::optional<TLevel> LoadLevel(const CFiles& files, const std::string& name);

@@ -27,21 +27,26 @@ constexpr uint32_t ObjectiveMarkId = 1;
 CServer::CServer(CEngine& engine, CClientLink& client, TLevel level, TWorldState state)
     : m_Engine(engine), m_Client(client), m_Level(std::move(level)), m_State(std::move(state))
 {
+    StartScripts();
     SendClientInfo();
     Publish();
+}
+
+CServer::~CServer()
+{
+    m_Engine.scripts.Stop();
 }
 
 void CServer::Introduce()
 {
     Send({.type = EClientFX::Tutorial, .text = "control"});
-    const auto key = std::ranges::find(m_State.things, EThing::Key, &TThing::kind);
-    if (key != m_State.things.end())
-        SetObjective("objective_key", key->origin);
+    m_Engine.scripts.Call("OnLevelStart");
 }
 
 float CServer::Advance(uint32_t milliseconds)
 {
-    for (m_nSinceTick += std::min(milliseconds, MaxCatchUpMs); m_nSinceTick >= TickMs; m_nSinceTick -= TickMs)
+    m_nSinceTick += std::min(milliseconds, MaxCatchUpMs);
+    for (; m_nSinceTick >= TickMs && !m_Engine.scripts.IsInBreak(); m_nSinceTick -= TickMs)
     {
         if (!m_Engine.IsPaused())
             Simulate();
@@ -73,12 +78,21 @@ void CServer::Simulate()
     RunPlayer();
     for (TThing& thing : m_State.things)
         RunThing(thing);
+    ApproachGate();
+}
+
+void CServer::ApproachGate()
+{
+    const TPlayer& player = GetPlayer();
+    if (!m_State.gateOpen && !m_Level.nextMap.empty() && player.IsAlive() &&
+        Distance(player.origin, m_Level.exit) < ExitRange)
+        m_Engine.scripts.Call("OnNearGate");
 }
 
 bool CServer::HasReachedExit() const
 {
     const TPlayer& player = GetPlayer();
-    return !m_Level.nextMap.empty() && player.hasKey && player.IsAlive() &&
+    return !m_Level.nextMap.empty() && m_State.gateOpen && player.IsAlive() &&
            Distance(player.origin, m_Level.exit) < ExitRange;
 }
 

@@ -25,13 +25,17 @@ public:
     /// The things follow, in the order of the world's list.
     static constexpr int PlayerEntity = 1;
 
-    /// Sends the first tick.
+    /// Starts the level's scripts, and sends the first tick.
     CServer(CEngine& engine, CClientLink& client, TLevel level, TWorldState state);
+    CServer(const CServer&) = delete;
+    CServer& operator=(const CServer&) = delete;
+    /// Stops the scripts, which call the server.
+    ~CServer();
 
     /// Sends the messages with which a new game opens.
     void Introduce();
     /// Runs the ticks that fall due, and returns how far the frame lies past the last. In a pause the world stands
-    /// still, but the ticks are sent.
+    /// still, but the ticks are sent; when the debugger stops a script, the ticks wait.
     float Advance(uint32_t milliseconds);
     void TakeInput(const CClientInput& input);
     void SendClientInfo();
@@ -43,7 +47,7 @@ public:
 
     void Place(const XVec3& origin, float yaw, float pitch);
     void SelectWeapon(int weapon);
-    /// Hands the player what a pick-up holds. False when it is of no use.
+    /// Hands the player what a pick-up holds, and tells the scripts. False when it is of no use.
     bool Give(EThing pickUp);
     void HurtPlayer(int damage, const XVec3& source);
     /// It reaches the module with the next tick.
@@ -56,7 +60,12 @@ public:
     void Publish();
 
 private:
+    /// The calls that the scripts make.
+    struct TScriptCalls;
+
     void Simulate();
+    /// The scripts decide whether the gate opens to a player who has come to it.
+    void ApproachGate();
 
     // ServerPlayer.cpp
     void RunPlayer();
@@ -66,6 +75,7 @@ private:
     void Reload();
     void Fire();
     void TouchPickUps();
+    bool GiveContents(EThing pickUp);
     void OfferTalk();
     void RunDeath();
 
@@ -78,6 +88,9 @@ private:
     void Explode(const XVec3& centre);
     void Hurt(TThing& thing, int damage);
     void PlaceBodies();
+
+    // ServerScripts.cpp
+    void StartScripts();
 
     // ServerSnapshot.cpp
     void SendEntity(const CEntityState& state);

@@ -165,6 +165,14 @@ void CServer::TouchPickUps()
 
 bool CServer::Give(EThing pickUp)
 {
+    if (!GiveContents(pickUp))
+        return false;
+    m_Engine.scripts.Call("OnPickUp", {std::string(KindOf(pickUp).name)});
+    return true;
+}
+
+bool CServer::GiveContents(EThing pickUp)
+{
     TPlayer& player = m_State.player;
     const auto topUp = [&](int& value, int amount, int limit, EClientFX message) {
         const int gain = std::min(amount, limit - value);
@@ -188,9 +196,7 @@ bool CServer::Give(EThing pickUp)
         player.arms[Launcher] = {true, Weapons[Launcher].clip, Weapons[Launcher].spare};
         Send({.entity = ToUnderlying(Weapons[Launcher].id), .type = EClientFX::ObtainWeapon});
         return true;
-    case EThing::Key:
-        player.hasKey = true;
-        SetObjective("objective_exit", m_Level.exit);
+    case EThing::Key: // what it opens is the scripts' affair
         return true;
     default:
         return false;
@@ -208,8 +214,7 @@ void CServer::OfferTalk()
     if (offered && WasPressed(EButton::Use))
     {
         ally->timer = TalkPause;
-        Say("dialog_greeting", NumberOf(*ally));
-        Say(m_State.player.hasKey ? "dialog_leave" : "dialog_advice", NumberOf(*ally));
+        m_Engine.scripts.Call("OnTalk", {int64_t{NumberOf(*ally)}});
     }
 }
 

@@ -48,8 +48,11 @@ CSession::CSession(CEngine& engine, CClientLink& client, uint32_t seed)
 
     AddLevelCommands();
     AddMenuCommands();
+    AddDebuggerCommands();
     AddServerCommands(engine, client, *this);
     LeaveLevel();
+    ShowBreak();
+    engine.variables.SetInt("debugger_frames", 0);
 }
 
 void CSession::AddLevelCommands()
@@ -86,13 +89,44 @@ void CSession::AddMenuCommands()
     });
 }
 
+/// The debugger's operations, as the module has them from the world object.
+void CSession::AddDebuggerCommands()
+{
+    IArdexWorld& world = m_Engine.game.level;
+    CCommands& commands = m_Engine.commands;
+    commands.Add("lua_break", [&world](Args args) {
+        if (args.Count() < 3 || args.GetInteger(1) < 1)
+            return Errorf(EErrorLevel::Warning, "Usage: lua_break LINE FILE");
+        world.AddBreakpoint(args.GetInteger(1), args.GetToken(2));
+    });
+    commands.Add("lua_step", [&world](Args) { world.StepOver(); });
+    commands.Add("lua_continue", [&world](Args) { world.Continue(); });
+    commands.Add("lua_watch", [&world](Args args) {
+        const std::string expression = args.GetArgsFrom(1);
+        const char* const value = world.GetWatchValue(expression.c_str());
+        ConPrintf("%s = %s", expression.c_str(), value ? value : "nil");
+    });
+}
+
+/// While the debugger holds a script, the world stands still and the module runs its debugger's frame.
 void CSession::RunFrame(uint32_t milliseconds)
 {
     m_Engine.BeginFrame(milliseconds);
-    const float fraction = m_Server ? m_Server->Advance(m_Engine.clock.m_dwFrameTime) : 1;
-    m_Client.RunFrame(fraction);
-    if (m_Server)
-        m_Server->TakeInput(m_Client.GetInput());
+    CScripts& scripts = m_Engine.scripts;
+    scripts.RunOn();
+    if (!m_Server)
+        m_fLerpFraction = 1;
+    else if (!scripts.IsInBreak())
+        m_fLerpFraction = m_Server->Advance(m_Engine.clock.m_dwFrameTime);
+    ShowBreak();
+    if (scripts.IsInBreak())
+        m_Client.RunDebuggerFrame();
+    else
+    {
+        m_Client.RunFrame(m_fLerpFraction);
+        if (m_Server)
+            m_Server->TakeInput(m_Client.GetInput());
+    }
     if (m_Save && m_Client.GetEntities().IsSaveScreenshotTaken())
         FinishSave();
     m_Engine.EndFrame();
@@ -102,6 +136,15 @@ void CSession::RunFrame(uint32_t milliseconds)
     m_Search.Update(m_Client.GetAPI());
     FollowLevelResult();
     Settle();
+}
+
+void CSession::ShowBreak()
+{
+    if (const std::optional<TScriptPlace> stop = m_Engine.scripts.TakeNewBreak())
+        m_Client.EnterDebugger(stop->line, stop->file.c_str());
+    const TScriptPlace* const place = m_Engine.scripts.GetBreak();
+    m_Engine.variables.SetInt("debugger_line", place ? place->line : 0);
+    m_Engine.variables.SetString("debugger_file", place ? place->file.c_str() : "");
 }
 
 void CSession::Settle()

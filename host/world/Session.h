@@ -40,6 +40,9 @@ private:
 
     void AddLevelCommands();
     void AddMenuCommands();
+    void AddDebuggerCommands();
+    /// Tells the module where the debugger has stopped a script, and shows it in variables.
+    void ShowBreak();
 
     void StartMap(const std::string& map, EStart start);
     void EnterLevel(TLevel level, TWorldState state, EStart start);
@@ -56,6 +59,8 @@ private:
     uint32_t m_nSeed;
     const CGameRules m_SingleRules;
     std::optional<CServer> m_Server;
+    /// How far the frame lies past the server's last tick.
+    float m_fLerpFraction = 1;
     std::function<void()> m_Change;
     CServerSearch m_Search;
 

@@ -23,6 +23,75 @@ bool ArchiveThing(CMedia& archive, TThing& t)
     return t.kind >= EThing::None && t.kind < EThing::Count && t.waypoint >= 0 && t.origin.IsFinite();
 }
 
+template <class T>
+void ArchiveAlternative(CMedia& archive, TScriptValue& value)
+{
+    if (archive.IsLoading())
+        value = T{};
+    T& held = std::get<T>(value);
+    if constexpr (std::is_same_v<T, int64_t>)
+        archive.ArchiveAs<double>(held);
+    else if constexpr (std::is_same_v<T, std::string>)
+    {
+        TPathText text = held.c_str();
+        archive.Archive(text);
+        held = text.View();
+    }
+    else
+        archive.Archive(held);
+}
+
+bool ArchiveSavedValue(CMedia& archive, TShortText& name, TScriptValue& value)
+{
+    auto kind = static_cast<int32_t>(value.index());
+    archive.ArchiveAll(name, kind);
+    switch (kind)
+    {
+    case 0:
+        ArchiveAlternative<bool>(archive, value);
+        return true;
+    case 1:
+        ArchiveAlternative<int64_t>(archive, value);
+        return true;
+    case 2:
+        ArchiveAlternative<double>(archive, value);
+        return true;
+    case 3:
+        ArchiveAlternative<std::string>(archive, value);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ArchiveSavedValues(CMedia& archive, std::map<std::string, TScriptValue>& values)
+{
+    auto count = static_cast<int32_t>(values.size());
+    archive.Archive(count);
+    if (count < 0 || count > TWorldState::MaxSavedValues)
+        return false;
+    if (archive.IsWriting())
+    {
+        for (auto& [key, value] : values)
+        {
+            TShortText name = key.c_str();
+            ArchiveSavedValue(archive, name, value);
+        }
+        return true;
+    }
+
+    values.clear();
+    for (int32_t i = 0; i < count; ++i)
+    {
+        TShortText name;
+        TScriptValue value;
+        if (!ArchiveSavedValue(archive, name, value))
+            return false;
+        values.insert_or_assign(std::string(name.View()), std::move(value));
+    }
+    return true;
+}
+
 } // namespace
 
 TPlayer MakePlayer(const TLevel& level)
@@ -56,6 +125,9 @@ void TWorldState::Archive(CMedia& archive)
     archive.Mark("world");
     archive.ArchiveAll(dice, time, count);
     if (!ArchivePlayer(archive, player) || count < 0 || count > MaxThings)
+        return archive.Fail();
+    archive.Archive(gateOpen);
+    if (!ArchiveSavedValues(archive, savedValues))
         return archive.Fail();
 
     things.resize(static_cast<size_t>(count));

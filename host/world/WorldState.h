@@ -1,8 +1,11 @@
 #pragma once
 
+#include "host/services/Scripts.h"
 #include "host/world/Things.h"
 #include "shared/xmath/Euler.h"
 
+#include <map>
+#include <string>
 #include <vector>
 
 class CMedia;
@@ -66,6 +69,12 @@ struct TThing
 struct TWorldState
 {
     static constexpr int MaxThings = 512;
+    static constexpr int MaxSavedValues = 256;
+    /// Of a saved value's name, and of a text; in bytes.
+    static constexpr size_t MaxSavedName = 127;
+    static constexpr size_t MaxSavedText = 259;
+    /// A larger whole number would not come back exactly.
+    static constexpr int64_t MaxSavedInteger = int64_t{1} << 53;
 
     /// The level as it begins.
     static TWorldState Begin(const TLevel& level, uint32_t seed);
@@ -79,6 +88,10 @@ struct TWorldState
     std::vector<TThing> things;
     uint32_t dice = 0;
     float time = 0; ///< seconds; below 0 while the level fades in
+    /// The scripts have let the player through the gate.
+    bool gateOpen = false;
+    /// What the scripts keep in their table `saved`.
+    std::map<std::string, TScriptValue> savedValues;
 };
 
 TPlayer MakePlayer(const TLevel& level);

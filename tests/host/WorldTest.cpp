@@ -62,3 +62,19 @@ TEST_F(WorldTest, DamagedSavedWorldIsRefused)
     WriteFile("saves/a.sls", unknownKind);
     EXPECT_FALSE(ReadSavedWorld("a"));
 }
+
+TEST_F(WorldTest, SavedWorldKeepsTheScriptsState)
+{
+    const CExportedAPI_Client client{.Archive = [](CMedia&) {}};
+    TWorldState world = TWorldState::Begin(LoadLevel(engine.files, "demo").value(), 7);
+    world.gateOpen = true;
+    world.savedValues = {{"truth", false},
+                         {"whole", int64_t{-(int64_t{1} << 40)}},
+                         {"number", 0.25},
+                         {"text", std::string(TWorldState::MaxSavedText, 't')}};
+    ASSERT_TRUE(WriteSavedGame("a", "demo", world, engine.render, client));
+
+    const TWorldState loaded = ReadSavedWorld("a").value();
+    EXPECT_TRUE(loaded.gateOpen);
+    EXPECT_EQ(loaded.savedValues, world.savedValues);
+}

@@ -3,6 +3,7 @@
 #include "shared/engine/Trace.h"
 #include "shared/engine/Types.h"
 
+#include <cstddef>
 #include <cstdint>
 
 struct CEntityState;
@@ -155,7 +156,30 @@ protected:
     ~IArdexItemsTables() = default;
 };
 
-/// The running level.
+/// A breakpoint of the script debugger, as the engine lists it.
+struct TLuaBreakpoint
+{
+    int32_t m_nLine = 0; ///< counted from 1
+    int32_t m_nReserved = 0;
+    char m_szFile[128] = {}; ///< as `AddBreakpoint` had it, NUL-ended
+    int32_t m_nReserved2 = 0;
+    int32_t m_nNext = -1; ///< the index of the next entry; -1 ends the list
+    int32_t m_nReserved3 = 0;
+};
+static_assert(sizeof(TLuaBreakpoint) == 148 && offsetof(TLuaBreakpoint, m_szFile) == 8 &&
+              offsetof(TLuaBreakpoint, m_nNext) == 140);
+
+/// The engine's breakpoints: entries of one array, linked by their indices. The module reads it and never writes.
+struct TLuaBreakpointList
+{
+    int32_t m_nFirst = -1; ///< -1 when there is none
+    int32_t m_nReserved[4] = {};
+    const TLuaBreakpoint* m_pBreakpoints = nullptr;
+};
+static_assert(sizeof(void*) != 4 ||
+              (sizeof(TLuaBreakpointList) == 24 && offsetof(TLuaBreakpointList, m_pBreakpoints) == 20));
+
+/// The running level, and the debugger of its scripts.
 class IArdexWorld
 {
 public:
@@ -163,6 +187,19 @@ public:
     virtual const char* GetMapFolder() = 0;
     /// -1 when no room has that name.
     virtual int GetRoomIndex(const char* name) = 0;
+
+    /// A script stops before it runs the line. The file is named as the module opens it through the file system.
+    virtual void AddBreakpoint(int line, const char* file) = 0;
+    /// Lets the held script run to its next line in the same function, or in one that called it.
+    virtual void StepOver() = 0;
+    /// Lets the held script run on.
+    virtual void Continue() = 0;
+    /// The value of an expression among the held script's locals, upvalues and globals, as text; null when it has
+    /// none, or nothing is held. The text lasts until the next call.
+    virtual const char* GetWatchValue(const char* expression) = 0;
+    virtual const TLuaBreakpointList& GetBreakpoints() = 0;
+    /// While a script is held, the engine calls `LuaDebugFrame` in place of `GameFrame`.
+    virtual bool IsInBreak() = 0;
 
 protected:
     ~IArdexWorld() = default;
