@@ -1,10 +1,14 @@
 #include "cl/Tulle/GameClasses.h"
 
+#include "cl/Tulle/HXControls/CvarCheckBox.h"
+#include "cl/Tulle/SpecificFiles/DebugDeskTopStatusPanel.h"
+#include "cl/Tulle/SpecificFiles/SkarnDeskTop.h"
+
 namespace
 {
 
 constexpr TRegistredClassRow GameClassRows[] = {
-    {"CCvarCheckBox"},
+    {"CCvarCheckBox", &CCvarCheckBox::Register},
     {"CDefaultVarTreeNode"},
     {"CProperyGroupInfoTreeNode"},
     {"CFormsInfoTreeNode"},
@@ -51,8 +55,8 @@ constexpr TRegistredClassRow GameClassRows[] = {
     {"CSM_VarEditorControl"},
     {"CXSA_VarEditorControl"},
     {"CEntEditorViewedFromEditor"},
-    {"CDebugDeskTopStatusPanel"},
-    {"CSkarnDeskTop"},
+    {"CDebugDeskTopStatusPanel", &CDebugDeskTopStatusPanel::Register},
+    {"CSkarnDeskTop", &CSkarnDeskTop::Register},
     {"CEntityPropertysForm"},
     {"COpenDoorsForm"},
     {"CLuaDebuggerForm"},
