@@ -1,5 +1,7 @@
 #include "cl/Tulle/GameClasses.h"
 
+#include "cl/Tulle/SpecificFiles/UISearchControlByTextDialog.h"
+
 namespace
 {
 
@@ -37,7 +39,7 @@ constexpr TRegistredClassRow GameClassRows[] = {
     {"CSelectControlNameEditorControl"},
     {"CUIFontPreviewPanel"},
     {"COpenUIFontDialog"},
-    {"CUISearchControlByTextDialog"},
+    {"CUISearchControlByTextDialog", &CUISearchControlByTextDialog::Register},
     {"CUIEditorControl"},
     {"CUIEditorForm"},
     {"CSkarnDesignUIPopUp"},
