@@ -58,6 +58,7 @@ enum TEventCode : int32_t
 
     // The game's: what its menus tell the inspector, and what the level editor listens for.
     EV_UI_FORM_ACTIVATED = 65,
+    EV_UI_CREATE_CONTROL = 66, ///< An entry of the design pop-up that names a control type.
     EV_UI_CONTROL_CREATED = 69,
     EV_UI_CONTROL_DESTROYING = 70,
     EV_UI_FORM_CLEARED = 71,

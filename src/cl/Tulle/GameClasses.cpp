@@ -1,5 +1,6 @@
 #include "cl/Tulle/GameClasses.h"
 
+#include "cl/Tulle/SpecificFiles/SkarnDesignUIPopUp.h"
 #include "cl/Tulle/SpecificFiles/UISearchControlByTextDialog.h"
 
 namespace
@@ -42,7 +43,7 @@ constexpr TRegistredClassRow GameClassRows[] = {
     {"CUISearchControlByTextDialog", &CUISearchControlByTextDialog::Register},
     {"CUIEditorControl"},
     {"CUIEditorForm"},
-    {"CSkarnDesignUIPopUp"},
+    {"CSkarnDesignUIPopUp", &CSkarnDesignUIPopUp::Register},
     {"CRoomsInspectorForm"},
     {"CEntityInspectorForm"},
     {"CPlayerInfoForm"},
