@@ -1,8 +1,10 @@
 #include "host/services/Files.h"
 
 #include "host/services/Names.h"
+#include "shared/platform/Folders.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <utility>
 
@@ -78,7 +80,10 @@ CFiles::CFiles(const fs::path& userFolder, const std::vector<fs::path>& otherRoo
 /// The places that a path can mean, in the order in which they serve.
 std::vector<fs::path> CFiles::GetCandidates(std::string_view path) const
 {
+    // A path that a directory browser wrote with a drive is taken as the disk's own.
     std::string slashed(path);
+    if (const std::array native = platform::NativeFolderPath(slashed.c_str()); native[0])
+        slashed = native.data();
     std::ranges::replace(slashed, '\\', '/');
 
     std::vector<fs::path> candidates;

@@ -1,3 +1,4 @@
+#include "shared/platform/Folders.h"
 #include "tests/support/EngineTest.h"
 
 #include <fstream>
@@ -32,6 +33,22 @@ TEST_F(HostFilesTest, RefusesPathsThatLeaveItsFolders)
         EXPECT_FALSE(engine.files.Exists(path.c_str())) << path;
         EXPECT_EQ(engine.files.Open(path.c_str(), "wb"), 0) << path;
     }
+}
+
+TEST_F(HostFilesTest, OpensThePathsThatADirectoryBrowserWrites)
+{
+    WriteFile("notes/first.txt", "abc");
+    std::ofstream(engine.files.GetUserFolder().parent_path() / "secret") << "x";
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(engine.files.GetUserFolder());
+    char folder[240] = {};
+    ASSERT_TRUE(platform::GetCurrentFolder(folder));
+    std::filesystem::current_path(previous);
+
+    const std::string browsed = std::string(folder) + "\\notes\\first.txt";
+    EXPECT_EQ(engine.files.ReadWhole(browsed), "abc") << browsed;
+    const std::string outside = std::string(folder) + "\\..\\secret";
+    EXPECT_FALSE(engine.files.Exists(outside.c_str())) << outside;
 }
 
 TEST_F(HostFilesTest, TheUserFolderHidesAndJoinsTheOthers)

@@ -149,7 +149,8 @@ void CBaseControl::RemoveChilds(const char* className)
         CBaseControl* child = m_pChilds->GetItem(index);
         if (!child || !child->IsClass(className))
             continue;
-        m_pChilds->DeleteItem(index);
+        // Its destructor takes it out of the list, whose search from the end finds it at once, so that clearing a
+        // long list costs each child the same.
         TControlDestroyer()(child);
         if (self.Lost())
             return;

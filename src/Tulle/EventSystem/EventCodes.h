@@ -50,6 +50,7 @@ enum TEventCode : int32_t
     EV_MENU_ITEM_CLICK = 44,
     EV_SELECT_DIR_DIRECTORY_CHANGED = 50,
     EV_SELECT_DIR_FILE_SELECTED = 51,
+    EV_SELECT_DIR_FILE_DBL_CLICK = 52, ///< A browser's file opened by a double click: bound by code only.
     EV_DIALOG_NOTIFICATION = 60, ///< How a dialog ended: bound by the code that opened it, never by a form script.
     EV_TOOL_BAR_TOOL_BUTTON_CLICK = 61,
     EV_VDE_EDITOR_TO_VALUE = 62,

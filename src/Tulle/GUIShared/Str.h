@@ -22,6 +22,11 @@ public:
     bool HasExtension() const;
     /// Cuts the path at its first dot, unless that belongs to a folder.
     void CutAtFirstDot();
+
+    /// Whether the name fits the mask of literal characters, '*' and '?', in any case of ASCII letters. The mask need
+    /// fit only the start of the name, a '?' right after a '*' stands for nothing, and a mask longer than the name
+    /// fits none. Both are consumed from the front as the match goes.
+    static bool MaskCompare(XStr& mask, XStr& name);
 };
 
 /// A type of its own, so that the property editors offer an image browser for it.

@@ -8,6 +8,7 @@
 #include "Tulle/Controls/ComboBoxPopUpWindow.h"
 #include "Tulle/Controls/ComboBoxPopUpWindowItem.h"
 #include "Tulle/Controls/Edit.h"
+#include "Tulle/Controls/FileMaskComboBox.h"
 #include "Tulle/Controls/FlatButton.h"
 #include "Tulle/Controls/Header.h"
 #include "Tulle/Controls/HeaderItem.h"
@@ -27,6 +28,8 @@
 #include "Tulle/Controls/ScrollBar.h"
 #include "Tulle/Controls/ScrollButton.h"
 #include "Tulle/Controls/ScrolledControl.h"
+#include "Tulle/Controls/SelectDir.h"
+#include "Tulle/Controls/SelectDirFileItem.h"
 #include "Tulle/Controls/Splitter.h"
 #include "Tulle/Controls/StatusBar.h"
 #include "Tulle/Controls/ToolBar.h"
@@ -35,6 +38,7 @@
 #include "Tulle/DeskTop/FormInfoMenuItem.h"
 #include "Tulle/Dialogs/BaseDialog.h"
 #include "Tulle/Dialogs/MessageBox.h"
+#include "Tulle/Dialogs/OpenFileDialog.h"
 #include "Tulle/Forms/BaseForm.h"
 #include "Tulle/Forms/EditorForm.h"
 #include "Tulle/Forms/MainForm.h"
@@ -155,12 +159,12 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CPropsTreeView"},
     {"CEventsTreeView"},
     {"CEventsListBox"},
-    {"CFileMaskComboBox"},
-    {"CSelectDirFileItem"},
-    {"CSelectDir"},
+    {"CFileMaskComboBox", &CFileMaskComboBox::Register},
+    {"CSelectDirFileItem", &CSelectDirFileItem::Register},
+    {"CSelectDir", &CSelectDir::Register},
     {"CBaseDialog", &CBaseDialog::Register},
     {"CMessageBox", &CMessageBox::Register},
-    {"COpenFileDialog"},
+    {"COpenFileDialog", &COpenFileDialog::Register},
     {"COpenImageDialog"},
     {"CGUIEditorOptionsForm"},
     {"CHerrarhyTreeView"},

@@ -20,7 +20,7 @@ public:
 
     /// The desktop's frame, while `cl_show_ui_editor` is set.
     virtual void UpdateAndDrawDesktop() = 0;
-    /// A typed character, cut to its low byte.
+    /// A typed character as its byte in the ANSI code page.
     virtual void SendChar(char character) = 0;
 
     /// `line` may be -1 and `file` null.
