@@ -17,7 +17,8 @@ class CKeyboardEvent;
 class CMenuItem;
 class CMouseEvent;
 class COpenFileDialog;
-class CPopUpMenu;
+class CSkarnDesignUIPopUp;
+class CUISearchControlByTextDialog;
 class ILuaDebuggerForm;
 class IUIEditorControl;
 class IUIEditorForm;
@@ -199,9 +200,9 @@ class CSkarnDeskTop : public CDeskTop
     TRect2D m_SelRect{-1, -1, -1, -1}; ///< The rubber band in desk-top pixels; every edge -1 when there is none.
     CControl* m_pHoverControl = nullptr;
     TWeakRef<COpenFileDialog> m_pFileDialog; ///< While File, Open or Save As is open.
-    TWeakRef<CPopUpMenu> m_pDesignPopUp;     ///< A "CSkarnDesignUIPopUp".
+    TWeakRef<CSkarnDesignUIPopUp> m_pDesignPopUp;
     TWeakRef<CBaseForm> m_pUIEditorForm;     ///< A "CUIEditorForm", made by Edit, VKL UI Editor.
-    TWeakRef<CBaseDialog> m_pSearchDialog;   ///< A "CUISearchControlByTextDialog".
+    TWeakRef<CUISearchControlByTextDialog> m_pSearchDialog;
     TWeakRef<CMenuItem> m_pMapsMenuItem;
     TWeakRef<CMenuItem> m_pVKLUIEditorMenuItem;
     TWeakRef<CMenuItem> m_pReduceGammaMenuItem;
