@@ -2,7 +2,9 @@
 
 #include "cl/Tulle/HXControls/CvarCheckBox.h"
 #include "cl/Tulle/SpecificFiles/DebugDeskTopStatusPanel.h"
+#include "cl/Tulle/SpecificFiles/SkarnDesignUIPopUp.h"
 #include "cl/Tulle/SpecificFiles/SkarnDeskTop.h"
+#include "cl/Tulle/SpecificFiles/UISearchControlByTextDialog.h"
 
 namespace
 {
@@ -41,10 +43,10 @@ constexpr TRegistredClassRow GameClassRows[] = {
     {"CSelectControlNameEditorControl"},
     {"CUIFontPreviewPanel"},
     {"COpenUIFontDialog"},
-    {"CUISearchControlByTextDialog"},
+    {"CUISearchControlByTextDialog", &CUISearchControlByTextDialog::Register},
     {"CUIEditorControl"},
     {"CUIEditorForm"},
-    {"CSkarnDesignUIPopUp"},
+    {"CSkarnDesignUIPopUp", &CSkarnDesignUIPopUp::Register},
     {"CRoomsInspectorForm"},
     {"CEntityInspectorForm"},
     {"CPlayerInfoForm"},

@@ -12,6 +12,7 @@
 #include "Tulle/RendererWrapper/MousePointerEx.h"
 #include "Tulle/RendererWrapper/RendererWrapper.h"
 #include "cl/Tulle/SpecificFiles/DebugDeskTopStatusPanel.h"
+#include "cl/Tulle/SpecificFiles/SkarnDesignUIPopUp.h"
 #include "cl/Tulle/SpecificFiles/ToolFormLinks.h"
 #include "cl/sys/Cvars.h"
 #include "shared/engine/Cvars.h"
@@ -61,8 +62,8 @@ int CSkarnDeskTop::InitInstance()
 
     if (IsRegistered(DesignPopUpClass))
     {
-        m_pDesignPopUp = CreateChild<CPopUpMenu>(this, DesignPopUpClass);
-        CPopUpMenu* popUp = m_pDesignPopUp;
+        m_pDesignPopUp = CreateChild<CSkarnDesignUIPopUp>(this);
+        CSkarnDesignUIPopUp* popUp = m_pDesignPopUp;
         if (!popUp)
             return -1;
         popUp->Bind<EV_OPEN_POP_UP, &CSkarnDeskTop::OnOpenDesignPopUp>(this, "OnOpenDesignPopUp");
