@@ -30,7 +30,7 @@ protected:
 
 TEST_F(CvarCheckBoxes, TheBoxIsACheckBoxWithTheVariablesName)
 {
-    EXPECT_EQ(OwnProperties(CCvarCheckBox::ClassName), std::vector<std::string>{"cvar"});
+    EXPECT_EQ(OwnProperties(CCvarCheckBox::ClassName), std::vector<std::string>{"cvar XStr"});
     EXPECT_TRUE(g_pTypesList->FindClassInfo(CCvarCheckBox::ClassName)->IsClass(CCheckBox::ClassName));
     EXPECT_TRUE(Make<CCvarCheckBox>()->cvar.IsEmpty());
 }

@@ -1,6 +1,8 @@
 #include "Tulle/Controls/Button.h"
 #include "Tulle/Controls/MenuItem.h"
+#include "Tulle/Controls/ComboBox.h"
 #include "Tulle/Dialogs/OpenFileDialog.h"
+#include "Tulle/Controls/SelectDir.h"
 #include "Tulle/Forms/Menu.h"
 #include "cl/Tulle/SpecificFiles/DebugDeskTopStatusPanel.h"
 #include "cl/Tulle/SpecificFiles/ShiftState.h"
@@ -95,6 +97,12 @@ private:
     fs::path m_Previous;
 };
 
+std::string DiskText(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
 } // namespace
 
 TEST_F(GameDeskTop, StartUpMakesItWithItsStatusPanelAndMenusAndItCoversTheScreen)
@@ -119,7 +127,7 @@ TEST_F(GameDeskTop, StartUpMakesItWithItsStatusPanelAndMenusAndItCoversTheScreen
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(Captions(bar), (std::vector<std::string>{"File", "Edit", "Windows", "Debug"}));
     EXPECT_EQ(Captions(deskTop->m_Menu.mi_file->sub_menu),
-              (std::vector<std::string>{"Maps", "-", "New", "Open", "Save", "Save As", "Save All", "-", "Exit"}));
+              (std::vector<std::string>{"Maps", "", "New", "Open", "Save", "Save As", "Save All", "", "Exit"}));
     EXPECT_EQ(Captions(deskTop->m_Menu.mi_edit->sub_menu),
               (std::vector<std::string>{"Design Mode", "Reduce Gamma", "GUI Editor", "Game Editor", "VKL UI Editor"}));
     EXPECT_EQ(Captions(deskTop->m_pMapsMenuItem->sub_menu), std::vector<std::string>{""});
@@ -177,13 +185,12 @@ TEST_F(GameDeskTop, EachChangeOfTheButtonsPressesAndTheLastReleaseLetsGo)
     engine.input.Press(EKey::MouseRight);
     Frame();
     EXPECT_EQ(probe.lastMouse.butons, 3u) << "a second press";
-    const auto downs = std::ranges::count(log, THeard{EV_THIS_CONTROL_MOUSE_DOWN, ""});
-    EXPECT_EQ(downs, 2);
+    EXPECT_EQ(std::ranges::count(log, EV_THIS_CONTROL_MOUSE_DOWN, &THeard::code), 2);
 
     engine.input.Release(EKey::MouseLeft);
     engine.input.Release(EKey::MouseRight);
     Frame();
-    EXPECT_EQ(std::ranges::count(log, THeard{EV_THIS_CONTROL_MOUSE_UP, ""}), 1);
+    EXPECT_EQ(std::ranges::count(log, EV_THIS_CONTROL_MOUSE_UP, &THeard::code), 1);
     EXPECT_EQ(probe.lastMouse.butons, 3u) << "with what was held";
 
     engine.input.TurnWheel(2);
@@ -348,23 +355,27 @@ TEST_F(GameDeskTop, ExitAsksTheEngineToLeave)
 
 TEST_F(GameDeskTop, SaveWritesTheCurrentFormWithWhatItsControlsShowNow)
 {
+    CurrentFolder folder;
+    folder.MakeFolder("ui");
     Choose(deskTop->m_Menu.mi_file_save);
-    EXPECT_TRUE(engine.output.m_Problems.empty()) << "no form, nothing";
+    EXPECT_FALSE(fs::exists("ui/test.form")) << "no form, nothing";
 
     CForm& form = OpenForm("    text label { x 10 y 20 width 30 height 40 }");
-    CControl* label = form.FindControl("label");
+    CControl* label = form.FindControl(false, "label");
     ASSERT_NE(label, nullptr);
     label->SetInt("x", 111);
     Choose(deskTop->m_Menu.mi_file_save);
-    EXPECT_NE(ReadFile("ui/designed.form").find("111"), std::string::npos);
+    EXPECT_NE(DiskText("ui/test.form").find("x\t111"), std::string::npos);
 
     label->SetInt("y", 222);
     Choose(deskTop->m_Menu.mi_file_save_all);
-    EXPECT_NE(ReadFile("ui/designed.form").find("222"), std::string::npos);
+    EXPECT_NE(DiskText("ui/test.form").find("y\t222"), std::string::npos);
+    EXPECT_TRUE(fs::exists("ui/mainmenu.form")) << "every form";
 }
 
 TEST_F(GameDeskTop, SaveAsOpensOneDialogThatCancelDestroysAndOkSavesTheFormAnew)
 {
+    CurrentFolder folder;
     Choose(deskTop->m_Menu.mi_file_save_as);
     EXPECT_EQ(deskTop->m_pFileDialog, nullptr) << "no form";
 
@@ -386,15 +397,15 @@ TEST_F(GameDeskTop, SaveAsOpensOneDialogThatCancelDestroysAndOkSavesTheFormAnew)
     Choose(deskTop->m_Menu.mi_file_save_as);
     dialog = deskTop->m_pFileDialog;
     ASSERT_NE(dialog, nullptr);
-    form.FindControl("label")->SetInt("width", 333);
-    const std::string target = dialog->GetFileName() + std::string("copy.form");
-    dialog->file_name = target.c_str();
+    form.FindControl(false, "label")->SetInt("width", 333);
+    dialog->sdd_left_client->cb_selected_file->text.text = "copy.form";
+    const std::string target = dialog->GetFileName();
     click.sender = dialog->bt_ok.Get();
     Raise(*dialog->bt_ok, EV_THIS_CONTROL_MOUSE_CLICK, &click);
     EXPECT_EQ(deskTop->m_pFileDialog, nullptr) << "closed, and freed";
     EXPECT_EQ(deskTop->m_nFileDialogMode, FileDialogNone);
-    EXPECT_NE(ReadFile(target).find("333"), std::string::npos);
-    EXPECT_EQ(form.FindControl("label")->GetInt("width"), 333) << "the edit stays in the live form";
+    EXPECT_NE(DiskText(target).find("width\t333"), std::string::npos) << target;
+    EXPECT_EQ(form.FindControl(false, "label")->GetInt("width"), 333) << "the edit stays in the live form";
 }
 
 TEST_F(GameDeskTop, OpenShowsTheDialogAndLoadsNothing)

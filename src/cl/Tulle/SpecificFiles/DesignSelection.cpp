@@ -32,12 +32,15 @@ void CPosSizeRecords::Follow(const TPointerList<CControl>& selection)
     int kept = 0;
     for (int i = 0; i < m_Records.Count(); ++i)
     {
-        void* record = m_Records.GetItem(i);
-        const CControl* control = static_cast<TSetPosSizeStruct*>(record)->control;
+        TSetPosSizeStruct* record = m_Records.GetItem(i);
+        const CControl* control = record->control;
         if (control && selected.Find(control))
             m_Records.SetItem(kept++, record);
         else
-            m_Records.FreeItem(record);
+        {
+            void* freed = record;
+            m_Records.FreeItem(freed);
+        }
     }
     m_Records.SetCount(kept);
     Reindex();

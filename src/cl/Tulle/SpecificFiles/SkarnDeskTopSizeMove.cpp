@@ -13,6 +13,7 @@
 #include "Tulle/RendererWrapper/RendererWrapper.h"
 #include "cl/Tulle/SpecificFiles/DebugDeskTopStatusPanel.h"
 #include "cl/Tulle/SpecificFiles/FormUnits.h"
+#include "cl/Tulle/SpecificFiles/SkarnDesignUIPopUp.h"
 #include "cl/Tulle/SpecificFiles/ToolFormLinks.h"
 #include "cl/sys/Cvars.h"
 #include "cl/ui/FormManager.h"
