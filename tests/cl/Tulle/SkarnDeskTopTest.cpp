@@ -1,5 +1,7 @@
 #include "Tulle/Controls/Button.h"
 #include "Tulle/Controls/MenuItem.h"
+#include "Tulle/Controls/PopUpMenu.h"
+#include "Tulle/Controls/ScrollBar.h"
 #include "Tulle/Controls/ComboBox.h"
 #include "Tulle/Dialogs/OpenFileDialog.h"
 #include "Tulle/Controls/SelectDir.h"
@@ -434,4 +436,21 @@ TEST_F(GameDeskTop, TheToolFormsThatAreNotWrittenYetAreReportedWhenAskedFor)
     deskTop->ActivateLuaDebuggerForm(true, -1, "scripts/a.lua");
     EXPECT_EQ(deskTop->LoadOptions("no/such.file") != 0, true);
     EXPECT_EQ(deskTop->SaveOptions("x"), 0);
+}
+TEST_F(GameDeskTop, ScratchMaps)
+{
+    CurrentFolder folder;
+    folder.MakeFolder("areas/demo");
+    folder.MakeFolder("areas/arena");
+    CPopUpMenu* sub = deskTop->m_pMapsMenuItem->sub_menu;
+    deskTop->PopUp(sub, {50, 20}, nullptr);
+    Frames(3);
+    printf("before size %d %d\n", sub->size.x, sub->size.y);
+    Choose(deskTop->m_pMapsMenuItem);
+    Frames(3);
+    printf("after size %d %d items %zu hsb %d vsb %d tl %d %d\n", sub->size.x, sub->size.y, Captions(sub).size(),
+           sub->horz_sb && !sub->horz_sb->state_flags.Has(EControlState::Hidden),
+           sub->vert_sb && !sub->vert_sb->state_flags.Has(EControlState::Hidden), sub->top_left.x, sub->top_left.y);
+    for (CMenuItem& item : TChildsOf<CMenuItem>(*sub))
+        printf("item %s pos %d %d size %d %d\n", item.caption.text.c_str(), item.pos.x, item.pos.y, item.size.x, item.size.y);
 }
