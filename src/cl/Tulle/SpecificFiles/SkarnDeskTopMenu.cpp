@@ -17,6 +17,7 @@
 #include "shared/engine/Commands.h"
 #include "shared/engine/Main.h"
 #include "shared/platform/Files.h"
+#include "shared/platform/Folders.h"
 #include "shared/system/Format.h"
 #include "shared/system/Text.h"
 
@@ -281,7 +282,11 @@ void CSkarnDeskTop::Handle_SaveAs_OkClick()
     CForm* form = g_pFM ? g_pFM->GetCurrentForm() : nullptr;
     if (!dialog || !form)
         return;
-    BackUpAndSave(*form, dialog->GetFileName());
+    // The dialog writes paths as a folder browser does, with a drive.
+    const auto path = platform::NativeFolderPath(dialog->GetFileName());
+    if (path[0] == '\0')
+        return;
+    BackUpAndSave(*form, path.data());
     dialog->CloseWindow();
     m_nFileDialogMode = FileDialogNone;
 }
