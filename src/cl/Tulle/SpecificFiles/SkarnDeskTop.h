@@ -138,6 +138,16 @@ class CSkarnDeskTop : public CDeskTop
     void OnOpenDesignPopUp(CBaseControl* popUp);
     /// Forgets the destroyed object wherever the desk top refers to it.
     THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
+    /// Forgets a game control that leaves its form, wherever design mode refers to it: the selection, the stacked
+    /// controls of the middle click, the hovered control, the pop-up's control and its entries.
+    void ForgetGameControl(const CControl& control);
+    /// The same for every game control: a form is emptied or read anew.
+    void ForgetGameControls();
+    /// Destroys a control of the current form as the editor does, its own parts first. One that the form does not
+    /// hold is refused with a run error and keeps its parts.
+    void DestroyGameControl(CControl& control);
+    /// Destroys every selected control, the last selected first; those that are refused stay selected.
+    void DestroySelection();
     /// Nothing. Nothing calls it.
     void UI__ControlAdded(CForm* form, CControl* control);
     /// Nothing. Nothing calls it.
@@ -158,6 +168,8 @@ class CSkarnDeskTop : public CDeskTop
 
     /// The menus', the inspector's and the search dialog's editor events, then the base's dispatch.
     THandlerResult FastProcessEvent(CBaseEvent* event, TEventCode code, TProcessEventFlags flags) override;
+    /// The game control that an entry of the design pop-up stands for; null for the whole selection, or for none.
+    [[nodiscard]] CControl* TaggedControl(const CMenuItem& item) const;
     /// The inspector's status, the debug line, then sizing and moving.
     int HI_MouseMove(const TPoint2D& point, uint32_t shift) override;
     /// Hover feedback over the selected controls, or the drag that moves or sizes them.
@@ -183,7 +195,7 @@ class CSkarnDeskTop : public CDeskTop
     XStr m_PasteBuffer;                     ///< Copied or cut controls, as a form file's control entries.
     TWeakRef<CDebugDeskTopStatusPanel> m_pStatusPanel;
     TWeakRef<CBaseControl> m_pWindowUnderMouse; ///< Tracked while the debug overlay is on.
-    TAdvList<TSetPosSizeStruct> m_PosSizeRecords;
+    CPosSizeRecords m_PosSizeRecords;
     CSelectorToggle m_SelectorToggle;
     TRect2D m_SelRect{-1, -1, -1, -1}; ///< The rubber band in desk-top pixels; every edge -1 when there is none.
     CControl* m_pHoverControl = nullptr;
