@@ -2,14 +2,14 @@
 #include "Tulle/Forms/Menu.h"
 #include "Tulle/PropSystem/ClassInfo.h"
 #include "Tulle/PropSystem/Types/TypesList.h"
-#include "tests/cl/Tulle/DesignModeTest.h"
+#include "tests/cl/Tulle/DesignEditsTest.h"
 
 #include <ranges>
 
 namespace
 {
 
-class DesignPopUp : public DesignModeTest
+class DesignPopUp : public DesignEditsTest
 {
 protected:
     /// Three buttons and a text, none internal.

@@ -1,10 +1,9 @@
 #include "Tulle/Controls/ComboBoxPopUpWindowItem.h"
-#include "Tulle/EventSystem/EventsList.h"
 #include "Tulle/EventSystem/KeyCodes.h"
 #include "Tulle/Forms/FormKit.h"
 #include "cl/Tulle/SpecificFiles/UISearchControlByTextDialog.h"
 #include "shared/engine/ConsoleKeys.h"
-#include "tests/cl/Tulle/DesignModeTest.h"
+#include "tests/cl/Tulle/DesignEditsTest.h"
 
 #include <optional>
 
@@ -13,12 +12,12 @@ namespace
 
 using CDialog = CUISearchControlByTextDialog;
 
-class DesignSearch : public DesignModeTest
+class DesignSearch : public DesignEditsTest
 {
 protected:
     void SetUp() override
     {
-        DesignModeTest::SetUp();
+        DesignEditsTest::SetUp();
         Load("button button1 { x 10 y 10 }\n"
              "text text1 { x 150 y 10 text \"Привет, мир\" }\n"
              "box box1 { x 10 y 40 }\n"
@@ -26,13 +25,10 @@ protected:
              "list list1 { x 10 y 100 }");
     }
 
-    /// The search dialog, as the desk top opens it.
+    /// The search dialog, as the console opens it.
     CDialog* OpenDialog()
     {
-        CBaseEvent open;
-        open.event_code = EV_UI_OPEN_SEARCH;
-        open.target = deskTop;
-        g_pEventsList->SendEvent(open);
+        Command("vkl_ui_search");
         Frame();
         return deskTop->m_pSearchDialog;
     }

@@ -16,7 +16,7 @@
 
 /// The game in a level, with the game's desk top shown over a menu form "test" that is current. The pointer, the
 /// buttons and the keys go in as the engine gives them, a frame at a time.
-class DesignModeTest : public MenuClientTest
+class DesignEditsTest : public MenuClientTest
 {
 protected:
     void SetUp() override
