@@ -32,12 +32,14 @@ void CPosSizeRecords::Follow(const TPointerList<CControl>& selection)
     int kept = 0;
     for (int i = 0; i < m_Records.Count(); ++i)
     {
-        void* record = m_Records.GetItem(i);
-        const CControl* control = static_cast<TSetPosSizeStruct*>(record)->control;
-        if (control && selected.Find(control))
+        TSetPosSizeStruct* record = m_Records[i];
+        if (record->control && selected.Find(record->control))
             m_Records.SetItem(kept++, record);
         else
-            m_Records.FreeItem(record);
+        {
+            void* dropped = record;
+            m_Records.FreeItem(dropped);
+        }
     }
     m_Records.SetCount(kept);
     Reindex();

@@ -7,11 +7,13 @@
 #include "Tulle/Controls/ControlKit.h"
 #include "Tulle/Controls/MenuItem.h"
 #include "Tulle/DeskTop/DeskTopState.h"
+#include "Tulle/Dialogs/OpenFileDialog.h"
 #include "Tulle/GUIShared/AddressMap.h"
 #include "cl/Tulle/SpecificFiles/FormUnits.h"
 #include "cl/Tulle/SpecificFiles/ShiftState.h"
 #include "cl/Tulle/SpecificFiles/SkarnDesignUIPopUp.h"
 #include "cl/Tulle/SpecificFiles/ToolFormLinks.h"
+#include "cl/Tulle/SpecificFiles/UISearchControlByTextDialog.h"
 #include "cl/sys/Cvars.h"
 #include "cl/ui/FormManager.h"
 #include "cl/ui/base/Form.h"
@@ -233,7 +235,7 @@ void CSkarnDeskTop::OnOpenDesignPopUp(CBaseControl*)
 void CSkarnDeskTop::DesignPopUp(CBaseEvent*)
 {
     const TControlWatch self(this);
-    CSkarnDesignUIPopUp* popUp = Cast<CSkarnDesignUIPopUp>(m_pDesignPopUp.Get());
+    CSkarnDesignUIPopUp* popUp = m_pDesignPopUp.Get();
     const TControlWatch popUpWatch(popUp);
     CMenuItem* select = popUp ? popUp->mi_select.Get() : nullptr;
     if (!select || !select->GetPopUp())
@@ -301,7 +303,7 @@ void CSkarnDeskTop::ForgetGameControl(const CControl& control)
         m_pPopUpControl = nullptr;
     if (m_pHoverControl == &control)
         m_pHoverControl = nullptr;
-    if (auto* popUp = Cast<CSkarnDesignUIPopUp>(m_pDesignPopUp.Get()))
+    if (auto* popUp = m_pDesignPopUp.Get())
         popUp->ForgetControl(control);
     UpdateSelState(true);
 }
@@ -312,7 +314,7 @@ void CSkarnDeskTop::ForgetGameControls()
     m_SelectorToggle.ForgetAll();
     m_pPopUpControl = nullptr;
     m_pHoverControl = nullptr;
-    if (auto* popUp = Cast<CSkarnDesignUIPopUp>(m_pDesignPopUp.Get()))
+    if (auto* popUp = m_pDesignPopUp.Get())
         popUp->ForgetControls();
     UpdateSelState(true);
 }
