@@ -206,49 +206,48 @@ TEST_F(DesignPopUp, AKeyPairIsCopiedOnceAndPastedWithItsOwnCompanion)
     EXPECT_NE(Control("k0"), nullptr) << testing::PrintToString(Names());
 }
 
-TEST_F(DesignPopUp, TheSubMenuEntriesActOnTheControlsTheyStandFor)
+TEST_F(DesignPopUp, TheSubMenuEntriesActOnTheControlsUnderThePoint)
 {
     LoadFour();
-    OpenPopUp({300, 200});
-    CMenuItem* select = popUp->mi_select->AddItem("b", EV_NONE);
-    CMenuItem* destroy = popUp->mi_destroy->AddItem("c", EV_NONE);
-    CMenuItem* whole = popUp->mi_destroy->AddItem("Selection", EV_NONE);
-    popUp->TagControl(*select, Control("b"));
-    popUp->TagControl(*destroy, Control("c"));
-    popUp->TagControl(*whole, nullptr);
+    Load("box p { x 290 y 190 width 40 height 40 }\nbox q { x 290 y 190 width 40 height 40 }");
     Select({"a"});
+    OpenPopUp({300, 200});
+    EXPECT_EQ(Captions(popUp->mi_destroy), (std::vector<std::string>{"Selection", "p", "q"}));
 
-    ChooseIn(popUp->mi_select, "b");
-    EXPECT_EQ(Selected(), (std::vector<CControl*>{Control("b")})) << "a plain click selects it alone";
+    ChooseIn(popUp->mi_select, "q");
+    EXPECT_EQ(Selected(), (std::vector<CControl*>{Control("q")})) << "a plain click selects it alone";
     OpenPopUp({300, 200});
     engine.input.Press(EKey::LeftControl);
-    ChooseIn(popUp->mi_select, "b");
+    ChooseIn(popUp->mi_select, "q");
     engine.input.Release(EKey::LeftControl);
     EXPECT_TRUE(Selected().empty()) << "with Ctrl it toggles";
 
     OpenPopUp({300, 200});
-    ChooseIn(popUp->mi_destroy, "c");
-    EXPECT_EQ(Names(), (std::vector<std::string>{"a", "b", "d"}));
-    EXPECT_FALSE(popUp->IsTagged(*destroy)) << "the control's going purged its entry";
+    ChooseIn(popUp->mi_destroy, "p");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"a", "b", "c", "d", "q"}));
 
     Select({"a", "d"});
     OpenPopUp({300, 200});
     ChooseIn(popUp->mi_destroy, "Selection");
-    EXPECT_EQ(Names(), (std::vector<std::string>{"b"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"b", "c", "q"}));
     EXPECT_TRUE(Selected().empty());
 }
 
 TEST_F(DesignPopUp, AnEntryWhoseControlHasGoneDoesNothing)
 {
     LoadFour();
+    Load("box p { x 290 y 190 width 40 height 40 }");
+    Select({"a"});
     OpenPopUp({300, 200});
-    CMenuItem* destroy = popUp->mi_destroy->AddItem("c", EV_NONE);
-    popUp->TagControl(*destroy, Control("c"));
-    Select({"a", "b"});
-    popUp->ForgetControls();
+    ClickOn(*popUp->mi_destroy);
+    CMenuItem* entry = Entry(popUp->mi_destroy, "p");
+    ASSERT_NE(entry, nullptr);
 
-    ChooseIn(popUp->mi_destroy, "c");
+    g_pFM->DestroyControl(Control("p"), nullptr);
+    EXPECT_FALSE(popUp->IsTagged(*entry)) << "the control's going purged its entry";
+    ClickOn(*entry);
     EXPECT_EQ(Names(), (std::vector<std::string>{"a", "b", "c", "d"})) << "neither it nor the selection";
+    EXPECT_EQ(Selected(), (std::vector<CControl*>{Control("a")}));
 }
 
 TEST_F(DesignPopUp, ShowMainMenuHidesAndShowsTheMenuBar)
