@@ -1,6 +1,8 @@
 #include "Tulle/Controls/ComboBoxPopUpWindowItem.h"
 #include "Tulle/EventSystem/KeyCodes.h"
 #include "Tulle/Forms/FormKit.h"
+#include "Tulle/PropSystem/ClassInfo.h"
+#include "Tulle/PropSystem/Types/TypesList.h"
 #include "cl/Tulle/SpecificFiles/UISearchControlByTextDialog.h"
 #include "shared/engine/ConsoleKeys.h"
 #include "tests/cl/Tulle/DesignEditsTest.h"
@@ -101,6 +103,12 @@ TEST_F(DesignSearch, TheDialogAsksForATextAndAScope)
     EXPECT_EQ(dialog->m_pSearchButton->caption.text.View(), Ansi(u"Поиск"));
     EXPECT_EQ(dialog->m_pCancelButton->pos.x, 325 - dialog->m_pCancelButton->size.x - 10);
     EXPECT_EQ(g_pDeskTop->active_control.Get(), dialog->m_pTextBox.Get()) << "the text box has the focus";
+
+    std::vector<std::string> properties;
+    for (const TPropertyInfoRec& record : g_pTypesList->FindClassInfo(CDialog::ClassName)->GetOwnProperties())
+        properties.push_back(std::string(record.m_pName) + record.m_TypeText.c_str());
+    EXPECT_EQ(properties,
+              (std::vector<std::string>{"CImageButton*", "CImageButton*", "CComboBox*", "CBaseControl*", "CComboBox*"}));
 }
 
 TEST_F(DesignSearch, EachScopeLooksAtItsOwnTexts)
