@@ -32,14 +32,13 @@ void CPosSizeRecords::Follow(const TPointerList<CControl>& selection)
     int kept = 0;
     for (int i = 0; i < m_Records.Count(); ++i)
     {
-        TSetPosSizeStruct* record = m_Records.GetItem(i);
-        const CControl* control = record->control;
-        if (control && selected.Find(control))
+        TSetPosSizeStruct* record = m_Records[i];
+        if (record->control && selected.Find(record->control))
             m_Records.SetItem(kept++, record);
         else
         {
-            void* freed = record;
-            m_Records.FreeItem(freed);
+            void* dropped = record;
+            m_Records.FreeItem(dropped);
         }
     }
     m_Records.SetCount(kept);

@@ -55,27 +55,6 @@ XStr DescribePasteFailure(const CBaseInterpriter& reader)
     return message;
 }
 
-// TEMP until the selection's own destroying is merged.
-void DestroyFromEditorTemp(CControl& control)
-{
-    CForm* form = g_pFM ? g_pFM->GetCurrentForm() : nullptr;
-    if (!form)
-        return;
-    if (form->HasControl(&control))
-        control.DestroyingFromEditor();
-    g_pFM->DestroyControl(&control, nullptr);
-}
-
-void DestroySelectedTemp(CSkarnDeskTop& deskTop)
-{
-    const std::vector<CControl*> doomed(deskTop.m_SelectedControls.begin(), deskTop.m_SelectedControls.end());
-    for (auto control = doomed.rbegin(); control != doomed.rend(); ++control)
-    {
-        if (deskTop.m_SelectedControls.Contains(*control))
-            DestroyFromEditorTemp(**control);
-    }
-}
-
 } // namespace
 
 void CSkarnDesignUIPopUp::Register()
@@ -204,9 +183,9 @@ bool CSkarnDesignUIPopUp::CheckMouseEvent(CMouseEvent* event)
         if (!IsTagged(*item))
             return true;
         if (CControl* control = GetTaggedControl(*item))
-            DestroyFromEditorTemp(*control);
+            deskTop->DestroyGameControl(*control);
         else
-            DestroySelectedTemp(*deskTop);
+            deskTop->DestroySelection();
     }
     else if (item == mi_show_main_menu)
         HandleShowMainMenuClick();
@@ -299,7 +278,7 @@ void CSkarnDesignUIPopUp::HandleCopyClick()
 void CSkarnDesignUIPopUp::HandleClearClick()
 {
     if (CSkarnDeskTop* deskTop = GetSkarnDeskTop())
-        DestroySelectedTemp(*deskTop);
+        deskTop->DestroySelection();
 }
 
 void CSkarnDesignUIPopUp::HandlePasteClick()

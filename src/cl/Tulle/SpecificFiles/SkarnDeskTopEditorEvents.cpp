@@ -83,6 +83,6 @@ THandlerResult CSkarnDeskTop::FastProcessEvent(CBaseEvent* event, TEventCode cod
 
 CControl* CSkarnDeskTop::TaggedControl(const CMenuItem& item) const
 {
-    const auto* popUp = Cast<CSkarnDesignUIPopUp>(m_pDesignPopUp.Get());
+    const auto* popUp = m_pDesignPopUp.Get();
     return popUp ? popUp->GetTaggedControl(item) : nullptr;
 }

@@ -235,7 +235,7 @@ void CSkarnDeskTop::OnOpenDesignPopUp(CBaseControl*)
 void CSkarnDeskTop::DesignPopUp(CBaseEvent*)
 {
     const TControlWatch self(this);
-    CSkarnDesignUIPopUp* popUp = Cast<CSkarnDesignUIPopUp>(m_pDesignPopUp.Get());
+    CSkarnDesignUIPopUp* popUp = m_pDesignPopUp.Get();
     const TControlWatch popUpWatch(popUp);
     CMenuItem* select = popUp ? popUp->mi_select.Get() : nullptr;
     if (!select || !select->GetPopUp())
@@ -303,7 +303,7 @@ void CSkarnDeskTop::ForgetGameControl(const CControl& control)
         m_pPopUpControl = nullptr;
     if (m_pHoverControl == &control)
         m_pHoverControl = nullptr;
-    if (auto* popUp = Cast<CSkarnDesignUIPopUp>(m_pDesignPopUp.Get()))
+    if (auto* popUp = m_pDesignPopUp.Get())
         popUp->ForgetControl(control);
     UpdateSelState(true);
 }
@@ -314,7 +314,7 @@ void CSkarnDeskTop::ForgetGameControls()
     m_SelectorToggle.ForgetAll();
     m_pPopUpControl = nullptr;
     m_pHoverControl = nullptr;
-    if (auto* popUp = Cast<CSkarnDesignUIPopUp>(m_pDesignPopUp.Get()))
+    if (auto* popUp = m_pDesignPopUp.Get())
         popUp->ForgetControls();
     UpdateSelState(true);
 }

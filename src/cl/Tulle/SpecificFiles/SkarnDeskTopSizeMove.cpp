@@ -5,7 +5,6 @@
 #include "cl/Tulle/SpecificFiles/SkarnDeskTop.h"
 
 #include "Tulle/Controls/ControlKit.h"
-#include "Tulle/Controls/PopUpMenu.h"
 #include "Tulle/DeskTop/DeskTopState.h"
 #include "Tulle/PropSystem/ClassInfo.h"
 #include "Tulle/RendererWrapper/DrawTypes.h"
@@ -278,7 +277,7 @@ int CSkarnDeskTop::HI_MouseUp(const TPoint2D& point, uint32_t shift)
     {
         const CBaseControl* under = FindWindowAt(point, EFindWindow::DrawnOnly);
         const bool onToolWindow = under && under != this && under->HasSystemParent(nullptr);
-        if (CPopUpMenu* popUp = m_pDesignPopUp; popUp && !onToolWindow)
+        if (CSkarnDesignUIPopUp* popUp = m_pDesignPopUp; popUp && !onToolWindow)
         {
             if (popUp->state_flags.Has(EControlState::Hidden))
             {
