@@ -2,6 +2,7 @@
 # With SIZE (WxH), the screen has that many pixels. With SAVED_BY, a build folder, it starts with the games that the
 # playthrough saved there; $ARDEX_SAVED_BY overrides. With READ_ONLY_SAVES, the folder of the saved games may be read
 # but not written. PREPARE lists folders (ending in "/") and small files to make in FOLDER first, separated by "|".
+# COPY lists files to copy into FOLDER first, each as SOURCE>TARGET with TARGET in FOLDER, separated by "|".
 file(REMOVE_RECURSE ${FOLDER})
 file(MAKE_DIRECTORY ${FOLDER})
 if(PREPARE)
@@ -12,6 +13,15 @@ if(PREPARE)
         else()
             file(WRITE ${FOLDER}/${path} "prepared\n")
         endif()
+    endforeach()
+endif()
+if(COPY)
+    string(REPLACE "|" ";" copies "${COPY}")
+    foreach(copy IN LISTS copies)
+        string(REPLACE ">" ";" ends "${copy}")
+        list(GET ends 0 source)
+        list(GET ends 1 target)
+        file(COPY_FILE ${source} ${FOLDER}/${target} ONLY_IF_DIFFERENT)
     endforeach()
 endif()
 if(READ_ONLY_SAVES)

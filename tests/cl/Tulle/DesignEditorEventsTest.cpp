@@ -190,3 +190,15 @@ TEST_F(DesignEditorEvents, TheSearchIsNotPassedOnAndTheRestIs)
         << "and the search dialog, which opens, takes its own";
     EXPECT_NE(deskTop->m_pSearchDialog.Get(), nullptr);
 }
+
+TEST_F(DesignEditorEvents, AFormThatIsDeletedTakesItsControlsOutOfDesignMode)
+{
+    SelectAll({"a", "c"});
+    ClickAt({130, 130}, Middle);
+    ASSERT_FALSE(deskTop->m_SelectorToggle.m_Candidates.IsEmpty());
+    g_pFM->RemoveTemporaryForms(); // as a level that starts does
+    EXPECT_TRUE(Selected().empty());
+    EXPECT_EQ(deskTop->m_PosSizeRecords.Count(), 0);
+    EXPECT_TRUE(deskTop->m_SelectorToggle.m_Candidates.IsEmpty());
+    Draw(); // frames nothing that has gone
+}

@@ -62,6 +62,9 @@ CForm::CForm(const char* name) : m_Name(name)
 
 CForm::~CForm()
 {
+    // The tools may refer to the controls, which go with the form.
+    if (g_pDevTools)
+        g_pDevTools->OnFormCleared(*this);
     FreeMenuTexture(m_DebugFrameTexture.value_or(NoHandle));
 }
 
