@@ -5,6 +5,7 @@
 
 #include <lua.hpp>
 
+#include <algorithm>
 #include <utility>
 
 namespace host
@@ -18,6 +19,18 @@ constexpr luaL_Reg Libraries[] = {
     {LUA_STRLIBNAME, luaopen_string}, {LUA_MATHLIBNAME, luaopen_math},    {LUA_UTF8LIBNAME, luaopen_utf8},
 };
 constexpr const char* DiskFunctions[] = {"dofile", "loadfile"};
+
+/// `load` of text only: Lua does not check a binary chunk, and a made-up one can break the machine.
+int LoadText(lua_State* state)
+{
+    lua_settop(state, std::max(lua_gettop(state), 3)); // the environment, when given, stays the fourth
+    lua_pushliteral(state, "t");
+    lua_replace(state, 3);
+    lua_pushvalue(state, lua_upvalueindex(1));
+    lua_insert(state, 1);
+    lua_call(state, lua_gettop(state) - 1, LUA_MULTRET);
+    return lua_gettop(state);
+}
 
 /// Prints its arguments on the console, a tab between two.
 int Print(lua_State* state)
@@ -46,6 +59,9 @@ void OpenLibraries(lua_State* state)
         lua_pushnil(state);
         lua_setglobal(state, name);
     }
+    lua_getglobal(state, "load");
+    lua_pushcclosure(state, LoadText, 1);
+    lua_setglobal(state, "load");
     lua_register(state, "print", Print);
 }
 
