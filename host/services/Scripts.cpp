@@ -47,6 +47,13 @@ int Print(lua_State* state)
     return 0;
 }
 
+/// The error object on top of the stack, as a warning.
+void ReportError(lua_State* state)
+{
+    const char* const message = lua_tostring(state, -1);
+    Errorf(EErrorLevel::Warning, "Script error: %s", message ? message : "(an error object that is no text)");
+}
+
 void OpenLibraries(lua_State* state)
 {
     for (const luaL_Reg& library : Libraries)
@@ -123,7 +130,7 @@ bool CScripts::Load(const std::string& path)
     if (luaL_loadbufferx(m_pState, text->data(), text->size(), source.c_str(), "t") != LUA_OK ||
         lua_pcall(m_pState, 0, 0, 0) != LUA_OK)
     {
-        Errorf(EErrorLevel::Warning, "Script error: %s", lua_tostring(m_pState, -1));
+        ReportError(m_pState);
         lua_pop(m_pState, 1);
         return false;
     }
@@ -183,8 +190,10 @@ void CScripts::Resume(lua_State* thread, int reference, int arguments)
         Errorf(EErrorLevel::Warning, "Script error: a call of the engine's may not yield");
     else if (status != LUA_OK)
     {
-        const char* const message = lua_tostring(thread, -1);
-        Errorf(EErrorLevel::Warning, "Script error: %s", message ? message : "(an error object that is no text)");
+        ReportError(thread);
+        // A failed call's to-be-closed variables are closed only now, and their closing may fail too.
+        if (lua_resetthread(thread) != LUA_OK)
+            ReportError(thread);
     }
     if (m_Step && m_Step->thread == thread)
         m_Step.reset();

@@ -113,6 +113,27 @@ TEST_F(ScriptsTest, FailuresAreWarningsThatNameTheFileAndLine)
     Load("fails.lua", "function Fail()\n  error('boom')\nend\nfunction Yield()\n  coroutine.yield(1)\nend");
     scripts.Call("Fail");
     ExpectProblem("Script error: fails.lua:2: boom");
+
+    // A failed call closes what it had opened, and a failure in the closing is told too.
+    Load("closes.lua", R"(local function Closer(name)
+    return setmetatable({}, {__close = function() closed = (closed or "") .. name end})
+end
+function FailOpen()
+    local first <close> = Closer("first")
+    local second <close> = Closer("second")
+    error("open")
+end
+function FailClosing()
+    local broken <close> = setmetatable({}, {__close = function() error("closing") end})
+    error("open")
+end
+)");
+    scripts.Call("FailOpen");
+    ExpectProblem("Script error: closes.lua:7: open");
+    EXPECT_EQ(Global("closed"), "secondfirst");
+    scripts.Call("FailClosing");
+    ExpectProblem("Script error: closes.lua:11: open");
+    ExpectProblem("Script error: closes.lua:10: closing");
     scripts.Call("Yield");
     ExpectProblem("may not yield");
 }
