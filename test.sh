@@ -27,11 +27,17 @@ fetch_lua_source() {
     for list in /etc/apt/sources.list.d/*.sources; do
         [[ ! -e $list ]] || sed 's/^Types:.*/Types: deb-src/' "$list" >"$work/sources/${list##*/}"
     done
-    [[ ! -e /etc/apt/sources.list ]] || sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >"$work/sources/machine.list"
+    for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+        [[ ! -e $list ]] || sed -n 's/^deb /deb-src /p' "$list" >"$work/sources/machine-${list##*/}"
+    done
     local apt=(apt-get -qq -o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$work/sources"
         -o "Dir::State::Lists=$work/lists" -o "Dir::Cache=$work/cache")
     "${apt[@]}" update || echo "Some of the source lists could not be read" >&2
-    (cd "$work" && "${apt[@]}" source lua5.4 >/dev/null)
+    if ! (cd "$work" && "${apt[@]}" source lua5.4 >/dev/null); then
+        echo "Debian's source of Lua could not be fetched: the cross builds need it in $folder" >&2
+        return 1
+    fi
+    rm -rf "$folder"
     mv "$work"/lua5.4-*/ "$folder"
     rm -rf "$work"
 }

@@ -5,6 +5,7 @@
 
 #include <lua.hpp>
 
+#include <algorithm>
 #include <utility>
 
 namespace host
@@ -18,6 +19,18 @@ constexpr luaL_Reg Libraries[] = {
     {LUA_STRLIBNAME, luaopen_string}, {LUA_MATHLIBNAME, luaopen_math},    {LUA_UTF8LIBNAME, luaopen_utf8},
 };
 constexpr const char* DiskFunctions[] = {"dofile", "loadfile"};
+
+/// `load` of text only: Lua does not check a binary chunk, and a made-up one can break the machine.
+int LoadText(lua_State* state)
+{
+    lua_settop(state, std::max(lua_gettop(state), 3)); // the environment, when given, stays the fourth
+    lua_pushliteral(state, "t");
+    lua_replace(state, 3);
+    lua_pushvalue(state, lua_upvalueindex(1));
+    lua_insert(state, 1);
+    lua_call(state, lua_gettop(state) - 1, LUA_MULTRET);
+    return lua_gettop(state);
+}
 
 /// Prints its arguments on the console, a tab between two.
 int Print(lua_State* state)
@@ -34,6 +47,13 @@ int Print(lua_State* state)
     return 0;
 }
 
+/// The error object on top of the stack, as a warning.
+void ReportError(lua_State* state)
+{
+    const char* const message = lua_tostring(state, -1);
+    Errorf(EErrorLevel::Warning, "Script error: %s", message ? message : "(an error object that is no text)");
+}
+
 void OpenLibraries(lua_State* state)
 {
     for (const luaL_Reg& library : Libraries)
@@ -46,6 +66,9 @@ void OpenLibraries(lua_State* state)
         lua_pushnil(state);
         lua_setglobal(state, name);
     }
+    lua_getglobal(state, "load");
+    lua_pushcclosure(state, LoadText, 1);
+    lua_setglobal(state, "load");
     lua_register(state, "print", Print);
 }
 
@@ -107,7 +130,7 @@ bool CScripts::Load(const std::string& path)
     if (luaL_loadbufferx(m_pState, text->data(), text->size(), source.c_str(), "t") != LUA_OK ||
         lua_pcall(m_pState, 0, 0, 0) != LUA_OK)
     {
-        Errorf(EErrorLevel::Warning, "Script error: %s", lua_tostring(m_pState, -1));
+        ReportError(m_pState);
         lua_pop(m_pState, 1);
         return false;
     }
@@ -167,8 +190,10 @@ void CScripts::Resume(lua_State* thread, int reference, int arguments)
         Errorf(EErrorLevel::Warning, "Script error: a call of the engine's may not yield");
     else if (status != LUA_OK)
     {
-        const char* const message = lua_tostring(thread, -1);
-        Errorf(EErrorLevel::Warning, "Script error: %s", message ? message : "(an error object that is no text)");
+        ReportError(thread);
+        // A failed call's to-be-closed variables are closed only now, and their closing may fail too.
+        if (lua_resetthread(thread) != LUA_OK)
+            ReportError(thread);
     }
     if (m_Step && m_Step->thread == thread)
         m_Step.reset();

@@ -6,6 +6,8 @@
 #include "shared/system/Media.h"
 #include "shared/system/Text.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 namespace host
@@ -51,12 +53,23 @@ bool TransferHeader(EDirection direction, const std::string& name, TShortText& m
     });
 }
 
-bool TransferWorld(EDirection direction, const std::string& name, TWorldState& world, CRender* render = nullptr)
+bool TransferWorld(EDirection direction, const std::string& name, TWorldState& world, CRender* render = nullptr,
+                   TWorldState::ELayout layout = TWorldState::ELayout::WithScripts)
 {
     return Transfer(direction, name, WorldExtension, [&](CMedia& archive) {
-        world.Archive(archive);
+        world.Archive(archive, layout);
         if (render)
             render->Archive(archive);
+    });
+}
+
+/// A world of this layout, or else of the one before the level's scripts; their values tell the two apart.
+bool LoadWorld(const std::string& name, TWorldState& world, CRender* render = nullptr)
+{
+    using enum TWorldState::ELayout;
+    return std::ranges::any_of(std::array{WithScripts, WithoutScripts}, [&](TWorldState::ELayout layout) {
+        world = {};
+        return TransferWorld(EDirection::Load, name, world, render, layout);
     });
 }
 
@@ -98,13 +111,13 @@ std::optional<std::string> ReadSavedMap(const std::string& name)
 std::optional<TWorldState> ReadSavedWorld(const std::string& name)
 {
     TWorldState world;
-    return TransferWorld(EDirection::Load, name, world) ? std::optional(std::move(world)) : std::nullopt;
+    return LoadWorld(name, world) ? std::optional(std::move(world)) : std::nullopt;
 }
 
 bool ReadSavedInstances(const std::string& name, CRender& render)
 {
     TWorldState skipped;
-    return TransferWorld(EDirection::Load, name, skipped, &render);
+    return LoadWorld(name, skipped, &render);
 }
 
 bool ReadSavedClient(const std::string& name, const CExportedAPI_Client& client)

@@ -119,16 +119,19 @@ TWorldState TWorldState::Begin(const TLevel& level, uint32_t seed)
     return state;
 }
 
-void TWorldState::Archive(CMedia& archive)
+void TWorldState::Archive(CMedia& archive, ELayout layout)
 {
     auto count = static_cast<int32_t>(things.size());
     archive.Mark("world");
     archive.ArchiveAll(dice, time, count);
     if (!ArchivePlayer(archive, player) || count < 0 || count > MaxThings)
         return archive.Fail();
-    archive.Archive(gateOpen);
-    if (!ArchiveSavedValues(archive, savedValues))
-        return archive.Fail();
+    if (layout == ELayout::WithScripts)
+    {
+        archive.Archive(gateOpen);
+        if (!ArchiveSavedValues(archive, savedValues))
+            return archive.Fail();
+    }
 
     things.resize(static_cast<size_t>(count));
     for (TThing& thing : things)

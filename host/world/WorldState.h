@@ -78,8 +78,14 @@ struct TWorldState
 
     /// The level as it begins.
     static TWorldState Begin(const TLevel& level, uint32_t seed);
+    /// Games saved before the level's scripts lack their part.
+    enum class ELayout
+    {
+        WithoutScripts,
+        WithScripts,
+    };
     /// Loading fails the archive on a value that no game can hold.
-    void Archive(CMedia& archive);
+    void Archive(CMedia& archive, ELayout layout = ELayout::WithScripts);
     /// -1 to 1.
     float Roll();
 

@@ -79,9 +79,17 @@ TEST_F(ScriptsTest, CallPassesItsArgumentsAndPrintReachesTheConsole)
 
 TEST_F(ScriptsTest, ScriptsReachNeitherTheDiskNorTheSystem)
 {
-    Load("a.lua", "sealed = dofile == nil and loadfile == nil and io == nil and os == nil and package == nil and "
+    Load("a.lua", "sealed = dofile == nil and loadfile == nil and require == nil and io == nil and os == nil and "
+                  "package == nil and "
                   "debug == nil and string.rep('a', 2) == 'aa' and math.max(1, 2) == 2 and utf8 ~= nil");
     EXPECT_EQ(Global("sealed"), "true");
+
+    // `load` takes text, with its name and environment, and refuses a binary chunk whatever the mode asked.
+    Load("c.lua", "local f = load('return x', 'text', 'bt', {x = 7}); loaded = f()\n"
+                  "local g, message = load(string.dump(function() return 1 end), 'binary', 'b')\n"
+                  "refused = g == nil and message:find('binary', 1, true) ~= nil");
+    EXPECT_EQ(Global("loaded"), "7");
+    EXPECT_EQ(Global("refused"), "true");
 
     // Random numbers follow the seed.
     const auto draw = [&](uint32_t seed) {
@@ -105,6 +113,27 @@ TEST_F(ScriptsTest, FailuresAreWarningsThatNameTheFileAndLine)
     Load("fails.lua", "function Fail()\n  error('boom')\nend\nfunction Yield()\n  coroutine.yield(1)\nend");
     scripts.Call("Fail");
     ExpectProblem("Script error: fails.lua:2: boom");
+
+    // A failed call closes what it had opened, and a failure in the closing is told too.
+    Load("closes.lua", R"(local function Closer(name)
+    return setmetatable({}, {__close = function() closed = (closed or "") .. name end})
+end
+function FailOpen()
+    local first <close> = Closer("first")
+    local second <close> = Closer("second")
+    error("open")
+end
+function FailClosing()
+    local broken <close> = setmetatable({}, {__close = function() error("closing") end})
+    error("open")
+end
+)");
+    scripts.Call("FailOpen");
+    ExpectProblem("Script error: closes.lua:7: open");
+    EXPECT_EQ(Global("closed"), "secondfirst");
+    scripts.Call("FailClosing");
+    ExpectProblem("Script error: closes.lua:11: open");
+    ExpectProblem("Script error: closes.lua:10: closing");
     scripts.Call("Yield");
     ExpectProblem("may not yield");
 }
@@ -197,6 +226,28 @@ TEST_F(ScriptsTest, StepOverStopsAtTheNextLineOfTheSameOrACallingFunction)
         }
     }
     EXPECT_EQ(Global("result"), "inner20");
+}
+
+TEST_F(ScriptsTest, LinesCountAlikeInLfAndCrLfFiles)
+{
+    for (const std::string_view end : {"\n", "\r\n"})
+    {
+        const std::string file = end.size() == 1 ? "lf.lua" : "crlf.lua";
+        SCOPED_TRACE(file);
+        std::string text;
+        for (const char* line : {"function Lines()", "    first = 1", "    second = 2", "end"})
+            text.append(line).append(end);
+        scripts.Start();
+        Load(file, text);
+        world.AddBreakpoint(3, file.c_str());
+        scripts.Call("Lines");
+        EXPECT_EQ(HeldLine(), 3);
+        EXPECT_EQ(Watch("first"), "1");
+        EXPECT_EQ(Watch("second"), "nil");
+        world.Continue();
+        scripts.RunOn();
+        EXPECT_EQ(Global("second"), "2");
+    }
 }
 
 TEST_F(ScriptsTest, OneBreakAtATime)

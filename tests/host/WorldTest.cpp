@@ -2,6 +2,7 @@
 #include "host/world/Level.h"
 #include "host/world/SavedGame.h"
 #include "shared/engine/ClientAPI.h"
+#include "shared/system/Media.h"
 #include "tests/support/EngineTest.h"
 
 using namespace host;
@@ -77,4 +78,18 @@ TEST_F(WorldTest, SavedWorldKeepsTheScriptsState)
     const TWorldState loaded = ReadSavedWorld("a").value();
     EXPECT_TRUE(loaded.gateOpen);
     EXPECT_EQ(loaded.savedValues, world.savedValues);
+
+    // A game saved before the level's scripts comes back with the gate shut and nothing kept.
+    {
+        CMedia earlier(true);
+        ASSERT_TRUE(earlier.StartSave("a", "sls"));
+        world.Archive(earlier, TWorldState::ELayout::WithoutScripts);
+        engine.render.Archive(earlier);
+    }
+    const TWorldState old = ReadSavedWorld("a").value();
+    EXPECT_FALSE(old.gateOpen);
+    EXPECT_TRUE(old.savedValues.empty());
+    EXPECT_EQ(old.things.size(), world.things.size());
+    EXPECT_EQ(old.dice, world.dice);
+    EXPECT_TRUE(ReadSavedInstances("a", engine.render));
 }

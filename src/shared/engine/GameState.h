@@ -166,18 +166,20 @@ struct TLuaBreakpoint
     int32_t m_nNext = -1; ///< the index of the next entry; -1 ends the list
     int32_t m_nReserved3 = 0;
 };
-static_assert(sizeof(TLuaBreakpoint) == 148 && offsetof(TLuaBreakpoint, m_szFile) == 8 &&
-              offsetof(TLuaBreakpoint, m_nNext) == 140);
+static_assert(sizeof(TLuaBreakpoint) == 148 && offsetof(TLuaBreakpoint, m_nLine) == 0 &&
+              offsetof(TLuaBreakpoint, m_szFile) == 8 && offsetof(TLuaBreakpoint, m_nNext) == 140);
 
 /// The engine's breakpoints: entries of one array, linked by their indices. The module reads it and never writes.
+/// The array's pointer lies at byte 20 where pointers are 32-bit; a 64-bit pointer is aligned to byte 24.
 struct TLuaBreakpointList
 {
     int32_t m_nFirst = -1; ///< -1 when there is none
     int32_t m_nReserved[4] = {};
     const TLuaBreakpoint* m_pBreakpoints = nullptr;
 };
-static_assert(sizeof(void*) != 4 ||
-              (sizeof(TLuaBreakpointList) == 24 && offsetof(TLuaBreakpointList, m_pBreakpoints) == 20));
+static_assert(offsetof(TLuaBreakpointList, m_nFirst) == 0 &&
+              offsetof(TLuaBreakpointList, m_pBreakpoints) == (sizeof(void*) == 4 ? 20 : 24) &&
+              sizeof(TLuaBreakpointList) == offsetof(TLuaBreakpointList, m_pBreakpoints) + sizeof(void*));
 
 /// The running level, and the debugger of its scripts.
 class IArdexWorld
