@@ -60,8 +60,8 @@ public:
     /// Takes the object's binding of the event away, and its record with it when that is left empty. 0, or -1 when
     /// there was none.
     int RemoveBinding(const CObjWithProps* object, std::string_view event);
-    /// Takes every record of the object away, with its bindings: what a destroyed object leaves. 0, or -1 when it had
-    /// none.
+    /// Takes every record of the object away, with its bindings: what a destroyed object leaves. Records are found by
+    /// the object's address, so also while it is being destroyed. 0, or -1 when it had none.
     int RemoveObject(const CObjWithProps* object);
     /// Takes away the records of objects that have gone.
     void RemoveStale();

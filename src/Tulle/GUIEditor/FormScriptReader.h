@@ -3,52 +3,58 @@
 // Reading a form script back into the form editor: its controls are made without a parent, and placed on the design
 // surface only when the whole text has been read.
 
+#include "Tulle/Controls/ControlStateReader.h"
 #include "Tulle/GUIEditor/EventsInfo.h"
+#include "Tulle/PropSystem/Interpriter.h"
 #include "Tulle/PropSystem/ObjectState.h"
 
 #include <functional>
-#include <memory>
+#include <string_view>
 
-class CBaseControl;
 class CBaseForm;
-class CBaseInterpriter;
-class CControlStateReader;
 class COpenFileDialog;
 
 /// A form script's controls and bindings, read and waiting for their place. What is not placed is destroyed with it.
-class CFormScriptRead
+class CFormScriptRead : private IScriptConstructs
 {
 public:
-    CFormScriptRead();
+    /// `source` names the text in reports.
+    explicit CFormScriptRead(const char* source);
     CFormScriptRead(const CFormScriptRead&) = delete;
     CFormScriptRead& operator=(const CFormScriptRead&) = delete;
     ~CFormScriptRead();
 
+    /// The text to read, from a file of the host's, whose loader reports its failure; or as it is given.
+    [[nodiscard]] int LoadFromFile(const char* path) { return m_In.LoadFromFile(path); }
+    void SetText(std::string_view text) { m_In.SetText(text); }
+
     /// Reads "Object" and "Parent" with a name each, then to the end of the text the controls' records, each with the
     /// "events_map" of its bindings after it. A record of a class that cannot be made is passed over with its
     /// bindings, and so is a block of bindings that follows no control. 0, or the failure of the text, which is
-    /// reported as a "Script Error" and leaves nothing made. `source` names the text in reports.
-    [[nodiscard]] int Read(CBaseInterpriter& in, const char* source);
-    /// Gives each control read its parent: the control of its parent index, else `surface`. The bindings go to the
-    /// end of `events`.
+    /// reported as a "Script Error" and leaves nothing made.
+    [[nodiscard]] int Read();
+    /// Gives each control read its parent: the control of its parent index, else `surface`. The bindings of the
+    /// controls placed go to the end of `events`.
     void Place(CBaseControl& surface, CEventsInfo& events);
 
     /// The controls read, in reading order, while they live.
-    TControlsPtrList Controls() const;
+    TControlsPtrList Controls() { return m_Reader.MadeControls(); }
     const CEventsInfo& Bindings() const { return m_Bindings; }
 
 private:
-    class CBindingsReader;
+    int ReadConstruct(const XStr& word, CBaseInterpriter& in, CBaseControl* made) override;
+    int ReadEventsMap(CBaseInterpriter& in, CBaseControl& made);
 
+    CBaseInterpriter m_In;
     TReadInfoStruct m_Read;
     CEventsInfo m_Bindings;
-    std::unique_ptr<CControlStateReader> m_pReader;
+    CControlStateReader m_Reader;
 };
 
 /// What Open Script and Merger Script read into.
 struct TOpenScriptTarget
 {
-    CBaseControl* m_pSurface = nullptr;
+    CBaseForm* m_pSurface = nullptr;
     CEventsInfo* m_pEvents = nullptr;
     /// Takes the chosen file's name without folder and extension.
     XStr* m_pScriptName = nullptr;

@@ -11,10 +11,11 @@ class CPageControl;
 class CPageControlPage;
 class CSelectDir;
 class CTreeView;
+struct TSavedDesign;
 
 /// The form editor's save dialog: the class to generate and its base, which of the form script, class header and
 /// class source to write into which folder, and a page that shows each text before it is written. The texts are
-/// made by `FormScript.h` and `GeneratedClass.h`.
+/// made by `FormScript.h`.
 class CGUIEditorSaveForm : public CBaseForm
 {
     REFLECTED_CLASS(CGUIEditorSaveForm, CBaseForm);
@@ -65,12 +66,20 @@ class CGUIEditorSaveForm : public CBaseForm
     TWeakRef<CAdvEdit> m_pSourceText;
 
 private:
+    int CreateGeneralPage(CPageControl& pages);
+    /// Handled when the class and parent names can be saved; otherwise the refusal has been printed.
+    THandlerResult CheckClassNames() const;
+    /// Writes each ticked file; false when one of them failed.
+    bool WriteFiles();
     /// The saved controls that still live, in saving order.
     TControlsPtrList LiveControls() const;
+    /// What the texts are built from, with these controls.
+    TSavedDesign Design(const TControlsPtrList& controls);
 
     TaggedVector<TWeakRef<CBaseControl>, EMemoryTag::Toolkit> m_SaveList; ///< Not owned.
-    CEventsInfo* m_pEventsInfo = nullptr;                                  ///< The editor's; not owned.
+    CEventsInfo* m_pEventsInfo = nullptr;                                 ///< The editor's; not owned.
     TWeakRef<CBaseControl> m_pRoot;
+    XStr m_sBaseName; ///< The file name that the texts were last built for, without folder and extension.
 };
 
 /// Save Script of the form editor's main form: unless its design holds exactly one top control, a message box says why
