@@ -78,8 +78,8 @@ TEST_F(DesignBand, SelectsWhatItTouchesWithItsEdgesInAnyOrder)
         TPoint2D to;
         bool selects;
     };
-    for (const TRow row : {TRow{{40, 40}, {100, 100}, true}, TRow{{40, 40}, {99, 99}, false},
-                           TRow{{160, 130}, {150, 120}, true}})
+    for (const TRow row :
+         {TRow{{40, 40}, {100, 100}, true}, TRow{{40, 40}, {99, 99}, false}, TRow{{160, 130}, {150, 120}, true}})
     {
         deskTop->m_SelectedControls.Clear();
         Band(row.from, row.to);

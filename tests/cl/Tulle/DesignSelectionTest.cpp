@@ -225,8 +225,8 @@ TEST_F(DesignPopUpEntries, ListTheControlsUnderThePointAndTheWholeSelection)
     OpenAt({170, 170});
     EXPECT_EQ(deskTop->m_pPopUpControl, &Control("over"));
     EXPECT_EQ(Entries(popUp->mi_select), (std::vector<std::string>{"under -> under 67", "over -> over 67"}));
-    EXPECT_EQ(Entries(popUp->mi_destroy), (std::vector<std::string>{"Selection -> selection 68", "under -> under 68",
-                                                                    "over -> over 68"}));
+    EXPECT_EQ(Entries(popUp->mi_destroy),
+              (std::vector<std::string>{"Selection -> selection 68", "under -> under 68", "over -> over 68"}));
 }
 
 TEST_F(DesignPopUpEntries, OverNothingOfferOnlyTheSelection)

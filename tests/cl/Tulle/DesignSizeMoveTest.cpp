@@ -45,12 +45,11 @@ TEST_F(DesignSizeMove, TheZonesOfAutoSizeAtTheEdgesAndMoveInside)
         int code;
         TMousePointerID shape;
     };
-    for (const TRow row : {TRow{{102, 120}, 0x8, TMousePointerID::HorSize}, TRow{{150, 120}, 0x10, TMousePointerID::Move},
-                           TRow{{102, 102}, 0x9, TMousePointerID::TlBrSize},
-                           TRow{{198, 138}, 0x6, TMousePointerID::TlBrSize},
-                           TRow{{150, 102}, 0x1, TMousePointerID::VertSize},
-                           TRow{{197, 102}, 0x3, TMousePointerID::TrBlSize},
-                           TRow{{301, 101}, 0x10, TMousePointerID::Move}})
+    for (const TRow row :
+         {TRow{{102, 120}, 0x8, TMousePointerID::HorSize}, TRow{{150, 120}, 0x10, TMousePointerID::Move},
+          TRow{{102, 102}, 0x9, TMousePointerID::TlBrSize}, TRow{{198, 138}, 0x6, TMousePointerID::TlBrSize},
+          TRow{{150, 102}, 0x1, TMousePointerID::VertSize}, TRow{{197, 102}, 0x3, TMousePointerID::TrBlSize},
+          TRow{{301, 101}, 0x10, TMousePointerID::Move}})
     {
         EXPECT_EQ(HoverAt(row.at), row.code) << row.at.x << " " << row.at.y;
         EXPECT_EQ(Shape(), row.shape) << row.at.x << " " << row.at.y;
@@ -150,8 +149,7 @@ TEST_F(DesignSizeMove, TheInspectorHearsOfMovesAndDrags)
     Select({"wide"});
     HoverAt({150, 120});
     Drag({150, 120}, {5, 5});
-    EXPECT_EQ(inspector.told,
-              (std::vector<std::string>{"move 150 120", "move 155 125", "size move 1"}));
+    EXPECT_EQ(inspector.told, (std::vector<std::string>{"move 150 120", "move 155 125", "size move 1"}));
 }
 
 TEST_F(DesignSizeMove, TheDebugOverlayNamesTheWindowUnderThePointer)

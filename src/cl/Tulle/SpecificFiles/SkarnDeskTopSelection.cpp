@@ -155,8 +155,8 @@ void CSkarnDeskTop::MakeSelection(const TPoint2D& point, uint32_t shift)
             m_dwDesignMouseFlags |= static_cast<uint32_t>(EDesignMouse::MayDrag);
             m_nSizeMoveAction = m_nHoverHitCode;
             const ESizeMoveMode mode = SizeMoveMode();
-            const bool tooSmall = hit && (hit->GetInt("width") < LeastSizableSide ||
-                                          hit->GetInt("height") < LeastSizableSide);
+            const bool tooSmall =
+                hit && (hit->GetInt("width") < LeastSizableSide || hit->GetInt("height") < LeastSizableSide);
             if (mode == ESizeMoveMode::Move || (tooSmall && mode != ESizeMoveMode::Size))
                 m_nSizeMoveAction = EDesignHit::Move;
 

@@ -181,9 +181,8 @@ int CSkarnDeskTop::HI_MouseMove(const TPoint2D& point, uint32_t shift)
         const CClassInfo* info = control->GetClassInfoA();
         const char* className = info && !info->GetName().IsEmpty() ? info->GetName().c_str() : "ERROR";
         if (CDebugDeskTopStatusPanel* panel = m_pStatusPanel)
-            panel->caption.text = Va("Mouse move (%dx%d) pControl (%p) '%s' (%s) (%dx%d) result (%d)", point.x,
-                                     point.y, static_cast<const void*>(control), name, className, local.x, local.y,
-                                     result);
+            panel->caption.text = Va("Mouse move (%dx%d) pControl (%p) '%s' (%s) (%dx%d) result (%d)", point.x, point.y,
+                                     static_cast<const void*>(control), name, className, local.x, local.y, result);
     }
 
     if (cl_disable_vkl_ui_execution->GetInt() != 0)
@@ -208,8 +207,8 @@ void CSkarnDeskTop::SizeMoveHandler(const TPoint2D& point, uint32_t shift)
     const TPoint2D formPoint = ToFormUnits(point);
     const CRendererWrapper* wrapper = GetRendererWrapper(true);
     const bool hasPointer = wrapper && wrapper->GetMousePointer();
-    const bool dragging =
-        (m_dwDesignMouseFlags & static_cast<uint32_t>(EDesignMouse::MayDrag)) && (shift & MouseButtonsMask) == LeftButton;
+    const bool dragging = (m_dwDesignMouseFlags & static_cast<uint32_t>(EDesignMouse::MayDrag)) &&
+                          (shift & MouseButtonsMask) == LeftButton;
 
     std::optional<int> hit;
     for (int i = m_SelectedControls.Count() - 1; i >= 0 && !hit; --i)
