@@ -1,14 +1,12 @@
 #pragma once
 
-// The caret and the selection that the one-line and the multi-line edit share, and the few measures their drawings
-// share.
+// The caret and the selection that the one-line and the multi-line edit share; what their drawings share is in
+// `TextPen.h`.
 
 #include "Tulle/Controls/BaseControl.h"
 #include "Tulle/EventSystem/KeyCodes.h"
 
 #include <cstdint>
-
-class CTulleFont;
 
 enum class EEditFlag : uint32_t
 {
@@ -164,9 +162,3 @@ private:
     CBaseControl& m_Control;
     const ECaretRows m_Rows;
 };
-
-/// A character's size in the font, scaled and truncated; nothing without a font.
-TPoint2D CharSize(const CTulleFont& font, int code);
-
-/// Scrolls so that the caret, in text coordinates, lies in a view of that size: its bottom, then top, right and left.
-void KeepInView(TPoint2D& scroll, const TRect2D& caret, TPoint2D view);
