@@ -169,6 +169,17 @@ void CCaretModel::GetSelection(XStr& out) const
         out = Text().Copy(sel_start, sel_length);
 }
 
+std::optional<CCaretModel::TTextSpan> CCaretModel::RemoveSelectedText()
+{
+    if (!HasSelection())
+        return std::nullopt;
+    // A selection may have outlived a shorter text.
+    const int first = std::clamp(sel_start, 0, Text().Length());
+    const int end = std::clamp(sel_start + sel_length, first, Text().Length());
+    Text().Delete(first, end - first);
+    return TTextSpan{first, end};
+}
+
 void CCaretModel::ClampCaret()
 {
     caret = std::clamp(caret, 0, Text().Length());

@@ -7,6 +7,7 @@
 #include "Tulle/EventSystem/KeyCodes.h"
 
 #include <cstdint>
+#include <optional>
 
 enum class EEditFlag : uint32_t
 {
@@ -139,6 +140,16 @@ protected:
         const CCaretModel& m_Model;
     };
 
+    /// Offsets from `first` up to `end`, which is not in it.
+    struct TTextSpan
+    {
+        int first = 0;
+        int end = 0;
+    };
+
+    /// Takes what the selection holds of the text out of it, and says where that stood; nothing without a selection.
+    /// The caret and the selection are left as they are, for the edit to move.
+    std::optional<TTextSpan> RemoveSelectedText();
     /// The caret brought into the text.
     void ClampCaret();
     /// The clipboard keys that come with Ctrl alone; true when the key was one of them.
