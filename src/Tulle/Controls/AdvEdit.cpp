@@ -263,16 +263,14 @@ void CAdvEdit::UpdateSelection(uint32_t shift, int offset)
     caret = offset;
 }
 
+/// A caret inside the selection or at its ends goes to where it began; one after it stays at its offset.
 void CAdvEdit::DeleteSelection()
 {
-    if (!HasSelection())
+    const std::optional<TTextSpan> removed = RemoveSelectedText();
+    if (!removed)
         return;
-    // A selection may have outlived a shorter text.
-    const int first = std::clamp(sel_start, 0, Text().Length());
-    const int end = std::clamp(sel_start + sel_length, first, Text().Length());
-    Text().Delete(first, end - first);
-    if (caret >= first && caret <= end)
-        caret = first;
+    if (caret >= removed->first && caret <= removed->end)
+        caret = removed->first;
     SelectText(-1, 0);
     caret = std::min(caret, Text().Length());
 }

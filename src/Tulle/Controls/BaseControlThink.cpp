@@ -2,6 +2,7 @@
 
 #include "Tulle/Controls/BaseControl.h"
 
+#include "Tulle/Controls/ControlKit.h"
 #include "Tulle/DeskTop/DeskTop.h"
 #include "Tulle/EventSystem/EventsList.h"
 #include "Tulle/RendererWrapper/RendererWrapper.h"
@@ -9,7 +10,6 @@
 #include "shared/system/RunError.h"
 
 #include <algorithm>
-#include <new>
 
 namespace
 {
@@ -187,16 +187,9 @@ bool CBaseControl::HasSystemParent(const CBaseControl* stop) const
 
 CBaseControl* CBaseControl::Create(CBaseControl* parent, const TPoint2D& size, TAlign align, const TPoint2D& pos)
 {
-    void* memory = AllocateTagged(sizeof(CBaseControl), EMemoryTag::Toolkit);
-    if (!memory)
+    CBaseControl* control = CreatePart<CBaseControl>();
+    if (!control)
         return nullptr;
-    auto* control = new (memory) CBaseControl;
-    if (control->InitInstance() != 0)
-    {
-        delete control;
-        return nullptr;
-    }
-
     control->size = size;
     control->align = align;
     control->pos = pos;

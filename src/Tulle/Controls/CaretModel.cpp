@@ -3,10 +3,8 @@
 #include "Tulle/Controls/ControlKit.h"
 #include "Tulle/GUIShared/ClipBoard.h"
 #include "Tulle/RendererWrapper/Carret.h"
-#include "Tulle/RendererWrapper/Font.h"
 #include "Tulle/RendererWrapper/RendererWrapper.h"
 #include "Tulle/Sys/Imports.h"
-#include "shared/system/Numeric.h"
 
 #include <algorithm>
 
@@ -169,6 +167,17 @@ void CCaretModel::GetSelection(XStr& out) const
     out.Clear();
     if (sel_length != 0 && sel_start >= 0)
         out = Text().Copy(sel_start, sel_length);
+}
+
+std::optional<CCaretModel::TTextSpan> CCaretModel::RemoveSelectedText()
+{
+    if (!HasSelection())
+        return std::nullopt;
+    // A selection may have outlived a shorter text.
+    const int first = std::clamp(sel_start, 0, Text().Length());
+    const int end = std::clamp(sel_start + sel_length, first, Text().Length());
+    Text().Delete(first, end - first);
+    return TTextSpan{first, end};
 }
 
 void CCaretModel::ClampCaret()
@@ -368,24 +377,4 @@ void CCaretModel::Blink()
         return;
     last_blink_time = now;
     caret_flags.Toggle(ECaretFlag::BlinkOff);
-}
-
-TPoint2D CharSize(const CTulleFont& font, int code)
-{
-    if (!font.GetFont())
-        return {};
-    const TSize2Df size = font.GetCharSize(code);
-    return {ToInt(size.x), ToInt(size.y)};
-}
-
-void KeepInView(TPoint2D& scroll, const TRect2D& caret, TPoint2D view)
-{
-    if (caret.bottom > scroll.y + view.y)
-        scroll.y = caret.bottom - view.y;
-    if (caret.top < scroll.y)
-        scroll.y = caret.top;
-    if (caret.right > scroll.x + view.x)
-        scroll.x = caret.right - view.x;
-    if (caret.left < scroll.x)
-        scroll.x = caret.left;
 }

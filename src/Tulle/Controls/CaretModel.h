@@ -1,14 +1,13 @@
 #pragma once
 
-// The caret and the selection that the one-line and the multi-line edit share, and the few measures their drawings
-// share.
+// The caret and the selection that the one-line and the multi-line edit share; what their drawings share is in
+// `TextPen.h`.
 
 #include "Tulle/Controls/BaseControl.h"
 #include "Tulle/EventSystem/KeyCodes.h"
 
 #include <cstdint>
-
-class CTulleFont;
+#include <optional>
 
 enum class EEditFlag : uint32_t
 {
@@ -141,6 +140,16 @@ protected:
         const CCaretModel& m_Model;
     };
 
+    /// Offsets from `first` up to `end`, which is not in it.
+    struct TTextSpan
+    {
+        int first = 0;
+        int end = 0;
+    };
+
+    /// Takes what the selection holds of the text out of it, and says where that stood; nothing without a selection.
+    /// The caret and the selection are left as they are, for the edit to move.
+    std::optional<TTextSpan> RemoveSelectedText();
     /// The caret brought into the text.
     void ClampCaret();
     /// The clipboard keys that come with Ctrl alone; true when the key was one of them.
@@ -164,9 +173,3 @@ private:
     CBaseControl& m_Control;
     const ECaretRows m_Rows;
 };
-
-/// A character's size in the font, scaled and truncated; nothing without a font.
-TPoint2D CharSize(const CTulleFont& font, int code);
-
-/// Scrolls so that the caret, in text coordinates, lies in a view of that size: its bottom, then top, right and left.
-void KeepInView(TPoint2D& scroll, const TRect2D& caret, TPoint2D view);

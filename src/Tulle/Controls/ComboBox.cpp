@@ -187,10 +187,7 @@ CComboBoxPopUpWindowItem* CComboBox::AddItem(const char* caption)
 int CComboBox::ItemsCount() const
 {
     const CComboBoxPopUpWindow* list = popup;
-    if (!list || !list->GetChilds())
-        return 0;
-    return static_cast<int>(std::ranges::count_if(
-        *list->GetChilds(), [](const CBaseControl* child) { return Cast<CComboBoxPopUpWindowItem>(child); }));
+    return list ? CountChildsOf<CComboBoxPopUpWindowItem>(*list) : 0;
 }
 
 int CComboBox::ItemIndex(const CComboBoxPopUpWindowItem* item) const

@@ -9,6 +9,8 @@
 #include "shared/system/Color.h"
 #include "shared/system/Format.h"
 
+#include <utility>
+
 namespace
 {
 
@@ -46,6 +48,16 @@ void RefuseChild(CBaseControl* made, const char* className, const char* wanted)
         return;
     ReportRunError(Va("Create Control fails '%s' not member of %s", className, wanted));
     g_pGUIManager->DestroyControl(made);
+}
+
+TPoint2D PlaceInContent(CBaseControl& container, CBaseControl& inside)
+{
+    const TPoint2D scrolled = std::exchange(container.top_left, TPoint2D());
+    TPoint2D place;
+    inside.ClientToScreen(place);
+    container.ScreenToClient(place);
+    container.top_left = scrolled;
+    return place;
 }
 
 bool AimAt(CBaseControl& control, TRect2D area, TPoint2D from, const TRect2D& clip, CRendererWrapper& wrapper)

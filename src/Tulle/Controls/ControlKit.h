@@ -152,6 +152,48 @@ private:
     TaggedVector<TWeakRef<T>, EMemoryTag::Toolkit> m_Childs;
 };
 
+/// The first of the control's children that is a `T`, or with `LastToFirst` the last; null when none is.
+template <class T>
+T* FirstChildOf(const CBaseControl& control, EChildOrder order = EChildOrder::FirstToLast)
+{
+    const CControlsList* children = control.GetChilds();
+    const int count = children ? children->Count() : 0;
+    for (int turn = 0; turn < count; ++turn)
+    {
+        const int index = order == EChildOrder::FirstToLast ? turn : count - 1 - turn;
+        if (T* typed = Cast<T>(children->GetItem(index)))
+            return typed;
+    }
+    return nullptr;
+}
+
+/// The nearest of the control's children after `child`, or before it for a negative `step`, that is a `T`; null when
+/// none is or `child` is none of the children.
+template <class T>
+T* NeighbourChildOf(const CBaseControl& control, const CBaseControl* child, int step)
+{
+    const CControlsList* children = control.GetChilds();
+    const int at = children ? children->FindItem(child) : -1;
+    if (at < 0)
+        return nullptr;
+    for (int index = at + step; index >= 0 && index < children->Count(); index += step)
+    {
+        if (T* typed = Cast<T>(children->GetItem(index)))
+            return typed;
+    }
+    return nullptr;
+}
+
+/// How many of the control's children are `T`s.
+template <class T>
+int CountChildsOf(const CBaseControl& control)
+{
+    const CControlsList* children = control.GetChilds();
+    if (!children)
+        return 0;
+    return static_cast<int>(std::ranges::count_if(*children, [](const CBaseControl* child) { return Cast<T>(child); }));
+}
+
 /// The nearest of the control's parent, its parent's parent and so on that is a `T`; null when none is.
 template <class T>
 T* FindParentOf(const CBaseControl& control)
@@ -163,6 +205,10 @@ T* FindParentOf(const CBaseControl& control)
     }
     return nullptr;
 }
+
+/// Where a control inside `container` lies in the container's content, in the container's coordinates as they would be
+/// unscrolled.
+TPoint2D PlaceInContent(CBaseControl& container, CBaseControl& inside);
 
 /// The base control's frame step, then `layOut` of the control's own parts, unless the step destroyed the control or
 /// it is not shown.

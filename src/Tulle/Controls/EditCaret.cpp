@@ -21,18 +21,16 @@ void CEdit::UpdateSelection(uint32_t shift, int offset)
     caret = offset;
 }
 
+/// A caret after the selection moves back with the text, one inside it goes to where it began.
 void CEdit::DeleteSelection()
 {
-    if (!HasSelection())
+    const std::optional<TTextSpan> removed = RemoveSelectedText();
+    if (!removed)
         return;
-    // A selection may have outlived a shorter text.
-    const int first = std::clamp(sel_start, 0, Text().Length());
-    const int end = std::clamp(sel_start + sel_length, first, Text().Length());
-    Text().Delete(first, end - first);
-    if (caret >= end)
-        caret -= end - first;
-    else if (caret > first)
-        caret = first;
+    if (caret >= removed->end)
+        caret -= removed->end - removed->first;
+    else if (caret > removed->first)
+        caret = removed->first;
     caret = std::min(caret, Text().Length());
     SelectText(-1, 0);
 }

@@ -3,30 +3,22 @@
 
 #include "Tulle/Controls/Edit.h"
 
-#include "Tulle/Controls/ControlAreas.h"
-#include "Tulle/Controls/ControlKit.h"
+#include "Tulle/Controls/TextPen.h"
 #include "Tulle/RendererWrapper/RendererWrapper.h"
-#include "shared/system/Numeric.h"
 
 namespace
 {
 
 constexpr TColor32 CaretColor = 0xFFFFFFFF;
 constexpr TColor32 SelectionColor = 0x7F0000FF;
-constexpr int InsertCaretWidth = 2;
-constexpr float BlanksOfATab = 4;
-/// Stands for the character at the end of the text, where there is none; the font is asked for it as it is.
-constexpr int NoCharacter = -1;
-constexpr TPoint2D NoClick{-1, -1};
 
-/// One pass over the text. The pen is in client coordinates, which the edit's scroll moves the text in.
+/// One pass over the text. The pen counts from the client area, in which the edit's scroll moves the text.
 class CEditPainter
 {
 public:
     CEditPainter(CEdit& edit, CRendererWrapper& wrapper, TPoint2D view)
-        : m_Edit(edit), m_Wrapper(wrapper), m_View(view), m_Scroll(edit.top_left), m_Pen(TPoint2D() - m_Scroll),
-          m_Click(edit.click_point - m_Scroll), m_Font(edit.text.font), m_Blank(CharSize(m_Font, ' ')),
-          m_fTabWidth(m_Font.GetFont() ? BlanksOfATab * m_Font.GetCharSize(' ').x : 0)
+        : m_Edit(edit), m_Wrapper(wrapper), m_View(view), m_Pen(edit.text.font, edit.top_left),
+          m_Click(edit.click_point - edit.top_left)
     {
     }
 
@@ -35,21 +27,13 @@ public:
         const XStr& chars = m_Edit.text.text;
         for (int i = 0; i <= chars.Length(); ++i)
         {
-            const int c = i < chars.Length() ? static_cast<unsigned char>(chars[i]) : NoCharacter;
-            TakeClick(i, c, chars.IsEmpty());
+            const int c = CTextPen::CharAt(chars, i);
+            TakeClick(i, c);
             if (i == m_Edit.caret)
                 DrawCaret(c);
             if (c == NoCharacter)
                 break;
-            if (c == '\r' || c == '\n')
-            {
-                if (c == '\r' && i + 1 < chars.Length() && chars[i + 1] == '\n')
-                    ++i;
-                BreakLine();
-            }
-            else if (c == '\t')
-                m_Pen.x = ToInt(static_cast<float>(m_Pen.x) + m_fTabWidth);
-            else
+            if (m_Pen.Follow(chars, i) == ETextStep::Character)
                 DrawCharacter(c, IsSelected(i));
         }
     }
@@ -57,14 +41,14 @@ public:
 private:
     /// A click falls before the first character whose left edge is at or right of it on a line that reaches down to
     /// it, or at the first offset on a line wholly below it.
-    void TakeClick(int i, int c, bool emptyText)
+    void TakeClick(int i, int c)
     {
         if (!m_Edit.edit_flags.Has(EEditFlag::AllowCarret) || m_Edit.click_point == NoClick)
             return;
-        const int height = c == NoCharacter || emptyText ? m_Blank.y : CharSize(m_Font, c).y;
-        if (m_Pen.y + height >= m_Click.y && m_Pen.x >= m_Click.x)
+        const TPoint2D& pen = m_Pen.at;
+        if (pen.y + m_Pen.SizeOf(c).y >= m_Click.y && pen.x >= m_Click.x)
             Place(i == 0 ? 0 : i - 1);
-        if (m_Pen.y > m_Click.y + m_Blank.y)
+        if (pen.y > m_Click.y + m_Pen.SizeOf(' ').y)
             Place(i);
     }
 
@@ -74,15 +58,15 @@ private:
         m_Edit.click_point = NoClick;
     }
 
+    /// Overwriting at the end of the text, the font is asked for the width of no character.
     void DrawCaret(int c)
     {
         if (!m_Edit.edit_flags.Has(EEditFlag::AllowCarret) || !m_Edit.state_flags.Has(EControlState::Active))
             return;
         m_Edit.Blink();
-        const int height = m_nLastHeight >= 0 ? m_nLastHeight : c == NoCharacter ? m_Blank.y : CharSize(m_Font, c).y;
-        const int width = m_Edit.edit_flags.Has(EEditFlag::Rewrite) ? CharSize(m_Font, c).x : InsertCaretWidth;
-        const TRect2D shape = TRect2D::At(m_Pen, {width, height});
-        KeepInView(m_Edit.top_left, TRect2D(shape).Move(m_Scroll), m_View);
+        const bool overwrite = m_Edit.edit_flags.Has(EEditFlag::Rewrite);
+        const TRect2D shape = m_Pen.CaretAt(c, overwrite ? CharSize(m_Pen.font, c).x : InsertCaretWidth);
+        KeepInView(m_Edit.top_left, m_Pen.InText(shape), m_View);
         if (!m_Edit.caret_flags.Has(ECaretFlag::BlinkOff))
             m_Wrapper.FillRect(shape, CaretColor);
     }
@@ -92,33 +76,19 @@ private:
         return m_Edit.sel_length > 0 && i >= m_Edit.sel_start && i < m_Edit.sel_start + m_Edit.sel_length;
     }
 
+    /// A selected character's cell is filled under it.
     void DrawCharacter(int c, bool selected)
     {
-        const TPoint2D size = CharSize(m_Font, c);
         if (selected)
-            m_Wrapper.FillRect(TRect2D::At(m_Pen, size), SelectionColor);
-        m_Pen.x += m_Wrapper.DrawChar(m_Pen, c, &m_Font).x;
-        m_nLastHeight = size.y;
-        m_nLineHeight = std::max(m_nLineHeight, size.y);
-    }
-
-    void BreakLine()
-    {
-        m_Pen = {-m_Scroll.x, m_Pen.y + (m_nLineHeight > 0 ? m_nLineHeight : m_Blank.y)};
-        m_nLineHeight = 0;
+            m_Wrapper.FillRect(TRect2D::At(m_Pen.at, m_Pen.SizeOf(c)), SelectionColor);
+        m_Pen.Draw(c, m_Wrapper);
     }
 
     CEdit& m_Edit;
     CRendererWrapper& m_Wrapper;
-    const TPoint2D m_View;   ///< The size of what is visible.
-    const TPoint2D m_Scroll; ///< As the pass began.
-    TPoint2D m_Pen;
+    const TPoint2D m_View; ///< The size of what is visible.
+    CTextPen m_Pen;
     const TPoint2D m_Click;
-    const CTulleFont& m_Font;
-    const TPoint2D m_Blank;
-    const float m_fTabWidth;
-    int m_nLastHeight = -1; ///< Of the last character drawn; -1 before any.
-    int m_nLineHeight = 0;  ///< Of the tallest character on the line so far.
 };
 
 } // namespace
@@ -127,20 +97,12 @@ void CEdit::DrawWindowContext(TPoint2D, TRect2D clip, CRendererWrapper* wrapper)
 {
     if (!wrapper || !draw_flags.Has(EControlDraw::WindowContent))
         return;
-
     // The text area leaves out the aligned children, such as a spin edit's arrows.
     TRect2D client;
     GetWindowClientRect(client, {});
-    TPoint2D screen = ClientOrigin(*this);
-    ClientToScreen(screen);
-    TRect2D visible = client;
-    visible.Move(screen).Limit(clip);
-    if (!ShowsAnything(visible))
+    const std::optional<TPoint2D> view = BeginTextArea(*this, client, clip, *wrapper);
+    if (!view)
         return;
-
-    wrapper->SetDeltaOffset(screen);
-    wrapper->SetClipRect(visible, false);
-    FillContent(*this, *wrapper, client);
-    CEditPainter(*this, *wrapper, visible.Size()).Run();
+    CEditPainter(*this, *wrapper, *view).Run();
     click_point = NoClick;
 }

@@ -6,9 +6,6 @@
 #include "Tulle/EventSystem/KeyCodes.h"
 #include "Tulle/PropSystem/Reflection.h"
 
-#include <algorithm>
-#include <utility>
-
 namespace
 {
 
@@ -110,13 +107,7 @@ void CListBox::ScrollIntoView(CListItem& item)
     if (!client)
         return;
 
-    // Where the row lies in the content, whatever the scrolling.
-    const TPoint2D scrolled = std::exchange(client->top_left, TPoint2D());
-    TPoint2D top;
-    item.ClientToScreen(top);
-    client->ScreenToClient(top);
-    client->top_left = scrolled;
-
+    const TPoint2D top = PlaceInContent(*client, item);
     TRect2D view;
     client->GetWindowClientRect(view, ClientRect::Client);
     int& offset = client->top_left.y;
@@ -251,36 +242,20 @@ THandlerResult CListBox::HandleEndKey(uint32_t, uint32_t)
 
 CListItem* CListBox::FirstItem() const
 {
-    const CControlsList* rows = ctrl_client ? ctrl_client->GetChilds() : nullptr;
-    if (!rows)
-        return nullptr;
-    const auto found = std::ranges::find_if(*rows, [](CBaseControl* child) { return Cast<CListItem>(child); });
-    return found == rows->end() ? nullptr : Cast<CListItem>(*found);
+    const CScrolledControl* rows = ctrl_client;
+    return rows ? FirstChildOf<CListItem>(*rows) : nullptr;
 }
 
 CListItem* CListBox::LastItem() const
 {
-    const CControlsList* rows = ctrl_client ? ctrl_client->GetChilds() : nullptr;
-    for (int index = rows ? rows->Count() - 1 : -1; index >= 0; --index)
-    {
-        if (auto* item = Cast<CListItem>(rows->GetItem(index)))
-            return item;
-    }
-    return nullptr;
+    const CScrolledControl* rows = ctrl_client;
+    return rows ? FirstChildOf<CListItem>(*rows, EChildOrder::LastToFirst) : nullptr;
 }
 
 CListItem* CListBox::NeighbourOfSelected(int step) const
 {
-    const CControlsList* rows = ctrl_client ? ctrl_client->GetChilds() : nullptr;
-    const int selected = rows ? rows->FindItem(m_pSelectedItem) : -1;
-    if (selected < 0)
-        return nullptr;
-    for (int index = selected + step; index >= 0 && index < rows->Count(); index += step)
-    {
-        if (auto* item = Cast<CListItem>(rows->GetItem(index)))
-            return item;
-    }
-    return nullptr;
+    const CScrolledControl* rows = ctrl_client;
+    return rows ? NeighbourChildOf<CListItem>(*rows, m_pSelectedItem, step) : nullptr;
 }
 
 // Layout.

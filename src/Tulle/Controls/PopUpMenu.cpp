@@ -132,11 +132,7 @@ int CPopUpMenu::MouseClickHandler(CMenuItem* item)
 
 int CPopUpMenu::GetItemsCount() const
 {
-    const CControlsList* children = GetChilds();
-    if (!children)
-        return 0;
-    return static_cast<int>(
-        std::ranges::count_if(*children, [](const CBaseControl* child) { return Cast<CMenuItem>(child); }));
+    return CountChildsOf<CMenuItem>(*this);
 }
 
 CPopUpMenu* CPopUpMenu::GetRootPopUp(CPopUpMenu* stop)

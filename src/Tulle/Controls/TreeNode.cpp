@@ -6,8 +6,6 @@
 #include "Tulle/Controls/TreeView.h"
 #include "Tulle/PropSystem/Reflection.h"
 
-#include <algorithm>
-
 namespace
 {
 
@@ -73,35 +71,17 @@ CTreeNode* CTreeNode::AddNode(const char* caption)
 
 int CTreeNode::NodesCount() const
 {
-    const CControlsList* children = GetChilds();
-    if (!children)
-        return 0;
-    return static_cast<int>(
-        std::ranges::count_if(*children, [](const CBaseControl* child) { return Cast<CTreeNode>(child); }));
+    return CountChildsOf<CTreeNode>(*this);
 }
 
 CTreeNode* CTreeNode::FirstNode() const
 {
-    if (const CControlsList* children = GetChilds())
-    {
-        for (CBaseControl* child : *children)
-        {
-            if (auto* node = Cast<CTreeNode>(child))
-                return node;
-        }
-    }
-    return nullptr;
+    return FirstChildOf<CTreeNode>(*this);
 }
 
 CTreeNode* CTreeNode::LastNode() const
 {
-    const CControlsList* children = GetChilds();
-    for (int index = children ? children->Count() - 1 : -1; index >= 0; --index)
-    {
-        if (auto* node = Cast<CTreeNode>(children->GetItem(index)))
-            return node;
-    }
-    return nullptr;
+    return FirstChildOf<CTreeNode>(*this, EChildOrder::LastToFirst);
 }
 
 CTreeView* CTreeNode::GetTreeView(int* depth) const

@@ -5,8 +5,6 @@
 #include "Tulle/DeskTop/DeskTop.h"
 #include "Tulle/PropSystem/Reflection.h"
 
-#include <utility>
-
 namespace
 {
 
@@ -178,13 +176,7 @@ void CTreeView::ScrollIntoView(CTreeNode& node)
     if (!client)
         return;
 
-    // Where the node lies in the content, whatever the scrolling.
-    const TPoint2D scrolled = std::exchange(client->top_left, TPoint2D());
-    TPoint2D top;
-    node.ClientToScreen(top);
-    client->ScreenToClient(top);
-    client->top_left = scrolled;
-
+    const TPoint2D top = PlaceInContent(*client, node);
     TRect2D view;
     client->GetWindowClientRect(view, ClientRect::Client);
     int& offset = client->top_left.y;

@@ -126,4 +126,6 @@ class CTreeView : public CBaseControl
 
 private:
     void ScrollIntoView(CTreeNode& node);
+    /// The node that an arrow moves from; without a selection the arrow selects the root instead, and there is none.
+    CTreeNode* NodeForArrow();
 };

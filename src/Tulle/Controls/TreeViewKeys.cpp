@@ -11,21 +11,6 @@ namespace
 
 constexpr const char* ReportSource = "Tulle/Controls/TreeView";
 
-/// The nearest child of `parent` after `child`, or before it, that is a node; null when there is none.
-CTreeNode* NeighbourNode(const CBaseControl& parent, const CBaseControl& child, int step)
-{
-    const CControlsList* children = parent.GetChilds();
-    const int at = children ? children->FindItem(&child) : -1;
-    if (at < 0)
-        return nullptr;
-    for (int index = at + step; index >= 0 && index < children->Count(); index += step)
-    {
-        if (auto* node = Cast<CTreeNode>(children->GetItem(index)))
-            return node;
-    }
-    return nullptr;
-}
-
 /// The last node that an expanded node shows at the bottom of its subtree.
 CTreeNode* LastShownNode(CTreeNode* node)
 {
@@ -97,12 +82,9 @@ THandlerResult CTreeView::HandleKeyPressEvent(CKeyboardEvent* event)
 /// Collapses an expanded node, else goes to its parent node. The root, collapsed, stays where it is.
 THandlerResult CTreeView::TV_Key_Left()
 {
-    CTreeNode* selected = m_pSelectedNode;
+    CTreeNode* selected = NodeForArrow();
     if (!selected)
-    {
-        SelectNode(root, true);
         return THandlerResult::Handled;
-    }
     CBaseControl* above = selected->parent;
     if (!above)
         return THandlerResult::Handled;
@@ -126,12 +108,9 @@ THandlerResult CTreeView::TV_Key_Left()
 /// Expands a node with child nodes, also when it is expanded, and goes to the first of them as the expanding left it.
 THandlerResult CTreeView::TV_Key_Right()
 {
-    CTreeNode* selected = m_pSelectedNode;
+    CTreeNode* selected = NodeForArrow();
     if (!selected)
-    {
-        SelectNode(root, true);
         return THandlerResult::Handled;
-    }
     if (!selected->FirstNode())
         return THandlerResult::Handled;
     const TControlWatch self(this);
@@ -147,12 +126,9 @@ THandlerResult CTreeView::TV_Key_Right()
 /// The node shown above: the previous sibling's last shown descendant, or the parent node. Hidden nodes count.
 THandlerResult CTreeView::TV_Key_Up()
 {
-    CTreeNode* selected = m_pSelectedNode;
+    CTreeNode* selected = NodeForArrow();
     if (!selected)
-    {
-        SelectNode(root, true);
         return THandlerResult::Handled;
-    }
     CBaseControl* above = selected->parent;
     if (!above)
         return THandlerResult::Handled;
@@ -161,7 +137,7 @@ THandlerResult CTreeView::TV_Key_Up()
         SelectNode(root, true);
         return THandlerResult::Handled;
     }
-    if (CTreeNode* previous = NeighbourNode(*above, *selected, -1))
+    if (CTreeNode* previous = NeighbourChildOf<CTreeNode>(*above, selected, -1))
         SelectNode(LastShownNode(previous), true);
     else if (auto* parentNode = Cast<CTreeNode>(above))
         SelectNode(parentNode, true);
@@ -174,12 +150,9 @@ THandlerResult CTreeView::TV_Key_Up()
 /// nearest ancestor node that has one. Hidden nodes count.
 THandlerResult CTreeView::TV_Key_Down()
 {
-    CTreeNode* selected = m_pSelectedNode;
+    CTreeNode* selected = NodeForArrow();
     if (!selected)
-    {
-        SelectNode(root, true);
         return THandlerResult::Handled;
-    }
     if (selected->IsExpanded())
     {
         if (CTreeNode* first = selected->FirstNode())
@@ -188,7 +161,7 @@ THandlerResult CTreeView::TV_Key_Down()
     }
     for (CBaseControl* at = selected; at->parent;)
     {
-        if (CTreeNode* next = NeighbourNode(*at->parent, *at, +1))
+        if (CTreeNode* next = NeighbourChildOf<CTreeNode>(*at->parent, at, +1))
         {
             SelectNode(next, true);
             return THandlerResult::Handled;
@@ -198,6 +171,14 @@ THandlerResult CTreeView::TV_Key_Down()
             break;
     }
     return THandlerResult::Handled;
+}
+
+CTreeNode* CTreeView::NodeForArrow()
+{
+    CTreeNode* selected = m_pSelectedNode;
+    if (!selected)
+        SelectNode(root, true);
+    return selected;
 }
 
 void CTreeView::HandleReNameRequest()

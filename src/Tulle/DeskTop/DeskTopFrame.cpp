@@ -50,14 +50,19 @@ void DropCommon(TChain& a, TChain& b)
     std::erase_if(b, inOther(before));
 }
 
+/// Tells each live control of the chain that it loses or gets the focus, until a handler has made another control
+/// the active one; false then.
 template <class Iterator>
-void SetFocusOf(Iterator first, Iterator last, bool focus)
+bool SetFocusOf(Iterator first, Iterator last, bool focus, const TWeakRef<CBaseControl>& active, CBaseControl* wanted)
 {
     for (; first != last; ++first)
     {
         if (CBaseControl* live = first->Get())
             live->ThisControlSetFocus(focus);
+        if (active.Get() != wanted)
+            return false;
     }
+    return true;
 }
 
 /// Each of the control's ancestors continues its chain of active children towards it.
@@ -170,12 +175,13 @@ void CDeskTop::MouseDownSetActiveControl(CBaseControl* control)
         return;
     DropCommon(losing, gaining);
 
+    // A focus handler that makes another control active has moved the focus there by the time it returns: the later
+    // request wins, and this one goes no further.
     const TControlWatch watch(control);
-    SetFocusOf(losing.rbegin(), losing.rend(), false);
-    if (!control || watch.Lost())
+    if (!SetFocusOf(losing.rbegin(), losing.rend(), false, active_control, control) || !control || watch.Lost())
         return;
     LinkActiveChilds(*control);
-    SetFocusOf(gaining.begin(), gaining.end(), true);
+    SetFocusOf(gaining.begin(), gaining.end(), true, active_control, control);
 }
 
 int CDeskTop::HI_KeyDown(uint32_t key, uint32_t shift)

@@ -178,7 +178,8 @@ void COpenFileDialog::FileSelected(CBaseControl*)
     UpdateFileName();
 }
 
-/// Always with a separator, even after a folder that ends in one.
+/// With a separator after any folder, even one that ends in one; a folder pane that has not read its folder yet tells
+/// its first change with none, and a relative name then stays relative.
 void COpenFileDialog::UpdateFileName()
 {
     const CSelectDir* folders = sdd_right;
@@ -187,7 +188,8 @@ void COpenFileDialog::UpdateFileName()
     if (!folders || !name)
         return;
     XStr path = folders->current_dir;
-    path.Add('\\');
+    if (!path.IsEmpty())
+        path.Add('\\');
     path.Add(name->text.text.View());
     std::ranges::replace(path, '\\', '/');
     file_name = path;

@@ -79,6 +79,32 @@ TEST_F(ControlKit, ChildrenOfAClassAreWalkedPastThoseThatHandlersDestroy)
     EXPECT_EQ(FindParentOf<CFlatButton>(*third), nullptr) << "a control is not its own parent";
 }
 
+TEST_F(ControlKit, TheNearestChildOfAClassIsFoundPastOthersAndTheChildrenOfAClassAreCounted)
+{
+    CBaseControl* parent = Make();
+    Make(parent);
+    CButton* first = CreateChild<CButton>(parent);
+    Make(parent);
+    CButton* second = CreateChild<CImageButton>(parent);
+    CFlatButton* third = CreateChild<CFlatButton>(parent);
+
+    EXPECT_EQ(FirstChildOf<CButton>(*parent), first);
+    EXPECT_EQ(FirstChildOf<CButton>(*parent, EChildOrder::LastToFirst), third);
+    EXPECT_EQ(FirstChildOf<CImageButton>(*parent), second);
+    EXPECT_EQ(FirstChildOf<CButton>(*first), nullptr) << "no children";
+
+    EXPECT_EQ(NeighbourChildOf<CButton>(*parent, first, +1), second);
+    EXPECT_EQ(NeighbourChildOf<CButton>(*parent, second, -1), first);
+    EXPECT_EQ(NeighbourChildOf<CButton>(*parent, first, -1), nullptr);
+    EXPECT_EQ(NeighbourChildOf<CButton>(*parent, third, +1), nullptr);
+    EXPECT_EQ(NeighbourChildOf<CButton>(*parent, parent, +1), nullptr) << "not one of the children";
+
+    EXPECT_EQ(CountChildsOf<CBaseControl>(*parent), 5);
+    EXPECT_EQ(CountChildsOf<CButton>(*parent), 3);
+    EXPECT_EQ(CountChildsOf<CFlatButton>(*parent), 1);
+    EXPECT_EQ(CountChildsOf<CButton>(*first), 0);
+}
+
 TEST_F(ControlKit, AContentPassCountsFromTheControlOrItsClientCorner)
 {
     CBaseControl* control = Make();

@@ -152,6 +152,36 @@ TEST_F(DeskTopFrame, TheFocusMovesOnlyWhereTheChainsDiffer)
     EXPECT_EQ(deskTop->GetLastActiveWindow(), deskTop);
 }
 
+TEST_F(DeskTopFrame, AControlThatHandsTheFocusOnAsItLosesItDecidesWhereItGoes)
+{
+    MakeProbes();
+    struct TRow
+    {
+        CProbe* handsTo;
+        std::vector<THeard> heard;
+        std::vector<CProbe*> focused;
+    };
+    for (const TRow& row : {TRow{c,
+                                 {{EV_THIS_CONTROL_LOST_FOCUS, "a"},
+                                  {EV_THIS_CONTROL_LOST_FOCUS, "form"},
+                                  {EV_THIS_CONTROL_GOT_FOCUS, "c"}},
+                                 {c}},
+                            TRow{a, {{EV_THIS_CONTROL_LOST_FOCUS, "a"}, {EV_THIS_CONTROL_GOT_FOCUS, "a"}}, {a, form}}})
+    {
+        a->handsFocusTo = nullptr;
+        deskTop->SetActiveControl(a);
+        Heard();
+        a->handsFocusTo = row.handsTo;
+        b->SetFocus(true);
+        EXPECT_EQ(Heard(), row.heard) << "b is never told it has the focus";
+        EXPECT_EQ(deskTop->active_control, row.handsTo);
+        EXPECT_EQ(deskTop->GetLastActiveWindow(), row.handsTo) << "the chain of active children ends there too";
+        for (CProbe* probe : {a, b, form, c})
+            EXPECT_EQ(probe->state_flags.Has(EControlState::Active), std::ranges::count(row.focused, probe) == 1)
+                << probe->GetObjectIDs().c_str();
+    }
+}
+
 TEST_F(DeskTopFrame, AControlThatCannotBeReachedGetsNoFocus)
 {
     MakeProbes();

@@ -59,7 +59,12 @@ class CProbe : public CBaseControl
     }
     THandlerResult ThisObjectOnLostFocus() override
     {
-        return Write(EV_THIS_CONTROL_LOST_FOCUS) ? CBaseControl::ThisObjectOnLostFocus() : THandlerResult::Handled;
+        if (!Write(EV_THIS_CONTROL_LOST_FOCUS))
+            return THandlerResult::Handled;
+        const THandlerResult result = CBaseControl::ThisObjectOnLostFocus();
+        if (CBaseControl* next = handsFocusTo)
+            next->SetFocus(true);
+        return result;
     }
 
     std::vector<THeard>* log = nullptr;
@@ -70,6 +75,8 @@ class CProbe : public CBaseControl
     /// Destroys what it points to when the code comes.
     TEventCode doomsday = EV_NONE;
     TWeakRef<CBaseControl> doomed;
+    /// Takes the focus when the probe loses it, as an editor that ends itself hands it back to its owner.
+    TWeakRef<CBaseControl> handsFocusTo;
 
 private:
     THandlerResult Note(CBaseEvent* event)

@@ -86,6 +86,19 @@ TEST_F(FileNameEditor, OkStoresTheChosenPathInEveryLampAndCancelKeepsTheOld)
     EXPECT_EQ(heard.written, std::vector<CBaseControl*>{tree});
 }
 
+TEST_F(FileNameEditor, OkWithoutChoosingKeepsARelativeName)
+{
+    CFileNameVarEditorControl* editor = EditBulbs();
+    ASSERT_NE(editor, nullptr);
+    COpenFileDialog* dialog = Browse(*editor);
+    ASSERT_NE(dialog, nullptr);
+    Frames(4);
+    EXPECT_EQ(dialog->file_name, "old.tga") << "the folder pane tells its first change before it has a folder";
+    ClickAt(CentreOf(*dialog->bt_ok));
+    EXPECT_EQ(first->bulb, "old.tga");
+    EXPECT_EQ(second->bulb, "old.tga");
+}
+
 TEST_F(FileNameEditor, ADialogClassThatIsNoneOrNoFileDialogIsReportedAndTheStandardOneServes)
 {
     CFileNameVarEditorControl* editor = EditBulbs();
