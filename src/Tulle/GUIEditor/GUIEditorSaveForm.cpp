@@ -296,22 +296,20 @@ void CGUIEditorSaveForm::SetData(const TControlsPtrList& controls, CEventsInfo* 
 
 void CGUIEditorSaveForm::FindRootItem()
 {
-    // A control that holds every other: whenever the candidate is inside the next control, that one takes its place,
-    // and the controls passed before are inside it too.
+    // A control that holds every other holds the first too: it is the outermost of the first's saved ancestors, or
+    // the first itself, whatever the order of the others.
     m_pRoot = nullptr;
     const TControlsPtrList controls = LiveControls();
     if (controls.empty())
         return;
     CBaseControl* root = controls.front();
-    for (CBaseControl* control : controls)
+    for (CBaseControl* above = root->parent; above; above = above->parent)
     {
-        if (Holds(root, control))
-            continue;
-        if (!Holds(control, root))
-            return;
-        root = control;
+        if (std::ranges::find(controls, above) != controls.end())
+            root = above;
     }
-    m_pRoot = root;
+    if (std::ranges::all_of(controls, [&](const CBaseControl* control) { return Holds(root, control); }))
+        m_pRoot = root;
 }
 
 void CGUIEditorSaveForm::OnActivatePage(CPageControlPage* page)

@@ -3,6 +3,7 @@
 #include "Tulle/Controls/AdvEdit.h"
 #include "Tulle/Controls/CheckBox.h"
 #include "Tulle/Controls/Edit.h"
+#include "Tulle/Controls/Label.h"
 #include "Tulle/Controls/PageControl.h"
 #include "Tulle/Controls/PageControlPage.h"
 #include "Tulle/Controls/SelectDir.h"
@@ -147,6 +148,28 @@ TEST_F(SaveDialog, ShowsTheDesignCountProposesAClassNameAndFindsTheRoot)
     EXPECT_EQ(dialog->m_pPageControl->GetActivePage(), dialog->m_pGeneralPage);
     EXPECT_EQ(dialog->m_pGeneralPage->caption.text, Str_WideCharToMBCS(u"Общие"));
     EXPECT_TRUE(dialog->m_pScriptText->text.text.IsEmpty()); // Built when its page is first shown.
+}
+
+TEST_F(SaveDialog, TheRootHoldsEveryOtherSavedControlInWhateverOrderTheyCome)
+{
+    CGUIEditorSaveForm* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    auto* label = Make<CLabel>(form); // The panel's sibling.
+    auto* other = Make<CPanel>(surface);
+    const struct
+    {
+        TControlsPtrList controls;
+        CBaseControl* root;
+    } cases[] = {
+        {{panel, label, form}, form}, // Siblings before the control that holds them.
+        {{button, panel}, panel},        {{button}, button}, {{panel, label}, nullptr}, // Two trees.
+        {{form, panel, other}, nullptr},
+    };
+    for (const auto& [controls, root] : cases)
+    {
+        dialog->SetData(controls, &events, "CForm");
+        EXPECT_EQ(dialog->GetRootItem(), root) << controls.size();
+    }
 }
 
 TEST_F(SaveDialog, AProposedNameStandsAndAParentWithoutItsLeadingCGetsCustomInFront)
