@@ -137,6 +137,24 @@ TEST_F(FormScriptReader, AScriptErrorLeavesNothingMadeAndNoBindings)
     }
 }
 
+TEST_F(FormScriptReader, AddressesInTheUpperHalfOfThirtyTwoBitsReadBack)
+{
+    CFormScriptRead read("script");
+    read.SetText(Header() + "construct_object \"CPanel\"\r\nobject_ptr 0xFFFFFFF0\r\nobject_index 0\r\n{\r\n"
+                            "\tparent_ptr 0x00000000\r\n\tparent_index -1\r\n\tids \"Outer\"\r\n}\r\n"
+                            "construct_object \"CPanel\"\r\nobject_ptr 0x80000000\r\nobject_index 1\r\n{\r\n"
+                            "\tparent_ptr 0xFFFFFFF0\r\n\tparent_index 0\r\n\tids \"Inner\"\r\n}\r\n");
+    ASSERT_EQ(read.Read(), 0);
+    read.Place(*surface, events);
+    const std::vector<CBaseControl*> top = OnSurface();
+    ASSERT_EQ(top.size(), 2u);
+    EXPECT_EQ(top[1]->GetObjectIDs(), "Outer");
+    EXPECT_EQ(CountChildsOf<CPanel>(*top[1]), 1);
+    const CPanel* inner = FirstChildOf<CPanel>(*top[1]);
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->GetObjectIDs(), "Inner");
+}
+
 TEST_F(FormScriptReader, AScriptThatEndsAfterItsParentLineMakesNothing)
 {
     for (const char* text : {"Object CCustomBaseForm\r\nParent CBaseForm\r\n", "Object A\r\nParent B"})
