@@ -47,7 +47,8 @@ TEventInfoStruct2* CEventsInfo::FindByObject(const CObjWithProps* object) const
 TEventInfoStruct1* CEventsInfo::FindInfo(CObjWithProps* object, std::string_view event, bool create)
 {
     TEventInfoStruct2* record = FindByObject(object);
-    if (!record)
+    const bool made = !record;
+    if (made)
     {
         if (!create || !object)
             return nullptr;
@@ -63,6 +64,8 @@ TEventInfoStruct1* CEventsInfo::FindInfo(CObjWithProps* object, std::string_view
     TEventInfoStruct1* binding = record->m_Handlers.AppendNew();
     if (binding)
         binding->m_sEventName = event;
+    else if (made)
+        RemoveItem(record); // Nothing is left of a look-up that failed.
     return binding;
 }
 
