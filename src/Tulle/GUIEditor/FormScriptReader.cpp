@@ -96,8 +96,12 @@ int OpenScriptFromDialog(COpenFileDialog* dialog, const TOpenScriptTarget& targe
     if (!dialog || !target.m_pSurface || !target.m_pEvents)
         return -1;
     const CFileName path = dialog->GetFileName();
-    if (target.m_pScriptName)
-        *target.m_pScriptName = path.GetName(false);
+    const XStr name(path.GetName(false));
+    const auto takeName = [&] {
+        if (target.m_pScriptName)
+            *target.m_pScriptName = name;
+    };
+    takeName();
 
     const TControlWatch dialogWatch(dialog);
     const TControlWatch surface(target.m_pSurface);
@@ -113,9 +117,10 @@ int OpenScriptFromDialog(COpenFileDialog* dialog, const TOpenScriptTarget& targe
         return -1;
 
     if (target.m_ClearDesign)
-        target.m_ClearDesign();
+        target.m_ClearDesign(); // Which forgets the name of the design it empties.
     if (surface.Lost())
         return -1;
+    takeName();
     script.Place(*target.m_pSurface, *target.m_pEvents);
     if (!dialogWatch.Lost())
         dialog->CloseWindow();

@@ -60,6 +60,7 @@ protected:
             if (CBaseForm* old = designed.Get())
                 g_pGUIManager->DestroyControl(old);
             events.Clear();
+            editor.scriptName.Clear(); // As a new design does.
         };
     }
 
