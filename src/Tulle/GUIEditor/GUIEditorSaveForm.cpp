@@ -339,12 +339,14 @@ THandlerResult CGUIEditorSaveForm::HandleSaveClick(CMouseEvent*)
     if (const THandlerResult refused = CheckClassNames(); !IsHandled(refused))
         return refused;
 
+    // Showing the page builds its script; a script that could not be built then is not tried again.
+    const bool shown = m_pPageControl && m_pPageControl->GetActivePage() == m_pTextPage.Get();
     const TControlWatch self(this);
     if (m_pPageControl)
         m_pPageControl->SetActivePage(m_pTextPage.Get());
     if (self.Lost())
         return THandlerResult::NotHandled;
-    if (!m_pScriptText || (m_pScriptText->text.text.IsEmpty() && BuildScript() != 0))
+    if (!m_pScriptText || (m_pScriptText->text.text.IsEmpty() && (!shown || BuildScript() != 0)))
         return THandlerResult::NotHandled;
 
     if (!WriteFiles())

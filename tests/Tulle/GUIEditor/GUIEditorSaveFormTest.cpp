@@ -324,7 +324,12 @@ TEST_F(SaveDialog, ARecordThatCannotBeWrittenSavesNothing)
     Make<CUnsavablePanel>(form);
     TWeakRef<CGUIEditorSaveForm> dialog = Open();
     EXPECT_TRUE(Save(dialog));
-    EXPECT_TRUE(Printed("Failure to write the state of a control, the form script is not built"));
+    EXPECT_EQ(std::ranges::count_if(engine.output.m_Lines,
+                                    [](const std::string& line) {
+                                        return line.find("Failure to write the state of a control") !=
+                                               std::string::npos;
+                                    }),
+              1); // Once, though showing the page and saving both want the script.
     EXPECT_TRUE(dialog->m_pScriptText->text.text.IsEmpty());
     EXPECT_FALSE(Exists("editor/CustomBaseForm.cff"));
     EXPECT_FALSE(Exists("editor/CustomBaseForm.h"));
