@@ -82,8 +82,6 @@ public:
 
     void OpenEntityFilters() override { OpenWindow("CEntDebugPanelEx"); }
     void OpenEntityProperties() override { OpenWindow("CEntityPropertysForm"); }
-    void OpenSearchDialog() override { Tell(EV_UI_OPEN_SEARCH, nullptr, EProcessEvent::InterruptIfHandled); }
-
     // No inspector of the level shows anything yet.
     void OnLoadingMap() override {}
     void OnObstaclesReloaded() override {}

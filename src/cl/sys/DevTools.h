@@ -29,8 +29,6 @@ public:
     virtual void OpenEntityFilters() = 0;
     /// A new "CEntityPropertysForm" at (100, 100), activated for the current entity.
     virtual void OpenEntityProperties() = 0;
-    /// The design mode's search by text, over the current menu form.
-    virtual void OpenSearchDialog() = 0;
 
     /// A map begins to load: the inspectors drop what they show.
     virtual void OnLoadingMap() = 0;

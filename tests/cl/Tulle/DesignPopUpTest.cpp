@@ -260,3 +260,30 @@ TEST_F(DesignPopUp, ShowMainMenuHidesAndShowsTheMenuBar)
     ClickOn(*popUp->mi_show_main_menu);
     EXPECT_FALSE(deskTop->main_menu->state_flags.Has(EControlState::Hidden));
 }
+
+TEST_F(DesignPopUp, WithoutAFormNothingIsMadeAndItemsOfOtherMenusAreLeftToThem)
+{
+    LoadFour();
+    Select({"a"});
+    OpenPopUp({300, 200});
+    ClickOn(*popUp->mi_copy);
+    g_pFM->Activate(nullptr);
+    OpenPopUp({300, 200});
+    ClickOn(*popUp->mi_paste);
+    OpenPopUp({300, 200});
+    ChooseIn(popUp->mi_create_control, "button");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_TRUE(MessageBoxes().empty());
+
+    CMouseEvent click;
+    click.event_code = EV_THIS_CONTROL_MOUSE_CLICK;
+    click.sender = static_cast<CObjWithProps*>(deskTop);
+    EXPECT_TRUE(popUp->CheckMouseEvent(&click)) << "no item: nothing to do, and taken";
+    CMenuItem* foreign = nullptr;
+    for (CMenuItem& item : TChildsOf<CMenuItem>(*deskTop->main_menu))
+        foreign = foreign ? foreign : &item;
+    ASSERT_NE(foreign, nullptr);
+    click.sender = static_cast<CObjWithProps*>(foreign);
+    EXPECT_FALSE(popUp->CheckMouseEvent(&click)) << "the main menu's own item";
+    EXPECT_FALSE(popUp->CheckMouseEvent(nullptr));
+}

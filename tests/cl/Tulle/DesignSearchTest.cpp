@@ -1,4 +1,5 @@
 #include "Tulle/Controls/ComboBoxPopUpWindowItem.h"
+#include "Tulle/EventSystem/EventsList.h"
 #include "Tulle/EventSystem/KeyCodes.h"
 #include "Tulle/Forms/FormKit.h"
 #include "Tulle/PropSystem/ClassInfo.h"
@@ -27,10 +28,14 @@ protected:
              "list list1 { x 10 y 100 }");
     }
 
-    /// The search dialog, as the console opens it.
+    /// The search dialog, opened by the editor event that asks the desk top for it.
     CDialog* OpenDialog()
     {
-        Command("vkl_ui_search");
+        CBaseEvent open;
+        open.event_code = EV_UI_OPEN_SEARCH;
+        open.target = deskTop;
+        open.send_event_flags = EProcessEvent::InterruptIfHandled;
+        g_pEventsList->SendEvent(open);
         Frame();
         return deskTop->m_pSearchDialog;
     }

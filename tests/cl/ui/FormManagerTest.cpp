@@ -293,7 +293,6 @@ public:
     void ActivateLuaDebuggerForm(int, const char*) override {}
     void OpenEntityFilters() override {}
     void OpenEntityProperties() override {}
-    void OpenSearchDialog() override {}
     void OnLoadingMap() override {}
     void OnObstaclesReloaded() override {}
 

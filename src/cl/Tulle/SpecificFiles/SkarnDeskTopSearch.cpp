@@ -36,22 +36,43 @@ bool Holds(std::string_view candidate, std::string_view text)
     return std::search(candidate.begin(), candidate.end(), text.begin(), text.end(), SameLetter) != candidate.end();
 }
 
-/// Whether any value of the control's current properties holds the text; with `textsOnly`, of its texts alone.
-bool AnyPropertyHolds(const CControl& control, std::string_view text, bool textsOnly)
+/// Where a search looks, told by the scope box's text; any text that is not one of the others looks at every value.
+enum class EScope
 {
-    return std::ranges::any_of(control.m_Props, [&](const auto& property) {
-        return (!textsOnly || property->GetType() == EPROPERTY_TYPE::Text) && Holds(property->GetAnsi(), text);
-    });
+    Names,
+    Types,
+    TextProperties,
+    AllProperties,
+};
+
+EScope ScopeOf(std::string_view scope)
+{
+    if (scope == Str_WideCharToMBCS(CDialog::NamesScope))
+        return EScope::Names;
+    if (scope == Str_WideCharToMBCS(CDialog::TypesScope))
+        return EScope::Types;
+    if (scope == Str_WideCharToMBCS(CDialog::TextPropertiesScope))
+        return EScope::TextProperties;
+    return EScope::AllProperties;
 }
 
 /// Whether the control holds the text where the scope looks: its name, its type's name or its property values.
-bool IsHit(const CControl& control, std::string_view text, std::string_view scope)
+bool IsHit(const CControl& control, std::string_view text, EScope scope)
 {
-    if (scope == Str_WideCharToMBCS(CDialog::NamesScope))
+    switch (scope)
+    {
+    case EScope::Names:
         return Holds(control.GetName(), text);
-    if (scope == Str_WideCharToMBCS(CDialog::TypesScope))
+    case EScope::Types:
         return Holds(ViewOf(control.GetTypeName()), text);
-    return AnyPropertyHolds(control, text, scope == Str_WideCharToMBCS(CDialog::TextPropertiesScope));
+    case EScope::TextProperties:
+    case EScope::AllProperties:
+        break;
+    }
+    return std::ranges::any_of(control.m_Props, [&](const auto& property) {
+        return (scope == EScope::AllProperties || property->GetType() == EPROPERTY_TYPE::Text) &&
+               Holds(property->GetAnsi(), text);
+    });
 }
 
 } // namespace
@@ -83,14 +104,14 @@ void CSkarnDeskTop::HandleSearchItemsByTextClick()
 
     const uint32_t shift = GetShiftState();
     const XStr text = dialog->GetSearchText();
-    const XStr scope = dialog->GetScope();
+    const EScope scope = ScopeOf(dialog->GetScope());
 
     TPointerList<CControl> hits;
     if (!text.IsEmpty())
     {
         for (CControl* control : form->m_Controls)
         {
-            if (IsHit(*control, text.View(), scope.View()))
+            if (IsHit(*control, text.View(), scope))
                 hits.AddItem(control);
         }
     }
