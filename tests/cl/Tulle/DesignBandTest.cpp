@@ -155,9 +155,33 @@ TEST_F(DesignBand, IsDrawnWithAListOfWhatItTouches)
     const TDrawnTexts texts = Texts();
     ASSERT_GE(texts.size(), 4u);
     EXPECT_EQ(texts[0], (TDrawnText{"(90:90)-(360:130)", 90, 90, texts[0].color}));
+    EXPECT_EQ(texts[1].text, "????? 2 ?????????") << "the count, in letters that the font lacks";
     EXPECT_EQ(texts[2].text, "button b");
     EXPECT_EQ(texts[3].text, "text t");
     Release({360, 130}, LeftShift | Left);
+
+    Press({500, 400}, LeftShift | Left);
+    MoveTo({520, 420}, LeftShift | Left);
+    Draw();
+    const TDrawnTexts none = Texts();
+    ASSERT_EQ(none.size(), 2u);
+    EXPECT_EQ(none[0].text, "(500:400)-(520:420)");
+    EXPECT_EQ(none[1].text, "??? ?????????") << "no controls";
+    Release({520, 420}, LeftShift | Left);
+}
+
+TEST_F(DesignBand, ReadsItsCornersOutScaledAsFormUnitsBackToPixels)
+{
+    engine.draw2D.SetScreenSize(800, 600); // 0.8 units a pixel on both axes
+    Press({80, 80}, LeftShift | Left);
+    MoveTo({160, 160}, LeftShift | Left);
+    Draw();
+    const TDrawnTexts texts = Texts();
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0], (TDrawnText{"(100:100)-(200:200)", 80, 80, texts[0].color})) << "80 and 160 times 1.25";
+    EXPECT_EQ(texts[2].text, "text t") << "the band reaches 64 to 128 units, t begins at 100";
+    Release({160, 160}, LeftShift | Left);
+    EXPECT_EQ(Selected(), std::vector<std::string>{"t"});
 }
 
 TEST_F(DesignBand, FramesTheSelectionInAPulseAndTheHoveredControlOnlyOnRequest)

@@ -14,10 +14,13 @@ class CEventWitness : public CBaseControl
     THandlerResult FastProcessEvent(CBaseEvent* event, TEventCode code, TProcessEventFlags flags) override
     {
         heard.push_back(event ? event->event_code : code);
+        if (event && code == EV_UI_CONTROL_DESTROYING)
+            destroyed.push_back(static_cast<const CControl*>(event->sender));
         return CBaseControl::FastProcessEvent(event, code, flags);
     }
 
     std::vector<TEventCode> heard;
+    std::vector<const CControl*> destroyed; ///< The game controls that went, in order.
 };
 
 void CEventWitness::Register()
@@ -126,6 +129,17 @@ TEST_F(DesignEditorEvents, DestroyingTheSelectionTakesEveryControlAndTheKeySlots
     EXPECT_TRUE(Selected().empty());
     EXPECT_EQ(Form().m_Controls.Count(), 1);
     EXPECT_EQ(Form().FindControl(true, "b"), &Control("b"));
+}
+
+TEST_F(DesignEditorEvents, TheSelectionIsDestroyedFromItsLastEntry)
+{
+    auto* witness = CreateChild<CEventWitness>(deskTop);
+    ASSERT_NE(witness, nullptr);
+    const std::vector<const CControl*> expected{&Control("b"), &Control("c"), &Control("a")};
+    SelectAll({"a", "c", "b"});
+    TellFrom(EV_UI_DESTROY_CONTROL, Item());
+    EXPECT_EQ(witness->destroyed, expected);
+    EXPECT_TRUE(Selected().empty());
 }
 
 TEST_F(DesignEditorEvents, AControlOfAnotherFormIsRefusedAndKeepsItsButton)

@@ -1,6 +1,12 @@
 #include "cl/Tulle/SpecificFiles/DesignSelection.h"
 
 #include "cl/Tulle/SpecificFiles/FormUnits.h"
+#include "cl/sys/Cvars.h"
+
+ESizeMoveMode SizeMoveMode()
+{
+    return static_cast<ESizeMoveMode>(cl_ui_editor_sizemovemode->GetInt());
+}
 
 CPosSizeRecords::CPosSizeRecords()
 {

@@ -8,6 +8,20 @@
 
 class CControl;
 
+/// How a press on a selected control changes it, from `cl_ui_editor_sizemovemode`; any other value does nothing.
+enum class ESizeMoveMode
+{
+    Auto = 0, ///< Its edges size it, its inside moves it, and a small control only moves.
+    Size = 1, ///< Every point of it lies on an edge's zone.
+    Move = 2, ///< Every point of it moves it.
+};
+
+/// The mode as the console has it now; a value outside the three as it stands.
+[[nodiscard]] ESizeMoveMode SizeMoveMode();
+
+/// In Auto, a control narrower or lower than this can only be moved.
+inline constexpr int LeastSizableSide = 15;
+
 /// A selected control's "x", "y", "width" and "height" when the record was last filled, in form units: what a drag
 /// computes from.
 struct TSetPosSizeStruct

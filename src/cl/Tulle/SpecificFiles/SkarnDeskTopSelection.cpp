@@ -23,22 +23,7 @@
 namespace
 {
 
-/// A control narrower or lower than this can only be moved.
-constexpr int LeastSizableSide = 15;
-
 constexpr TColor32 WholeSelectionColor = 0xFF7F0000;
-
-enum class ESizeMoveMode
-{
-    Auto = 0,
-    Size = 1,
-    Move = 2,
-};
-
-ESizeMoveMode SizeMoveMode()
-{
-    return static_cast<ESizeMoveMode>(cl_ui_editor_sizemovemode->GetInt());
-}
 
 bool IsSelectionLocked()
 {

@@ -25,17 +25,8 @@
 namespace
 {
 
-enum class ESizeMoveMode
-{
-    Auto = 0,
-    Size = 1,
-    Move = 2,
-};
-
 /// How deep the edge zones of Auto reach into a control, in form units.
 constexpr int AutoZoneDepth = 5;
-/// A control narrower or lower than this can only be moved.
-constexpr int LeastSizableSide = 15;
 /// A drag leaves a control at least this wide and high.
 constexpr int LeastDraggedSide = 3;
 
@@ -53,10 +44,10 @@ int SizeZoneDepth(int depth, int side)
 /// The hit code of the point on the control, or nothing when it lies outside the control's zones.
 std::optional<int> HitCodeAt(const CControl& control, TPoint2D formPoint)
 {
-    const int mode = cl_ui_editor_sizemovemode->GetInt();
-    if (mode < 0 || mode > 2)
+    const ESizeMoveMode mode = SizeMoveMode();
+    if (mode != ESizeMoveMode::Auto && mode != ESizeMoveMode::Size && mode != ESizeMoveMode::Move)
         return EDesignHit::None;
-    if (static_cast<ESizeMoveMode>(mode) == ESizeMoveMode::Move)
+    if (mode == ESizeMoveMode::Move)
         return EDesignHit::Move;
 
     const TRect2D rect = GetFormRect(control);
@@ -64,7 +55,7 @@ std::optional<int> HitCodeAt(const CControl& control, TPoint2D formPoint)
     const int height = rect.Height();
     int zoneX = AutoZoneDepth;
     int zoneY = AutoZoneDepth;
-    if (static_cast<ESizeMoveMode>(mode) == ESizeMoveMode::Size)
+    if (mode == ESizeMoveMode::Size)
     {
         const int depth = std::min(width, height) / 2 + 1;
         zoneX = SizeZoneDepth(depth, width);
@@ -85,8 +76,7 @@ std::optional<int> HitCodeAt(const CControl& control, TPoint2D formPoint)
         code |= EDesignHit::Bottom;
     if (code == EDesignHit::None)
         code = EDesignHit::Move;
-    if (static_cast<ESizeMoveMode>(mode) != ESizeMoveMode::Size &&
-        (width < LeastSizableSide || height < LeastSizableSide))
+    if (mode != ESizeMoveMode::Size && (width < LeastSizableSide || height < LeastSizableSide))
         code = EDesignHit::Move;
     return code;
 }
@@ -222,13 +212,13 @@ void CSkarnDeskTop::SizeMoveHandler(const TPoint2D& point, uint32_t shift)
     if (!hit && m_nSizeMoveAction != EDesignHit::None && overDeskTop && !dragging)
     {
         // Over the bare desk top the zone last in force stays in force.
-        switch (cl_ui_editor_sizemovemode->GetInt())
+        switch (SizeMoveMode())
         {
-        case static_cast<int>(ESizeMoveMode::Move):
+        case ESizeMoveMode::Move:
             code = EDesignHit::Move;
             break;
-        case static_cast<int>(ESizeMoveMode::Auto):
-        case static_cast<int>(ESizeMoveMode::Size):
+        case ESizeMoveMode::Auto:
+        case ESizeMoveMode::Size:
             code = m_nSizeMoveAction;
             break;
         default:
