@@ -1,3 +1,4 @@
+#include "Tulle/Forms/EditorForm.h"
 #include "tests/cl/Tulle/GameDeskTopTest.h"
 
 TEST_F(GameDeskTop, ReduceGammaTogglesTheToolkitsDimming)
@@ -149,4 +150,20 @@ TEST_F(GameDeskTop, TheToolFormsThatAreNotWrittenYetAreReportedWhenAskedFor)
     deskTop->ActivateLuaDebuggerForm(true, -1, "scripts/a.lua");
     EXPECT_EQ(deskTop->LoadOptions("no/such.file") != 0, true);
     EXPECT_EQ(deskTop->SaveOptions("x"), 0);
+}
+
+TEST_F(GameDeskTop, GameEditorShowsAndHidesItsFormAndTheMenuBarMakesWayForIt)
+{
+    auto* editor = CreateChild<CEditorForm>(deskTop);
+    ASSERT_NE(editor, nullptr);
+    deskTop->m_pGameEditorForm = editor;
+    const CMenu* bar = deskTop->main_menu;
+    for (const bool shown : {false, true})
+    {
+        SCOPED_TRACE(shown);
+        Choose(deskTop->m_Menu.mi_edit_game_editor);
+        EXPECT_EQ(editor->state_flags.Has(EControlState::Hidden), !shown);
+        EXPECT_EQ(bar->state_flags.Has(EControlState::Hidden), shown);
+    }
+    EXPECT_EQ(deskTop->m_pGameEditorForm, editor) << "made once";
 }

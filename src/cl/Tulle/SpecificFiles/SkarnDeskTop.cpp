@@ -21,11 +21,10 @@
 namespace
 {
 
-constexpr const char* DesignPopUpClass = "CSkarnDesignUIPopUp";
 constexpr const char* LuaDebuggerClass = "CLuaDebuggerForm";
 
-/// Whether this build has the class at all. A tool window whose class is not written yet is left out of the desk top;
-/// one that is registered and cannot be made is a failure.
+/// Whether this build has the class at all. The debugger's form is left out of the desk top while its class is not
+/// written; one that is registered and cannot be made is a failure.
 bool IsRegistered(const char* className)
 {
     return g_pTypesList && g_pTypesList->FindClassInfo(className);
@@ -60,14 +59,11 @@ int CSkarnDeskTop::InitInstance()
     panel->SetWindowSize({0, 24});
     panel->state_flags.Set(EControlState::Minimized);
 
-    if (IsRegistered(DesignPopUpClass))
-    {
-        m_pDesignPopUp = CreateChild<CSkarnDesignUIPopUp>(this);
-        CSkarnDesignUIPopUp* popUp = m_pDesignPopUp;
-        if (!popUp)
-            return -1;
-        popUp->Bind<EV_OPEN_POP_UP, &CSkarnDeskTop::OnOpenDesignPopUp>(this, "OnOpenDesignPopUp");
-    }
+    m_pDesignPopUp = CreateChild<CSkarnDesignUIPopUp>(this);
+    CSkarnDesignUIPopUp* popUp = m_pDesignPopUp;
+    if (!popUp)
+        return -1;
+    popUp->Bind<EV_OPEN_POP_UP, &CSkarnDeskTop::OnOpenDesignPopUp>(this, "OnOpenDesignPopUp");
 
     if (IsRegistered(LuaDebuggerClass))
     {

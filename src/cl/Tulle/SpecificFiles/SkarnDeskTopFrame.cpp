@@ -119,8 +119,9 @@ void CSkarnDeskTop::DrawToSurface(TPoint2D origin, TRect2D clip, CRendererWrappe
     if (m_pUIEditorForm && FindWindowAt(GetMouseCoords(), EFindWindow::DrawnOnly) == this)
     {
         IUIEditorControl* inspector = UIEditorControl();
-        const uint32_t flags = AutoDetectShift() & Key::RightShift ? 1 : 0;
-        CControl* hovered = inspector ? inspector->Find___ControlAt(GetMouseCoords(), flags) : nullptr;
+        // With the right Shift held, hidden controls are found too.
+        const uint32_t hiddenToo = (AutoDetectShift() & Key::RightShift) != 0 ? 1 : 0;
+        CControl* hovered = inspector ? inspector->Find___ControlAt(GetMouseCoords(), hiddenToo) : nullptr;
         if (hovered && cl_disable_vkl_ui_highlight->GetInt() != 0 && wrapper)
         {
             HighLight__Control(hovered, wrapper, 0xFFFFFFFF);

@@ -146,8 +146,11 @@ void CSkarnDeskTop::MainMenuMenuItemClick(CMouseEvent* event)
     case VKLUIEditor:
         if (CBaseForm* inspector = m_pUIEditorForm)
             inspector->state_flags.Toggle(EControlState::Hidden);
-        else if ((m_pUIEditorForm = CreateChild<CBaseForm>(this, "CUIEditorForm")))
-            m_pUIEditorForm->SetWindowPosition({20, 25});
+        else if (CBaseForm* made = CreateChild<CBaseForm>(this, "CUIEditorForm"))
+        {
+            m_pUIEditorForm = made;
+            made->SetWindowPosition({20, 25});
+        }
         break;
     case Maps:
         ReBuildMapsMenu();
