@@ -8,8 +8,6 @@ enum class EDeskTopState : uint32_t
 {
     DesignMode = 0x1,
     PointerCross = 0x4,  ///< The plain mouse pointer marks its position with a cross.
-    Grid = 0x10,         ///< The form editor snaps to its grid, and the arrow keys step by it.
-    ShowGrid = 0x20,     ///< The form editor draws its grid, while `Grid` is set too.
     DebugOverlay = 0x40, ///< A derived desk top's: toggled by the developer menu's GUI command.
 };
 
