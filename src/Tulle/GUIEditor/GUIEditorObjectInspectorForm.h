@@ -4,6 +4,8 @@
 #include "Tulle/GUIEditor/ItemObjects.h"
 #include "shared/templates/AdvList.h"
 
+#include <span>
+
 class CComboBox;
 class CEventsTreeView;
 class CHerrarhyTreeView;
@@ -37,8 +39,8 @@ class CGUIEditorObjectInspectorForm : public CBaseForm
     /// Bound on the box's choice: the editor selects the control that the item stands for, when it still lives.
     virtual void OnObjectsCBSelectObject(CBaseControl* item);
 
-    /// Shows the selection on every page; the same objects in the same order change nothing.
-    void SelectionObjects(const CAdvList* objects);
+    /// Shows the editor's selection on every page; the same controls in the same order change nothing.
+    void SelectionObjects(std::span<CBaseControl* const> objects);
 
     [[nodiscard]] CComboBox* GetObjectsCombo() const { return m_pObjectsCB.Get(); }
     [[nodiscard]] CEventsTreeView* GetEventsTree() const { return m_pEventsTree.Get(); }
@@ -61,8 +63,8 @@ class CGUIEditorObjectInspectorForm : public CBaseForm
     TWeakRef<CEventsTreeView> m_pEventsTree;
 
 private:
-    /// Whether the list holds the shown objects, in the same order.
-    [[nodiscard]] bool IsShown(const CAdvList& objects) const;
+    /// Whether the controls are the shown objects, in the same order.
+    [[nodiscard]] bool IsShown(std::span<CBaseControl* const> objects) const;
     /// The root caption of the property tree for the shown objects.
     void ShowSelectionCaption();
 
