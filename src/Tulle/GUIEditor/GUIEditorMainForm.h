@@ -201,7 +201,7 @@ private:
     void ForgetControl(CBaseControl& control);
 
     std::array<TWeakRef<CMenuItem>, GUIEditorCommand::Count> m_MenuItems; ///< By command.
-    TWeakRef<CMenuItem> m_pLastMenuItem; ///< The sender of the latest command.
+    TWeakRef<CMenuItem> m_pLastMenuItem;                                  ///< The sender of the latest command.
     TWeakRef<CGUIEditorObjectInspectorForm> m_pInspector;
     TWeakRef<CControlToolBar> m_pPalette;
     TWeakRef<CGUIEditorSaveForm> m_pSaveDialog;

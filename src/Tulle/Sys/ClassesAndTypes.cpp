@@ -49,11 +49,16 @@
 #include "Tulle/Forms/EditorForm.h"
 #include "Tulle/Forms/MainForm.h"
 #include "Tulle/Forms/Menu.h"
+#include "Tulle/Forms/ObjectInspectorForm.h"
 #include "Tulle/Forms/SystemButton.h"
 #include "Tulle/Forms/SystemMenu.h"
 #include "Tulle/Forms/SystemMenuButton.h"
 #include "Tulle/GUIEditor/ControlToolBarButton.h"
+#include "Tulle/GUIEditor/GUIEditorObjectInspectorForm.h"
+#include "Tulle/GUIEditor/GUIEditorOptionsForm.h"
 #include "Tulle/GUIEditor/GUIEditorSaveForm.h"
+#include "Tulle/GUIEditor/GameEditorMainForm.h"
+#include "Tulle/GUIEditor/SysObjInspForm.h"
 #include "Tulle/PropSystem/ObjWithProps.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/RendererWrapper/Font.h"
@@ -67,8 +72,11 @@
 #include "Tulle/VisualDataEditors/DoubleSpinEdit.h"
 #include "Tulle/VisualDataEditors/EditEditorControl.h"
 #include "Tulle/VisualDataEditors/EnumVarEditorControl.h"
+#include "Tulle/VisualDataEditors/EventsListBox.h"
+#include "Tulle/VisualDataEditors/EventsTreeView.h"
 #include "Tulle/VisualDataEditors/FileNameVarEditorControl.h"
 #include "Tulle/VisualDataEditors/FloatVarEditorControl.h"
+#include "Tulle/VisualDataEditors/HerrarhyTreeView.h"
 #include "Tulle/VisualDataEditors/ImageEditorControl.h"
 #include "Tulle/VisualDataEditors/ImagePopUp.h"
 #include "Tulle/VisualDataEditors/IntVarEditorControl.h"
@@ -170,21 +178,21 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CToolBar", &CToolBar::Register},
     {"CControlToolBarButton", &CControlToolBarButton::Register},
     {"CControlToolBar"},
-    {"CGUIEditorObjectInspectorForm"},
+    {"CGUIEditorObjectInspectorForm", &CGUIEditorObjectInspectorForm::Register},
     {"CGUIEditorSaveForm", &CGUIEditorSaveForm::Register},
     {"CGUIEditorMainForm"},
-    {"CGameEditorMainForm"},
+    {"CGameEditorMainForm", &CGameEditorMainForm::Register},
     {"CDeskTop", &CDeskTop::Register},
     {"CImage", &CImage::Register},
     {"CTulleFont", &CTulleFont::Register},
     {"CTreeNodeDrawObject", &CTreeNodeDrawObject::Register},
     {"CTreeNode", &CTreeNode::Register},
     {"CTreeView", &CTreeView::Register},
-    {"CObjectInspectorForm"},
+    {"CObjectInspectorForm", &CObjectInspectorForm::Register},
     {"CDesignPopUp"},
     {"CPropsTreeView", &CPropsTreeView::Register},
-    {"CEventsTreeView"},
-    {"CEventsListBox"},
+    {"CEventsTreeView", &CEventsTreeView::Register},
+    {"CEventsListBox", &CEventsListBox::Register},
     {"CFileMaskComboBox", &CFileMaskComboBox::Register},
     {"CSelectDirFileItem", &CSelectDirFileItem::Register},
     {"CSelectDir", &CSelectDir::Register},
@@ -192,8 +200,8 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CMessageBox", &CMessageBox::Register},
     {"COpenFileDialog", &COpenFileDialog::Register},
     {"COpenImageDialog", &COpenImageDialog::Register},
-    {"CGUIEditorOptionsForm"},
-    {"CHerrarhyTreeView"},
+    {"CGUIEditorOptionsForm", &CGUIEditorOptionsForm::Register},
+    {"CHerrarhyTreeView", &CHerrarhyTreeView::Register},
     {"CFormInfoMenuItem", &CFormInfoMenuItem::Register},
     {"CUncknownVarEditorControl", &CUncknownVarEditorControl::Register},
     {"CEditEditorControl", &CEditEditorControl::Register},
@@ -216,7 +224,7 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CBoolVarEditorControl", &CBoolVarEditorControl::Register},
     {"CRollUpControl", &CRollUpControl::Register},
     {"CTrackBar", &CTrackBar::Register},
-    {"CCSysObjInspForm"},
+    {"CCSysObjInspForm", &CCSysObjInspForm::Register},
 };
 
 } // namespace
