@@ -15,6 +15,7 @@
 
 #include "Tulle/Controls/BaseControl.h"
 #include "Tulle/Controls/ControlState.h"
+#include "Tulle/Controls/ControlStateReader.h"
 
 #include "Tulle/GUIManager.h"
 #include "Tulle/PropSystem/ClassInfo.h"
@@ -30,57 +31,6 @@
 
 namespace
 {
-
-/// One pass over the object blocks of a script. The controls that it makes have no parent until `Link`.
-class CControlStateReader
-{
-public:
-    /// `source` names the text in reports.
-    CControlStateReader(CBaseInterpriter& in, TReadInfoStruct& read, const char* source)
-        : m_In(in), m_Read(read), m_pSource(source)
-    {
-    }
-
-    /// The words "Object" and "Parent", each with the name that follows it.
-    int ReadHeader();
-    /// Reads to the end of the text. `into`, when given, takes the first block, which must be of its class.
-    int ReadBlocks(CBaseControl* into);
-    /// Gives each control made its parent: that of its parent index, else `root`. With an `offset`, a control whose
-    /// index is -1 is moved by it. Without a root, what has no parent is left to the owner of the read records.
-    void Link(CBaseControl* root, const TPoint2D* offset);
-
-private:
-    struct TRead
-    {
-        TControlWatch m_Control;
-        TObjectReadHelper* m_pRecord;
-    };
-
-    int ReadObject();
-    /// The control read into, when its class is or derives from the named one.
-    CBaseControl* TakeInto(const XStr& className);
-    CBaseControl* MakeControl(const XStr& className);
-    int ReadBlockHeader(TObjectReadHelper& record);
-    /// The control of the first object of this pass with that index, while it lives.
-    CBaseControl* FindControl(int objectIndex) const;
-    void PlaceControl(TRead& read, CBaseControl* newParent, CBaseControl* root);
-    /// The objects that this pass made, without the one it read into.
-    std::span<TRead> Made() { return std::span(m_Objects).subspan(m_bReadInto && !m_Objects.empty() ? 1 : 0); }
-    /// Destroys a control that this pass made, and forgets it in its record.
-    static void Discard(TRead& read);
-
-    /// Reports what the text broke, and destroys what this pass made.
-    int Fail(int result, size_t firstMessage);
-    /// One run error for each message from the given one on, with its place in the text.
-    void Report(size_t firstMessage, const char* heading = nullptr) const;
-
-    CBaseInterpriter& m_In;
-    TReadInfoStruct& m_Read;
-    const char* m_pSource;
-    CBaseControl* m_pInto = nullptr; ///< Until it has taken its block.
-    bool m_bReadInto = false;
-    TaggedVector<TRead, EMemoryTag::Toolkit> m_Objects; ///< In reading order.
-};
 
 /// Where the word that a message is about begins: its offset is where the reading of that word began, before the
 /// blanks, line breaks and comments that lead to it. Line and column count from 1.
@@ -110,6 +60,8 @@ int SkipConstruct(CBaseInterpriter& in)
     return word == "{" ? SkipRestOfBlock(in) : xOK;
 }
 
+} // namespace
+
 int CControlStateReader::ReadHeader()
 {
     const size_t mark = m_In.m_Messages.size();
@@ -132,15 +84,21 @@ int CControlStateReader::ReadBlocks(CBaseControl* into)
     XStr word;
     while (m_In.GetWord(word) == xOK)
     {
-        if (word == "construct_object")
-        {
-            if (const int result = ReadObject())
-                return result;
-        }
-        else if (const size_t mark = m_In.m_Messages.size(); const int result = SkipConstruct(m_In))
-            return Fail(result, mark);
+        const int result = word == "construct_object" ? ReadObject() : ReadConstruct(word);
+        if (result)
+            return result;
     }
     return xOK;
+}
+
+int CControlStateReader::ReadConstruct(const XStr& word)
+{
+    const size_t mark = m_In.m_Messages.size();
+    int result =
+        m_pConstructs ? m_pConstructs->ReadConstruct(word, m_In, m_LastMade.Get()) : IScriptConstructs::NotMine;
+    if (result == IScriptConstructs::NotMine)
+        result = SkipConstruct(m_In);
+    return result ? Fail(result, mark) : xOK;
 }
 
 int CControlStateReader::ReadObject()
@@ -158,6 +116,7 @@ int CControlStateReader::ReadObject()
     TObjectReadHelper& record = control ? *m_Read.AddHelper(control) : unmade;
     if (control)
         m_Objects.push_back({TControlWatch(control), &record});
+    m_LastMade = TControlWatch(control);
     if (const int result = ReadBlockHeader(record))
         return Fail(result, mark);
     if (!control)
@@ -247,6 +206,26 @@ void CControlStateReader::PlaceControl(TRead& read, CBaseControl* newParent, CBa
         Discard(read);
 }
 
+void CControlStateReader::DiscardUnplaced()
+{
+    for (TRead& made : Made())
+    {
+        if (const CBaseControl* control = made.m_Control.Get(); control && !control->parent)
+            Discard(made);
+    }
+}
+
+TControlsPtrList CControlStateReader::MadeControls()
+{
+    TControlsPtrList controls;
+    for (const TRead& made : Made())
+    {
+        if (CBaseControl* control = made.m_Control.Get())
+            controls.push_back(control);
+    }
+    return controls;
+}
+
 void CControlStateReader::Discard(TRead& read)
 {
     if (CBaseControl* control = read.m_Control.Get(); control && g_pGUIManager)
@@ -278,8 +257,6 @@ void CControlStateReader::Report(size_t firstMessage, const char* heading) const
             ReportRunError(Va("%s\n%s", message.m_sText, place));
     }
 }
-
-} // namespace
 
 int CBaseControl::InitInstance()
 {

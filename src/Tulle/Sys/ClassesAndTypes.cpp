@@ -53,6 +53,7 @@
 #include "Tulle/Forms/SystemMenu.h"
 #include "Tulle/Forms/SystemMenuButton.h"
 #include "Tulle/GUIEditor/ControlToolBarButton.h"
+#include "Tulle/GUIEditor/GUIEditorSaveForm.h"
 #include "Tulle/PropSystem/ObjWithProps.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/RendererWrapper/Font.h"
@@ -170,7 +171,7 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CControlToolBarButton", &CControlToolBarButton::Register},
     {"CControlToolBar"},
     {"CGUIEditorObjectInspectorForm"},
-    {"CGUIEditorSaveForm"},
+    {"CGUIEditorSaveForm", &CGUIEditorSaveForm::Register},
     {"CGUIEditorMainForm"},
     {"CGameEditorMainForm"},
     {"CDeskTop", &CDeskTop::Register},

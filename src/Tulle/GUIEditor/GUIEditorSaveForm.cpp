@@ -1,0 +1,486 @@
+#include "Tulle/GUIEditor/GUIEditorSaveForm.h"
+
+#include "Tulle/Controls/AdvEdit.h"
+#include "Tulle/Controls/Button.h"
+#include "Tulle/Controls/CheckBox.h"
+#include "Tulle/Controls/ControlKit.h"
+#include "Tulle/Controls/ControlsHelperTool.h"
+#include "Tulle/Controls/Edit.h"
+#include "Tulle/Controls/Label.h"
+#include "Tulle/Controls/PageControl.h"
+#include "Tulle/Controls/PageControlPage.h"
+#include "Tulle/Controls/SelectDir.h"
+#include "Tulle/Controls/Splitter.h"
+#include "Tulle/Controls/TreeView.h"
+#include "Tulle/Dialogs/MessageBox.h"
+#include "Tulle/GUIEditor/EventsInfo.h"
+#include "Tulle/GUIEditor/FormScript.h"
+#include "Tulle/PropSystem/ClassInfo.h"
+#include "Tulle/PropSystem/Reflection.h"
+#include "Tulle/Sys/Imports.h"
+#include "shared/system/Text.h"
+
+#include <algorithm>
+
+namespace
+{
+
+/// Why a file was not written.
+enum class EWrite
+{
+    Written,
+    NotOpened,
+    NotWritten,
+};
+
+template <class T>
+T* AddControl(CBaseControl* parent, TPoint2D pos, const char* caption = nullptr)
+{
+    T* control = parent ? CreateChild<T>(parent) : nullptr;
+    if (!control)
+        return nullptr;
+    control->pos = pos;
+    if (caption)
+        control->caption.text = caption;
+    return control;
+}
+
+template <class T>
+T* AddAligned(CBaseControl* parent, TAlign align)
+{
+    T* control = parent ? CreateChild<T>(parent) : nullptr;
+    if (control)
+        control->align = align;
+    return control;
+}
+
+/// A labelled field of the General page; its width, when given, replaces the field's own.
+CEdit* AddField(CBaseControl* page, int y, const char* label, int width)
+{
+    if (!AddControl<CLabel>(page, {10, y}, label))
+        return nullptr;
+    CEdit* field = AddControl<CEdit>(page, {110, y});
+    if (field)
+        field->size.x = width;
+    return field;
+}
+
+CCheckBox* AddTickedBox(CBaseControl* page, int y, const char* caption)
+{
+    CCheckBox* box = AddControl<CCheckBox>(page, {10, y}, caption);
+    if (box)
+        box->SetCheckState(static_cast<uint8_t>(TCheckBoxState::Checked));
+    return box;
+}
+
+/// A page of the page control that an editor fills.
+CPageControlPage* AddTextPage(CPageControl& pages, const char* caption, TWeakRef<CAdvEdit>& editor)
+{
+    CPageControlPage* page = pages.AddItem(caption, false);
+    editor = AddAligned<CAdvEdit>(page, TAlign::Client);
+    return editor ? page : nullptr;
+}
+
+std::string_view TextOf(const TWeakRef<CEdit>& edit)
+{
+    return edit ? edit->text.text.View() : std::string_view();
+}
+
+const char* ClassNameOf(const CBaseControl& control)
+{
+    const CClassInfo* info = control.GetClassInfoA();
+    return info ? info->GetName().c_str() : "";
+}
+
+bool IsTicked(const TWeakRef<CCheckBox>& box)
+{
+    return box && box->check_box_state == TCheckBoxState::Checked;
+}
+
+/// The class name proposed for a class derived from `parent`: CBaseForm gives CCustomBaseForm, Panel gives
+/// CCustomPanel.
+XStr ProposedClassName(std::string_view parent)
+{
+    XStr name("CCustom");
+    name.Add(parent.starts_with('C') ? parent.substr(1) : parent);
+    return name;
+}
+
+/// The name that files are saved under: a class name whose second letter is 'C' loses its first, so that
+/// CCustomBaseForm is saved as CustomBaseForm while CMyForm stays.
+XStr BaseNameOf(std::string_view className)
+{
+    const size_t second = className.size() > 1 ? 1 : 0;
+    return XStr(second < className.size() && className[second] == 'C' ? className.substr(1) : className);
+}
+
+/// The path with its extension, everything from the last dot of its name on, replaced.
+XStr WithExtension(const CFileName& path, std::string_view extension)
+{
+    const std::string_view whole = path.View();
+    const size_t nameStart = whole.size() - path.GetName(true).size();
+    const size_t dot = whole.rfind('.');
+    XStr changed(dot == std::string_view::npos || dot < nameStart ? whole : whole.substr(0, dot));
+    changed.Add(extension);
+    return changed;
+}
+
+using TFileBytes = TaggedVector<char, EMemoryTag::Toolkit>;
+
+TFileBytes ReadFileBytes(IFSWrapper& files, const char* path, bool& found)
+{
+    TFileBytes bytes;
+    found = false;
+    if (!files.FileExists(path))
+        return bytes;
+    const int handle = files.OpenFile(path, "rb");
+    if (!IsHostHandle(handle))
+        return bytes;
+    bytes.resize(static_cast<size_t>(std::max(files.Length(handle), 0)));
+    found = bytes.empty() || files.ReadFile(handle, bytes.data(), static_cast<int>(bytes.size()), nullptr);
+    files.CloseFile(handle);
+    return bytes;
+}
+
+EWrite WriteFileText(IFSWrapper& files, const char* path, std::string_view text)
+{
+    const int handle = files.OpenFile(path, "wb");
+    if (!IsHostHandle(handle))
+        return EWrite::NotOpened;
+    const bool written = text.empty() || files.WriteFile(handle, text.data(), static_cast<int>(text.size()), nullptr);
+    files.CloseFile(handle);
+    return written ? EWrite::Written : EWrite::NotWritten;
+}
+
+/// Writes the whole text in binary. A write that breaks off puts back what the file held before, or leaves it empty,
+/// so that no part of a text is ever left behind.
+EWrite SaveText(const char* path, std::string_view text)
+{
+    IFSWrapper* files = g_GUIImports.pFileSystem;
+    if (!files)
+        return EWrite::NotOpened;
+    bool existed = false;
+    const TFileBytes previous = ReadFileBytes(*files, path, existed);
+    const EWrite result = WriteFileText(*files, path, text);
+    if (result == EWrite::NotWritten)
+        (void)WriteFileText(*files, path, existed ? std::string_view(previous.data(), previous.size()) : "");
+    return result;
+}
+
+/// One file of the save: its report before it is written, and the two of its failures.
+struct TSavedFile
+{
+    const char* m_pSaving;
+    const char* m_pNotOpened;
+    const char* m_pNotWritten;
+};
+
+constexpr TSavedFile FormFile{"Saving Form File \"%s\", %d bytes.",
+                              "Failure to open file %s for \".cff\" script file writing",
+                              "Failure to write file %s, the \".cff\" script file is not saved"};
+constexpr TSavedFile HeaderFile{"Saving Header File \"%s\", %d bytes.",
+                                "Failure to open file %s for \".h\" header file writing",
+                                "Failure to write file %s, the \".h\" header file is not saved"};
+constexpr TSavedFile SourceFile{"Saving Source File \"%s\", %d bytes.",
+                                "Failure to open file %s for \".cpp\" file writing",
+                                "Failure to write file %s, the \".cpp\" file is not saved"};
+
+bool SaveFile(const TSavedFile& file, const XStr& path, const XStr& text)
+{
+    TulleConsolePrint(file.m_pSaving, path, text.Length());
+    switch (SaveText(path.c_str(), text))
+    {
+    case EWrite::Written:
+        return true;
+    case EWrite::NotOpened:
+        TulleConsolePrint(file.m_pNotOpened, path);
+        return false;
+    case EWrite::NotWritten:
+        TulleConsolePrint(file.m_pNotWritten, path);
+        return false;
+    }
+    return false;
+}
+
+THandlerResult Refuse(const char* message)
+{
+    TulleConsolePrint("%s", message);
+    return THandlerResult::NotHandled;
+}
+
+/// Whether `ancestor` holds `control`, or is it.
+bool Holds(const CBaseControl* ancestor, const CBaseControl* control)
+{
+    return control == ancestor || control->HasParentWindow(ancestor);
+}
+
+} // namespace
+
+void CGUIEditorSaveForm::Register()
+{
+    RegisterClass<CGUIEditorSaveForm>(Palette::None, ClassFlag::Control);
+}
+
+CGUIEditorSaveForm::CGUIEditorSaveForm()
+{
+    size = {640, 480};
+    caption.text = "Saving Edited Data";
+    window_color |= 0xFF000000;
+    abilities.Set(EControlAbility::SystemControl);
+}
+
+int CGUIEditorSaveForm::InitInstance()
+{
+    if (const int result = CBaseForm::InitInstance())
+        return result;
+
+    CBaseControl* bottom = AddAligned<CBaseControl>(this, TAlign::Bottom);
+    m_pBottomPanel = bottom;
+    if (!bottom)
+        return -1;
+    bottom->draw_flags.Clear(EControlDraw::Header);
+    bottom->size.y = 40;
+    m_pSaveButton = AddControl<CButton>(bottom, {400, 4}, "Save");
+    m_pCancelButton = AddControl<CButton>(bottom, {500, 4}, "Cancel");
+    if (!m_pSaveButton || !m_pCancelButton)
+        return -1;
+    m_pSaveButton->Bind<EV_THIS_CONTROL_MOUSE_CLICK, &Self::HandleSaveClick>(this, "HandleSaveClick");
+    m_pCancelButton->Bind<EV_THIS_CONTROL_MOUSE_CLICK, &Self::HandleCancelClick>(this, "HandleCancelClick");
+
+    CPageControl* pages = AddAligned<CPageControl>(this, TAlign::Client);
+    m_pPageControl = pages;
+    if (!pages || CreateGeneralPage(*pages) != 0)
+        return -1;
+    m_pTextPage = AddTextPage(*pages, Str_WideCharToMBCS(u"Текст"), m_pScriptText);
+    pages->Bind<EV_THIS_CONTROL_SELECT_ITEM, &Self::OnActivatePage>(this, "OnActivatePage");
+    m_pHeaderPage = AddTextPage(*pages, "CPP Header", m_pHeaderText);
+    m_pSourcePage = AddTextPage(*pages, "CPP Source", m_pSourceText);
+    if (!m_pTextPage || !m_pHeaderPage || !m_pSourcePage)
+        return -1;
+    pages->SetActivePage(m_pGeneralPage.Get());
+    return 0;
+}
+
+int CGUIEditorSaveForm::CreateGeneralPage(CPageControl& pages)
+{
+    CPageControlPage* page = pages.AddItem(Str_WideCharToMBCS(u"Общие"), true);
+    m_pGeneralPage = page;
+    m_pObjectsCount = AddField(page, 20, "Objects Count", 40);
+    m_pClassName = AddField(page, 40, "New Class Name", 200);
+    m_pParentClass = AddField(page, 80, "Parent Class", 200);
+    if (!m_pObjectsCount || !m_pClassName || !m_pParentClass)
+        return -1;
+    m_pObjectsCount->state_flags.Set(EControlState::ReadOnly);
+
+    m_pFolder = AddAligned<CSelectDir>(page, TAlign::Right);
+    if (!m_pFolder || !AddAligned<CSplitter>(page, TAlign::Right))
+        return -1;
+    m_pFolder->size.x = 200;
+    m_pFolder->SetDirectory("editor");
+
+    m_pFormFile = AddTickedBox(page, 110, "Form File");
+    m_pHeaderFile = AddTickedBox(page, 140, "Header File");
+    m_pSourceFile = AddTickedBox(page, 170, "Source File");
+    return m_pFormFile && m_pHeaderFile && m_pSourceFile ? 0 : -1;
+}
+
+void CGUIEditorSaveForm::SetData(const TControlsPtrList& controls, CEventsInfo* events, const char* name)
+{
+    m_pEventsInfo = events;
+    m_SaveList.assign(controls.begin(), controls.end());
+    if (m_pObjectsCount)
+        m_pObjectsCount->text.text = Va("%d", static_cast<int>(controls.size()));
+    if (m_pParentClass && !controls.empty() && controls.front())
+        m_pParentClass->text.text = ClassNameOf(*controls.front());
+    if (m_pClassName && name)
+        m_pClassName->text.text = name;
+    if (m_pClassName && m_pParentClass && m_pClassName->text.text.IsEmpty())
+        m_pClassName->text.text = ProposedClassName(m_pParentClass->text.text);
+    FindRootItem();
+}
+
+void CGUIEditorSaveForm::FindRootItem()
+{
+    // A control that holds every other: whenever the candidate is inside the next control, that one takes its place,
+    // and the controls passed before are inside it too.
+    m_pRoot = nullptr;
+    const TControlsPtrList controls = LiveControls();
+    if (controls.empty())
+        return;
+    CBaseControl* root = controls.front();
+    for (CBaseControl* control : controls)
+    {
+        if (Holds(root, control))
+            continue;
+        if (!Holds(control, root))
+            return;
+        root = control;
+    }
+    m_pRoot = root;
+}
+
+void CGUIEditorSaveForm::OnActivatePage(CPageControlPage* page)
+{
+    if (!page)
+        return;
+    if (page == m_pTextPage && m_pScriptText && m_pScriptText->text.text.IsEmpty())
+        (void)BuildScript();
+    else if (page == m_pHeaderPage && m_pHeaderText && m_pHeaderText->text.text.IsEmpty())
+        BuildCPPHeaderFile();
+    else if (page == m_pSourcePage && m_pSourceText && m_pSourceText->text.text.IsEmpty())
+        BuildCPPSourceFile();
+}
+
+THandlerResult CGUIEditorSaveForm::HandleSaveClick(CMouseEvent*)
+{
+    for (const CBaseControl* control : LiveControls())
+    {
+        if (control->GetObjectIDs().IsEmpty())
+        {
+            TulleConsolePrint("Invalid (empty) Object Name, class %s", ClassNameOf(*control));
+            return THandlerResult::NotHandled;
+        }
+    }
+    if (m_pEventsInfo)
+        m_pEventsInfo->RemoveStale();
+    if (const THandlerResult refused = CheckClassNames(); !IsHandled(refused))
+        return refused;
+
+    const TControlWatch self(this);
+    if (m_pPageControl)
+        m_pPageControl->SetActivePage(m_pTextPage.Get());
+    if (self.Lost())
+        return THandlerResult::NotHandled;
+    if (!m_pScriptText || (m_pScriptText->text.text.IsEmpty() && BuildScript() != 0))
+        return THandlerResult::NotHandled;
+
+    if (!WriteFiles())
+        return THandlerResult::NotHandled;
+    CloseHandler(); // The dialog is gone.
+    return THandlerResult::Handled;
+}
+
+THandlerResult CGUIEditorSaveForm::HandleCancelClick(CMouseEvent*)
+{
+    CloseHandler(); // The dialog is gone.
+    return THandlerResult::Handled;
+}
+
+THandlerResult CGUIEditorSaveForm::CheckClassNames() const
+{
+    const std::string_view name = TextOf(m_pClassName);
+    if (name.empty())
+        return Refuse(Str_WideCharToMBCS(u"Имя класса не должно быть пустым"));
+    if (name.find(' ') != std::string_view::npos)
+        return Refuse(Str_WideCharToMBCS(u"В имени класса не должно быть пробелов."));
+    // Either would make a path of the file name, or text that the form script cannot read back.
+    if (!IsIdentifier(name))
+        return Refuse(Va("The class name \"%s\" is not an identifier", name));
+    if (const std::string_view parent = TextOf(m_pParentClass); !IsIdentifier(parent))
+        return Refuse(Va("The parent class name \"%s\" is not an identifier", parent));
+    return THandlerResult::Handled;
+}
+
+bool CGUIEditorSaveForm::WriteFiles()
+{
+    CFileName path(m_pFolder ? m_pFolder->GetDirectory() : "");
+    if (!path.IsEmpty() && !path.View().ends_with('\\') && !path.View().ends_with('/'))
+        path.Add('\\');
+    path.Add(BaseNameOf(TextOf(m_pClassName)));
+    path.Add(".cff");
+
+    bool saved = true;
+    if (IsTicked(m_pFormFile))
+        saved &= SaveFile(FormFile, path, m_pScriptText->text.text);
+    if (IsTicked(m_pHeaderFile) && m_pHeaderText)
+    {
+        BuildCPPHeaderFile();
+        saved &= SaveFile(HeaderFile, WithExtension(path, ".h"), m_pHeaderText->text.text);
+    }
+    if (IsTicked(m_pSourceFile) && m_pSourceText)
+    {
+        BuildCPPSourceFile();
+        saved &= SaveFile(SourceFile, WithExtension(path, ".cpp"), m_pSourceText->text.text);
+    }
+    return saved;
+}
+
+int CGUIEditorSaveForm::BuildScript()
+{
+    const TControlsPtrList controls = LiveControls();
+    XStr text;
+    const int result = BuildFormScript(Design(controls), text);
+    if (result)
+        TulleConsolePrint("Failure to write the state of a control, the form script is not built");
+    if (m_pScriptText)
+        m_pScriptText->text.text = result ? XStr() : text;
+    return result ? -1 : 0;
+}
+
+void CGUIEditorSaveForm::BuildCPPHeaderFile()
+{
+    const TControlsPtrList controls = LiveControls();
+    if (m_pHeaderText)
+        m_pHeaderText->text.text = BuildClassHeader(Design(controls));
+}
+
+void CGUIEditorSaveForm::BuildCPPSourceFile()
+{
+    const TControlsPtrList controls = LiveControls();
+    if (m_pSourceText)
+        m_pSourceText->text.text = BuildClassSource(Design(controls));
+}
+
+TControlsPtrList CGUIEditorSaveForm::LiveControls() const
+{
+    TControlsPtrList controls;
+    for (const TWeakRef<CBaseControl>& control : m_SaveList)
+    {
+        if (control)
+            controls.push_back(control.Get());
+    }
+    return controls;
+}
+
+TSavedDesign CGUIEditorSaveForm::Design(const TControlsPtrList& controls)
+{
+    m_sBaseName = BaseNameOf(TextOf(m_pClassName));
+    return {.m_Controls = controls,
+            .m_pRoot = m_pRoot.Get(),
+            .m_pEvents = m_pEventsInfo,
+            .m_ClassName = TextOf(m_pClassName),
+            .m_ParentName = TextOf(m_pParentClass),
+            .m_ScriptName = m_sBaseName};
+}
+
+CGUIEditorSaveForm* ShowSaveDialog(CBaseForm& mainForm, CTreeView* eventsTree, CEventsInfo* events,
+                                   const char* scriptName)
+{
+    TControlsPtrList controls;
+    int topObjects = 0;
+    CControlsHelperTool::BuildSaveList(&controls, &mainForm, &topObjects);
+    if (topObjects == 0)
+    {
+        xMessageBox(&mainForm, Str_WideCharToMBCS(u"Нечего сохранять"), "No Selection");
+        return nullptr;
+    }
+    if (topObjects > 1)
+    {
+        xMessageBox(&mainForm,
+                    Str_WideCharToMBCS(u"Только один объект может находиться на ребочем столе\nВ противном случае "
+                                       u"сохранение невозможно"),
+                    "Unable To Save");
+        return nullptr;
+    }
+
+    const TControlWatch form(&mainForm);
+    if (eventsTree)
+        eventsTree->SelectNode(nullptr, false);
+    auto* dialog = form.Lost() ? nullptr : CreateChild<CGUIEditorSaveForm>(&mainForm);
+    if (!dialog)
+        return nullptr;
+    dialog->DeskTopCenter();
+    dialog->SetData(controls, events, scriptName);
+    dialog->ShowModal(&mainForm);
+    return dialog;
+}
