@@ -33,13 +33,31 @@ constexpr TPoint2D SnapDown(TPoint2D point, int step)
 /// The step of a key move or size: the grid step while snapping is on, else 1.
 int KeyStep();
 
-/// The control's class name without one leading 'C', numbered with the first number that no live object's name has
-/// yet ("CButton" gives "Button1", then "Button2"), given to the control as its name. The name given.
+/// Names new controls after their class: the class name without one leading 'C', numbered with the first number from 1
+/// that no live object's name has ("CButton" gives "Button1", then "Button2"). Within one batch the search for a class
+/// goes on from the number it gave last, so that naming many controls costs no more for each.
+class TFreshNames
+{
+public:
+    /// Gives the control its name, and returns it.
+    XStr Give(CBaseControl& control);
+
+private:
+    struct TNext
+    {
+        XStr prefix;
+        int number = 1;
+    };
+    TaggedVector<TNext, EMemoryTag::Toolkit> m_Next;
+};
+
+/// A fresh name for one control.
 XStr GiveFreshName(CBaseControl& control);
 
 /// Whether the control is one of the tools' own, for a walk up its parents that stops at `stop`.
 bool IsSystemControl(const CBaseControl* control, const CBaseControl* stop);
 
-/// Destroys each of the listed controls that still lives and is not one of the tools' own, from the last to the first.
-/// The list is copied first: what the destruction tells may change the one given.
-void DestroyDesignControls(const TControlsPtrList& controls, const CBaseControl* stop);
+/// Destroys each of the listed controls that is not one of the tools' own, from the last to the first, passing over
+/// those that went with one destroyed before them. What the destruction tells may change the list given; nothing more
+/// goes once `stop` itself has gone.
+void DestroyDesignControls(const TControlsPtrList& controls, CBaseControl& stop);

@@ -11,7 +11,6 @@ class CBaseDialog;
 class CControlToolBar;
 class CDesignPopUp;
 class CGUIEditorObjectInspectorForm;
-class CGUIEditorOptionsForm;
 class CGUIEditorSaveForm;
 class COpenFileDialog;
 
@@ -172,6 +171,11 @@ class CGUIEditorMainForm : public CEditorForm
     bool m_bMerge = false;
 
 private:
+    /// The items of the main menu's table; -1 when the menu bar or an item cannot be made.
+    int MakeMainMenu();
+    /// The item of a command, or null.
+    [[nodiscard]] CMenuItem* MenuItem(GUIEditorCommand::ECode code) const;
+
     bool HandleKeyPressWithOutMod(const CKeyboardEvent& event);
     bool HandleKeyPressWithShiftMod(const CKeyboardEvent& event);
     bool HandleKeyPressWithControlMod(const CKeyboardEvent& event);
@@ -199,6 +203,8 @@ private:
     static void ReParentInPlace(CBaseControl& control, CBaseControl& parent);
     /// Forgets a control that goes, wherever the form refers to it.
     void ForgetControl(CBaseControl& control);
+    /// Marks a control of the editor's own.
+    void BroadCastHandler(CBaseControl* control);
 
     std::array<TWeakRef<CMenuItem>, GUIEditorCommand::Count> m_MenuItems; ///< By command.
     TWeakRef<CMenuItem> m_pLastMenuItem;                                  ///< The sender of the latest command.
@@ -206,7 +212,7 @@ private:
     TWeakRef<CControlToolBar> m_pPalette;
     TWeakRef<CGUIEditorSaveForm> m_pSaveDialog;
     TWeakRef<COpenFileDialog> m_pOpenDialog;
-    TWeakRef<CGUIEditorOptionsForm> m_pOptionsDialog; ///< The last made by Options, Editor.
+    TWeakRef<CBaseForm> m_pOptionsDialog; ///< The last made by Options, Editor.
     TWeakRef<CDesignPopUp> m_pDesignPopUp;
     TControlsPtrList m_Selection; ///< In the order of selection, each control once; it owns none.
     CControlsInfo m_ControlsInfo;
