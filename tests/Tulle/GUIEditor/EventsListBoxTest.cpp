@@ -1,6 +1,6 @@
+#include "Tulle/GUIEditor/EventsListBox.h"
 #include "Tulle/Controls/ListItem.h"
 #include "Tulle/PropSystem/ObjectsList.h"
-#include "Tulle/VisualDataEditors/EventsListBox.h"
 #include "tests/Tulle/GUIEditor/InspectorTest.h"
 
 namespace
@@ -44,10 +44,9 @@ TEST_F(EventsList, ListsTheEventsOfOneObjectInTheOrderOfTheEventsPage)
     const TPointerList<CObjWithProps> selection = Selection({button});
     list->SelectionChanged(&selection);
 
-    EXPECT_EQ(Items(), (std::vector<std::string>{"OnSetFocus", "OnLostFocus", "OnMouseDown", "OnMouseMove",
-                                                 "OnMouseUp", "OnMouseClick", "OnMouseDblClick", "OnMouseWheel",
-                                                 "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnCreated",
-                                                 "OnAnyObjectDestroying"}));
+    EXPECT_EQ(Items(), (std::vector<std::string>{"OnSetFocus", "OnLostFocus", "OnMouseDown", "OnMouseMove", "OnMouseUp",
+                                                 "OnMouseClick", "OnMouseDblClick", "OnMouseWheel", "OnKeyDown",
+                                                 "OnKeyPress", "OnKeyUp", "OnCreated", "OnAnyObjectDestroying"}));
     EXPECT_EQ(list->text.text, "");
 }
 
@@ -72,8 +71,11 @@ TEST_F(EventsList, SaysWhyItListsNothing)
     {
         const CAdvList* selection;
         const char* text;
-    } cases[] = {{&none, "no selection"}, {nullptr, "no selection"}, {&two, "not supported"},
-                 {&unknown, "invalid object"}, {&classless, "NULL class info"}};
+    } cases[] = {{&none, "no selection"},
+                 {nullptr, "no selection"},
+                 {&two, "not supported"},
+                 {&unknown, "invalid object"},
+                 {&classless, "NULL class info"}};
     for (const auto& [selection, text] : cases)
     {
         list->SelectionChanged(&some);

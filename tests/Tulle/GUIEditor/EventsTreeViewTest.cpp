@@ -1,7 +1,7 @@
+#include "Tulle/GUIEditor/EventsTreeView.h"
 #include "Tulle/Controls/HeaderItem.h"
 #include "Tulle/EventSystem/KeyCodes.h"
 #include "Tulle/VisualDataEditors/ComboBoxVarEditorControl.h"
-#include "Tulle/VisualDataEditors/EventsTreeView.h"
 #include "tests/Tulle/GUIEditor/InspectorTest.h"
 
 namespace
@@ -10,9 +10,9 @@ namespace
 using Lines = std::vector<std::string>;
 
 /// What a button offers: the base control's events, then those of every object.
-const Lines ButtonEvents = {"OnSetFocus",     "OnLostFocus",   "OnMouseDown", "OnMouseMove", "OnMouseUp",
-                            "OnMouseClick",   "OnMouseDblClick", "OnMouseWheel", "OnKeyDown", "OnKeyPress",
-                            "OnKeyUp",        "OnCreated",     "OnAnyObjectDestroying"};
+const Lines ButtonEvents = {"OnSetFocus",   "OnLostFocus",     "OnMouseDown",          "OnMouseMove", "OnMouseUp",
+                            "OnMouseClick", "OnMouseDblClick", "OnMouseWheel",         "OnKeyDown",   "OnKeyPress",
+                            "OnKeyUp",      "OnCreated",       "OnAnyObjectDestroying"};
 
 /// An events tree of 300 by 360 at (100, 40): its client starts at (102, 64), the header's "Handler Name" section
 /// 140 pixels in and 156 wide. The root's row is hidden, so the first event's row is the client's first 18 pixels.
