@@ -41,7 +41,7 @@ struct TPlain
 TEST_F(EventsList, ListsTheEventsOfOneObjectInTheOrderOfTheEventsPage)
 {
     CButton* button = MakeButton("btOk");
-    const TPointerList<CObjWithProps> selection = Selection({button});
+    const TSelection selection({button});
     list->SelectionChanged(&selection);
 
     EXPECT_EQ(Items(), (std::vector<std::string>{"OnSetFocus", "OnLostFocus", "OnMouseDown", "OnMouseMove", "OnMouseUp",
@@ -54,7 +54,7 @@ TEST_F(EventsList, SaysWhyItListsNothing)
 {
     CButton* first = MakeButton("First");
     CButton* second = MakeButton("Second");
-    const TPointerList<CObjWithProps> some = Selection({first});
+    const TSelection some({first});
     list->SelectionChanged(&some);
     ASSERT_FALSE(Items().empty());
 
@@ -65,8 +65,8 @@ TEST_F(EventsList, SaysWhyItListsNothing)
     g_pObjectsList->RegisterObject(&described, nullptr);
     TPointerList<CObjWithProps> classless;
     classless.CAdvList::AddItem(&described);
-    const TPointerList<CObjWithProps> none;
-    const TPointerList<CObjWithProps> two = Selection({first, second});
+    const TSelection none({});
+    const TSelection two({first, second});
     const struct
     {
         const CAdvList* selection;
@@ -89,7 +89,7 @@ TEST_F(EventsList, SaysWhyItListsNothing)
 TEST_F(EventsList, AnObjectThatHasGoneIsInvalid)
 {
     CButton* button = MakeButton("btOk");
-    const TPointerList<CObjWithProps> selection = Selection({button});
+    const TSelection selection({button});
     g_pGUIManager->DestroyControl(button);
     list->SelectionChanged(&selection);
     EXPECT_EQ(list->text.text, "invalid object");
