@@ -33,7 +33,7 @@ void CDeskTop::Register()
 {
     using M = TDeskTopMenuState;
     // Only the named items are looked for by name; the registry takes an empty name any number of times. The tool
-    // forms are registered under their fields' classes while the form editor's and the inspector's are not made.
+    // forms are registered under the classes that the desk top makes for them by name.
     RegisterClass<CDeskTop>(Palette::None, ClassFlag::Control)
         .Property<&Menu<&M::mi_file>>("mi_file")
         .Property<&Menu<&M::mi_file_new>>("")
@@ -52,7 +52,7 @@ void CDeskTop::Register()
         .Property<&Menu<&M::mi_debug_sys_obj_insp>>("")
         .Property<&Menu<&M::mi_windows>>("mi_windows")
         .Property<&PopUps<&TDeskTopPopUpsState::hint_window>>("hint_window")
-        .Property<&Menu<&M::gui_editor>>("gui_editor")
+        .Property<&Menu<&M::gui_editor>>("gui_editor", "CGUIEditorMainForm*")
         .Property<&Menu<&M::sys_obj_insp>>("");
 }
 

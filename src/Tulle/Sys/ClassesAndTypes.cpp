@@ -52,7 +52,10 @@
 #include "Tulle/Forms/SystemButton.h"
 #include "Tulle/Forms/SystemMenu.h"
 #include "Tulle/Forms/SystemMenuButton.h"
+#include "Tulle/GUIEditor/ControlToolBar.h"
 #include "Tulle/GUIEditor/ControlToolBarButton.h"
+#include "Tulle/GUIEditor/DesignPopUp.h"
+#include "Tulle/GUIEditor/GUIEditorMainForm.h"
 #include "Tulle/GUIEditor/GUIEditorSaveForm.h"
 #include "Tulle/PropSystem/ObjWithProps.h"
 #include "Tulle/PropSystem/Reflection.h"
@@ -169,10 +172,10 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CToolBarToolButton", &CToolBarToolButton::Register},
     {"CToolBar", &CToolBar::Register},
     {"CControlToolBarButton", &CControlToolBarButton::Register},
-    {"CControlToolBar"},
+    {"CControlToolBar", &CControlToolBar::Register},
     {"CGUIEditorObjectInspectorForm"},
     {"CGUIEditorSaveForm", &CGUIEditorSaveForm::Register},
-    {"CGUIEditorMainForm"},
+    {"CGUIEditorMainForm", &CGUIEditorMainForm::Register},
     {"CGameEditorMainForm"},
     {"CDeskTop", &CDeskTop::Register},
     {"CImage", &CImage::Register},
@@ -181,7 +184,7 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CTreeNode", &CTreeNode::Register},
     {"CTreeView", &CTreeView::Register},
     {"CObjectInspectorForm"},
-    {"CDesignPopUp"},
+    {"CDesignPopUp", &CDesignPopUp::Register},
     {"CPropsTreeView", &CPropsTreeView::Register},
     {"CEventsTreeView"},
     {"CEventsListBox"},
