@@ -52,7 +52,7 @@ int CGUIEditorOptionsForm::InitInstance()
     btOk->Bind<EV_THIS_CONTROL_MOUSE_CLICK, &Self::btOkOnMouseClick>(this, "btOkOnMouseClick");
     btCancel->Bind<EV_THIS_CONTROL_MOUSE_CLICK, &Self::btCancelOnMouseClick>(this, "btCancelOnMouseClick");
     CheckBox1->Bind<EV_THIS_CONTROL_CHECK_STATE_CHANGED, &Self::CheckBox1OnCheckChanged>(this,
-                                                                                        "CheckBox1OnCheckChanged");
+                                                                                         "CheckBox1OnCheckChanged");
     return 0;
 }
 

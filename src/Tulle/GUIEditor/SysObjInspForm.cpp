@@ -95,7 +95,7 @@ void ShowCount(CEdit* field, CSpinEdit64* index, int count)
 
 const CBaseVariableType* TypeAt(int index)
 {
-    return *(g_pTypesList->begin() + index);
+    return (g_pTypesList->begin() + index)->get();
 }
 
 /// The position of the type among the registered ones, counted from the last; -1 when it is none of them.
@@ -112,8 +112,9 @@ int IndexOfType(const CBaseVariableType* type)
 void DescribeEditor(XStr& text, const CBaseVariableType& type)
 {
     const CRegistredVarEditorControlsIntRec* editor =
-        g_pRegistredVarEditorControls ? g_pRegistredVarEditorControls->FindItem(type.GetBaseKind(), type.GetName().c_str())
-                                      : nullptr;
+        g_pRegistredVarEditorControls
+            ? g_pRegistredVarEditorControls->FindItem(type.GetBaseKind(), type.GetName().c_str())
+            : nullptr;
     if (editor)
         text.Add(Va("\nThis Data Type Has VarEditorControl\nVEC ClassName \"%s\"\n\n", editor->m_ClassName));
     else

@@ -49,6 +49,7 @@
 #include "Tulle/Forms/EditorForm.h"
 #include "Tulle/Forms/MainForm.h"
 #include "Tulle/Forms/Menu.h"
+#include "Tulle/Forms/ObjectInspectorForm.h"
 #include "Tulle/Forms/SystemButton.h"
 #include "Tulle/Forms/SystemMenu.h"
 #include "Tulle/Forms/SystemMenuButton.h"
@@ -56,7 +57,11 @@
 #include "Tulle/GUIEditor/ControlToolBarButton.h"
 #include "Tulle/GUIEditor/DesignPopUp.h"
 #include "Tulle/GUIEditor/GUIEditorMainForm.h"
+#include "Tulle/GUIEditor/GUIEditorObjectInspectorForm.h"
+#include "Tulle/GUIEditor/GUIEditorOptionsForm.h"
 #include "Tulle/GUIEditor/GUIEditorSaveForm.h"
+#include "Tulle/GUIEditor/GameEditorMainForm.h"
+#include "Tulle/GUIEditor/SysObjInspForm.h"
 #include "Tulle/PropSystem/ObjWithProps.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/RendererWrapper/Font.h"
@@ -70,8 +75,11 @@
 #include "Tulle/VisualDataEditors/DoubleSpinEdit.h"
 #include "Tulle/VisualDataEditors/EditEditorControl.h"
 #include "Tulle/VisualDataEditors/EnumVarEditorControl.h"
+#include "Tulle/VisualDataEditors/EventsListBox.h"
+#include "Tulle/VisualDataEditors/EventsTreeView.h"
 #include "Tulle/VisualDataEditors/FileNameVarEditorControl.h"
 #include "Tulle/VisualDataEditors/FloatVarEditorControl.h"
+#include "Tulle/VisualDataEditors/HerrarhyTreeView.h"
 #include "Tulle/VisualDataEditors/ImageEditorControl.h"
 #include "Tulle/VisualDataEditors/ImagePopUp.h"
 #include "Tulle/VisualDataEditors/IntVarEditorControl.h"
@@ -173,21 +181,21 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CToolBar", &CToolBar::Register},
     {"CControlToolBarButton", &CControlToolBarButton::Register},
     {"CControlToolBar", &CControlToolBar::Register},
-    {"CGUIEditorObjectInspectorForm"},
+    {"CGUIEditorObjectInspectorForm", &CGUIEditorObjectInspectorForm::Register},
     {"CGUIEditorSaveForm", &CGUIEditorSaveForm::Register},
     {"CGUIEditorMainForm", &CGUIEditorMainForm::Register},
-    {"CGameEditorMainForm"},
+    {"CGameEditorMainForm", &CGameEditorMainForm::Register},
     {"CDeskTop", &CDeskTop::Register},
     {"CImage", &CImage::Register},
     {"CTulleFont", &CTulleFont::Register},
     {"CTreeNodeDrawObject", &CTreeNodeDrawObject::Register},
     {"CTreeNode", &CTreeNode::Register},
     {"CTreeView", &CTreeView::Register},
-    {"CObjectInspectorForm"},
+    {"CObjectInspectorForm", &CObjectInspectorForm::Register},
     {"CDesignPopUp", &CDesignPopUp::Register},
     {"CPropsTreeView", &CPropsTreeView::Register},
-    {"CEventsTreeView"},
-    {"CEventsListBox"},
+    {"CEventsTreeView", &CEventsTreeView::Register},
+    {"CEventsListBox", &CEventsListBox::Register},
     {"CFileMaskComboBox", &CFileMaskComboBox::Register},
     {"CSelectDirFileItem", &CSelectDirFileItem::Register},
     {"CSelectDir", &CSelectDir::Register},
@@ -195,8 +203,8 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CMessageBox", &CMessageBox::Register},
     {"COpenFileDialog", &COpenFileDialog::Register},
     {"COpenImageDialog", &COpenImageDialog::Register},
-    {"CGUIEditorOptionsForm"},
-    {"CHerrarhyTreeView"},
+    {"CGUIEditorOptionsForm", &CGUIEditorOptionsForm::Register},
+    {"CHerrarhyTreeView", &CHerrarhyTreeView::Register},
     {"CFormInfoMenuItem", &CFormInfoMenuItem::Register},
     {"CUncknownVarEditorControl", &CUncknownVarEditorControl::Register},
     {"CEditEditorControl", &CEditEditorControl::Register},
@@ -219,7 +227,7 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CBoolVarEditorControl", &CBoolVarEditorControl::Register},
     {"CRollUpControl", &CRollUpControl::Register},
     {"CTrackBar", &CTrackBar::Register},
-    {"CCSysObjInspForm"},
+    {"CCSysObjInspForm", &CCSysObjInspForm::Register},
 };
 
 } // namespace

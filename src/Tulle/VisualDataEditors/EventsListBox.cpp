@@ -15,8 +15,8 @@ const char* WhyNotListed(const CAdvList* selection, const CClassInfo*& info)
         return "no selection";
     if (selection->Count() > 1)
         return "not supported";
-    const CObjectsList::Record* record = g_pObjectsList ? g_pObjectsList->FindInfoRecForObject(selection->GetItem(0))
-                                                        : nullptr;
+    const CObjectsList::Record* record =
+        g_pObjectsList ? g_pObjectsList->FindInfoRecForObject(selection->GetItem(0)) : nullptr;
     if (!record)
         return "invalid object";
     info = record->m_pClassInfo;

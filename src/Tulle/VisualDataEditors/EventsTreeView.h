@@ -1,12 +1,10 @@
 #pragma once
 
 #include "Tulle/Controls/TreeView.h"
+#include "Tulle/GUIEditor/EventsInfo.h"
 #include "shared/templates/AdvList.h"
 
-#include <memory>
-
 class CComboBoxVarEditorControl;
-class CEventsInfo;
 class CHeaderItem;
 
 /// The events page of the form editor's inspector: for the one selected object a row for each event that its class
@@ -46,7 +44,8 @@ class CEventsTreeView : public CTreeView
     void StoreEditedData();
 
     /// All the bindings of the edited form.
-    [[nodiscard]] CEventsInfo& GetEventsInfo() const { return *m_pEventsInfo; }
+    [[nodiscard]] CEventsInfo& GetEventsInfo() { return m_EventsInfo; }
+    [[nodiscard]] const CEventsInfo& GetEventsInfo() const { return m_EventsInfo; }
     [[nodiscard]] CObjWithProps* GetEditedObject() const { return m_pEditedObject.Get(); }
     [[nodiscard]] CComboBoxVarEditorControl* GetEditor() const { return m_pEditor.Get(); }
 
@@ -54,18 +53,18 @@ class CEventsTreeView : public CTreeView
     TWeakRef<CHeaderItem> m_pHandlerColumn;
 
 private:
-    /// Destroys the event rows and shows the status in the root's caption.
-    void Empty(const char* status);
-    /// A row for each event of the object's class and its ancestors, showing its binding.
+    /// Forgets the shown object and shows the status in the root's caption.
+    void ShowNothing(const char* status);
+    /// A row for each event of the object's class and its ancestors, showing the object's binding of it.
     void AddEventRows(CObjWithProps& object);
-    /// Checks the row and shows the handler when the edited object has a binding of its event; unchecks it else.
-    void ShowBinding(CTreeNode& row);
-    /// Drops the edited object's binding of the row's event, and the object's record when that was its last.
-    void DropBinding(CTreeNode& row);
-    /// Lays the editor over the selected row.
-    void PlaceEditor(CTreeNode& row);
+    /// Checks the row and shows the handler when the object has a binding of the row's event; unchecks it else.
+    void ShowBinding(CTreeNode& row, CObjWithProps* object);
+    /// Whether the editor belongs over the row: a shown row that is checked, or the root.
+    [[nodiscard]] bool ShowsEditor(const CTreeNode& row) const;
+    /// Lays the editor over the row's "Handler Name" cell.
+    void PlaceEditor(CBaseControl& editor, CTreeNode& row);
 
-    std::unique_ptr<CEventsInfo> m_pEventsInfo;
+    CEventsInfo m_EventsInfo;
     TWeakRef<CComboBoxVarEditorControl> m_pEditor;
     TWeakRef<CObjWithProps> m_pEditedObject;
 };
