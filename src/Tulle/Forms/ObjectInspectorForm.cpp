@@ -6,10 +6,10 @@
 #include "Tulle/Controls/PageControl.h"
 #include "Tulle/Controls/PageControlPage.h"
 #include "Tulle/DeskTop/DeskTop.h"
+#include "Tulle/GUIEditor/EventsListBox.h"
+#include "Tulle/GUIEditor/HerrarhyTreeView.h"
 #include "Tulle/GUIEditor/InspectorKit.h"
 #include "Tulle/PropSystem/Reflection.h"
-#include "Tulle/VisualDataEditors/EventsListBox.h"
-#include "Tulle/VisualDataEditors/HerrarhyTreeView.h"
 #include "Tulle/VisualDataEditors/PropsTreeView.h"
 #include "shared/system/Color.h"
 

@@ -11,7 +11,7 @@
 #include "Tulle/GUIEditor/GUIEditorObjectInspectorForm.h"
 #include "Tulle/PropSystem/ClassInfo.h"
 #include "Tulle/PropSystem/Reflection.h"
-#include "Tulle/VisualDataEditors/EventsTreeView.h"
+#include "Tulle/GUIEditor/EventsTreeView.h"
 #include "shared/system/Format.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "Tulle/GUIEditor/GUIEditorObjectInspectorForm.h"
 #include "Tulle/GUIEditor/GUIEditorSaveForm.h"
 #include "Tulle/GUIManager.h"
-#include "Tulle/VisualDataEditors/EventsTreeView.h"
+#include "Tulle/GUIEditor/EventsTreeView.h"
 
 namespace
 {

@@ -11,7 +11,7 @@
 #include "Tulle/GUIEditor/DesignKit.h"
 #include "Tulle/GUIEditor/EventsInfo.h"
 #include "Tulle/GUIEditor/GUIEditorObjectInspectorForm.h"
-#include "Tulle/VisualDataEditors/EventsTreeView.h"
+#include "Tulle/GUIEditor/EventsTreeView.h"
 
 namespace
 {

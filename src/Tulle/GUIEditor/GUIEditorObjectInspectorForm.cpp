@@ -9,12 +9,12 @@
 #include "Tulle/DeskTop/DeskTop.h"
 #include "Tulle/Dialogs/MessageBox.h"
 #include "Tulle/Forms/SystemMenu.h"
+#include "Tulle/GUIEditor/EventsTreeView.h"
 #include "Tulle/GUIEditor/GUIEditorMainForm.h"
+#include "Tulle/GUIEditor/HerrarhyTreeView.h"
 #include "Tulle/GUIEditor/InspectorKit.h"
 #include "Tulle/PropSystem/ObjectsList.h"
 #include "Tulle/PropSystem/Reflection.h"
-#include "Tulle/VisualDataEditors/EventsTreeView.h"
-#include "Tulle/VisualDataEditors/HerrarhyTreeView.h"
 #include "Tulle/VisualDataEditors/PropsTreeView.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
+#include "Tulle/GUIEditor/EventsListBox.h"
 #include "Tulle/Controls/ListItem.h"
 #include "Tulle/PropSystem/ObjectsList.h"
-#include "Tulle/VisualDataEditors/EventsListBox.h"
 #include "tests/Tulle/GUIEditor/InspectorTest.h"
 
 namespace
@@ -41,13 +41,12 @@ struct TPlain
 TEST_F(EventsList, ListsTheEventsOfOneObjectInTheOrderOfTheEventsPage)
 {
     CButton* button = MakeButton("btOk");
-    const TPointerList<CObjWithProps> selection = Selection({button});
+    const TSelection selection({button});
     list->SelectionChanged(&selection);
 
-    EXPECT_EQ(Items(), (std::vector<std::string>{"OnSetFocus", "OnLostFocus", "OnMouseDown", "OnMouseMove",
-                                                 "OnMouseUp", "OnMouseClick", "OnMouseDblClick", "OnMouseWheel",
-                                                 "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnCreated",
-                                                 "OnAnyObjectDestroying"}));
+    EXPECT_EQ(Items(), (std::vector<std::string>{"OnSetFocus", "OnLostFocus", "OnMouseDown", "OnMouseMove", "OnMouseUp",
+                                                 "OnMouseClick", "OnMouseDblClick", "OnMouseWheel", "OnKeyDown",
+                                                 "OnKeyPress", "OnKeyUp", "OnCreated", "OnAnyObjectDestroying"}));
     EXPECT_EQ(list->text.text, "");
 }
 
@@ -55,7 +54,7 @@ TEST_F(EventsList, SaysWhyItListsNothing)
 {
     CButton* first = MakeButton("First");
     CButton* second = MakeButton("Second");
-    const TPointerList<CObjWithProps> some = Selection({first});
+    const TSelection some({first});
     list->SelectionChanged(&some);
     ASSERT_FALSE(Items().empty());
 
@@ -66,14 +65,17 @@ TEST_F(EventsList, SaysWhyItListsNothing)
     g_pObjectsList->RegisterObject(&described, nullptr);
     TPointerList<CObjWithProps> classless;
     classless.CAdvList::AddItem(&described);
-    const TPointerList<CObjWithProps> none;
-    const TPointerList<CObjWithProps> two = Selection({first, second});
+    const TSelection none({});
+    const TSelection two({first, second});
     const struct
     {
         const CAdvList* selection;
         const char* text;
-    } cases[] = {{&none, "no selection"}, {nullptr, "no selection"}, {&two, "not supported"},
-                 {&unknown, "invalid object"}, {&classless, "NULL class info"}};
+    } cases[] = {{&none, "no selection"},
+                 {nullptr, "no selection"},
+                 {&two, "not supported"},
+                 {&unknown, "invalid object"},
+                 {&classless, "NULL class info"}};
     for (const auto& [selection, text] : cases)
     {
         list->SelectionChanged(&some);
@@ -87,7 +89,7 @@ TEST_F(EventsList, SaysWhyItListsNothing)
 TEST_F(EventsList, AnObjectThatHasGoneIsInvalid)
 {
     CButton* button = MakeButton("btOk");
-    const TPointerList<CObjWithProps> selection = Selection({button});
+    const TSelection selection({button});
     g_pGUIManager->DestroyControl(button);
     list->SelectionChanged(&selection);
     EXPECT_EQ(list->text.text, "invalid object");

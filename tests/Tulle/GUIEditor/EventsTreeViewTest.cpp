@@ -1,7 +1,7 @@
+#include "Tulle/GUIEditor/EventsTreeView.h"
 #include "Tulle/Controls/HeaderItem.h"
 #include "Tulle/EventSystem/KeyCodes.h"
 #include "Tulle/VisualDataEditors/ComboBoxVarEditorControl.h"
-#include "Tulle/VisualDataEditors/EventsTreeView.h"
 #include "tests/Tulle/GUIEditor/InspectorTest.h"
 
 namespace
@@ -10,9 +10,9 @@ namespace
 using Lines = std::vector<std::string>;
 
 /// What a button offers: the base control's events, then those of every object.
-const Lines ButtonEvents = {"OnSetFocus",     "OnLostFocus",   "OnMouseDown", "OnMouseMove", "OnMouseUp",
-                            "OnMouseClick",   "OnMouseDblClick", "OnMouseWheel", "OnKeyDown", "OnKeyPress",
-                            "OnKeyUp",        "OnCreated",     "OnAnyObjectDestroying"};
+const Lines ButtonEvents = {"OnSetFocus",   "OnLostFocus",     "OnMouseDown",          "OnMouseMove", "OnMouseUp",
+                            "OnMouseClick", "OnMouseDblClick", "OnMouseWheel",         "OnKeyDown",   "OnKeyPress",
+                            "OnKeyUp",      "OnCreated",       "OnAnyObjectDestroying"};
 
 /// An events tree of 300 by 360 at (100, 40): its client starts at (102, 64), the header's "Handler Name" section
 /// 140 pixels in and 156 wide. The root's row is hidden, so the first event's row is the client's first 18 pixels.
@@ -31,7 +31,7 @@ protected:
 
     void Show(std::initializer_list<CObjWithProps*> objects)
     {
-        const TPointerList<CObjWithProps> selection = Selection(objects);
+        const TSelection selection(objects);
         tree->SelectObjects(&selection);
         Frame();
         Frame();
@@ -109,6 +109,8 @@ TEST_F(EventsTree, TheEditedNameIsStoredAndShownAgainForTheSameObject)
 {
     Show({btOk});
     Check("OnMouseClick");
+    ClickAt(ScreenOf(*tree->GetEditor(), {20, 9}));
+    Press(Key::End);
     Type("X");
     Choose("OnKeyPress");
     Choose("OnMouseClick");
@@ -178,6 +180,7 @@ TEST_F(EventsTree, SeveralObjectsOrNoneEmptyTheTreeAndKeepTheBindings)
     EXPECT_EQ(Bound("OnMouseClick"), "btOkOnMouseClick");
 }
 
+/// The owner passes on what it hears of a control being destroyed.
 TEST_F(EventsTree, ADestroyedControlTakesItsBindingsAndEmptiesTheTreeWhenShown)
 {
     CButton* other = MakeButton("Other", {520, 380});
@@ -189,11 +192,12 @@ TEST_F(EventsTree, ADestroyedControlTakesItsBindingsAndEmptiesTheTreeWhenShown)
     }
     ASSERT_NE(tree->GetEventsInfo().FindByObject(other), nullptr);
 
+    tree->ObjectDestroying(other);
     g_pGUIManager->DestroyControl(other);
     EXPECT_EQ(tree->GetEventsInfo().Count(), 1);
     EXPECT_EQ(tree->root->caption.text, "Selected 'CButton'");
 
-    g_pGUIManager->DestroyControl(btOk);
+    tree->ObjectDestroying(btOk);
     EXPECT_TRUE(tree->GetEventsInfo().IsEmpty());
     EXPECT_EQ(tree->root->caption.text, "No Selection");
     EXPECT_TRUE(Captions(*tree->root).empty());
@@ -229,10 +233,10 @@ TEST_F(EventsTree, ReBuildShowsTheFirstObjectsRowsAndKeepsTheStatus)
     Choose("OnKeyPress");
     Show({});
 
-    tree->ReBuild(Selection({btOk, btOk}));
+    tree->ReBuild(TSelection({btOk, btOk}));
     EXPECT_EQ(tree->root->caption.text, "No Selection");
     EXPECT_EQ(Captions(*tree->root), ButtonEvents);
     EXPECT_EQ(Column(RowOf("OnMouseClick")), "btOkOnMouseClick");
-    tree->ReBuild(Selection({}));
+    tree->ReBuild(TSelection({}));
     EXPECT_EQ(Captions(*tree->root), ButtonEvents);
 }

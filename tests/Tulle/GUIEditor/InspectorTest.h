@@ -9,19 +9,20 @@
 #include <string>
 #include <vector>
 
+/// A list of objects, as a selection is handed over.
+struct TSelection : TPointerList<CObjWithProps>
+{
+    TSelection(std::initializer_list<CObjWithProps*> objects)
+    {
+        for (CObjWithProps* object : objects)
+            AddItem(object);
+    }
+};
+
 /// The inspectors' pages on the toolkit's desk top, driven by the pointer and the keys.
 class InspectorTest : public DeskTopFormTest
 {
 protected:
-    /// A list of the objects, as the editor hands its selection over.
-    static TPointerList<CObjWithProps> Selection(std::initializer_list<CObjWithProps*> objects)
-    {
-        TPointerList<CObjWithProps> list;
-        for (CObjWithProps* object : objects)
-            list.AddItem(object);
-        return list;
-    }
-
     /// A button on the desk top, named, out of the way of the pages.
     static CButton* MakeButton(const char* name, TPoint2D at = {520, 420})
     {

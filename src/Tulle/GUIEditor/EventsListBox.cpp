@@ -1,9 +1,9 @@
-#include "Tulle/VisualDataEditors/EventsListBox.h"
+#include "Tulle/GUIEditor/EventsListBox.h"
 
 #include "Tulle/Controls/ControlKit.h"
+#include "Tulle/GUIEditor/ClassEvents.h"
 #include "Tulle/PropSystem/ObjectsList.h"
 #include "Tulle/PropSystem/Reflection.h"
-#include "Tulle/VisualDataEditors/ClassEvents.h"
 
 namespace
 {

@@ -1,13 +1,13 @@
-#include "Tulle/VisualDataEditors/EventsTreeView.h"
+#include "Tulle/GUIEditor/EventsTreeView.h"
 
 #include "Tulle/Controls/ComboBox.h"
 #include "Tulle/Controls/ControlKit.h"
 #include "Tulle/Controls/HeaderItem.h"
 #include "Tulle/Controls/TreeNodeDrawObject.h"
+#include "Tulle/GUIEditor/ClassEvents.h"
 #include "Tulle/GUIEditor/InspectorKit.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/VisualDataEditors/CellEditor.h"
-#include "Tulle/VisualDataEditors/ClassEvents.h"
 #include "Tulle/VisualDataEditors/ComboBoxVarEditorControl.h"
 
 namespace

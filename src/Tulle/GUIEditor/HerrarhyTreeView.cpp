@@ -1,4 +1,4 @@
-#include "Tulle/VisualDataEditors/HerrarhyTreeView.h"
+#include "Tulle/GUIEditor/HerrarhyTreeView.h"
 
 #include "Tulle/Controls/ControlKit.h"
 #include "Tulle/PropSystem/ClassInfo.h"
