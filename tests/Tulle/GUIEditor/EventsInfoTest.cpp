@@ -99,9 +99,12 @@ TEST_F(EventBindings, CopiesHoldBindingsOfTheirOwn)
 
 TEST(HandlerNames, OnlyThoseWithoutAQuoteOrALineBreakCanBeStored)
 {
-    for (const auto& [name, storable] : std::initializer_list<std::pair<const char*, bool>>{
-             {"btOkOnMouseClick", true}, {"", true}, {"with space", true}, {"say\"hi", false}, {"two\nlines", false},
-             {"two\rlines", false}})
+    for (const auto& [name, storable] : std::initializer_list<std::pair<const char*, bool>>{{"btOkOnMouseClick", true},
+                                                                                            {"", true},
+                                                                                            {"with space", true},
+                                                                                            {"say\"hi", false},
+                                                                                            {"two\nlines", false},
+                                                                                            {"two\rlines", false}})
         EXPECT_EQ(IsStorableHandlerName(name), storable) << name;
 }
 

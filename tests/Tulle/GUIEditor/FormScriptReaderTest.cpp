@@ -118,9 +118,10 @@ TEST_F(FormScriptReader, AScriptErrorLeavesNothingMadeAndNoBindings)
 {
     const std::string script = SavedAndCleared();
     // Cut inside the bindings block, and one with a stray word in it.
-    for (const std::string& broken : {script.substr(0, script.size() - 8),
-                                      script.substr(0, script.find("events_map")) + "events_map\r\n{\r\n\tcolour 5\r\n}\r\n",
-                                      std::string("Objekt CCustomBaseForm\r\n") + script.substr(script.find("Parent"))})
+    for (const std::string& broken :
+         {script.substr(0, script.size() - 8),
+          script.substr(0, script.find("events_map")) + "events_map\r\n{\r\n\tcolour 5\r\n}\r\n",
+          std::string("Objekt CCustomBaseForm\r\n") + script.substr(script.find("Parent"))})
     {
         SCOPED_TRACE(broken.substr(broken.size() - 30));
         const int livingBefore = g_pObjectsList->Count();

@@ -89,12 +89,13 @@ std::string ExpectedSource(const std::string& registrations, const std::string& 
            bodies;
 }
 
-const std::string ClickDeclaration = "\t" + Ansi(u"// Обработчики событий") +
-                                     "\r\n\tint OnOkClick( CMouseEvent * pEvent );\r\n";
+const std::string ClickDeclaration =
+    "\t" + Ansi(u"// Обработчики событий") + "\r\n\tint OnOkClick( CMouseEvent * pEvent );\r\n";
 const std::string ClickRegistration = "\r\n\t" + Ansi(u"// Регистрация событий") +
                                       "\r\n\tm_pbtOk->RegisterExternalHandler( EV_THIS_CONTROL_MOUSE_CLICK, "
                                       "(PFN_MOUSE_EVENT)(PFN_MOUSE_EVENT)OnOkClick, this );\r\n";
-const std::string ClickBody = Heading("") + "int CCustomBaseForm::OnOkClick( CMouseEvent * pEvent )\r\n{\r\n\r\n}\r\n\r\n";
+const std::string ClickBody =
+    Heading("") + "int CCustomBaseForm::OnOkClick( CMouseEvent * pEvent )\r\n{\r\n\r\n}\r\n\r\n";
 
 using FormScriptWriter = GUIEditorTest;
 
@@ -143,9 +144,16 @@ TEST_F(FormScriptWriter, StopsAtARecordThatFailsWithWhatCameBefore)
 
 TEST(FormScriptNames, IdentifiersAreLettersDigitsAndUnderscoresNotLeadingWithADigit)
 {
-    for (const auto& [text, identifier] : std::initializer_list<std::pair<const char*, bool>>{
-             {"CCustomBaseForm", true}, {"_x1", true}, {"C", true}, {"", false}, {"1C", false},
-             {"My Form", false}, {"..\\x", false}, {"a/b", false}, {"My-Form", false}, {"\xC0\xC1", false}})
+    for (const auto& [text, identifier] : std::initializer_list<std::pair<const char*, bool>>{{"CCustomBaseForm", true},
+                                                                                              {"_x1", true},
+                                                                                              {"C", true},
+                                                                                              {"", false},
+                                                                                              {"1C", false},
+                                                                                              {"My Form", false},
+                                                                                              {"..\\x", false},
+                                                                                              {"a/b", false},
+                                                                                              {"My-Form", false},
+                                                                                              {"\xC0\xC1", false}})
         EXPECT_EQ(IsIdentifier(text), identifier) << text;
 }
 

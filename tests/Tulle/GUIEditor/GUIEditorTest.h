@@ -10,7 +10,7 @@
 #include <regex>
 #include <string>
 
-/// The form editor's design surface on the desk top, holding a designed form: "Form1" (a form, at (10, 20), 300 by
+/// The form editor's design surface filling the desk top, holding a designed form: "Form1" (a form, at (10, 20), 300 by
 /// 200) holds "Panel1" (a panel at (5, 5)), which holds "btOk" (a button at (8, 9) captioned "Ok"), whose click is
 /// bound to "OnOkClick".
 class GUIEditorTest : public DeskTopFormTest
@@ -21,6 +21,7 @@ protected:
         DeskTopFormTest::SetUp();
         surface = Make<CBaseForm>();
         surface->size = {640, 480};
+        surface->draw_flags = EControlDraw::ChildWindows; // Its client area is the whole of it, as the editor's.
         form = Make<CBaseForm>(surface);
         panel = Make<CPanel>(form);
         button = Make<CButton>(panel);
