@@ -148,10 +148,10 @@ void CControlToolBar::AddClassButton(const char* className, const char* pageName
 ECTMode CControlToolBar::GetMode() const
 {
     const std::pair<const TWeakRef<CFlatButton>&, ECTMode> order[] = {{m_pCurrentClass, ECTMode::Create},
-                                                                       {m_pSelect, ECTMode::Select},
-                                                                       {m_pMove, ECTMode::Move},
-                                                                       {m_pSize, ECTMode::Size},
-                                                                       {m_pAuto, ECTMode::Auto}};
+                                                                      {m_pSelect, ECTMode::Select},
+                                                                      {m_pMove, ECTMode::Move},
+                                                                      {m_pSize, ECTMode::Size},
+                                                                      {m_pAuto, ECTMode::Auto}};
     for (const auto& [button, mode] : order)
     {
         if (IsSelected(button))

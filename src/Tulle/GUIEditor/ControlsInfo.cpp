@@ -33,3 +33,9 @@ bool CControlsInfo::RemoveControl(const CBaseControl* control)
     m_Records.erase(m_Records.begin() + (found - m_Records.data()));
     return true;
 }
+
+void CControlsInfo::Move(const CBaseControl* control, TPoint2D by)
+{
+    if (TControlInfo* found = FindLast(m_Records, IsOf(control)))
+        found->pos += by;
+}

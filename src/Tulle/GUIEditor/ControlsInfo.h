@@ -21,6 +21,8 @@ public:
     TControlInfo& AddControl(CBaseControl& control);
     /// Null when the control has no record.
     [[nodiscard]] const TControlInfo* FindByControl(const CBaseControl* control) const;
+    /// Moves the control's recorded place by `by`; nothing without a record.
+    void Move(const CBaseControl* control, TPoint2D by);
     /// Whether there was a record to remove.
     bool RemoveControl(const CBaseControl* control);
     void Clear() { m_Records.clear(); }

@@ -1,7 +1,7 @@
 #include "Tulle/GUIEditor/DesignKit.h"
 
-#include "Tulle/PropSystem/ClassInfo.h"
 #include "Tulle/GUIManager.h"
+#include "Tulle/PropSystem/ClassInfo.h"
 #include "Tulle/PropSystem/ObjectsList.h"
 #include "shared/system/Format.h"
 
@@ -49,10 +49,15 @@ bool IsSystemControl(const CBaseControl* control, const CBaseControl* stop)
     return control && control->HasSystemParent(stop);
 }
 
+TaggedVector<TControlWatch, EMemoryTag::Toolkit> WatchesOf(const TControlsPtrList& controls)
+{
+    return {controls.begin(), controls.end()};
+}
+
 void DestroyDesignControls(const TControlsPtrList& controls, CBaseControl& stop)
 {
     // A descendant goes with its parent, and what the destruction tells may change the list given.
-    TaggedVector<TControlWatch, EMemoryTag::Toolkit> watches(controls.begin(), controls.end());
+    const TaggedVector<TControlWatch, EMemoryTag::Toolkit> watches = WatchesOf(controls);
     const TControlWatch stopWatch(&stop);
     for (auto watch = watches.rbegin(); watch != watches.rend() && g_pGUIManager && !stopWatch.Lost(); ++watch)
     {

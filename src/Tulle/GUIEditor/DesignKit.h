@@ -57,6 +57,9 @@ XStr GiveFreshName(CBaseControl& control);
 /// Whether the control is one of the tools' own, for a walk up its parents that stops at `stop`.
 bool IsSystemControl(const CBaseControl* control, const CBaseControl* stop);
 
+/// A watch of each control, in order.
+TaggedVector<TControlWatch, EMemoryTag::Toolkit> WatchesOf(const TControlsPtrList& controls);
+
 /// Destroys each of the listed controls that is not one of the tools' own, from the last to the first, passing over
 /// those that went with one destroyed before them. What the destruction tells may change the list given; nothing more
 /// goes once `stop` itself has gone.

@@ -16,6 +16,8 @@ struct TSavedDesign
 {
     /// In saving order: each control before its descendants.
     std::span<CBaseControl* const> m_Controls;
+    /// Where every control chosen for saving was, those since destroyed included: for reports of their bindings.
+    std::span<const void* const> m_Chosen;
     /// The saved control that holds the others; it is the generated class itself, so it has no member.
     const CBaseControl* m_pRoot = nullptr;
     /// The editor's bindings, or null.

@@ -5,12 +5,14 @@
 #include "Tulle/Controls/ComboBox.h"
 #include "Tulle/Controls/ControlKit.h"
 #include "Tulle/Controls/ControlsHelperTool.h"
+#include "Tulle/Forms/FormKit.h"
 #include "Tulle/GUIEditor/ControlToolBar.h"
 #include "Tulle/GUIEditor/DesignPopUp.h"
-#include "Tulle/GUIEditor/EventsTreeView.h"
 #include "Tulle/GUIEditor/GUIEditorObjectInspectorForm.h"
 #include "Tulle/PropSystem/ClassInfo.h"
 #include "Tulle/PropSystem/Reflection.h"
+#include "Tulle/GUIEditor/EventsTreeView.h"
+#include "shared/system/Format.h"
 
 #include <algorithm>
 
@@ -86,8 +88,7 @@ void CGUIEditorMainForm::UpdateSelection()
     }
     const CBaseControl& only = *m_Selection.front();
     const CClassInfo* info = only.GetClassInfoA();
-    combo->text.text =
-        Va("Object \"%s\" of class \"%s\"", only.GetObjectIDs(), info ? info->GetName().c_str() : "");
+    combo->text.text = Va("Object \"%s\" of class \"%s\"", only.GetObjectIDs(), info ? info->GetName().c_str() : "");
 }
 
 void CGUIEditorMainForm::RebuildSelectionInfo()
@@ -111,7 +112,9 @@ void CGUIEditorMainForm::ForgetControl(CBaseControl& control)
     TControlsPtrList going;
     control.AddChildWindows(going);
 
-    const auto isGoing = [&](const CBaseControl* selected) { return std::ranges::find(going, selected) != going.end(); };
+    const auto isGoing = [&](const CBaseControl* selected) {
+        return std::ranges::find(going, selected) != going.end();
+    };
     const bool wasSelected = std::erase_if(m_Selection, isGoing) > 0;
     for (const CBaseControl* gone : going)
         m_ControlsInfo.RemoveControl(gone);
@@ -124,10 +127,15 @@ void CGUIEditorMainForm::ForgetControl(CBaseControl& control)
         inspector->SelectionObjects(m_Selection);
     for (CBaseControl* gone : going)
     {
-        CGUIEditorObjectInspectorForm* still = self.Lost() ? nullptr : m_pInspector.Get();
-        CEventsTreeView* events = still ? still->GetEventsTree() : nullptr;
+        CEventsTreeView* events = self.Lost() ? nullptr : GetEventsTree();
         if (!events)
             return;
         events->ObjectDestroying(gone);
     }
+}
+
+CBaseControl* CGUIEditorMainForm::ActiveSystemForm()
+{
+    CDeskTop* deskTop = DeskTopOf(*this);
+    return deskTop ? static_cast<CBaseControl*>(deskTop->GetActiveSystemForm()) : this;
 }

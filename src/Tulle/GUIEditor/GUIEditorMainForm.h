@@ -10,6 +10,7 @@
 class CBaseDialog;
 class CControlToolBar;
 class CDesignPopUp;
+class CEventsTreeView;
 class CGUIEditorObjectInspectorForm;
 class CGUIEditorSaveForm;
 class COpenFileDialog;
@@ -199,8 +200,21 @@ private:
     CBaseControl* FindDesignControlAt(const TPoint2D& point);
     /// The selected control that the control lies in, the control itself when it is selected; null when none.
     CBaseControl* FindSelectedHolder(CBaseControl* control) const;
+    /// Where the walk up for system controls stops in the searches that span the desk top: its active system form, or
+    /// this form without a desk top.
+    [[nodiscard]] CBaseControl* ActiveSystemForm();
     /// Moves the control under `parent`, where it stays on the desk top.
     static void ReParentInPlace(CBaseControl& control, CBaseControl& parent);
+    /// Puts the clipboard's controls into the pop-up target, the copied group's top-left corner at the pop-up point.
+    /// False without a target or controls to paste.
+    bool PasteAtPopUpPoint();
+    /// Writes the controls with their descendants to the clipboard after the word "__CONTROLS__". False when a
+    /// control could not be written; nothing is written when there is nothing to copy.
+    bool WriteControlsToClipBoard(const TControlsPtrList& controls);
+    /// Destroys the designed controls and forgets every binding.
+    void ClearDesign();
+    /// The events page of the inspector window, which keeps the bindings; null without it.
+    [[nodiscard]] CEventsTreeView* GetEventsTree() const;
     /// Forgets a control that goes, wherever the form refers to it.
     void ForgetControl(CBaseControl& control);
     /// Marks a control of the editor's own.

@@ -36,8 +36,8 @@ void CGUIEditorMainForm::DrawToSurface(TPoint2D origin, TRect2D clip, CRendererW
             const TRect2D shown = TRect2D::Between(band.TopLeft(), band.BottomRight()).Move(ScreenOrigin(*this));
             wrapper->DrawRectSelection(shown, MarkWidth);
             wrapper->DrawTextA(shown.TopLeft(), &text,
-                               Va("Rect (%d:%d)-(%d:%d), Size(%dx%d)", shown.left, shown.top, shown.right,
-                                  shown.bottom, shown.Width(), shown.Height()));
+                               Va("Rect (%d:%d)-(%d:%d), Size(%dx%d)", shown.left, shown.top, shown.right, shown.bottom,
+                                  shown.Width(), shown.Height()));
         }
     }
     CEditorForm::DrawToSurface(origin, clip, wrapper);

@@ -5,12 +5,13 @@
 #include "Tulle/Controls/ControlKit.h"
 #include "Tulle/Controls/ControlsHelperTool.h"
 #include "Tulle/Controls/MenuItem.h"
-#include "Tulle/GUIEditor/ControlToolBar.h"
-#include "Tulle/GUIEditor/DesignKit.h"
-#include "Tulle/GUIEditor/EventsTreeView.h"
-#include "Tulle/GUIEditor/GUIEditorObjectInspectorForm.h"
 #include "Tulle/Forms/FormKit.h"
 #include "Tulle/Forms/Menu.h"
+#include "Tulle/GUIEditor/ControlToolBar.h"
+#include "Tulle/GUIEditor/DesignKit.h"
+#include "Tulle/GUIEditor/EventsInfo.h"
+#include "Tulle/GUIEditor/GUIEditorObjectInspectorForm.h"
+#include "Tulle/GUIEditor/EventsTreeView.h"
 
 namespace
 {
@@ -185,18 +186,22 @@ void CGUIEditorMainForm::MainMenuViewMenuItemClick(CMouseEvent*)
 
 void CGUIEditorMainForm::MainMenuFileNewMenuItemClick(CMouseEvent*)
 {
+    const TControlWatch self(this);
+    ClearDesign();
+    if (!self.Lost())
+        m_ScriptName = "";
+}
+
+void CGUIEditorMainForm::ClearDesign()
+{
     TControlsPtrList design;
     CControlsHelperTool::BuildSaveList(&design, this, nullptr);
     const TControlWatch self(this);
     DestroyDesignControls(design, *this);
     if (self.Lost())
         return;
-    if (CGUIEditorObjectInspectorForm* inspector = m_pInspector)
-    {
-        if (CEventsTreeView* events = inspector->GetEventsTree())
-            events->GetEventsInfo().Clear();
-    }
-    m_ScriptName = "";
+    if (CEventsTreeView* events = GetEventsTree())
+        events->GetEventsInfo().Clear();
 }
 
 int CGUIEditorMainForm::MainMenuOptionsMenuItemClick(CMouseEvent*)

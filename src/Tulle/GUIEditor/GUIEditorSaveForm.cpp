@@ -288,6 +288,7 @@ void CGUIEditorSaveForm::SetData(const TControlsPtrList& controls, CEventsInfo* 
 {
     m_pEventsInfo = events;
     m_SaveList.assign(controls.begin(), controls.end());
+    m_Chosen.assign(controls.begin(), controls.end());
     if (m_pObjectsCount)
         m_pObjectsCount->text.text = Va("%d", static_cast<int>(controls.size()));
     if (m_pParentClass && !controls.empty() && controls.front())
@@ -446,6 +447,7 @@ TSavedDesign CGUIEditorSaveForm::Design(const TControlsPtrList& controls)
 {
     m_sBaseName = BaseNameOf(TextOf(m_pClassName));
     return {.m_Controls = controls,
+            .m_Chosen = m_Chosen,
             .m_pRoot = m_pRoot.Get(),
             .m_pEvents = m_pEventsInfo,
             .m_ClassName = TextOf(m_pClassName),

@@ -77,6 +77,7 @@ private:
     TSavedDesign Design(const TControlsPtrList& controls);
 
     TaggedVector<TWeakRef<CBaseControl>, EMemoryTag::Toolkit> m_SaveList; ///< Not owned.
+    TaggedVector<const void*, EMemoryTag::Toolkit> m_Chosen;              ///< Where the saved controls were.
     CEventsInfo* m_pEventsInfo = nullptr;                                 ///< The editor's; not owned.
     TWeakRef<CBaseControl> m_pRoot;
     XStr m_sBaseName; ///< The file name that the texts were last built for, without folder and extension.

@@ -56,7 +56,8 @@ struct TBoundHandler
 /// Reports a record whose object has gone: it binds nothing.
 void ReportStale(const TSavedDesign& design, int index, const TEventInfoStruct2& record)
 {
-    const char* text = IsSaved(design, record.GetAddress())
+    const bool chosen = std::ranges::find(design.m_Chosen, record.GetAddress()) != design.m_Chosen.end();
+    const char* text = chosen
                            ? "Internal Error\nEvent handler descriptor [%d]\r\nis invalid object %p, that was "
                              "destroyed...\r\nContinue will skip handlerd"
                            : "Internal Error\nEvent handler descriptor [%d]\r\nhas invalid object %p, that not found "

@@ -53,9 +53,12 @@
 #include "Tulle/Forms/SystemButton.h"
 #include "Tulle/Forms/SystemMenu.h"
 #include "Tulle/Forms/SystemMenuButton.h"
+#include "Tulle/GUIEditor/ControlToolBar.h"
 #include "Tulle/GUIEditor/ControlToolBarButton.h"
+#include "Tulle/GUIEditor/DesignPopUp.h"
 #include "Tulle/GUIEditor/EventsListBox.h"
 #include "Tulle/GUIEditor/EventsTreeView.h"
+#include "Tulle/GUIEditor/GUIEditorMainForm.h"
 #include "Tulle/GUIEditor/GUIEditorObjectInspectorForm.h"
 #include "Tulle/GUIEditor/GUIEditorOptionsForm.h"
 #include "Tulle/GUIEditor/GUIEditorSaveForm.h"
@@ -177,10 +180,10 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CToolBarToolButton", &CToolBarToolButton::Register},
     {"CToolBar", &CToolBar::Register},
     {"CControlToolBarButton", &CControlToolBarButton::Register},
-    {"CControlToolBar"},
+    {"CControlToolBar", &CControlToolBar::Register},
     {"CGUIEditorObjectInspectorForm", &CGUIEditorObjectInspectorForm::Register},
     {"CGUIEditorSaveForm", &CGUIEditorSaveForm::Register},
-    {"CGUIEditorMainForm"},
+    {"CGUIEditorMainForm", &CGUIEditorMainForm::Register},
     {"CGameEditorMainForm", &CGameEditorMainForm::Register},
     {"CDeskTop", &CDeskTop::Register},
     {"CImage", &CImage::Register},
@@ -189,7 +192,7 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CTreeNode", &CTreeNode::Register},
     {"CTreeView", &CTreeView::Register},
     {"CObjectInspectorForm", &CObjectInspectorForm::Register},
-    {"CDesignPopUp"},
+    {"CDesignPopUp", &CDesignPopUp::Register},
     {"CPropsTreeView", &CPropsTreeView::Register},
     {"CEventsTreeView", &CEventsTreeView::Register},
     {"CEventsListBox", &CEventsListBox::Register},

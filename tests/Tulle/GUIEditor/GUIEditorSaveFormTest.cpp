@@ -1,0 +1,329 @@
+#include "Tulle/GUIEditor/GUIEditorSaveForm.h"
+
+#include "Tulle/Controls/AdvEdit.h"
+#include "Tulle/Controls/CheckBox.h"
+#include "Tulle/Controls/Edit.h"
+#include "Tulle/Controls/PageControl.h"
+#include "Tulle/Controls/PageControlPage.h"
+#include "Tulle/Controls/SelectDir.h"
+#include "Tulle/PropSystem/Reflection.h"
+#include "Tulle/Sys/Imports.h"
+#include "shared/system/Text.h"
+#include "tests/Tulle/GUIEditor/GUIEditorTest.h"
+
+#include <filesystem>
+#include <string>
+
+namespace
+{
+
+/// A panel whose record cannot be written.
+class CUnsavablePanel : public CPanel
+{
+    REFLECTED_CLASS(CUnsavablePanel, CPanel);
+
+    int WriteState(CBaseInterpriter&, TWriteInfoStruct&) override { return xError; }
+};
+
+void CUnsavablePanel::Register()
+{
+    RegisterClass<CUnsavablePanel>(Palette::None, ClassFlag::Control);
+}
+
+/// The toolkit's files, whose writes break off after the first byte while `failing` is set.
+class CFailingFiles final : public IFSWrapper
+{
+public:
+    explicit CFailingFiles(IFSWrapper& files) : m_Files(files) {}
+
+    int OpenFile(const char* name, const char* mode) override { return m_Files.OpenFile(name, mode); }
+    bool ReadFile(int handle, void* buffer, int size, int* read) override
+    {
+        return m_Files.ReadFile(handle, buffer, size, read);
+    }
+    bool WriteFile(int handle, const void* buffer, int size, int* written) override
+    {
+        if (!failing)
+            return m_Files.WriteFile(handle, buffer, size, written);
+        (void)m_Files.WriteFile(handle, buffer, std::min(size, 1), nullptr);
+        failing = false;
+        return false;
+    }
+    int Seek(int handle, int offset, int origin) override { return m_Files.Seek(handle, offset, origin); }
+    void CloseFile(int handle) override { m_Files.CloseFile(handle); }
+    int Length(int handle) override { return m_Files.Length(handle); }
+    int FindFirst(const char* mask, TFSWSearchStruct& found) override { return m_Files.FindFirst(mask, found); }
+    bool FindNext(int search, TFSWSearchStruct& found) override { return m_Files.FindNext(search, found); }
+    void FindClose(int search) override { m_Files.FindClose(search); }
+    bool FileExists(const char* name) override { return m_Files.FileExists(name); }
+    bool DirectoryExists(const char* name) override { return m_Files.DirectoryExists(name); }
+    CAdvIOStream* AllocateStream() override { return m_Files.AllocateStream(); }
+    void DestroyStream(CAdvIOStream*& stream) override { m_Files.DestroyStream(stream); }
+
+    bool failing = true;
+
+private:
+    IFSWrapper& m_Files;
+};
+
+/// The working folder is the user's, which holds "editor", so that the dialog's folder browser lists the folder where
+/// the host writes.
+class SaveDialog : public GUIEditorTest
+{
+protected:
+    void SetUp() override
+    {
+        GUIEditorTest::SetUp();
+        std::filesystem::create_directories(engine.files.GetUserFolder() / "editor");
+        std::filesystem::create_directories(engine.files.GetUserFolder() / "forms");
+        std::filesystem::current_path(engine.files.GetUserFolder());
+    }
+
+    void TearDown() override
+    {
+        std::filesystem::current_path(m_Previous);
+        GUIEditorTest::TearDown();
+    }
+
+    /// Save Script over the surface, and frames until the dialog is laid out.
+    CGUIEditorSaveForm* Open(const char* scriptName = "")
+    {
+        CGUIEditorSaveForm* dialog = ShowSaveDialog(*surface, nullptr, &events, scriptName);
+        for (int level = 0; level < 8; ++level)
+            Frame();
+        return dialog;
+    }
+
+    /// The dialog's button pressed with the pointer; whether the dialog is still there.
+    bool PressButton(TWeakRef<CGUIEditorSaveForm>& dialog, CBaseControl& button)
+    {
+        ClickAt(CentreOf(button));
+        return dialog.Get() != nullptr;
+    }
+
+    bool Save(TWeakRef<CGUIEditorSaveForm>& dialog) { return PressButton(dialog, *dialog->m_pSaveButton); }
+
+    bool Exists(const char* path) const { return engine.files.Locate(path).has_value(); }
+
+    static std::string Text(const XStr& text) { return std::string(text.View()); }
+
+private:
+    std::filesystem::path m_Previous = std::filesystem::current_path();
+};
+
+TEST_F(SaveDialog, OpensOnlyForOneTopControlAndSaysWhyNot)
+{
+    // Two top controls.
+    auto* second = Make<CPanel>(surface);
+    EXPECT_EQ(ShowSaveDialog(*surface, nullptr, &events, ""), nullptr);
+    EXPECT_NE(MessageBox(*surface, "Unable To Save"), nullptr);
+
+    // None.
+    g_pGUIManager->DestroyControl(second);
+    g_pGUIManager->DestroyControl(form);
+    EXPECT_EQ(ShowSaveDialog(*surface, nullptr, &events, ""), nullptr);
+    CMessageBox* box = MessageBox(*surface, "No Selection");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text.text, Str_WideCharToMBCS(u"Нечего сохранять"));
+}
+
+TEST_F(SaveDialog, ShowsTheDesignCountProposesAClassNameAndFindsTheRoot)
+{
+    CGUIEditorSaveForm* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->parent, surface);
+    EXPECT_TRUE(dialog->abilities.Has(EControlAbility::SystemControl)); // Never saved with the design.
+    EXPECT_TRUE(dialog->state_flags.Has(EControlState::Modal));
+    EXPECT_EQ(dialog->caption.text, "Saving Edited Data");
+    EXPECT_EQ(dialog->size, (TPoint2D{640, 480}));
+    EXPECT_EQ(dialog->m_pObjectsCount->text.text, "3");
+    EXPECT_TRUE(dialog->m_pObjectsCount->state_flags.Has(EControlState::ReadOnly));
+    EXPECT_EQ(dialog->m_pParentClass->text.text, "CBaseForm");
+    EXPECT_EQ(dialog->m_pClassName->text.text, "CCustomBaseForm");
+    EXPECT_EQ(dialog->GetRootItem(), form);
+    EXPECT_EQ(dialog->m_pFolder->GetDirectory(), std::string_view("editor"));
+    for (CCheckBox* box : {dialog->m_pFormFile.Get(), dialog->m_pHeaderFile.Get(), dialog->m_pSourceFile.Get()})
+        EXPECT_EQ(box->check_box_state, TCheckBoxState::Checked);
+    EXPECT_EQ(dialog->m_pPageControl->GetActivePage(), dialog->m_pGeneralPage);
+    EXPECT_EQ(dialog->m_pGeneralPage->caption.text, Str_WideCharToMBCS(u"Общие"));
+    EXPECT_TRUE(dialog->m_pScriptText->text.text.IsEmpty()); // Built when its page is first shown.
+}
+
+TEST_F(SaveDialog, AProposedNameStandsAndAParentWithoutItsLeadingCGetsCustomInFront)
+{
+    CGUIEditorSaveForm* dialog = Open("CustomBaseForm");
+    EXPECT_EQ(dialog->m_pClassName->text.text, "CustomBaseForm");
+
+    dialog->m_pClassName->text.text.Clear();
+    const TControlsPtrList controls{panel, button};
+    dialog->SetData(controls, &events, nullptr);
+    EXPECT_EQ(dialog->m_pClassName->text.text, "CCustomPanel");
+    EXPECT_EQ(dialog->GetRootItem(), panel);
+
+    const TControlsPtrList apart{button, form->GetChilds()->GetItem(0)};
+    dialog->SetData(apart, &events, "CX");
+    EXPECT_EQ(dialog->GetRootItem(), nullptr);
+}
+
+TEST_F(SaveDialog, ThePreviewsAreBuiltWhenFirstShownAndKeepWhatIsTypedThere)
+{
+    CGUIEditorSaveForm* dialog = Open();
+    dialog->m_pPageControl->SetActivePage(dialog->m_pTextPage.Get());
+    EXPECT_EQ(Masked(dialog->m_pScriptText->text.text), ExpectedScript());
+
+    dialog->m_pScriptText->text.text.Add("// typed\r\n");
+    dialog->m_pPageControl->SetActivePage(dialog->m_pHeaderPage.Get());
+    dialog->m_pPageControl->SetActivePage(dialog->m_pTextPage.Get());
+    EXPECT_TRUE(Text(dialog->m_pScriptText->text.text).ends_with("// typed\r\n"));
+    dialog->m_pPageControl->SetActivePage(dialog->m_pSourcePage.Get());
+    EXPECT_NE(Text(dialog->m_pSourceText->text.text).find("ReadControlState( \"editor/CustomBaseForm.cff\" )"),
+              std::string::npos);
+}
+
+TEST_F(SaveDialog, SavesTheThreeFilesUnderTheBaseNameAndCloses)
+{
+    TWeakRef<CGUIEditorSaveForm> dialog = Open();
+    dialog->m_pPageControl->SetActivePage(dialog->m_pTextPage.Get());
+    dialog->m_pScriptText->text.text.Add("// typed\r\n");
+    const TControlsPtrList controls{form, panel, button};
+    const TSavedDesign design = Design(controls);
+
+    EXPECT_FALSE(Save(dialog));
+    EXPECT_EQ(Masked(ReadFile("editor/CustomBaseForm.cff")), ExpectedScript() + "// typed\r\n");
+    EXPECT_EQ(ReadFile("editor/CustomBaseForm.h"), Text(BuildClassHeader(design)));
+    EXPECT_EQ(ReadFile("editor/CustomBaseForm.cpp"), Text(BuildClassSource(design)));
+    const size_t scriptSize = ExpectedScript().size() + 10;
+    EXPECT_TRUE(
+        Printed(Va("Saving Form File \"editor\\CustomBaseForm.cff\", %d bytes.", static_cast<int>(scriptSize))));
+    EXPECT_TRUE(Printed("Saving Header File \"editor\\CustomBaseForm.h\""));
+    EXPECT_TRUE(Printed("Saving Source File \"editor\\CustomBaseForm.cpp\""));
+}
+
+TEST_F(SaveDialog, TheFolderGetsASeparatorOnlyWhenItLacksOneAndUntickedFilesAreNotWritten)
+{
+    for (const auto& [folder, path] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"forms/", "forms/CMine.cff"}, {"", "CMine.cff"}, {"forms\\", "forms\\CMine.cff"}})
+    {
+        TWeakRef<CGUIEditorSaveForm> dialog = Open();
+        // Confined to the working folder, the browser names it with an empty text.
+        dialog->m_pFolder->selct_dir_flags.Set(ESelectDirFlag::DenyUpFromRoot);
+        dialog->m_pFolder->SetDirectory(folder);
+        dialog->m_pClassName->text.text = "CMine";
+        dialog->m_pHeaderFile->SetCheckState(0);
+        dialog->m_pSourceFile->SetCheckState(0);
+        EXPECT_FALSE(Save(dialog)) << folder;
+        EXPECT_TRUE(Printed(Va("Saving Form File \"%s\"", path))) << path;
+        EXPECT_TRUE(Exists(path)) << path;
+        EXPECT_FALSE(Exists("forms/CMine.h"));
+    }
+
+    TWeakRef<CGUIEditorSaveForm> dialog = Open();
+    dialog->m_pClassName->text.text = "CNothing";
+    for (CCheckBox* box : {dialog->m_pFormFile.Get(), dialog->m_pHeaderFile.Get(), dialog->m_pSourceFile.Get()})
+        box->SetCheckState(0);
+    EXPECT_FALSE(Save(dialog));
+    EXPECT_FALSE(Exists("editor/CNothing.cff"));
+}
+
+TEST_F(SaveDialog, RefusesNamesThatCannotBeSavedAndKeepsTheDialogAsItWas)
+{
+    struct TCase
+    {
+        const char* className;
+        const char* parentName;
+        std::string printed;
+    };
+    for (const TCase& row : {
+             TCase{"", "CBaseForm", Str_WideCharToMBCS(u"Имя класса не должно быть пустым")},
+             TCase{"CMy Form", "CBaseForm", Str_WideCharToMBCS(u"В имени класса не должно быть пробелов.")},
+             TCase{"..\\x", "CBaseForm", "The class name \"..\\x\" is not an identifier"},
+             TCase{"CMyForm", "C.Base", "The parent class name \"C.Base\" is not an identifier"},
+         })
+    {
+        TWeakRef<CGUIEditorSaveForm> dialog = Open();
+        dialog->m_pClassName->text.text = row.className;
+        dialog->m_pParentClass->text.text = row.parentName;
+        EXPECT_TRUE(Save(dialog)) << row.printed;
+        EXPECT_TRUE(Printed(row.printed)) << row.printed;
+        EXPECT_EQ(dialog->m_pPageControl->GetActivePage(), dialog->m_pGeneralPage);
+        EXPECT_FALSE(Exists("x.cff"));
+        g_pGUIManager->DestroyControl(dialog.Get());
+    }
+
+    // A nameless control refuses first.
+    button->SetObjectIDs("");
+    TWeakRef<CGUIEditorSaveForm> dialog = Open();
+    dialog->m_pClassName->text.text = "";
+    EXPECT_TRUE(Save(dialog));
+    EXPECT_TRUE(Printed("Invalid (empty) Object Name, class CButton"));
+    EXPECT_EQ(dialog->m_pPageControl->GetActivePage(), dialog->m_pGeneralPage);
+}
+
+TEST_F(SaveDialog, AFileThatCannotBeOpenedIsReportedAndTheDialogStaysWhileTheOthersAreTried)
+{
+    // The host writes only within the user's folder.
+    TWeakRef<CGUIEditorSaveForm> dialog = Open();
+    dialog->m_pFolder->SetDirectory("/");
+    EXPECT_TRUE(Save(dialog));
+    EXPECT_TRUE(Printed("Failure to open file /CustomBaseForm.cff for \".cff\" script file writing"));
+    EXPECT_TRUE(Printed("for \".h\" header file writing"));
+    EXPECT_TRUE(Printed("for \".cpp\" file writing"));
+
+    dialog->m_pFolder->SetDirectory("editor");
+    EXPECT_FALSE(Save(dialog));
+    EXPECT_TRUE(Exists("editor/CustomBaseForm.cff"));
+}
+
+TEST_F(SaveDialog, AWriteThatBreaksOffLeavesTheFileAsItWas)
+{
+    WriteFile("editor/CustomBaseForm.cff", "the saved form\r\n");
+    CFailingFiles failing(*g_GUIImports.pFileSystem);
+    IFSWrapper* files = std::exchange(g_GUIImports.pFileSystem, &failing);
+
+    TWeakRef<CGUIEditorSaveForm> dialog = Open();
+    dialog->m_pHeaderFile->SetCheckState(0);
+    dialog->m_pSourceFile->SetCheckState(0);
+    EXPECT_TRUE(Save(dialog));
+    EXPECT_TRUE(Printed("Failure to write file editor\\CustomBaseForm.cff"));
+    EXPECT_EQ(ReadFile("editor/CustomBaseForm.cff"), "the saved form\r\n");
+
+    // Where there was none, none is left but an empty one.
+    dialog->m_pClassName->text.text = "CFresh";
+    failing.failing = true;
+    EXPECT_TRUE(Save(dialog));
+    EXPECT_EQ(ReadFile("editor/CFresh.cff"), "");
+    g_GUIImports.pFileSystem = files;
+}
+
+TEST_F(SaveDialog, ARecordThatCannotBeWrittenSavesNothing)
+{
+    CUnsavablePanel::Register();
+    Make<CUnsavablePanel>(form);
+    TWeakRef<CGUIEditorSaveForm> dialog = Open();
+    EXPECT_TRUE(Save(dialog));
+    EXPECT_TRUE(Printed("Failure to write the state of a control, the form script is not built"));
+    EXPECT_TRUE(dialog->m_pScriptText->text.text.IsEmpty());
+    EXPECT_FALSE(Exists("editor/CustomBaseForm.cff"));
+    EXPECT_FALSE(Exists("editor/CustomBaseForm.h"));
+}
+
+TEST_F(SaveDialog, SavingDropsTheBindingsOfDestroyedObjects)
+{
+    auto* gone = Make<CButton>(panel);
+    events.FindInfo(gone, "OnMouseClick", true)->m_sHandlerName = "OnGone";
+    TWeakRef<CGUIEditorSaveForm> dialog = Open();
+    g_pGUIManager->DestroyControl(gone);
+    EXPECT_FALSE(Save(dialog));
+    ASSERT_EQ(events.Count(), 1);
+    EXPECT_EQ(events.GetItem(0)->GetObject(), button);
+    EXPECT_EQ(ReadFile("editor/CustomBaseForm.cpp").find("OnGone"), std::string::npos);
+}
+
+TEST_F(SaveDialog, CancelClosesWithoutWriting)
+{
+    TWeakRef<CGUIEditorSaveForm> dialog = Open();
+    EXPECT_FALSE(PressButton(dialog, *dialog->m_pCancelButton));
+    EXPECT_FALSE(Exists("editor/CustomBaseForm.cff"));
+}
+
+} // namespace
