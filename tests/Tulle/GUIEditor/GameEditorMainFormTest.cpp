@@ -2,6 +2,7 @@
 #include "Tulle/Controls/ToolBarToolButton.h"
 #include "Tulle/GUIEditor/GameEditorMainForm.h"
 #include "Tulle/PropSystem/Reflection.h"
+#include "Tulle/PropSystem/Types/TypesList.h"
 #include "tests/Tulle/GUIEditor/InspectorTest.h"
 
 namespace
@@ -94,4 +95,13 @@ TEST_F(GameEditorMainForm, TheThirdButtonShowsAndHidesTheLevelEditor)
     EXPECT_TRUE(LevelEditorShown());
     ClickAt(CentreOf(*buttons[2]));
     EXPECT_FALSE(LevelEditorShown());
+}
+
+TEST_F(GameEditorMainForm, IsNotMadeWithoutItsToolBar)
+{
+    g_pGUIManager->DestroyControl(form); // No tool bar may outlive its class.
+    g_pTypesList->UnRegisterType(CToolBar::ClassName);
+    EXPECT_EQ(CreateChild<CGameEditorMainForm>(g_pDeskTop), nullptr);
+    ExpectProblem("Object class not registred in the system");
+    ExpectProblem("Init of control 'CGameEditorMainForm' fails");
 }
