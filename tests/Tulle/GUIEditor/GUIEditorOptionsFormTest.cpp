@@ -1,8 +1,8 @@
+#include "Tulle/GUIEditor/GUIEditorOptionsForm.h"
 #include "Tulle/Controls/CheckBox.h"
 #include "Tulle/Controls/Edit.h"
 #include "Tulle/EventSystem/KeyCodes.h"
 #include "Tulle/GUIEditor/DesignKit.h"
-#include "Tulle/GUIEditor/GUIEditorOptionsForm.h"
 #include "tests/Tulle/GUIEditor/InspectorTest.h"
 
 namespace

@@ -1,6 +1,6 @@
+#include "Tulle/GUIEditor/GameEditorMainForm.h"
 #include "Tulle/Controls/ToolBar.h"
 #include "Tulle/Controls/ToolBarToolButton.h"
-#include "Tulle/GUIEditor/GameEditorMainForm.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/PropSystem/Types/TypesList.h"
 #include "tests/Tulle/GUIEditor/InspectorTest.h"

@@ -82,8 +82,8 @@ TEST_F(HerrarhyTree, ExpandingANodeListsItsControlsChildrenOneLevelAtATime)
     EXPECT_EQ(tree->ObjectOf(tree->root), form);
 
     tree->root->Expand();
-    EXPECT_EQ(Shown(*tree->root), Name("Form") + " { " + Name("First") + " " + Name("Middle") + " { ?dummy? } " +
-                                      Name("Last") + " }");
+    EXPECT_EQ(Shown(*tree->root),
+              Name("Form") + " { " + Name("First") + " " + Name("Middle") + " { ?dummy? } " + Name("Last") + " }");
 
     CTreeNode* node = Row(*tree->root, Name("Middle"));
     ASSERT_NE(node, nullptr);

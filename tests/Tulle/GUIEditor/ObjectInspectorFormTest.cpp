@@ -1,3 +1,4 @@
+#include "Tulle/Forms/ObjectInspectorForm.h"
 #include "Tulle/Controls/ComboBox.h"
 #include "Tulle/Controls/ComboBoxPopUpWindow.h"
 #include "Tulle/Controls/ComboBoxPopUpWindowItem.h"
@@ -5,12 +6,11 @@
 #include "Tulle/Controls/PageControlHeaderItem.h"
 #include "Tulle/Controls/PageControlPage.h"
 #include "Tulle/Controls/PopUpWindow.h"
-#include "Tulle/Forms/ObjectInspectorForm.h"
 #include "Tulle/Forms/SystemButton.h"
 #include "Tulle/Forms/SystemButtonsList.h"
-#include "Tulle/PropSystem/ObjectsList.h"
 #include "Tulle/GUIEditor/EventsListBox.h"
 #include "Tulle/GUIEditor/HerrarhyTreeView.h"
+#include "Tulle/PropSystem/ObjectsList.h"
 #include "Tulle/VisualDataEditors/PropsTreeView.h"
 #include "tests/Tulle/GUIEditor/InspectorTest.h"
 

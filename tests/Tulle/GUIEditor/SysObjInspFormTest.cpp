@@ -1,3 +1,4 @@
+#include "Tulle/GUIEditor/SysObjInspForm.h"
 #include "Tulle/Controls/AdvEdit.h"
 #include "Tulle/Controls/ComboBox.h"
 #include "Tulle/Controls/Edit.h"
@@ -5,7 +6,6 @@
 #include "Tulle/Controls/MenuItem.h"
 #include "Tulle/Controls/RollUpControl.h"
 #include "Tulle/EventSystem/KeyCodes.h"
-#include "Tulle/GUIEditor/SysObjInspForm.h"
 #include "Tulle/PropSystem/ObjectsList.h"
 #include "Tulle/PropSystem/Types/TypesList.h"
 #include "Tulle/VisualDataEditors/SpinEdit64.h"
