@@ -87,6 +87,13 @@ THandlerResult CGUIEditorMainForm::ThisControlMouseDown(CMouseEvent* event)
     if (self.Lost() || !event || !palette)
         return result;
 
+    // The keys of the design go to the surface, not to a designed control that the press made the active one.
+    if (CDeskTop* deskTop = DeskTopOf(*this); deskTop && deskTop->active_control != this)
+    {
+        SetFocus(true);
+        if (self.Lost())
+            return result;
+    }
     m_Mouse.rubber_band = TRect2D(-1, -1, 0, 0);
     m_Mouse.drag_action = EDragAction::None;
     switch (palette->GetMode())
