@@ -200,9 +200,8 @@ TEST_F(DesignPopUp, APageControlOffersItsPages)
     EXPECT_EQ(second->GetObjectIDs(), "PageControlPage2");
 
     RightClick({500, 300});
-    EXPECT_EQ(Items(*custom->sub_menu.Get()),
-              (std::vector<std::string>{"Active Page -1", "[", "PageControlPage1 -1", "PageControlPage2 -1", "]",
-                                        "New Page -1"}))
+    EXPECT_EQ(Items(*custom->sub_menu.Get()), (std::vector<std::string>{"Active Page -1", "[", "PageControlPage1 -1",
+                                                                        "PageControlPage2 -1", "]", "New Page -1"}))
         << "the entries of the last opening are gone";
     CMenuItem* active = ItemOf(custom->sub_menu, "Active Page");
     PointTo(CentreOf(*custom));
