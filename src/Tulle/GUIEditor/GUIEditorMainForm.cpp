@@ -8,10 +8,10 @@
 #include "Tulle/Forms/FormKit.h"
 #include "Tulle/GUIEditor/ControlToolBar.h"
 #include "Tulle/GUIEditor/DesignPopUp.h"
+#include "Tulle/GUIEditor/EventsTreeView.h"
 #include "Tulle/GUIEditor/GUIEditorObjectInspectorForm.h"
 #include "Tulle/PropSystem/ClassInfo.h"
 #include "Tulle/PropSystem/Reflection.h"
-#include "Tulle/GUIEditor/EventsTreeView.h"
 #include "shared/system/Format.h"
 
 #include <algorithm>

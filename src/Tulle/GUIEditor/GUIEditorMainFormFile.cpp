@@ -3,11 +3,11 @@
 #include "Tulle/GUIEditor/GUIEditorMainForm.h"
 
 #include "Tulle/Dialogs/OpenFileDialog.h"
+#include "Tulle/GUIEditor/EventsTreeView.h"
 #include "Tulle/GUIEditor/FormScriptReader.h"
 #include "Tulle/GUIEditor/GUIEditorObjectInspectorForm.h"
 #include "Tulle/GUIEditor/GUIEditorSaveForm.h"
 #include "Tulle/GUIManager.h"
-#include "Tulle/GUIEditor/EventsTreeView.h"
 
 namespace
 {

@@ -10,8 +10,8 @@
 #include "Tulle/GUIEditor/ControlToolBar.h"
 #include "Tulle/GUIEditor/DesignKit.h"
 #include "Tulle/GUIEditor/EventsInfo.h"
-#include "Tulle/GUIEditor/GUIEditorObjectInspectorForm.h"
 #include "Tulle/GUIEditor/EventsTreeView.h"
+#include "Tulle/GUIEditor/GUIEditorObjectInspectorForm.h"
 
 namespace
 {

@@ -87,6 +87,13 @@ THandlerResult CGUIEditorMainForm::ThisControlMouseDown(CMouseEvent* event)
     if (self.Lost() || !event || !palette)
         return result;
 
+    // The keys of the design go to the surface, not to a designed control that the press made the active one.
+    if (CDeskTop* deskTop = DeskTopOf(*this); deskTop && deskTop->active_control != this)
+    {
+        SetFocus(true);
+        if (self.Lost())
+            return result;
+    }
     m_Mouse.rubber_band = TRect2D(-1, -1, 0, 0);
     m_Mouse.drag_action = EDragAction::None;
     switch (palette->GetMode())
@@ -289,7 +296,15 @@ void CGUIEditorMainForm::HandleMouseMove_MoveMode(CMouseEvent* event)
     if ((event->butons & Key::Alt) && !m_Mouse.lifted_root && !roots.empty())
     {
         m_Mouse.lifted_root = roots.front();
-        for (const TControlWatch& root : WatchesOf(roots))
+        // How far each root has come since the press: its record goes on from there in the form, without a jump.
+        TaggedVector<TPoint2D, EMemoryTag::Toolkit> come;
+        for (CBaseControl* root : roots)
+        {
+            const TControlInfo* record = m_ControlsInfo.FindByControl(root);
+            come.push_back(record ? root->pos - record->pos : TPoint2D{});
+        }
+        const auto watches = WatchesOf(roots);
+        for (const TControlWatch& root : watches)
         {
             if (CBaseControl* lifted = root.Get(); lifted && !self.Lost())
                 ReParentInPlace(*lifted, *this);
@@ -297,9 +312,11 @@ void CGUIEditorMainForm::HandleMouseMove_MoveMode(CMouseEvent* event)
         if (self.Lost())
             return;
         RebuildSelectionInfo();
-        // Where the roots stood at the press, in the form: the drag goes on from there without a jump.
-        for (CBaseControl* root : roots)
-            m_ControlsInfo.Move(root, delta);
+        for (size_t index = 0; index < watches.size(); ++index)
+        {
+            if (const CBaseControl* root = watches[index].Get())
+                m_ControlsInfo.Move(root, TPoint2D{} - come[index]);
+        }
     }
     for (const TControlWatch& root : WatchesOf(roots))
     {
