@@ -8,7 +8,8 @@ class CPageControlPage;
 
 /// A tabbed container: a strip of tabs along the top, and below it the one active page, which fills the rest. The other
 /// pages are minimized. A press on a tab activates its page; the handlers bound for `EV_THIS_CONTROL_DESELECT_ITEM` and
-/// `EV_THIS_CONTROL_SELECT_ITEM` hear of the page that loses the active state, and then of the one that gains it.
+/// `EV_THIS_CONTROL_SELECT_ITEM` hear of the page that loses the active state, and then of the one that gains it. In
+/// the form editor it offers the choice of the active page and a new page (PageControlDesign.cpp).
 class CPageControl : public CBaseControl
 {
     REFLECTED_CLASS(CPageControl, CBaseControl);
@@ -18,6 +19,14 @@ class CPageControl : public CBaseControl
 
     /// Makes the strip of tabs; -1 when it cannot be made.
     int InitInstance() override;
+
+    /// Adds "Active Page", with an entry for each page, and "New Page" under the design pop-up's "Custom" item.
+    void UpdateDesignModePopUp(CDesignPopUp* popUp) override;
+    /// Bound on an entry of "Active Page": activates the first page whose tab has the entry's caption. -1 for an event
+    /// that no menu item sent.
+    virtual THandlerResult DesignModeSetActivePageMenuItemClickHandler(CMouseEvent* event);
+    /// Bound on "New Page": adds an active page named and captioned after its class with the first free number.
+    virtual THandlerResult DesignModeNewPageMenuItemClickHandler(CMouseEvent* event);
 
     /// These show or minimize the page, then call the handler bound for their code with it.
     virtual void ActivatePage(CPageControlPage* page);

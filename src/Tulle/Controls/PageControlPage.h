@@ -18,6 +18,8 @@ class CPageControlPage : public CBaseControl
 
     /// Links the page when its own parent changed. 0.
     THandlerResult ChangeParentNotification(CBaseEvent* event) override;
+    /// The page control's commands; none without one.
+    void UpdateDesignModePopUp(CDesignPopUp* popUp) override;
 
     /// The click on a tab: the page control activates the tab's page. -1 for a page without a page control, or an
     /// event that names no tab under the pointer.

@@ -5,6 +5,8 @@
 #include "Tulle/Controls/HintWindow.h"
 #include "Tulle/Controls/MenuItem.h"
 #include "Tulle/Forms/EditorForm.h"
+#include "Tulle/GUIEditor/GUIEditorMainForm.h"
+#include "Tulle/GUIEditor/SysObjInspForm.h"
 #include "Tulle/GUIShared/UndoRedo.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/Sys/Imports.h"
@@ -32,8 +34,7 @@ auto& PopUps(CDeskTop& deskTop)
 void CDeskTop::Register()
 {
     using M = TDeskTopMenuState;
-    // Only the named items are looked for by name; the registry takes an empty name any number of times. The tool
-    // forms are registered under their fields' classes while the form editor's and the inspector's are not made.
+    // Only the named items are looked for by name; the registry takes an empty name any number of times.
     RegisterClass<CDeskTop>(Palette::None, ClassFlag::Control)
         .Property<&Menu<&M::mi_file>>("mi_file")
         .Property<&Menu<&M::mi_file_new>>("")

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 
+class CEditorForm;
 class CPopUpWindow;
 class CUndoRedo;
 

@@ -9,6 +9,8 @@
 #include "Tulle/Controls/ScrollButton.h"
 #include "Tulle/DeskTop/FormInfoMenuItem.h"
 #include "Tulle/Forms/EditorForm.h"
+#include "Tulle/GUIEditor/GUIEditorMainForm.h"
+#include "Tulle/GUIEditor/SysObjInspForm.h"
 #include "Tulle/Forms/Menu.h"
 
 #include <initializer_list>
@@ -57,16 +59,16 @@ void MakeSystem(CScrollBar* bar)
 /// Shows or hides the object inspector, made on first use and hidden, not destroyed, when it closes.
 void ToggleObjectInspector(CDeskTop& deskTop)
 {
-    TWeakRef<CBaseForm>& kept = deskTop.m_Menu.sys_obj_insp;
-    if (CBaseForm* inspector = kept)
+    TWeakRef<CCSysObjInspForm>& kept = deskTop.m_Menu.sys_obj_insp;
+    if (CCSysObjInspForm* inspector = kept)
     {
         inspector->state_flags.Toggle(EControlState::Hidden);
         return;
     }
     if (!g_pGUIManager)
         return;
-    kept = CreateChild<CBaseForm>(&deskTop, "CCSysObjInspForm");
-    if (CBaseForm* inspector = kept)
+    kept = CreateChild<CCSysObjInspForm>(&deskTop);
+    if (CCSysObjInspForm* inspector = kept)
     {
         inspector->close_action = TBaseFormCloseAction::Hide;
         inspector->SetWindowPosition({100, 100});
@@ -172,11 +174,11 @@ void CDeskTop::MainMenuMenuItemClick(CMouseEvent* event)
 
 THandlerResult CDeskTop::HandleGUIEditorToggle(CMouseEvent*)
 {
-    CEditorForm* editor = m_Menu.gui_editor;
+    CGUIEditorMainForm* editor = m_Menu.gui_editor;
     if (editor)
         editor->state_flags.Toggle(EControlState::Hidden);
     else if (g_pGUIManager)
-        m_Menu.gui_editor = editor = CreateChild<CEditorForm>(this, "CGUIEditorMainForm");
+        m_Menu.gui_editor = editor = CreateChild<CGUIEditorMainForm>(this);
     // Without the editor the menu bar stays, for there would be nothing to bring it back.
     if (!editor)
         return THandlerResult::Handled;

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-class CBaseForm;
-class CEditorForm;
+class CCSysObjInspForm;
+class CGUIEditorMainForm;
 class CMenuItem;
 
 namespace DeskTopCommand
@@ -53,6 +53,6 @@ struct TDeskTopMenuState
     TWeakRef<CMenuItem> mi_debug_spare; ///< Never filled.
     TWeakRef<CMenuItem> mi_debug_sys_obj_insp;
     TWeakRef<CMenuItem> mi_windows;   ///< Hidden; its sub-menu lists the desk top's forms.
-    TWeakRef<CEditorForm> gui_editor; ///< The form editor's main form, registered as a "CGUIEditorMainForm*".
-    TWeakRef<CBaseForm> sys_obj_insp; ///< The object inspector form, registered as a "CCSysObjInspForm*".
+    TWeakRef<CGUIEditorMainForm> gui_editor; ///< The form editor.
+    TWeakRef<CCSysObjInspForm> sys_obj_insp; ///< The system objects inspector.
 };

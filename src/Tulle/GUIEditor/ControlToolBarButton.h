@@ -7,4 +7,7 @@
 class CControlToolBarButton : public CToolBarToolButton
 {
     REFLECTED_CLASS(CControlToolBarButton, CToolBarToolButton);
+
+    /// Then, for the left button alone on a palette's page, the palette chooses the button's class.
+    THandlerResult ThisControlMouseDown(CMouseEvent* event) override;
 };

@@ -49,11 +49,22 @@
 #include "Tulle/Forms/EditorForm.h"
 #include "Tulle/Forms/MainForm.h"
 #include "Tulle/Forms/Menu.h"
+#include "Tulle/Forms/ObjectInspectorForm.h"
 #include "Tulle/Forms/SystemButton.h"
 #include "Tulle/Forms/SystemMenu.h"
 #include "Tulle/Forms/SystemMenuButton.h"
+#include "Tulle/GUIEditor/ControlToolBar.h"
 #include "Tulle/GUIEditor/ControlToolBarButton.h"
+#include "Tulle/GUIEditor/DesignPopUp.h"
+#include "Tulle/GUIEditor/EventsListBox.h"
+#include "Tulle/GUIEditor/EventsTreeView.h"
+#include "Tulle/GUIEditor/GUIEditorMainForm.h"
+#include "Tulle/GUIEditor/GUIEditorObjectInspectorForm.h"
+#include "Tulle/GUIEditor/GUIEditorOptionsForm.h"
 #include "Tulle/GUIEditor/GUIEditorSaveForm.h"
+#include "Tulle/GUIEditor/GameEditorMainForm.h"
+#include "Tulle/GUIEditor/HerrarhyTreeView.h"
+#include "Tulle/GUIEditor/SysObjInspForm.h"
 #include "Tulle/PropSystem/ObjWithProps.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/RendererWrapper/Font.h"
@@ -169,22 +180,22 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CToolBarToolButton", &CToolBarToolButton::Register},
     {"CToolBar", &CToolBar::Register},
     {"CControlToolBarButton", &CControlToolBarButton::Register},
-    {"CControlToolBar"},
-    {"CGUIEditorObjectInspectorForm"},
+    {"CControlToolBar", &CControlToolBar::Register},
+    {"CGUIEditorObjectInspectorForm", &CGUIEditorObjectInspectorForm::Register},
     {"CGUIEditorSaveForm", &CGUIEditorSaveForm::Register},
-    {"CGUIEditorMainForm"},
-    {"CGameEditorMainForm"},
+    {"CGUIEditorMainForm", &CGUIEditorMainForm::Register},
+    {"CGameEditorMainForm", &CGameEditorMainForm::Register},
     {"CDeskTop", &CDeskTop::Register},
     {"CImage", &CImage::Register},
     {"CTulleFont", &CTulleFont::Register},
     {"CTreeNodeDrawObject", &CTreeNodeDrawObject::Register},
     {"CTreeNode", &CTreeNode::Register},
     {"CTreeView", &CTreeView::Register},
-    {"CObjectInspectorForm"},
-    {"CDesignPopUp"},
+    {"CObjectInspectorForm", &CObjectInspectorForm::Register},
+    {"CDesignPopUp", &CDesignPopUp::Register},
     {"CPropsTreeView", &CPropsTreeView::Register},
-    {"CEventsTreeView"},
-    {"CEventsListBox"},
+    {"CEventsTreeView", &CEventsTreeView::Register},
+    {"CEventsListBox", &CEventsListBox::Register},
     {"CFileMaskComboBox", &CFileMaskComboBox::Register},
     {"CSelectDirFileItem", &CSelectDirFileItem::Register},
     {"CSelectDir", &CSelectDir::Register},
@@ -192,8 +203,8 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CMessageBox", &CMessageBox::Register},
     {"COpenFileDialog", &COpenFileDialog::Register},
     {"COpenImageDialog", &COpenImageDialog::Register},
-    {"CGUIEditorOptionsForm"},
-    {"CHerrarhyTreeView"},
+    {"CGUIEditorOptionsForm", &CGUIEditorOptionsForm::Register},
+    {"CHerrarhyTreeView", &CHerrarhyTreeView::Register},
     {"CFormInfoMenuItem", &CFormInfoMenuItem::Register},
     {"CUncknownVarEditorControl", &CUncknownVarEditorControl::Register},
     {"CEditEditorControl", &CEditEditorControl::Register},
@@ -216,7 +227,7 @@ constexpr TRegistredClassRow ToolkitClassRows[] = {
     {"CBoolVarEditorControl", &CBoolVarEditorControl::Register},
     {"CRollUpControl", &CRollUpControl::Register},
     {"CTrackBar", &CTrackBar::Register},
-    {"CCSysObjInspForm"},
+    {"CCSysObjInspForm", &CCSysObjInspForm::Register},
 };
 
 } // namespace

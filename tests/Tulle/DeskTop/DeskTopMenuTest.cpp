@@ -7,33 +7,14 @@
 #include "Tulle/Dialogs/BaseDialog.h"
 #include "Tulle/Forms/EditorForm.h"
 #include "Tulle/Forms/Menu.h"
+#include "Tulle/GUIEditor/GUIEditorMainForm.h"
+#include "Tulle/GUIEditor/SysObjInspForm.h"
 #include "Tulle/PropSystem/ClassInfo.h"
 #include "Tulle/PropSystem/Types/TypesList.h"
 #include "tests/Tulle/DeskTop/DeskTopTest.h"
 
 namespace
 {
-
-// The form editor's main form and the object inspector stand under their own names.
-class CGUIEditorMainForm : public CEditorForm
-{
-    REFLECTED_CLASS(CGUIEditorMainForm, CEditorForm);
-};
-
-class CCSysObjInspForm : public CBaseForm
-{
-    REFLECTED_CLASS(CCSysObjInspForm, CBaseForm);
-};
-
-void CGUIEditorMainForm::Register()
-{
-    RegisterClass<CGUIEditorMainForm>(Palette::None, ClassFlag::Control);
-}
-
-void CCSysObjInspForm::Register()
-{
-    RegisterClass<CCSysObjInspForm>(Palette::None, ClassFlag::Control);
-}
 
 class DeskTopMenu : public DeskTopTest
 {
@@ -189,17 +170,8 @@ TEST_F(DeskTopMenu, TheToolFormsAreMadeOnFirstUseThenShownAndHidden)
 {
     TDeskTopMenuState& menu = deskTop->m_Menu;
     Choose(menu.mi_edit_gui_editor);
-    ExpectProblem("CTulle_Manager::CreateControl( \"CGUIEditorMainForm\"");
-    Choose(menu.mi_debug_sys_obj_insp);
-    ExpectProblem("CTulle_Manager::CreateControl( \"CCSysObjInspForm\"");
-    EXPECT_FALSE(IsDesignMode());
-    EXPECT_TRUE(IsShown(&Bar())) << "without the editor the bar stays";
-
-    CGUIEditorMainForm::Register();
-    CCSysObjInspForm::Register();
-    Choose(menu.mi_edit_gui_editor);
-    CEditorForm* editor = menu.gui_editor;
-    ASSERT_NE(Cast<CGUIEditorMainForm>(editor), nullptr);
+    CGUIEditorMainForm* editor = menu.gui_editor;
+    ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->parent, deskTop);
     EXPECT_TRUE(IsShown(editor));
     EXPECT_TRUE(IsDesignMode());
@@ -211,8 +183,8 @@ TEST_F(DeskTopMenu, TheToolFormsAreMadeOnFirstUseThenShownAndHidden)
     EXPECT_TRUE(IsShown(&Bar()));
 
     Choose(menu.mi_debug_sys_obj_insp);
-    CBaseForm* inspector = menu.sys_obj_insp;
-    ASSERT_NE(Cast<CCSysObjInspForm>(inspector), nullptr);
+    CCSysObjInspForm* inspector = menu.sys_obj_insp;
+    ASSERT_NE(inspector, nullptr);
     EXPECT_EQ(inspector->pos, TPoint2D(100, 100));
     EXPECT_EQ(inspector->close_action, TBaseFormCloseAction::Hide);
     EXPECT_TRUE(IsShown(inspector));
@@ -324,8 +296,8 @@ TEST_F(DeskTopMenu, TheDeskTopRegistersItsMenuItsHintAndItsToolForms)
                                                item,
                                                "mi_windows" + item,
                                                "hint_window CHintWindow*",
-                                               "gui_editor CEditorForm*",
-                                               " CBaseForm*"};
+                                               "gui_editor CGUIEditorMainForm*",
+                                               " CCSysObjInspForm*"};
     EXPECT_EQ(properties, expected);
     EXPECT_TRUE(info->m_HandlersInfo.empty());
 

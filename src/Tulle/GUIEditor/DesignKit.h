@@ -1,0 +1,66 @@
+#pragma once
+
+// What the form editor's design commands say in the same words: the grid, the fresh name of a new control, and which
+// controls the commands may touch.
+
+#include "Tulle/Controls/BaseControl.h"
+#include "Tulle/DeskTop/DeskTopState.h"
+
+/// The form editor's grid step in pixels: where snapping puts controls, and how far the arrow keys move them. At least
+/// 1: `SetGridStep` keeps it so.
+inline constinit int g_guied_controls_align = 5;
+
+/// Takes a new grid step; one below 1 is refused, and the old step stays. Whether it was taken.
+bool SetGridStep(int step);
+
+/// Whether design commands snap to the grid and the arrow keys step by it.
+inline bool IsGridSnapOn()
+{
+    return g_dwDeskTopStateFlags.Has(EDeskTopState::GridSnap);
+}
+
+/// The coordinate on the grid at or before it, toward zero: (12, 5) gives 10, (-12, 5) gives -10.
+constexpr int SnapDown(int coordinate, int step)
+{
+    return step < 1 ? coordinate : coordinate / step * step;
+}
+
+constexpr TPoint2D SnapDown(TPoint2D point, int step)
+{
+    return {SnapDown(point.x, step), SnapDown(point.y, step)};
+}
+
+/// The step of a key move or size: the grid step while snapping is on, else 1.
+int KeyStep();
+
+/// Names new controls after their class: the class name without one leading 'C', numbered with the first number from 1
+/// that no live object's name has ("CButton" gives "Button1", then "Button2"). Within one batch the search for a class
+/// goes on from the number it gave last, so that naming many controls costs no more for each.
+class TFreshNames
+{
+public:
+    /// Gives the control its name, and returns it.
+    XStr Give(CBaseControl& control);
+
+private:
+    struct TNext
+    {
+        XStr prefix;
+        int number = 1;
+    };
+    TaggedVector<TNext, EMemoryTag::Toolkit> m_Next;
+};
+
+/// A fresh name for one control.
+XStr GiveFreshName(CBaseControl& control);
+
+/// Whether the control is one of the tools' own, for a walk up its parents that stops at `stop`.
+bool IsSystemControl(const CBaseControl* control, const CBaseControl* stop);
+
+/// A watch of each control, in order.
+TaggedVector<TControlWatch, EMemoryTag::Toolkit> WatchesOf(const TControlsPtrList& controls);
+
+/// Destroys each of the listed controls that is not one of the tools' own, from the last to the first, passing over
+/// those that went with one destroyed before them. What the destruction tells may change the list given; nothing more
+/// goes once `stop` itself has gone.
+void DestroyDesignControls(const TControlsPtrList& controls, CBaseControl& stop);
