@@ -1,9 +1,19 @@
 # Plays SCRIPT with HOST in an emptied FOLDER, where its saves and pictures stay to be looked at.
 # With SIZE (WxH), the screen has that many pixels. With SAVED_BY, a build folder, it starts with the games that the
 # playthrough saved there; $ARDEX_SAVED_BY overrides. With READ_ONLY_SAVES, the folder of the saved games may be read
-# but not written.
+# but not written. PREPARE lists folders (ending in "/") and small files to make in FOLDER first, separated by "|".
 file(REMOVE_RECURSE ${FOLDER})
 file(MAKE_DIRECTORY ${FOLDER})
+if(PREPARE)
+    string(REPLACE "|" ";" prepared "${PREPARE}")
+    foreach(path IN LISTS prepared)
+        if(path MATCHES "/$")
+            file(MAKE_DIRECTORY ${FOLDER}/${path})
+        else()
+            file(WRITE ${FOLDER}/${path} "prepared\n")
+        endif()
+    endforeach()
+endif()
 if(READ_ONLY_SAVES)
     file(MAKE_DIRECTORY ${FOLDER}/MF2/saves)
     file(CHMOD ${FOLDER}/MF2/saves DIRECTORY_PERMISSIONS OWNER_READ OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ

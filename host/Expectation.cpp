@@ -12,7 +12,9 @@
 #include <compare>
 #include <istream>
 #include <map>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace host
 {
@@ -104,17 +106,24 @@ TFontCells ReadFontCells(const CFiles& files, const std::string& font)
     return cells;
 }
 
-/// "FONT TEXT": the latest frame spells the text in that font, on one line and in one colour.
-bool IsWritten(CEngine& engine, const std::string& fontAndText)
+/// A line of glyphs of one colour, and where each of them stands.
+struct TRun
+{
+    std::string text;
+    std::vector<const TSprite*> glyphs;
+};
+
+/// The lines that the latest frame spells in the font ("FONT TEXT"), and the text asked for.
+std::vector<TRun> ReadRuns(CEngine& engine, const std::string& fontAndText, std::string& text)
 {
     const size_t blank = fontAndText.find(' ');
     const TFontCells cells = ReadFontCells(engine.files, fontAndText.substr(0, blank));
-    const std::string text = blank == fontAndText.npos ? "" : fontAndText.substr(blank + 1);
+    text = blank == fontAndText.npos ? "" : fontAndText.substr(blank + 1);
     const int texture = engine.draw2D.FindTexture(cells.texture);
     if (texture == NoHandle)
-        return false;
+        return {};
 
-    std::vector<std::string> runs;
+    std::vector<TRun> runs;
     std::pair<float, uint32_t> place; // of the run: its top and its colour
     for (const TSprite& glyph : engine.frame.sprites)
     {
@@ -125,9 +134,18 @@ bool IsWritten(CEngine& engine, const std::string& fontAndText)
             runs.emplace_back();
         place = glyphPlace;
         const char* const character = FindIn(cells.characters, std::pair(glyph.rect.u0, glyph.rect.v0));
-        runs.back() += character ? *character : '?';
+        runs.back().text += character ? *character : '?';
+        runs.back().glyphs.push_back(&glyph);
     }
-    return std::ranges::any_of(runs, [&](const std::string& run) { return run.find(text) != run.npos; });
+    return runs;
+}
+
+/// "FONT TEXT": the latest frame spells the text in that font, on one line and in one colour.
+bool IsWritten(CEngine& engine, const std::string& fontAndText)
+{
+    std::string text;
+    const std::vector<TRun> runs = ReadRuns(engine, fontAndText, text);
+    return std::ranges::any_of(runs, [&](const TRun& run) { return run.text.find(text) != run.text.npos; });
 }
 
 using TQuestion = bool(CEngine& engine, const std::string& text);
@@ -177,6 +195,20 @@ void CheckVariable(CEngine& engine, const std::string& name, std::istream& words
 }
 
 } // namespace
+
+std::optional<platform::TPointerPosition> FindWritten(CEngine& engine, const std::string& fontAndText)
+{
+    std::string text;
+    for (const TRun& run : ReadRuns(engine, fontAndText, text))
+    {
+        const size_t at = run.text.find(text);
+        if (at == run.text.npos || text.empty())
+            continue;
+        const TSprite& first = *run.glyphs[at];
+        return platform::TPointerPosition{ToInt(first.x), ToInt(first.y)};
+    }
+    return std::nullopt;
+}
 
 void CheckExpectation(CEngine& engine, std::istream& words)
 {

@@ -142,6 +142,17 @@ private:
 
     void Point(std::istream& words)
     {
+        if (std::istream::sentry(words) && words.peek() == 'a')
+        {
+            if (Read<std::string>(words) != "at")
+                throw std::runtime_error("the pointer goes to X Y, or at FONT TEXT");
+            const std::optional<platform::TPointerPosition> place = FindWritten(m_Engine, ReadRest(words));
+            if (!place)
+                throw std::runtime_error("there is no such text to point at");
+            m_Engine.windows.m_Pointer = *place;
+            Step(1);
+            return;
+        }
         const TScreenInfo& screen = m_Engine.draw2D.m_Screen;
         const float scale = static_cast<float>(screen.m_nHeight) / static_cast<float>(screen.m_nLayoutHeight);
         const auto readPixels = [&] { return ToInt(std::ceil(Read<float>(words) * scale)); };

@@ -65,11 +65,16 @@ enum TEventCode : int32_t
 
     // The game's: what its menus tell the inspector, and what the level editor listens for.
     EV_UI_FORM_ACTIVATED = 65,
+    EV_UI_CREATE_CONTROL = 66,  ///< A menu item asks the game desk top for a control of the type in its caption.
+    EV_UI_SELECT_CONTROL = 67,  ///< A menu item asks the game desk top to select the control that it stands for.
+    EV_UI_DESTROY_CONTROL = 68, ///< A menu item asks the game desk top to destroy its control, or the selection.
     EV_UI_CONTROL_CREATED = 69,
     EV_UI_CONTROL_DESTROYING = 70,
     EV_UI_FORM_CLEARED = 71,
     EV_UI_FORM_LOADED = 72,
     EV_UI_FORM_CONTROLS_CLEARED = 73,
+    EV_UI_SEARCH_BY_TEXT = 77, ///< The search dialog asks the game desk top to search.
+    EV_UI_OPEN_SEARCH = 78,    ///< Opens the search dialog on the game desk top.
     EV_LEVEL_LOADED = 79,
 };
 

@@ -1,10 +1,16 @@
 #include "cl/Tulle/GameClasses.h"
 
+#include "cl/Tulle/HXControls/CvarCheckBox.h"
+#include "cl/Tulle/SpecificFiles/DebugDeskTopStatusPanel.h"
+#include "cl/Tulle/SpecificFiles/SkarnDesignUIPopUp.h"
+#include "cl/Tulle/SpecificFiles/SkarnDeskTop.h"
+#include "cl/Tulle/SpecificFiles/UISearchControlByTextDialog.h"
+
 namespace
 {
 
 constexpr TRegistredClassRow GameClassRows[] = {
-    {"CCvarCheckBox"},
+    {"CCvarCheckBox", &CCvarCheckBox::Register},
     {"CDefaultVarTreeNode"},
     {"CProperyGroupInfoTreeNode"},
     {"CFormsInfoTreeNode"},
@@ -37,10 +43,10 @@ constexpr TRegistredClassRow GameClassRows[] = {
     {"CSelectControlNameEditorControl"},
     {"CUIFontPreviewPanel"},
     {"COpenUIFontDialog"},
-    {"CUISearchControlByTextDialog"},
+    {"CUISearchControlByTextDialog", &CUISearchControlByTextDialog::Register},
     {"CUIEditorControl"},
     {"CUIEditorForm"},
-    {"CSkarnDesignUIPopUp"},
+    {"CSkarnDesignUIPopUp", &CSkarnDesignUIPopUp::Register},
     {"CRoomsInspectorForm"},
     {"CEntityInspectorForm"},
     {"CPlayerInfoForm"},
@@ -51,8 +57,8 @@ constexpr TRegistredClassRow GameClassRows[] = {
     {"CSM_VarEditorControl"},
     {"CXSA_VarEditorControl"},
     {"CEntEditorViewedFromEditor"},
-    {"CDebugDeskTopStatusPanel"},
-    {"CSkarnDeskTop"},
+    {"CDebugDeskTopStatusPanel", &CDebugDeskTopStatusPanel::Register},
+    {"CSkarnDeskTop", &CSkarnDeskTop::Register},
     {"CEntityPropertysForm"},
     {"COpenDoorsForm"},
     {"CLuaDebuggerForm"},

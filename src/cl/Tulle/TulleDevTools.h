@@ -1,6 +1,6 @@
 #pragma once
 
-/// Puts the developer tools where the game reaches them, on the toolkit's desk top; nothing without one.
+/// Puts the developer tools where the game reaches them, on the game desk top; nothing without one.
 void InstallDevTools();
 /// Takes them away again.
 void RemoveDevTools();

@@ -1,14 +1,13 @@
 #include "cl/Tulle/TulleHost.h"
 
-#include "Tulle/DeskTop/DeskTop.h"
 #include "Tulle/GUIManager.h"
 #include "Tulle/PropSystem/ObjectsList.h"
 #include "Tulle/PropSystem/Types/TypesList.h"
-#include "Tulle/RendererWrapper/MousePointerEx.h"
 #include "Tulle/RendererWrapper/RendererWrapper.h"
 #include "Tulle/Sys/Exports.h"
 #include "cl/Tulle/GameClasses.h"
 #include "cl/Tulle/GameTypes.h"
+#include "cl/Tulle/SpecificFiles/SkarnDeskTop.h"
 #include "cl/Tulle/TulleDevTools.h"
 #include "cl/Tulle/TulleServices.h"
 #include "cl/Tulle/VFSVrapper.h"
@@ -33,7 +32,7 @@ void FillImports(TGUIImports& imports)
     imports.Log = Log_Tulle;
     imports.RunError = RunError_Tulle;
     imports.Assert = Assert_Tulle;
-    imports.DeskTopClassName = CDeskTop::ClassName; // Until the game has a desk top of its own.
+    imports.DeskTopClassName = CSkarnDeskTop::ClassName;
     imports.pFileSystem = &g_Tulle_VFSVrapper;
     imports.ConsolePrint = Console_PrintTulle;
     imports.hInstance = platform::GetProgramModule();
@@ -44,9 +43,6 @@ void StartRendererWrapper(TGUIImports& imports)
     imports.pRendererWrapper = imports.CreateRendererWrapper();
     g_pRendererWrapper = imports.pRendererWrapper.get();
     g_pRendererWrapper->Init();
-
-    const auto window = static_cast<platform::THWindow>(gm->SYS_GetWindowInfo()->m_hWindow);
-    g_pRendererWrapper->GetMousePointer()->SetWindowHandle(window);
 }
 
 void PrintSummary(float seconds)

@@ -349,6 +349,12 @@ void Cmd_propent(const Args&)
         g_pDevTools->OpenEntityProperties();
 }
 
+void Cmd_vkl_ui_search(const Args&)
+{
+    if (g_pDevTools)
+        g_pDevTools->OpenSearchDialog();
+}
+
 void Cmd_lua_debugger(const Args& args)
 {
     const int line = ArgumentCount(args) >= 1 ? args.GetInteger(1) : -1;
@@ -435,6 +441,7 @@ constexpr TCommand Commands[] = {
     {"fltent", Cmd_fltent, ECommandFlags::Debug},
     {"propent", Cmd_propent, ECommandFlags::Debug},
     {"lua_debugger", Cmd_lua_debugger, ECommandFlags::Debug},
+    {"vkl_ui_search", Cmd_vkl_ui_search, ECommandFlags::Debug},
     {"startcredits", Cmd_startcredits, ECommandFlags::Internal},
     {"stopcredits", Cmd_stopcredits, ECommandFlags::Internal},
     {"flashwhite", Cmd_flashwhite, ECommandFlags::Internal},

@@ -20,7 +20,7 @@ public:
 
     /// The desktop's frame, while `cl_show_ui_editor` is set.
     virtual void UpdateAndDrawDesktop() = 0;
-    /// A typed character, cut to its low byte.
+    /// A typed character as its byte in the ANSI code page.
     virtual void SendChar(char character) = 0;
 
     /// `line` may be -1 and `file` null.
@@ -29,6 +29,8 @@ public:
     virtual void OpenEntityFilters() = 0;
     /// A new "CEntityPropertysForm" at (100, 100), activated for the current entity.
     virtual void OpenEntityProperties() = 0;
+    /// The design mode's search by text, over the current menu form.
+    virtual void OpenSearchDialog() = 0;
 
     /// A map begins to load: the inspectors drop what they show.
     virtual void OnLoadingMap() = 0;

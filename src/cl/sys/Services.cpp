@@ -33,6 +33,15 @@ bool HasCurrentForm()
     return g_pFM && g_pFM->HasCurrentForm();
 }
 
+/// The tools' keys are ANSI bytes: a character that takes two bytes, or none, does not reach them.
+void SendCharToTools(char16_t character)
+{
+    const char16_t wide[] = {character, 0};
+    const char* ansi = Str_WideCharToMBCS(wide);
+    if (ansi[0] != 0 && ansi[1] == 0)
+        g_pDevTools->SendChar(ansi[0]);
+}
+
 /// An open console takes the character alone; otherwise the current form and the tools' desktop both get it.
 void CL_WideSendChar(char16_t character)
 {
@@ -47,7 +56,7 @@ void CL_WideSendChar(char16_t character)
     if (HasCurrentForm())
         g_pFM->SendChar(character);
     if (g_pDevTools && cl_show_ui_editor->IsSet())
-        g_pDevTools->SendChar(static_cast<char>(character));
+        SendCharToTools(character);
 }
 
 } // namespace

@@ -47,7 +47,7 @@ TEST_F(LifeCycle, RunsAndQuitsTwiceInOneProcess)
         // The managers put checkpoints of their own in between.
         std::erase_if(engine.heap.m_Checkpoints, [](auto& label) { return !std::ranges::count(Checkpoints, label); });
         EXPECT_EQ(engine.heap.m_Checkpoints, Checkpoints);
-        EXPECT_EQ(engine.commands.GetModuleCommands().size(), 79u);
+        EXPECT_EQ(engine.commands.GetModuleCommands().size(), 80u);
         EXPECT_TRUE(API().pEntityManager && API().pConsole && API().pHUD && API().pDrawToolz);
         EXPECT_TRUE(engine.isMainRunning);
 

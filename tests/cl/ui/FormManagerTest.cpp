@@ -293,6 +293,7 @@ public:
     void ActivateLuaDebuggerForm(int, const char*) override {}
     void OpenEntityFilters() override {}
     void OpenEntityProperties() override {}
+    void OpenSearchDialog() override {}
     void OnLoadingMap() override {}
     void OnObstaclesReloaded() override {}
 

@@ -178,6 +178,9 @@ public:
     int SaveToString(TSmartStr<255>& text);
     void ResetControlsPropertys();
     void BackUpControlsPropertys();
+    /// Appends the control's entry as a form file holds it: its type and name, then its current values in braces.
+    /// Nothing, and false, for a companion, which its maker makes again, or a control of no type that a file names.
+    static bool SaveControlToString(const CControl& control, TSmartStr<255>& text);
 
     CStaticString<128, char> m_Name;
     /// In file order, which is the order of drawing and searching. Remove items through the form.

@@ -74,7 +74,7 @@ void CForm::DetectMouseEvents()
     bool anyHit = false;
     for (CControl* control : m_Controls)
     {
-        control->m_dwState.Clear(EControlState::MissedRows);
+        control->m_dwState.Clear(EUIControlState::MissedRows);
         if (control->IsActive() && control->IsVisible() && TrackPointer(*control))
         {
             anyHit = true;
@@ -90,37 +90,37 @@ void CForm::DetectMouseEvents()
 bool CForm::TrackPointer(CControl& control)
 {
     const CFormManager::TCursor cursor = g_pFM->GetCursor();
-    const bool over = control.HasState(EControlState::LeftHeld) || control.IsIn(cursor.x, cursor.y);
-    if (over == control.HasState(EControlState::MouseOver))
+    const bool over = control.HasState(EUIControlState::LeftHeld) || control.IsIn(cursor.x, cursor.y);
+    if (over == control.HasState(EUIControlState::MouseOver))
         return over;
 
     if (over)
     {
-        control.m_dwState.Set(EControlState::MouseOver);
+        control.m_dwState.Set(EUIControlState::MouseOver);
         FindHandlingBlock(EEvent::MouseOver, &control);
         PlayControlSound(control, "over_sound", "waves/ui/hover.xsa");
     }
     else
     {
         FindHandlingBlock(EEvent::MouseOut, &control);
-        control.m_dwState.Clear({EControlState::MouseOver, EControlState::RightHeld});
+        control.m_dwState.Clear({EUIControlState::MouseOver, EUIControlState::RightHeld});
     }
     return over;
 }
 
 void CForm::HandleLeftButton(CControl& control, const TKeyState& keys)
 {
-    const bool held = control.HasState(EControlState::LeftHeld);
+    const bool held = control.HasState(EUIControlState::LeftHeld);
     if (!held && keys.WasPressed(EMenuKey::LeftButton))
     {
-        control.m_dwState.Set(EControlState::LeftHeld);
+        control.m_dwState.Set(EUIControlState::LeftHeld);
         PostAtCursor(control, UIE_LDOWN);
         FindHandlingBlock(EEvent::LeftDown, &control);
         PlayControlSound(control, "click_sound", "waves/ui/click.xsa");
     }
     else if (held && keys.WasReleased(EMenuKey::LeftButton))
     {
-        control.m_dwState.Clear(EControlState::LeftHeld);
+        control.m_dwState.Clear(EUIControlState::LeftHeld);
         PostAtCursor(control, UIE_LUP);
         FindHandlingBlock(EEvent::LeftUp, &control);
         if (!control.GetBool("focusable"))
@@ -137,12 +137,12 @@ void CForm::HandleRightButton(CControl& control, const TKeyState& keys)
 {
     if (keys.WasPressed(EMenuKey::RightButton))
     {
-        control.m_dwState.Set(EControlState::RightHeld);
+        control.m_dwState.Set(EUIControlState::RightHeld);
         FindHandlingBlock(EEvent::RightDown, &control);
     }
-    else if (control.HasState(EControlState::RightHeld) && keys.WasReleased(EMenuKey::RightButton))
+    else if (control.HasState(EUIControlState::RightHeld) && keys.WasReleased(EMenuKey::RightButton))
     {
-        control.m_dwState.Clear(EControlState::RightHeld);
+        control.m_dwState.Clear(EUIControlState::RightHeld);
         FindHandlingBlock(EEvent::RightUp, &control);
         PostAtCursor(control, UIE_RCLICK);
         FindHandlingBlock(EEvent::RightClick, &control);
@@ -183,7 +183,7 @@ void CForm::SetFocus(CControl* control)
     if (!control)
         return;
 
-    control->m_dwState.Set(EControlState::Focused);
+    control->m_dwState.Set(EUIControlState::Focused);
     control->Post(UIE_GETFOCUS);
     StartExecutionBlock(EEvent::GetFocus, control->GetName());
 }
@@ -193,7 +193,7 @@ void CForm::LoseFocus()
     if (!m_pFocus)
         return;
 
-    m_pFocus->m_dwState.Clear(EControlState::Focused);
+    m_pFocus->m_dwState.Clear(EUIControlState::Focused);
     m_pFocus->Post(UIE_LOSTFOCUS);
     StartExecutionBlock(EEvent::LostFocus, m_pFocus->GetName());
     m_pFocus = nullptr;

@@ -57,7 +57,7 @@ void CForm::OnDeactivate()
 
     // The form will not see these buttons come up.
     for (CControl* control : m_Controls)
-        control->m_dwState.Clear({EControlState::LeftHeld, EControlState::RightHeld});
+        control->m_dwState.Clear({EUIControlState::LeftHeld, EUIControlState::RightHeld});
 }
 
 void CForm::OnCommit()

@@ -85,12 +85,10 @@ void CFormWriter::Write(const CUIFont& font)
 
 void CFormWriter::Write(const CControl& control)
 {
-    if (control.m_bCompanion || !control.GetTypeName())
+    if (!CForm::SaveControlToString(control, m_Text))
         return;
-
-    Print("\t%s\t%s\n\t{\n", control.GetTypeName(), control.GetName());
-    Write(control.m_Props);
-    Print("\t}\n");
+    for (const auto& property : control.m_Props)
+        CheckQuotes(*property);
 }
 
 void CFormWriter::Write(const CTransition& transition)
@@ -197,6 +195,18 @@ int CForm::SaveToString(TSmartStr<255>& text)
     CFormWriter writer(text);
     writer.Write(*this);
     return writer.MetStrayQuote() ? StreamResult::Failed : StreamResult::Ok;
+}
+
+bool CForm::SaveControlToString(const CControl& control, TSmartStr<255>& text)
+{
+    const char* type = control.GetTypeName();
+    if (control.m_bCompanion || !type)
+        return false;
+
+    text.Add(Va("\t%s\t%s\n\t{\n", type, control.GetName()));
+    control.m_Props.SaveToString(text);
+    text.Add("\t}\n");
+    return true;
 }
 
 void CForm::ResetControlsPropertys()

@@ -32,7 +32,7 @@ enum class EControlType
     None,
 };
 
-enum class EControlState : uint32_t
+enum class EUIControlState : uint32_t
 {
     MouseOver = 0x01,
     LeftHeld = 0x02,  ///< pressed on the control, which counts as under the pointer until the release
@@ -103,14 +103,14 @@ public:
     const char* GetName() const { return m_Name.c_str(); }
     bool IsVisible() const { return GetBool("visible"); }
     bool IsActive() const { return GetBool("active"); }
-    bool HasState(EControlState state) const { return m_dwState.Has(state); }
+    bool HasState(EUIControlState state) const { return m_dwState.Has(state); }
 
     EControlType m_nType = EControlType::None;
     CStaticString<128, char> m_Name;
     /// What activation puts back, and what is written to the form file.
     CPropertyGroup m_DefProps;
     CForm* m_pForm = nullptr;
-    TFlags<EControlState> m_dwState;
+    TFlags<EUIControlState> m_dwState;
     /// Made by another control as its part: never written to a file, never shown by the tools.
     bool m_bCompanion = false;
 

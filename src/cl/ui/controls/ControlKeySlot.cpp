@@ -223,7 +223,7 @@ void CControlKeySlot::ReleaseInput()
 {
     gm->pInput->SetCapture(false);
     // Or the release of a mouse button just bound would be a click, and start the next capture.
-    m_dwState.Clear(EControlState::LeftHeld);
+    m_dwState.Clear(EUIControlState::LeftHeld);
     bInputLocked = false;
 }
 

@@ -107,7 +107,7 @@ void CControlList::ProcessClick(float /*x*/, float y)
     const int rowHeight = SafeDivide(GetInt("height"), GetRows());
     const int64_t row = rowHeight != 0 ? (int64_t{ToInt(y)} - GetInt("y")) / rowHeight : -1;
     if (row < 0 || row >= std::min(GetInt("rows_used"), MaxRows))
-        return m_dwState.Set(EControlState::MissedRows);
+        return m_dwState.Set(EUIControlState::MissedRows);
 
     const int column = GetInt("col_value");
     Post({UIE_SELECTELEM, static_cast<int>(row), column >= 0 && column < GetColumns() ? column : 0});

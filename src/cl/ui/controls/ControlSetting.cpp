@@ -232,7 +232,7 @@ void CControlSetting::CatchupWithSlider()
     if (!slider)
         return;
 
-    const bool wasHeld = std::exchange(m_bSliderHeld, slider->HasState(EControlState::LeftHeld));
+    const bool wasHeld = std::exchange(m_bSliderHeld, slider->HasState(EUIControlState::LeftHeld));
     const bool dragEnded = wasHeld && !m_bSliderHeld;
     if (m_bSliderHeld && !wasHeld)
     {

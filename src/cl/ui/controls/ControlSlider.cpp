@@ -119,7 +119,7 @@ void CControlSlider::CheckExternalClick()
         return;
 
     const CControl* held = m_pForm->FindControl(true, m_sHeldControl.c_str());
-    if (!held || !held->HasState(EControlState::LeftHeld))
+    if (!held || !held->HasState(EUIControlState::LeftHeld))
         return m_sHeldControl.Clear();
 
     if (FindNoCase(m_sHeldControl, "up") != std::string_view::npos)
@@ -131,7 +131,7 @@ void CControlSlider::CheckExternalClick()
 void CControlSlider::Draw()
 {
     CheckExternalClick();
-    if (HasState(EControlState::LeftHeld))
+    if (HasState(EUIControlState::LeftHeld))
         CatchupMouse(g_pFM->GetCursor().x, g_pFM->GetCursor().y);
 
     if (const int32_t track = GetInt("image"); track != NoHandle)

@@ -89,7 +89,7 @@ bool CControlText::Post(const CUIEvent& event)
 void CControlText::Draw()
 {
     TTextBuffer buffer;
-    const char16_t* text = HasState(EControlState::Focused) ? GetPrintableEditBuffer(buffer) : GetRealText(buffer);
+    const char16_t* text = HasState(EUIControlState::Focused) ? GetPrintableEditBuffer(buffer) : GetRealText(buffer);
     PrintCaption(text, GetFloat("interval"));
 }
 
@@ -207,7 +207,7 @@ void CControlText::LostFocus()
 
 void CControlText::Commit()
 {
-    if (HasState(EControlState::Focused) && GetBool("focusable"))
+    if (HasState(EUIControlState::Focused) && GetBool("focusable"))
         StoreEditBuffer();
 }
 

@@ -137,8 +137,8 @@ void CNetworkBrowser::FollowServerList(const CControl& list)
     SetInt("srv_selected", GetSelectedRow(&list));
 
     // A click into the address box leaves the list the last one clicked, and must not undo what is typed there.
-    const bool isListClicked = m_Keys.WasReleased(EMenuKey::LeftButton) && list.HasState(EControlState::MouseOver);
-    if (isListClicked && !list.HasState(EControlState::MissedRows) && list.GetInt("rows_used") > 0)
+    const bool isListClicked = m_Keys.WasReleased(EMenuKey::LeftButton) && list.HasState(EUIControlState::MouseOver);
+    if (isListClicked && !list.HasState(EUIControlState::MissedRows) && list.GetInt("rows_used") > 0)
         SetFoundServerIp();
 }
 

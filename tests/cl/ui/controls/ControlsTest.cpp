@@ -31,7 +31,7 @@ TEST_F(ControlsTest, SliderStepsOnItsButtonsAndJumpsOnItsTrack)
 TEST_F(ControlsTest, SliderFollowsAHeldControlUntilItIsLetGo)
 {
     Open(R"(slider s { } sprite GoDown { redirect_mouse "s" })");
-    Control("GoDown").m_dwState.Set(EControlState::LeftHeld);
+    Control("GoDown").m_dwState.Set(EUIControlState::LeftHeld);
     Control("GoDown").Post(UIE_LDOWN);
     Draw();
     Draw();
@@ -222,7 +222,7 @@ TEST_F(ControlsTest, ListLaysOutItsColumnsAndSelectsUsedRows)
     Click("l", 0, 119.9f);
     Click("l", 0, 120);
     EXPECT_EQ(Text("l", "data_selected"), "0:0");
-    EXPECT_TRUE(Control("l").HasState(EControlState::MissedRows));
+    EXPECT_TRUE(Control("l").HasState(EUIControlState::MissedRows));
 }
 
 TEST_F(ControlsTest, ScrollBoxFollowsItsSliderAndBringsItAlong)

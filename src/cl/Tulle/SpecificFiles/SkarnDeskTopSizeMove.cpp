@@ -1,0 +1,304 @@
+// Design mode's sizing and moving of the selected game controls: the zone under the pointer and its shape, the drag
+// that rewrites the controls' "x", "y", "width" and "height", and the release that ends a drag, a band, or opens the
+// design pop-up.
+
+#include "cl/Tulle/SpecificFiles/SkarnDeskTop.h"
+
+#include "Tulle/Controls/ControlKit.h"
+#include "Tulle/DeskTop/DeskTopState.h"
+#include "Tulle/PropSystem/ClassInfo.h"
+#include "Tulle/RendererWrapper/DrawTypes.h"
+#include "Tulle/RendererWrapper/MousePointerEx.h"
+#include "Tulle/RendererWrapper/RendererWrapper.h"
+#include "cl/Tulle/SpecificFiles/DebugDeskTopStatusPanel.h"
+#include "cl/Tulle/SpecificFiles/FormUnits.h"
+#include "cl/Tulle/SpecificFiles/SkarnDesignUIPopUp.h"
+#include "cl/Tulle/SpecificFiles/ToolFormLinks.h"
+#include "cl/sys/Cvars.h"
+#include "cl/ui/FormManager.h"
+#include "cl/ui/controls/Control.h"
+#include "shared/engine/Cvars.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace
+{
+
+enum class ESizeMoveMode
+{
+    Auto = 0,
+    Size = 1,
+    Move = 2,
+};
+
+/// How deep the edge zones of Auto reach into a control, in form units.
+constexpr int AutoZoneDepth = 5;
+/// A control narrower or lower than this can only be moved.
+constexpr int LeastSizableSide = 15;
+/// A drag leaves a control at least this wide and high.
+constexpr int LeastDraggedSide = 3;
+
+constexpr auto LeftButton = static_cast<uint32_t>(EMouseButton::Left);
+constexpr auto RightButton = static_cast<uint32_t>(EMouseButton::Right);
+
+/// The zone depth of one axis in Size, where a negative size may make it -1.
+int SizeZoneDepth(int depth, int side)
+{
+    if (depth != -1)
+        return depth;
+    return side / 4 > 20 ? side / 4 : AutoZoneDepth;
+}
+
+/// The hit code of the point on the control, or nothing when it lies outside the control's zones.
+std::optional<int> HitCodeAt(const CControl& control, TPoint2D formPoint)
+{
+    const int mode = cl_ui_editor_sizemovemode->GetInt();
+    if (mode < 0 || mode > 2)
+        return EDesignHit::None;
+    if (static_cast<ESizeMoveMode>(mode) == ESizeMoveMode::Move)
+        return EDesignHit::Move;
+
+    const TRect2D rect = GetFormRect(control);
+    const int width = rect.Width();
+    const int height = rect.Height();
+    int zoneX = AutoZoneDepth;
+    int zoneY = AutoZoneDepth;
+    if (static_cast<ESizeMoveMode>(mode) == ESizeMoveMode::Size)
+    {
+        const int depth = std::min(width, height) / 2 + 1;
+        zoneX = SizeZoneDepth(depth, width);
+        zoneY = SizeZoneDepth(depth, height);
+    }
+    if (formPoint.x < rect.left - zoneX || formPoint.y < rect.top - zoneY || formPoint.x > rect.right + zoneX ||
+        formPoint.y > rect.bottom + zoneY)
+        return std::nullopt;
+
+    int code = EDesignHit::None;
+    if (formPoint.x < rect.left + zoneX)
+        code |= EDesignHit::Left;
+    if (formPoint.y < rect.top + zoneY)
+        code |= EDesignHit::Top;
+    if (formPoint.x > rect.right - zoneX)
+        code |= EDesignHit::Right;
+    if (formPoint.y > rect.bottom - zoneY)
+        code |= EDesignHit::Bottom;
+    if (code == EDesignHit::None)
+        code = EDesignHit::Move;
+    if (static_cast<ESizeMoveMode>(mode) != ESizeMoveMode::Size &&
+        (width < LeastSizableSide || height < LeastSizableSide))
+        code = EDesignHit::Move;
+    return code;
+}
+
+/// The pointer's shape over a zone; none for a code that names opposite edges.
+std::optional<TMousePointerID> PointerOf(int code)
+{
+    using namespace EDesignHit;
+    switch (code)
+    {
+    case Top:
+    case Bottom:
+        return TMousePointerID::VertSize;
+    case Right:
+    case Left:
+        return TMousePointerID::HorSize;
+    case Top | Right:
+    case Bottom | Left:
+        return TMousePointerID::TrBlSize;
+    case Right | Bottom:
+    case Left | Top:
+        return TMousePointerID::TlBrSize;
+    case Move:
+        return TMousePointerID::Move;
+    default:
+        return std::nullopt;
+    }
+}
+
+/// The rectangle dragged by `delta` pixels from where it was, in form units; a sized one keeps a least size.
+TRect2D Dragged(const TSetPosSizeStruct& record, int code, TPoint2D delta, const TScale2D& scale)
+{
+    int left = UnitsToPixels(record.pos.x, scale.x);
+    int top = UnitsToPixels(record.pos.y, scale.y);
+    int right = UnitsToPixels(record.pos.x + record.size.x, scale.x);
+    int bottom = UnitsToPixels(record.pos.y + record.size.y, scale.y);
+    if (code == EDesignHit::Move)
+    {
+        left += delta.x;
+        right += delta.x;
+        top += delta.y;
+        bottom += delta.y;
+    }
+    else
+    {
+        left += code & EDesignHit::Left ? delta.x : 0;
+        top += code & EDesignHit::Top ? delta.y : 0;
+        right += code & EDesignHit::Right ? delta.x : 0;
+        bottom += code & EDesignHit::Bottom ? delta.y : 0;
+    }
+
+    TRect2D units{PixelsToUnits(left, scale.x), PixelsToUnits(top, scale.y), PixelsToUnits(right, scale.x),
+                  PixelsToUnits(bottom, scale.y)};
+    if (code != EDesignHit::Move)
+    {
+        units.right = std::max(units.right, units.left + LeastDraggedSide);
+        units.bottom = std::max(units.bottom, units.top + LeastDraggedSide);
+    }
+    return units;
+}
+
+} // namespace
+
+int CSkarnDeskTop::HI_MouseMove(const TPoint2D& point, uint32_t shift)
+{
+    const TControlWatch self(this);
+    const CBaseForm* inspectorForm = m_pUIEditorForm;
+    if (inspectorForm && !inspectorForm->state_flags.Has({EControlState::Hidden, EControlState::Minimized}))
+    {
+        if (IUIEditorControl* inspector = UIEditorControl())
+            inspector->MouseMoveHook(point, shift);
+        if (self.Lost())
+            return 0;
+    }
+
+    if (g_dwDeskTopStateFlags.Has(EDeskTopState::DebugOverlay))
+    {
+        CBaseControl* found = FindWindowAt(point, EFindWindow::Descend);
+        m_pWindowUnderMouse = found;
+        CBaseControl* control = found ? found : this;
+        TPoint2D local = point;
+        ClientToScreen(local);
+        const char* name = "";
+        int result = 0;
+        if (control == m_pStatusPanel.Get())
+            name = "Status Window";
+        else
+        {
+            control->ScreenToClient(local);
+            result = static_cast<uint8_t>(control->HitTest(local, {}));
+        }
+        const CClassInfo* info = control->GetClassInfoA();
+        const char* className = info && !info->GetName().IsEmpty() ? info->GetName().c_str() : "ERROR";
+        if (CDebugDeskTopStatusPanel* panel = m_pStatusPanel)
+            panel->caption.text = Va("Mouse move (%dx%d) pControl (%p) '%s' (%s) (%dx%d) result (%d)", point.x,
+                                     point.y, static_cast<const void*>(control), name, className, local.x, local.y,
+                                     result);
+    }
+
+    if (cl_disable_vkl_ui_execution->GetInt() != 0)
+    {
+        SizeMoveHandler(point, shift);
+        if (self.Lost())
+            return 0;
+    }
+    return CDeskTop::HI_MouseMove(point, shift);
+}
+
+void CSkarnDeskTop::SizeMoveHandler(const TPoint2D& point, uint32_t shift)
+{
+    if (m_SelRect.top != -1 && m_SelRect.left != -1)
+    {
+        m_SelRect.right = point.x;
+        m_SelRect.bottom = point.y;
+        return;
+    }
+
+    const bool overDeskTop = FindWindowAt(point, EFindWindow::DrawnOnly) == this;
+    const TPoint2D formPoint = ToFormUnits(point);
+    const CRendererWrapper* wrapper = GetRendererWrapper(true);
+    const bool hasPointer = wrapper && wrapper->GetMousePointer();
+    const bool dragging =
+        (m_dwDesignMouseFlags & static_cast<uint32_t>(EDesignMouse::MayDrag)) && (shift & MouseButtonsMask) == LeftButton;
+
+    std::optional<int> hit;
+    for (int i = m_SelectedControls.Count() - 1; i >= 0 && !hit; --i)
+    {
+        const CControl* control = m_SelectedControls[i];
+        if (control && control->IsIn(static_cast<float>(formPoint.x), static_cast<float>(formPoint.y)))
+            hit = HitCodeAt(*control, formPoint);
+    }
+
+    int code = hit.value_or(EDesignHit::None);
+    if (!hit && m_nSizeMoveAction != EDesignHit::None && overDeskTop && !dragging)
+    {
+        // Over the bare desk top the zone last in force stays in force.
+        switch (cl_ui_editor_sizemovemode->GetInt())
+        {
+        case static_cast<int>(ESizeMoveMode::Move):
+            code = EDesignHit::Move;
+            break;
+        case static_cast<int>(ESizeMoveMode::Auto):
+        case static_cast<int>(ESizeMoveMode::Size):
+            code = m_nSizeMoveAction;
+            break;
+        default:
+            break;
+        }
+    }
+
+    if (!dragging)
+    {
+        if (const std::optional<TMousePointerID> shape = PointerOf(code))
+            SetMousePointer(*shape);
+        m_nSizeMoveAction = code;
+    }
+    m_nHoverHitCode = code;
+
+    if (dragging)
+    {
+        const TScale2D scale = CFormManager::GetCoordsScale();
+        const TPoint2D delta{point.x - m_MouseDownPoint.x, point.y - m_MouseDownPoint.y};
+        for (CControl* control : m_SelectedControls)
+        {
+            if (const TSetPosSizeStruct* record = m_PosSizeRecords.Find(control))
+                SetFormRect(*control, Dragged(*record, m_nSizeMoveAction, delta, scale));
+        }
+        if (IUIEditorControl* inspector = UIEditorControl())
+            inspector->SizeMove__ControlHandler(&m_SelectedControls);
+        return;
+    }
+
+    if (hasPointer && (!hit || !overDeskTop))
+        SetMousePointer(TMousePointerID::DefArrow);
+}
+
+int CSkarnDeskTop::HI_MouseUp(const TPoint2D& point, uint32_t shift)
+{
+    const TControlWatch self(this);
+    if (m_dwDesignMouseFlags & static_cast<uint32_t>(EDesignMouse::MayDrag))
+    {
+        m_PosSizeRecords.Clear();
+        UpdateSelState(true);
+    }
+
+    if (point == m_MouseDownPoint && cl_show_vkl_ui->GetInt() != 0 && cl_disable_design_popup->GetInt() == 0 &&
+        IsDesignMode() && (shift & MouseButtonsMask) == RightButton && modal_windows.UsedCount() == 0)
+    {
+        const CBaseControl* under = FindWindowAt(point, EFindWindow::DrawnOnly);
+        const bool onToolWindow = under && under != this && under->HasSystemParent(nullptr);
+        if (CSkarnDesignUIPopUp* popUp = m_pDesignPopUp; popUp && !onToolWindow)
+        {
+            if (popUp->state_flags.Has(EControlState::Hidden))
+            {
+                m_PopUpPoint = point;
+                m_pPopUpControl = Find___ControlAt(point, 0);
+                popUp->PopUp(point, nullptr);
+            }
+            else
+                popUp->ClosePopUp();
+            if (self.Lost())
+                return -1;
+        }
+    }
+
+    m_dwDesignMouseFlags = 0;
+    m_MouseDownPoint = {};
+    if (m_SelRect.left != -1 && m_SelRect.top != -1)
+    {
+        MakeRectSelection();
+        if (self.Lost())
+            return -1;
+    }
+    return CDeskTop::HI_MouseUp(point, shift);
+}

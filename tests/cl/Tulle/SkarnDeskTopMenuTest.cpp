@@ -1,0 +1,152 @@
+#include "tests/cl/Tulle/GameDeskTopTest.h"
+
+TEST_F(GameDeskTop, ReduceGammaTogglesTheToolkitsDimming)
+{
+    Frame();
+    const std::vector<host::TSprite> bright = Sprites();
+    ASSERT_FALSE(bright.empty());
+    Choose(deskTop->m_pReduceGammaMenuItem);
+    EXPECT_TRUE(g_bExtDrawFlags.Has(EExtDraw::ReduceGamma));
+    Frame();
+    EXPECT_NE(Sprites().front().color, bright.front().color);
+    Choose(deskTop->m_pReduceGammaMenuItem);
+    Frame();
+    EXPECT_FALSE(g_bExtDrawFlags.Has(EExtDraw::ReduceGamma));
+    EXPECT_EQ(Sprites().front().color, bright.front().color);
+}
+
+TEST_F(GameDeskTop, TheEditMenuShowsTheStateOfItsItems)
+{
+    CMenuItem* gameEditor = deskTop->m_Menu.mi_edit_game_editor;
+    Choose(deskTop->m_Menu.mi_edit);
+    EXPECT_TRUE(gameEditor->state_flags.Has(EControlState::Disabled)) << "no game in play";
+    EXPECT_FALSE(deskTop->m_Menu.mi_edit_design_mode->menu_item_flags.Has(EMenuItemFlag::Checked));
+    EXPECT_FALSE(deskTop->m_pReduceGammaMenuItem->menu_item_flags.Has(EMenuItemFlag::Checked));
+
+    g_dwDeskTopStateFlags.Set(EDeskTopState::DesignMode);
+    g_bExtDrawFlags.Set(EExtDraw::ReduceGamma);
+    StartLevel();
+    Choose(deskTop->m_Menu.mi_edit);
+    EXPECT_FALSE(gameEditor->state_flags.Has(EControlState::Disabled));
+    EXPECT_TRUE(deskTop->m_Menu.mi_edit_design_mode->menu_item_flags.Has(EMenuItemFlag::Checked));
+    EXPECT_TRUE(deskTop->m_pReduceGammaMenuItem->menu_item_flags.Has(EMenuItemFlag::Checked));
+    g_dwDeskTopStateFlags.Clear(EDeskTopState::DesignMode);
+    g_bExtDrawFlags.Clear(EExtDraw::ReduceGamma);
+}
+
+TEST_F(GameDeskTop, MapsListsTheLevelFoldersAndLoadsTheOneClicked)
+{
+    CurrentFolder folder;
+    Choose(deskTop->m_pMapsMenuItem);
+    EXPECT_EQ(Captions(deskTop->m_pMapsMenuItem->sub_menu), std::vector<std::string>{""}) << "no areas folder";
+
+    for (const char* path : {"areas/a", "areas/.svn", "areas/a;quit"})
+        folder.MakeFolder(path);
+    folder.MakeFile("areas/b.txt");
+    Choose(deskTop->m_pMapsMenuItem);
+    std::vector<std::string> listed = Captions(deskTop->m_pMapsMenuItem->sub_menu);
+    std::ranges::sort(listed);
+    EXPECT_EQ(listed, (std::vector<std::string>{"a", "a;quit"}));
+
+    for (CMenuItem& level : TChildsOf<CMenuItem>(*deskTop->m_pMapsMenuItem->sub_menu))
+    {
+        CMouseEvent click;
+        click.sender = &level;
+        Raise(level, EV_THIS_CONTROL_MOUSE_CLICK, &click);
+    }
+    engine.commands.RunDeferred();
+    EXPECT_TRUE(Sent("map a"));
+    EXPECT_FALSE(Sent("map a;")) << "a name that would end the command runs nothing";
+    EXPECT_FALSE(Sent("quit"));
+}
+
+TEST_F(GameDeskTop, ExitAsksTheEngineToLeave)
+{
+    Choose(deskTop->m_Menu.mi_file_exit);
+    engine.commands.RunDeferred();
+    EXPECT_TRUE(Sent("exit"));
+}
+
+TEST_F(GameDeskTop, SaveWritesTheCurrentFormWithWhatItsControlsShowNow)
+{
+    CurrentFolder folder;
+    folder.MakeFolder("ui");
+    Choose(deskTop->m_Menu.mi_file_save);
+    EXPECT_FALSE(fs::exists("ui/test.form")) << "no form, nothing";
+
+    CForm& form = OpenForm("    text label { x 10 y 20 width 30 height 40 }");
+    CControl* label = form.FindControl(false, "label");
+    ASSERT_NE(label, nullptr);
+    label->SetInt("x", 111);
+    Choose(deskTop->m_Menu.mi_file_save);
+    EXPECT_NE(DiskText("ui/test.form").find("x\t111"), std::string::npos);
+
+    label->SetInt("y", 222);
+    Choose(deskTop->m_Menu.mi_file_save_all);
+    EXPECT_NE(DiskText("ui/test.form").find("y\t222"), std::string::npos);
+    EXPECT_TRUE(fs::exists("ui/mainmenu.form")) << "every form";
+}
+
+TEST_F(GameDeskTop, SaveAsOpensOneDialogThatCancelDestroysAndOkSavesTheFormAnew)
+{
+    CurrentFolder folder;
+    Choose(deskTop->m_Menu.mi_file_save_as);
+    EXPECT_EQ(deskTop->m_pFileDialog, nullptr) << "no form";
+
+    CForm& form = OpenForm("    text label { x 10 y 20 width 30 height 40 }");
+    Choose(deskTop->m_Menu.mi_file_save_as);
+    COpenFileDialog* dialog = deskTop->m_pFileDialog;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->caption.text.View(), "Save As");
+    EXPECT_EQ(deskTop->m_nFileDialogMode, FileDialogSaveAs);
+    EXPECT_EQ(deskTop->modal_windows.UsedCount(), 1);
+    Choose(deskTop->m_Menu.mi_file_save_as);
+    EXPECT_EQ(deskTop->m_pFileDialog, dialog) << "one at a time";
+
+    CMouseEvent click;
+    click.sender = dialog->bt_cancel.Get();
+    Raise(*dialog->bt_cancel, EV_THIS_CONTROL_MOUSE_CLICK, &click);
+    EXPECT_EQ(deskTop->m_pFileDialog, nullptr);
+
+    Choose(deskTop->m_Menu.mi_file_save_as);
+    dialog = deskTop->m_pFileDialog;
+    ASSERT_NE(dialog, nullptr);
+    form.FindControl(false, "label")->SetInt("width", 333);
+    dialog->sdd_left_client->cb_selected_file->text.text = "copy.form";
+    const std::string target = dialog->GetFileName();
+    click.sender = dialog->bt_ok.Get();
+    Raise(*dialog->bt_ok, EV_THIS_CONTROL_MOUSE_CLICK, &click);
+    EXPECT_EQ(deskTop->m_pFileDialog, nullptr) << "closed, and freed";
+    EXPECT_EQ(deskTop->m_nFileDialogMode, FileDialogNone);
+    EXPECT_NE(DiskText(platform::NativeFolderPath(target.c_str()).data()).find("width\t333"), std::string::npos)
+        << target;
+    EXPECT_EQ(form.FindControl(false, "label")->GetInt("width"), 333) << "the edit stays in the live form";
+}
+
+TEST_F(GameDeskTop, OpenShowsTheDialogAndLoadsNothing)
+{
+    OpenForm("    text label { x 10 y 20 width 30 height 40 }");
+    Choose(deskTop->m_Menu.mi_file_open);
+    COpenFileDialog* dialog = deskTop->m_pFileDialog;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->caption.text.View(), "Open File");
+    EXPECT_EQ(deskTop->m_nFileDialogMode, FileDialogOpen);
+    CMouseEvent click;
+    click.sender = dialog->bt_ok.Get();
+    Raise(*dialog->bt_ok, EV_THIS_CONTROL_MOUSE_CLICK, &click);
+    EXPECT_EQ(deskTop->m_pFileDialog, nullptr);
+    EXPECT_EQ(deskTop->m_nFileDialogMode, FileDialogNone);
+}
+
+TEST_F(GameDeskTop, TheToolFormsThatAreNotWrittenYetAreReportedWhenAskedFor)
+{
+    Choose(deskTop->m_pVKLUIEditorMenuItem);
+    ExpectProblem("CTulle_Manager::CreateControl( \"CUIEditorForm\"");
+    Choose(deskTop->m_Menu.mi_edit_game_editor);
+    ExpectProblem("CTulle_Manager::CreateControl( \"CMainGameEditorForm\"");
+    EXPECT_EQ(deskTop->m_pUIEditorForm, nullptr);
+    EXPECT_EQ(deskTop->m_pGameEditorForm, nullptr);
+    deskTop->ActivateLuaDebuggerForm(true, -1, "scripts/a.lua");
+    EXPECT_EQ(deskTop->LoadOptions("no/such.file") != 0, true);
+    EXPECT_EQ(deskTop->SaveOptions("x"), 0);
+}
