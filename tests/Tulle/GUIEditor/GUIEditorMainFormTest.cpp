@@ -290,6 +290,7 @@ TEST_F(GUIEditorGrid, TheGridLiesOverTheContainerOfTheSelection)
     panel->SetWindowSize({100, 50});
     CBaseControl* button = CreateAt("CButton", {410, 210});
     ASSERT_EQ(button->parent, panel);
+    button->SetWindowSize({20, 10}); // Inside the panel, which shows no scroll bar then.
     Frame();
     EXPECT_EQ(Lines(0x37FFFFFF), 0) << "nothing selected";
 
