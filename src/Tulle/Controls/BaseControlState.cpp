@@ -128,9 +128,23 @@ int CControlStateReader::ReadObject()
     }
 
     // A bad line ends the block's reading at its own closing brace; the blocks after it are read all the same.
-    (void)control->ReadState(m_In, m_Read);
+    const int blockStart = m_In.GetTextOffset();
+    if (control->ReadState(m_In, m_Read) != xOK && m_bRefuseUnclosedBlocks)
+    {
+        if (const int result = CheckClosed(blockStart))
+            return Fail(result, mark);
+    }
     Report(mark, CBaseInterpriter::ScriptError);
     return xOK;
+}
+
+int CControlStateReader::CheckClosed(int blockStart)
+{
+    const int reached = m_In.GetTextOffset();
+    m_In.SetTextOffset(blockStart);
+    const int result = m_In.AcceptWord("{") ? SkipRestOfBlock(m_In) : xOK;
+    m_In.SetTextOffset(reached);
+    return result;
 }
 
 CBaseControl* CControlStateReader::TakeInto(const XStr& className)

@@ -36,6 +36,10 @@ public:
     {
     }
 
+    /// Has an object block that the text ends in fail the pass, as the end of a text that was cut short, where
+    /// otherwise the control keeps what was read of it.
+    void RefuseUnclosedBlocks() { m_bRefuseUnclosedBlocks = true; }
+
     /// The words "Object" and "Parent", each with the name that follows it.
     int ReadHeader();
     /// Reads to the end of the text. `into`, when given, takes the first block, which must be of its class.
@@ -62,6 +66,8 @@ private:
     CBaseControl* TakeInto(const XStr& className);
     CBaseControl* MakeControl(const XStr& className);
     int ReadBlockHeader(TObjectReadHelper& record);
+    /// 0 when the block that begins at the offset closes; the cursor stays.
+    int CheckClosed(int blockStart);
     /// The control of the first object of this pass with that index, while it lives.
     CBaseControl* FindControl(int objectIndex) const;
     void PlaceControl(TRead& read, CBaseControl* newParent, CBaseControl* root);
@@ -81,6 +87,7 @@ private:
     IScriptConstructs* m_pConstructs;
     CBaseControl* m_pInto = nullptr; ///< Until it has taken its block.
     bool m_bReadInto = false;
+    bool m_bRefuseUnclosedBlocks = false;
     TControlWatch m_LastMade{nullptr};                  ///< The control of the latest object block.
     TaggedVector<TRead, EMemoryTag::Toolkit> m_Objects; ///< In reading order.
 };

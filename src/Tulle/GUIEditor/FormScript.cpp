@@ -19,6 +19,7 @@
 #include "Tulle/GUIEditor/FormScript.h"
 
 #include "Tulle/GUIEditor/EventsInfo.h"
+#include "Tulle/PropSystem/ClassInfo.h"
 #include "Tulle/PropSystem/Interpriter.h"
 #include "Tulle/PropSystem/ObjectState.h"
 #include "Tulle/RendererWrapper/MousePointerEx.h"
@@ -118,6 +119,12 @@ int BuildFormScript(const TSavedDesign& design, XStr& text)
     }
     text = out.GetText();
     return result;
+}
+
+const char* ClassNameOf(const CObjWithProps& object)
+{
+    const CClassInfo* info = object.GetClassInfoA();
+    return info ? info->GetName().c_str() : "";
 }
 
 bool IsIdentifier(std::string_view text)

@@ -39,5 +39,8 @@ XStr BuildClassHeader(const TSavedDesign& design);
 /// an empty body.
 XStr BuildClassSource(const TSavedDesign& design);
 
+/// The registered name of the object's class, which the texts name it by; empty when it has none.
+const char* ClassNameOf(const CObjWithProps& object);
+
 /// Whether the text can name a class: a letter or '_', then letters, digits and '_'.
 bool IsIdentifier(std::string_view text);

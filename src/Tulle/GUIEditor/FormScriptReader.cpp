@@ -12,7 +12,10 @@
 #include "Tulle/Dialogs/OpenFileDialog.h"
 #include "Tulle/Forms/BaseForm.h"
 
-CFormScriptRead::CFormScriptRead(const char* source) : m_Reader(m_In, m_Read, source, this) {}
+CFormScriptRead::CFormScriptRead(const char* source) : m_Reader(m_In, m_Read, source, this)
+{
+    m_Reader.RefuseUnclosedBlocks();
+}
 
 CFormScriptRead::~CFormScriptRead()
 {

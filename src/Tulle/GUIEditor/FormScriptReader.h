@@ -30,8 +30,9 @@ public:
 
     /// Reads "Object" and "Parent" with a name each, then to the end of the text the controls' records, each with the
     /// "events_map" of its bindings after it. A record of a class that cannot be made is passed over with its
-    /// bindings, and so is a block of bindings that follows no control. 0, or the failure of the text, which is
-    /// reported as a "Script Error" and leaves nothing made.
+    /// bindings, and so is a block of bindings that follows no control. A bad line ends its block, which keeps what
+    /// came before it. 0, or the failure of the text (a text cut short among them), which is reported as a "Script
+    /// Error" and leaves nothing made.
     [[nodiscard]] int Read();
     /// Gives each control read its parent: the control of its parent index, else `surface`. The bindings of the
     /// controls placed go to the end of `events`.

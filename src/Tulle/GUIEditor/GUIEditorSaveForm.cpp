@@ -54,7 +54,7 @@ T* AddAligned(CBaseControl* parent, TAlign align)
     return control;
 }
 
-/// A labelled field of the General page; its width, when given, replaces the field's own.
+/// A labelled field of the General page, `width` wide.
 CEdit* AddField(CBaseControl* page, int y, const char* label, int width)
 {
     if (!AddControl<CLabel>(page, {10, y}, label))
@@ -84,12 +84,6 @@ CPageControlPage* AddTextPage(CPageControl& pages, const char* caption, TWeakRef
 std::string_view TextOf(const TWeakRef<CEdit>& edit)
 {
     return edit ? edit->text.text.View() : std::string_view();
-}
-
-const char* ClassNameOf(const CBaseControl& control)
-{
-    const CClassInfo* info = control.GetClassInfoA();
-    return info ? info->GetName().c_str() : "";
 }
 
 bool IsTicked(const TWeakRef<CCheckBox>& box)

@@ -34,12 +34,6 @@ XStr Declare(std::string_view prototype, std::string_view name)
     return text;
 }
 
-const char* ClassNameOf(const CObjWithProps& object)
-{
-    const CClassInfo* info = object.GetClassInfoA();
-    return info ? info->GetName().c_str() : "";
-}
-
 bool IsSaved(const TSavedDesign& design, const void* object)
 {
     return std::ranges::find(design.m_Controls, object) != design.m_Controls.end();

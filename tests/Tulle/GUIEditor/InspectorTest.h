@@ -57,7 +57,7 @@ protected:
     }
 
     /// A point on the row's caption, and one on its check box: the sign takes its first 16 pixels, the box the next 12.
-    static TPoint2D CaptionOf(CTreeNode& row) { return ScreenOf(*row.GetDrawObject(), {80, 9}); }
+    static TPoint2D CaptionOf(CTreeNode& row) { return ScreenOf(*row.GetDrawObject(), {40, 9}); }
     static TPoint2D CheckBoxOf(CTreeNode& row) { return ScreenOf(*row.GetDrawObject(), {22, 9}); }
 
     static TPoint2D ScreenOf(CBaseControl& control, TPoint2D local = {})
