@@ -212,6 +212,77 @@ std::vector<TIcon> Icons()
     };
 }
 
+/// The form editor's palette: a small picture of each class that it offers, named after the class.
+std::vector<TIcon> PaletteIcons()
+{
+    const auto frame = [](TPoint min, TPoint max) {
+        return Box(min, max) - Box({min.x + 1, min.y + 1}, {max.x - 1, max.y - 1});
+    };
+    const auto window = [&](TPoint min, TPoint max) { return frame(min, max) | Box(min, {max.x, min.y + 3}); };
+    const TShape area = frame({2, 2}, {14, 14});
+    const TShape button = Box({1, 4}, {15, 12}, 2) - Box({3, 6}, {13, 10}, 1);
+    const TShape field = frame({1, 4}, {15, 12}) | Box({3, 6}, {4, 10});
+    const TShape arrow = Polygon({{10, 7}, {14, 7}, {12, 10}});
+    const TShape text = Box({2, 3}, {14, 5}) | Box({7, 3}, {9, 13});
+    const TShape lines = Box({2, 3}, {14, 4}) | Box({2, 6}, {14, 7}) | Box({2, 9}, {14, 10}) | Box({2, 12}, {10, 13});
+    const TShape tabs = frame({1, 5}, {15, 15}) | frame({1, 2}, {7, 6}) | frame({6, 2}, {12, 6});
+    const TShape tree = Box({3, 2}, {5, 14}) | Box({5, 5}, {10, 7}) | Box({5, 11}, {10, 13}) | Box({10, 4}, {14, 8}) |
+                        Box({10, 10}, {14, 14});
+    const TShape spin = field | Polygon({{10, 7}, {14, 7}, {12, 5}}) | Polygon({{10, 9}, {14, 9}, {12, 11}});
+    const TShape bar = frame({1, 6}, {15, 10}) | Box({6, 5}, {9, 11});
+    const TShape dialog = window({1, 2}, {15, 14}) | Box({9, 10}, {13, 12});
+    const TShape editor = frame({1, 5}, {15, 11}) | Box({3, 7}, {9, 9});
+
+    return {
+        {"CBaseControl", area},
+        {"CButton", button},
+        {"CLabel", text},
+        {"CCheckBox", frame({3, 3}, {13, 13}) | Line({5, 8}, {7, 10.5f}, 2) | Line({7, 10.5f}, {11, 5}, 2)},
+        {"CRadioButton", Outline(Circle(IconCentre, 5.5f), 1) | Circle(IconCentre, 2.5f)},
+        {"CPanel", Box({2, 2}, {14, 14}) - Box({4, 4}, {12, 12}), Rgb(0xA0A4A8)},
+        {"CEdit", field},
+        {"CComboBox", field | arrow},
+        {"CSpinEdit64", spin},
+        {"CDoubleSpinEdit", spin | Box({6, 9}, {7, 10})},
+        {"CRollUpControl", frame({1, 2}, {15, 14}) | Box({1, 2}, {15, 6}) | Polygon({{10, 3}, {14, 3}, {12, 5}})},
+        {"CImageButton", button | Circle(IconCentre, 1.5f), Amber},
+        {"CScrollBar", frame({5, 1}, {11, 15}) | Box({6, 6}, {10, 10})},
+        {"CAdvEdit", frame({1, 1}, {15, 15}) | Box({3, 4}, {12, 5}) | Box({3, 7}, {10, 8}) | Box({3, 10}, {12, 11})},
+        {"CStatusBar", frame({1, 10}, {15, 15}) | Box({3, 12}, {9, 13})},
+        {"CHeader", frame({1, 5}, {15, 11}) | Box({6, 5}, {7, 11}) | Box({11, 5}, {12, 11})},
+        {"CPageControl", tabs},
+        {"CListBox", lines | Box({1, 5}, {15, 8}) - Box({2, 6}, {14, 7}), Paper},
+        {"CSplitter",
+         Box({7, 1}, {9, 15}) | Polygon({{2, 8}, {5, 5}, {5, 11}}) | Polygon({{14, 8}, {11, 5}, {11, 11}})},
+        {"CFlatButton", Box({1, 4}, {15, 12}, 2) - Box({2, 5}, {14, 11}, 1)},
+        {"CToolBarToolButton", Box({1, 4}, {15, 12}, 2) - Box({2, 5}, {14, 11}, 1) | Circle(IconCentre, 2)},
+        {"CToolBar", frame({1, 5}, {15, 11}) | Box({3, 7}, {5, 9}) | Box({7, 7}, {9, 9}) | Box({11, 7}, {13, 9})},
+        {"CTreeView", tree},
+        {"CFileMaskComboBox", field | arrow | Box({5, 7}, {8, 9}), Amber},
+        {"CSelectDir", Polygon({{1, 4}, {6, 4}, {8, 6}, {15, 6}, {15, 13}, {1, 13}}) - Box({2, 7}, {14, 12}), Amber},
+        {"CTrackBar", Box({1, 7}, {15, 9}) | Polygon({{6, 3}, {10, 3}, {10, 10}, {8, 13}, {6, 10}})},
+        {"CBaseForm", window({1, 2}, {15, 14})},
+        {"CMainForm", window({1, 2}, {15, 14}) | Box({2, 6}, {14, 7})},
+        {"CEditorForm", window({1, 2}, {15, 14}) | Box({3, 8}, {8, 12}), Green},
+        {"CColorSelectDialog", dialog | Box({3, 7}, {7, 10}), Red},
+        {"CPropsTreeView", tree | Box({1, 1}, {15, 2})},
+        {"CIntVarEditorControl", editor | Box({11, 6}, {12, 10})},
+        {"CColorVarEditorControl", editor, Red},
+        {"CFloatVarEditorControl", editor | Box({11, 9}, {12, 10})},
+        {"CEnumVarEditorControl", editor | Polygon({{10, 7}, {14, 7}, {12, 10}})},
+        {"CStringEditorControl", editor | Box({11, 6}, {12, 8}) | Box({13, 6}, {14, 8})},
+        {"CFileNameVarEditorControl", editor, Amber},
+        {"CSetVarEditorControl", editor | frame({10, 6}, {14, 10})},
+        {"CImageEditorControl", editor | Circle({12, 8}, 2), Amber},
+        {"CSM_VarEditorControl", editor, Green},
+        {"CXSA_VarEditorControl", editor | Box({11, 6}, {14, 10}), Green},
+        {"CBaseDialog", dialog},
+        {"CMessageBox", dialog | Box({4, 7}, {12, 8})},
+        {"COpenFileDialog", dialog, Amber},
+        {"COpenImageDialog", dialog | Circle({5, 9}, 2), Amber},
+    };
+}
+
 /// Swaps the axes of a shape.
 TShape Transposed(TShape shape)
 {
@@ -273,6 +344,8 @@ void MakeImages(const fs::path& folder)
 {
     for (const TIcon& icon : Icons())
         Rimmed(IconSize, icon.shape, icon.color).Save(folder / (icon.name + ".png"));
+    for (const TIcon& icon : PaletteIcons())
+        Rimmed(IconSize, icon.shape, icon.color).Save(folder / "objects_icons" / (icon.name + ".tga"));
     SaveThumbs(folder);
 
     CCanvas(4, 4, White).Save(folder / "system/white_blend.png");

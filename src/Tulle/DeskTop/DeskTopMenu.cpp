@@ -9,9 +9,9 @@
 #include "Tulle/Controls/ScrollButton.h"
 #include "Tulle/DeskTop/FormInfoMenuItem.h"
 #include "Tulle/Forms/EditorForm.h"
+#include "Tulle/Forms/Menu.h"
 #include "Tulle/GUIEditor/GUIEditorMainForm.h"
 #include "Tulle/GUIEditor/SysObjInspForm.h"
-#include "Tulle/Forms/Menu.h"
 
 #include <initializer_list>
 

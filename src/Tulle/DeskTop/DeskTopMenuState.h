@@ -52,7 +52,7 @@ struct TDeskTopMenuState
     TWeakRef<CMenuItem> mi_debug_gui;
     TWeakRef<CMenuItem> mi_debug_spare; ///< Never filled.
     TWeakRef<CMenuItem> mi_debug_sys_obj_insp;
-    TWeakRef<CMenuItem> mi_windows;   ///< Hidden; its sub-menu lists the desk top's forms.
+    TWeakRef<CMenuItem> mi_windows;          ///< Hidden; its sub-menu lists the desk top's forms.
     TWeakRef<CGUIEditorMainForm> gui_editor; ///< The form editor.
     TWeakRef<CCSysObjInspForm> sys_obj_insp; ///< The system objects inspector.
 };

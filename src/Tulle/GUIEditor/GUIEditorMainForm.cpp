@@ -119,12 +119,10 @@ void CGUIEditorMainForm::ForgetControl(CBaseControl& control)
     for (const CBaseControl* gone : going)
         m_ControlsInfo.RemoveControl(gone);
 
+    // The inspector shows what is left, and names it in its box.
     const TControlWatch self(this);
-    CGUIEditorObjectInspectorForm* inspector = m_pInspector;
-    if (!inspector)
-        return;
     if (wasSelected)
-        inspector->SelectionObjects(m_Selection);
+        UpdateSelection();
     for (CBaseControl* gone : going)
     {
         CEventsTreeView* events = self.Lost() ? nullptr : GetEventsTree();

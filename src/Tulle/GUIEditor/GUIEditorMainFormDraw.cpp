@@ -60,10 +60,13 @@ void CGUIEditorMainForm::DrawGrid(CRendererWrapper* wrapper)
     CBaseControl* container = root ? root->parent : nullptr;
     if (!wrapper || !container || !IsGridShown())
         return;
+    // The lines lie where the container's children snap to: from the corner of its client area, which they stay in.
     const int step = std::max(g_guied_controls_align, 1);
     const TPoint2D extent = container->size;
-    wrapper->SetDeltaOffset(ScreenOrigin(*container));
-    wrapper->SetClipRect(TRect2D::At({}, extent), true);
+    TRect2D client;
+    container->GetWindowClientRect(client, ClientRect::Client);
+    wrapper->SetDeltaOffset(ScreenOrigin(*container) + client.TopLeft());
+    wrapper->SetClipRect(TRect2D::At({}, client.Size()), true);
     for (int i = 0; i < extent.x / step; ++i)
     {
         wrapper->MoveTo({i * step, 0});

@@ -147,10 +147,10 @@ TEST_F(ToolBar, AHandlerThatDestroysTheButtonEndsThePress)
 TEST_F(ToolBar, TheDesignPopUpOffersToAddButtons)
 {
     auto* toolBar = Make<CToolBar>();
-    // The form editor makes its pop-up with its commands; here it has only the item under which controls add theirs.
+    // The form editor's pop-up, with the item under which controls add their commands.
     const std::unique_ptr<CDesignPopUp> design(CreatePart<CDesignPopUp>());
     ASSERT_NE(design, nullptr);
-    CMenuItem* custom = design->AddItem("Custom", EV_NONE);
+    CMenuItem* custom = design->GetCustomItem();
     ASSERT_NE(custom, nullptr);
     toolBar->UpdateDesignModePopUp(design.get());
     ASSERT_NE(custom->sub_menu, nullptr);

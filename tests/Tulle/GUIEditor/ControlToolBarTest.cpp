@@ -202,6 +202,7 @@ TEST_F(ControlToolBar, AClickWithTheLeftButtonOnAClassChoosesIt)
 TEST_F(ControlToolBar, AClassShowsItsIconWhenTheHostHasTheFile)
 {
     WriteFile("textures/gui/objects_icons/CButton.tga", "icon");
+    CUpperPaged::Register(); // Its icon is nowhere.
     CControlToolBar* palette = MakePalette();
     const auto buttonOf = [&](std::string_view className) -> CControlToolBarButton* {
         for (CPageControlPage& page : TChildsOf<CPageControlPage>(*palette->m_pPages.Get()))
@@ -218,11 +219,11 @@ TEST_F(ControlToolBar, AClassShowsItsIconWhenTheHostHasTheFile)
     EXPECT_EQ(icon.file_name, "textures\\gui\\objects_icons\\CButton");
     EXPECT_EQ(icon.align.horz, TAlign::Center);
     EXPECT_EQ(icon.align.vert, TAlign::Center);
-    EXPECT_EQ(buttonOf("CLabel")->im_default->file_name, "");
+    EXPECT_EQ(buttonOf("CUpperPaged")->im_default->file_name, "");
 
     palette->ControlButtonMouseClick(buttonOf("CButton"));
     EXPECT_EQ(palette->m_pCurrentClass->im_default->file_name, "textures\\gui\\objects_icons\\CButton");
-    palette->ControlButtonMouseClick(buttonOf("CLabel"));
+    palette->ControlButtonMouseClick(buttonOf("CUpperPaged"));
     EXPECT_EQ(palette->m_pCurrentClass->im_default->file_name, "") << "no longer the previous icon";
     EXPECT_EQ(palette->GetMode(), ECTMode::Create);
     g_pGUIManager->DestroyControl(palette);

@@ -1,3 +1,4 @@
+#include "Tulle/Controls/ComboBox.h"
 #include "Tulle/Dialogs/MessageBox.h"
 #include "Tulle/Forms/FormKit.h"
 #include "Tulle/Forms/Menu.h"
@@ -189,6 +190,12 @@ TEST_F(GUIEditorClipBoard, DeleteDestroysTheSelectionAndEmptiesTheInspector)
     EXPECT_EQ(Design(), std::vector<CBaseControl*>{other});
     EXPECT_TRUE(Selection().empty());
     EXPECT_EQ(editor->GetInspector()->GetShownObjects().Count(), 0);
+
+    editor->SelectObject(other);
+    ASSERT_EQ(editor->GetInspector()->GetObjectsCombo()->text.text, "Object \"Button2\" of class \"CButton\"");
+    Key(Key::Delete);
+    EXPECT_TRUE(Design().empty());
+    EXPECT_EQ(editor->GetInspector()->GetObjectsCombo()->text.text, "") << "the box names nothing that is gone";
 }
 
 } // namespace

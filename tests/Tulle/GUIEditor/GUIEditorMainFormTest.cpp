@@ -1,9 +1,11 @@
 #include "Tulle/Controls/ComboBox.h"
 #include "Tulle/Dialogs/MessageBox.h"
+#include "Tulle/Dialogs/OpenFileDialog.h"
 #include "Tulle/Forms/FormKit.h"
 #include "Tulle/Forms/Menu.h"
 #include "Tulle/GUIEditor/GUIEditorObjectInspectorForm.h"
 #include "Tulle/GUIEditor/GUIEditorOptionsForm.h"
+#include "Tulle/GUIEditor/GUIEditorSaveForm.h"
 #include "Tulle/PropSystem/ClassInfo.h"
 #include "Tulle/PropSystem/Types/TypesList.h"
 #include "tests/Tulle/GUIEditor/FormEditorTest.h"
@@ -219,6 +221,55 @@ TEST_F(GUIEditorMainForm, MergerScriptSetsTheMergeFlagForItsOwnCommandOnly)
     EXPECT_FALSE(editor->m_bMerge);
 }
 
+TEST_F(GUIEditorMainForm, SaveScriptOpensOneSaveDialogOverTheOneDesignTree)
+{
+    const auto dialogs = [&] {
+        std::vector<CGUIEditorSaveForm*> found;
+        for (CGUIEditorSaveForm& dialog : TChildsOf<CGUIEditorSaveForm>(*editor))
+            found.push_back(&dialog);
+        return found;
+    };
+    CreateAt("CBaseForm", {400, 100});
+    CreateAt("CButton", {350, 600});
+    Run("File", "Save Script");
+    EXPECT_TRUE(dialogs().empty());
+    const CMessageBox* box = nullptr;
+    for (const CMessageBox& shown : TChildsOf<CMessageBox>(*editor))
+        box = &shown;
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->caption.text, "Unable To Save");
+    for (CMessageBox& shown : TChildsOf<CMessageBox>(*editor))
+        shown.CloseWindow();
+    Frame();
+
+    g_pGUIManager->DestroyControl(Design().back());
+    editor->m_ScriptName = "CustomBaseForm";
+    editor->MainMenuFileSaveScriptMenuItemClick(nullptr);
+    ASSERT_EQ(dialogs().size(), 1u);
+    const TControlWatch first(dialogs().front());
+    EXPECT_TRUE(first.Get()->state_flags.Has(EControlState::Modal));
+    editor->MainMenuFileSaveScriptMenuItemClick(nullptr);
+    EXPECT_TRUE(first.Lost()) << "the dialog of the earlier command goes";
+    EXPECT_EQ(dialogs().size(), 1u);
+}
+
+TEST_F(GUIEditorMainForm, CancelClosesTheOpenDialog)
+{
+    editor->MainMenuFileOpenScriptMenuItemClick(nullptr);
+    COpenFileDialog* dialog = nullptr;
+    for (COpenFileDialog& shown : TChildsOf<COpenFileDialog>(*editor))
+        dialog = &shown;
+    ASSERT_NE(dialog, nullptr);
+    editor->MainMenuFileOpenScriptMenuItemClick(nullptr);
+    EXPECT_EQ(std::ranges::distance(TChildsOf<COpenFileDialog>(*editor)), 1) << "one at a time";
+    const TControlWatch watch(dialog);
+    editor->OnOpenDialogCommand(dialog, 1);
+    EXPECT_TRUE(watch.Lost());
+    EXPECT_EQ(editor->OpenScriptClick(nullptr), -1) << "no dialog to read from";
+    for (CMessageBox& box : TChildsOf<CMessageBox>(DeskTop()))
+        box.CloseWindow();
+}
+
 TEST_F(GUIEditorMainForm, TheOptionsDialogOpensOverTheEditor)
 {
     Run("Options", "Editor");
@@ -290,6 +341,7 @@ TEST_F(GUIEditorGrid, TheGridLiesOverTheContainerOfTheSelection)
     panel->SetWindowSize({100, 50});
     CBaseControl* button = CreateAt("CButton", {410, 210});
     ASSERT_EQ(button->parent, panel);
+    button->SetWindowSize({20, 10}); // Inside the panel, which shows no scroll bar then.
     Frame();
     EXPECT_EQ(Lines(0x37FFFFFF), 0) << "nothing selected";
 
