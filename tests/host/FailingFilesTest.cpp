@@ -28,6 +28,7 @@ constexpr TLoss Losses[] = {
     {"areas/demo/map", "devmap demo", "level map file not found"},
     {"areas/arena/*", "devmap arena"},
     {"areas/demo/*", "devmap demo"},
+    {"editor/*.cff", nullptr},
     {"scripts/gui/*.cff", nullptr},
     {"scripts/multiplayer.book", "changemode team; devmap arena"},
     {"scripts/tour.cfg", "exec scripts/tour.cfg"},
