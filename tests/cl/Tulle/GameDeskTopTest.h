@@ -102,4 +102,3 @@ inline std::string DiskText(const fs::path& path)
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
 }
-

@@ -89,7 +89,6 @@ protected:
 
 } // namespace
 
-
 TEST_F(GameDeskTop, StartUpMakesItWithItsStatusPanelAndMenusAndItCoversTheScreen)
 {
     EXPECT_EQ(g_pDeskTop->m_pDeskTop, g_pDeskTop);

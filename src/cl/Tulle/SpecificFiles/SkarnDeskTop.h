@@ -201,12 +201,12 @@ class CSkarnDeskTop : public CDeskTop
     CControl* m_pHoverControl = nullptr;
     TWeakRef<COpenFileDialog> m_pFileDialog; ///< While File, Open or Save As is open.
     TWeakRef<CSkarnDesignUIPopUp> m_pDesignPopUp;
-    TWeakRef<CBaseForm> m_pUIEditorForm;     ///< A "CUIEditorForm", made by Edit, VKL UI Editor.
+    TWeakRef<CBaseForm> m_pUIEditorForm; ///< A "CUIEditorForm", made by Edit, VKL UI Editor.
     TWeakRef<CUISearchControlByTextDialog> m_pSearchDialog;
     TWeakRef<CMenuItem> m_pMapsMenuItem;
     TWeakRef<CMenuItem> m_pVKLUIEditorMenuItem;
     TWeakRef<CMenuItem> m_pReduceGammaMenuItem;
-    TWeakRef<CEditorForm> m_pGameEditorForm; ///< A "CMainGameEditorForm".
+    TWeakRef<CEditorForm> m_pGameEditorForm;   ///< A "CMainGameEditorForm".
     TPointerList<CControl> m_SelectedControls; ///< In the order of selection.
     int m_nFileDialogMode = 0;                 ///< `EFileDialogMode`.
     TPoint2D m_PopUpPoint;
