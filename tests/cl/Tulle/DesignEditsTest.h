@@ -2,8 +2,8 @@
 
 #include "Tulle/Controls/ControlKit.h"
 #include "Tulle/Dialogs/MessageBox.h"
-#include "cl/Tulle/SpecificFiles/SkarnDeskTop.h"
 #include "cl/Tulle/SpecificFiles/SkarnDesignUIPopUp.h"
+#include "cl/Tulle/SpecificFiles/SkarnDeskTop.h"
 #include "cl/sys/DevTools.h"
 #include "cl/ui/FormManager.h"
 #include "cl/ui/base/Form.h"
@@ -32,7 +32,10 @@ protected:
     }
 
     /// Adds controls to the form from the entries of a form file.
-    void Load(const std::string& entries) { ASSERT_EQ(form->ReadFromString(("form {\n" + entries + "\n}").c_str()), 0); }
+    void Load(const std::string& entries)
+    {
+        ASSERT_EQ(form->ReadFromString(("form {\n" + entries + "\n}").c_str()), 0);
+    }
 
     CControl* Control(const char* name) const { return form->FindControl(true, name); }
     /// The names of the form's controls, in its order.

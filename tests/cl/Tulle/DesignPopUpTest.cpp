@@ -45,8 +45,8 @@ TEST_F(DesignPopUp, ListsItsCommandsAndTheControlTypesFromTheLastRow)
     std::vector<std::string> items;
     for (const CMenuItem& item : TChildsOf<CMenuItem>(*popUp))
         items.push_back(item.menu_item_flags.Has(EMenuItemFlag::Divader) ? "-" : std::string(item.caption.text.View()));
-    EXPECT_EQ(items, (std::vector<std::string>{"Create Control", "Select", "Destroy", "Show Main Menu", "-", "Selection",
-                                               "-", "Cut", "Copy", "Clear", "Paste"}));
+    EXPECT_EQ(items, (std::vector<std::string>{"Create Control", "Select", "Destroy", "Show Main Menu", "-",
+                                               "Selection", "-", "Cut", "Copy", "Clear", "Paste"}));
     EXPECT_EQ(Captions(popUp->mi_create_control),
               (std::vector<std::string>{"key_pair", "progress_bar", "vmsetting", "fx_logo", "setting", "keyslot",
                                         "scrollbox", "slider", "box", "list", "button", "sprite", "text"}));
@@ -67,8 +67,8 @@ TEST_F(DesignPopUp, OffersOnlyWhatTheSelectionAndThePasteBufferAllow)
 {
     LoadFour();
     OpenPopUp({300, 200});
-    for (const CMenuItem* item : {popUp->mi_cut.Get(), popUp->mi_copy.Get(), popUp->mi_clear.Get(),
-                                  popUp->mi_paste.Get()})
+    for (const CMenuItem* item :
+         {popUp->mi_cut.Get(), popUp->mi_copy.Get(), popUp->mi_clear.Get(), popUp->mi_paste.Get()})
         EXPECT_FALSE(IsEnabled(item)) << item->caption.text.c_str();
     EXPECT_TRUE(popUp->mi_show_main_menu->IsChecked()) << "the desk top's menu bar shows";
 
@@ -77,8 +77,8 @@ TEST_F(DesignPopUp, OffersOnlyWhatTheSelectionAndThePasteBufferAllow)
     deskTop->m_PasteBuffer = "\tbutton\tz\n\t{\n\t}\n";
     deskTop->main_menu->state_flags.Set(EControlState::Hidden);
     OpenPopUp({300, 200});
-    for (const CMenuItem* item : {popUp->mi_cut.Get(), popUp->mi_copy.Get(), popUp->mi_clear.Get(),
-                                  popUp->mi_paste.Get()})
+    for (const CMenuItem* item :
+         {popUp->mi_cut.Get(), popUp->mi_copy.Get(), popUp->mi_clear.Get(), popUp->mi_paste.Get()})
         EXPECT_TRUE(IsEnabled(item)) << item->caption.text.c_str();
     EXPECT_FALSE(popUp->mi_show_main_menu->IsChecked());
 }

@@ -107,8 +107,8 @@ TEST_F(DesignSearch, TheDialogAsksForATextAndAScope)
     std::vector<std::string> properties;
     for (const TPropertyInfoRec& record : g_pTypesList->FindClassInfo(CDialog::ClassName)->GetOwnProperties())
         properties.push_back(std::string(record.m_pName) + record.m_TypeText.c_str());
-    EXPECT_EQ(properties,
-              (std::vector<std::string>{"CImageButton*", "CImageButton*", "CComboBox*", "CBaseControl*", "CComboBox*"}));
+    EXPECT_EQ(properties, (std::vector<std::string>{"CImageButton*", "CImageButton*", "CComboBox*", "CBaseControl*",
+                                                    "CComboBox*"}));
 }
 
 TEST_F(DesignSearch, EachScopeLooksAtItsOwnTexts)
@@ -120,12 +120,12 @@ TEST_F(DesignSearch, EachScopeLooksAtItsOwnTexts)
         std::vector<std::string> found;
     };
     const TRow rows[] = {
-        {u"BUT", CDialog::NamesScope, {"button1"}},
-        {u"box", CDialog::TypesScope, {"box1", "scroll1"}},
-        {u"пРИВ", CDialog::TextPropertiesScope, {"text1"}},
-        {u"150", CDialog::TextPropertiesScope, {}},
-        {u"150", CDialog::AllPropertiesScope, {"text1"}},
-        {u"button1 and more", CDialog::NamesScope, {}},
+        {u"BUT", CDialog::NamesScope, {"button1"}},         // whatever the case
+        {u"box", CDialog::TypesScope, {"box1", "scroll1"}}, // not the list
+        {u"пРИВ", CDialog::TextPropertiesScope, {"text1"}}, // Cyrillic, whatever the case
+        {u"150", CDialog::TextPropertiesScope, {}},         // "x" is no text
+        {u"150", CDialog::AllPropertiesScope, {"text1"}},   // but a property
+        {u"button1 and more", CDialog::NamesScope, {}},     // longer than every name
     };
     for (const TRow& row : rows)
     {
