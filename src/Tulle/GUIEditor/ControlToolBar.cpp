@@ -19,7 +19,12 @@ namespace
 {
 
 constexpr TStdAlign Centred{.horz = TAlign::Center, .vert = TAlign::Center};
+constexpr int PaletteHeight = 56;
 constexpr int ModeGroup = 1;
+constexpr TPoint2D ModeButtonSize{24, 24};
+constexpr int ModesWidth = 96;
+constexpr int TabsHeight = 18;
+constexpr int ClassButtonWidth = 34;
 constexpr const char* IconsFolder = "textures/gui/objects_icons/";
 
 /// One of the five: its picture or caption.
@@ -73,7 +78,7 @@ void CControlToolBar::Register()
 CControlToolBar::CControlToolBar()
 {
     draw_flags.Clear(EControlDraw::Header);
-    size.y = 56;
+    size.y = PaletteHeight;
 }
 
 int CControlToolBar::InitInstance()
@@ -84,7 +89,7 @@ int CControlToolBar::InitInstance()
     {
         m_pModes->align = TAlign::Left;
         m_pModes->draw_flags.Clear({EControlDraw::Border, EControlDraw::DoFillAlpha});
-        m_pModes->size.x = 96;
+        m_pModes->size.x = ModesWidth;
         for (const TModeButton& row : ModeButtons)
         {
             CFlatButton* button = CreateChild<CFlatButton>(m_pModes);
@@ -92,7 +97,7 @@ int CControlToolBar::InitInstance()
             if (!button)
                 continue;
             button->group_index = ModeGroup;
-            button->size = {24, 24};
+            button->size = ModeButtonSize;
             if (row.image)
                 LoadCentred(button->im_default.get(), row.image);
             if (row.caption)
@@ -107,18 +112,22 @@ int CControlToolBar::InitInstance()
         m_pPages->align = TAlign::Client;
         m_pPages->draw_flags.Clear({EControlDraw::Header, EControlDraw::DoFillAlpha});
         if (CHeader* tabs = m_pPages->im_checked)
-            tabs->size.y = 18;
-        if (g_pTypesList)
-        {
-            for (const auto& type : *g_pTypesList)
-            {
-                const CClassInfo* info = type->GetBaseKind() == EBaseKind::Class ? type->GetClassInfoA() : nullptr;
-                if (info && info->m_pCategory && *info->m_pCategory)
-                    AddClassButton(info->GetName().c_str(), info->m_pCategory);
-            }
-        }
+            tabs->size.y = TabsHeight;
+        BuildControls();
     }
     return 0;
+}
+
+void CControlToolBar::BuildControls()
+{
+    if (!g_pTypesList || !m_pPages)
+        return;
+    for (const auto& type : *g_pTypesList)
+    {
+        const CClassInfo* info = type->GetBaseKind() == EBaseKind::Class ? type->GetClassInfoA() : nullptr;
+        if (info && info->m_pCategory && *info->m_pCategory)
+            AddClassButton(info->GetName().c_str(), info->m_pCategory);
+    }
 }
 
 void CControlToolBar::AddClassButton(const char* className, const char* pageName)
@@ -137,7 +146,7 @@ void CControlToolBar::AddClassButton(const char* className, const char* pageName
     if (!button)
         return;
     button->align = TAlign::Left;
-    button->size.x = 34;
+    button->size.x = ClassButtonWidth;
     button->text.text = className;
     button->hint = className;
     button->abilities.Set(EControlAbility::AllowHint);

@@ -54,6 +54,8 @@ class CControlToolBar : public CBaseControl
     TWeakRef<CPageControl> m_pPages;
 
 private:
+    /// A button for each registered class that names a palette page, on that page, in the order of registration.
+    void BuildControls();
     /// A button on the class's palette page, made with the page when it is the first.
     void AddClassButton(const char* className, const char* pageName);
 };
