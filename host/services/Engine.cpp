@@ -95,6 +95,9 @@ CEngine::CEngine(const TEngineSettings& settings)
 {
     FillMainTable(*this);
     AddBasicCommands(*this);
+    game.level.m_WriteFile = [this](const std::string& path, const std::string& text) {
+        return files.WriteWhole(path, text);
+    };
     clock.Init();
     clock.m_dwFixedFrameTime = StartTime;
     clock.Poll();

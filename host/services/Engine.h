@@ -90,7 +90,7 @@ public:
     CResources resources{render, sound};
     CBooks books{files, sound};
     CScripts scripts{files};
-    TGame game{geometry, scripts};
+    TGame game{geometry, scripts, sound, draw2D};
 
     /// Between `pInitMain` and `pShutdownMain`.
     bool isMainRunning = false;

@@ -16,10 +16,13 @@ namespace host
 /// What the module can learn of the game. A server, or a test in its place, keeps it up to date.
 struct TGame
 {
-    TGame(const CGeometry& geometry, CScripts& scripts) : collision(geometry), level(geometry, scripts) {}
+    TGame(CGeometry& geometry, CScripts& scripts, IArdexSound& sound, IArdexDraw2D& draw)
+        : level(geometry, scripts, sound, draw), collision(geometry, level)
+    {
+    }
 
-    CCollision collision;
     CLevelInfo level;
+    CCollision collision;
     CSurfaces surfaces;
     CEventTypes eventTypes;
     CWeapons weapons;

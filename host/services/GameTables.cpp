@@ -38,6 +38,13 @@ void CCollision::Trace(TXTraceResult* result, const CEntityState* skip, const XV
     *result = found;
 }
 
+void CCollision::TraceEntities(TXTraceResult* result, CEntObj* skip, int, const XVec3& start, const XVec3& end,
+                               const XBBox& box, int)
+{
+    if (result)
+        m_Level.TraceEntities(*result, const_cast<CLevelInfo&>(m_Level).Find(skip), start, end, box);
+}
+
 int CSurfaces::MapSurface(int surface)
 {
     const int* alias = FindIn(m_Aliases, surface);
@@ -94,13 +101,6 @@ const void* CGameItems::GetStateBlock()
 {
     m_bRefreshed = true;
     return m_Items.data();
-}
-
-int CLevelInfo::GetRoomIndex(const char* name)
-{
-    const std::vector<TRoom>& rooms = m_Geometry.m_Rooms;
-    const auto room = std::ranges::find(rooms, ViewOf(name), &TRoom::name);
-    return room == rooms.end() ? -1 : static_cast<int>(room - rooms.begin()) + 1;
 }
 
 } // namespace host

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/services/Geometry.h"
+#include "host/services/LevelInfo.h"
 #include "host/services/Names.h"
 #include "host/services/Scripts.h"
 #include "shared/engine/GameState.h"
@@ -16,13 +17,16 @@ namespace host
 class CCollision final : public IArdexCollision
 {
 public:
-    explicit CCollision(const CGeometry& geometry) : m_Geometry(geometry) {}
+    CCollision(const CGeometry& geometry, const CLevelInfo& level) : m_Geometry(geometry), m_Level(level) {}
 
     void Trace(TXTraceResult* result, const CEntityState* skip, const XVec3& start, const XVec3& end, const XBBox& box,
                ETraceMask mask, bool level, bool entities) override;
+    void TraceEntities(TXTraceResult* result, CEntObj* skip, int mask, const XVec3& start, const XVec3& end,
+                       const XBBox& box, int flags) override;
 
 private:
     const CGeometry& m_Geometry;
+    const CLevelInfo& m_Level;
 };
 
 class CSurfaces final : public IArdexSurfaces
@@ -118,29 +122,6 @@ public:
     TNameMap<TAttachedItem> m_Items;
     std::vector<std::string> m_Files;
     std::set<EWeaponId> m_Weapons;
-};
-
-/// The level, and the debugger of the script machine that runs its scripts.
-class CLevelInfo final : public IArdexWorld
-{
-public:
-    CLevelInfo(const CGeometry& geometry, CScripts& scripts) : m_Geometry(geometry), m_Scripts(scripts) {}
-
-    const char* GetMapFolder() override { return m_sFolder.c_str(); }
-    int GetRoomIndex(const char* name) override;
-
-    void AddBreakpoint(int line, const char* file) override { m_Scripts.AddBreakpoint(line, file); }
-    void StepOver() override { m_Scripts.StepOver(); }
-    void Continue() override { m_Scripts.Continue(); }
-    const char* GetWatchValue(const char* expression) override { return m_Scripts.GetWatchValue(expression); }
-    const TLuaBreakpointList& GetBreakpoints() override { return m_Scripts.GetBreakpoints(); }
-    bool IsInBreak() override { return m_Scripts.IsInBreak(); }
-
-    std::string m_sFolder;
-
-private:
-    const CGeometry& m_Geometry;
-    CScripts& m_Scripts;
 };
 
 } // namespace host

@@ -75,8 +75,20 @@ bool ReadThing(TLevel& level, EThing kind, std::istream& words)
     return !thing.path.empty();
 }
 
+bool ReadFixture(TLevel& level, const std::string& kind, std::istream& words)
+{
+    TFixture& fixture = level.fixtures.emplace_back(TFixture{kind});
+    if (!(words >> fixture.name) || !Read(words, fixture.origin))
+        return false;
+    if (kind == "sound" || kind == "trigger")
+        return static_cast<bool>(words >> fixture.sample);
+    return true;
+}
+
 bool ReadStatement(TLevel& level, const std::string& keyword, std::istream& words)
 {
+    if (keyword == "door" || keyword == "gate" || keyword == "sound" || keyword == "trigger")
+        return ReadFixture(level, keyword, words);
     if (const auto material = std::ranges::find(Materials, keyword, &TMaterial::name); material != std::end(Materials))
         return ReadBlock(level, *material, words);
     if (const std::optional<EThing> kind = FindThing(keyword))

@@ -16,6 +16,15 @@ struct TPlacement
     std::vector<XVec3> path;
 };
 
+/// A door, a sound or a trigger: what the level editor sees but the server does not run.
+struct TFixture
+{
+    std::string kind; ///< "door", "gate", "sound" or "trigger"
+    std::string name;
+    XVec3 origin;
+    std::string sample; ///< a sound's, or a trigger's track
+};
+
 /// A level as its file "areas/NAME/NAME.pws" gives it; data/areas/demo/demo.pws explains the statements.
 struct TLevel
 {
@@ -25,6 +34,7 @@ struct TLevel
     XVec3 start;
     float startYaw = 0;
     std::vector<TPlacement> things;
+    std::vector<TFixture> fixtures;
     /// Whom the scripts let through the gate here goes on to `nextMap`, if there is one.
     XVec3 exit;
     std::string nextMap;

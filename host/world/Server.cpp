@@ -27,6 +27,7 @@ constexpr uint32_t ObjectiveMarkId = 1;
 CServer::CServer(CEngine& engine, CClientLink& client, TLevel level, TWorldState state)
     : m_Engine(engine), m_Client(client), m_Level(std::move(level)), m_State(std::move(state))
 {
+    ShowToEditor();
     StartScripts();
     SendClientInfo();
     Publish();
@@ -34,6 +35,8 @@ CServer::CServer(CEngine& engine, CClientLink& client, TLevel level, TWorldState
 
 CServer::~CServer()
 {
+    m_Engine.game.level.Clear();
+    m_Engine.game.level.m_MovePlayer = nullptr;
     m_Engine.scripts.Stop();
 }
 

@@ -89,6 +89,10 @@ private:
     void Hurt(TThing& thing, int damage);
     void PlaceBodies();
 
+    // ServerEditor.cpp
+    void ShowToEditor();
+    void UpdateEditorView();
+
     // ServerScripts.cpp
     void StartScripts();
 

@@ -74,6 +74,7 @@ CWeaponState DescribeWeapon(const TPlayer& player, int model)
 
 void CServer::Publish()
 {
+    UpdateEditorView();
     PlaceBodies();
     SendEntity(DescribeBody());
     for (const TThing& thing : m_State.things)

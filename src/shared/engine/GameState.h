@@ -2,6 +2,7 @@
 
 #include "shared/engine/Trace.h"
 #include "shared/engine/Types.h"
+#include "shared/engine/World.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +19,10 @@ public:
     /// `skip`, which may be null, is not met. The client always asks for both kinds of obstacle.
     virtual void Trace(TXTraceResult* result, const CEntityState* skip, const XVec3& start, const XVec3& end,
                        const XBBox& box, ETraceMask mask, bool level, bool entities) = 0;
+    /// Meets the entities only, not the level; `skip` may be null, `mask` -1 meets every kind. A miss leaves
+    /// `m_nEntity` at `TXTraceResult::NoEntityHit`. `flags` is 0.
+    virtual void TraceEntities(TXTraceResult* result, CEntObj* skip, int mask, const XVec3& start, const XVec3& end,
+                               const XBBox& box, int flags) = 0;
 
 protected:
     ~IArdexCollision() = default;
@@ -181,14 +186,120 @@ static_assert(offsetof(TLuaBreakpointList, m_nFirst) == 0 &&
               offsetof(TLuaBreakpointList, m_pBreakpoints) == (sizeof(void*) == 4 ? 20 : 24) &&
               sizeof(TLuaBreakpointList) == offsetof(TLuaBreakpointList, m_pBreakpoints) + sizeof(void*));
 
-/// The running level, and the debugger of its scripts.
+/// The running level with its rooms and entities, the level editor's hold on them, and the debugger of its scripts.
+/// Every operation that takes an entity accepts null and stale handles: it then does nothing, writes nothing to its
+/// outs and answers null, 0, -1 or false. Texts that it answers stay the engine's until the next change of the world.
 class IArdexWorld
 {
 public:
-    /// Without a trailing separator.
+    /// Whether the engine runs with its editing support on.
+    virtual bool IsEditorAllowed() = 0;
+    /// Turns the editing support on for the rest of the level.
+    virtual void EnableEditor() = 0;
+
+    /// The first entity of that name; with a room name, only one in that room. Null when none.
+    virtual CEntObj* FindEntityByName(const char* name, const char* room) = 0;
+    /// By the number that `GetEntityID` and traces give; null when none.
+    virtual CEntObj* FindEntityByID(int id) = 0;
+    /// By the unique id that the level's file gives the entity; null when none.
+    virtual CEntObj* FindEntityByUID(int uid) = 0;
+    /// Walks every entity: start `iterator` at 0; false when the walk is over. Destroying the entity just given
+    /// does not disturb the walk.
+    virtual bool NextEntity(int* iterator, CEntObj** entity) = 0;
+    /// Null for a nameless entity.
+    virtual const char* GetEntityName(CEntObj* entity) = 0;
+    /// The name of a kind of entity; empty for an unknown one.
+    virtual const char* GetEntityTypeName(int type) = 0;
+    virtual TEntityType GetEntityType(CEntObj* entity) = 0;
+    /// Any out may be null.
+    virtual void GetEntityTransform(CEntObj* entity, XVec3* origin, XVec3* angles, int* room) = 0;
+    /// Every door of that name, "door" or "door:room", opens and closes with these sounds; null or empty for none.
+    virtual void SetDoorSounds(const char* door, const char* openSound, const char* closeSound) = 0;
+    /// The view flies to look at the entity.
+    virtual void MoveViewToEntity(CEntObj* entity) = 0;
+    /// -1 for null.
+    virtual int GetEntityID(CEntObj* entity) = 0;
+    /// Draws the entity's debug information this frame.
+    virtual void DrawEntityDebug(CEntObj* entity) = 0;
+    /// An editor entity of the kind named as `GetEntityTypeName` names it, before the view; null for an unknown kind.
+    virtual CEntObj* CreateEntity(const char* typeName) = 0;
+    /// In world coordinates.
+    virtual void GetEntityBBox(CEntObj* entity, XBBox* box) = 0;
+    virtual void SetEntityBBox(CEntObj* entity, const XBBox& box) = 0;
+    virtual void DestroyEntity(CEntObj* entity) = 0;
+    /// Null or empty makes it nameless; long names are cut.
+    virtual void SetEntityName(CEntObj* entity, const char* name) = 0;
+
+    /// Without a trailing separator; during a map load already the new map's.
     virtual const char* GetMapFolder() = 0;
+    virtual int GetRoomCount() = 0;
+    /// Null or empty for a nameless room or one beyond the count.
+    virtual const char* GetRoomName(int room) = 0;
+    /// Leaves the box as it was for an invalid room.
+    virtual void GetRoomBBox(int room, XBBox* box) = 0;
+    virtual bool IsValidRoom(int room) = 0;
     /// -1 when no room has that name.
     virtual int GetRoomIndex(const char* name) = 0;
+    /// Puts the entity at the position in the room; null angles keep its own.
+    virtual void TeleportEntityToRoom(CEntObj* entity, const XVec3* position, const XVec3* angles, int room) = 0;
+    /// The room follows from the position.
+    virtual void TeleportEntity(CEntObj* entity, const XVec3& origin, const XVec3& angles) = 0;
+
+    /// The id of a sound entity's sample; `NoHandle` for none.
+    virtual int GetEntitySampleID(CEntObj* entity) = 0;
+    /// The file of a precached sample; null for an unknown id.
+    virtual const char* GetSampleName(int sound) = 0;
+    /// The file of a sound entity's sample; null for none.
+    virtual const char* GetEntitySampleName(CEntObj* entity) = 0;
+    /// Whether the entity was made in the editor, by `CreateEntity` or from the level's editor entity file.
+    virtual bool IsEditorEntity(CEntObj* entity) = 0;
+    /// Null leaves that part as it was; the box moves with the origin.
+    virtual void SetEntityTransform(CEntObj* entity, const XVec3* origin, const XVec3* angles, const int* room) = 0;
+    virtual bool IsEntityActive(CEntObj* entity) = 0;
+    virtual void SetEntityActive(CEntObj* entity, bool active) = 0;
+    /// A sound entity's sample id; others leave `sound` as it was.
+    virtual void GetEntitySound(CEntObj* entity, int* sound) = 0;
+    /// A changed sample restarts the entity's sound.
+    virtual void SetEntitySound(CEntObj* entity, int sound) = 0;
+    /// The entity's sm file; null for none.
+    virtual const char* GetEntitySM(CEntObj* entity) = 0;
+    virtual void SetEntitySM(CEntObj* entity, const char* file) = 0;
+    /// Writes the editor entities to the map folder's "entityes".
+    virtual void SaveEditorEntities() = 0;
+    /// Fills up to `MaxEntityRooms` room numbers of the located-in list, or of the viewed-from list; the count.
+    virtual int GetEntityRooms(CEntObj* entity, int* rooms, bool locatedIn) = 0;
+    /// Replaces that list; a count beyond `MaxEntityRooms` is cut.
+    virtual void SetEntityRooms(CEntObj* entity, const int* rooms, int count, bool locatedIn) = 0;
+    /// A trigger's parameters; others leave the outs as they were. The track stays the engine's.
+    virtual void GetTriggerParams(CEntObj* entity, int32_t* type, const char** soundTrack, int32_t* effect,
+                                  float* damage, float* period, int32_t* objectMask) = 0;
+    virtual void SetTriggerParams(CEntObj* entity, int32_t type, const char* soundTrack, int32_t effect, float damage,
+                                  float period, int32_t objectMask) = 0;
+    virtual float GetEntityHitPoints(CEntObj* entity) = 0;
+    virtual void SetEntityHitPoints(CEntObj* entity, float hitPoints) = 0;
+    virtual void SetEditorMode(EEditorMode mode) = 0;
+
+    /// The property text of the current entity, the one that the player looks at; null when there is none.
+    virtual const char* GetEntityProps() = 0;
+    virtual void SetEntityProps(const char* text) = 0;
+    virtual bool HasCurrentEntity() = 0;
+    /// A caption for the properties form; null keeps the form's own.
+    virtual const char* GetEntPropsCaption() = 0;
+    /// The current entity takes the model at that path.
+    virtual void SetEntityModel(const char* path) = 0;
+    /// Null when there is none.
+    virtual CEntObj* GetCurrentEntity() = 0;
+    /// The names of the entity's animations and its current one (either may be null). The array comes from the
+    /// memory manager's `Alloc` and the caller gives it back with `Free`; the names stay the engine's. 0 and a null
+    /// array when there is none.
+    virtual int GetAnimationNames(CEntObj* entity, const char*** names, const char** current) = 0;
+    virtual void SetAnimation(CEntObj* entity, const char* name) = 0;
+    /// The effects offered for the entity, handed over as `GetAnimationNames` hands its names.
+    virtual int GetEffectNames(CEntObj* entity, const char*** names, const char** current) = 0;
+    virtual void SetEffect(CEntObj* entity, const char* name) = 0;
+    /// Plays the effect on the entity until `StopEffect`.
+    virtual void StartEffect(CEntObj* entity, const char* name) = 0;
+    virtual void StopEffect(CEntObj* entity, const char* name) = 0;
 
     /// A script stops before it runs the line. The file is named as the module opens it through the file system.
     virtual void AddBreakpoint(int line, const char* file) = 0;

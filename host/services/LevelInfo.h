@@ -1,0 +1,173 @@
+#pragma once
+
+#include "host/services/Geometry.h"
+#include "host/services/Scripts.h"
+#include "shared/engine/GameState.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class IArdexDraw2D;
+class IArdexSound;
+
+namespace host
+{
+
+/// An entity of the level as the editor sees it. The server keeps the player's and the things' up to date.
+struct TLevelEntity
+{
+    uint32_t serial = 0; ///< the handle; never given twice
+    int32_t number = 0;  ///< as traces and `FindEntityByID` know it
+    int32_t uid = 0;
+    std::string name;
+    TEntityType type = TEntityType::Static;
+    XVec3 origin;
+    XVec3 angles;
+    XBBox bounds; ///< about the origin
+    int room = -1;
+    bool active = true;
+    bool editor = false; ///< made in the editor
+    int sample = NoHandle;
+    std::string sm;
+    float hitPoints = 0;
+    int32_t triggerType = 0;
+    std::string soundTrack;
+    int32_t effect = 0;
+    float damage = 0;
+    float period = 0;
+    int32_t objectMask = 0;
+    std::vector<int> locatedIn;
+    std::vector<int> viewedFrom;
+    std::string openSound;
+    std::string closeSound;
+    std::string props;
+    std::string model;
+    std::string animation;
+    std::string effectName;
+    bool effectPlaying = false;
+};
+
+/// The level with its rooms and entities, and the debugger of the script machine that runs its scripts.
+/// Header: the whole class; LevelInfo.cpp: rooms and the store of entities; LevelEntities.cpp: what the editor
+/// reads and changes of one entity.
+class CLevelInfo final : public IArdexWorld
+{
+public:
+    /// The first number of an editor's entity; the level's own come below it.
+    static constexpr int32_t FirstEditorNumber = 1024;
+
+    CLevelInfo(CGeometry& geometry, CScripts& scripts, IArdexSound& sound, IArdexDraw2D& draw)
+        : m_Geometry(geometry), m_Scripts(scripts), m_Sound(sound), m_Draw(draw)
+    {
+    }
+
+    bool IsEditorAllowed() override { return m_bEditorAllowed; }
+    void EnableEditor() override { m_bEditorAllowed = true; }
+    CEntObj* FindEntityByName(const char* name, const char* room) override;
+    CEntObj* FindEntityByID(int id) override;
+    CEntObj* FindEntityByUID(int uid) override;
+    bool NextEntity(int* iterator, CEntObj** entity) override;
+    const char* GetEntityName(CEntObj* entity) override;
+    const char* GetEntityTypeName(int type) override;
+    TEntityType GetEntityType(CEntObj* entity) override;
+    void GetEntityTransform(CEntObj* entity, XVec3* origin, XVec3* angles, int* room) override;
+    void SetDoorSounds(const char* door, const char* openSound, const char* closeSound) override;
+    void MoveViewToEntity(CEntObj* entity) override;
+    int GetEntityID(CEntObj* entity) override;
+    void DrawEntityDebug(CEntObj* entity) override;
+    CEntObj* CreateEntity(const char* typeName) override;
+    void GetEntityBBox(CEntObj* entity, XBBox* box) override;
+    void SetEntityBBox(CEntObj* entity, const XBBox& box) override;
+    void DestroyEntity(CEntObj* entity) override;
+    void SetEntityName(CEntObj* entity, const char* name) override;
+    const char* GetMapFolder() override { return m_sFolder.c_str(); }
+    int GetRoomCount() override { return static_cast<int>(m_Geometry.m_Rooms.size()); }
+    const char* GetRoomName(int room) override;
+    void GetRoomBBox(int room, XBBox* box) override;
+    bool IsValidRoom(int room) override { return room >= 1 && room <= GetRoomCount(); }
+    int GetRoomIndex(const char* name) override;
+    void TeleportEntityToRoom(CEntObj* entity, const XVec3* position, const XVec3* angles, int room) override;
+    void TeleportEntity(CEntObj* entity, const XVec3& origin, const XVec3& angles) override;
+    int GetEntitySampleID(CEntObj* entity) override;
+    const char* GetSampleName(int sound) override;
+    const char* GetEntitySampleName(CEntObj* entity) override;
+    bool IsEditorEntity(CEntObj* entity) override;
+    void SetEntityTransform(CEntObj* entity, const XVec3* origin, const XVec3* angles, const int* room) override;
+    bool IsEntityActive(CEntObj* entity) override;
+    void SetEntityActive(CEntObj* entity, bool active) override;
+    void GetEntitySound(CEntObj* entity, int* sound) override;
+    void SetEntitySound(CEntObj* entity, int sound) override;
+    const char* GetEntitySM(CEntObj* entity) override;
+    void SetEntitySM(CEntObj* entity, const char* file) override;
+    void SaveEditorEntities() override;
+    int GetEntityRooms(CEntObj* entity, int* rooms, bool locatedIn) override;
+    void SetEntityRooms(CEntObj* entity, const int* rooms, int count, bool locatedIn) override;
+    void GetTriggerParams(CEntObj* entity, int32_t* type, const char** soundTrack, int32_t* effect, float* damage,
+                          float* period, int32_t* objectMask) override;
+    void SetTriggerParams(CEntObj* entity, int32_t type, const char* soundTrack, int32_t effect, float damage,
+                          float period, int32_t objectMask) override;
+    float GetEntityHitPoints(CEntObj* entity) override;
+    void SetEntityHitPoints(CEntObj* entity, float hitPoints) override;
+    void SetEditorMode(EEditorMode mode) override { m_eEditorMode = mode; }
+    const char* GetEntityProps() override;
+    void SetEntityProps(const char* text) override;
+    bool HasCurrentEntity() override { return Current() != nullptr; }
+    const char* GetEntPropsCaption() override;
+    void SetEntityModel(const char* path) override;
+    CEntObj* GetCurrentEntity() override;
+    int GetAnimationNames(CEntObj* entity, const char*** names, const char** current) override;
+    void SetAnimation(CEntObj* entity, const char* name) override;
+    int GetEffectNames(CEntObj* entity, const char*** names, const char** current) override;
+    void SetEffect(CEntObj* entity, const char* name) override;
+    void StartEffect(CEntObj* entity, const char* name) override;
+    void StopEffect(CEntObj* entity, const char* name) override;
+
+    void AddBreakpoint(int line, const char* file) override { m_Scripts.AddBreakpoint(line, file); }
+    void StepOver() override { m_Scripts.StepOver(); }
+    void Continue() override { m_Scripts.Continue(); }
+    const char* GetWatchValue(const char* expression) override { return m_Scripts.GetWatchValue(expression); }
+    const TLuaBreakpointList& GetBreakpoints() override { return m_Scripts.GetBreakpoints(); }
+    bool IsInBreak() override { return m_Scripts.IsInBreak(); }
+
+    /// Meets the entities' boxes, the nearest first.
+    void TraceEntities(TXTraceResult& result, const TLevelEntity* skip, const XVec3& start, const XVec3& end,
+                       const XBBox& box) const;
+
+    /// Adds an entity with the next serial; its number too when it has none.
+    TLevelEntity& Add(TLevelEntity entity);
+    /// Forgets every entity, for a new level.
+    void Clear();
+    TLevelEntity* Find(CEntObj* entity);
+    static CEntObj* HandleOf(const TLevelEntity& entity);
+    std::vector<TLevelEntity>& GetEntities() { return m_Entities; }
+
+    std::string m_sFolder;
+    /// What the player looks at, for the properties form; null for nothing.
+    CEntObj* m_pCurrent = nullptr;
+    EEditorMode m_eEditorMode = EEditorMode::Sound;
+    /// Told when the player is teleported, and when the view is sent to look at an entity.
+    std::function<void(const XVec3& origin, const XVec3& angles)> m_MovePlayer;
+    /// Writes a file that the engine's file system will read; false when it could not.
+    std::function<bool(const std::string& path, const std::string& text)> m_WriteFile;
+    /// The animations and effects that the entities offer.
+    std::vector<std::string> m_Animations{"idle", "walk", "run"};
+    std::vector<std::string> m_Effects{"sparks", "smoke", "fire"};
+
+private:
+    TLevelEntity* Current();
+    /// A copy of the names in an array of the engine's heap.
+    static int HandOver(const std::vector<std::string>& list, const std::string& now, const char*** names,
+                        const char** current);
+
+    CGeometry& m_Geometry;
+    CScripts& m_Scripts;
+    IArdexSound& m_Sound;
+    IArdexDraw2D& m_Draw;
+    std::vector<TLevelEntity> m_Entities; ///< by serial
+    uint32_t m_nNextSerial = 1;
+    int32_t m_nNextEditorNumber = FirstEditorNumber;
+    bool m_bEditorAllowed = false;
+};
+
+} // namespace host

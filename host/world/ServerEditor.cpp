@@ -1,0 +1,89 @@
+#include "host/world/Server.h"
+
+#include "host/services/Engine.h"
+
+// What the level editor sees of the running level: the player, the things, and the level's doors, sounds and
+// triggers. The server moves the first two; the editor moves the player back through the world.
+
+namespace host
+{
+namespace
+{
+
+constexpr const char* PlayerName = "$client0";
+
+TEntityType TypeOfThing(EThing kind)
+{
+    if (IsCharacter(kind))
+        return TEntityType::Character;
+    if (IsPickUp(kind))
+        return TEntityType::Item;
+    return kind == EThing::Rocket ? TEntityType::Effect : TEntityType::Breakable;
+}
+
+TEntityType TypeOfFixture(const std::string& kind)
+{
+    if (kind == "door")
+        return TEntityType::Door;
+    if (kind == "gate")
+        return TEntityType::Gate;
+    return kind == "sound" ? TEntityType::Sound : TEntityType::Trigger;
+}
+
+} // namespace
+
+void CServer::ShowToEditor()
+{
+    CLevelInfo& world = m_Engine.game.level;
+    world.Clear();
+    const TPlayer& player = m_State.player;
+    world.Add({.number = PlayerEntity,
+               .name = PlayerName,
+               .type = TEntityType::Player,
+               .origin = player.origin,
+               .angles = {player.pitch, player.yaw, 0},
+               .bounds = {{-300, 0, -300}, {300, TPlayer::StandingEye + 200, 300}},
+               .hitPoints = static_cast<float>(player.health)});
+    for (const TThing& thing : m_State.things)
+        if (thing.kind != EThing::None)
+            world.Add({.number = NumberOf(thing),
+                       .name = std::string(KindOf(thing.kind).name) + std::to_string(NumberOf(thing)),
+                       .type = TypeOfThing(thing.kind),
+                       .origin = thing.origin,
+                       .bounds = KindOf(thing.kind).bounds,
+                       .hitPoints = static_cast<float>(thing.health)});
+    for (const TFixture& fixture : m_Level.fixtures)
+    {
+        TLevelEntity entity{.name = fixture.name,
+                            .type = TypeOfFixture(fixture.kind),
+                            .origin = fixture.origin,
+                            .bounds = XBBox::Around({}, 250)};
+        if (entity.type == TEntityType::Sound)
+            entity.sample = m_Engine.sound.Precache(fixture.sample);
+        else if (entity.type == TEntityType::Trigger)
+            entity.soundTrack = fixture.sample;
+        world.Add(std::move(entity));
+    }
+    world.m_MovePlayer = [this](const XVec3& origin, const XVec3& angles) { Place(origin, angles.y, angles.x); };
+}
+
+void CServer::UpdateEditorView()
+{
+    CLevelInfo& world = m_Engine.game.level;
+    for (TLevelEntity& entity : world.GetEntities())
+    {
+        if (entity.number == PlayerEntity)
+        {
+            entity.origin = m_State.player.origin;
+            entity.angles = {m_State.player.pitch, m_State.player.yaw, 0};
+            entity.hitPoints = static_cast<float>(m_State.player.health);
+        }
+        else if (TThing* thing = FindEntity(entity.number); thing && !entity.editor)
+            entity.origin = thing->origin;
+        else
+            continue;
+        entity.room = m_Engine.geometry.FindRoom(entity.origin);
+    }
+}
+
+} // namespace host

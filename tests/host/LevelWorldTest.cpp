@@ -1,0 +1,202 @@
+#include "host/world/Level.h"
+#include "shared/engine/MemoryManager.h"
+#include "tests/support/EngineTest.h"
+
+using namespace host;
+
+namespace
+{
+
+const XBBox Small = XBBox::Around({}, 10);
+
+} // namespace
+
+class LevelWorldTest : public EngineTest
+{
+protected:
+    LevelWorldTest()
+    {
+        engine.geometry.m_Rooms = {{"hall", {{0, 0, 0}, {1000, 1000, 1000}}},
+                                   {"yard", {{1000, 0, 0}, {3000, 1000, 1000}}}};
+        player = Add({.number = 1, .name = "$client0", .type = TEntityType::Player, .origin = {100, 0, 100}});
+        door = Add({.name = "door", .type = TEntityType::Door, .origin = {1000, 0, 500}});
+        gate = Add({.name = "door", .type = TEntityType::Gate, .origin = {2000, 0, 500}});
+        crate =
+            Add({.number = 7, .name = "crate", .type = TEntityType::Static, .origin = {500, 0, 500}, .bounds = Small});
+    }
+
+    CEntObj* Add(TLevelEntity entity) { return CLevelInfo::HandleOf(world.Add(std::move(entity))); }
+
+    std::vector<std::string> Walk()
+    {
+        std::vector<std::string> names;
+        CEntObj* entity = nullptr;
+        for (int it = 0; world.NextEntity(&it, &entity);)
+            names.emplace_back(ViewOf(world.GetEntityName(entity)));
+        return names;
+    }
+
+    CLevelInfo& world = engine.game.level;
+    CEntObj* player;
+    CEntObj* door;
+    CEntObj* gate;
+    CEntObj* crate;
+};
+
+TEST_F(LevelWorldTest, WalkGoesOnWhenTheEntityJustGivenIsDestroyed)
+{
+    CEntObj* made = world.CreateEntity("sound");
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(world.IsEditorEntity(made));
+    EXPECT_FALSE(world.IsEditorEntity(crate));
+    EXPECT_EQ(world.CreateEntity("dragon"), nullptr);
+    EXPECT_EQ(world.CreateEntity(nullptr), nullptr);
+
+    std::vector<std::string> seen;
+    CEntObj* entity = nullptr;
+    for (int it = 0; world.NextEntity(&it, &entity);)
+    {
+        seen.emplace_back(ViewOf(world.GetEntityName(entity)));
+        if (world.GetEntityType(entity) != TEntityType::Player)
+            world.DestroyEntity(entity);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"$client0", "door", "door", "crate", ""}));
+    EXPECT_EQ(Walk(), std::vector<std::string>{"$client0"});
+}
+
+TEST_F(LevelWorldTest, StaleAndNullHandlesChangeNothingAndAnswerNone)
+{
+    world.DestroyEntity(crate);
+    CEntObj* fresh = world.CreateEntity("trigger");
+    EXPECT_NE(fresh, crate); // a handle is never given twice
+
+    for (CEntObj* gone : {crate, static_cast<CEntObj*>(nullptr)})
+    {
+        EXPECT_EQ(world.GetEntityID(gone), -1);
+        EXPECT_EQ(world.GetEntityName(gone), nullptr);
+        EXPECT_EQ(world.GetEntityType(gone), TEntityType::None);
+        XVec3 origin{1, 2, 3};
+        int room = 42;
+        world.GetEntityTransform(gone, &origin, nullptr, &room);
+        EXPECT_EQ(origin, (XVec3{1, 2, 3}));
+        EXPECT_EQ(room, 42);
+        world.SetEntityName(gone, "x");
+        world.TeleportEntity(gone, {}, {});
+        const char** names = reinterpret_cast<const char**>(1);
+        EXPECT_EQ(world.GetAnimationNames(gone, &names, nullptr), 0);
+        EXPECT_EQ(names, nullptr);
+    }
+    world.DestroyEntity(player);
+    EXPECT_EQ(world.FindEntityByName("$client0", nullptr), player) << "the player cannot be destroyed";
+}
+
+TEST_F(LevelWorldTest, EntityTraceMeetsTheNearestBoxAndSkipsTheGivenOne)
+{
+    struct TRow
+    {
+        XVec3 start;
+        XVec3 end;
+        CEntObj* skip;
+        int entity;
+    };
+    // The crate's box spans 490..510; the trace box is 10 each way, so a ray 15 above its top still meets it.
+    const TRow rows[] = {
+        {{500, 0, 0}, {500, 0, 1000}, nullptr, 7},
+        {{500, 15, 0}, {500, 15, 1000}, nullptr, 7},
+        {{500, 25, 0}, {500, 25, 1000}, nullptr, TXTraceResult::NoEntityHit},
+        {{500, 0, 0}, {500, 0, 1000}, crate, TXTraceResult::NoEntityHit},
+        {{500, 0, 0}, {500, 0, 400}, nullptr, TXTraceResult::NoEntityHit},
+    };
+    for (const TRow& row : rows)
+    {
+        TXTraceResult result;
+        engine.game.collision.TraceEntities(&result, row.skip, -1, row.start, row.end, Small, 0);
+        EXPECT_EQ(result.m_nEntity, row.entity) << row.start.y << ' ' << row.end.z;
+        if (row.entity == 7)
+        {
+            EXPECT_FLOAT_EQ(result.m_fFraction, 0.48f); // 480 of 1000
+            EXPECT_EQ(world.FindEntityByID(result.m_nEntity), crate);
+        }
+    }
+}
+
+TEST_F(LevelWorldTest, TeleportFindsTheRoomAndMovesTheServersPlayer)
+{
+    XVec3 moved;
+    world.m_MovePlayer = [&](const XVec3& origin, const XVec3&) { moved = origin; };
+    world.TeleportEntity(player, {1500, 10, 10}, {0, 90, 0});
+    int room = 0;
+    XVec3 angles;
+    world.GetEntityTransform(player, nullptr, &angles, &room);
+    EXPECT_EQ(room, 2);
+    EXPECT_EQ(angles.y, 90);
+    EXPECT_EQ(moved, (XVec3{1500, 10, 10}));
+
+    XBBox hall;
+    world.GetRoomBBox(1, &hall);
+    const XVec3 centre = hall.Center();
+    world.TeleportEntityToRoom(player, &centre, nullptr, 1);
+    world.GetEntityTransform(player, nullptr, &angles, &room);
+    EXPECT_EQ(room, 1);
+    EXPECT_EQ(angles.y, 90) << "null angles keep the player's own";
+    EXPECT_EQ(world.GetRoomIndex("yard"), 2);
+    EXPECT_EQ(world.GetRoomIndex(nullptr), -1);
+    EXPECT_EQ(world.GetRoomName(3), nullptr);
+}
+
+TEST_F(LevelWorldTest, DoorSoundsGoToEveryDoorOfTheNameOrToTheOneInTheRoom)
+{
+    world.SetDoorSounds("door", "waves/open", "waves/close");
+    EXPECT_EQ(world.Find(door)->openSound, "waves/open");
+    EXPECT_EQ(world.Find(gate)->closeSound, "waves/close");
+    world.SetDoorSounds("door:yard", "waves/creak", nullptr);
+    EXPECT_EQ(world.Find(door)->openSound, "waves/open");
+    EXPECT_EQ(world.Find(gate)->openSound, "waves/creak");
+    EXPECT_EQ(world.Find(gate)->closeSound, "");
+    world.SetDoorSounds("crate", "waves/x", "waves/y");
+    EXPECT_EQ(world.Find(crate)->openSound, "") << "not a door";
+    EXPECT_EQ(world.FindEntityByName("door", "yard"), gate);
+    EXPECT_EQ(world.FindEntityByName("door", "cellar"), nullptr);
+}
+
+TEST_F(LevelWorldTest, NamesAreHandedOverInTheEnginesHeapAndLongNamesAreCut)
+{
+    world.m_pCurrent = crate;
+    world.SetAnimation(crate, "walk");
+    const char** names = nullptr;
+    const char* current = nullptr;
+    ASSERT_EQ(world.GetAnimationNames(world.GetCurrentEntity(), &names, &current), 3);
+    EXPECT_STREQ(names[1], "walk");
+    EXPECT_STREQ(current, "walk");
+    im->Free(names);
+
+    world.SetEntityName(crate, std::string(300, 'n').c_str());
+    EXPECT_EQ(std::string_view(world.GetEntityName(crate)).size(), 127u);
+    world.SetEntityName(crate, nullptr);
+    EXPECT_EQ(world.GetEntityName(crate), nullptr);
+}
+
+TEST_F(LevelWorldTest, EditorEntitiesAreSavedInTheMapFolder)
+{
+    world.m_sFolder = "areas/demo";
+    CEntObj* made = world.CreateEntity("sound");
+    world.SetEntityName(made, "hum");
+    const XVec3 origin{1.5f, 2, -3};
+    world.SetEntityTransform(made, &origin, nullptr, nullptr);
+    world.SaveEditorEntities();
+    EXPECT_EQ(ReadFile("areas/demo/entityes"), "sound \"hum\" 1.5 2 -3 0\n");
+}
+
+TEST_F(LevelWorldTest, DemoLevelHasDoorsSoundsAndATrigger)
+{
+    const TLevel level = LoadLevel(engine.files, "demo").value();
+    int doors = 0, sounds = 0;
+    for (const TFixture& fixture : level.fixtures)
+    {
+        doors += fixture.kind == "door" || fixture.kind == "gate";
+        sounds += fixture.kind == "sound";
+        EXPECT_GT(level.geometry.FindRoom(fixture.origin), 0) << fixture.name;
+    }
+    EXPECT_EQ(doors, 3);
+    EXPECT_EQ(sounds, 2);
+}
