@@ -6,8 +6,8 @@
 #include "Tulle/GUIEditor/GUIEditorObjectInspectorForm.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "shared/system/Text.h"
-
 #include "tests/Tulle/GUIEditor/FormEditorTest.h"
+
 #include <chrono>
 #include <cstdio>
 
