@@ -206,7 +206,7 @@ private:
     /// Moves the control under `parent`, where it stays on the desk top.
     static void ReParentInPlace(CBaseControl& control, CBaseControl& parent);
     /// Puts the clipboard's controls into the pop-up target, the copied group's top-left corner at the pop-up point.
-    /// False without a target or controls to paste.
+    /// False without a target.
     bool PasteAtPopUpPoint();
     /// Writes the controls with their descendants to the clipboard after the word "__CONTROLS__". False when a
     /// control could not be written; nothing is written when there is nothing to copy.

@@ -180,6 +180,30 @@ TEST_F(DesignPopUp, CutCopyClearAndCopyToDeskTop)
     EXPECT_TRUE(Design().empty());
 }
 
+TEST_F(DesignPopUp, ItsCommandsSayWhetherTheyWereUsed)
+{
+    const auto run = [&](CMenuItem* item) {
+        CMouseEvent chosen;
+        chosen.sender = item;
+        return editor->DesignPopUpMenuItemClick(&chosen);
+    };
+    EXPECT_EQ(editor->DesignPopUpMenuItemClick(nullptr), THandlerResult::NotHandled);
+    EXPECT_EQ(run(nullptr), THandlerResult::NotHandled);
+    EXPECT_EQ(run(PopUp().paste), THandlerResult::NotHandled) << "without a control under the pop-up";
+
+    CBaseControl* button = CreateAt("CButton", {400, 200});
+    g_pClipBoard->WriteString("");
+    RightClick({410, 205});
+    PopUp().ClosePopUp();
+    EXPECT_EQ(run(PopUp().paste), THandlerResult::Handled) << "with a control under the pop-up, an empty clipboard too";
+    EXPECT_EQ(Design(), std::vector<CBaseControl*>{button});
+    for (CMenuItem* item : {PopUp().cut.Get(), PopUp().copy.Get(), PopUp().clear.Get()})
+        EXPECT_EQ(run(item), THandlerResult::Handled) << item->caption.text.c_str();
+    for (CMenuItem* item : {PopUp().select_all.Get(), PopUp().deselect.Get(), PopUp().selection_invert.Get(),
+                            PopUp().bring_to_front.Get(), PopUp().send_to_back.Get()})
+        EXPECT_EQ(run(item), THandlerResult::NotHandled) << item->caption.text.c_str();
+}
+
 TEST_F(DesignPopUp, APageControlOffersItsPages)
 {
     auto* pages = Cast<CPageControl>(CreateAt("CPageControl", {400, 200}));

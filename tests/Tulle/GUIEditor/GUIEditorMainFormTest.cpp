@@ -3,6 +3,7 @@
 #include "Tulle/Dialogs/OpenFileDialog.h"
 #include "Tulle/Forms/FormKit.h"
 #include "Tulle/Forms/Menu.h"
+#include "Tulle/GUIEditor/EventsTreeView.h"
 #include "Tulle/GUIEditor/GUIEditorObjectInspectorForm.h"
 #include "Tulle/GUIEditor/GUIEditorOptionsForm.h"
 #include "Tulle/GUIEditor/GUIEditorSaveForm.h"
@@ -315,8 +316,14 @@ TEST_F(GUIEditorMainForm, AControlDestroyedAnywhereLeavesTheSelectionWithItsDesc
     DeskTop().HI_MouseUp(CentreOf(*other), Left | Key::Ctrl);
     Frame();
     ASSERT_EQ(Selection(), (std::vector<CBaseControl*>{inside, other}));
+    // A later control made at the same address would find these bindings its own.
+    CEventsInfo& bindings = Inspector().GetEventsTree()->GetEventsInfo();
+    bindings.FindInfo(inside, "OnMouseClick", true)->m_sHandlerName = "OnInside";
+    bindings.FindInfo(other, "OnMouseClick", true)->m_sHandlerName = "OnOther";
 
     g_pGUIManager->DestroyControl(panel);
+    ASSERT_EQ(bindings.Count(), 1);
+    EXPECT_EQ(bindings.GetItem(0)->GetObject(), other);
     EXPECT_EQ(Selection(), std::vector<CBaseControl*>{other});
     EXPECT_EQ(editor->GetControlsInfo().Count(), 1);
     EXPECT_EQ(editor->GetControlsInfo().FindByControl(inside), nullptr);
