@@ -3,6 +3,8 @@
 # playthrough saved there; $ARDEX_SAVED_BY overrides. With READ_ONLY_SAVES, the folder of the saved games may be read
 # but not written. PREPARE lists folders (ending in "/") and small files to make in FOLDER first, separated by "|".
 # COPY lists files to copy into FOLDER first, each as SOURCE>TARGET with TARGET in FOLDER, separated by "|".
+# SAME lists files that the play must leave, each as WRITTEN>EXPECTED with WRITTEN in FOLDER, separated by "|"; they
+# must be equal byte for byte once every address written as 0x and eight hexadecimal digits reads 0xXXXXXXXX.
 file(REMOVE_RECURSE ${FOLDER})
 file(MAKE_DIRECTORY ${FOLDER})
 if(PREPARE)
@@ -45,3 +47,22 @@ if(SIZE)
 endif()
 execute_process(COMMAND ${restricted} ${EMULATOR} ${HOST} --headless ${size_option} --user-dir ${FOLDER}
     --script ${SCRIPT} WORKING_DIRECTORY ${FOLDER} COMMAND_ERROR_IS_FATAL ANY)
+if(SAME)
+    string(REPLACE "|" ";" sames "${SAME}")
+    foreach(same IN LISTS sames)
+        string(REPLACE ">" ";" ends "${same}")
+        list(GET ends 0 written)
+        list(GET ends 1 expected)
+        if(NOT EXISTS ${FOLDER}/${written})
+            message(FATAL_ERROR "The play left no ${written}")
+        endif()
+        file(READ ${FOLDER}/${written} written_hex HEX)
+        file(READ ${expected} expected_hex HEX)
+        # "0x" is 3078; an address follows as eight of the digits 0-9 (30-39) and A-F (41-46).
+        string(REGEX REPLACE "3078(3[0-9]|4[1-6])(3[0-9]|4[1-6])(3[0-9]|4[1-6])(3[0-9]|4[1-6])(3[0-9]|4[1-6])(3[0-9]|4[1-6])(3[0-9]|4[1-6])(3[0-9]|4[1-6])"
+            "30785858585858585858" written_hex "${written_hex}")
+        if(NOT written_hex STREQUAL expected_hex)
+            message(FATAL_ERROR "${written} differs from ${expected}")
+        endif()
+    endforeach()
+endif()

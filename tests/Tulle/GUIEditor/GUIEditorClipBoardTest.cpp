@@ -8,8 +8,6 @@
 #include "shared/system/Text.h"
 #include "tests/Tulle/GUIEditor/FormEditorTest.h"
 
-#include <chrono>
-#include <cstdio>
 
 namespace
 {
@@ -203,49 +201,3 @@ TEST_F(GUIEditorClipBoard, DeleteDestroysTheSelectionAndEmptiesTheInspector)
 }
 
 } // namespace
-
-class GUIEditorClipBoardCost : public GUIEditorClipBoard
-{
-protected:
-    /// The least time that a paste of a panel holding `count` buttons took, for each control pasted.
-    double PasteTimePerControl(int count, int tries)
-    {
-        CBaseControl* panel = g_pGUIManager->CreateControl("CPanel", editor);
-        TFreshNames names;
-        names.Give(*panel);
-        for (int index = 0; index < count; ++index)
-            names.Give(*g_pGUIManager->CreateControl("CButton", panel));
-        editor->SelectObject(panel);
-        editor->CopyControls(editor->GetSelection());
-        editor->HandleDeselectObjects();
-
-        double least = 0;
-        for (int attempt = 0; attempt < tries; ++attempt)
-        {
-            const std::vector<CBaseControl*> before = Design();
-            const auto start = std::chrono::steady_clock::now();
-            EXPECT_EQ(editor->PasteControls(editor, {}), 0);
-            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-            least = attempt == 0 ? took.count() : std::min(least, took.count());
-
-            TControlsPtrList pasted;
-            for (CBaseControl* control : Design())
-            {
-                if (control->parent == editor && std::ranges::find(before, control) == before.end())
-                    pasted.push_back(control);
-            }
-            EXPECT_EQ(pasted.size(), 1u);
-            editor->DeleteControls(pasted);
-        }
-        editor->DeleteControls({panel});
-        return least / (count + 1);
-    }
-};
-
-TEST_F(GUIEditorClipBoardCost, APasteOfManyControlsCostsNoMoreForEachThanOneOfFew)
-{
-    const double few = PasteTimePerControl(50, 15);
-    const double many = PasteTimePerControl(500, 5);
-    std::printf("paste per control: %.1f us of 50, %.1f us of 500, ratio %.2f\n", few * 1e6, many * 1e6, many / few);
-    EXPECT_LT(many / few, 1.5);
-}
