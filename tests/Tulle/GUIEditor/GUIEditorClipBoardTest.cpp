@@ -8,7 +8,6 @@
 #include "shared/system/Text.h"
 #include "tests/Tulle/GUIEditor/FormEditorTest.h"
 
-
 namespace
 {
 
