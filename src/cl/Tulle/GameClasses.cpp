@@ -1,5 +1,8 @@
 #include "cl/Tulle/GameClasses.h"
 
+#include "cl/Tulle/GameEditor/LuaDebugAdvEditEx.h"
+#include "cl/Tulle/GameEditor/LuaDebuggerAdvEditExPanel.h"
+#include "cl/Tulle/GameEditor/LuaDebuggerForm.h"
 #include "cl/Tulle/HXControls/CvarCheckBox.h"
 #include "cl/Tulle/SpecificFiles/DebugDeskTopStatusPanel.h"
 #include "cl/Tulle/SpecificFiles/SkarnDesignUIPopUp.h"
@@ -61,9 +64,9 @@ constexpr TRegistredClassRow GameClassRows[] = {
     {"CSkarnDeskTop", &CSkarnDeskTop::Register},
     {"CEntityPropertysForm"},
     {"COpenDoorsForm"},
-    {"CLuaDebuggerForm"},
-    {"CLuaDebuggerAdvEditExPanel"},
-    {"CLuaDebugAdvEditEx"},
+    {"CLuaDebuggerForm", &CLuaDebuggerForm::Register},
+    {"CLuaDebuggerAdvEditExPanel", &CLuaDebuggerAdvEditExPanel::Register},
+    {"CLuaDebugAdvEditEx", &CLuaDebugAdvEditEx::Register},
 };
 
 } // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Tulle/Controls/BaseControl.h"
+#include "Tulle/RendererWrapper/Image.h"
+
+#include <memory>
+
+class CLuaDebugAdvEditEx;
+
+/// The narrow strip beside the script debugger's source view. Each time it is drawn it reads the engine's breakpoints
+/// and marks those of the shown script, and while the engine holds the script it marks the current line; the marks
+/// scroll with the text. It keeps no breakpoint of its own.
+class CLuaDebuggerAdvEditExPanel : public CBaseControl
+{
+    REFLECTED_CLASS(CLuaDebuggerAdvEditExPanel, CBaseControl);
+
+    /// Then the two marks' images; -1 when the host makes none.
+    int InitInstance() override;
+    /// Its own content, then the marks over it in screen coordinates, once the debugger form has linked the view.
+    void DrawWindowContext(TPoint2D origin, TRect2D clip, CRendererWrapper* wrapper) override;
+
+    /// The places of the marks of a script line counted from 1, in the gutter's client coordinates, unscrolled.
+    [[nodiscard]] static TRect2D BreakMarkPlace(int line);
+    [[nodiscard]] static TRect2D CurrentLineMarkPlace(int line);
+
+    TWeakRef<CLuaDebugAdvEditEx> m_pSourceView;
+    std::unique_ptr<CImage> m_pCurLineImage; ///< "textures/gui/lua_debug_break_place"
+    std::unique_ptr<CImage> m_pBreakImage;   ///< "textures/gui/lua_debug_add_break"
+
+private:
+    /// Draws the image into the rectangle, moved from the gutter's client to the screen and up by the view's scroll.
+    void DrawMark(CRendererWrapper& wrapper, const CImage* image, TRect2D place, int scroll);
+};

@@ -1,0 +1,67 @@
+#include "tests/cl/Tulle/GameEditor/LuaDebuggerTest.h"
+
+namespace
+{
+
+using Gutter = LuaDebugger;
+
+std::vector<TRect2D> Rects(const std::vector<host::TSprite>& sprites)
+{
+    std::vector<TRect2D> rects;
+    for (const host::TSprite& sprite : sprites)
+        rects.push_back(LuaDebugger::Placed(sprite));
+    return rects;
+}
+
+TEST_F(Gutter, MarksTheShownScriptsBreakpointsWhateverTheirCase)
+{
+    world.Break(1, LFScript);
+    world.Break(10, "AREAS/Demo/LUA/lf.lua");
+    world.Break(4, CRLFScript);
+    BreakAt(2, LFScript);
+
+    const std::vector<TRect2D> expected{OnScreen({3, 0, 19, 19}), OnScreen({3, 135, 19, 154})};
+    EXPECT_EQ(Rects(Sprites("lua_debug_add_break")), expected);
+    EXPECT_EQ(Rects(Sprites("lua_debug_break_place")), std::vector{OnScreen({3, 17, 19, 32})});
+}
+
+TEST_F(Gutter, TheMarksScrollWithTheTextAndTheLineMarkGoesWithTheBreak)
+{
+    world.Break(11, LFScript);
+    BreakAt(12, LFScript);
+    view->SetTopLeft({0, 150});
+    view->UpdateTopLeft();
+    Frame();
+    EXPECT_EQ(Rects(Sprites("lua_debug_add_break")), std::vector{OnScreen({3, 0, 19, 19})});
+    EXPECT_EQ(Rects(Sprites("lua_debug_break_place")), std::vector{OnScreen({3, 17, 19, 32})});
+
+    world.inBreak = false;
+    Frame();
+    EXPECT_EQ(Sprites("lua_debug_add_break").size(), 1U);
+    EXPECT_TRUE(Sprites("lua_debug_break_place").empty());
+}
+
+TEST_F(Gutter, DrawsNoMarkWithoutBreakpointsALineOrItsLinks)
+{
+    BreakAt(-1, LFScript);
+    form->LoadFile(LFScript, false);
+    Frame();
+    EXPECT_TRUE(Sprites("lua_debug_add_break").empty());
+    EXPECT_TRUE(Sprites("lua_debug_break_place").empty()) << "no line yet";
+
+    view->SetCurrentCodeLine(100000);
+    Frame();
+    EXPECT_TRUE(Sprites("lua_debug_break_place").empty()) << "beyond the text";
+
+    world.Break(1, LFScript);
+    view->SetCurrentCodeLine(1);
+    form->m_pWorld = nullptr;
+    Frame();
+    EXPECT_TRUE(Sprites("lua_debug_").empty()) << "without a world";
+    form->m_pWorld = &world;
+    gutter->m_pSourceView = nullptr;
+    Frame();
+    EXPECT_TRUE(Sprites("lua_debug_").empty()) << "without the view";
+}
+
+} // namespace
