@@ -51,7 +51,7 @@ struct TLevelEntity
 /// The level with its rooms and entities, and the debugger of the script machine that runs its scripts.
 /// Header: the whole class; LevelInfo.cpp: rooms and the store of entities; LevelEntities.cpp: what the editor
 /// reads and changes of one entity.
-class CLevelInfo final : public IArdexWorld
+class CLevelInfo : public IArdexWorld
 {
 public:
     /// The first number of an editor's entity; the level's own come below it.

@@ -5,6 +5,7 @@
 #include "cl/Tulle/GameEditor/LuaDebugAdvEditEx.h"
 #include "cl/Tulle/GameEditor/LuaDebuggerAdvEditExPanel.h"
 #include "cl/Tulle/GameEditor/LuaDebuggerForm.h"
+#include "host/services/LevelInfo.h"
 #include "shared/engine/GameState.h"
 #include "tests/cl/Tulle/GameDeskTopTest.h"
 
@@ -14,10 +15,12 @@
 #include <utility>
 #include <vector>
 
-/// A world whose debugger records what it is asked and answers from its fields.
-class CRecordingWorld final : public IArdexWorld
+/// The host's world, whose debugger records what it is asked and answers from its fields.
+class CRecordingWorld final : public host::CLevelInfo
 {
 public:
+    using host::CLevelInfo::CLevelInfo;
+
     const char* GetMapFolder() override { return "areas/demo"; }
     int GetRoomIndex(const char*) override { return -1; }
     void AddBreakpoint(int line, const char* file) override { added.emplace_back(line, file); }
@@ -110,7 +113,7 @@ protected:
         return place.Move(corner);
     }
 
-    CRecordingWorld world;
+    CRecordingWorld world{engine.geometry, engine.scripts, engine.sound, engine.draw2D};
     CLuaDebuggerForm* form = nullptr;
     CLuaDebugAdvEditEx* view = nullptr;
     CLuaDebuggerAdvEditExPanel* gutter = nullptr;
