@@ -6,6 +6,8 @@
 #include "tests/support/ClientTest.h"
 #include "tests/support/DrawnText.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -46,13 +48,27 @@ TEST_F(Screen, TheDebuggersFramesDrawNoWorld)
     API().InitLuaDebug(1, "a.lua");
     EXPECT_FALSE(API().pConsole->GetShowState());
 
-    for (const TSteps& steps : {TSteps{BeginScene, FlushSceneSprites, FlushOverlaySprites, EndScene},
-                                TSteps{BeginScene, FlushSceneSprites, EndScene}})
-    {
-        engine.BeginFrame(FrameMs);
-        API().LuaDebugFrame(nullptr);
-        EXPECT_EQ(engine.frame.steps, steps);
-    }
+    // The debugger's form is drawn by the desk top, which hands its sprites over in batches of its own: the first
+    // frame opens the scene before it, later ones after it.
+    const auto deskTopBatches = [](TSteps steps, size_t from, size_t to) {
+        EXPECT_GE(steps.size(), to);
+        EXPECT_TRUE(std::ranges::all_of(steps.begin() + static_cast<ptrdiff_t>(from),
+                                        steps.end() - static_cast<ptrdiff_t>(steps.size() - to),
+                                        [](host::EFrameStep step) { return step == FlushSceneSprites; }));
+        EXPECT_GT(to, from) << "the form is drawn";
+        steps.erase(steps.begin() + static_cast<ptrdiff_t>(from), steps.begin() + static_cast<ptrdiff_t>(to));
+        return steps;
+    };
+    engine.BeginFrame(FrameMs);
+    API().LuaDebugFrame(nullptr);
+    const TSteps first = engine.frame.steps;
+    EXPECT_EQ(deskTopBatches(first, 3, first.size() - 1),
+              (TSteps{BeginScene, FlushSceneSprites, FlushOverlaySprites, EndScene}));
+
+    engine.BeginFrame(FrameMs);
+    API().LuaDebugFrame(nullptr);
+    const TSteps second = engine.frame.steps;
+    EXPECT_EQ(deskTopBatches(second, 0, second.size() - 3), (TSteps{BeginScene, FlushSceneSprites, EndScene}));
     EXPECT_EQ(engine.game.debuggerFrames, 2);
 }
 
