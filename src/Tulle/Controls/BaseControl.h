@@ -44,7 +44,7 @@ public:
     int FindItem(const CBaseControl* control) const;
 
     void Add(CBaseControl* control) { m_Items.push_back(control); }
-    /// Moves an entry to another index; the entries between move by one toward its old place. Nothing for an index
+    /// Moves the entry at `from` to `to`, shifting those between toward the old place; nothing when either lies
     /// outside the list.
     void MoveItem(int from, int to);
     /// Forgets an entry without destroying its control; later entries move down, and spare room is given back.
