@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Tulle/PropSystem/WeakRef.h"
 #include "shared/templates/AdvList.h"
 #include "shared/templates/SmartStr.h"
 
+class CBaseControl;
 class CForm;
 class CTreeNode;
 class CUIEditorControl;
@@ -18,8 +20,8 @@ struct TVisualEditorsCasheStruct
     /// Destroys the editors that have no parent; one with a parent goes with it.
     ~TVisualEditorsCasheStruct();
 
-    CUnknownUIPropEditorControl* m_pPropEditor = nullptr;
-    CUncknownVarEditorControl* m_pVarEditor = nullptr;
+    TWeakRef<CUnknownUIPropEditorControl> m_pPropEditor;
+    TWeakRef<CUncknownVarEditorControl> m_pVarEditor;
     /// Compared byte for byte.
     TSmartStr<255> m_Key;
 };
@@ -45,7 +47,7 @@ public:
     /// Takes the editor out of sight and forgets the edited node and form.
     void Hide(CUnknownUIPropEditorControl* editor);
     void Hide(CUncknownVarEditorControl* editor);
-    /// Drops the record that holds the editor.
+    /// Drops the record that holds the editor, and any record whose editors are gone.
     void Remove(const CUnknownUIPropEditorControl* editor);
     void Remove(const CUncknownVarEditorControl* editor);
     /// Every editor makes its images anew under the desk top, or under `destination` without a renderer, and returns
