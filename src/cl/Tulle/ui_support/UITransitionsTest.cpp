@@ -47,7 +47,8 @@ CForm* CurrentForm()
 
 bool HasForm(const CForm* form)
 {
-    return form && g_pFM && std::ranges::any_of(g_pFM->GetForms(), [form](const auto& held) { return held.get() == form; });
+    return form && g_pFM &&
+           std::ranges::any_of(g_pFM->GetForms(), [form](const auto& held) { return held.get() == form; });
 }
 
 bool IsPressed(const CBaseControl* control)
