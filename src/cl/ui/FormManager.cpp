@@ -113,6 +113,29 @@ void CFormManager::RemoveTemporaryForms()
     }
 }
 
+bool CFormManager::RemoveForm(const CForm* form)
+{
+    const auto found = std::ranges::find_if(m_Forms, [form](const auto& held) { return held.get() == form; });
+    if (!form || found == m_Forms.end())
+        return false;
+    const int index = static_cast<int>(found - m_Forms.begin());
+    if (m_nCurrentForm == index)
+        m_nCurrentForm = NoForm;
+    else if (m_nCurrentForm > index)
+        --m_nCurrentForm;
+    std::erase(m_Stack, index);
+    for (int& entry : m_Stack)
+        entry -= entry > index ? 1 : 0;
+    if (index < m_nPermanentForms)
+        --m_nPermanentForms;
+
+    (*found)->StopExecution();
+    if (m_bFormThinking)
+        m_RemovedForms.push_back(std::move(*found));
+    m_Forms.erase(found);
+    return true;
+}
+
 bool CFormManager::IsFormCurrent(const char* name) const
 {
     const CForm* current = GetCurrentForm();
