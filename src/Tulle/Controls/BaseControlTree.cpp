@@ -31,6 +31,17 @@ int CControlsList::FindItem(const CBaseControl* control) const
     return static_cast<int>(m_Items.rend() - found) - 1;
 }
 
+void CControlsList::MoveItem(int from, int to)
+{
+    if (from < 0 || from >= Count() || to < 0 || to >= Count())
+        return;
+    const auto at = [this](int index) { return m_Items.begin() + index; };
+    if (from < to)
+        std::rotate(at(from), at(from + 1), at(to + 1));
+    else
+        std::rotate(at(to), at(from), at(from + 1));
+}
+
 void CControlsList::DeleteItem(int index)
 {
     if (index < 0 || index >= Count())
@@ -38,17 +49,6 @@ void CControlsList::DeleteItem(int index)
     m_Items.erase(m_Items.begin() + index);
     if (m_Items.capacity() > 2 * m_Items.size())
         m_Items.shrink_to_fit();
-}
-
-void CControlsList::MoveItem(int from, int to)
-{
-    if (from < 0 || from >= Count() || to < 0 || to >= Count() || from == to)
-        return;
-    const auto at = [this](int index) { return m_Items.begin() + index; };
-    if (from < to)
-        std::rotate(at(from), at(from + 1), at(to + 1));
-    else
-        std::rotate(at(to), at(from), at(from + 1));
 }
 
 void CControlsList::Clear()

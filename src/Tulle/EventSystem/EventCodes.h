@@ -77,6 +77,8 @@ enum TEventCode : int32_t
     EV_UI_SEARCH_BY_TEXT = 77,          ///< The search dialog asks the game desk top to search.
     EV_UI_OPEN_SEARCH = 78,             ///< Opens the search dialog on the game desk top.
     EV_LEVEL_LOADED = 79,
+    EV_UI_FORM_ADDED = 80,    ///< The form manager took a form into its list.
+    EV_UI_FORM_REMOVING = 81, ///< A form leaves the form manager's list, or is destroyed; it is still whole.
 };
 
 TYPE_NAME(TEventCode, "TEventCode");

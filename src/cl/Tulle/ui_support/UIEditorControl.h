@@ -237,8 +237,12 @@ class CUIEditorControl : public CPageControl, public IUIEditorControl
     TWeakRef<CBaseControl> ctrl_bottom;
     TWeakRef<CScrollBar> sb_slider;
     TWeakRef<CStatusBar> status_bar;
-    /// Play, pause, stop, restore, and the order toggle, which stays down until clicked again.
-    TWeakRef<CImageButton> m_pTransButtons[5];
+    /// The transport buttons: play, pause, stop, restore, and the order toggle, which stays down until clicked again.
+    TWeakRef<CImageButton> m_pPlayButton;
+    TWeakRef<CImageButton> m_pPauseButton;
+    TWeakRef<CImageButton> m_pStopButton;
+    TWeakRef<CImageButton> m_pRestoreButton;
+    TWeakRef<CImageButton> m_pOrderButton;
     TWeakRef<CPageControlPage> pg_forms_page;
     TWeakRef<CBaseControl> fp_ctrl_top;
     TWeakRef<CTreeView> fp_tv_forms;
@@ -262,8 +266,10 @@ class CUIEditorControl : public CPageControl, public IUIEditorControl
     TWeakRef<CAdvEdit> se_ae;
     TWeakRef<CBaseControl> m_pScriptBar;
     TWeakRef<CBaseControl> m_pCaretField;
-    /// "load", "save", "get", "set".
-    TWeakRef<CImageButton> m_pScriptButtons[4];
+    TWeakRef<CImageButton> m_pLoadButton;
+    TWeakRef<CImageButton> m_pSaveButton;
+    TWeakRef<CImageButton> m_pGetButton;
+    TWeakRef<CImageButton> m_pSetButton;
 
     /// The open property editor and the open variable editor; each lives in the cache.
     TWeakRef<CUnknownUIPropEditorControl> __pec;
