@@ -5,6 +5,16 @@
 #include "cl/Tulle/SpecificFiles/SkarnDesignUIPopUp.h"
 #include "cl/Tulle/SpecificFiles/SkarnDeskTop.h"
 #include "cl/Tulle/SpecificFiles/UISearchControlByTextDialog.h"
+#include "cl/Tulle/ui_support/ActionInfoTreeNode.h"
+#include "cl/Tulle/ui_support/ActionModifierTreeNode.h"
+#include "cl/Tulle/ui_support/ActionModifiersTreeNode.h"
+#include "cl/Tulle/ui_support/ActionsInfoTreeNode.h"
+#include "cl/Tulle/ui_support/BlockCommandInfoTreeNode.h"
+#include "cl/Tulle/ui_support/BlockCommandsInfoTreeNode.h"
+#include "cl/Tulle/ui_support/BlockInfoTreeNode.h"
+#include "cl/Tulle/ui_support/BlocksInfoTreeNode.h"
+#include "cl/Tulle/ui_support/TransitionInfoTreeNode.h"
+#include "cl/Tulle/ui_support/TransitionsInfoTreeNode.h"
 
 namespace
 {
@@ -18,20 +28,20 @@ constexpr TRegistredClassRow GameClassRows[] = {
     {"CPropertyInfoTreeNode"},
     {"CUIFontInfoTreeNode"},
     {"CUIFontsInfoTreeNode"},
-    {"CTransitionInfoTreeNode"},
-    {"CTransitionsInfoTreeNode"},
+    {"CTransitionInfoTreeNode", &CTransitionInfoTreeNode::Register},
+    {"CTransitionsInfoTreeNode", &CTransitionsInfoTreeNode::Register},
     {"CControlInfoTreeNode"},
     {"CControlsInfoTreeNode"},
-    {"CActionsInfoTreeNode"},
-    {"CActionInfoTreeNode"},
-    {"CActionModifierTreeNode"},
-    {"CActionModifiersTreeNode"},
+    {"CActionsInfoTreeNode", &CActionsInfoTreeNode::Register},
+    {"CActionInfoTreeNode", &CActionInfoTreeNode::Register},
+    {"CActionModifierTreeNode", &CActionModifierTreeNode::Register},
+    {"CActionModifiersTreeNode", &CActionModifiersTreeNode::Register},
     {"CSelRootTreeNode"},
     {"CMSPropertyInfoTreeNode"},
-    {"CBlocksInfoTreeNode"},
-    {"CBlockInfoTreeNode"},
-    {"CBlockCommandsInfoTreeNode"},
-    {"CBlockCommandInfoTreeNode"},
+    {"CBlocksInfoTreeNode", &CBlocksInfoTreeNode::Register},
+    {"CBlockInfoTreeNode", &CBlockInfoTreeNode::Register},
+    {"CBlockCommandsInfoTreeNode", &CBlockCommandsInfoTreeNode::Register},
+    {"CBlockCommandInfoTreeNode", &CBlockCommandInfoTreeNode::Register},
     {"CUnknownUIPropEditorControl"},
     {"CFloatUIPropEditorControl"},
     {"CIntUIPropEditorControl"},
