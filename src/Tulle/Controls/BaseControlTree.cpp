@@ -31,17 +31,6 @@ int CControlsList::FindItem(const CBaseControl* control) const
     return static_cast<int>(m_Items.rend() - found) - 1;
 }
 
-void CControlsList::MoveItem(int from, int to)
-{
-    if (from < 0 || from >= Count() || to < 0 || to >= Count())
-        return;
-    const auto at = [this](int index) { return m_Items.begin() + index; };
-    if (from < to)
-        std::rotate(at(from), at(from + 1), at(to + 1));
-    else
-        std::rotate(at(to), at(from), at(from + 1));
-}
-
 void CControlsList::DeleteItem(int index)
 {
     if (index < 0 || index >= Count())
