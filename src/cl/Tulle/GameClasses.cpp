@@ -15,6 +15,8 @@
 #include "cl/Tulle/ui_support/BlocksInfoTreeNode.h"
 #include "cl/Tulle/ui_support/TransitionInfoTreeNode.h"
 #include "cl/Tulle/ui_support/TransitionsInfoTreeNode.h"
+#include "cl/Tulle/ui_support/UIEditorControl.h"
+#include "cl/Tulle/ui_support/UIEditorForm.h"
 
 namespace
 {
