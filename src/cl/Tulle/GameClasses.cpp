@@ -5,29 +5,42 @@
 #include "cl/Tulle/SpecificFiles/SkarnDesignUIPopUp.h"
 #include "cl/Tulle/SpecificFiles/SkarnDeskTop.h"
 #include "cl/Tulle/SpecificFiles/UISearchControlByTextDialog.h"
+#include "cl/Tulle/ui_support/ControlInfoTreeNode.h"
+#include "cl/Tulle/ui_support/ControlsInfoTreeNode.h"
+#include "cl/Tulle/ui_support/DefaultVarTreeNode.h"
+#include "cl/Tulle/ui_support/FormInfoTreeNode.h"
+#include "cl/Tulle/ui_support/FormsInfoTreeNode.h"
+#include "cl/Tulle/ui_support/MSPropertyInfoTreeNode.h"
+#include "cl/Tulle/ui_support/OpenUIFontDialog.h"
+#include "cl/Tulle/ui_support/PropertyInfoTreeNode.h"
+#include "cl/Tulle/ui_support/ProperyGroupInfoTreeNode.h"
+#include "cl/Tulle/ui_support/SelRootTreeNode.h"
+#include "cl/Tulle/ui_support/UIFontInfoTreeNode.h"
+#include "cl/Tulle/ui_support/UIFontPreviewPanel.h"
+#include "cl/Tulle/ui_support/UIFontsInfoTreeNode.h"
 
 namespace
 {
 
 constexpr TRegistredClassRow GameClassRows[] = {
     {"CCvarCheckBox", &CCvarCheckBox::Register},
-    {"CDefaultVarTreeNode"},
-    {"CProperyGroupInfoTreeNode"},
-    {"CFormsInfoTreeNode"},
-    {"CFormInfoTreeNode"},
-    {"CPropertyInfoTreeNode"},
-    {"CUIFontInfoTreeNode"},
-    {"CUIFontsInfoTreeNode"},
+    {"CDefaultVarTreeNode", &CDefaultVarTreeNode::Register},
+    {"CProperyGroupInfoTreeNode", &CProperyGroupInfoTreeNode::Register},
+    {"CFormsInfoTreeNode", &CFormsInfoTreeNode::Register},
+    {"CFormInfoTreeNode", &CFormInfoTreeNode::Register},
+    {"CPropertyInfoTreeNode", &CPropertyInfoTreeNode::Register},
+    {"CUIFontInfoTreeNode", &CUIFontInfoTreeNode::Register},
+    {"CUIFontsInfoTreeNode", &CUIFontsInfoTreeNode::Register},
     {"CTransitionInfoTreeNode"},
     {"CTransitionsInfoTreeNode"},
-    {"CControlInfoTreeNode"},
-    {"CControlsInfoTreeNode"},
+    {"CControlInfoTreeNode", &CControlInfoTreeNode::Register},
+    {"CControlsInfoTreeNode", &CControlsInfoTreeNode::Register},
     {"CActionsInfoTreeNode"},
     {"CActionInfoTreeNode"},
     {"CActionModifierTreeNode"},
     {"CActionModifiersTreeNode"},
-    {"CSelRootTreeNode"},
-    {"CMSPropertyInfoTreeNode"},
+    {"CSelRootTreeNode", &CSelRootTreeNode::Register},
+    {"CMSPropertyInfoTreeNode", &CMSPropertyInfoTreeNode::Register},
     {"CBlocksInfoTreeNode"},
     {"CBlockInfoTreeNode"},
     {"CBlockCommandsInfoTreeNode"},
@@ -41,8 +54,8 @@ constexpr TRegistredClassRow GameClassRows[] = {
     {"CBoolUIPropEditorControl"},
     {"CFontUIPropEditorControl"},
     {"CSelectControlNameEditorControl"},
-    {"CUIFontPreviewPanel"},
-    {"COpenUIFontDialog"},
+    {"CUIFontPreviewPanel", &CUIFontPreviewPanel::Register},
+    {"COpenUIFontDialog", &COpenUIFontDialog::Register},
     {"CUISearchControlByTextDialog", &CUISearchControlByTextDialog::Register},
     {"CUIEditorControl"},
     {"CUIEditorForm"},
