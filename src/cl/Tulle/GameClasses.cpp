@@ -5,6 +5,15 @@
 #include "cl/Tulle/SpecificFiles/SkarnDesignUIPopUp.h"
 #include "cl/Tulle/SpecificFiles/SkarnDeskTop.h"
 #include "cl/Tulle/SpecificFiles/UISearchControlByTextDialog.h"
+#include "cl/Tulle/ui_support/BoolUIPropEditorControl.h"
+#include "cl/Tulle/ui_support/ColorUIPropEditorControl.h"
+#include "cl/Tulle/ui_support/FloatUIPropEditorControl.h"
+#include "cl/Tulle/ui_support/FontUIPropEditorControl.h"
+#include "cl/Tulle/ui_support/ImageUIPropEditorControl.h"
+#include "cl/Tulle/ui_support/IntUIPropEditorControl.h"
+#include "cl/Tulle/ui_support/SelectControlNameEditorControl.h"
+#include "cl/Tulle/ui_support/TextUIPropEditorControl.h"
+#include "cl/Tulle/ui_support/UnknownUIPropEditorControl.h"
 
 namespace
 {
@@ -32,15 +41,15 @@ constexpr TRegistredClassRow GameClassRows[] = {
     {"CBlockInfoTreeNode"},
     {"CBlockCommandsInfoTreeNode"},
     {"CBlockCommandInfoTreeNode"},
-    {"CUnknownUIPropEditorControl"},
-    {"CFloatUIPropEditorControl"},
-    {"CIntUIPropEditorControl"},
-    {"CTextUIPropEditorControl"},
-    {"CColorUIPropEditorControl"},
-    {"CImageUIPropEditorControl"},
-    {"CBoolUIPropEditorControl"},
-    {"CFontUIPropEditorControl"},
-    {"CSelectControlNameEditorControl"},
+    {"CUnknownUIPropEditorControl", &CUnknownUIPropEditorControl::Register},
+    {"CFloatUIPropEditorControl", &CFloatUIPropEditorControl::Register},
+    {"CIntUIPropEditorControl", &CIntUIPropEditorControl::Register},
+    {"CTextUIPropEditorControl", &CTextUIPropEditorControl::Register},
+    {"CColorUIPropEditorControl", &CColorUIPropEditorControl::Register},
+    {"CImageUIPropEditorControl", &CImageUIPropEditorControl::Register},
+    {"CBoolUIPropEditorControl", &CBoolUIPropEditorControl::Register},
+    {"CFontUIPropEditorControl", &CFontUIPropEditorControl::Register},
+    {"CSelectControlNameEditorControl", &CSelectControlNameEditorControl::Register},
     {"CUIFontPreviewPanel"},
     {"COpenUIFontDialog"},
     {"CUISearchControlByTextDialog", &CUISearchControlByTextDialog::Register},
