@@ -5,6 +5,14 @@
 #include "cl/Tulle/SpecificFiles/SkarnDesignUIPopUp.h"
 #include "cl/Tulle/SpecificFiles/SkarnDeskTop.h"
 #include "cl/Tulle/SpecificFiles/UISearchControlByTextDialog.h"
+#include "cl/Tulle/ui_support/ActionInfoTreeNode.h"
+#include "cl/Tulle/ui_support/ActionModifierTreeNode.h"
+#include "cl/Tulle/ui_support/ActionModifiersTreeNode.h"
+#include "cl/Tulle/ui_support/ActionsInfoTreeNode.h"
+#include "cl/Tulle/ui_support/BlockCommandInfoTreeNode.h"
+#include "cl/Tulle/ui_support/BlockCommandsInfoTreeNode.h"
+#include "cl/Tulle/ui_support/BlockInfoTreeNode.h"
+#include "cl/Tulle/ui_support/BlocksInfoTreeNode.h"
 #include "cl/Tulle/ui_support/BoolUIPropEditorControl.h"
 #include "cl/Tulle/ui_support/ColorUIPropEditorControl.h"
 #include "cl/Tulle/ui_support/FloatUIPropEditorControl.h"
@@ -13,6 +21,8 @@
 #include "cl/Tulle/ui_support/IntUIPropEditorControl.h"
 #include "cl/Tulle/ui_support/SelectControlNameEditorControl.h"
 #include "cl/Tulle/ui_support/TextUIPropEditorControl.h"
+#include "cl/Tulle/ui_support/TransitionInfoTreeNode.h"
+#include "cl/Tulle/ui_support/TransitionsInfoTreeNode.h"
 #include "cl/Tulle/ui_support/UnknownUIPropEditorControl.h"
 
 namespace
@@ -27,20 +37,20 @@ constexpr TRegistredClassRow GameClassRows[] = {
     {"CPropertyInfoTreeNode"},
     {"CUIFontInfoTreeNode"},
     {"CUIFontsInfoTreeNode"},
-    {"CTransitionInfoTreeNode"},
-    {"CTransitionsInfoTreeNode"},
+    {"CTransitionInfoTreeNode", &CTransitionInfoTreeNode::Register},
+    {"CTransitionsInfoTreeNode", &CTransitionsInfoTreeNode::Register},
     {"CControlInfoTreeNode"},
     {"CControlsInfoTreeNode"},
-    {"CActionsInfoTreeNode"},
-    {"CActionInfoTreeNode"},
-    {"CActionModifierTreeNode"},
-    {"CActionModifiersTreeNode"},
+    {"CActionsInfoTreeNode", &CActionsInfoTreeNode::Register},
+    {"CActionInfoTreeNode", &CActionInfoTreeNode::Register},
+    {"CActionModifierTreeNode", &CActionModifierTreeNode::Register},
+    {"CActionModifiersTreeNode", &CActionModifiersTreeNode::Register},
     {"CSelRootTreeNode"},
     {"CMSPropertyInfoTreeNode"},
-    {"CBlocksInfoTreeNode"},
-    {"CBlockInfoTreeNode"},
-    {"CBlockCommandsInfoTreeNode"},
-    {"CBlockCommandInfoTreeNode"},
+    {"CBlocksInfoTreeNode", &CBlocksInfoTreeNode::Register},
+    {"CBlockInfoTreeNode", &CBlockInfoTreeNode::Register},
+    {"CBlockCommandsInfoTreeNode", &CBlockCommandsInfoTreeNode::Register},
+    {"CBlockCommandInfoTreeNode", &CBlockCommandInfoTreeNode::Register},
     {"CUnknownUIPropEditorControl", &CUnknownUIPropEditorControl::Register},
     {"CFloatUIPropEditorControl", &CFloatUIPropEditorControl::Register},
     {"CIntUIPropEditorControl", &CIntUIPropEditorControl::Register},
@@ -53,8 +63,8 @@ constexpr TRegistredClassRow GameClassRows[] = {
     {"CUIFontPreviewPanel"},
     {"COpenUIFontDialog"},
     {"CUISearchControlByTextDialog", &CUISearchControlByTextDialog::Register},
-    {"CUIEditorControl"},
-    {"CUIEditorForm"},
+    {"CUIEditorControl", &CUIEditorControl::Register},
+    {"CUIEditorForm", &CUIEditorForm::Register},
     {"CSkarnDesignUIPopUp", &CSkarnDesignUIPopUp::Register},
     {"CRoomsInspectorForm"},
     {"CEntityInspectorForm"},

@@ -12,8 +12,9 @@
 #include "Tulle/DeskTop/DeskTopState.h"
 #include "Tulle/EventSystem/Events.h"
 #include "cl/Tulle/ui_support/FormInfoTreeNode.h"
-#include "cl/Tulle/ui_support/FormsInfoTreeNode.h"
+#include "cl/Tulle/ui_support/InspectorKit.h"
 #include "cl/Tulle/ui_support/TransitionInfoTreeNode.h"
+#include "cl/Tulle/ui_support/UIEditorControl.h"
 #include "cl/ui/FormManager.h"
 #include "cl/ui/base/Form.h"
 #include "cl/ui/base/Transition.h"
@@ -29,6 +30,16 @@ namespace
 constexpr float SecondsPerMs = 0.001f;
 constexpr int SliderRange = 100;
 
+/// The places of the transport buttons in the panel's row of them.
+enum ETransButton
+{
+    PlayButton,
+    PauseButton,
+    StopButton,
+    RestoreButton,
+    DrawOrderButton,
+};
+
 CForm* CurrentForm()
 {
     return g_pFM ? g_pFM->GetCurrentForm() : nullptr;
@@ -36,7 +47,8 @@ CForm* CurrentForm()
 
 bool HasForm(const CForm* form)
 {
-    return form && g_pFM && std::ranges::any_of(g_pFM->GetForms(), [form](const auto& held) { return held.get() == form; });
+    return form && g_pFM &&
+           std::ranges::any_of(g_pFM->GetForms(), [form](const auto& held) { return held.get() == form; });
 }
 
 bool IsPressed(const CBaseControl* control)
@@ -70,7 +82,7 @@ CTransitionInfoTreeNode* TransitionAbove(const CTreeView& tree)
 }
 } // namespace
 
-CUITransitionsTest::CUITransitionsTest(CSysTimer* source) : m_Timer(source)
+CUITransitionsTest::CUITransitionsTest(CUIEditorControl& panel) : m_Panel(panel)
 {
     m_Timer.Init();
 }
@@ -82,7 +94,7 @@ bool CUITransitionsTest::IsArmed() const
 
 bool CUITransitionsTest::DrawsAfterFrame() const
 {
-    const CImageButton* button = m_Parts.drawOrder.Get();
+    const CImageButton* button = m_Panel.m_pTransButtons[DrawOrderButton].Get();
     return button && button->state_flags.Has(EControlState::Down);
 }
 
@@ -156,11 +168,10 @@ void CUITransitionsTest::UpdateSelectedTransitions(CBaseControl* sender, int cod
 
 void CUITransitionsTest::Collect(CForm& form)
 {
-    CFormsInfoTreeNode* root = m_Parts.formsRoot.Get();
-    CFormInfoTreeNode* formNode = root ? root->Get__FormNode(&form) : nullptr;
+    CFormInfoTreeNode* formNode = m_Panel.Get__FormNode(&form);
     if (!formNode || formNode->m_pForm != &form)
         return;
-    const CTreeView* formsTree = m_Parts.formsTree.Get();
+    const CTreeView* formsTree = m_Panel.fp_tv_forms.Get();
     const CTreeNode* selected = formsTree ? formsTree->GetSelectedNode() : nullptr;
     if (selected && !IsWithin(selected, formNode))
         return;
@@ -193,23 +204,22 @@ void CUITransitionsTest::Collect(CForm& form)
 
 CTreeView* CUITransitionsTest::ActiveTree() const
 {
-    const CPageControl* pages = m_Parts.pages.Get();
-    const CPageControlPage* active = pages ? pages->GetActivePage() : nullptr;
-    if (active && active == m_Parts.formsPage.Get())
-        return m_Parts.formsTree.Get();
-    if (active && active == m_Parts.selectedPage.Get())
-        return m_Parts.selectedTree.Get();
+    const CPageControlPage* active = m_Panel.GetActivePage();
+    if (active && active == m_Panel.pg_forms_page.Get())
+        return m_Panel.fp_tv_forms.Get();
+    if (active && active == m_Panel.pg_selected.Get())
+        return m_Panel.cp_sel_tv_sel.Get();
     return nullptr;
 }
 
 void CUITransitionsTest::ShowStatus()
 {
-    CStatusBar* status = m_Parts.statusBar.Get();
+    CStatusBar* status = m_Panel.status_bar.Get();
     if (!status)
         return;
     CStaticString<64> text;
     text.Format("Selected [%d] Transitions", m_Selected.Count());
-    status->caption.text = text.c_str();
+    status->text.text = text.c_str();
 }
 
 void CUITransitionsTest::OnTreeNodeCheckStateChanged(CBaseControl* node)
@@ -220,12 +230,7 @@ void CUITransitionsTest::OnTreeNodeCheckStateChanged(CBaseControl* node)
 
 void CUITransitionsTest::UpdateTransitionsTestMaxTime()
 {
-    m_fLength = 0;
-    for (const CTransition* transition : m_Selected)
-    {
-        if (transition)
-            m_fLength = std::max(m_fLength, transition->m_fDuration);
-    }
+    m_fLength = inspector::LongestDuration(m_Selected);
 }
 
 THandlerResult CUITransitionsTest::HandleMouseClick(CMouseEvent* event)
@@ -236,21 +241,22 @@ THandlerResult CUITransitionsTest::HandleMouseClick(CMouseEvent* event)
     const CBaseControl* clicked = event->cn_mouse_clicked_at;
     if (!clicked)
         return THandlerResult::Handled;
-    if (clicked == m_Parts.play.Get())
+    const auto is = [this, clicked](int button) { return clicked == m_Panel.m_pTransButtons[button].Get(); };
+    if (is(PlayButton))
         Rewind(false);
-    else if (clicked == m_Parts.pause.Get())
+    else if (is(PauseButton))
     {
         if (m_Timer.m_bPaused)
             m_Timer.Resume();
         else
             m_Timer.Pause();
     }
-    else if (clicked == m_Parts.stop.Get())
+    else if (is(StopButton))
     {
         Rewind(true);
         m_fTime = 0;
     }
-    else if (clicked == m_Parts.restore.Get())
+    else if (is(RestoreButton))
     {
         if (CForm* form = CurrentForm())
             form->ResetControlsPropertys();
@@ -260,13 +266,13 @@ THandlerResult CUITransitionsTest::HandleMouseClick(CMouseEvent* event)
 
 bool CUITransitionsTest::ScrollerHeld() const
 {
-    const CScrollBar* slider = m_Parts.slider.Get();
+    const CScrollBar* slider = m_Panel.sb_slider.Get();
     return slider && IsPressed(slider->scroller.Get());
 }
 
 void CUITransitionsTest::HandleSliderChange()
 {
-    const CScrollBar* slider = m_Parts.slider.Get();
+    const CScrollBar* slider = m_Panel.sb_slider.Get();
     if (!slider || !ScrollerHeld())
         return;
     m_Timer.Pause();
@@ -276,7 +282,7 @@ void CUITransitionsTest::HandleSliderChange()
 void CUITransitionsTest::Think()
 {
     const bool armed = IsArmed();
-    if (CBaseControl* bar = m_Parts.bottomBar.Get())
+    if (CBaseControl* bar = m_Panel.ctrl_bottom.Get())
     {
         const bool onPage = ActiveTree() != nullptr;
         bar->state_flags.Set(EControlState::Hidden, !(armed && onPage));
@@ -299,7 +305,7 @@ void CUITransitionsTest::Think()
     if (const CForm* form = CurrentForm())
         Apply(*form, factor);
 
-    CScrollBar* slider = m_Parts.slider.Get();
+    CScrollBar* slider = m_Panel.sb_slider.Get();
     if (slider && !ScrollerHeld())
     {
         slider->min = 0;
