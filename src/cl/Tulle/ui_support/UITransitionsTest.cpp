@@ -27,7 +27,6 @@
 
 namespace
 {
-constexpr float SecondsPerMs = 0.001f;
 constexpr int SliderRange = 100;
 
 /// The places of the transport buttons in the panel's row of them.
@@ -293,7 +292,7 @@ void CUITransitionsTest::Think()
     if (!m_Timer.m_bPaused)
     {
         m_Timer.Poll(0);
-        m_fTime = static_cast<float>(m_Timer.m_dwTime) * SecondsPerMs;
+        m_fTime = m_Timer.m_fTime;
     }
     if (m_fTime > m_fLength)
     {
