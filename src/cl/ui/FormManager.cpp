@@ -85,7 +85,10 @@ CForm* CFormManager::FindForm(const char* name) const
 
 CForm& CFormManager::AddForm(std::unique_ptr<CForm> form)
 {
-    return *m_Forms.emplace_back(std::move(form));
+    CForm& added = *m_Forms.emplace_back(std::move(form));
+    if (g_pDevTools)
+        g_pDevTools->OnFormAdded(added);
+    return added;
 }
 
 CForm& CFormManager::LoadForm(const char* name, const char* file)
@@ -108,6 +111,8 @@ void CFormManager::RemoveTemporaryForms()
     for (; std::ssize(m_Forms) > m_nPermanentForms; m_Forms.pop_back())
     {
         m_Forms.back()->StopExecution();
+        if (g_pDevTools)
+            g_pDevTools->OnFormRemoving(*m_Forms.back());
         if (m_bFormThinking)
             m_RemovedForms.push_back(std::move(m_Forms.back()));
     }

@@ -286,6 +286,8 @@ public:
     void OnControlDestroying(CControl& control) override { m_sNotices += Va("-%s ", control.GetName()); }
     void OnFormCleared(CForm&) override { m_sNotices += "cleared "; }
     void OnFormLoaded(CForm&) override { m_sNotices += "loaded "; }
+    void OnFormAdded(CForm& form) override { m_sNotices += Va("added %s ", form.GetName()); }
+    void OnFormRemoving(CForm& form) override { m_sNotices += Va("removing %s ", form.GetName()); }
 
     bool IsToolWindowAt(const TPoint2D& point, EToolWindows) override { return point.x < 100; }
     void UpdateAndDrawDesktop() override {}

@@ -103,6 +103,10 @@ class CUIEditorControl : public CPageControl, public IUIEditorControl
     /// The frame's part of the page: the hot-spot box follows the bit, "Show Names" is enabled while "Show Rects" is
     /// checked, and the mode combo follows the variable.
     void UpdateOptions();
+    /// The page's ten check boxes; -1 when one cannot be made.
+    int BuildOptionsPage();
+    /// The caption and the combo of the size/move mode; -1 when either cannot be made.
+    int BuildSizeMoveMode();
 
     // The Forms tree and the menus' notices (UIEditorControlFormsTree.cpp).
 
@@ -142,6 +146,11 @@ class CUIEditorControl : public CPageControl, public IUIEditorControl
     void Handle__FormClear(CForm* form);
     /// 0x41: a form became active (or none for null).
     void Activated__FormHandler(CForm* form);
+    /// The form manager took a form into its list: it gets its node and its combo item.
+    void Handle__FormAdded(CForm* form);
+    /// A form leaves the form manager's list, or is destroyed: its node, its combo item and its controls in the
+    /// selection go, and the editors close without writing.
+    void Handle__FormRemoving(CForm* form);
     /// Activates the form that a combo item names and selects its node.
     void HandleSelectForm(CComboBoxPopUpWindowItem* item);
 
@@ -237,8 +246,12 @@ class CUIEditorControl : public CPageControl, public IUIEditorControl
     TWeakRef<CBaseControl> ctrl_bottom;
     TWeakRef<CScrollBar> sb_slider;
     TWeakRef<CStatusBar> status_bar;
-    /// Play, pause, stop, restore, and the order toggle, which stays down until clicked again.
-    TWeakRef<CImageButton> m_pTransButtons[5];
+    /// The transport buttons: play, pause, stop, restore, and the order toggle, which stays down until clicked again.
+    TWeakRef<CImageButton> m_pPlayButton;
+    TWeakRef<CImageButton> m_pPauseButton;
+    TWeakRef<CImageButton> m_pStopButton;
+    TWeakRef<CImageButton> m_pRestoreButton;
+    TWeakRef<CImageButton> m_pOrderButton;
     TWeakRef<CPageControlPage> pg_forms_page;
     TWeakRef<CBaseControl> fp_ctrl_top;
     TWeakRef<CTreeView> fp_tv_forms;
@@ -262,8 +275,10 @@ class CUIEditorControl : public CPageControl, public IUIEditorControl
     TWeakRef<CAdvEdit> se_ae;
     TWeakRef<CBaseControl> m_pScriptBar;
     TWeakRef<CBaseControl> m_pCaretField;
-    /// "load", "save", "get", "set".
-    TWeakRef<CImageButton> m_pScriptButtons[4];
+    TWeakRef<CImageButton> m_pLoadButton;
+    TWeakRef<CImageButton> m_pSaveButton;
+    TWeakRef<CImageButton> m_pGetButton;
+    TWeakRef<CImageButton> m_pSetButton;
 
     /// The open property editor and the open variable editor; each lives in the cache.
     TWeakRef<CUnknownUIPropEditorControl> __pec;
@@ -286,8 +301,13 @@ protected:
     void OnNodeDeSelect(CBaseControl* node);
 
 private:
-    /// A new control node under the controls section, moved to the front, recorded for `FindControlNode`.
-    CControlInfoTreeNode* MakeControlNode(CControl& control, CControlsInfoTreeNode& controlsNode);
+    /// A form's node with its "Form Propertys" and sections, and its combo item; null when either cannot be made.
+    CFormInfoTreeNode* AddFormNode(CForm& form);
+    /// A new control node under the controls section, with `toFront` moved to the first place, recorded for
+    /// `FindControlNode`.
+    CControlInfoTreeNode* MakeControlNode(CControl& control, CControlsInfoTreeNode& controlsNode, bool toFront);
+    /// Selects the current form's node in the Forms tree.
+    void SelectCurrentFormNode();
     /// The control's node under the controls section, when it has one: the record made by `MakeControlNode`,
     /// tested against the tree, so that finding it does not walk the section.
     CControlInfoTreeNode* FindControlNode(const CControl& control, const CControlsInfoTreeNode& controlsNode);

@@ -45,6 +45,10 @@ class CUIEditorForm : public CBaseForm, public IUIEditorForm
     THandlerResult OnVKLFormClearControls(CBaseEvent* event);
     /// 0x41: a form became active.
     THandlerResult OnVKLFormActivate(CBaseEvent* event);
+    /// The form manager took a form into its list.
+    THandlerResult OnVKLFormAdded(CBaseEvent* event);
+    /// A form leaves the form manager's list, or is destroyed.
+    THandlerResult OnVKLFormRemoving(CBaseEvent* event);
 
     TWeakRef<CUIEditorControl> m_pEditorControl;
 };
