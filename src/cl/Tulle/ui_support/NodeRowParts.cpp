@@ -72,13 +72,10 @@ bool IsLeftClick(const CMouseEvent* event)
 
 void MoveLastBefore(CTreeNode& section, const CBaseControl& before)
 {
-    const CControlsList* children = section.GetChilds();
+    CControlsList* children = section.GetChilds();
     const int at = children ? children->FindItem(&before) : -1;
-    if (at < 0)
-        return;
-    // Every child from `before` on, but the last, goes behind the last one, in its order.
-    for (int moved = children->Count() - 1 - at; moved > 0; --moved)
-        section.BringToFront(children->GetItem(at));
+    if (at >= 0)
+        children->MoveItem(children->Count() - 1, at);
 }
 
 } // namespace inspector

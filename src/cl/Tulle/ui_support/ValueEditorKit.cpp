@@ -28,17 +28,10 @@ void SwapChildPlaces(CBaseControl& parent, const CBaseControl* first, const CBas
     const int b = children->FindItem(second);
     if (a < 0 || b < 0 || a == b)
         return;
-    // The list only appends: take the entries from the earlier place on, and put them back exchanged.
-    const int from = std::min(a, b);
-    TaggedVector<CBaseControl*, EMemoryTag::Toolkit> tail;
-    while (children->Count() > from)
-    {
-        tail.push_back(children->GetItem(from));
-        children->DeleteItem(from);
-    }
-    std::swap(tail[a - from], tail[b - from]);
-    for (CBaseControl* child : tail)
-        children->Add(child);
+    const int low = std::min(a, b);
+    const int high = std::max(a, b);
+    children->MoveItem(high, low);
+    children->MoveItem(low + 1, high);
 }
 
 void SendEditorToValueToParents(CBaseControl& editor)
