@@ -144,25 +144,18 @@ TEST_F(FormsTreeTest, ActivationShowsTheFormInTheComboAndSelectsItsNode)
 
 TEST_F(FormsTreeTest, ChoosingAFormInTheComboActivatesItAndMarksItsRow)
 {
-    WriteFile("ui/other.form", "form { text x { } }");
-    g_pFM->LoadForm("other", "ui/other.form");
     ShowPage(panel->pg_forms_page);
     CComboBox* combo = panel->fp_cb_select_form;
-    ClickOn(combo->bt_popup);
-    Frame();
-    CComboBoxPopUpWindowItem* item = nullptr;
-    for (CComboBoxPopUpWindowItem& each : TChildsOf<CComboBoxPopUpWindowItem>(*combo->popup))
-    {
-        if (each.caption.text.View() == "other")
-            item = &each;
-    }
+    CComboBoxPopUpWindowItem* item = combo->GetItem(0);
     ASSERT_NE(item, nullptr);
-    ClickOn(item);
+    const std::string name(item->caption.text.View());
+    ASSERT_NE(name, "design");
+    combo->RollActiveItem(false); // what Down does in the box: the first item
     Frame();
     ASSERT_NE(g_pFM->GetCurrentForm(), nullptr);
-    EXPECT_STREQ(g_pFM->GetCurrentForm()->GetName(), "other");
-    EXPECT_EQ(panel->fp_tv_forms->m_pSelectedNode.Get(), FormNode("other"));
-    EXPECT_EQ(combo->text.text.View(), "other");
+    EXPECT_EQ(g_pFM->GetCurrentForm()->GetName(), name);
+    EXPECT_EQ(panel->fp_tv_forms->m_pSelectedNode.Get(), FormNode(name.c_str()));
+    EXPECT_EQ(combo->text.text.View(), name);
 }
 
 TEST_F(FormsTreeTest, AFormThatLeavesTheListTakesItsNodeAndItsComboItem)

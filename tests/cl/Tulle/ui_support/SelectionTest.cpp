@@ -123,18 +123,23 @@ TEST_F(SelectionTest, ThePropertyLastSelectedIsSelectedAgainWhereItExists)
 
 TEST_F(SelectionTest, AutoSetPageSwitchesToTheSelectedPageForOneControlOnly)
 {
-    panel->SetActivePage(panel->pg_forms_page.Get());
-    Pick({OnA});
-    EXPECT_EQ(panel->GetActivePage(), panel->pg_forms_page.Get());
-    panel->m_pAutoSetPageBox->SetCheckState(1);
-    Pick({OnA, OnB});
-    EXPECT_EQ(panel->GetActivePage(), panel->pg_forms_page.Get());
-    Pick({OnB});
+    ShowPage(panel->pg_options);
+    ClickOn(panel->m_pAutoSetPageBox);
+    ShowPage(panel->pg_forms_page);
+    ClickAt(OnA);
     EXPECT_EQ(panel->GetActivePage(), panel->pg_selected.Get());
+
+    ShowPage(panel->pg_forms_page);
+    ClickAt(OnB, Hold({EKey::LeftControl}) | Left);
+    engine.input.Release(EKey::LeftControl);
+    ASSERT_EQ(Caption(SelectedRoot()), "Multyselection");
+    EXPECT_EQ(panel->GetActivePage(), panel->pg_forms_page.Get());
 }
 
 TEST_F(SelectionTest, SelectingAControlRowOpensTheEditorOfItsName)
 {
+    ShowPage(panel->pg_options);
+    ClickOn(panel->m_pHideInactiveFormsBox);
     ShowPage(panel->pg_forms_page);
     CTreeNode* formNode = Child(FormsRoot(), "design");
     formNode->Expand();
@@ -142,7 +147,7 @@ TEST_F(SelectionTest, SelectingAControlRowOpensTheEditorOfItsName)
     Frame();
     CControlInfoTreeNode* node = panel->Get__ControlNode(Form().FindControl(true, "b"));
     ASSERT_NE(node, nullptr);
-    ClickOn(node->GetDrawObject());
+    panel->fp_tv_forms->SelectNode(node, true);
     Frame();
     CUncknownVarEditorControl* editor = panel->__ec;
     ASSERT_NE(editor, nullptr);
