@@ -111,10 +111,14 @@ void CFormManager::RemoveTemporaryForms()
     for (; std::ssize(m_Forms) > m_nPermanentForms; m_Forms.pop_back())
     {
         m_Forms.back()->StopExecution();
-        if (g_pDevTools)
-            g_pDevTools->OnFormRemoving(*m_Forms.back());
         if (m_bFormThinking)
+        {
+            // It lives on until the form manager's think ends, out of the list: its destruction tells the tools of
+            // nothing they still show.
+            if (g_pDevTools)
+                g_pDevTools->OnFormRemoving(*m_Forms.back());
             m_RemovedForms.push_back(std::move(m_Forms.back()));
+        }
     }
 }
 
@@ -135,10 +139,13 @@ bool CFormManager::RemoveForm(const CForm* form)
         --m_nPermanentForms;
 
     (*found)->StopExecution();
-    if (g_pDevTools)
-        g_pDevTools->OnFormRemoving(**found);
     if (m_bFormThinking)
+    {
+        // As in `RemoveTemporaryForms`: the tools hear of it now, not at its destruction.
+        if (g_pDevTools)
+            g_pDevTools->OnFormRemoving(**found);
         m_RemovedForms.push_back(std::move(*found));
+    }
     m_Forms.erase(found);
     return true;
 }

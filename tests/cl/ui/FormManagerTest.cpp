@@ -324,6 +324,24 @@ TEST_F(FormManagerTest, TheToolsHearOfEveryChangeAndCoverTheForm)
     EXPECT_FALSE(Sprites("textures/ui/pointer").empty());
 }
 
+TEST_F(FormManagerTest, TheToolsHearOfFormsTakenIntoTheListAndOfFormsThatLeaveIt)
+{
+    CNoticeTaker tools;
+    WriteFile("ui/custom.form", "form { text a { } }");
+    g_pFM->ActivateCustomForm("custom", "ui/custom.form");
+    EXPECT_EQ(tools.m_sNotices, "+a added custom ");
+    tools.m_sNotices.clear();
+    g_pFM->RemoveTemporaryForms();
+    EXPECT_EQ(tools.m_sNotices, "removing custom ") << "once, before the form goes";
+    EXPECT_EQ(g_pFM->FindForm("custom"), nullptr);
+
+    tools.m_sNotices.clear();
+    {
+        CForm loose("loose");
+    }
+    EXPECT_EQ(tools.m_sNotices, "removing loose ") << "a form destroyed anywhere tells of it";
+}
+
 TEST_F(FormManagerTest, TheDebugFramesShowTheControlsNamesAsTheyStand)
 {
     Command("cl_debug_drawuirects 1; cl_debug_drawuinames 1");

@@ -362,6 +362,9 @@ void CUIEditorControl::Handle__ControlDestroy(CControl* control)
 
 void CUIEditorControl::Handle__ControlsFormClear(CForm* form)
 {
+    // The list would rebuild the page later from controls that are gone.
+    if (CSelRootTreeNode* root = SelRoot(); root && form)
+        root->m_SelectionList.Clear();
     Handle__FormClear(form);
 }
 
