@@ -14,10 +14,10 @@
 #include "Tulle/Controls/Label.h"
 #include "Tulle/Controls/PageControlPage.h"
 #include "Tulle/Controls/ScrollBar.h"
+#include "Tulle/Controls/ScrolledControl.h"
 #include "Tulle/Controls/StatusBar.h"
 #include "Tulle/Controls/TreeNodeDrawObject.h"
 #include "Tulle/Controls/TreeView.h"
-#include "Tulle/Controls/ScrolledControl.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "cl/Tulle/HXControls/CvarCheckBox.h"
 #include "cl/Tulle/ui_support/ControlInfoTreeNode.h"
@@ -139,7 +139,8 @@ void CUIEditorControl::Register()
 }
 
 CUIEditorControl::CUIEditorControl()
-    : m_pEditorsCashe(std::make_unique<CVisualEditorsCashe>()), m_pTransitionsTest(std::make_unique<CUITransitionsTest>())
+    : m_pEditorsCashe(std::make_unique<CVisualEditorsCashe>()),
+      m_pTransitionsTest(std::make_unique<CUITransitionsTest>())
 {
 }
 
@@ -175,8 +176,8 @@ int CUIEditorControl::InitInstance()
                                            &m_pOrderButton};
     for (int index = 0; index < 5; ++index)
     {
-        CImageButton* button = AddButton(ctrl_bottom, {4 + TransportButtonStep * index, 4},
-                                         {TransportButtonSide, TransportButtonSide});
+        CImageButton* button =
+            AddButton(ctrl_bottom, {4 + TransportButtonStep * index, 4}, {TransportButtonSide, TransportButtonSide});
         *transport[index] = button;
         if (!button)
             return -1;
@@ -218,8 +219,8 @@ int CUIEditorControl::InitInstance()
     if (!forms)
         return -1;
     forms->SetWindowAlign(TAlign::Client);
-    forms->Bind<EV_THIS_CONTROL_CHECK_STATE_CHANGED, &Self::OnTreeNodeCheckStateChanged>(
-        this, "OnTreeNodeCheckStateChanged");
+    forms->Bind<EV_THIS_CONTROL_CHECK_STATE_CHANGED, &Self::OnTreeNodeCheckStateChanged>(this,
+                                                                                         "OnTreeNodeCheckStateChanged");
     forms->Bind<EV_TREE_NODE_EXPANDED, &Self::OnNodeExpandCollapse>(this, "OnNodeExpandCollapse");
     forms->Bind<EV_TREE_NODE_COLLAPSED, &Self::OnNodeExpandCollapse>(this, "OnNodeExpandCollapse");
     if (forms->root)

@@ -70,7 +70,8 @@ std::optional<XStr> FindUnreadableRecord(const CForm& form)
         {
             const char* element = action->m_ElementAsRead.c_str();
             if (!*element)
-                return unnamed(u"Форма не сохранена: у действия нет имени элемента. Переход ", transition->m_Name.c_str());
+                return unnamed(u"Форма не сохранена: у действия нет имени элемента. Переход ",
+                               transition->m_Name.c_str());
             if (action->m_bControlEntry && !form.FindControl(true, element))
                 return unnamed(u"Форма не сохранена: действие называет элемент UI, которого нет: ", element);
         }

@@ -262,7 +262,8 @@ void CUIEditorControl::NodeSelected(CBaseControl* node)
     void* name = nullptr;
     if (auto* controlNode = Cast<CControlInfoTreeNode>(node); controlNode && controlNode->m_pControl)
         name = &controlNode->m_pControl->m_Name;
-    else if (auto* transitionNode = Cast<CTransitionInfoTreeNode>(node); transitionNode && transitionNode->m_pTransition)
+    else if (auto* transitionNode = Cast<CTransitionInfoTreeNode>(node);
+             transitionNode && transitionNode->m_pTransition)
         name = &transitionNode->m_pTransition->m_Name;
     if (!name)
         return;

@@ -81,9 +81,12 @@ TEST_F(SelectionTest, ANameThatDiffersInCaseOrTypeIsNotCommon)
 {
     CControl& a = *Form().FindControl(true, "a");
     CControl& c = *Form().FindControl(true, "c");
-    for (const auto& [control, type, name] :
-         {std::tuple{&a, "int", "tag"}, {&c, "int", "Tag"}, {&a, "int", "flag"}, {&c, "text", "flag"},
-          {&a, "float", "both"}, {&c, "float", "both"}})
+    for (const auto& [control, type, name] : {std::tuple{&a, "int", "tag"},
+                                              {&c, "int", "Tag"},
+                                              {&a, "int", "flag"},
+                                              {&c, "text", "flag"},
+                                              {&a, "float", "both"},
+                                              {&c, "float", "both"}})
         control->m_Props.AddObject(CProperty::Create(type, name));
 
     Pick({OnA, OnC});

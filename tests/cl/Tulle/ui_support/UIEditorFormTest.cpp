@@ -12,7 +12,6 @@ protected:
         Open(R"(text a { x 400 y 100 width 50 height 20 })");
         OpenInspector();
     }
-
 };
 
 TEST_F(UIEditorFormTest, TheMenuOpensAHidingSystemWindowThatThePanelFills)
