@@ -110,6 +110,16 @@ protected:
             captions.emplace_back(child.caption.text.View());
         return captions;
     }
+    /// The first child node with the caption, or null.
+    static CTreeNode* Child(const CTreeNode& node, std::string_view caption)
+    {
+        for (CTreeNode& child : TChildsOf<CTreeNode>(node))
+        {
+            if (child.caption.text.View() == caption)
+                return &child;
+        }
+        return nullptr;
+    }
     static std::string Column(const CTreeNode* node, int column)
     {
         const XStr* text = node ? node->m_ColumnTexts.GetItem(column) : nullptr;
