@@ -23,6 +23,8 @@
 #include "cl/Tulle/ui_support/TextUIPropEditorControl.h"
 #include "cl/Tulle/ui_support/TransitionInfoTreeNode.h"
 #include "cl/Tulle/ui_support/TransitionsInfoTreeNode.h"
+#include "cl/Tulle/ui_support/UIEditorControl.h"
+#include "cl/Tulle/ui_support/UIEditorForm.h"
 #include "cl/Tulle/ui_support/UnknownUIPropEditorControl.h"
 
 namespace
