@@ -15,16 +15,29 @@
 #include "cl/Tulle/ui_support/BlocksInfoTreeNode.h"
 #include "cl/Tulle/ui_support/BoolUIPropEditorControl.h"
 #include "cl/Tulle/ui_support/ColorUIPropEditorControl.h"
+#include "cl/Tulle/ui_support/ControlInfoTreeNode.h"
+#include "cl/Tulle/ui_support/ControlsInfoTreeNode.h"
+#include "cl/Tulle/ui_support/DefaultVarTreeNode.h"
 #include "cl/Tulle/ui_support/FloatUIPropEditorControl.h"
 #include "cl/Tulle/ui_support/FontUIPropEditorControl.h"
+#include "cl/Tulle/ui_support/FormInfoTreeNode.h"
+#include "cl/Tulle/ui_support/FormsInfoTreeNode.h"
 #include "cl/Tulle/ui_support/ImageUIPropEditorControl.h"
 #include "cl/Tulle/ui_support/IntUIPropEditorControl.h"
+#include "cl/Tulle/ui_support/MSPropertyInfoTreeNode.h"
+#include "cl/Tulle/ui_support/OpenUIFontDialog.h"
+#include "cl/Tulle/ui_support/PropertyInfoTreeNode.h"
+#include "cl/Tulle/ui_support/ProperyGroupInfoTreeNode.h"
+#include "cl/Tulle/ui_support/SelRootTreeNode.h"
 #include "cl/Tulle/ui_support/SelectControlNameEditorControl.h"
 #include "cl/Tulle/ui_support/TextUIPropEditorControl.h"
 #include "cl/Tulle/ui_support/TransitionInfoTreeNode.h"
 #include "cl/Tulle/ui_support/TransitionsInfoTreeNode.h"
 #include "cl/Tulle/ui_support/UIEditorControl.h"
 #include "cl/Tulle/ui_support/UIEditorForm.h"
+#include "cl/Tulle/ui_support/UIFontInfoTreeNode.h"
+#include "cl/Tulle/ui_support/UIFontPreviewPanel.h"
+#include "cl/Tulle/ui_support/UIFontsInfoTreeNode.h"
 #include "cl/Tulle/ui_support/UnknownUIPropEditorControl.h"
 
 namespace
@@ -32,23 +45,23 @@ namespace
 
 constexpr TRegistredClassRow GameClassRows[] = {
     {"CCvarCheckBox", &CCvarCheckBox::Register},
-    {"CDefaultVarTreeNode"},
-    {"CProperyGroupInfoTreeNode"},
-    {"CFormsInfoTreeNode"},
-    {"CFormInfoTreeNode"},
-    {"CPropertyInfoTreeNode"},
-    {"CUIFontInfoTreeNode"},
-    {"CUIFontsInfoTreeNode"},
+    {"CDefaultVarTreeNode", &CDefaultVarTreeNode::Register},
+    {"CProperyGroupInfoTreeNode", &CProperyGroupInfoTreeNode::Register},
+    {"CFormsInfoTreeNode", &CFormsInfoTreeNode::Register},
+    {"CFormInfoTreeNode", &CFormInfoTreeNode::Register},
+    {"CPropertyInfoTreeNode", &CPropertyInfoTreeNode::Register},
+    {"CUIFontInfoTreeNode", &CUIFontInfoTreeNode::Register},
+    {"CUIFontsInfoTreeNode", &CUIFontsInfoTreeNode::Register},
     {"CTransitionInfoTreeNode", &CTransitionInfoTreeNode::Register},
     {"CTransitionsInfoTreeNode", &CTransitionsInfoTreeNode::Register},
-    {"CControlInfoTreeNode"},
-    {"CControlsInfoTreeNode"},
+    {"CControlInfoTreeNode", &CControlInfoTreeNode::Register},
+    {"CControlsInfoTreeNode", &CControlsInfoTreeNode::Register},
     {"CActionsInfoTreeNode", &CActionsInfoTreeNode::Register},
     {"CActionInfoTreeNode", &CActionInfoTreeNode::Register},
     {"CActionModifierTreeNode", &CActionModifierTreeNode::Register},
     {"CActionModifiersTreeNode", &CActionModifiersTreeNode::Register},
-    {"CSelRootTreeNode"},
-    {"CMSPropertyInfoTreeNode"},
+    {"CSelRootTreeNode", &CSelRootTreeNode::Register},
+    {"CMSPropertyInfoTreeNode", &CMSPropertyInfoTreeNode::Register},
     {"CBlocksInfoTreeNode", &CBlocksInfoTreeNode::Register},
     {"CBlockInfoTreeNode", &CBlockInfoTreeNode::Register},
     {"CBlockCommandsInfoTreeNode", &CBlockCommandsInfoTreeNode::Register},
@@ -62,8 +75,8 @@ constexpr TRegistredClassRow GameClassRows[] = {
     {"CBoolUIPropEditorControl", &CBoolUIPropEditorControl::Register},
     {"CFontUIPropEditorControl", &CFontUIPropEditorControl::Register},
     {"CSelectControlNameEditorControl", &CSelectControlNameEditorControl::Register},
-    {"CUIFontPreviewPanel"},
-    {"COpenUIFontDialog"},
+    {"CUIFontPreviewPanel", &CUIFontPreviewPanel::Register},
+    {"COpenUIFontDialog", &COpenUIFontDialog::Register},
     {"CUISearchControlByTextDialog", &CUISearchControlByTextDialog::Register},
     {"CUIEditorControl", &CUIEditorControl::Register},
     {"CUIEditorForm", &CUIEditorForm::Register},

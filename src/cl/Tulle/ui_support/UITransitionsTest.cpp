@@ -12,9 +12,9 @@
 #include "Tulle/DeskTop/DeskTopState.h"
 #include "Tulle/EventSystem/Events.h"
 #include "cl/Tulle/ui_support/FormInfoTreeNode.h"
+#include "cl/Tulle/ui_support/FormsInfoTreeNode.h"
 #include "cl/Tulle/ui_support/InspectorKit.h"
 #include "cl/Tulle/ui_support/TransitionInfoTreeNode.h"
-#include "cl/Tulle/ui_support/UIEditorControl.h"
 #include "cl/ui/FormManager.h"
 #include "cl/ui/base/Form.h"
 #include "cl/ui/base/Transition.h"
@@ -28,16 +28,6 @@
 namespace
 {
 constexpr int SliderRange = 100;
-
-/// The places of the transport buttons in the panel's row of them.
-enum ETransButton
-{
-    PlayButton,
-    PauseButton,
-    StopButton,
-    RestoreButton,
-    DrawOrderButton,
-};
 
 CForm* CurrentForm()
 {
@@ -81,7 +71,7 @@ CTransitionInfoTreeNode* TransitionAbove(const CTreeView& tree)
 }
 } // namespace
 
-CUITransitionsTest::CUITransitionsTest(CUIEditorControl& panel) : m_Panel(panel)
+CUITransitionsTest::CUITransitionsTest()
 {
     m_Timer.Init();
 }
@@ -93,7 +83,7 @@ bool CUITransitionsTest::IsArmed() const
 
 bool CUITransitionsTest::DrawsAfterFrame() const
 {
-    const CImageButton* button = m_Panel.m_pTransButtons[DrawOrderButton].Get();
+    const CImageButton* button = m_Parts.drawOrder.Get();
     return button && button->state_flags.Has(EControlState::Down);
 }
 
@@ -167,10 +157,11 @@ void CUITransitionsTest::UpdateSelectedTransitions(CBaseControl* sender, int cod
 
 void CUITransitionsTest::Collect(CForm& form)
 {
-    CFormInfoTreeNode* formNode = m_Panel.Get__FormNode(&form);
+    const CFormsInfoTreeNode* root = m_Parts.formsRoot.Get();
+    const CFormInfoTreeNode* formNode = root ? root->Get__FormNode(&form) : nullptr;
     if (!formNode || formNode->m_pForm != &form)
         return;
-    const CTreeView* formsTree = m_Panel.fp_tv_forms.Get();
+    const CTreeView* formsTree = m_Parts.formsTree.Get();
     const CTreeNode* selected = formsTree ? formsTree->GetSelectedNode() : nullptr;
     if (selected && !IsWithin(selected, formNode))
         return;
@@ -203,17 +194,18 @@ void CUITransitionsTest::Collect(CForm& form)
 
 CTreeView* CUITransitionsTest::ActiveTree() const
 {
-    const CPageControlPage* active = m_Panel.GetActivePage();
-    if (active && active == m_Panel.pg_forms_page.Get())
-        return m_Panel.fp_tv_forms.Get();
-    if (active && active == m_Panel.pg_selected.Get())
-        return m_Panel.cp_sel_tv_sel.Get();
+    const CPageControl* pages = m_Parts.pages.Get();
+    const CPageControlPage* active = pages ? pages->GetActivePage() : nullptr;
+    if (active && active == m_Parts.formsPage.Get())
+        return m_Parts.formsTree.Get();
+    if (active && active == m_Parts.selectedPage.Get())
+        return m_Parts.selectedTree.Get();
     return nullptr;
 }
 
 void CUITransitionsTest::ShowStatus()
 {
-    CStatusBar* status = m_Panel.status_bar.Get();
+    CStatusBar* status = m_Parts.statusBar.Get();
     if (!status)
         return;
     CStaticString<64> text;
@@ -240,22 +232,21 @@ THandlerResult CUITransitionsTest::HandleMouseClick(CMouseEvent* event)
     const CBaseControl* clicked = event->cn_mouse_clicked_at;
     if (!clicked)
         return THandlerResult::Handled;
-    const auto is = [this, clicked](int button) { return clicked == m_Panel.m_pTransButtons[button].Get(); };
-    if (is(PlayButton))
+    if (clicked == m_Parts.play.Get())
         Rewind(false);
-    else if (is(PauseButton))
+    else if (clicked == m_Parts.pause.Get())
     {
         if (m_Timer.m_bPaused)
             m_Timer.Resume();
         else
             m_Timer.Pause();
     }
-    else if (is(StopButton))
+    else if (clicked == m_Parts.stop.Get())
     {
         Rewind(true);
         m_fTime = 0;
     }
-    else if (is(RestoreButton))
+    else if (clicked == m_Parts.restore.Get())
     {
         if (CForm* form = CurrentForm())
             form->ResetControlsPropertys();
@@ -265,13 +256,13 @@ THandlerResult CUITransitionsTest::HandleMouseClick(CMouseEvent* event)
 
 bool CUITransitionsTest::ScrollerHeld() const
 {
-    const CScrollBar* slider = m_Panel.sb_slider.Get();
+    const CScrollBar* slider = m_Parts.slider.Get();
     return slider && IsPressed(slider->scroller.Get());
 }
 
 void CUITransitionsTest::HandleSliderChange()
 {
-    const CScrollBar* slider = m_Panel.sb_slider.Get();
+    const CScrollBar* slider = m_Parts.slider.Get();
     if (!slider || !ScrollerHeld())
         return;
     m_Timer.Pause();
@@ -281,7 +272,7 @@ void CUITransitionsTest::HandleSliderChange()
 void CUITransitionsTest::Think()
 {
     const bool armed = IsArmed();
-    if (CBaseControl* bar = m_Panel.ctrl_bottom.Get())
+    if (CBaseControl* bar = m_Parts.bottomBar.Get())
     {
         const bool onPage = ActiveTree() != nullptr;
         bar->state_flags.Set(EControlState::Hidden, !(armed && onPage));
@@ -304,7 +295,7 @@ void CUITransitionsTest::Think()
     if (const CForm* form = CurrentForm())
         Apply(*form, factor);
 
-    CScrollBar* slider = m_Panel.sb_slider.Get();
+    CScrollBar* slider = m_Parts.slider.Get();
     if (slider && !ScrollerHeld())
     {
         slider->min = 0;

@@ -8,10 +8,15 @@
 class CBaseControl;
 class CControl;
 class CForm;
+class CFormsInfoTreeNode;
+class CImageButton;
 class CMouseEvent;
+class CPageControl;
+class CPageControlPage;
+class CScrollBar;
+class CStatusBar;
 class CTransition;
 class CTreeView;
-class CUIEditorControl;
 
 /// The inspector's player of chosen transitions of the current game form. It drives the controls from the actions'
 /// from values to their to values on a clock of its own, which the bottom bar's buttons start, pause and stop and
@@ -20,12 +25,32 @@ class CUIEditorControl;
 class CUITransitionsTest
 {
 public:
-    /// Reads and drives the panel's trees, pages, bottom bar, slider, status bar and transport buttons. The clock
-    /// reads the system counter.
-    explicit CUITransitionsTest(CUIEditorControl& panel);
+    /// The inspector panel's controls that the test reads and drives; any of them may go at any time.
+    struct TParts
+    {
+        TWeakRef<CFormsInfoTreeNode> formsRoot; ///< The root of `formsTree`.
+        TWeakRef<CTreeView> formsTree;
+        TWeakRef<CTreeView> selectedTree;
+        TWeakRef<CPageControl> pages;
+        TWeakRef<CPageControlPage> formsPage;
+        TWeakRef<CPageControlPage> selectedPage;
+        TWeakRef<CBaseControl> bottomBar;
+        TWeakRef<CScrollBar> slider;
+        TWeakRef<CStatusBar> statusBar;
+        TWeakRef<CImageButton> play;
+        TWeakRef<CImageButton> pause;
+        TWeakRef<CImageButton> stop;
+        TWeakRef<CImageButton> restore;   ///< Puts the backed-up values back.
+        TWeakRef<CImageButton> drawOrder; ///< Held down: the test draws after the desk top's frame.
+    };
+
+    /// The clock reads the system counter.
+    CUITransitionsTest();
     CUITransitionsTest(const CUITransitionsTest&) = delete;
     CUITransitionsTest& operator=(const CUITransitionsTest&) = delete;
 
+    /// Called by the panel once its bottom bar and pages are made.
+    void Attach(const TParts& parts) { m_Parts = parts; }
     /// Lets the clock run on another clock instead of the system counter, as tests step it; null goes back.
     void RunOn(CSysTimer* source) { m_Timer.m_pParent = source; }
 
@@ -70,7 +95,7 @@ private:
     void Apply(const CForm& form, float factor);
     void ShowStatus();
 
-    CUIEditorControl& m_Panel;
+    TParts m_Parts;
     /// Pointers into the current form's transition list, which owns them.
     TPointerList<CTransition> m_Selected;
     CSysTimer m_Timer;
