@@ -139,7 +139,7 @@ void CUIEditorControl::Register()
 }
 
 CUIEditorControl::CUIEditorControl()
-    : m_pEditorsCashe(std::make_unique<CVisualEditorsCashe>()), m_pTransitionsTest(std::make_unique<CUITransitionsTest>(*this))
+    : m_pEditorsCashe(std::make_unique<CVisualEditorsCashe>()), m_pTransitionsTest(std::make_unique<CUITransitionsTest>())
 {
 }
 
@@ -290,6 +290,21 @@ int CUIEditorControl::InitInstance()
         tree->Bind<EV_THIS_CONTROL_SELECT_ITEM, &Self::OnNodeSelect>(this, "OnNodeSelect");
         tree->Bind<EV_THIS_CONTROL_DESELECT_ITEM, &Self::OnNodeDeSelect>(this, "OnNodeDeSelect");
     }
+
+    m_pTransitionsTest->Attach({.formsRoot = formsRoot,
+                                .formsTree = forms,
+                                .selectedTree = selected,
+                                .pages = this,
+                                .formsPage = pg_forms_page.Get(),
+                                .selectedPage = pg_selected.Get(),
+                                .bottomBar = ctrl_bottom.Get(),
+                                .slider = slider,
+                                .statusBar = status_bar.Get(),
+                                .play = m_pPlayButton.Get(),
+                                .pause = m_pPauseButton.Get(),
+                                .stop = m_pStopButton.Get(),
+                                .restore = m_pRestoreButton.Get(),
+                                .drawOrder = m_pOrderButton.Get()});
 
     return 0;
 }
