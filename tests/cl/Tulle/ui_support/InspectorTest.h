@@ -3,11 +3,13 @@
 #include "Tulle/Controls/ComboBox.h"
 #include "Tulle/Controls/ComboBoxPopUpWindow.h"
 #include "Tulle/Controls/ComboBoxPopUpWindowItem.h"
+#include "Tulle/Controls/MenuItem.h"
 #include "Tulle/Controls/PageControlPage.h"
+#include "Tulle/Controls/ScrolledControl.h"
+#include "Tulle/Controls/StatusBar.h"
 #include "Tulle/Controls/TreeNode.h"
 #include "Tulle/Controls/TreeNodeDrawObject.h"
 #include "Tulle/Controls/TreeView.h"
-#include "Tulle/Controls/ScrolledControl.h"
 #include "cl/Tulle/ui_support/UIEditorControl.h"
 #include "cl/Tulle/ui_support/UIEditorForm.h"
 #include "tests/cl/Tulle/DesignModeTest.h"
@@ -31,8 +33,9 @@ protected:
     void OpenInspector()
     {
         CMouseEvent event;
-        event.sender = deskTop->m_pVKLUIEditorMenuItem;
-        event.target = event.sender;
+        CMenuItem* item = deskTop->m_pVKLUIEditorMenuItem;
+        event.sender = item;
+        event.target = item;
         deskTop->MainMenuMenuItemClick(&event);
         window = dynamic_cast<CUIEditorForm*>(deskTop->m_pUIEditorForm.Get());
         ASSERT_NE(window, nullptr);
