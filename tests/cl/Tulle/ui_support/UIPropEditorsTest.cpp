@@ -1,4 +1,7 @@
 #include "Tulle/Controls/CheckBox.h"
+#include "Tulle/Controls/ComboBox.h"
+#include "Tulle/Controls/ComboBoxPopUpWindow.h"
+#include "Tulle/Controls/ComboBoxPopUpWindowItem.h"
 #include "Tulle/VisualDataEditors/UncknownVarEditorControl.h"
 #include "cl/Tulle/ui_support/BoolUIPropEditorControl.h"
 #include "cl/Tulle/ui_support/FontUIPropEditorControl.h"
