@@ -2,6 +2,7 @@
 #include "cl/Tulle/ui_support/MSPropertyInfoTreeNode.h"
 #include "cl/Tulle/ui_support/TextLikeUIPropEditorControl.h"
 #include "cl/Tulle/ui_support/UnknownUIPropEditorControl.h"
+#include "cl/Tulle/ui_support/VisualEditorsCashe.h"
 #include "cl/ui/base/Property.h"
 #include "shared/system/Text.h"
 #include "tests/cl/Tulle/ui_support/InspectorTest.h"
@@ -103,6 +104,21 @@ TEST_F(UIEditorControlEditing, AControlDestroyedUnderAnOpenEditorIsNotWritten)
     panel->HideEditorControls();
     EXPECT_EQ(Form().FindControl(true, "b"), nullptr);
     EXPECT_NE(Control("a").GetInt("x"), 0);
+}
+
+TEST_F(UIEditorControlEditing, ARowDestroyedUnderItsOpenEditorClosesIt)
+{
+    SelectControls({"a", "b"});
+    CTextLikeUIPropEditorControl* editor = ChooseShared("x");
+    ASSERT_NE(editor, nullptr);
+    g_pGUIManager->DestroyControl(Child(SelectedRoot(), "x"));
+    Step();
+    EXPECT_EQ(panel->EditorsCashe().m_pEditedNode, nullptr);
+    editor->m_pInnerEditor->GetStringValue() = "7";
+    editor->m_pInnerEditor->EditorToValue();
+    panel->HideEditorControls();
+    EXPECT_EQ(Control("a").GetInt("x"), 410);
+    EXPECT_EQ(Control("b").GetInt("x"), 410);
 }
 
 TEST_F(UIEditorControlEditing, ARowWithoutAnEditorOpensNone)

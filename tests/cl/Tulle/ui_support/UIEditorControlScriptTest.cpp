@@ -15,6 +15,7 @@ protected:
     void SetUp() override
     {
         InspectorTest::SetUp();
+        std::filesystem::create_directory("ui");
         Open(R"(text a { x 410 y 100 width 50 height 20 text "Привет" }
                 text b { x 410 y 140 width 50 height 20 })");
         OpenInspector();
@@ -23,6 +24,7 @@ protected:
     void TearDown() override
     {
         std::filesystem::remove(SavedFile());
+        std::filesystem::remove("ui"); // only when empty
         InspectorTest::TearDown();
     }
 
@@ -70,13 +72,13 @@ TEST_F(UIEditorControlScript, GetEditSetChangesTheLiveFormAndKeepsItsName)
     EXPECT_EQ(std::u16string(Control("added").GetText("text")), u"Новый");
     EXPECT_EQ(std::u16string(Control("a").GetText("text")), u"Привет");
     EXPECT_EQ(Control("added").m_pForm, live);
-    EXPECT_EQ(MessageBoxes(),
-              std::vector<std::string>{Ansi(u"Информация") + ": " + Ansi(u"Состояние формы из скрипта\nзагружено успешно.")});
+    EXPECT_EQ(MessageBoxes(), std::vector<std::string>{Ansi(u"Информация") + ": " +
+                                                       Ansi(u"Состояние формы из скрипта\nзагружено успешно.")});
 }
 
 TEST_F(UIEditorControlScript, ABrokenTextShowsWhereAndChangesNothing)
 {
-    Script() = "form\n{\n  text a { x 1 }\n  nonsense";
+    Script() = "form\n{\n  text a { x 1 }\n  nosuchtype z { }\n}";
     panel->ScriptEditorSetClick(nullptr);
     Step();
     EXPECT_EQ(ControlNames(), (std::vector<std::string>{"a", "b"}));
@@ -115,9 +117,6 @@ TEST_F(UIEditorControlScript, SaveRefusesATextThatWouldNotReadBack)
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.what);
-        Open(R"(text a { x 410 y 100 width 50 height 20 }
-                text b { x 410 y 140 width 50 height 20 })");
-        Step();
         for (CMessageBox& box : TChildsOf<CMessageBox>(*deskTop))
             box.CloseWindow();
         Step();
@@ -125,6 +124,10 @@ TEST_F(UIEditorControlScript, SaveRefusesATextThatWouldNotReadBack)
         panel->ScriptEditorSaveClick(nullptr);
         EXPECT_FALSE(std::filesystem::exists(SavedFile()));
         EXPECT_EQ(MessageBoxes().size(), 1u);
+        // What the next row spoils anew.
+        Form().m_Transitions.Clear();
+        if (CControl* nameless = Form().FindControl(true, ""))
+            nameless->m_Name = "b";
     }
 }
 

@@ -94,7 +94,8 @@ TEST_F(UIPropEditors, LookingAtATextTheCodePageCannotCarryLeavesItWhole)
 
 TEST_F(UIPropEditors, TheBoolEditorGreysAnyOtherValueAndWritesNothingFromGrey)
 {
-    CProperty& checked = Property("caption", "checked");
+    // Any integer property takes the bool editor when its row names that type.
+    CProperty& checked = Property("caption", "int0");
     auto& editor = Make<CBoolUIPropEditorControl>();
     CCheckBox& box = *editor.m_pCheckBox;
     editor.m_pProperty = &checked;

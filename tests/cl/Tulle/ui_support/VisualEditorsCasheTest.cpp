@@ -1,8 +1,8 @@
+#include "cl/Tulle/ui_support/VisualEditorsCashe.h"
+#include "Tulle/Controls/TreeNode.h"
 #include "Tulle/VisualDataEditors/UncknownVarEditorControl.h"
 #include "cl/Tulle/ui_support/FontUIPropEditorControl.h"
 #include "cl/Tulle/ui_support/SelectControlNameEditorControl.h"
-#include "cl/Tulle/ui_support/VisualEditorsCashe.h"
-#include "Tulle/Controls/TreeNode.h"
 #include "tests/cl/Tulle/DesignModeTest.h"
 
 namespace
@@ -42,7 +42,10 @@ TEST_F(VisualEditorsCashe, AVariableEditorIsMadeOnFirstUseOfItsType)
 
     CUncknownVarEditorControl* number = cashe.GetEditorControl("float");
     ASSERT_NE(number, nullptr);
-    EXPECT_EQ(cashe.GetEditorControl("float"), number);
+    EXPECT_EQ(cashe.Count(), 9) << "the property editor's record takes the variable editor of its key";
+    CUncknownVarEditorControl* text = cashe.GetEditorControl("XString");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(cashe.GetEditorControl("XString"), text);
     EXPECT_EQ(cashe.GetEditorControl("no such type"), nullptr);
     EXPECT_EQ(cashe.Count(), 10);
 }
@@ -54,7 +57,8 @@ TEST_F(VisualEditorsCashe, HidingForgetsTheEditAndRedrawingReturnsEachEditorHome
     CUnknownUIPropEditorControl* shown = cashe.GetPropEditorControl("int");
     shown->SetParent(deskTop);
     cashe.m_pEditedNode = CreateChild<CTreeNode>(deskTop);
-    cashe.m_pEditedForm = &Form();
+    CForm edited;
+    cashe.m_pEditedForm = &edited;
 
     cashe.WriteDestinationChanged(deskTop);
     EXPECT_EQ(shown->parent, deskTop);
