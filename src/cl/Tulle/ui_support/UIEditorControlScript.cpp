@@ -152,8 +152,9 @@ void CUIEditorControl::ScriptEditorSaveClick(CMouseEvent*)
     CForm* form = CurrentForm();
     if (!form)
         return;
+    // The lists stay as they are, and a running transitions test too: its values are not the ones saved.
     const TControlWatch self(this);
-    ModelChanging(EModelChange::Commit);
+    HideEditorControls();
     if (self.Lost() || CurrentForm() != form)
         return;
     if (const std::optional<XStr> fault = FindUnreadableRecord(*form))

@@ -131,11 +131,20 @@ TEST_F(UIEditorControlScript, SaveRefusesATextThatWouldNotReadBack)
     }
 }
 
-TEST_F(UIEditorControlScript, SaveWritesTheFormsOwnFile)
+TEST_F(UIEditorControlScript, SaveWritesTheFormsOwnFileAndLoadReadsItBack)
 {
+    Control("a").SetInt("x", 430);
     panel->ScriptEditorSaveClick(nullptr);
     ASSERT_TRUE(std::filesystem::exists(SavedFile()));
     EXPECT_TRUE(MessageBoxes().empty());
+
+    Control("a").SetInt("x", 1);
+    Form().m_Transitions.Emplace()->m_Name = "unsaved";
+    panel->ScriptEditorLoadClick(nullptr);
+    Step();
+    EXPECT_EQ(Control("a").GetInt("x"), 430);
+    EXPECT_EQ(std::u16string(Control("a").GetText("text")), u"Привет");
+    EXPECT_EQ(Form().m_Transitions.Count(), 0);
 }
 
 } // namespace
