@@ -305,6 +305,7 @@ int CUIEditorControl::InitInstance()
                                 .stop = m_pStopButton.Get(),
                                 .restore = m_pRestoreButton.Get(),
                                 .drawOrder = m_pOrderButton.Get()});
+
     return 0;
 }
 

@@ -12,6 +12,7 @@
 #include "Tulle/Controls/PageControlPage.h"
 #include "Tulle/Controls/TreeNodeDrawObject.h"
 #include "Tulle/Controls/TreeView.h"
+#include "cl/Tulle/ui_support/BlockInfoTreeNode.h"
 #include "cl/Tulle/ui_support/BlocksInfoTreeNode.h"
 #include "cl/Tulle/ui_support/ControlInfoTreeNode.h"
 #include "cl/Tulle/ui_support/ControlsInfoTreeNode.h"
@@ -134,7 +135,7 @@ void CUIEditorControl::AddControls(CTreeNode* formNode, CForm* form)
             break;
         if (auto* node = CreateChild<CUIFontInfoTreeNode>(fonts))
         {
-            node->caption.text = font->m_Name.c_str();
+            node->caption.text = font->GetName();
             node->m_pFont = font;
         }
     }

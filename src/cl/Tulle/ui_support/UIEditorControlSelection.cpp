@@ -6,6 +6,7 @@
 
 #include "Tulle/Controls/CheckBox.h"
 #include "Tulle/Controls/ControlKit.h"
+#include "Tulle/Controls/ImageButton.h"
 #include "Tulle/Controls/PageControlPage.h"
 #include "Tulle/Controls/ScrolledControl.h"
 #include "Tulle/Controls/StatusBar.h"
