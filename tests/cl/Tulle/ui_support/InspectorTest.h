@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Tulle/Controls/ComboBox.h"
+#include "Tulle/Controls/MenuItem.h"
 #include "Tulle/Controls/ComboBoxPopUpWindow.h"
 #include "Tulle/Controls/ComboBoxPopUpWindowItem.h"
 #include "Tulle/Controls/PageControlPage.h"
@@ -8,6 +9,7 @@
 #include "Tulle/Controls/TreeNodeDrawObject.h"
 #include "Tulle/Controls/TreeView.h"
 #include "Tulle/Controls/ScrolledControl.h"
+#include "Tulle/Controls/StatusBar.h"
 #include "cl/Tulle/ui_support/UIEditorControl.h"
 #include "cl/Tulle/ui_support/UIEditorForm.h"
 #include "tests/cl/Tulle/DesignModeTest.h"
@@ -32,7 +34,7 @@ protected:
     {
         CMouseEvent event;
         event.sender = deskTop->m_pVKLUIEditorMenuItem;
-        event.target = event.sender;
+        event.target = deskTop->m_pVKLUIEditorMenuItem.Get();
         deskTop->MainMenuMenuItemClick(&event);
         window = dynamic_cast<CUIEditorForm*>(deskTop->m_pUIEditorForm.Get());
         ASSERT_NE(window, nullptr);
