@@ -29,7 +29,7 @@ protected:
         auto* section = FirstChildOf<Section>(*formNode);
         if (section)
             section->Expand();
-        Step();
+        Frame();
         return section;
     }
 

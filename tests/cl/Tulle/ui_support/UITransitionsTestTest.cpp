@@ -1,10 +1,10 @@
+#include "cl/Tulle/ui_support/UITransitionsTest.h"
 #include "Tulle/Controls/ScrollBar.h"
 #include "Tulle/Controls/ScrollButton.h"
 #include "Tulle/DeskTop/DeskTopState.h"
 #include "cl/Tulle/ui_support/InspectorKit.h"
 #include "cl/Tulle/ui_support/TransitionInfoTreeNode.h"
 #include "cl/Tulle/ui_support/TransitionsInfoTreeNode.h"
-#include "cl/Tulle/ui_support/UITransitionsTest.h"
 #include "tests/cl/Tulle/ui_support/ModelNodesTest.h"
 
 namespace
@@ -23,6 +23,7 @@ protected:
                          "transition quick { duration 1 action a { x 0 100 } }\n"
                          "transition slow { duration 4 action b { y 0 400 } }\n");
         ASSERT_NE(panel, nullptr);
+        panel->SetActivePage(panel->pg_forms_page);
         clock.Init();
         Test().RunOn(&clock);
         section = OpenSection<CTransitionsInfoTreeNode>(*form);
@@ -44,7 +45,7 @@ protected:
     void Pass(double seconds)
     {
         clock.m_nElapsed += static_cast<int64_t>(seconds * CSysTimer::m_dCPUFreq);
-        Step();
+        Frame();
     }
 
     void CheckBoth()
@@ -52,14 +53,14 @@ protected:
         for (CTransitionInfoTreeNode* row : rows)
             row->check_state = TCheckBoxState::Checked;
         FormNode(*form)->Select();
-        Step();
+        Frame();
     }
 
     void Click(const TWeakRef<CImageButton>& button)
     {
         ASSERT_NE(button.Get(), nullptr);
         ClickButton(button.Get());
-        Step();
+        Frame();
     }
 
     int X() const { return form->FindControl(true, "a")->GetInt("x"); }
@@ -113,7 +114,7 @@ TEST_F(TransitionsTest, ScrubbingPausesAndPauseGoesOnFromTheClock)
     slider.value = 75;
     slider.ValueChanged();
     slider.scroller->state_flags.Clear(EControlState::MousePressed);
-    Step();
+    Frame();
     EXPECT_TRUE(Test().GetTimer().m_bPaused);
     EXPECT_FLOAT_EQ(Test().GetTime(), 3);
     EXPECT_EQ(Y(), 300);
@@ -135,7 +136,7 @@ TEST_F(TransitionsTest, StopRewindsAndUncheckingRestoresTheForm)
 
     rows[0]->check_state = TCheckBoxState::Unchecked;
     panel->OnTreeNodeCheckStateChanged(rows[0]);
-    Step();
+    Frame();
     EXPECT_FALSE(inspector::IsTestRunning());
     EXPECT_TRUE(Test().GetSelection().IsEmpty());
     EXPECT_EQ(X(), 7);
@@ -154,18 +155,18 @@ TEST_F(TransitionsTest, ASaveDuringARunWritesTheValuesFromBeforeIt)
     TSmartStr<255> text;
     ASSERT_EQ(form->SaveToString(text), 0);
     const std::string saved(text.View());
-    EXPECT_NE(saved.find("x 7"), std::string::npos) << saved;
-    EXPECT_EQ(saved.find("x 50"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\tx\t7\n"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("\tx\t50\n"), std::string::npos) << saved;
 }
 
 TEST_F(TransitionsTest, ASelectedRowInsideATransitionChoosesItAlone)
 {
     rows[1]->Expand();
-    Step();
+    Frame();
     CTreeNode* duration = Child(rows[1], "Duration");
     ASSERT_NE(duration, nullptr);
     duration->Select();
-    Step();
+    Frame();
     ASSERT_EQ(Test().GetSelection().Count(), 1);
     EXPECT_EQ(Test().GetSelection()[0], rows[1]->m_pTransition);
     EXPECT_FLOAT_EQ(Test().GetLength(), 4);
@@ -179,7 +180,7 @@ TEST_F(TransitionsTest, ChangingTheModelEndsTheRunAndRestoresItsForm)
 
     // Removing a transition runs the one step before the model changes: the run ends before the transition goes.
     ClickButton(rows[1]->m_pRemoveButton.Get());
-    Step();
+    Frame();
     EXPECT_FALSE(inspector::IsTestRunning());
     EXPECT_TRUE(Test().GetSelection().IsEmpty());
     EXPECT_EQ(X(), 7);
@@ -192,7 +193,7 @@ TEST_F(TransitionsTest, TheTestDrawsTheControlsThatItsActionsName)
     CheckBoth();
     Click(panel->m_pPlayButton);
     Pass(2);
-    Step();
+    Frame();
     Test().DrawTransitionsTest(); // draws a and b; nothing to see beyond the sanitizers' silence
     g_dwDeskTopStateFlags.Clear(EDeskTopState::TransitionsTest);
     Test().DrawTransitionsTest();
