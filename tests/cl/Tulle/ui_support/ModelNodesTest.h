@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Tulle/Controls/ImageButton.h"
+#include "Tulle/Dialogs/MessageBox.h"
 #include "cl/Tulle/ui_support/FormInfoTreeNode.h"
 #include "tests/cl/Tulle/ui_support/InspectorTest.h"
 
@@ -42,6 +43,18 @@ protected:
         event.cn_mouse_clicked_at = button;
         event.butons = buttons;
         return Raise(*button, EV_THIS_CONTROL_MOUSE_CLICK, &event);
+    }
+
+    /// The message boxes on the desk top, "caption: text" each, which are then closed.
+    std::vector<std::string> TakeMessageBoxes() const
+    {
+        std::vector<std::string> boxes;
+        for (CMessageBox& box : TChildsOf<CMessageBox>(*deskTop))
+        {
+            boxes.push_back(std::string(box.caption.text.View()) + ": " + std::string(box.text.text.View()));
+            g_pGUIManager->DestroyControl(&box);
+        }
+        return boxes;
     }
 
     template <class Node>
