@@ -5,6 +5,8 @@
 #include "tests/cl/Tulle/ui_support/InspectorTest.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace
 {
@@ -131,18 +133,22 @@ TEST_F(UIEditorControlScript, SaveRefusesATextThatWouldNotReadBack)
     }
 }
 
-TEST_F(UIEditorControlScript, SaveWritesTheFormsOwnFileAndLoadReadsItBack)
+TEST_F(UIEditorControlScript, SaveWritesTheFormsOwnFileAndLoadRestartsItFromItsFile)
 {
     Control("a").SetInt("x", 430);
     panel->ScriptEditorSaveClick(nullptr);
     ASSERT_TRUE(std::filesystem::exists(SavedFile()));
     EXPECT_TRUE(MessageBoxes().empty());
+    std::ifstream saved(SavedFile(), std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(saved), std::istreambuf_iterator<char>()};
+    EXPECT_NE(text.find("430"), std::string::npos) << "the current values are saved";
+    EXPECT_NE(text.find("Привет"), std::string::npos) << "as UTF-8";
 
-    Control("a").SetInt("x", 1);
+    // The form's file as the game reads it is the one the test wrote.
     Form().m_Transitions.Emplace()->m_Name = "unsaved";
     panel->ScriptEditorLoadClick(nullptr);
     Step();
-    EXPECT_EQ(Control("a").GetInt("x"), 430);
+    EXPECT_EQ(Control("a").GetInt("x"), 410);
     EXPECT_EQ(std::u16string(Control("a").GetText("text")), u"Привет");
     EXPECT_EQ(Form().m_Transitions.Count(), 0);
 }
