@@ -37,6 +37,18 @@ CComboBox* AddRowCombo(CTreeNode& node, bool readOnly);
 /// Whether the event is a left click.
 [[nodiscard]] bool IsLeftClick(const CMouseEvent* event);
 
+/// Deselects each child node of the class for which `shows` holds. A removal does this before its step before the
+/// model changes, since a deselection may choose transitions for the test anew.
+template <class T, class Shows>
+void DeselectChildNodes(CTreeNode& section, Shows shows)
+{
+    for (T& child : TChildsOf<T>(section, EChildOrder::LastToFirst))
+    {
+        if (shows(child))
+            child.DeSelect();
+    }
+}
+
 /// Deselects and destroys, from the last to the first, each child node of the class for which `shows` holds.
 template <class T, class Shows>
 void DestroyChildNodes(CTreeNode& section, Shows shows)

@@ -67,10 +67,13 @@ THandlerResult CTransitionsInfoTreeNode::OnClick(CMouseEvent* event)
         HandleAddItem();
     else if (inspector::IsCtrlRightClick(event->butons) && m_pTransitions)
     {
-        if (!inspector::BeforeModelChange(*this, true))
+        const auto all = [](const CTransitionInfoTreeNode&) { return true; };
+        const TControlWatch self(this);
+        inspector::DeselectChildNodes<CTransitionInfoTreeNode>(*this, all);
+        if (self.Lost() || !inspector::BeforeModelChange(*this, true))
             return THandlerResult::Handled;
+        inspector::DestroyChildNodes<CTransitionInfoTreeNode>(*this, all);
         m_pTransitions->Clear();
-        inspector::DestroyChildNodes<CTransitionInfoTreeNode>(*this, [](const auto&) { return true; });
     }
     return THandlerResult::Handled;
 }
@@ -100,9 +103,13 @@ void CTransitionsInfoTreeNode::AddTransition(CTransition* transition)
 
 void CTransitionsInfoTreeNode::RemoveTransition(CTransition* transition)
 {
-    if (!m_pTransitions || !inspector::BeforeModelChange(*this, true))
+    if (!m_pTransitions)
         return;
-    inspector::DestroyChildNodes<CTransitionInfoTreeNode>(
-        *this, [transition](const CTransitionInfoTreeNode& node) { return node.m_pTransition == transition; });
+    const auto shows = [transition](const CTransitionInfoTreeNode& node) { return node.m_pTransition == transition; };
+    const TControlWatch self(this);
+    inspector::DeselectChildNodes<CTransitionInfoTreeNode>(*this, shows);
+    if (self.Lost() || !inspector::BeforeModelChange(*this, true))
+        return;
+    inspector::DestroyChildNodes<CTransitionInfoTreeNode>(*this, shows);
     m_pTransitions->RemoveItem(transition);
 }
