@@ -62,7 +62,7 @@ THandlerResult CControlInfoTreeNode::AnyObjectOnDestroying(CBaseEvent* event)
 
 void CControlInfoTreeNode::Think()
 {
-    ThinkAndLayOut(*this, [this] {
+    inspector::ThinkThen(*this, [this] {
         inspector::SetRowColor(*this, IsSelectedOnDeskTop(m_pControl) ? SelectedRowColor : RowColor);
         // A control that has left its form is no more to be read.
         if (m_pForm && m_pControl && !m_pForm->HasControl(m_pControl))

@@ -24,7 +24,7 @@ int CDefaultVarTreeNode::InitInstance()
 
 void CDefaultVarTreeNode::Think()
 {
-    ThinkAndLayOut(*this, [this] {
+    inspector::ThinkThen(*this, [this] {
         if (!m_pVarType && m_ColumnTexts.Count() > 0 && g_pTypesList)
             m_pVarType = g_pTypesList->FindVariableType(inspector::ColumnText(*this, 0));
         if (!m_pVarType || !m_pValue)

@@ -27,7 +27,7 @@ int CFormInfoTreeNode::InitInstance()
 
 void CFormInfoTreeNode::Think()
 {
-    ThinkAndLayOut(*this, [this] {
+    inspector::ThinkThen(*this, [this] {
         const bool current = g_pFM && m_pForm && g_pFM->GetCurrentForm() == m_pForm;
         window_color = current ? CurrentFormColor : OtherFormColor;
         inspector::SetRowColor(*this, window_color);

@@ -59,6 +59,17 @@ template <class T>
 /// The node's column text, or empty when it has none there.
 [[nodiscard]] const char* ColumnText(const CTreeNode& node, int column);
 
+/// The tree node's frame step, which lays out its child rows, then the node's own refresh, unless the step destroyed
+/// the node or it is hidden or minimized.
+template <class Refresh>
+void ThinkThen(CTreeNode& node, Refresh refresh)
+{
+    const TControlWatch self(&node);
+    node.CTreeNode::Think();
+    if (!self.Lost() && !node.state_flags.Has(NotShown))
+        refresh();
+}
+
 /// Deselects the node, then destroys it through the manager.
 void DestroyNode(CTreeNode& node);
 
