@@ -135,6 +135,8 @@ bool CFormManager::RemoveForm(const CForm* form)
         --m_nPermanentForms;
 
     (*found)->StopExecution();
+    if (g_pDevTools)
+        g_pDevTools->OnFormRemoving(**found);
     if (m_bFormThinking)
         m_RemovedForms.push_back(std::move(*found));
     m_Forms.erase(found);

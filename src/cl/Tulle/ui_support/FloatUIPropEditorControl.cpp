@@ -7,4 +7,6 @@ void CFloatUIPropEditorControl::Register()
     RegisterClass<CFloatUIPropEditorControl>(Palette::None, ClassFlag::Control);
 }
 
-CFloatUIPropEditorControl::CFloatUIPropEditorControl() : CTextLikeUIPropEditorControl("CFloatVarEditorControl", false) {}
+CFloatUIPropEditorControl::CFloatUIPropEditorControl() : CTextLikeUIPropEditorControl("CFloatVarEditorControl", false)
+{
+}

@@ -202,7 +202,12 @@ int CUIEditorControl::InitInstance()
         return -1;
     combo->SetWindowPosition({2, 2});
     if (combo->popup)
+    {
         combo->popup->window_color |= 0xFF000000;
+        // The list opens on the desk top, outside the window: it is one of the tools' own, which design mode leaves
+        // to the toolkit.
+        combo->popup->abilities.Set(EControlAbility::SystemControl);
+    }
     combo->window_color = FormComboColor;
     combo->state_flags.Set(EControlState::ReadOnly);
     combo->combo_box_flags.Set(EComboBoxFlag::DropDown);

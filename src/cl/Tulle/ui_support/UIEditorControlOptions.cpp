@@ -5,6 +5,7 @@
 
 #include "Tulle/Controls/CheckBox.h"
 #include "Tulle/Controls/ComboBox.h"
+#include "Tulle/Controls/ComboBoxPopUpWindow.h"
 #include "Tulle/Controls/ControlKit.h"
 #include "Tulle/Controls/Label.h"
 #include "Tulle/Controls/PageControlPage.h"
@@ -115,6 +116,8 @@ int CUIEditorControl::BuildSizeMoveMode()
     combo->SetWindowSize({SizeMoveComboWidth, combo->size.y});
     for (const char* mode : {"Auto", "Size", "Move"})
         combo->AddItem(mode);
+    if (combo->popup)
+        combo->popup->abilities.Set(EControlAbility::SystemControl);
     combo->text.text = "Auto";
     combo->combo_box_flags.Set(EComboBoxFlag::DropDown);
     combo->Bind<EV_THIS_CONTROL_ITEM_SELECTED, &Self::OncbSelectUISizeMoveMode>(this, "OncbSelectUISizeMoveMode");

@@ -11,12 +11,14 @@
 #include "cl/sys/DevTools.h"
 #include "cl/ui/FormManager.h"
 #include "cl/ui/base/Form.h"
+#include "shared/platform/CodePage.h"
 #include "shared/system/Format.h"
 #include "shared/system/Print.h"
 #include "shared/system/RunError.h"
 #include "shared/system/Text.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace
@@ -70,7 +72,8 @@ std::optional<XStr> FindUnreadableRecord(const CForm& form)
         {
             const char* element = action->m_ElementAsRead.c_str();
             if (!*element)
-                return unnamed(u"Форма не сохранена: у действия нет имени элемента. Переход ", transition->m_Name.c_str());
+                return unnamed(u"Форма не сохранена: у действия нет имени элемента. Переход ",
+                               transition->m_Name.c_str());
             if (action->m_bControlEntry && !form.FindControl(true, element))
                 return unnamed(u"Форма не сохранена: действие называет элемент UI, которого нет: ", element);
         }
@@ -95,6 +98,27 @@ XStr DescribeReadFailure(int code, const CBaseInterpriter& reader)
         text.Add(piece);
     }
     return text;
+}
+
+/// The script in the toolkit's code page, which the editor shows, from the form file's UTF-8; as long as it is.
+std::string ScriptToEditorText(std::string_view utf8)
+{
+    std::u16string wide(utf8.size() + 1, u'\0');
+    wide.resize(Utf8ToWide(wide, utf8));
+    std::string ansi(2 * wide.size() + 1, '\0');
+    ansi.resize(platform::WideToAnsi(wide, ansi));
+    return ansi;
+}
+
+/// The editor's text back in the form file's UTF-8, which the reader takes.
+std::string EditorTextToScript(std::string_view ansi)
+{
+    std::u16string wide(ansi.size() + 1, u'\0');
+    wide.resize(platform::AnsiToWide(ansi, wide));
+    constexpr size_t MaxBytesPerUnit = 3;
+    std::string utf8(MaxBytesPerUnit * wide.size() + 1, '\0');
+    utf8.resize(WideToUtf8(utf8, wide));
+    return utf8;
 }
 
 /// Moves every record of the list into the empty destination, in order, without copying them.
@@ -128,8 +152,9 @@ void CUIEditorControl::ScriptEditorSaveClick(CMouseEvent*)
     CForm* form = CurrentForm();
     if (!form)
         return;
+    // The lists stay as they are, and a running transitions test too: its values are not the ones saved.
     const TControlWatch self(this);
-    ModelChanging(EModelChange::Commit);
+    HideEditorControls();
     if (self.Lost() || CurrentForm() != form)
         return;
     if (const std::optional<XStr> fault = FindUnreadableRecord(*form))
@@ -147,7 +172,7 @@ void CUIEditorControl::ScriptEditorGetClick(CMouseEvent*)
         return;
     TSmartStr<255> text;
     form->SaveToString(text);
-    editor->text.text = text.c_str();
+    editor->text.text = ScriptToEditorText(text.View()).c_str();
 }
 
 void CUIEditorControl::ScriptEditorSetClick(CMouseEvent*)
@@ -164,7 +189,8 @@ void CUIEditorControl::ScriptEditorSetClick(CMouseEvent*)
     if (!scratch)
         return;
     CBaseInterpriter reader;
-    reader.SetText(se_ae->text.text.View());
+    const std::string script = EditorTextToScript(se_ae->text.text.View());
+    reader.SetText(script);
     scratch->Clear();
     if (const int code = scratch->LoadFrom_(reader))
     {

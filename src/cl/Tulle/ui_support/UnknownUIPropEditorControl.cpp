@@ -1,8 +1,8 @@
 #include "cl/Tulle/ui_support/UnknownUIPropEditorControl.h"
 
 #include "Tulle/Controls/ControlKit.h"
-#include "cl/Tulle/ui_support/ValueEditorKit.h"
 #include "Tulle/PropSystem/Reflection.h"
+#include "cl/Tulle/ui_support/ValueEditorKit.h"
 #include "cl/ui/base/Property.h"
 #include "shared/system/Color.h"
 #include "shared/system/Text.h"

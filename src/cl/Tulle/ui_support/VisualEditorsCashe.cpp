@@ -90,6 +90,7 @@ CVisualEditorsCashe::~CVisualEditorsCashe()
 void CVisualEditorsCashe::PreCashe(CUIEditorControl* owner)
 {
     Clear();
+    m_pOwner = owner;
     for (const TPropEditorRow& row : PropEditorRows)
     {
         auto* editor = CreateChild<CUnknownUIPropEditorControl>(nullptr, row.m_pClass);
@@ -130,7 +131,11 @@ CUncknownVarEditorControl* CVisualEditorsCashe::GetEditorControl(const char* typ
     if (TVisualEditorsCasheStruct* record = Find(typeName))
     {
         if (!record->m_pVarEditor && type)
+        {
             record->m_pVarEditor = MakeVarEditor(*type);
+            if (CUncknownVarEditorControl* made = record->m_pVarEditor)
+                BindOwner(*made, m_pOwner.Get());
+        }
         return record->m_pVarEditor.Get();
     }
     if (typeName && std::strcmp(typeName, ControlNameKey) == 0)
@@ -140,11 +145,15 @@ CUncknownVarEditorControl* CVisualEditorsCashe::GetEditorControl(const char* typ
             return nullptr;
         names->SetBaseTypeInfo(g_pTypesList ? g_pTypesList->FindVariableType(ControlNameType) : nullptr);
         AddToCashe(ControlNameKey, names);
+        BindOwner(*names, m_pOwner.Get());
         return names;
     }
     CUncknownVarEditorControl* editor = type ? MakeVarEditor(*type) : nullptr;
     if (editor)
+    {
         AddToCashe(typeName, editor);
+        BindOwner(*editor, m_pOwner.Get());
+    }
     return editor;
 }
 

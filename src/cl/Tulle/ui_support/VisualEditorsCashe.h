@@ -35,7 +35,8 @@ public:
     CVisualEditorsCashe();
     ~CVisualEditorsCashe();
 
-    /// Makes the property editors and the control-name editor anew, with their notices bound to the owner.
+    /// Makes the property editors and the control-name editor anew, with their notices bound to the owner, which the
+    /// variable editors made later are bound to as well.
     void PreCashe(CUIEditorControl* owner);
     /// Null also when the key's record holds a variable editor.
     [[nodiscard]] CUnknownUIPropEditorControl* GetPropEditorControl(const char* key);
@@ -60,6 +61,9 @@ public:
     CForm* m_pEditedForm = nullptr;
 
 private:
+    /// Whose handlers hear of the editors' shows and writes; none before `PreCashe`.
+    TWeakRef<CUIEditorControl> m_pOwner;
+
     /// The last record with the key; null when none.
     [[nodiscard]] TVisualEditorsCasheStruct* Find(const char* key);
     void AddToCashe(const char* key, CUnknownUIPropEditorControl* editor);

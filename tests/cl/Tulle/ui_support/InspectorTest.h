@@ -10,6 +10,9 @@
 #include "Tulle/Controls/TreeView.h"
 #include "Tulle/Controls/ScrolledControl.h"
 #include "Tulle/Controls/StatusBar.h"
+#include "Tulle/Controls/PageControlHeaderItem.h"
+#include "Tulle/EventSystem/Events.h"
+#include "cl/Tulle/ui_support/ControlInfoTreeNode.h"
 #include "cl/Tulle/ui_support/UIEditorControl.h"
 #include "cl/Tulle/ui_support/UIEditorForm.h"
 #include "tests/cl/Tulle/DesignModeTest.h"
@@ -26,7 +29,7 @@ protected:
     {
         DesignModeTest::SetUp();
         Command("cl_show_ui_editor 1");
-        Step();
+        Frame();
     }
 
     /// The menu's item, as a person chooses it.
@@ -40,16 +43,61 @@ protected:
         ASSERT_NE(window, nullptr);
         panel = window->GetPanel();
         ASSERT_NE(panel, nullptr);
-        Step();
+        Frame();
     }
 
-    /// A press and release of the left button at the middle of a toolkit control, as the desk top delivers them.
+    /// A press and release of the left button at the middle of a toolkit control, as the desk top delivers them,
+    /// long enough after the last one not to make a double click.
     void ClickOn(CBaseControl* control, uint32_t shift = Left)
     {
         ASSERT_NE(control, nullptr);
+        Frame(g_dwMouseDblClickTime + 50);
         TPoint2D point{control->size.x / 2, control->size.y / 2};
         control->ClientToScreen(point);
         ClickAt(point, shift);
+    }
+
+    /// Design mode's selection by the pointer and keys: Ctrl+D drops the old one, a click takes the first point, and
+    /// Ctrl+clicks the others.
+    void Pick(std::initializer_list<TPoint2D> points)
+    {
+        DropSelection();
+        bool first = true;
+        for (const TPoint2D point : points)
+        {
+            ClickAt(point, first ? Left : Hold({EKey::LeftControl}) | Left);
+            first = false;
+        }
+        engine.input.Release(EKey::LeftControl);
+    }
+
+    /// Ctrl+D, which the desk top answers while the inspector is shown.
+    void DropSelection()
+    {
+        CKeyboardEvent key;
+        key.key = 4;
+        deskTop->ThisControlKeyPress(&key);
+    }
+
+    /// A click on the page's tab.
+    void ShowPage(CPageControlPage* page)
+    {
+        ASSERT_NE(page, nullptr);
+        ClickOn(panel->GetHeaderItem(page));
+        Frame();
+        ASSERT_EQ(panel->GetActivePage(), page);
+    }
+
+    /// The names of the controls that a form's controls section lists, from the top.
+    std::vector<std::string> Listed(const char* form = "design") const
+    {
+        std::vector<std::string> names;
+        if (CTreeNode* controls = Child(Child(FormsRoot(), form), "Controls"))
+        {
+            for (const CControlInfoTreeNode& node : TChildsOf<CControlInfoTreeNode>(*controls))
+                names.emplace_back(node.m_pControl ? node.m_pControl->GetName() : "null");
+        }
+        return names;
     }
 
     /// The caption of the node's row, or its children's in order.
