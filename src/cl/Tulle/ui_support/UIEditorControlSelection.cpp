@@ -271,6 +271,9 @@ void CUIEditorControl::NodeSelected(CBaseControl* node)
     if (!editor || !tree->client_ctrl)
         return;
     __ec = editor;
+    // Recorded as the edit of the node, so that the editor closes, unwritten, when the name's owner goes.
+    m_pEditorsCashe->m_pEditedNode = Cast<CTreeNode>(node);
+    m_pEditorsCashe->m_pEditedForm = GetParent__Form(Cast<CTreeNode>(node));
     editor->SetParent(tree->client_ctrl);
     editor->SetVarPtr(name);
     editor->ValueToEditor();

@@ -177,3 +177,29 @@ TEST_F(SelectionTest, TheStatusLineTellsTheControlUnderThePointerOverTheGameOnly
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(SelectionTest, AControlDestroyedUnderItsOpenNameEditorClosesItWithoutWriting)
+{
+    ShowPage(panel->pg_forms_page);
+    CTreeNode* formNode = Child(FormsRoot(), "design");
+    formNode->Expand();
+    Child(formNode, "Controls")->Expand();
+    Frame();
+    CControl* b = Form().FindControl(true, "b");
+    panel->fp_tv_forms->SelectNode(panel->Get__ControlNode(b), true);
+    Frame();
+    ASSERT_NE(panel->__ec.Get(), nullptr);
+    panel->__ec->GetStringValue() = "renamed";
+
+    g_pFM->DestroyControl(b, nullptr);
+    Frame();
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"c", "a"}));
+    EXPECT_EQ(Form().FindControl(true, "renamed"), nullptr);
+    CUncknownVarEditorControl* editor = panel->__ec;
+    EXPECT_TRUE(!editor || !editor->parent) << "the editor is out of sight";
+}
+
+} // namespace
