@@ -63,6 +63,7 @@ constexpr TFont Fonts[] = {
     {"menu_small", "DejaVuSans", EKind::Wide, 11, 14, 3},
     {"menu_item", "DejaVuSans", EKind::Wide, 17.5f, 22, 3},
     {"menu_title", "DejaVuSans-Bold", EKind::Wide, 27, 34, 2},
+    {"serif", "DejaVuSerif", EKind::EightBit, 14, 17, 1},
 };
 
 /// The codes 128 to 191 of code page 1251; the Russian alphabet follows them.

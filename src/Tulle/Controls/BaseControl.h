@@ -44,6 +44,9 @@ public:
     int FindItem(const CBaseControl* control) const;
 
     void Add(CBaseControl* control) { m_Items.push_back(control); }
+    /// Moves the entry at `from` to `to`, shifting those between toward the old place; nothing when either lies
+    /// outside the list.
+    void MoveItem(int from, int to);
     /// Forgets an entry without destroying its control; later entries move down, and spare room is given back.
     void DeleteItem(int index);
     /// Destroys every child in it through the manager; the list is empty before the first goes.

@@ -40,6 +40,17 @@ void CControlsList::DeleteItem(int index)
         m_Items.shrink_to_fit();
 }
 
+void CControlsList::MoveItem(int from, int to)
+{
+    if (from < 0 || from >= Count() || to < 0 || to >= Count() || from == to)
+        return;
+    const auto at = [this](int index) { return m_Items.begin() + index; };
+    if (from < to)
+        std::rotate(at(from), at(from + 1), at(to + 1));
+    else
+        std::rotate(at(to), at(from), at(from + 1));
+}
+
 void CControlsList::Clear()
 {
     // A child's destruction may destroy others, the list's own included, and an entry may repeat.

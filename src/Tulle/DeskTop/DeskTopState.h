@@ -7,10 +7,11 @@
 enum class EDeskTopState : uint32_t
 {
     DesignMode = 0x1,
-    PointerCross = 0x4,  ///< The plain mouse pointer marks its position with a cross.
-    GridSnap = 0x10,     ///< The form editor snaps to its grid, and its arrow keys step by it.
-    GridDraw = 0x20,     ///< The form editor draws its grid, while it snaps to it too.
-    DebugOverlay = 0x40, ///< A derived desk top's: toggled by the developer menu's GUI command.
+    TransitionsTest = 0x2, ///< The inspector plays chosen transitions: saves and edits leave the backed-up values.
+    PointerCross = 0x4,    ///< The plain mouse pointer marks its position with a cross.
+    GridSnap = 0x10,       ///< The form editor snaps to its grid, and its arrow keys step by it.
+    GridDraw = 0x20,       ///< The form editor draws its grid, while it snaps to it too.
+    DebugOverlay = 0x40,   ///< A derived desk top's: toggled by the developer menu's GUI command.
 };
 
 inline constinit TFlags<EDeskTopState> g_dwDeskTopStateFlags;

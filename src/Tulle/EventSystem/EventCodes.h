@@ -73,9 +73,12 @@ enum TEventCode : int32_t
     EV_UI_FORM_CLEARED = 71,
     EV_UI_FORM_LOADED = 72,
     EV_UI_FORM_CONTROLS_CLEARED = 73,
-    EV_UI_SEARCH_BY_TEXT = 77, ///< The search dialog asks the game desk top to search.
-    EV_UI_OPEN_SEARCH = 78,    ///< Opens the search dialog on the game desk top.
+    EV_UI_BLOCK_COMMANDS_CLEARING = 75, ///< The inspector is about to clear a command block; nothing listens for it.
+    EV_UI_SEARCH_BY_TEXT = 77,          ///< The search dialog asks the game desk top to search.
+    EV_UI_OPEN_SEARCH = 78,             ///< Opens the search dialog on the game desk top.
     EV_LEVEL_LOADED = 79,
+    EV_UI_FORM_ADDED = 80,    ///< The form manager took a form into its list.
+    EV_UI_FORM_REMOVING = 81, ///< A form leaves the form manager's list, or is destroyed; it is still whole.
 };
 
 TYPE_NAME(TEventCode, "TEventCode");

@@ -144,6 +144,15 @@ EVENT_INFO(EV_DIALOG_NOTIFICATION, CBaseEvent, shape::Dialog);
 EVENT_INFO(EV_VDE_EDITOR_TO_VALUE, CBaseEvent, shape::Control);
 EVENT_INFO(EV_VDE_VALUE_TO_EDITOR, CBaseEvent, shape::Control);
 EVENT_INFO(EV_VALUE_CHANGED, CBaseEvent, shape::Control);
+// The menus' notices carry a menu object as their sender, which no instance binding could take.
+EVENT_INFO(EV_UI_FORM_ACTIVATED, CBaseEvent, shape::Unbound);
+EVENT_INFO(EV_UI_CONTROL_CREATED, CBaseEvent, shape::Unbound);
+EVENT_INFO(EV_UI_CONTROL_DESTROYING, CBaseEvent, shape::Unbound);
+EVENT_INFO(EV_UI_FORM_CLEARED, CBaseEvent, shape::Unbound);
+EVENT_INFO(EV_UI_FORM_LOADED, CBaseEvent, shape::Unbound);
+EVENT_INFO(EV_UI_FORM_CONTROLS_CLEARED, CBaseEvent, shape::Unbound);
+EVENT_INFO(EV_UI_FORM_ADDED, CBaseEvent, shape::Unbound);
+EVENT_INFO(EV_UI_FORM_REMOVING, CBaseEvent, shape::Unbound);
 
 #undef EVENT_INFO
 

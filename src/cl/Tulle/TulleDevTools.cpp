@@ -90,6 +90,8 @@ public:
     void OnControlDestroying(CControl& control) override { Tell(EV_UI_CONTROL_DESTROYING, &control, ToChilds); }
     void OnFormCleared(CForm& form) override { Tell(EV_UI_FORM_CLEARED, &form, ToForms); }
     void OnFormLoaded(CForm& form) override { Tell(EV_UI_FORM_LOADED, &form, ToForms); }
+    void OnFormAdded(CForm& form) override { Tell(EV_UI_FORM_ADDED, &form, ToForms); }
+    void OnFormRemoving(CForm& form) override { Tell(EV_UI_FORM_REMOVING, &form, ToForms); }
 };
 
 constinit CDeskTopTools g_DeskTopTools;

@@ -75,6 +75,9 @@ public:
     const char* GetName() const { return m_Name.c_str(); }
     void SetName(const char* name) { m_Name = name; }
     float GetScale() const { return m_fScale; }
+    /// The name and the scale themselves, for the tools that show and edit them in place.
+    TShortText& NameField() { return m_Name; }
+    float& ScaleField() { return m_fScale; }
     void SetScale(float scale) { m_fScale = scale; }
     /// Passed to the engine with every glyph.
     TSpriteFlags GetSpriteFlags() const { return m_SpriteFlags; }

@@ -42,6 +42,10 @@ public:
     virtual void OnControlDestroying(CControl& control) = 0;
     virtual void OnFormCleared(CForm& form) = 0;
     virtual void OnFormLoaded(CForm& form) = 0;
+    /// The form manager took the form into its list.
+    virtual void OnFormAdded(CForm& form) = 0;
+    /// The form leaves the form manager's list, or is destroyed; it is still whole.
+    virtual void OnFormRemoving(CForm& form) = 0;
 
 protected:
     ~IDevTools() = default;

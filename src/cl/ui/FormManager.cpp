@@ -85,7 +85,10 @@ CForm* CFormManager::FindForm(const char* name) const
 
 CForm& CFormManager::AddForm(std::unique_ptr<CForm> form)
 {
-    return *m_Forms.emplace_back(std::move(form));
+    CForm& added = *m_Forms.emplace_back(std::move(form));
+    if (g_pDevTools)
+        g_pDevTools->OnFormAdded(added);
+    return added;
 }
 
 CForm& CFormManager::LoadForm(const char* name, const char* file)
@@ -109,8 +112,42 @@ void CFormManager::RemoveTemporaryForms()
     {
         m_Forms.back()->StopExecution();
         if (m_bFormThinking)
+        {
+            // It lives on until the form manager's think ends, out of the list: its destruction tells the tools of
+            // nothing they still show.
+            if (g_pDevTools)
+                g_pDevTools->OnFormRemoving(*m_Forms.back());
             m_RemovedForms.push_back(std::move(m_Forms.back()));
+        }
     }
+}
+
+bool CFormManager::RemoveForm(const CForm* form)
+{
+    const auto found = std::ranges::find_if(m_Forms, [form](const auto& held) { return held.get() == form; });
+    if (!form || found == m_Forms.end())
+        return false;
+    const int index = static_cast<int>(found - m_Forms.begin());
+    if (m_nCurrentForm == index)
+        m_nCurrentForm = NoForm;
+    else if (m_nCurrentForm > index)
+        --m_nCurrentForm;
+    std::erase(m_Stack, index);
+    for (int& entry : m_Stack)
+        entry -= entry > index ? 1 : 0;
+    if (index < m_nPermanentForms)
+        --m_nPermanentForms;
+
+    (*found)->StopExecution();
+    if (m_bFormThinking)
+    {
+        // As in `RemoveTemporaryForms`: the tools hear of it now, not at its destruction.
+        if (g_pDevTools)
+            g_pDevTools->OnFormRemoving(**found);
+        m_RemovedForms.push_back(std::move(*found));
+    }
+    m_Forms.erase(found);
+    return true;
 }
 
 bool CFormManager::IsFormCurrent(const char* name) const

@@ -46,6 +46,9 @@ public:
     CForm& LoadForm(const char* name, const char* file);
     /// Deletes the forms added since start-up. A current one is dropped without being deactivated.
     void RemoveTemporaryForms();
+    /// Takes the form out of the list and deletes it; a current one is dropped without being deactivated. False
+    /// when it is none of the manager's.
+    bool RemoveForm(const CForm* form);
 
     // The current form
 

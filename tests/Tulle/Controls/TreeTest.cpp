@@ -87,6 +87,22 @@ TEST_F(Tree, ChildrenKeepTheirOrderAndComeToTheFront)
     EXPECT_EQ(Childs(*parent), (std::vector{c, a, b}));
 }
 
+TEST_F(Tree, ChildrenMoveInPlaceWithinTheList)
+{
+    CBaseControl* parent = Make();
+    CBaseControl* a = Make(parent);
+    CBaseControl* b = Make(parent);
+    CBaseControl* c = Make(parent);
+    CControlsList& children = *parent->GetChilds();
+    children.MoveItem(0, 2);
+    EXPECT_EQ(Childs(*parent), (std::vector{b, c, a}));
+    children.MoveItem(2, 1);
+    EXPECT_EQ(Childs(*parent), (std::vector{b, a, c}));
+    for (const auto& [from, to] : std::initializer_list<std::pair<int, int>>{{-1, 0}, {0, 3}, {3, 0}, {1, 1}})
+        children.MoveItem(from, to);
+    EXPECT_EQ(Childs(*parent), (std::vector{b, a, c})) << "outside the list or in place: nothing";
+}
+
 TEST_F(Tree, RemovingAChildForgetsItsFocusButNotItsParent)
 {
     CBaseControl* parent = Make();

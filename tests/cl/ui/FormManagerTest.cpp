@@ -286,6 +286,8 @@ public:
     void OnControlDestroying(CControl& control) override { m_sNotices += Va("-%s ", control.GetName()); }
     void OnFormCleared(CForm&) override { m_sNotices += "cleared "; }
     void OnFormLoaded(CForm&) override { m_sNotices += "loaded "; }
+    void OnFormAdded(CForm& form) override { m_sNotices += Va("added %s ", form.GetName()); }
+    void OnFormRemoving(CForm& form) override { m_sNotices += Va("removing %s ", form.GetName()); }
 
     bool IsToolWindowAt(const TPoint2D& point, EToolWindows) override { return point.x < 100; }
     void UpdateAndDrawDesktop() override {}
@@ -320,6 +322,24 @@ TEST_F(FormManagerTest, TheToolsHearOfEveryChangeAndCoverTheForm)
     PointAt(100, 10);
     EXPECT_EQ(g_pFM->GetCursor().x, 100);
     EXPECT_FALSE(Sprites("textures/ui/pointer").empty());
+}
+
+TEST_F(FormManagerTest, TheToolsHearOfFormsTakenIntoTheListAndOfFormsThatLeaveIt)
+{
+    CNoticeTaker tools;
+    WriteFile("ui/custom.form", "form { text a { } }");
+    g_pFM->ActivateCustomForm("custom", "ui/custom.form");
+    EXPECT_EQ(tools.m_sNotices, "+a added custom ");
+    tools.m_sNotices.clear();
+    g_pFM->RemoveTemporaryForms();
+    EXPECT_EQ(tools.m_sNotices, "removing custom ") << "once, before the form goes";
+    EXPECT_EQ(g_pFM->FindForm("custom"), nullptr);
+
+    tools.m_sNotices.clear();
+    {
+        CForm loose("loose");
+    }
+    EXPECT_EQ(tools.m_sNotices, "removing loose ") << "a form destroyed anywhere tells of it";
 }
 
 TEST_F(FormManagerTest, TheDebugFramesShowTheControlsNamesAsTheyStand)

@@ -64,6 +64,7 @@ THandlerResult CSkarnDeskTop::FastProcessEvent(CBaseEvent* event, TEventCode cod
         break;
     case EV_UI_FORM_CLEARED:
     case EV_UI_FORM_CONTROLS_CLEARED:
+    case EV_UI_FORM_REMOVING:
         ForgetGameControls();
         break;
     case EV_UI_SEARCH_BY_TEXT:

@@ -62,9 +62,9 @@ CForm::CForm(const char* name) : m_Name(name)
 
 CForm::~CForm()
 {
-    // The tools may refer to the controls, which go with the form.
+    // The tools may refer to the form and its controls, which go with it.
     if (g_pDevTools)
-        g_pDevTools->OnFormCleared(*this);
+        g_pDevTools->OnFormRemoving(*this);
     FreeMenuTexture(m_DebugFrameTexture.value_or(NoHandle));
 }
 

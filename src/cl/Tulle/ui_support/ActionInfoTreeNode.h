@@ -1,0 +1,33 @@
+#pragma once
+
+#include "cl/Tulle/ui_support/DefaultVarTreeNode.h"
+
+class CImageButton;
+struct CAction;
+
+/// One action of a transition: the element it names as the value, its kind on a toggle, and on expansion its
+/// modifiers. Its minus button removes it.
+class CActionInfoTreeNode : public CDefaultVarTreeNode
+{
+    REFLECTED_CLASS(CActionInfoTreeNode, CDefaultVarTreeNode);
+
+    /// Then the placeholder, the remove button and the kind toggle; -1 when one cannot be made.
+    int InitInstance() override;
+    /// Forgets the remove button or the toggle, then the base's handling.
+    THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
+    void Think() override;
+    /// `BildExpansion`, then the tree's expansion.
+    void Expand() override;
+
+    /// Builds the modifiers node, once.
+    void BildExpansion();
+    /// Bound on the remove button and the kind toggle.
+    THandlerResult OnClick(CMouseEvent* event);
+    /// The actions node above removes the action, and with it this node.
+    void HandleSelfRemove();
+
+    TWeakRef<CImageButton> m_pRemoveButton;
+    TWeakRef<CImageButton> m_pKindToggle;
+    /// Owned by the transition.
+    CAction* m_pAction = nullptr;
+};

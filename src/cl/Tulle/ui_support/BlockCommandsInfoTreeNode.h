@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Tulle/Controls/TreeNode.h"
+
+class CComboBox;
+class CCommandBlock;
+class CImageButton;
+struct CEvCommand;
+
+/// The commands of a block, one node each; a command box on its row chooses what the plus button adds.
+class CBlockCommandsInfoTreeNode : public CTreeNode
+{
+    REFLECTED_CLASS(CBlockCommandsInfoTreeNode, CTreeNode);
+
+    /// Then the command box, the add button and the placeholder; -1 when one cannot be made.
+    int InitInstance() override;
+    /// Forgets the add button or the command box, then the base's handling.
+    THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
+    void Think() override;
+    /// `HandleExpanding`, then the tree's expansion.
+    void Expand() override;
+
+    /// Builds the command nodes, once.
+    void HandleExpanding();
+    /// Bound on the add button.
+    THandlerResult OnClick(CMouseEvent* event);
+    /// Appends a command of the chosen kind to the block and gives it a node.
+    void HandleCreateBlock();
+    /// A new node of the command.
+    void AddCommand(CEvCommand* command);
+    /// Destroys the command's nodes.
+    void RemoveCommand(CEvCommand* command);
+
+    TWeakRef<CImageButton> m_pAddButton;
+    TWeakRef<CComboBox> m_pCommandsCombo;
+    /// Owned by the form.
+    CCommandBlock* m_pBlock = nullptr;
+};

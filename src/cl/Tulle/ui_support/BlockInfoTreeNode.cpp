@@ -1,0 +1,65 @@
+#include "cl/Tulle/ui_support/BlockInfoTreeNode.h"
+
+#include "Tulle/PropSystem/Reflection.h"
+#include "Tulle/PropSystem/Types/TypesList.h"
+#include "cl/Tulle/ui_support/BlockCommandsInfoTreeNode.h"
+#include "cl/Tulle/ui_support/BlocksInfoTreeNode.h"
+#include "cl/Tulle/ui_support/CommandListNodes.h"
+#include "cl/ui/base/CommandBlock.h"
+#include "cl/ui/base/Form.h"
+
+void CBlockInfoTreeNode::Register()
+{
+    RegisterClass<CBlockInfoTreeNode>(Palette::None, ClassFlag::Control);
+}
+
+int CBlockInfoTreeNode::InitInstance()
+{
+    if (const int result = CDefaultVarTreeNode::InitInstance())
+        return result;
+    return inspector::BuildItemRow(*this, 0xFFC07FC0, "block", "EEvent");
+}
+
+THandlerResult CBlockInfoTreeNode::AnyObjectOnDestroying(CBaseEvent* event)
+{
+    ForgetSender(m_pRemoveButton, event);
+    return CDefaultVarTreeNode::AnyObjectOnDestroying(event);
+}
+
+void CBlockInfoTreeNode::Think()
+{
+    inspector::ThinkItem(*this, m_pBlock ? &m_pBlock->m_Event : nullptr);
+}
+
+void CBlockInfoTreeNode::Expand()
+{
+    HandleExpanding();
+    CTreeNode::Expand();
+}
+
+void CBlockInfoTreeNode::HandleExpanding()
+{
+    if (!m_pBlock || !inspector::HasDummy(*this))
+        return;
+    RemoveChilds(CTreeNode::ClassName);
+    CDefaultVarTreeNode* element = inspector::AddValueRow(*this, "Control Name", "_ui_control_", &m_pBlock->m_Element);
+    if (!element)
+        return;
+    element->m_pVarType = g_pTypesList ? g_pTypesList->FindVariableType("XString") : nullptr;
+    if (auto* commands = CreateChild<CBlockCommandsInfoTreeNode>(this))
+    {
+        commands->m_pBlock = m_pBlock;
+        commands->caption.text = "Commands";
+    }
+}
+
+THandlerResult CBlockInfoTreeNode::OnClick(CMouseEvent* event)
+{
+    auto* blocks = Cast<CBlocksInfoTreeNode>(parent);
+    if (!inspector::IsLeftClick(event) || !blocks || !blocks->m_pForm)
+        return THandlerResult::NotHandled;
+    // This node goes with the block: nothing of it is touched afterwards.
+    inspector::RemoveItemAndRecord<CBlockInfoTreeNode, CBlocksInfoTreeNode>(*this, &CBlockInfoTreeNode::m_pBlock,
+                                                                            blocks->m_pForm->m_Blocks);
+    return THandlerResult::NotHandled;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Tulle/Controls/TreeNode.h"
+
+class CForm;
+class CFormInfoTreeNode;
+class CImageButton;
+
+/// The root of the forms tree: one form node for each of the form manager's forms.
+class CFormsInfoTreeNode : public CTreeNode
+{
+    REFLECTED_CLASS(CFormsInfoTreeNode, CTreeNode);
+
+    /// Then the hidden add button, the placeholder, the caption "Forms" and a node for every form of the manager;
+    /// -1 when the button or the placeholder cannot be made.
+    int InitInstance() override;
+    /// Forgets the add button, then the base's handling.
+    THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
+
+    /// Bound on the add button: `HandleFormAdd`, handled; anything else is not.
+    THandlerResult OnClick(CMouseEvent* event);
+    /// Appends a new empty form to the manager's list and gives it a node. Nothing is read, nothing is told.
+    void HandleFormAdd();
+    /// A new node of the form, the last child; null for no form or when the node cannot be made.
+    CFormInfoTreeNode* AddFormA(CForm* form);
+    /// Takes the form out of the manager's list, and destroys its node.
+    void RemoveForm(CForm* form);
+    /// The first child node that holds the form; null when none does.
+    [[nodiscard]] CFormInfoTreeNode* Get__FormNode(const CForm* form) const;
+
+    TWeakRef<CImageButton> m_pAddButton;
+};

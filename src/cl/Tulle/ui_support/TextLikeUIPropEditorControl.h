@@ -1,0 +1,31 @@
+#pragma once
+
+#include "cl/Tulle/ui_support/UnknownUIPropEditorControl.h"
+
+class CUncknownVarEditorControl;
+
+/// What the five editors that show a property as a line of text share: a standard value editor that fills them,
+/// whose text they fill and read back. Only the class of that editor, and whether it re-reads its text after a show,
+/// differ between them.
+class CTextLikeUIPropEditorControl : public CUnknownUIPropEditorControl
+{
+public:
+    /// Makes the inner editor and binds its notices; 0 also when it cannot be made (the editor then shows nothing).
+    int InitInstance() override;
+    int ValueToEditor() override;
+    int EditorToValue() override;
+    void Clear() override;
+    /// Forgets the inner editor when it goes, then the base's handling.
+    THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
+
+    TWeakRef<CUncknownVarEditorControl> m_pInnerEditor;
+
+protected:
+    /// `innerClass`: the class name of the standard editor made inside; `rereadsText`: whether it must take up a text
+    /// written into it (a spin edit or a picker does, a line edit does not).
+    CTextLikeUIPropEditorControl(const char* innerClass, bool rereadsText);
+
+private:
+    const char* m_pInnerClass;
+    bool m_bRereadsText;
+};

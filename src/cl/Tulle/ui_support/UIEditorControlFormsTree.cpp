@@ -1,0 +1,510 @@
+// The inspector's Forms tree: a node for each menu form with its properties, fonts, transitions, controls and
+// command blocks, kept in step with the menus by their notices; and the combo of the forms.
+
+#include "cl/Tulle/ui_support/UIEditorControl.h"
+
+#include "Tulle/Controls/AdvEdit.h"
+#include "Tulle/Controls/CheckBox.h"
+#include "Tulle/Controls/ComboBox.h"
+#include "Tulle/Controls/ComboBoxPopUpWindow.h"
+#include "Tulle/Controls/ComboBoxPopUpWindowItem.h"
+#include "Tulle/Controls/ControlKit.h"
+#include "Tulle/Controls/PageControlPage.h"
+#include "Tulle/Controls/TreeNodeDrawObject.h"
+#include "Tulle/Controls/TreeView.h"
+#include "cl/Tulle/ui_support/BlockInfoTreeNode.h"
+#include "cl/Tulle/ui_support/BlocksInfoTreeNode.h"
+#include "cl/Tulle/ui_support/ControlInfoTreeNode.h"
+#include "cl/Tulle/ui_support/ControlsInfoTreeNode.h"
+#include "cl/Tulle/ui_support/FormInfoTreeNode.h"
+#include "cl/Tulle/ui_support/FormsInfoTreeNode.h"
+#include "cl/Tulle/ui_support/InspectorKit.h"
+#include "cl/Tulle/ui_support/ProperyGroupInfoTreeNode.h"
+#include "cl/Tulle/ui_support/SelRootTreeNode.h"
+#include "cl/Tulle/ui_support/TransitionInfoTreeNode.h"
+#include "cl/Tulle/ui_support/TransitionsInfoTreeNode.h"
+#include "cl/Tulle/ui_support/UIFontInfoTreeNode.h"
+#include "cl/Tulle/ui_support/UIFontsInfoTreeNode.h"
+#include "cl/Tulle/ui_support/VisualEditorsCashe.h"
+#include "cl/ui/FormManager.h"
+#include "cl/ui/base/Form.h"
+
+namespace
+{
+
+constexpr TColor32 FormRowColor = 0xFF1F1F1F;
+
+void Destroy(CBaseControl* control)
+{
+    if (control && g_pGUIManager)
+        g_pGUIManager->DestroyControl(control);
+}
+
+/// A section of a form node: the one it has, emptied of its items and waiting to be opened again, or a new one.
+/// Null when a new one cannot be made.
+template <class Section, class Item>
+Section* PrepareSection(CTreeNode& formNode)
+{
+    Section* section = FirstChildOf<Section>(formNode);
+    if (section)
+    {
+        inspector::AddDummy(*section);
+        if (section->IsExpanded())
+            section->Collapse();
+    }
+    else
+        section = CreateChild<Section>(&formNode);
+    if (section)
+        section->RemoveChilds(Item::ClassName);
+    return section;
+}
+
+/// The combo's item that stands for the form, by its name; null when none does.
+CComboBoxPopUpWindowItem* ComboItemOf(const CComboBox* combo, const CForm& form)
+{
+    if (!combo || !combo->popup)
+        return nullptr;
+    for (CComboBoxPopUpWindowItem& item : TChildsOf<CComboBoxPopUpWindowItem>(*combo->popup))
+    {
+        if (item.caption.text.View() == form.GetName())
+            return &item;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void CUIEditorControl::ReBildFormsList()
+{
+    CTreeView* tree = fp_tv_forms;
+    CTreeNode* root = tree ? tree->root.Get() : nullptr;
+    if (!g_pFM || !root)
+        return;
+    ModelChanging(EModelChange::Drop);
+    root->RemoveChilds(CTreeNode::ClassName);
+    if (CComboBox* combo = fp_cb_select_form; combo && combo->popup)
+        combo->popup->RemoveChilds(CComboBoxPopUpWindowItem::ClassName);
+    m_ControlNodes.clear();
+
+    for (const std::unique_ptr<CForm>& form : g_pFM->GetForms())
+    {
+        if (!form || !AddFormNode(*form))
+            break;
+    }
+}
+
+CFormInfoTreeNode* CUIEditorControl::AddFormNode(CForm& form)
+{
+    CTreeView* tree = fp_tv_forms;
+    CTreeNode* root = tree ? tree->root.Get() : nullptr;
+    auto* node = root ? CreateChild<CFormInfoTreeNode>(root) : nullptr;
+    if (!node)
+        return nullptr;
+    node->m_pForm = &form;
+    if (auto* properties = CreateChild<CProperyGroupInfoTreeNode>(node))
+    {
+        properties->caption.text = "Form Propertys";
+        properties->m_pGroup = &form.m_Props;
+    }
+    if (CComboBox* combo = fp_cb_select_form; combo && combo->popup)
+    {
+        CComboBoxPopUpWindowItem* item = combo->AddItem(form.GetName());
+        if (!item)
+            return nullptr;
+    }
+    node->caption.text = form.GetName();
+    if (CTreeNodeDrawObject* row = node->GetDrawObject())
+        row->window_color = FormRowColor;
+    AddControls(node, &form);
+    return node;
+}
+
+void CUIEditorControl::AddControls(CTreeNode* formNode, CForm* form)
+{
+    if (!formNode || !form)
+        return;
+    const TControlWatch watch(formNode);
+
+    auto* fonts = PrepareSection<CUIFontsInfoTreeNode, CUIFontInfoTreeNode>(*formNode);
+    if (!fonts)
+        return;
+    fonts->m_pForm = form;
+    for (CUIFont* font : form->m_Fonts)
+    {
+        if (!font)
+            break;
+        if (auto* node = CreateChild<CUIFontInfoTreeNode>(fonts))
+        {
+            node->caption.text = font->GetName();
+            node->m_pFont = font;
+        }
+    }
+
+    auto* transitions = PrepareSection<CTransitionsInfoTreeNode, CTransitionInfoTreeNode>(*formNode);
+    if (!transitions)
+        return;
+    transitions->m_pTransitions = &form->m_Transitions;
+
+    auto* controls = PrepareSection<CControlsInfoTreeNode, CControlInfoTreeNode>(*formNode);
+    if (!controls)
+        return;
+    controls->m_pForm = form;
+
+    auto* blocks = PrepareSection<CBlocksInfoTreeNode, CBlockInfoTreeNode>(*formNode);
+    if (!blocks)
+        return;
+    blocks->m_pForm = form;
+
+    // The section holds no control node now: each is made without a search, the last control first, so that the
+    // nodes stand in the order that moving each new one to the front would give.
+    for (int index = form->m_Controls.Count() - 1; index >= 0 && !watch.Lost(); --index)
+    {
+        if (CControl* control = form->m_Controls[index])
+            MakeControlNode(*control, *controls, false);
+    }
+}
+
+void CUIEditorControl::CreationUI__ControlCheck(CControl* control, CControlsInfoTreeNode* controlsNode)
+{
+    if (!control || !control->m_pForm)
+        return;
+    if (!controlsNode)
+    {
+        CFormInfoTreeNode* formNode = Get__FormNode(control->m_pForm);
+        controlsNode = formNode ? FirstChildOf<CControlsInfoTreeNode>(*formNode) : nullptr;
+        if (!controlsNode)
+            return;
+    }
+    if (!FindControlNode(*control, *controlsNode))
+        MakeControlNode(*control, *controlsNode, true);
+}
+
+CControlInfoTreeNode* CUIEditorControl::MakeControlNode(CControl& control, CControlsInfoTreeNode& controlsNode,
+                                                        bool toFront)
+{
+    auto* node = CreateChild<CControlInfoTreeNode>(&controlsNode);
+    if (!node)
+        return nullptr;
+    node->m_pGroup = &control.m_Props;
+    node->m_pControl = &control;
+    node->m_pForm = control.m_pForm;
+    const char* type = control.GetTypeName();
+    node->caption.text = type ? type : "";
+    node->m_ColumnTexts.SetItem(0, "XString");
+    node->m_ColumnTexts.SetItem(1, control.GetName());
+    if (toFront)
+        inspector::MoveLastToFront(controlsNode);
+    m_ControlNodes[&control] = node;
+    return node;
+}
+
+CControlInfoTreeNode* CUIEditorControl::FindControlNode(const CControl& control,
+                                                        const CControlsInfoTreeNode& controlsNode)
+{
+    const auto found = m_ControlNodes.find(&control);
+    if (found == m_ControlNodes.end())
+        return nullptr;
+    CControlInfoTreeNode* node = found->second;
+    if (!node || node->m_pControl != &control)
+    {
+        m_ControlNodes.erase(found);
+        return nullptr;
+    }
+    return node->parent == &controlsNode ? node : nullptr;
+}
+
+void CUIEditorControl::AddPropertys(CTreeNode*, CControl*) {}
+
+void CUIEditorControl::DestructionUI__ControlCheck(CControl* control)
+{
+    if (!control)
+        return;
+    Destroy(Get__ControlNode(control));
+    m_ControlNodes.erase(control);
+    if (CTreeView* selected = cp_sel_tv_sel)
+        Destroy(Get__ControlNode(control, selected));
+    if (CSelRootTreeNode* root = SelRoot())
+    {
+        TPointerList<CControl>& list = root->m_SelectionList;
+        for (int index = list.Count() - 1; index >= 0; --index)
+        {
+            if (list[index] == control)
+            {
+                list.DeleteItem(index);
+                root->m_bNeedRebuild = true;
+                return;
+            }
+        }
+    }
+}
+
+CFormInfoTreeNode* CUIEditorControl::Get__FormNode(CForm* form, CTreeView* view)
+{
+    if (!view)
+        view = fp_tv_forms;
+    CTreeNode* root = view ? view->root.Get() : nullptr;
+    if (!form || !root)
+        return nullptr;
+    // Form nodes stand only right below the root: the search need not go through the sections of the others.
+    for (CFormInfoTreeNode& node : TChildsOf<CFormInfoTreeNode>(*root))
+    {
+        if (node.m_pForm == form)
+            return &node;
+    }
+    return Get__FormNode(form, root);
+}
+
+CFormInfoTreeNode* CUIEditorControl::Get__FormNode(CForm* form, CTreeNode* below)
+{
+    if (!form || !below)
+        return nullptr;
+    for (CTreeNode& child : TChildsOf<CTreeNode>(*below))
+    {
+        if (auto* node = Cast<CFormInfoTreeNode>(&child); node && node->m_pForm == form)
+            return node;
+        if (CFormInfoTreeNode* deeper = Get__FormNode(form, &child))
+            return deeper;
+    }
+    return nullptr;
+}
+
+CControlInfoTreeNode* CUIEditorControl::Get__ControlNode(CControl* control, CTreeView* view)
+{
+    if (!view)
+        view = fp_tv_forms;
+    CTreeNode* root = view ? view->root.Get() : nullptr;
+    if (!control || !root)
+        return nullptr;
+    if (view == fp_tv_forms.Get())
+    {
+        // The record of where the node was made, tested against the tree, before the walk.
+        const auto found = m_ControlNodes.find(control);
+        if (found != m_ControlNodes.end() && found->second && found->second->m_pControl == control &&
+            found->second->HasParentWindow(root))
+            return found->second;
+    }
+    return Get__ControlNode(control, root);
+}
+
+CControlInfoTreeNode* CUIEditorControl::Get__ControlNode(CControl* control, CTreeNode* below)
+{
+    if (!control || !below)
+        return nullptr;
+    for (CTreeNode& child : TChildsOf<CTreeNode>(*below))
+    {
+        if (auto* node = Cast<CControlInfoTreeNode>(&child); node && node->m_pControl == control)
+            return node;
+        if (CControlInfoTreeNode* deeper = Get__ControlNode(control, &child))
+            return deeper;
+    }
+    return nullptr;
+}
+
+CForm* CUIEditorControl::GetParent__Form(CTreeNode* node)
+{
+    CForm* form = nullptr;
+    for (CBaseControl* up = node; up; up = up->parent)
+    {
+        if (auto* formNode = Cast<CFormInfoTreeNode>(up))
+            form = formNode->m_pForm;
+    }
+    if (form)
+        return form;
+    if (pg_selected && GetActivePage() == pg_selected.Get() && g_pFM)
+        return g_pFM->GetCurrentForm();
+    return nullptr;
+}
+
+void CUIEditorControl::ShowHide__FormNodes(int mode)
+{
+    CTreeView* tree = fp_tv_forms;
+    CTreeNode* root = tree ? tree->root.Get() : nullptr;
+    if (!root)
+        return;
+    for (CFormInfoTreeNode& node : TChildsOf<CFormInfoTreeNode>(*root))
+    {
+        if (mode == 0)
+            node.state_flags.Set(EControlState::Hidden);
+        else if (mode == 1)
+            node.state_flags.Clear(EControlState::Hidden);
+        else
+            node.state_flags.Toggle(EControlState::Hidden);
+    }
+}
+
+void CUIEditorControl::ReBild__FormInfo(CForm* form)
+{
+    if (CFormInfoTreeNode* node = Get__FormNode(form))
+        AddControls(node, form);
+}
+
+void CUIEditorControl::Handle__ControlCreated(CControl* control)
+{
+    if (control && !control->m_bCompanion)
+        CreationUI__ControlCheck(control, nullptr);
+}
+
+void CUIEditorControl::Handle__ControlDestroy(CControl* control)
+{
+    if (!control)
+        return;
+    // An editor that shows the control, or writes to it with the others selected, closes without writing.
+    const CTreeNode* edited = m_pEditorsCashe->m_pEditedNode;
+    const auto shows = [edited](const CControlInfoTreeNode* node) {
+        return node && (edited == node || edited->HasParentWindow(node));
+    };
+    const CSelRootTreeNode* root = SelRoot();
+    if (edited && (shows(Get__ControlNode(control)) || shows(Get__ControlNode(control, cp_sel_tv_sel.Get())) ||
+                   (root && root->m_SelectionList.Contains(control))))
+        ModelChanging(EModelChange::Drop);
+    DestructionUI__ControlCheck(control);
+}
+
+void CUIEditorControl::Handle__ControlsFormClear(CForm* form)
+{
+    // The list would rebuild the page later from controls that are gone.
+    if (CSelRootTreeNode* root = SelRoot(); root && form)
+        root->m_SelectionList.Clear();
+    Handle__FormClear(form);
+}
+
+void CUIEditorControl::Handle__FromLoaded(CForm* form)
+{
+    Handle__FormClear(form);
+}
+
+void CUIEditorControl::Handle__FormClear(CForm* form)
+{
+    if (!form)
+        return;
+    const TControlWatch self(this);
+    ModelChanging(EModelChange::Drop);
+    if (self.Lost())
+        return;
+    // The controls that the selection root lists are gone.
+    if (CSelRootTreeNode* root = SelRoot())
+    {
+        TPointerList<CControl>& list = root->m_SelectionList;
+        for (int index = list.Count() - 1; index >= 0; --index)
+        {
+            if (!list[index] || list[index]->m_pForm == form)
+                list.DeleteItem(index);
+        }
+    }
+    ReBild__FormInfo(form);
+    if (self.Lost())
+        return;
+    if (g_pFM && g_pFM->GetCurrentForm() == form)
+    {
+        TPointerList<CControl> none;
+        Select__Controls(&none);
+    }
+}
+
+void CUIEditorControl::Handle__FromClearControls(CForm*)
+{
+    ModelChanging(EModelChange::Drop);
+    if (CSelRootTreeNode* root = SelRoot())
+    {
+        root->m_SelectionList.Clear();
+        if (CTreeView* selected = cp_sel_tv_sel)
+            selected->SelectNode(nullptr, false);
+    }
+}
+
+void CUIEditorControl::Handle__FormAdded(CForm* form)
+{
+    if (form && !Get__FormNode(form))
+        AddFormNode(*form);
+}
+
+void CUIEditorControl::Handle__FormRemoving(CForm* form)
+{
+    if (!form)
+        return;
+    const TControlWatch self(this);
+    ModelChanging(EModelChange::Drop);
+    if (self.Lost())
+        return;
+    for (CControl* control : form->m_Controls)
+    {
+        if (control)
+            DestructionUI__ControlCheck(control);
+    }
+    if (CFormInfoTreeNode* node = Get__FormNode(form))
+    {
+        node->m_pForm = nullptr;
+        Destroy(node);
+    }
+    Destroy(ComboItemOf(fp_cb_select_form, *form));
+}
+
+void CUIEditorControl::Activated__FormHandler(CForm* form)
+{
+    const TControlWatch self(this);
+    if (CAdvEdit* editor = se_ae)
+        editor->text.text = "";
+    if (CComboBox* combo = fp_cb_select_form)
+        combo->text.text = form ? form->GetName() : "NULL";
+    if (!form)
+        return;
+    inspector::BackUpUnlessTesting(form);
+    CFormInfoTreeNode* node = Get__FormNode(form);
+    if (!node)
+        return;
+    const TControlWatch watch(node);
+    if (CCheckBox* hide = m_pHideInactiveFormsBox; hide && hide->check_box_state == TCheckBoxState::Checked)
+        ShowHide__FormNodes(0);
+    node->state_flags.Clear(EControlState::Hidden);
+    if (CTreeView* tree = fp_tv_forms)
+        tree->SelectNode(node, true);
+    if (self.Lost())
+        return;
+    TPointerList<CControl> none;
+    Select__Controls(&none);
+}
+
+void CUIEditorControl::OnFormSelected(CBaseControl*)
+{
+    CComboBox* combo = fp_cb_select_form;
+    if (!combo || !g_pFM)
+        return;
+    const XStr name = combo->text.text;
+    g_pFM->Activate(name.c_str());
+    SelectCurrentFormNode();
+}
+
+void CUIEditorControl::OnCbSelectItem(CBaseControl* sender)
+{
+    CComboBox* combo = fp_cb_select_form;
+    auto* item = Cast<CComboBoxPopUpWindowItem>(sender);
+    if (combo && item && combo->popup && item->parent == combo->popup.Get())
+        HandleSelectForm(item);
+}
+
+void CUIEditorControl::HandleSelectForm(CComboBoxPopUpWindowItem* item)
+{
+    if (!item || !g_pFM)
+        return;
+    const XStr name = item->caption.text;
+    g_pFM->Activate(name.c_str());
+    SelectCurrentFormNode();
+}
+
+void CUIEditorControl::SelectCurrentFormNode()
+{
+    CTreeView* tree = fp_tv_forms;
+    CForm* current = g_pFM ? g_pFM->GetCurrentForm() : nullptr;
+    if (tree && current)
+        tree->SelectNode(Get__FormNode(current), true);
+}
+
+void CUIEditorControl::OnNodeExpandCollapse(CBaseControl* node)
+{
+    CVisualEditorsCashe& cashe = *m_pEditorsCashe;
+    CTreeNode* edited = cashe.m_pEditedNode;
+    if (!node || !edited || !edited->HasParentWindow(node))
+        return;
+    inspector::BackUpUnlessTesting(cashe.m_pEditedForm);
+    edited->SetVisible(false);
+}

@@ -1,0 +1,86 @@
+#include "cl/Tulle/ui_support/UnknownUIPropEditorControl.h"
+
+#include "Tulle/Controls/ControlKit.h"
+#include "Tulle/PropSystem/Reflection.h"
+#include "cl/Tulle/ui_support/ValueEditorKit.h"
+#include "cl/ui/base/Property.h"
+#include "shared/system/Color.h"
+#include "shared/system/Text.h"
+
+void CUnknownUIPropEditorControl::Register()
+{
+    RegisterClass<CUnknownUIPropEditorControl>(Palette::None, ClassFlag::Control);
+}
+
+CUnknownUIPropEditorControl::CUnknownUIPropEditorControl()
+{
+    size.y = 20;
+    draw_flags.Clear(EControlDraw::Border);
+    draw_flags.Clear(EControlDraw::Header);
+    window_color = WithAlpha(window_color, 0xFF);
+}
+
+int CUnknownUIPropEditorControl::ValueToEditor()
+{
+    NotifyOwner(EV_VDE_VALUE_TO_EDITOR);
+    return -1;
+}
+
+int CUnknownUIPropEditorControl::EditorToValue()
+{
+    NotifyOwner(EV_VDE_EDITOR_TO_VALUE);
+    return -1;
+}
+
+void CUnknownUIPropEditorControl::OnValueToEditor(CBaseControl*)
+{
+    ValueToEditor();
+}
+
+void CUnknownUIPropEditorControl::OnEditorToValue(CBaseControl*)
+{
+    EditorToValue();
+}
+
+void CUnknownUIPropEditorControl::NotifyOwner(TEventCode code)
+{
+    if (m_dwFlags & NotifyingFlag)
+        return;
+    m_dwFlags |= NotifyingFlag;
+    const TControlWatch self(this);
+    Raise(*this, code, static_cast<CObjWithProps*>(this));
+    if (!self.Lost())
+        m_dwFlags &= ~NotifyingFlag;
+}
+
+void CUnknownUIPropEditorControl::TakeShownText(const XStr& shown)
+{
+    m_ShownText = shown;
+}
+
+bool CUnknownUIPropEditorControl::IsEdited(const XStr& current) const
+{
+    return current != m_ShownText;
+}
+
+bool CUnknownUIPropEditorControl::PropertyText(XStr& text) const
+{
+    if (!m_pProperty)
+        return false;
+    const char* converted = Str_WideCharToMBCS(m_pProperty->GetWS());
+    if (!converted)
+        return false;
+    text = converted;
+    return true;
+}
+
+void CUnknownUIPropEditorControl::WritePropertyText(const XStr& text) const
+{
+    if (m_pProperty)
+        m_pProperty->SetS(Str_MBCSToWideChar(text.c_str()));
+}
+
+void CUnknownUIPropEditorControl::SendEditorToValue()
+{
+    SendEditorToValueToParents(*this);
+}

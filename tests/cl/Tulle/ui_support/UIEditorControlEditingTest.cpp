@@ -1,0 +1,134 @@
+#include "Tulle/VisualDataEditors/UncknownVarEditorControl.h"
+#include "cl/Tulle/ui_support/MSPropertyInfoTreeNode.h"
+#include "cl/Tulle/ui_support/TextLikeUIPropEditorControl.h"
+#include "cl/Tulle/ui_support/UnknownUIPropEditorControl.h"
+#include "cl/Tulle/ui_support/VisualEditorsCashe.h"
+#include "cl/ui/base/Property.h"
+#include "shared/system/Text.h"
+#include "tests/cl/Tulle/ui_support/InspectorTest.h"
+
+namespace
+{
+
+class UIEditorControlEditing : public InspectorTest
+{
+protected:
+    void SetUp() override
+    {
+        InspectorTest::SetUp();
+        Open(R"(text a { x 410 y 100 width 50 height 20 text "Привет" }
+                text b { x 410 y 140 width 50 height 20 text "Привет" }
+                text c { x 420 y 180 width 50 height 20 text "Пока" })");
+        OpenInspector();
+    }
+
+    /// Design mode selects the controls, and the Selected page shows what they share.
+    void SelectControls(std::initializer_list<const char*> names)
+    {
+        TPointerList<CControl> controls;
+        for (const char* name : names)
+            controls.AddItem(&Control(name));
+        panel->Select__Controls(&controls);
+        Step();
+    }
+
+    /// The row of the shared property, chosen in the Selected page's tree.
+    CTextLikeUIPropEditorControl* ChooseShared(const char* property)
+    {
+        CTreeNode* node = Child(SelectedRoot(), property);
+        EXPECT_NE(Cast<CMSPropertyInfoTreeNode>(node), nullptr) << property;
+        if (!node)
+            return nullptr;
+        panel->cp_sel_tv_sel->SelectNode(node, false);
+        return Cast<CTextLikeUIPropEditorControl>(panel->__pec.Get());
+    }
+
+    static std::string Ansi(const char16_t* text) { return Str_WideCharToMBCS(text); }
+    static std::u16string Text(const char* control) { return Control(control).GetText("text"); }
+};
+
+TEST_F(UIEditorControlEditing, ACommonValueTypedOnceIsWrittenIntoEverySelectedControl)
+{
+    SelectControls({"a", "b", "c"});
+    CTextLikeUIPropEditorControl* editor = ChooseShared("x");
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->m_pInnerEditor->GetStringValue().IsEmpty()) << "the values differ";
+    EXPECT_EQ(editor->m_pProperty, nullptr);
+
+    editor->m_pInnerEditor->GetStringValue() = "5";
+    editor->m_pInnerEditor->EditorToValue(); // Enter in the editor
+    EXPECT_EQ(Control("a").GetInt("x"), 5);
+    EXPECT_EQ(Control("b").GetInt("x"), 5);
+    EXPECT_EQ(Control("c").GetInt("x"), 5);
+    EXPECT_EQ(editor->m_pProperty, nullptr);
+}
+
+TEST_F(UIEditorControlEditing, AnUncommittedSharedTextIsDroppedWhenAnotherRowIsChosen)
+{
+    SelectControls({"a", "b"});
+    CTextLikeUIPropEditorControl* editor = ChooseShared("text");
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->m_pInnerEditor->GetStringValue().View(), Ansi(u"Привет"));
+
+    editor->m_pInnerEditor->GetStringValue() = Ansi(u"Привет!").c_str();
+    ChooseShared("y");
+    EXPECT_EQ(Text("a"), u"Привет");
+    EXPECT_EQ(Text("b"), u"Привет");
+}
+
+TEST_F(UIEditorControlEditing, ACommittedSharedTextKeepsItsCyrillic)
+{
+    SelectControls({"a", "c"});
+    CTextLikeUIPropEditorControl* editor = ChooseShared("text");
+    ASSERT_NE(editor, nullptr);
+    editor->m_pInnerEditor->GetStringValue() = Ansi(u"Ёлка").c_str();
+    editor->m_pInnerEditor->EditorToValue();
+    EXPECT_EQ(Text("a"), u"Ёлка");
+    EXPECT_EQ(Text("c"), u"Ёлка");
+}
+
+TEST_F(UIEditorControlEditing, AControlDestroyedUnderAnOpenEditorIsNotWritten)
+{
+    SelectControls({"a", "b", "c"});
+    CTextLikeUIPropEditorControl* editor = ChooseShared("x");
+    ASSERT_NE(editor, nullptr);
+    g_pFM->DestroyControl(&Control("b"), &Form());
+    Step();
+    if (CUnknownUIPropEditorControl* open = panel->__pec)
+    {
+        auto* text = Cast<CTextLikeUIPropEditorControl>(open);
+        ASSERT_NE(text, nullptr);
+        text->m_pInnerEditor->GetStringValue() = "7";
+        text->m_pInnerEditor->EditorToValue();
+    }
+    panel->HideEditorControls();
+    EXPECT_EQ(Form().FindControl(true, "b"), nullptr);
+    EXPECT_NE(Control("a").GetInt("x"), 0);
+}
+
+TEST_F(UIEditorControlEditing, ARowDestroyedUnderItsOpenEditorClosesIt)
+{
+    SelectControls({"a", "b"});
+    CTextLikeUIPropEditorControl* editor = ChooseShared("x");
+    ASSERT_NE(editor, nullptr);
+    g_pGUIManager->DestroyControl(Child(SelectedRoot(), "x"));
+    Step();
+    EXPECT_EQ(panel->EditorsCashe().m_pEditedNode, nullptr);
+    editor->m_pInnerEditor->GetStringValue() = "7";
+    editor->m_pInnerEditor->EditorToValue();
+    panel->HideEditorControls();
+    EXPECT_EQ(Control("a").GetInt("x"), 410);
+    EXPECT_EQ(Control("b").GetInt("x"), 410);
+}
+
+TEST_F(UIEditorControlEditing, ARowWithoutAnEditorOpensNone)
+{
+    SelectControls({"a", "b"});
+    CTreeNode* row = Child(SelectedRoot(), "x");
+    ASSERT_NE(row, nullptr);
+    row->m_ColumnTexts.SetItem(0, "unknown");
+    panel->cp_sel_tv_sel->SelectNode(row, false);
+    EXPECT_EQ(panel->__pec.Get(), nullptr);
+}
+
+} // namespace

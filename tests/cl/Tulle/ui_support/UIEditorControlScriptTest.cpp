@@ -1,0 +1,156 @@
+#include "Tulle/Controls/AdvEdit.h"
+#include "Tulle/Dialogs/MessageBox.h"
+#include "cl/ui/base/Property.h"
+#include "shared/system/Text.h"
+#include "tests/cl/Tulle/ui_support/InspectorTest.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace
+{
+
+class UIEditorControlScript : public InspectorTest
+{
+protected:
+    void SetUp() override
+    {
+        InspectorTest::SetUp();
+        std::filesystem::create_directory("ui");
+        Open(R"(text a { x 410 y 100 width 50 height 20 text "Привет" }
+                text b { x 410 y 140 width 50 height 20 })");
+        OpenInspector();
+        std::filesystem::remove(SavedFile());
+    }
+    void TearDown() override
+    {
+        std::filesystem::remove(SavedFile());
+        std::filesystem::remove("ui"); // only when empty
+        InspectorTest::TearDown();
+    }
+
+    /// Where the form's own file is written.
+    static std::filesystem::path SavedFile() { return std::filesystem::path("ui") / "design.form"; }
+
+    XStr& Script() const { return panel->se_ae->text.text; }
+
+    std::vector<std::string> MessageBoxes() const
+    {
+        std::vector<std::string> boxes;
+        for (const CMessageBox& box : TChildsOf<CMessageBox>(*deskTop))
+            boxes.push_back(std::string(box.caption.text.View()) + ": " + std::string(box.text.text.View()));
+        return boxes;
+    }
+
+    static std::string Ansi(const char16_t* text) { return Str_WideCharToMBCS(text); }
+
+    std::vector<std::string> ControlNames() const
+    {
+        std::vector<std::string> names;
+        for (const CControl* control : Form().m_Controls)
+            names.emplace_back(control->GetName());
+        return names;
+    }
+};
+
+TEST_F(UIEditorControlScript, GetEditSetChangesTheLiveFormAndKeepsItsName)
+{
+    CForm* live = &Form();
+    panel->ScriptEditorGetClick(nullptr);
+    const std::string fetched(Script().View());
+    ASSERT_NE(fetched.find("form"), std::string::npos);
+
+    std::string edited = fetched;
+    const size_t at = edited.rfind('}');
+    edited.insert(at, "text added { x 430 y 300 width 40 height 20 text \"" + Ansi(u"Новый") + "\" }\n");
+    Script() = edited.c_str();
+    panel->ScriptEditorSetClick(nullptr);
+    Step();
+
+    EXPECT_EQ(&Form(), live);
+    EXPECT_STREQ(Form().GetName(), "design");
+    EXPECT_EQ(ControlNames(), (std::vector<std::string>{"a", "b", "added"}));
+    EXPECT_EQ(std::u16string(Control("added").GetText("text")), u"Новый");
+    EXPECT_EQ(std::u16string(Control("a").GetText("text")), u"Привет");
+    EXPECT_EQ(Control("added").m_pForm, live);
+    EXPECT_EQ(MessageBoxes(), std::vector<std::string>{Ansi(u"Информация") + ": " +
+                                                       Ansi(u"Состояние формы из скрипта\nзагружено успешно.")});
+}
+
+TEST_F(UIEditorControlScript, ABrokenTextShowsWhereAndChangesNothing)
+{
+    Script() = "form\n{\n  text a { x 1 }\n  nosuchtype z { }\n}";
+    panel->ScriptEditorSetClick(nullptr);
+    Step();
+    EXPECT_EQ(ControlNames(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(Control("a").GetInt("x"), 410);
+    const std::vector<std::string> boxes = MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    const std::string head = Ansi(u"Ошибка чтения скрипта") + ": " + Ansi(u"Ошибка чтения скрипта, код ");
+    EXPECT_EQ(boxes[0].rfind(head, 0), 0u) << boxes[0];
+    EXPECT_NE(boxes[0].find(":"), std::string::npos);
+    EXPECT_NE(boxes[0].find(" -> "), std::string::npos) << "line:column -> message";
+
+    Script().Clear();
+    panel->ScriptEditorSetClick(nullptr);
+    EXPECT_EQ(ControlNames(), (std::vector<std::string>{"a", "b"})) << "an empty text has no form";
+}
+
+TEST_F(UIEditorControlScript, SaveRefusesATextThatWouldNotReadBack)
+{
+    struct Row
+    {
+        const char* what;
+        void (*spoil)(CForm&);
+    };
+    const Row rows[] = {
+        {"a nameless control", [](CForm& form) { form.FindControl(false, "b")->m_Name = ""; }},
+        {"a nameless transition", [](CForm& form) { form.m_Transitions.Emplace(); }},
+        {"an action naming a destroyed control",
+         [](CForm& form) {
+             CTransition& transition = *form.m_Transitions.Emplace();
+             transition.m_Name = "show";
+             CAction& action = *transition.m_Actions.Emplace();
+             action.m_bControlEntry = true;
+             action.m_Element = action.m_ElementAsRead = "gone";
+         }},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        for (CMessageBox& box : TChildsOf<CMessageBox>(*deskTop))
+            box.CloseWindow();
+        Step();
+        row.spoil(Form());
+        panel->ScriptEditorSaveClick(nullptr);
+        EXPECT_FALSE(std::filesystem::exists(SavedFile()));
+        EXPECT_EQ(MessageBoxes().size(), 1u);
+        // What the next row spoils anew.
+        Form().m_Transitions.Clear();
+        if (CControl* nameless = Form().FindControl(true, ""))
+            nameless->m_Name = "b";
+    }
+}
+
+TEST_F(UIEditorControlScript, SaveWritesTheFormsOwnFileAndLoadRestartsItFromItsFile)
+{
+    Control("a").SetInt("x", 430);
+    panel->ScriptEditorSaveClick(nullptr);
+    ASSERT_TRUE(std::filesystem::exists(SavedFile()));
+    EXPECT_TRUE(MessageBoxes().empty());
+    std::ifstream saved(SavedFile(), std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(saved), std::istreambuf_iterator<char>()};
+    EXPECT_NE(text.find("430"), std::string::npos) << "the current values are saved";
+    EXPECT_NE(text.find("Привет"), std::string::npos) << "as UTF-8";
+
+    // The form's file as the game reads it is the one the test wrote.
+    Form().m_Transitions.Emplace()->m_Name = "unsaved";
+    panel->ScriptEditorLoadClick(nullptr);
+    Step();
+    EXPECT_EQ(Control("a").GetInt("x"), 410);
+    EXPECT_EQ(std::u16string(Control("a").GetText("text")), u"Привет");
+    EXPECT_EQ(Form().m_Transitions.Count(), 0);
+}
+
+} // namespace
