@@ -76,6 +76,11 @@ CUITransitionsTest::CUITransitionsTest()
     m_Timer.Init();
 }
 
+CUITransitionsTest::~CUITransitionsTest()
+{
+    End();
+}
+
 bool CUITransitionsTest::IsArmed() const
 {
     return g_dwDeskTopStateFlags.Has(EDeskTopState::TransitionsTest);

@@ -46,6 +46,8 @@ public:
 
     /// The clock reads the system counter.
     CUITransitionsTest();
+    /// A run armed when the panel goes ends with it, so that the desk top's flag does not outlive the test.
+    ~CUITransitionsTest();
     CUITransitionsTest(const CUITransitionsTest&) = delete;
     CUITransitionsTest& operator=(const CUITransitionsTest&) = delete;
 

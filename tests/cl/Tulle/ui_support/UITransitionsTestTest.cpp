@@ -200,4 +200,17 @@ TEST_F(TransitionsTest, TheTestDrawsTheControlsThatItsActionsName)
     g_dwDeskTopStateFlags.Set(EDeskTopState::TransitionsTest);
 }
 
+TEST_F(TransitionsTest, AnInspectorDestroyedDuringARunEndsIt)
+{
+    CheckBoth();
+    Click(panel->m_pPlayButton);
+    Pass(2);
+    g_pGUIManager->DestroyControl(window);
+    panel = nullptr;
+    window = nullptr;
+    EXPECT_FALSE(inspector::IsTestRunning());
+    EXPECT_EQ(X(), 7);
+    EXPECT_EQ(Y(), 9);
+}
+
 } // namespace
