@@ -6,6 +6,7 @@
 #include "Tulle/Controls/Label.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/RendererWrapper/Image.h"
+#include "Tulle/Sys/ReEntryGuard.h"
 #include "Tulle/VisualDataEditors/ColorTable.h"
 #include "Tulle/VisualDataEditors/ColorValueSetup.h"
 #include "Tulle/VisualDataEditors/SpinEdit64.h"
@@ -151,16 +152,15 @@ int CColorSelectDialog::InitInstance()
 
 void CColorSelectDialog::OnSliderValueChanged(CBaseControl* sender)
 {
-    if (dialog_flags & Passing)
+    const TReEntryGuard guard(dialog_flags, Passing);
+    if (!guard.Entered())
         return;
-    dialog_flags |= Passing;
     const CSpinEdit64* spin = value_spin;
     if (sender && sender == spin)
         SetColor(static_cast<TColor32>(spin->GetValue()));
     else if (sender && (sender == row_alpha.Get() || sender == row_red.Get() || sender == row_green.Get() ||
                         sender == row_blue.Get()))
         SetColor(GetColor());
-    dialog_flags &= ~Passing;
 }
 
 /// The channels are combined without masking: a row above 255 spills into the channel above it.

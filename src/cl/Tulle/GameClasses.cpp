@@ -1,5 +1,6 @@
 #include "cl/Tulle/GameClasses.h"
 
+#include "cl/Tulle/GameEditor/RoomsInspectorForm.h"
 #include "cl/Tulle/HXControls/CvarCheckBox.h"
 #include "cl/Tulle/SpecificFiles/DebugDeskTopStatusPanel.h"
 #include "cl/Tulle/SpecificFiles/SkarnDesignUIPopUp.h"
@@ -47,7 +48,7 @@ constexpr TRegistredClassRow GameClassRows[] = {
     {"CUIEditorControl"},
     {"CUIEditorForm"},
     {"CSkarnDesignUIPopUp", &CSkarnDesignUIPopUp::Register},
-    {"CRoomsInspectorForm"},
+    {"CRoomsInspectorForm", &CRoomsInspectorForm::Register},
     {"CEntityInspectorForm"},
     {"CPlayerInfoForm"},
     {"CEntDebugPanel"},

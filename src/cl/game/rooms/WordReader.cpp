@@ -30,6 +30,20 @@ std::optional<std::string_view> CWordReader::GetString()
     return Take(close + 1).substr(1, close - 1);
 }
 
+std::string_view CWordReader::GetName(std::string_view delimiters)
+{
+    Take(m_Rest.find_first_not_of(Blanks));
+    size_t end = std::min(m_Rest.find_first_of("\n\r"), m_Rest.find("//"));
+    end = std::min(end, m_Rest.substr(0, end).find_first_of(delimiters));
+    const std::string_view name = Take(end);
+    return name.substr(0, name.find_last_not_of(Blanks) + 1);
+}
+
+bool CWordReader::HasBreakChars(std::string_view text)
+{
+    return text.find_first_of(BreakChars) != std::string_view::npos || text.find('"') != std::string_view::npos;
+}
+
 std::string_view CWordReader::Take(size_t count)
 {
     const std::string_view taken = m_Rest.substr(0, count);
