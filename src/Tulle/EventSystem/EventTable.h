@@ -144,6 +144,7 @@ EVENT_INFO(EV_DIALOG_NOTIFICATION, CBaseEvent, shape::Dialog);
 EVENT_INFO(EV_VDE_EDITOR_TO_VALUE, CBaseEvent, shape::Control);
 EVENT_INFO(EV_VDE_VALUE_TO_EDITOR, CBaseEvent, shape::Control);
 EVENT_INFO(EV_VALUE_CHANGED, CBaseEvent, shape::Control);
+EVENT_INFO(EV_LEVEL_LOADED, CBaseEvent, shape::Unbound);
 
 #undef EVENT_INFO
 

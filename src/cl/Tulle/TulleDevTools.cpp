@@ -83,7 +83,8 @@ public:
     void OpenEntityFilters() override { OpenWindow("CEntDebugPanelEx"); }
     void OpenEntityProperties() override { OpenWindow("CEntityPropertysForm"); }
     // No inspector of the level shows anything yet.
-    void OnLoadingMap() override {}
+    /// The level's tool windows drop what they show of the old map, and rebuild from the new one.
+    void OnLoadingMap() override { Tell(EV_LEVEL_LOADED, nullptr, ToForms); }
     void OnObstaclesReloaded() override {}
 
     void OnControlCreated(CControl& control) override { Tell(EV_UI_CONTROL_CREATED, &control, ToForms); }

@@ -22,6 +22,7 @@ struct THXSampleInfo
 /// fields that they show; the toolkit reads the fields in place.
 struct CEntInfo
 {
+    /// The sample slot's owner is this record's entity member.
     CEntInfo();
     CEntInfo(const CEntInfo&) = delete;
     CEntInfo& operator=(const CEntInfo&) = delete;
@@ -40,6 +41,16 @@ struct CEntInfo
     float damage = 0;
     int32_t effect_id = 0;
     int32_t obj_mask = 0;
+};
+
+/// The record as a sound entity shows it; the same fields, only "sound" shown besides the common ones.
+struct CSoundInfo : CEntInfo
+{
+};
+
+/// The record as a trigger shows it.
+struct CTriggerInfo : CEntInfo
+{
 };
 
 /// The record kinds by the name of an entity type: "CSoundInfo" for "sound", "CTriggerInfo" for "trigger", "unknown"

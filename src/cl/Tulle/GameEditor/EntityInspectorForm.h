@@ -97,8 +97,8 @@ class CEntityInspectorForm : public CBaseForm
     void EntityNotFound(const char* text);
 
     // Control handlers.
-    THandlerResult OnEntNamesPopUp(CBaseEvent* event);
-    THandlerResult OnEntNamesPopUpClose(CBaseEvent* event);
+    THandlerResult OnEntNamesPopUp(CBaseControl* box);
+    THandlerResult OnEntNamesPopUpClose(CBaseControl* box);
     THandlerResult OnEntNamesKeyPress(CKeyboardEvent* event);
     THandlerResult OnEntNamesGoBtClick(CMouseEvent* event);
     THandlerResult OnEntIDGoBtClick(CMouseEvent* event);
@@ -108,9 +108,9 @@ class CEntityInspectorForm : public CBaseForm
     THandlerResult OnEntCreateByType(CMouseEvent* event);
     THandlerResult OnEntDestroy(CMouseEvent* event);
     THandlerResult OnEntEditViewedFrom(CMouseEvent* event);
-    THandlerResult OnSelectEditorMode(CBaseEvent* event);
-    THandlerResult OnValueToEditor(CBaseEvent* event);
-    THandlerResult OnEditorToValue(CBaseEvent* event);
+    THandlerResult OnSelectEditorMode(CBaseControl* box);
+    THandlerResult OnValueToEditor(CBaseControl* tree);
+    THandlerResult OnEditorToValue(CBaseControl* tree);
     /// A map starts loading: the selection and the hover box are dropped without writing anything back.
     THandlerResult OnLoadMap(CBaseEvent* event);
 

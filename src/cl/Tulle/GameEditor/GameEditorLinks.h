@@ -25,3 +25,16 @@ public:
 protected:
     ~IDoorSoundsForm() = default;
 };
+
+class CEntObj;
+
+/// The located-in and viewed-from editor that the entity inspector opens.
+class IViewedFromEditor
+{
+public:
+    /// Shows the rooms of the entity; null shows none.
+    virtual void SelectEntity(CEntObj* entity) = 0;
+
+protected:
+    ~IViewedFromEditor() = default;
+};
