@@ -6,7 +6,7 @@
 #include "Tulle/Controls/Label.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/RendererWrapper/Image.h"
-#include "Tulle/Sys/ReEntryGuard.h"
+#include "Tulle/Controls/ReEntryGuard.h"
 #include "Tulle/VisualDataEditors/ColorTable.h"
 #include "Tulle/VisualDataEditors/ColorValueSetup.h"
 #include "Tulle/VisualDataEditors/SpinEdit64.h"

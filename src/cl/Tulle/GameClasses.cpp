@@ -1,5 +1,7 @@
 #include "cl/Tulle/GameClasses.h"
 
+#include "cl/Tulle/GameEditor/EntityInspectorForm.h"
+#include "cl/Tulle/GameEditor/MainGameEditorForm.h"
 #include "cl/Tulle/GameEditor/RoomsInspectorForm.h"
 #include "cl/Tulle/HXControls/CvarCheckBox.h"
 #include "cl/Tulle/SpecificFiles/DebugDeskTopStatusPanel.h"
@@ -49,11 +51,11 @@ constexpr TRegistredClassRow GameClassRows[] = {
     {"CUIEditorForm"},
     {"CSkarnDesignUIPopUp", &CSkarnDesignUIPopUp::Register},
     {"CRoomsInspectorForm", &CRoomsInspectorForm::Register},
-    {"CEntityInspectorForm"},
+    {"CEntityInspectorForm", &CEntityInspectorForm::Register},
     {"CPlayerInfoForm"},
     {"CEntDebugPanel"},
     {"CEntDebugPanelEx"},
-    {"CMainGameEditorForm"},
+    {"CMainGameEditorForm", &CMainGameEditorForm::Register},
     {"CXSAEditorForm"},
     {"CSM_VarEditorControl"},
     {"CXSA_VarEditorControl"},

@@ -83,10 +83,11 @@ public:
 
     void OpenEntityFilters() override { OpenWindow("CEntDebugPanelEx"); }
     void OpenEntityProperties() override { OpenWindow("CEntityPropertysForm"); }
+    /// The level's tool windows drop what they show of the old map, and rebuild from the new one.
     void OnLoadingMap() override
     {
         CRoomsInspectorForm::RegisterIntDataLow();
-        Tell(EV_LEVEL_LOADED, nullptr, ToChilds);
+        Tell(EV_LEVEL_LOADED, nullptr, ToForms);
     }
     void OnObstaclesReloaded() override { CRoomsInspectorForm::ReloadObstacles(); }
 

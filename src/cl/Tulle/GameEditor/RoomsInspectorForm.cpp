@@ -4,7 +4,7 @@
 #include "Tulle/Controls/HeaderItem.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/PropSystem/Types/TypesList.h"
-#include "Tulle/Sys/ReEntryGuard.h"
+#include "Tulle/Controls/ReEntryGuard.h"
 #include "cl/Tulle/GameEditor/RoomTypes.h"
 #include "cl/game/ClEntManager.h"
 #include "shared/engine/GameState.h"
@@ -185,10 +185,9 @@ THandlerResult CRoomsInspectorForm::AnyObjectOnDestroying(CBaseEvent* event)
     return CBaseForm::AnyObjectOnDestroying(event);
 }
 
-void CRoomsInspectorForm::SaveData()
+int CRoomsInspectorForm::SaveData()
 {
-    if (m_pRecordType)
-        (void)SaveRoomsInformation(m_Records);
+    return m_pRecordType && SaveRoomsInformation(m_Records) ? 0 : -1;
 }
 
 void CRoomsInspectorForm::LoadData()

@@ -6,6 +6,7 @@
 #include "Tulle/Forms/BaseForm.h"
 #include "Tulle/VisualDataEditors/PropsTreeView.h"
 #include "Tulle/VisualDataEditors/SpinEdit64.h"
+#include "cl/Tulle/GameEditor/GameEditorLinks.h"
 #include "cl/game/rooms/Obstacles.h"
 #include "cl/game/rooms/RoomsFile.h"
 
@@ -14,7 +15,7 @@ class IArdexWorld;
 /// The level editor's window over the rooms' acoustics: a room chosen by name or number, its sound record in a
 /// property tree, applied to the live room or reset from it, the obstacle between it and a second room, and a jump of
 /// the player into it. Closing hides it. Its records stand at their rooms' numbers.
-class CRoomsInspectorForm : public CBaseForm
+class CRoomsInspectorForm : public CBaseForm, public IRoomsInspectorForm
 {
     REFLECTED_CLASS(CRoomsInspectorForm, CBaseForm);
 
@@ -32,8 +33,8 @@ class CRoomsInspectorForm : public CBaseForm
     /// Forgets a destroyed part, then the form's handling.
     THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
 
-    /// Writes the current map's rooms information file.
-    void SaveData();
+    /// Writes the current map's rooms information file; -1 when it cannot, which the writer has reported.
+    int SaveData() override;
     /// Shows nothing, and reads the current map's file into the records.
     void LoadData();
 
