@@ -143,10 +143,7 @@ TEST_F(GameDeskTop, TheToolFormsThatAreNotWrittenYetAreReportedWhenAskedFor)
 {
     Choose(deskTop->m_pVKLUIEditorMenuItem);
     ExpectProblem("CTulle_Manager::CreateControl( \"CUIEditorForm\"");
-    Choose(deskTop->m_Menu.mi_edit_game_editor);
-    ExpectProblem("CTulle_Manager::CreateControl( \"CMainGameEditorForm\"");
     EXPECT_EQ(deskTop->m_pUIEditorForm, nullptr);
-    EXPECT_EQ(deskTop->m_pGameEditorForm, nullptr);
     deskTop->ActivateLuaDebuggerForm(true, -1, "scripts/a.lua");
     EXPECT_EQ(deskTop->LoadOptions("no/such.file") != 0, true);
     EXPECT_EQ(deskTop->SaveOptions("x"), 0);

@@ -59,10 +59,9 @@ const char* InfoClassNameOfType(const char* typeName)
 
 void RegisterEntInfoTypes()
 {
-    static bool registered = false;
-    if (registered)
+    // Once for each registry: the record kinds stand in it as long as it lives.
+    if (!g_pTypesList || g_pTypesList->FindVariableType("CEntInfo"))
         return;
-    registered = true;
 
     EnsureMusicFileType();
     AddFileNameType("XSA_file_name");

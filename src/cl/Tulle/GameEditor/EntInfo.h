@@ -57,6 +57,6 @@ struct CTriggerInfo : CEntInfo
 /// for any other name, compared exactly.
 const char* InfoClassNameOfType(const char* typeName);
 
-/// Registers the record kinds and the file name types of their fields, once a run; later calls do nothing. Errors go
+/// Registers the record kinds and the file name types of their fields once; later calls do nothing. Errors go
 /// to the toolkit's run-error entry and the registration goes on.
 void RegisterEntInfoTypes();

@@ -41,6 +41,14 @@ const char* TextOf(const CBaseControl* control)
     return control ? control->text.text.c_str() : "";
 }
 
+/// Empties the list of the box; its text, which may be the name just chosen, stays.
+void ClearList(CComboBox& box)
+{
+    const XStr text = box.text.text;
+    box.Clear();
+    box.text.text = text;
+}
+
 } // namespace
 
 void CEntityInspectorForm::GotoEntity(CEntObj* entity, bool moveView)
@@ -122,7 +130,7 @@ THandlerResult CEntityInspectorForm::OnEntNamesPopUp(CBaseControl*)
     CComboBox* names = names_box;
     if (!names)
         return THandlerResult::Handled;
-    names->Clear();
+    ClearList(*names);
     int added = 0;
     ForEachEntity(world, [&](CEntObj* entity) {
         if (!PassesNameFilters(entity))
@@ -139,7 +147,7 @@ THandlerResult CEntityInspectorForm::OnEntNamesPopUpClose(CBaseControl*)
 {
     if (CComboBox* names = names_box)
     {
-        names->Clear();
+        ClearList(*names);
         names->AddItem("");
     }
     return THandlerResult::Handled;

@@ -7,8 +7,8 @@
 class IRoomsInspectorForm
 {
 public:
-    /// Writes the map's rooms information file; 0 on success.
-    virtual int SaveData() = 0;
+    /// Writes the map's rooms information file.
+    virtual void SaveData() = 0;
 
 protected:
     ~IRoomsInspectorForm() = default;
