@@ -2,9 +2,9 @@
 
 #include "Tulle/Controls/ControlKit.h"
 #include "Tulle/Controls/HeaderItem.h"
+#include "Tulle/Controls/ReEntryGuard.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/PropSystem/Types/TypesList.h"
-#include "Tulle/Controls/ReEntryGuard.h"
 #include "cl/Tulle/GameEditor/RoomTypes.h"
 #include "cl/game/ClEntManager.h"
 #include "shared/engine/GameState.h"
@@ -185,9 +185,10 @@ THandlerResult CRoomsInspectorForm::AnyObjectOnDestroying(CBaseEvent* event)
     return CBaseForm::AnyObjectOnDestroying(event);
 }
 
-int CRoomsInspectorForm::SaveData()
+void CRoomsInspectorForm::SaveData()
 {
-    return m_pRecordType && SaveRoomsInformation(m_Records) ? 0 : -1;
+    if (m_pRecordType)
+        (void)SaveRoomsInformation(m_Records);
 }
 
 void CRoomsInspectorForm::LoadData()
