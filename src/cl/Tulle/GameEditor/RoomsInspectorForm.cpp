@@ -38,7 +38,7 @@ CLabel* AddLabel(CBaseControl* parent, TPoint2D place, const char* text, int wid
 {
     CLabel* label = AddControl<CLabel>(parent, place, width);
     if (label)
-        label->text.text = text;
+        label->caption.text = text;
     return label;
 }
 
@@ -287,7 +287,11 @@ void CRoomsInspectorForm::SelectRoom(int room)
         spin->SetValue(static_cast<int64_t>(room));
     const char* name = m_pWorld->GetRoomName(room);
     if (CComboBox* names = m_pRoomName.Get(); names && name)
+    {
+        // The box remembers the room's item too, so that choosing another room's item by name after the spin works.
         names->text.text = name;
+        names->SetSelected(names->GetItem(room));
+    }
 
     CRoomInfo* record = GetRecord(room);
     if (CPropsTreeView* props = m_pProps.Get(); props && record)
