@@ -33,9 +33,8 @@ std::optional<std::string_view> CWordReader::GetString()
 std::string_view CWordReader::GetName(std::string_view delimiters)
 {
     Take(m_Rest.find_first_not_of(Blanks));
-    size_t end = std::min(m_Rest.find_first_of("\n\r"), m_Rest.find("//"));
-    end = std::min(end, m_Rest.substr(0, end).find_first_of(delimiters));
-    const std::string_view name = Take(end);
+    const std::string_view line = m_Rest.substr(0, m_Rest.find_first_of("\n\r"));
+    const std::string_view name = Take(std::min({line.size(), line.find("//"), line.find_first_of(delimiters)}));
     return name.substr(0, name.find_last_not_of(Blanks) + 1);
 }
 
