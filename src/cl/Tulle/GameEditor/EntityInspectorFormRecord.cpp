@@ -74,8 +74,8 @@ void CEntityInspectorForm::UndoChanges(CEntInfo* info)
     else if (kind == TriggerRecord)
     {
         const char* track = nullptr;
-        world->GetTriggerParams(entity, &edited.trigger_type, &track, &edited.effect_id, &edited.damage,
-                                &edited.period, &edited.obj_mask);
+        world->GetTriggerParams(entity, &edited.trigger_type, &track, &edited.effect_id, &edited.damage, &edited.period,
+                                &edited.obj_mask);
         edited.sound_track = track ? track : "";
     }
     if (&edited == &record)
