@@ -13,8 +13,8 @@
 struct THXSampleInfo
 {
     TSmartStr<255> name;
-    int32_t sample_id = -1;     ///< -1 for none.
-    CEntObj** owner = nullptr;  ///< Set by the owning record.
+    int32_t sample_id = -1;    ///< -1 for none.
+    CEntObj** owner = nullptr; ///< Set by the owning record.
 };
 
 /// The editable values of one engine entity, copied out of it for the property tree and written back on request. One
@@ -31,11 +31,11 @@ struct CEntInfo
     float hit_points = 0;
     TSmartStr<255> sm;
     XStr name;
-    XBBox bbox{};   ///< In world coordinates.
+    XBBox bbox{}; ///< In world coordinates.
     XVec3 origin{};
     bool active = false;
-    THXSampleInfo sound;          ///< Shown for a sound.
-    int32_t trigger_type = 0;     ///< Shown for a trigger, as the rest below.
+    THXSampleInfo sound;      ///< Shown for a sound.
+    int32_t trigger_type = 0; ///< Shown for a trigger, as the rest below.
     TSmartStr<255> sound_track;
     float period = 0;
     float damage = 0;

@@ -45,7 +45,7 @@ class CEntityInspectorForm : public CBaseForm
         DragScale = 4,
     };
     /// Bits of `inspector_flags`.
-    static constexpr uint32_t Selecting = 0x2; ///< A selection change is in progress.
+    static constexpr uint32_t Selecting = 0x2;  ///< A selection change is in progress.
     static constexpr uint32_t HoverValid = 0x4; ///< The hover box is drawn.
 
     /// The name that the player's entity has.

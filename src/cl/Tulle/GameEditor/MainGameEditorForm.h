@@ -75,11 +75,11 @@ class CMainGameEditorForm : public CEditorForm
     TWeakRef<CMenuItem> mi_draw_sounds;
     TWeakRef<CMenuItem> mi_door_sounds;
 
-    TWeakRef<CBaseForm> m_pDebugPanel;            ///< A "CEntDebugPanel".
+    TWeakRef<CBaseForm> m_pDebugPanel; ///< A "CEntDebugPanel".
     TWeakRef<CEntityInspectorForm> m_pEntityInspector;
-    TWeakRef<CBaseForm> m_pPlayerInfo;            ///< A "CPlayerInfoForm".
-    TWeakRef<CBaseForm> m_pRoomsInspector;        ///< A "CRoomsInspectorForm".
-    TWeakRef<CBaseForm> m_pDoorSoundsForm;        ///< A "COpenDoorsForm".
+    TWeakRef<CBaseForm> m_pPlayerInfo;     ///< A "CPlayerInfoForm".
+    TWeakRef<CBaseForm> m_pRoomsInspector; ///< A "CRoomsInspectorForm".
+    TWeakRef<CBaseForm> m_pDoorSoundsForm; ///< A "COpenDoorsForm".
 
 private:
     /// Shows or hides the tool window, or makes it, without bringing it forward when it exists.

@@ -1,8 +1,8 @@
 #include "Tulle/Controls/ComboBox.h"
 #include "Tulle/Controls/ComboBoxPopUpWindowItem.h"
-#include "Tulle/EventSystem/KeyCodes.h"
 #include "Tulle/Controls/ImageButton.h"
 #include "Tulle/Controls/StatusBar.h"
+#include "Tulle/EventSystem/KeyCodes.h"
 #include "Tulle/VisualDataEditors/SpinEdit64.h"
 #include "tests/cl/Tulle/GameEditor/GameEditorTest.h"
 

@@ -19,8 +19,11 @@ TEST(EntInfo, TheSampleSlotKnowsItsRecordsEntityAndTypeNamesMapExactly)
     CEntInfo info;
     EXPECT_EQ(info.sound.owner, &info.entity);
     EXPECT_EQ(info.sound.sample_id, -1);
-    for (const auto& [type, record] : {std::pair{"sound", "CSoundInfo"}, {"trigger", "CTriggerInfo"},
-                                       {"Sound", "unknown"}, {"", "unknown"}, {"static", "unknown"}})
+    for (const auto& [type, record] : {std::pair{"sound", "CSoundInfo"},
+                                       {"trigger", "CTriggerInfo"},
+                                       {"Sound", "unknown"},
+                                       {"", "unknown"},
+                                       {"static", "unknown"}})
         EXPECT_STREQ(CEntityInspectorForm::GetInfoClassName(type), record) << type;
     EXPECT_STREQ(CEntityInspectorForm::GetInfoClassName(static_cast<const char*>(nullptr)), "unknown");
 }

@@ -23,7 +23,11 @@ protected:
         GameDeskTop::SetUp();
         RegisterEntityTypes();
         player = Add({.number = 1, .name = "$client0", .type = TEntityType::Player, .origin = {0, 0, -100}});
-        crate = Add({.number = 7, .uid = 70, .name = "crate", .type = TEntityType::Static, .origin = {0, 0, 500},
+        crate = Add({.number = 7,
+                     .uid = 70,
+                     .name = "crate",
+                     .type = TEntityType::Static,
+                     .origin = {0, 0, 500},
                      .bounds = XBBox::Around({}, 10)});
         nameless = Add({.number = 8, .type = TEntityType::Static, .origin = {3000, 0, 0}});
     }

@@ -14,9 +14,14 @@ TEST_F(GameEditor, OpensFromTheDeskTopWithItsMenuAndTurnsTheEnginesEditingOn)
         int code;
         bool toggled;
     };
-    for (const TRow& row : {TRow{editor.mi_new, 1, false}, {editor.mi_save, 3, false}, {editor.mi_separator, -1, false},
-                            {editor.mi_exit, 5, false}, {editor.mi_pause, 7, true}, {editor.mi_entity, 9, true},
-                            {editor.mi_rooms_inspector, 12, true}, {editor.mi_door_sounds, 14, true}})
+    for (const TRow& row : {TRow{editor.mi_new, 1, false},
+                            {editor.mi_save, 3, false},
+                            {editor.mi_separator, -1, false},
+                            {editor.mi_exit, 5, false},
+                            {editor.mi_pause, 7, true},
+                            {editor.mi_entity, 9, true},
+                            {editor.mi_rooms_inspector, 12, true},
+                            {editor.mi_door_sounds, 14, true}})
     {
         ASSERT_NE(row.item, nullptr);
         SCOPED_TRACE(row.item->caption.text.c_str());
