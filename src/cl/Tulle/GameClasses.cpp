@@ -1,8 +1,11 @@
 #include "cl/Tulle/GameClasses.h"
 
+#include "cl/Tulle/GameEditor/EntityInspectorForm.h"
 #include "cl/Tulle/GameEditor/LuaDebugAdvEditEx.h"
 #include "cl/Tulle/GameEditor/LuaDebuggerAdvEditExPanel.h"
 #include "cl/Tulle/GameEditor/LuaDebuggerForm.h"
+#include "cl/Tulle/GameEditor/MainGameEditorForm.h"
+#include "cl/Tulle/GameEditor/RoomsInspectorForm.h"
 #include "cl/Tulle/HXControls/CvarCheckBox.h"
 #include "cl/Tulle/SpecificFiles/DebugDeskTopStatusPanel.h"
 #include "cl/Tulle/SpecificFiles/SkarnDesignUIPopUp.h"
@@ -84,12 +87,12 @@ constexpr TRegistredClassRow GameClassRows[] = {
     {"CUIEditorControl", &CUIEditorControl::Register},
     {"CUIEditorForm", &CUIEditorForm::Register},
     {"CSkarnDesignUIPopUp", &CSkarnDesignUIPopUp::Register},
-    {"CRoomsInspectorForm"},
-    {"CEntityInspectorForm"},
+    {"CRoomsInspectorForm", &CRoomsInspectorForm::Register},
+    {"CEntityInspectorForm", &CEntityInspectorForm::Register},
     {"CPlayerInfoForm"},
     {"CEntDebugPanel"},
     {"CEntDebugPanelEx"},
-    {"CMainGameEditorForm"},
+    {"CMainGameEditorForm", &CMainGameEditorForm::Register},
     {"CXSAEditorForm"},
     {"CSM_VarEditorControl"},
     {"CXSA_VarEditorControl"},
