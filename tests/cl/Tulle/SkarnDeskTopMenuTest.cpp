@@ -139,7 +139,7 @@ TEST_F(GameDeskTop, OpenShowsTheDialogAndLoadsNothing)
     EXPECT_EQ(deskTop->m_nFileDialogMode, FileDialogNone);
 }
 
-TEST_F(GameDeskTop, TheOptionsCallsThatKeepNothingAnswerAsTheyShould)
+TEST_F(GameDeskTop, TheDebuggerWithoutALineAndTheOptionsFilesAnswerQuietly)
 {
     deskTop->ActivateLuaDebuggerForm(true, -1, "scripts/a.lua");
     EXPECT_EQ(deskTop->LoadOptions("no/such.file") != 0, true);
