@@ -1,5 +1,9 @@
 #include "cl/Tulle/GameClasses.h"
 
+#include "cl/Tulle/GameEditor/OpenDoorsForm.h"
+#include "cl/Tulle/GameEditor/SM_VarEditorControl.h"
+#include "cl/Tulle/GameEditor/XSAEditorForm.h"
+#include "cl/Tulle/GameEditor/XSA_VarEditorControl.h"
 #include "cl/Tulle/HXControls/CvarCheckBox.h"
 #include "cl/Tulle/SpecificFiles/DebugDeskTopStatusPanel.h"
 #include "cl/Tulle/SpecificFiles/SkarnDesignUIPopUp.h"
@@ -53,14 +57,14 @@ constexpr TRegistredClassRow GameClassRows[] = {
     {"CEntDebugPanel"},
     {"CEntDebugPanelEx"},
     {"CMainGameEditorForm"},
-    {"CXSAEditorForm"},
-    {"CSM_VarEditorControl"},
-    {"CXSA_VarEditorControl"},
+    {"CXSAEditorForm", &CXSAEditorForm::Register},
+    {"CSM_VarEditorControl", &CSM_VarEditorControl::Register},
+    {"CXSA_VarEditorControl", &CXSA_VarEditorControl::Register},
     {"CEntEditorViewedFromEditor"},
     {"CDebugDeskTopStatusPanel", &CDebugDeskTopStatusPanel::Register},
     {"CSkarnDeskTop", &CSkarnDeskTop::Register},
     {"CEntityPropertysForm"},
-    {"COpenDoorsForm"},
+    {"COpenDoorsForm", &COpenDoorsForm::Register},
     {"CLuaDebuggerForm"},
     {"CLuaDebuggerAdvEditExPanel"},
     {"CLuaDebugAdvEditEx"},

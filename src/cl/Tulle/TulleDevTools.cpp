@@ -82,8 +82,8 @@ public:
 
     void OpenEntityFilters() override { OpenWindow("CEntDebugPanelEx"); }
     void OpenEntityProperties() override { OpenWindow("CEntityPropertysForm"); }
-    // No inspector of the level shows anything yet.
-    void OnLoadingMap() override {}
+    /// The level editor's forms build anew from the new level once it has started.
+    void OnLoadingMap() override { Tell(EV_LEVEL_LOADED, nullptr, ToForms); }
     void OnObstaclesReloaded() override {}
 
     void OnControlCreated(CControl& control) override { Tell(EV_UI_CONTROL_CREATED, &control, ToForms); }

@@ -1,6 +1,6 @@
 #pragma once
 
-// What the level editor's forms share: the world they edit, the sound folder rule, layouts with named controls,
+// What the level editor's forms share: the world they edit, layouts with named controls,
 // the file dialog with its remembered folder, and the rebuild after a map load.
 
 #include "Tulle/Controls/BaseControl.h"
@@ -17,10 +17,6 @@ extern TPathText g_szEditorLastDir;
 
 /// The game record's world; null without a game.
 IArdexWorld* EditorWorld();
-
-/// A sound file as the engine names it: "waves/" and what follows the path's first "waves/" (all of it, with '/'
-/// separators, when it has none). Empty for an empty name.
-TShortText WavePath(const char* name);
 
 /// The named control of a layout read into `form`, when it is a `T` or derived from one; null otherwise.
 template <class T>

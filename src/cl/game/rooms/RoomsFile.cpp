@@ -35,18 +35,6 @@ int FindRoom(std::string_view name)
     return gm->GAME_GetState()->pWorld->GetRoomIndex(Va("%s", name));
 }
 
-TShortText WavePath(const char* name)
-{
-    constexpr std::string_view folder = "waves/";
-    TShortText path;
-    if (*name)
-    {
-        path = folder;
-        path.Append(Str_ReturnAfter(folder, Str_FixSlashes(name)));
-    }
-    return path;
-}
-
 /// Applies a file's blocks and lines as it reads them. Each step answers whether the reading can go on.
 class CRoomsReader
 {
@@ -172,6 +160,18 @@ private:
 };
 
 } // namespace
+
+TShortText WavePath(const char* name)
+{
+    constexpr std::string_view folder = "waves/";
+    TShortText path;
+    if (*name)
+    {
+        path = folder;
+        path.Append(Str_ReturnAfter(folder, Str_FixSlashes(name)));
+    }
+    return path;
+}
 
 ERoomsFileResult LoadRoomsInformation(const char* fileName, RoomInfoList* list)
 {
