@@ -47,13 +47,13 @@ protected:
 TEST_F(Types, StartUpRegistersTheSameSoundTypesEveryTime)
 {
     // 11 built in, 120 of the toolkit's own (its classes with their sets, enumerations and structures), 3 event classes
-    // and the game's 4 types and 5 classes.
-    EXPECT_TRUE(Printed("143 Types Registred"));
+    // and the game's 4 types and 9 classes.
+    EXPECT_TRUE(Printed("147 Types Registred"));
     EXPECT_TRUE(Printed("0 Objects Created"));
     Finalize_Tulle();
     EXPECT_EQ(g_pClassInfo<TPoint2D>, nullptr);
     Initialize_Tulle();
-    EXPECT_EQ(g_pTypesList->Count(), 143);
+    EXPECT_EQ(g_pTypesList->Count(), 147);
     EXPECT_EQ(gm->SYS_GetWindowInfo()->m_pTypesStorage, &m_TypesStorage);
 
     XEuler angles;

@@ -121,7 +121,7 @@ CEntObj* COpenDoorsForm::ListedDoor(int index) const
     return index >= 0 && index < static_cast<int>(m_ListedDoors.size()) ? m_ListedDoors[size_t(index)] : nullptr;
 }
 
-void COpenDoorsForm::StoreSounds(const DoorSndInfo& triple)
+void COpenDoorsForm::StoreSounds(const DoorSndInfo& triple, TDoorParts& parts)
 {
     TShortText door;
     TShortText room;
@@ -139,17 +139,21 @@ void COpenDoorsForm::StoreSounds(const DoorSndInfo& triple)
         return;
     }
 
-    // A name without its room stands for every door of that name.
-    for (int entry = 0; entry < m_nDoors; ++entry)
+    // A name without its room stands for every door of that name. The doors are grouped by name at the first such
+    // triple, so that a file of them costs each the same however many doors the level has.
+    if (parts.empty())
     {
-        TShortText entryDoor;
-        TShortText entryRoom;
-        GetDoorAndRoom(m_aDoors[entry].door, entryDoor, entryRoom);
-        if (entryDoor == door)
+        for (int entry = 0; entry < m_nDoors; ++entry)
         {
-            m_aDoors[entry].open_sound = triple.open_sound;
-            m_aDoors[entry].close_sound = triple.close_sound;
+            const std::string_view full = m_aDoors[entry].door.View();
+            parts.emplace(full.substr(0, full.find(':')), entry);
         }
+    }
+    const auto [first, last] = parts.equal_range(door.View());
+    for (auto match = first; match != last; ++match)
+    {
+        m_aDoors[match->second].open_sound = triple.open_sound;
+        m_aDoors[match->second].close_sound = triple.close_sound;
     }
 }
 
@@ -159,7 +163,8 @@ long COpenDoorsForm::LoadDoorsInfo()
         return -1;
     m_bLoadFailed = false;
     const TPathText path = DoorsFilePath(m_pWorld->GetMapFolder());
-    switch (ReadDoorsFile(path.c_str(), [this](const DoorSndInfo& triple) { StoreSounds(triple); }))
+    TDoorParts parts;
+    switch (ReadDoorsFile(path.c_str(), [&](const DoorSndInfo& triple) { StoreSounds(triple, parts); }))
     {
     case EDoorsFileResult::Missing:
         return -1;

@@ -8,6 +8,8 @@
 #include "shared/system/Parser.h"
 #include "shared/templates/StaticArray.h"
 
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class CBaseDialog;
@@ -73,7 +75,9 @@ private:
     void ChooseSound(int kind);
     /// The entry of that door, added when the table has room; -1 when it cannot be.
     int EntryFor(const TShortText& door);
-    void StoreSounds(const DoorSndInfo& triple);
+    /// The entries by the door part of their names.
+    using TDoorParts = std::unordered_multimap<std::string_view, int>;
+    void StoreSounds(const DoorSndInfo& triple, TDoorParts& parts);
     [[nodiscard]] TShortText EditText() const;
 
     std::vector<CEntObj*> m_ListedDoors; ///< By the door list's item index.

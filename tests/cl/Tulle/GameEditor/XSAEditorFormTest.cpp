@@ -67,7 +67,7 @@ protected:
     host::CSample& Sample() { return *engine.sound.GetSoundInfo(sample); }
     std::string FileNameShown() { return std::string(dialog->m_pFileName->GetStringValue().View()); }
 
-    static constexpr const char* File = "waves/ambient/hum.xsa";
+    static constexpr const char* File = "waves/test/hum.xsa";
     int sample = -1;
     CXSAEditorForm* dialog = nullptr;
 };
@@ -133,14 +133,14 @@ TEST_F(SampleDialog, SaveWritesTheSamplesFileAndRefusesAReadOnlyOne)
                                   "\tmono_dist           500.000000\n"
                                   "\tvol                 1.000000\n"
                                   "\teax_factor          1.000000\n"
-                                  "\n\n\twave\t\t\"waves/ambient/hum.xsa\"\n}\n\n");
+                                  "\n\n\twave\t\t\"waves/test/hum.xsa\"\n}\n\n");
 
     const fs::path onDisk = *engine.files.Locate(File);
     fs::permissions(onDisk, fs::perms::owner_write, fs::perm_options::remove);
     dialog->m_Record.MinDist = 9;
     Press(dialog->m_pSaveBtn);
     fs::permissions(onDisk, fs::perms::owner_write, fs::perm_options::add);
-    ExpectProblem("Failure to save File \"waves/ambient/hum.xsa\"\nReason : File Is read only");
+    ExpectProblem("Failure to save File \"waves/test/hum.xsa\"\nReason : File Is read only");
     EXPECT_NE(ReadFile(File).find("1.500000"), std::string::npos) << "left as it was";
 }
 
