@@ -21,7 +21,10 @@ COpenFileDialog* OpenEditorFileDialog(CBaseForm& owner, const char* mask, const 
     if (!dialog)
         return nullptr;
     dialog->DeskTopCenter();
+    const TControlWatch shown(dialog);
     dialog->ShowModal(&owner);
+    if (shown.Lost())
+        return nullptr;
     dialog->AddToMask(mask, description, true);
     if (!g_szEditorLastDir.IsEmpty())
         dialog->SetDirectory(g_szEditorLastDir.c_str());

@@ -1,7 +1,7 @@
 #include "cl/Tulle/GameEditor/OpenDoorsForm.h"
 
-#include "Tulle/Controls/ControlKit.h"
 #include "Tulle/Controls/ComboBoxPopUpWindowItem.h"
+#include "Tulle/Controls/ControlKit.h"
 #include "Tulle/Dialogs/OpenFileDialog.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "cl/game/rooms/RoomsFile.h"
@@ -76,8 +76,12 @@ THandlerResult COpenDoorsForm::FastProcessEvent(CBaseEvent* event, TEventCode co
 void COpenDoorsForm::Think()
 {
     CBaseForm::Think();
-    if (!m_Reload.Due())
-        return;
+    if (m_Reload.Due())
+        Rebuild();
+}
+
+void COpenDoorsForm::Rebuild()
+{
     m_pWorld = EditorWorld();
     BuildDoorsList();
     LoadDoorsInfo();
@@ -179,6 +183,9 @@ long COpenDoorsForm::LoadDoorsInfo()
 
 long COpenDoorsForm::SaveDoorsInfo()
 {
+    // Never the last level's doors into the new level's file.
+    if (m_Reload.Due())
+        Rebuild();
     if (!m_pWorld)
         return -1;
     const TPathText path = DoorsFilePath(m_pWorld->GetMapFolder());
@@ -241,7 +248,9 @@ THandlerResult COpenDoorsForm::OnCloseBtnClick(CMouseEvent*)
 void COpenDoorsForm::ChooseSound(int kind)
 {
     m_nSoundKind = kind;
-    if (COpenFileDialog* dialog = OpenEditorFileDialog(*this, SoundMask, SoundMaskDescription))
+    const TControlWatch self(this);
+    COpenFileDialog* dialog = OpenEditorFileDialog(*this, SoundMask, SoundMaskDescription);
+    if (dialog && !self.Lost())
         dialog->Bind<EV_DIALOG_NOTIFICATION, &COpenDoorsForm::OnOpenDialogCommand>(this, "OnOpenDialogCommand");
 }
 

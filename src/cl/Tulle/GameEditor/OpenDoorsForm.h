@@ -56,7 +56,10 @@ class COpenDoorsForm : public CBaseForm
     void OnOpenDialogCommand(CBaseDialog* dialog, int result);
 
     /// The table in use.
-    [[nodiscard]] std::span<const DoorSndInfo> Doors() const { return {m_aDoors.begin(), static_cast<size_t>(m_nDoors)}; }
+    [[nodiscard]] std::span<const DoorSndInfo> Doors() const
+    {
+        return {m_aDoors.begin(), static_cast<size_t>(m_nDoors)};
+    }
     /// The entity that the door list's item at that index stands for; null when none.
     [[nodiscard]] CEntObj* ListedDoor(int index) const;
 
@@ -71,6 +74,8 @@ class COpenDoorsForm : public CBaseForm
     int m_nSoundKind = 0; ///< 0 open, 1 close
 
 private:
+    /// The table, the list and the captions from the current level and its file.
+    void Rebuild();
     /// Opens the file dialog for a sound of the door in the list's text.
     void ChooseSound(int kind);
     /// The entry of that door, added when the table has room; -1 when it cannot be.

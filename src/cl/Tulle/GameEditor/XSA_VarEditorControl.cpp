@@ -43,8 +43,8 @@ int CXSA_VarEditorControl::InitInstance()
     button->im_default->LoadFromFile(EditImage);
     if (const CImageButton* browse = m_pBrowseButton)
         button->im_default->align = browse->im_default->align;
-    button->Bind<EV_THIS_CONTROL_MOUSE_CLICK, &CXSA_VarEditorControl::OnBtEditPorpertysClick>(
-        this, "OnBtEditPorpertysClick");
+    button->Bind<EV_THIS_CONTROL_MOUSE_CLICK, &CXSA_VarEditorControl::OnBtEditPorpertysClick>(this,
+                                                                                              "OnBtEditPorpertysClick");
     return 0;
 }
 

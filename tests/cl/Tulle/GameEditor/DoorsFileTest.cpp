@@ -71,7 +71,8 @@ TEST(DoorsFile, ReadsAnyWhiteSpaceAndCutsLongTexts)
     EXPECT_EQ(Triples("door_sounds\r\n\r\n\"a:\"\r\n\"\"\r\n\"\"\r\n"), std::vector<std::string>{"a:||"});
     EXPECT_EQ(Triples("  door_sounds \"a\" \"o\"\t\"c\" \"b: x\" \"\" \"w\"  \n"),
               (std::vector<std::string>{"a|o|c", "b: x||w"}));
-    EXPECT_EQ(Triples("door_sounds \"" + longName + "\" \"\" \"\""), std::vector<std::string>{longName.substr(0, 127) + "||"});
+    EXPECT_EQ(Triples("door_sounds \"" + longName + "\" \"\" \"\""),
+              std::vector<std::string>{longName.substr(0, 127) + "||"});
     EXPECT_EQ(Triples("door_sounds"), std::vector<std::string>{});
 }
 
@@ -99,7 +100,8 @@ TEST_F(GameEditor, TheFileLiesInTheMapFolderAndIsReadWhereItIsWritten)
 
     const TDoorSndInfo doors[] = {{.door = "d:hall", .open_sound = "waves/o.xsa", .close_sound = "waves/c.xsa"}};
     ASSERT_EQ(WriteDoorsFile(path.c_str(), doors), EDoorsFileResult::Ok);
-    EXPECT_EQ(ReadFile("areas/doors/doors_info"), "door_sounds\r\n\r\n\"d:hall\"\r\n\"waves/o.xsa\"\r\n\"waves/c.xsa\"\r\n\r\n");
+    EXPECT_EQ(ReadFile("areas/doors/doors_info"),
+              "door_sounds\r\n\r\n\"d:hall\"\r\n\"waves/o.xsa\"\r\n\"waves/c.xsa\"\r\n\r\n");
 
     std::vector<std::string> read;
     EXPECT_EQ(ReadDoorsFile(path.c_str(), [&](const TDoorSndInfo& door) { read.emplace_back(door.open_sound.View()); }),

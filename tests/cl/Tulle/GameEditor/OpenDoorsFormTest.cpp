@@ -1,5 +1,5 @@
-#include "Tulle/Controls/ComboBoxPopUpWindowItem.h"
 #include "cl/Tulle/GameEditor/OpenDoorsForm.h"
+#include "Tulle/Controls/ComboBoxPopUpWindowItem.h"
 #include "Tulle/Forms/FormKit.h"
 #include "cl/sys/DevTools.h"
 #include "tests/cl/Tulle/GameEditor/GameEditorTest.h"
@@ -182,13 +182,15 @@ TEST_F(DoorsForm, ANewMapRebuildsTheTableFromItsOwnDoorsAndFile)
     world.Clear();
     CEntObj* gate = Add("gate_c", TEntityType::Gate, {2500, 0, 500});
     WriteFile("areas/other/doors_info", "door_sounds \"gate_c:yard\" \"waves/g.xsa\" \"\"");
-    Frame();
+
+    EXPECT_EQ(form.SaveDoorsInfo(), 0) << "Save before the next frame rebuilds first";
+    EXPECT_EQ(ReadFile("areas/other/doors_info"),
+              "door_sounds\r\n\r\n\"gate_c:yard\"\r\n\"waves/g.xsa\"\r\n\"\"\r\n\r\n");
     EXPECT_EQ(Table(form), std::vector<std::string>{"gate_c:yard|waves/g.xsa|"});
     EXPECT_EQ(Listed(form), std::vector<std::string>{"gate_c:yard"});
     EXPECT_EQ(Entity(gate).openSound, "");
-
-    EXPECT_EQ(form.SaveDoorsInfo(), 0);
-    EXPECT_EQ(ReadFile("areas/other/doors_info"), "door_sounds\r\n\r\n\"gate_c:yard\"\r\n\"waves/g.xsa\"\r\n\"\"\r\n\r\n");
+    Frame();
+    EXPECT_EQ(form.m_nDoors, 1) << "rebuilt once";
 }
 
 TEST_F(DoorsForm, ATableOfFiveHundredAndTwelveTakesNoMore)

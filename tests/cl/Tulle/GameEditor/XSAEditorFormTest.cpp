@@ -41,13 +41,12 @@ TEST(XSAFile, WritesTheValuesInTheirOwnOrderAndTheWavesThatHaveNames)
 {
     const TXSA_InfoStruct record{.MaxDist = 30000, .MinDist = 1.5f, .MonoDist = 500, .EAXFactor = 0.25f, .Volume = 1};
     CWaves none({});
-    EXPECT_EQ(XSAText(record, none), std::string(Header) +
-                                         "\tmin_dist            1.500000\n"
-                                         "\tmax_dist            30000.000000\n"
-                                         "\tmono_dist           500.000000\n"
-                                         "\tvol                 1.000000\n"
-                                         "\teax_factor          0.250000\n"
-                                         "\n\n}\n\n");
+    EXPECT_EQ(XSAText(record, none), std::string(Header) + "\tmin_dist            1.500000\n"
+                                                           "\tmax_dist            30000.000000\n"
+                                                           "\tmono_dist           500.000000\n"
+                                                           "\tvol                 1.000000\n"
+                                                           "\teax_factor          0.250000\n"
+                                                           "\n\n}\n\n");
     CWaves gaps({"waves/a.wav", nullptr, "waves/c.wav"});
     const std::string text = XSAText(record, gaps);
     EXPECT_TRUE(text.ends_with("\n\n\twave\t\t\"waves/a.wav\"\n\twave\t\t\"waves/c.wav\"\n}\n\n")) << text;
@@ -127,13 +126,12 @@ TEST_F(SampleDialog, SaveWritesTheSamplesFileAndRefusesAReadOnlyOne)
     dialog->SelectObject(nullptr, sample);
     dialog->m_Record.MinDist = 1.5f;
     Press(dialog->m_pSaveBtn);
-    EXPECT_EQ(ReadFile(File), std::string(Header) +
-                                  "\tmin_dist            1.500000\n"
-                                  "\tmax_dist            30000.000000\n"
-                                  "\tmono_dist           500.000000\n"
-                                  "\tvol                 1.000000\n"
-                                  "\teax_factor          1.000000\n"
-                                  "\n\n\twave\t\t\"waves/test/hum.xsa\"\n}\n\n");
+    EXPECT_EQ(ReadFile(File), std::string(Header) + "\tmin_dist            1.500000\n"
+                                                    "\tmax_dist            30000.000000\n"
+                                                    "\tmono_dist           500.000000\n"
+                                                    "\tvol                 1.000000\n"
+                                                    "\teax_factor          1.000000\n"
+                                                    "\n\n\twave\t\t\"waves/test/hum.xsa\"\n}\n\n");
 
     const fs::path onDisk = *engine.files.Locate(File);
     fs::permissions(onDisk, fs::perms::owner_write, fs::perm_options::remove);
