@@ -50,10 +50,11 @@ int CXSA_VarEditorControl::InitInstance()
 
 THandlerResult CXSA_VarEditorControl::OnBtEditPorpertysClick(CMouseEvent*)
 {
+    const TControlWatch self(this);
     if (!m_pSampleDialog)
     {
         auto* made = CreateChild<CXSAEditorForm>(this);
-        if (!made)
+        if (!made || self.Lost())
             return THandlerResult::Handled;
         m_pSampleDialog = made;
     }
