@@ -1,5 +1,6 @@
 #include "cl/Tulle/ui_support/ControlInfoTreeNode.h"
 #include "cl/Tulle/ui_support/FormInfoTreeNode.h"
+#include "cl/Tulle/ui_support/FormsInfoTreeNode.h"
 #include "cl/Tulle/ui_support/InspectorKit.h"
 #include "cl/Tulle/ui_support/SelRootTreeNode.h"
 #include "tests/cl/Tulle/ui_support/InspectorTest.h"
@@ -160,14 +161,23 @@ TEST_F(FormsTreeTest, ChoosingAFormInTheComboActivatesItAndMarksItsRow)
 
 TEST_F(FormsTreeTest, AFormThatLeavesTheListTakesItsNodeAndItsComboItem)
 {
-    auto form = std::make_unique<CForm>("temporary");
-    CForm* temporary = form.get();
-    g_pFM->AddForm(std::move(form));
+    WriteFile("ui/temporary.form", "form { }");
+    CForm* temporary = &g_pFM->LoadForm("temporary", "ui/temporary.form");
     ASSERT_NE(FormNode("temporary"), nullptr);
     g_pFM->RemoveForm(temporary);
     EXPECT_EQ(FormNode("temporary"), nullptr);
     for (const std::string& item : ComboItems())
         EXPECT_NE(item, "temporary");
+}
+
+TEST_F(FormsTreeTest, AFormAddedFromTheTreeGetsOneNode)
+{
+    auto* root = Cast<CFormsInfoTreeNode>(FormsRoot());
+    ASSERT_NE(root, nullptr);
+    const int before = CountChildsOf<CFormInfoTreeNode>(*root);
+    root->HandleFormAdd();
+    EXPECT_EQ(CountChildsOf<CFormInfoTreeNode>(*root), before + 1);
+    EXPECT_EQ(g_pFM->GetForms().size(), static_cast<size_t>(before + 1));
 }
 
 TEST_F(FormsTreeTest, TheParentFormOfASelectedPageNodeIsTheCurrentFormOnlyOnThatPage)
