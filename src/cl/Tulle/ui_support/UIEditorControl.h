@@ -293,7 +293,8 @@ protected:
     void OnFormSelected(CBaseControl* sender);
     /// An item chosen from the form combo's list.
     void OnCbSelectItem(CBaseControl* sender);
-    /// A node of the Forms tree expands or collapses: the edited node inside it backs its form up and hides.
+    /// A node of the Forms tree expands or collapses: with the edited node inside it, its form is backed up and the
+    /// open editors close.
     void OnNodeExpandCollapse(CBaseControl* node);
     /// Either tree's node was selected: `NodeSelected`, then the transitions test hears of it.
     void OnNodeSelect(CBaseControl* node);

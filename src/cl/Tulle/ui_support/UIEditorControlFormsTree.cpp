@@ -506,5 +506,7 @@ void CUIEditorControl::OnNodeExpandCollapse(CBaseControl* node)
     if (!node || !edited || !edited->HasParentWindow(node))
         return;
     inspector::BackUpUnlessTesting(cashe.m_pEditedForm);
-    edited->SetVisible(false);
+    // The row goes out of sight with the node folded above it, and its editor with it. Hiding the row itself would
+    // keep it hidden once the node opens again, and leave the editor over nothing.
+    HideEditorControls();
 }

@@ -3,6 +3,8 @@
 #include "cl/Tulle/ui_support/FormsInfoTreeNode.h"
 #include "cl/Tulle/ui_support/InspectorKit.h"
 #include "cl/Tulle/ui_support/SelRootTreeNode.h"
+#include "cl/Tulle/ui_support/UnknownUIPropEditorControl.h"
+#include "cl/Tulle/ui_support/VisualEditorsCashe.h"
 #include "tests/cl/Tulle/ui_support/InspectorTest.h"
 
 namespace
@@ -193,3 +195,27 @@ TEST_F(FormsTreeTest, TheParentFormOfASelectedPageNodeIsTheCurrentFormOnlyOnThat
 }
 
 } // namespace
+
+TEST_F(FormsTreeTest, FoldingANodeAboveAnOpenEditorClosesItAndKeepsTheRow)
+{
+    ShowPage(panel->pg_forms_page);
+    FormNode()->Expand();
+    Section("Controls")->Expand();
+    Frame();
+    CControlInfoTreeNode* node = panel->Get__ControlNode(Form().FindControl(true, "b"));
+    ASSERT_NE(node, nullptr);
+    node->Expand();
+    Frame();
+    panel->fp_tv_forms->SelectNode(Child(node, "x"), true);
+    Frame();
+    ASSERT_NE(panel->__pec.Get(), nullptr);
+
+    node->Collapse();
+    Frame();
+    EXPECT_EQ(panel->__pec.Get(), nullptr);
+    node->Expand();
+    Frame();
+    CTreeNode* x = Child(node, "x");
+    ASSERT_NE(x, nullptr);
+    EXPECT_FALSE(x->state_flags.Has(EControlState::Hidden)) << "the row shows again with its node";
+}
