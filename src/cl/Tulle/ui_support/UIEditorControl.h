@@ -100,8 +100,10 @@ class CUIEditorControl : public CPageControl, public IUIEditorControl
     void CheckBoxStateChanged(CCheckBox* box);
     /// The size/move combo: its item's index goes straight into `cl_ui_editor_sizemovemode`.
     void OncbSelectUISizeMoveMode(CBaseControl* sender);
-    /// The frame's part of the page: the hot-spot box follows the bit, "Show Names" is enabled while "Show Rects" is
-    /// checked, and the mode combo follows the variable.
+    /// The frame's part of the page, before the open editor is placed: the hot-spot box follows the desk top's bit.
+    void UpdateHotSpotBox();
+    /// The frame's part of the page, after the transitions test's playback: "Show Names" is enabled while "Show
+    /// Rects" is checked, and the mode combo follows the variable.
     void UpdateOptions();
     /// The page's ten check boxes; -1 when one cannot be made.
     int BuildOptionsPage();

@@ -381,16 +381,6 @@ void CUIEditorControl::Handle__FormClear(CForm* form)
     ModelChanging(EModelChange::Drop);
     if (self.Lost())
         return;
-    // The controls that the selection root lists are gone.
-    if (CSelRootTreeNode* root = SelRoot())
-    {
-        TPointerList<CControl>& list = root->m_SelectionList;
-        for (int index = list.Count() - 1; index >= 0; --index)
-        {
-            if (!list[index] || list[index]->m_pForm == form)
-                list.DeleteItem(index);
-        }
-    }
     ReBild__FormInfo(form);
     if (self.Lost())
         return;

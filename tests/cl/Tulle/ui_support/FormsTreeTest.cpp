@@ -108,6 +108,31 @@ TEST_F(FormsTreeTest, DestroyingAControlTakesItsNodesAndItsPlaceInTheSelection)
     EXPECT_EQ(CountChildsOf<CControlInfoTreeNode>(*root), 0);
 }
 
+TEST_F(FormsTreeTest, AFormChangedUnderTheInspectorEmptiesTheSelectionsListAndClosesItsEditor)
+{
+    WriteFile("ui/other.form", "form { text x { } }");
+    CForm& other = g_pFM->LoadForm("other", "ui/other.form");
+    auto* root = Cast<CSelRootTreeNode>(SelectedRoot());
+    ASSERT_NE(root, nullptr);
+
+    Pick({{410, 110}, {410, 210}});
+    ASSERT_EQ(root->m_SelectionList.Count(), 2);
+    other.Clear();
+    EXPECT_EQ(root->m_SelectionList.Count(), 0) << "a form cleared";
+
+    Pick({{410, 110}, {410, 210}});
+    ASSERT_EQ(root->m_SelectionList.Count(), 2);
+    ShowPage(panel->pg_selected);
+    CTreeNode* x = Child(root, "x");
+    ASSERT_NE(x, nullptr);
+    panel->cp_sel_tv_sel->SelectNode(x, true);
+    ASSERT_NE(panel->__pec.Get(), nullptr);
+    panel->Handle__FromClearControls(&Form());
+    EXPECT_EQ(root->m_SelectionList.Count(), 0) << "a form's controls removed";
+    EXPECT_EQ(panel->cp_sel_tv_sel->m_pSelectedNode.Get(), nullptr);
+    EXPECT_EQ(panel->__pec.Get(), nullptr);
+}
+
 TEST_F(FormsTreeTest, LoadingOrClearingTheCurrentFormClearsTheSelectionAndAnotherFormsKeepsIt)
 {
     WriteFile("ui/other.form", "form { text x { } }");
