@@ -153,6 +153,7 @@ EVENT_INFO(EV_UI_FORM_LOADED, CBaseEvent, shape::Unbound);
 EVENT_INFO(EV_UI_FORM_CONTROLS_CLEARED, CBaseEvent, shape::Unbound);
 EVENT_INFO(EV_UI_FORM_ADDED, CBaseEvent, shape::Unbound);
 EVENT_INFO(EV_UI_FORM_REMOVING, CBaseEvent, shape::Unbound);
+EVENT_INFO(EV_LEVEL_LOADED, CBaseEvent, shape::Unbound);
 
 #undef EVENT_INFO
 

@@ -42,3 +42,36 @@ inline TPoint2D CentredOn(const CBaseControl& deskTop, TPoint2D size)
 {
     return {(deskTop.size.x - size.x) / 2, (deskTop.size.y - size.y) / 2};
 }
+
+/// The control of the form's layout that has the name, when it is a `T`; null otherwise.
+template <class T>
+T* FindPart(const CBaseControl& form, const char* name)
+{
+    return Cast<T>(form.FindControlByID(name));
+}
+
+/// A reference to a part of a layout, and the name of the part.
+template <class T>
+struct TNamedPart
+{
+    TWeakRef<T>& part;
+    const char* name;
+};
+
+template <class T>
+TNamedPart<T> Named(TWeakRef<T>& part, const char* name)
+{
+    return {part, name};
+}
+
+/// Reads the layout file into the form, then finds each named part as the type of its reference, in order: the
+/// reader's code, or -1 at the first part that the layout lacks or holds as another class. The forms and dialogs whose
+/// layout is a file load it so.
+template <class... T>
+int LoadLayout(CBaseControl& form, const char* file, TNamedPart<T>... parts)
+{
+    if (const int result = form.ReadControlState(file))
+        return result;
+    const bool found = ((parts.part = FindPart<T>(form, parts.name)) && ...);
+    return found ? 0 : -1;
+}

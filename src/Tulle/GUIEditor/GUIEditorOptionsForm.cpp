@@ -2,6 +2,7 @@
 
 #include "Tulle/Controls/CheckBox.h"
 #include "Tulle/Controls/ControlKit.h"
+#include "Tulle/Forms/FormKit.h"
 #include "Tulle/GUIEditor/DesignKit.h"
 #include "Tulle/PropSystem/Reflection.h"
 
@@ -9,13 +10,6 @@ namespace
 {
 
 constexpr const char* LayoutFile = "editor/CGUIEditorOptionsForm.cff";
-
-/// The named control of the layout when it is a `T`, else null.
-template <class T>
-T* FindPart(const CBaseControl& dialog, const char* name)
-{
-    return Cast<T>(dialog.FindControlByID(name));
-}
 
 bool IsChecked(const CCheckBox& box)
 {
@@ -39,13 +33,10 @@ int CGUIEditorOptionsForm::InitInstance()
 {
     if (const int result = CBaseDialog::InitInstance())
         return result;
-    if (const int result = ReadControlState(LayoutFile))
+    if (const int result =
+            LoadLayout(*this, LayoutFile, Named(pBottom, "pBottom"), Named(btOk, "btOk"), Named(btCancel, "btCancel"),
+                       Named(CheckBox1, "CheckBox1"), Named(Edit1, "Edit1"), Named(CheckBox2, "CheckBox2")))
         return result;
-    if (!(pBottom = FindPart<CBaseControl>(*this, "pBottom")) || !(btOk = FindPart<CBaseControl>(*this, "btOk")) ||
-        !(btCancel = FindPart<CBaseControl>(*this, "btCancel")) ||
-        !(CheckBox1 = FindPart<CCheckBox>(*this, "CheckBox1")) || !(Edit1 = FindPart<CBaseControl>(*this, "Edit1")) ||
-        !(CheckBox2 = FindPart<CCheckBox>(*this, "CheckBox2")))
-        return -1;
     ShowSetting(*CheckBox1, EDeskTopState::GridSnap);
     ShowSetting(*CheckBox2, EDeskTopState::GridDraw);
     Edit1->text.text = Va("%I64d", static_cast<int64_t>(g_guied_controls_align));

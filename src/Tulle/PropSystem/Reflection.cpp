@@ -20,6 +20,32 @@ CClassInfo* AddStruct(const char* name, int size, ETypeName check, TSource sourc
     return g_pTypesList->Create<CStructVariableType>(name, size).GetClassInfoA();
 }
 
+CClassInfo* AddStruct(const char* name, int size, const char* parentName, CClassInfo::CastFn castToParent,
+                      TSource source)
+{
+    if (!g_pTypesList)
+        return nullptr;
+    const CBaseVariableType* parentType = g_pTypesList->FindVariableType(parentName ? parentName : "");
+    if (!parentType)
+    {
+        ReportRunError(Va("Error Registring Struct \"%s\"\nReason : Parent Struct \"%s\" not registred", name,
+                          parentName ? parentName : ""),
+                       source.m_pFile, source.m_nLine);
+        return nullptr;
+    }
+    if (parentType->GetBaseKind() != EBaseKind::Struct || !parentType->GetClassInfoA())
+    {
+        ReportRunError(Va("Error Registring Struct \"%s\"\nReason : Parent Type \"%s\" not struct (%d, \"%s\")", name,
+                          parentName, static_cast<int>(parentType->GetBaseKind()), parentType->GetBaseTypeName()),
+                       source.m_pFile, source.m_nLine);
+        return nullptr;
+    }
+    CClassInfo* info = AddStruct(name, size, ETypeName::Checked, source);
+    if (info)
+        info->SetParent(*parentType->GetClassInfoA(), castToParent);
+    return info;
+}
+
 CClassInfo* AddClass(const char* name, int size, const char* parentName, CClassInfo::CastFn castToParent,
                      TSource source)
 {

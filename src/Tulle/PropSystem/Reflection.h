@@ -66,6 +66,10 @@ struct TSource
 
 /// Each adds a type to the registry; null when it cannot.
 CClassInfo* AddStruct(const char* name, int size, ETypeName check, TSource source);
+/// A structure that counts as its parent structure in the class tests; refused when the parent is not a registered
+/// structure.
+CClassInfo* AddStruct(const char* name, int size, const char* parentName, CClassInfo::CastFn castToParent,
+                      TSource source);
 CClassInfo* AddClass(const char* name, int size, const char* parentName, CClassInfo::CastFn castToParent,
                      TSource source);
 CBaseVariableType* AddPlainType(EBaseKind kind, const char* name, int size);
@@ -364,6 +368,15 @@ template <class T>
 TClassBuilder<T> RegisterStruct(const char* name, ETypeName check = ETypeName::Checked, reflection::TSource source = {})
 {
     return TClassBuilder<T>(reflection::AddStruct(name, sizeof(T), check, source));
+}
+
+/// A structure derived from the registered structure `Parent`, under the names given.
+template <class T, class Parent>
+TClassBuilder<T> RegisterStruct(const char* name, const char* parentName, reflection::TSource source = {})
+{
+    static_assert(std::is_base_of_v<Parent, T>);
+    const auto castToParent = [](void* object) -> void* { return static_cast<Parent*>(static_cast<T*>(object)); };
+    return TClassBuilder<T>(reflection::AddStruct(name, sizeof(T), parentName, castToParent, source));
 }
 
 template <class E>

@@ -4,6 +4,7 @@
 #include "Tulle/Controls/ControlKit.h"
 #include "Tulle/Controls/ImageButton.h"
 #include "Tulle/Controls/Label.h"
+#include "Tulle/Controls/ReEntryGuard.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/RendererWrapper/Image.h"
 #include "Tulle/VisualDataEditors/ColorTable.h"
@@ -151,16 +152,15 @@ int CColorSelectDialog::InitInstance()
 
 void CColorSelectDialog::OnSliderValueChanged(CBaseControl* sender)
 {
-    if (dialog_flags & Passing)
+    const TReEntryGuard guard(dialog_flags, Passing);
+    if (!guard.Entered())
         return;
-    dialog_flags |= Passing;
     const CSpinEdit64* spin = value_spin;
     if (sender && sender == spin)
         SetColor(static_cast<TColor32>(spin->GetValue()));
     else if (sender && (sender == row_alpha.Get() || sender == row_red.Get() || sender == row_green.Get() ||
                         sender == row_blue.Get()))
         SetColor(GetColor());
-    dialog_flags &= ~Passing;
 }
 
 /// The channels are combined without masking: a row above 255 spills into the channel above it.

@@ -1,8 +1,15 @@
 #include "cl/Tulle/GameClasses.h"
 
+#include "cl/Tulle/GameEditor/EntityInspectorForm.h"
 #include "cl/Tulle/GameEditor/LuaDebugAdvEditEx.h"
 #include "cl/Tulle/GameEditor/LuaDebuggerAdvEditExPanel.h"
 #include "cl/Tulle/GameEditor/LuaDebuggerForm.h"
+#include "cl/Tulle/GameEditor/MainGameEditorForm.h"
+#include "cl/Tulle/GameEditor/OpenDoorsForm.h"
+#include "cl/Tulle/GameEditor/RoomsInspectorForm.h"
+#include "cl/Tulle/GameEditor/SM_VarEditorControl.h"
+#include "cl/Tulle/GameEditor/XSAEditorForm.h"
+#include "cl/Tulle/GameEditor/XSA_VarEditorControl.h"
 #include "cl/Tulle/HXControls/CvarCheckBox.h"
 #include "cl/Tulle/SpecificFiles/DebugDeskTopStatusPanel.h"
 #include "cl/Tulle/SpecificFiles/SkarnDesignUIPopUp.h"
@@ -84,20 +91,20 @@ constexpr TRegistredClassRow GameClassRows[] = {
     {"CUIEditorControl", &CUIEditorControl::Register},
     {"CUIEditorForm", &CUIEditorForm::Register},
     {"CSkarnDesignUIPopUp", &CSkarnDesignUIPopUp::Register},
-    {"CRoomsInspectorForm"},
-    {"CEntityInspectorForm"},
+    {"CRoomsInspectorForm", &CRoomsInspectorForm::Register},
+    {"CEntityInspectorForm", &CEntityInspectorForm::Register},
     {"CPlayerInfoForm"},
     {"CEntDebugPanel"},
     {"CEntDebugPanelEx"},
-    {"CMainGameEditorForm"},
-    {"CXSAEditorForm"},
-    {"CSM_VarEditorControl"},
-    {"CXSA_VarEditorControl"},
+    {"CMainGameEditorForm", &CMainGameEditorForm::Register},
+    {"CXSAEditorForm", &CXSAEditorForm::Register},
+    {"CSM_VarEditorControl", &CSM_VarEditorControl::Register},
+    {"CXSA_VarEditorControl", &CXSA_VarEditorControl::Register},
     {"CEntEditorViewedFromEditor"},
     {"CDebugDeskTopStatusPanel", &CDebugDeskTopStatusPanel::Register},
     {"CSkarnDeskTop", &CSkarnDeskTop::Register},
     {"CEntityPropertysForm"},
-    {"COpenDoorsForm"},
+    {"COpenDoorsForm", &COpenDoorsForm::Register},
     {"CLuaDebuggerForm", &CLuaDebuggerForm::Register},
     {"CLuaDebuggerAdvEditExPanel", &CLuaDebuggerAdvEditExPanel::Register},
     {"CLuaDebugAdvEditEx", &CLuaDebugAdvEditEx::Register},

@@ -15,7 +15,12 @@ struct CXStringVariableType : TStringVariableType<XString, EMemoryTag::General>
     CXStringVariableType() : TStringVariableType("XString") {}
 };
 
+class IArdexWorld;
+class IxTypesStorage;
+
 void RegisterMathTypes();
+/// The kinds of entity that the world names, and the value types of a trigger's fields, as the engine describes them.
+void RegisterWorldTypes(IxTypesStorage& storage, IArdexWorld* world);
 
 TYPE_NAME(XString, "XString");
 TYPE_NAME(XVec3, "XVec3");

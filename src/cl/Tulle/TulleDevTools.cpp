@@ -7,6 +7,7 @@
 #include "Tulle/GUIManager.h"
 #include "Tulle/RendererWrapper/RendererWrapper.h"
 #include "Tulle/Sys/Imports.h"
+#include "cl/Tulle/GameEditor/RoomsInspectorForm.h"
 #include "cl/Tulle/SpecificFiles/SkarnDeskTop.h"
 #include "cl/sys/DevTools.h"
 
@@ -82,9 +83,13 @@ public:
 
     void OpenEntityFilters() override { OpenWindow("CEntDebugPanelEx"); }
     void OpenEntityProperties() override { OpenWindow("CEntityPropertysForm"); }
-    // No inspector of the level shows anything yet.
-    void OnLoadingMap() override {}
-    void OnObstaclesReloaded() override {}
+    /// The level's tool windows drop what they show of the old map, and rebuild from the new one.
+    void OnLoadingMap() override
+    {
+        CRoomsInspectorForm::RegisterIntDataLow();
+        Tell(EV_LEVEL_LOADED, nullptr, ToForms);
+    }
+    void OnObstaclesReloaded() override { CRoomsInspectorForm::ReloadObstacles(); }
 
     void OnControlCreated(CControl& control) override { Tell(EV_UI_CONTROL_CREATED, &control, ToForms); }
     void OnControlDestroying(CControl& control) override { Tell(EV_UI_CONTROL_DESTROYING, &control, ToChilds); }

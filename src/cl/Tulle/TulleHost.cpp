@@ -3,6 +3,7 @@
 #include "Tulle/GUIManager.h"
 #include "Tulle/PropSystem/ObjectsList.h"
 #include "Tulle/PropSystem/Types/TypesList.h"
+#include "Tulle/PropSystem/Types/TypesStorage.h"
 #include "Tulle/RendererWrapper/RendererWrapper.h"
 #include "Tulle/Sys/Exports.h"
 #include "cl/Tulle/GameClasses.h"
@@ -11,6 +12,7 @@
 #include "cl/Tulle/TulleDevTools.h"
 #include "cl/Tulle/TulleServices.h"
 #include "cl/Tulle/VFSVrapper.h"
+#include "shared/engine/GameState.h"
 #include "shared/engine/MemoryManager.h"
 #include "shared/platform/Process.h"
 #include "shared/system/FixedSeed.h"
@@ -73,6 +75,7 @@ void Initialize_Tulle(ETulleStart start)
     g_pRendererWrapper->GetDefaultFont().SetFontName("small");
     gm->SYS_GetWindowInfo()->m_pTypesStorage = exports.pTypesStorage;
     RegisterMathTypes();
+    RegisterWorldTypes(*exports.pTypesStorage, gm->GAME_GetState()->pWorld);
     RegisterClasses(GameClasses());
     g_pTypesList->CheckIntegrity();
     if (start == ETulleStart::WithDeskTop)

@@ -7,6 +7,7 @@
 #include "Tulle/PropSystem/Types/TypesList.h"
 #include "Tulle/PropSystem/Types/VariableType.h"
 #include "cl/Tulle/GameClasses.h"
+#include "host/services/LevelInfo.h"
 #include "tests/support/ToolkitTest.h"
 
 #include <ranges>
@@ -255,7 +256,16 @@ void RoundTrip(const char* className)
 
 } // namespace
 
-using Registration = ToolkitTest;
+/// The toolkit over a level that holds the player, whom the level editor's windows need.
+class Registration : public ToolkitTest
+{
+protected:
+    void SetUp() override
+    {
+        ToolkitTest::SetUp();
+        engine.game.level.Add({.number = 1, .name = "$client0", .type = TEntityType::Player});
+    }
+};
 
 TEST_F(Registration, EveryClassHasItsPlaceInTheSystemsOrder)
 {

@@ -139,11 +139,8 @@ TEST_F(GameDeskTop, OpenShowsTheDialogAndLoadsNothing)
     EXPECT_EQ(deskTop->m_nFileDialogMode, FileDialogNone);
 }
 
-TEST_F(GameDeskTop, TheToolFormsThatAreNotWrittenYetAreReportedWhenAskedFor)
+TEST_F(GameDeskTop, TheDebuggerWithoutALineAndTheOptionsFilesAnswerQuietly)
 {
-    Choose(deskTop->m_Menu.mi_edit_game_editor);
-    ExpectProblem("CTulle_Manager::CreateControl( \"CMainGameEditorForm\"");
-    EXPECT_EQ(deskTop->m_pGameEditorForm, nullptr);
     deskTop->ActivateLuaDebuggerForm(true, -1, "scripts/a.lua");
     EXPECT_EQ(deskTop->LoadOptions("no/such.file") != 0, true);
     EXPECT_EQ(deskTop->SaveOptions("x"), 0);

@@ -18,6 +18,8 @@ public:
     const CEnumVariableTypeEnumRecord* AddEnum(std::string_view name, int32_t value);
     const CEnumVariableTypeEnumRecord* FindItem(int32_t value) const;
     const CEnumVariableTypeEnumRecord* FindItem(std::string_view name) const;
+    /// For a type whose members come from outside and are read anew.
+    void Clear() { m_Items.clear(); }
 
     int Count() const { return static_cast<int>(m_Items.size()); }
     auto begin() const { return m_Items.begin(); }

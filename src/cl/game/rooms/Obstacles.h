@@ -32,6 +32,11 @@ public:
     /// Both give null where there is no such kind.
     const char* GetAbsticleName(int position) const;
     const char* GetAbsticleNameByValue(int value) const;
+    /// None when out of range.
+    int GetAbsticleValue(int position) const
+    {
+        return position >= 0 && position < GetAbsticlesCount() ? m_Kinds[position].m_nValue : None;
+    }
     /// The kind's value, not its position; None for an unknown name.
     int GetAbsticleIndex(std::string_view name) const;
 

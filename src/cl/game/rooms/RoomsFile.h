@@ -10,6 +10,8 @@
 //     }
 //
 //     room_absticle[ cellar, yard ] = door
+//
+// It is written with line feeds, and read with any line ends.
 
 #include "cl/game/rooms/Rooms.h"
 #include "shared/system/Memory.h"
@@ -47,8 +49,16 @@ enum class ERoomsFileResult
 /// Reads a file, by default the current map's, into the manager's rooms and the obstacle table, and its blocks into
 /// `list` when there is one.
 ERoomsFileResult LoadRoomsInformation(const char* fileName = nullptr, RoomInfoList* list = nullptr);
+/// Writes the current map's file: each record as its room now sounds (the record is refreshed first), then every
+/// obstacle in both orders. A room that the world does not know, or whose name would not read back as one name, is left
+/// out, and so is an obstacle that no kind names. False, after a line on the console, when the file cannot be written.
+[[nodiscard]] bool SaveRoomsInformation(RoomInfoList& list);
 /// The current map's file, in a `Va` buffer.
 const char* GetScriptFileName();
+
+/// A sound file as the engine names it: "waves/" and what follows the path's first "waves/" (all of it, with '/'
+/// separators, when it has none), cut to 127 characters. Empty for an empty name.
+TShortText WavePath(const char* name);
 
 /// Writes the record into the manager's room, with the names made relative to "waves/".
 void LowApplyData(const CRoomInfo& info);

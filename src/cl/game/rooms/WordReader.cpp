@@ -30,6 +30,19 @@ std::optional<std::string_view> CWordReader::GetString()
     return Take(close + 1).substr(1, close - 1);
 }
 
+std::string_view CWordReader::GetName(std::string_view delimiters)
+{
+    Take(m_Rest.find_first_not_of(Blanks));
+    const std::string_view line = m_Rest.substr(0, m_Rest.find_first_of("\n\r"));
+    const std::string_view name = Take(std::min({line.size(), line.find("//"), line.find_first_of(delimiters)}));
+    return name.substr(0, name.find_last_not_of(Blanks) + 1);
+}
+
+bool CWordReader::HasBreakChars(std::string_view text)
+{
+    return text.find_first_of(BreakChars) != std::string_view::npos || text.find('"') != std::string_view::npos;
+}
+
 std::string_view CWordReader::Take(size_t count)
 {
     const std::string_view taken = m_Rest.substr(0, count);

@@ -15,6 +15,12 @@ public:
     std::string_view GetWord();
     /// What stands between the double quotes that come next on this line.
     std::optional<std::string_view> GetString();
+    /// A name that may hold punctuation: what stands on this line before the first of `delimiters`, without the
+    /// blanks around it. The delimiter stays to be read.
+    std::string_view GetName(std::string_view delimiters);
+
+    /// Whether the text holds a character that would end a word.
+    static bool HasBreakChars(std::string_view text);
 
     /// Counted from 1.
     int Line() const { return m_nLine; }

@@ -1,0 +1,151 @@
+#include "tests/cl/Tulle/GameEditor/GameEditorTest.h"
+#include "tests/support/IsNear.h"
+
+class EntityPicking : public GameEditor
+{
+protected:
+    void SetUp() override
+    {
+        GameEditor::SetUp();
+        editor = &OpenEditor();
+        inspector = &OpenInspector(*editor);
+        LookAlongZ();
+    }
+
+    /// What the game view passes to the editor form.
+    void Down(TPoint2D at, uint32_t buttons)
+    {
+        CMouseEvent event = Mouse(at, buttons);
+        editor->ThisControlMouseDown(&event);
+    }
+    void MoveTo(TPoint2D at, uint32_t buttons)
+    {
+        CMouseEvent event = Mouse(at, buttons);
+        editor->ThisControlMouseMove(&event);
+    }
+    void Up(TPoint2D at, uint32_t buttons)
+    {
+        CMouseEvent event = Mouse(at, buttons);
+        editor->ThisControlMouseUp(&event);
+    }
+
+    CMainGameEditorForm* editor = nullptr;
+    CEntityInspectorForm* inspector = nullptr;
+};
+
+TEST(TraceDirection, RunsThroughThePointAlongTheCamerasAxes)
+{
+    XViewer viewer;
+    viewer.m_mProjection(0, 0) = 2;
+    viewer.m_mProjection(1, 1) = 4;
+    viewer.m_mView = XMat4_Indentity;
+    viewer.m_mView.SetTranslate({-5, -6, -7}); // the camera stands at (5, 6, 7)
+    XVec3 origin;
+    // (480, 120) on 640 by 480 is (0.5, 0.5) from the middle, y upwards.
+    EXPECT_EQ(GetTraceDirection(&viewer, {480, 120}, {640, 480}, &origin), (XVec3{0.25f, 0.125f, 1}));
+    EXPECT_EQ(origin, (XVec3{5, 6, 7}));
+    EXPECT_EQ(GetTraceDirection(&viewer, {320, 240}, {640, 480}, nullptr), (XVec3{0, 0, 1}));
+}
+
+TEST_F(EntityPicking, ALeftPressWithSelectPicksWhatLiesUnderThePointerButNeverThePlayer)
+{
+    PointAt({320, 240});
+    Down({320, 240}, 1);
+    EXPECT_EQ(inspector->CurrentEntity(), crate);
+    EXPECT_EQ(inspector->drag_mode, CEntityInspectorForm::DragNone);
+
+    // The player stands in the way: the ray passes it.
+    Of(player).origin = {0, 0, 100};
+    Of(player).bounds = XBBox::Around({}, 50);
+    inspector->GotoEntity(nullptr, false);
+    Down({320, 240}, 1);
+    EXPECT_EQ(inspector->CurrentEntity(), crate);
+
+    PointAt({0, 0});
+    inspector->GotoEntity(nullptr, false);
+    Down({0, 0}, 1);
+    EXPECT_EQ(inspector->CurrentEntity(), nullptr);
+}
+
+TEST_F(EntityPicking, HoveringShowsTheEntityOrNoEntity)
+{
+    PointAt({320, 240});
+    MoveTo({320, 240}, 0);
+    EXPECT_TRUE(inspector->inspector_flags & CEntityInspectorForm::HoverValid);
+    EXPECT_EQ(inspector->hover_box, (XBBox{{-10, -10, 490}, {10, 10, 510}}));
+    const std::string hint(inspector->status_bar->text.text.View());
+    EXPECT_TRUE(hint.starts_with("Entity [0000")) << hint;
+    EXPECT_TRUE(hint.ends_with("] [static]\"crate\"")) << hint;
+
+    PointAt({10, 10});
+    MoveTo({10, 10}, 0);
+    EXPECT_FALSE(inspector->inspector_flags & CEntityInspectorForm::HoverValid);
+    EXPECT_EQ(inspector->status_bar->text.text.View(), "no entity");
+}
+
+TEST_F(EntityPicking, ADragOfFivePixelsMovesTheEntityFiftyUnits)
+{
+    inspector->GotoEntity(crate, false);
+    Press(inspector->move_button);
+    Down({100, 100}, 1);
+    EXPECT_EQ(inspector->drag_mode, CEntityInspectorForm::DragMove);
+    EXPECT_EQ(Of(crate).origin, (XVec3{0, 0, 500})) << "no step at the press";
+    MoveTo({105, 100}, 1);
+    EXPECT_EQ(Of(crate).origin, (XVec3{50, 0, 500}));
+    MoveTo({105, 102}, 1);
+    EXPECT_EQ(Of(crate).origin, (XVec3{50, -20, 500})) << "down the screen is down the world";
+    MoveTo({105, 103}, 2);
+    EXPECT_EQ(Of(crate).origin, (XVec3{50, -20, 490})) << "the right button drags along the view";
+
+    Up({105, 103}, 2);
+    EXPECT_EQ(inspector->drag_mode, CEntityInspectorForm::DragNone);
+    MoveTo({200, 200}, 1);
+    EXPECT_EQ(Of(crate).origin, (XVec3{50, -20, 490}));
+}
+
+TEST_F(EntityPicking, AFreeAxisOnlyMovesAndOnlyALeftPressStartsADrag)
+{
+    inspector->GotoEntity(crate, false);
+    Press(inspector->move_button);
+    for (const uint32_t buttons : {2u, 3u})
+    {
+        Down({0, 0}, buttons);
+        EXPECT_EQ(inspector->drag_mode, CEntityInspectorForm::DragNone) << buttons;
+    }
+    Press(inspector->x_button); // x is now held fixed
+    Down({0, 0}, 1);
+    MoveTo({7, 1}, 1);
+    EXPECT_EQ(Of(crate).origin, (XVec3{0, -10, 500}));
+    EXPECT_EQ(inspector->last_mouse_point, (TPoint2D{7, 1}));
+}
+
+TEST_F(EntityPicking, ScalingGrowsTheBoxByTwiceTheStepAndMayInvertIt)
+{
+    inspector->GotoEntity(crate, false);
+    Press(inspector->scale_button);
+    Down({0, 0}, 1);
+    MoveTo({1, 0}, 1);
+    EXPECT_EQ(Of(crate).bounds, (XBBox{{-20, -10, -10}, {20, 10, 10}}));
+    MoveTo({-5, 0}, 1);
+    EXPECT_EQ(inspector->record.bbox, (XBBox{{40, -10, 490}, {-40, 10, 510}}));
+    EXPECT_EQ(Of(crate).origin, (XVec3{0, 0, 500}));
+}
+
+TEST_F(EntityPicking, TheCameraDragAndTheWheelMoveThePlayerKeepingItsAngles)
+{
+    Of(player).angles = {0, 90, 0};
+    Press(inspector->camera_button);
+    Down({10, 10}, 1);
+    EXPECT_EQ(inspector->drag_mode, CEntityInspectorForm::DragCamera);
+    MoveTo({12, 10}, 1);
+    EXPECT_EQ(Of(player).origin, (XVec3{20, 0, -100}));
+    EXPECT_EQ(Of(player).angles, (XVec3{0, 90, 0}));
+    Up({12, 10}, 1);
+
+    CMouseEvent wheel = Mouse({12, 13}, 3);
+    editor->ThisControlMouseWheel(&wheel);
+    EXPECT_EQ(Of(player).origin, (XVec3{20, -30, -100}));
+    CMouseEvent idle = Mouse({50, 50}, 0);
+    editor->ThisControlMouseWheel(&idle);
+    EXPECT_EQ(Of(player).origin, (XVec3{20, -30, -100})) << "no button held";
+}

@@ -1,0 +1,148 @@
+#include "cl/sys/Cvars.h"
+#include "tests/cl/Tulle/GameEditor/GameEditorTest.h"
+
+TEST_F(GameEditor, OpensFromTheDeskTopWithItsMenuAndTurnsTheEnginesEditingOn)
+{
+    ASSERT_FALSE(world.IsEditorAllowed());
+    CMainGameEditorForm& editor = OpenEditor();
+    EXPECT_TRUE(world.IsEditorAllowed());
+    EXPECT_EQ(Captions(editor.main_menu), (std::vector<std::string>{"File", "Edit", "View"}));
+
+    struct TRow
+    {
+        CMenuItem* item;
+        int code;
+        bool toggled;
+    };
+    for (const TRow& row : {TRow{editor.mi_new, 1, false},
+                            {editor.mi_save, 3, false},
+                            {editor.mi_separator, -1, false},
+                            {editor.mi_exit, 5, false},
+                            {editor.mi_pause, 7, true},
+                            {editor.mi_entity, 9, true},
+                            {editor.mi_rooms_inspector, 12, true},
+                            {editor.mi_door_sounds, 14, true}})
+    {
+        ASSERT_NE(row.item, nullptr);
+        SCOPED_TRACE(row.item->caption.text.c_str());
+        EXPECT_EQ(static_cast<int>(row.item->event_code), row.code);
+        EXPECT_EQ(row.item->menu_item_flags.Has(EMenuItemFlag::ShowCheck), row.toggled);
+        EXPECT_EQ(row.item->menu_item_flags.Has(EMenuItemFlag::AutoModify), row.toggled);
+    }
+    EXPECT_NE(editor.m_pDoorSoundsForm, nullptr);
+
+    ChooseIn(editor, editor.mi_exit);
+    EXPECT_TRUE(editor.state_flags.Has(EControlState::Hidden));
+}
+
+TEST_F(GameEditor, WithoutAWorldTheEditorIsNotMade)
+{
+    CArdexGameState* game = gm->GAME_GetState();
+    IArdexWorld* kept = game->pWorld;
+    game->pWorld = nullptr;
+    Choose(deskTop->m_Menu.mi_edit_game_editor);
+    game->pWorld = kept;
+    ExpectProblem("Init of control 'CMainGameEditorForm' fails");
+    EXPECT_EQ(deskTop->m_pGameEditorForm, nullptr);
+}
+
+TEST_F(GameEditor, ViewEntriesShowAndHideTheirWindowsAndTheViewTitleShowsTheTruth)
+{
+    CMainGameEditorForm& editor = OpenEditor();
+    CEntityInspectorForm& inspector = OpenInspector(editor);
+    EXPECT_EQ(inspector.parent, &editor);
+    EXPECT_EQ(inspector.pos, (TPoint2D{100, 40}));
+    EXPECT_EQ(inspector.close_action, TBaseFormCloseAction::Hide);
+    EXPECT_FALSE(inspector.state_flags.Has(EControlState::Hidden));
+
+    ChooseIn(editor, editor.mi_entity);
+    EXPECT_TRUE(inspector.state_flags.Has(EControlState::Hidden));
+    ChooseIn(editor, editor.mi_entity);
+    EXPECT_FALSE(inspector.state_flags.Has(EControlState::Hidden));
+    EXPECT_EQ(editor.m_pEntityInspector, &inspector) << "made once";
+
+    // Closed by its own button, the window hides; the mark follows at the next opening of View.
+    inspector.CloseWindow();
+    ASSERT_TRUE(editor.m_pEntityInspector);
+    editor.mi_rooms_inspector->menu_item_flags.Set(EMenuItemFlag::Checked);
+    ChooseIn(editor, editor.mi_view);
+    EXPECT_FALSE(editor.mi_entity->IsChecked());
+    EXPECT_FALSE(editor.mi_rooms_inspector->IsChecked()) << "a window never made is not shown";
+}
+
+TEST_F(GameEditor, DrawSoundsFlipsTheVariableAndTheViewTitleMarksIt)
+{
+    CMainGameEditorForm& editor = OpenEditor();
+    struct TRow
+    {
+        int before;
+        int after;
+    };
+    for (const TRow row : {TRow{0, 1}, {1, 0}, {5, 0}})
+    {
+        SCOPED_TRACE(row.before);
+        cl_snd_drawsounds->m_nValue = row.before;
+        ChooseIn(editor, editor.mi_draw_sounds);
+        EXPECT_EQ(cl_snd_drawsounds->GetInt(), row.after);
+        ChooseIn(editor, editor.mi_view);
+        EXPECT_EQ(editor.mi_draw_sounds->IsChecked(), row.after != 0);
+    }
+}
+
+TEST_F(GameEditor, PauseAsksTheEngineAfterTheFrame)
+{
+    CMainGameEditorForm& editor = OpenEditor();
+    ChooseIn(editor, editor.mi_pause);
+    Step();
+    EXPECT_TRUE(Sent("pause"));
+}
+
+TEST_F(GameEditor, ClicksOfOtherSendersAndCommandsWithoutActionDoNothing)
+{
+    CMainGameEditorForm& editor = OpenEditor();
+    editor.MainMenuMenuItemClick(nullptr);
+    CMouseEvent fromEditor;
+    fromEditor.sender = &editor;
+    editor.MainMenuMenuItemClick(&fromEditor);
+    for (CMenuItem* item : {editor.mi_open.Get(), editor.mi_save_as.Get(), editor.mi_edit.Get()})
+        ChooseIn(editor, item);
+    EXPECT_FALSE(editor.state_flags.Has(EControlState::Hidden));
+    EXPECT_EQ(editor.m_pEntityInspector, nullptr);
+}
+
+TEST_F(GameEditor, NewRemovesOnlyTheEditorsEntitiesAndLetsTheShownOneGoFirst)
+{
+    CMainGameEditorForm& editor = OpenEditor();
+    CEntityInspectorForm& inspector = OpenInspector(editor);
+    CEntObj* first = world.CreateEntity("sound");
+    CEntObj* second = world.CreateEntity("trigger");
+    inspector.GotoEntity(first, false);
+    ASSERT_EQ(inspector.CurrentEntity(), first);
+
+    ChooseIn(editor, editor.mi_new);
+    EXPECT_EQ(inspector.CurrentEntity(), nullptr);
+    EXPECT_EQ(world.Find(first), nullptr);
+    EXPECT_EQ(world.Find(second), nullptr);
+    EXPECT_NE(world.Find(crate), nullptr);
+    EXPECT_NE(world.Find(player), nullptr);
+
+    // A map entity shown stays shown.
+    inspector.GotoEntity(crate, false);
+    world.CreateEntity("sound");
+    editor.HandleFileNew();
+    EXPECT_EQ(inspector.CurrentEntity(), crate);
+}
+
+TEST_F(GameEditor, SaveWritesTheEditorsEntitiesOnceTheInspectorWasOpenedEvenWhenItIsClosed)
+{
+    world.m_sFolder = "areas/test";
+    CMainGameEditorForm& editor = OpenEditor();
+    world.CreateEntity("sound");
+    ChooseIn(editor, editor.mi_save);
+    EXPECT_FALSE(engine.files.Exists("areas/test/entityes")) << "never opened: nothing saved";
+
+    CEntityInspectorForm& inspector = OpenInspector(editor);
+    inspector.CloseWindow();
+    ChooseIn(editor, editor.mi_save);
+    EXPECT_EQ(ReadFile("areas/test/entityes"), "sound \"\" 0 0 0 0\n");
+}
