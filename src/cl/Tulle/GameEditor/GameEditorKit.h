@@ -5,6 +5,7 @@
 
 #include "Tulle/Controls/BaseControl.h"
 #include "Tulle/EventSystem/EventCodes.h"
+#include "Tulle/Forms/FormKit.h"
 #include "Tulle/PropSystem/ObjWithProps.h"
 #include "shared/engine/Types.h"
 
@@ -18,12 +19,12 @@ extern TPathText g_szEditorLastDir;
 /// The game record's world; null without a game.
 IArdexWorld* EditorWorld();
 
-/// The named control of a layout read into `form`, when it is a `T` or derived from one; null otherwise.
+/// The named control of a layout read into `form`, when it is a `T` or derived from one; null otherwise. The
+/// toolkit's `FindPart` under the level editor's name.
 template <class T>
 T* LayoutControl(const CBaseControl& form, const char* name)
 {
-    CBaseControl* found = form.FindControlByID(name);
-    return found && found->IsClass(T::ClassName) ? static_cast<T*>(found) : nullptr;
+    return FindPart<T>(form, name);
 }
 
 /// A file dialog of the level editor, a child of `owner`: centred, shown modally over it, its file type added and
