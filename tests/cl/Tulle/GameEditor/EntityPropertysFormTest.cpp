@@ -1,5 +1,8 @@
 #include "cl/Tulle/GameEditor/EntityPropertysForm.h"
+#include "Tulle/Controls/ComboBoxPopUpWindow.h"
 #include "Tulle/Controls/ComboBoxPopUpWindowItem.h"
+#include "Tulle/Forms/FormKit.h"
+#include "cl/sys/Cvars.h"
 #include "cl/sys/DevTools.h"
 #include "tests/cl/Tulle/GameEditor/EditorFilesTest.h"
 
@@ -99,7 +102,7 @@ TEST_F(EntityPropertys, AChosenModelIsTakenAndItsAnimationsListedAgain)
     world.m_Animations = {"open", "shut"};
     Entity(crate).animation = "shut";
     ChooseFile(*dialog, folder.c_str(), "door.mif");
-    EXPECT_EQ(Entity(crate).model, folder + "/door.mif");
+    EXPECT_EQ(Entity(crate).model, folder + "\\door.mif");
     EXPECT_EQ(form->m_pAnimBox->ItemsCount(), 2);
     EXPECT_STREQ(form->m_pAnimBox->text.text.c_str(), "shut");
     EXPECT_EQ(FirstChildOf<COpenFileDialog>(*form), nullptr);
