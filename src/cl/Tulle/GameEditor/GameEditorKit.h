@@ -5,6 +5,7 @@
 
 #include "Tulle/Controls/BaseControl.h"
 #include "Tulle/EventSystem/EventCodes.h"
+#include "Tulle/Forms/FormKit.h"
 #include "Tulle/PropSystem/ObjWithProps.h"
 #include "shared/engine/Types.h"
 
