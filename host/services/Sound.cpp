@@ -28,14 +28,19 @@ CSample::CSample(std::string_view name, const TSoundAsset& asset)
 {
 }
 
-void CSample::SetParams(float maxDist, float minDist, float monoDist, float eaxFactor, float volume, int flags)
+void CSample::SetParams(const float* maxDist, const float* minDist, const float* monoDist, const float* eaxFactor,
+                        const float* volume, const int* flags)
 {
-    m_fMaxDist = maxDist;
-    m_fMinDist = minDist;
-    m_fMonoDist = monoDist;
-    m_fEAXFactor = eaxFactor;
-    m_fVolume = volume;
-    m_nFlags = flags;
+    const auto take = [](auto& field, const auto* value) {
+        if (value)
+            field = *value;
+    };
+    take(m_fMaxDist, maxDist);
+    take(m_fMinDist, minDist);
+    take(m_fMonoDist, monoDist);
+    take(m_fEAXFactor, eaxFactor);
+    take(m_fVolume, volume);
+    take(m_nFlags, flags);
 }
 
 void CSound::Advance(float seconds)

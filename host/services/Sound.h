@@ -24,7 +24,8 @@ public:
     bool IsLooped() override { return (m_nFlags & LoopedFlag) != 0; }
     int GetWaveCount() override { return 1; }
     const char* GetWaveName(int index) override { return index == 0 ? m_sName.c_str() : nullptr; }
-    void SetParams(float maxDist, float minDist, float monoDist, float eaxFactor, float volume, int flags) override;
+    void SetParams(const float* maxDist, const float* minDist, const float* monoDist, const float* eaxFactor,
+                   const float* volume, const int* flags) override;
 
     std::string m_sName;
     float m_fMaxDist = 30000;

@@ -26,6 +26,7 @@ constexpr TLoss Losses[] = {
     {"areas/*.pws", "map %s", "Can't load map"},
     {"areas/arena/map", "devmap arena", "level map file not found"},
     {"areas/demo/map", "devmap demo", "level map file not found"},
+    {"areas/*/doors_info", nullptr},
     {"areas/arena/*", "devmap arena"},
     {"areas/demo/*", "devmap demo"},
     {"editor/*.cff", nullptr},
@@ -36,6 +37,7 @@ constexpr TLoss Losses[] = {
     {"ui/main.hud", "devmap arena", "HUD file not found"},
     {"ui/mp_game.form", "changemode team; devmap arena"},
     {"ui/*.form", "togglemenu; activate %s"},
+    {"waves/*.xsa", nullptr},
 };
 
 void PlayWithout(const std::string& file, const TEngineSettings& settings)

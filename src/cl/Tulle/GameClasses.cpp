@@ -5,7 +5,11 @@
 #include "cl/Tulle/GameEditor/LuaDebuggerAdvEditExPanel.h"
 #include "cl/Tulle/GameEditor/LuaDebuggerForm.h"
 #include "cl/Tulle/GameEditor/MainGameEditorForm.h"
+#include "cl/Tulle/GameEditor/OpenDoorsForm.h"
 #include "cl/Tulle/GameEditor/RoomsInspectorForm.h"
+#include "cl/Tulle/GameEditor/SM_VarEditorControl.h"
+#include "cl/Tulle/GameEditor/XSAEditorForm.h"
+#include "cl/Tulle/GameEditor/XSA_VarEditorControl.h"
 #include "cl/Tulle/HXControls/CvarCheckBox.h"
 #include "cl/Tulle/SpecificFiles/DebugDeskTopStatusPanel.h"
 #include "cl/Tulle/SpecificFiles/SkarnDesignUIPopUp.h"
@@ -93,14 +97,14 @@ constexpr TRegistredClassRow GameClassRows[] = {
     {"CEntDebugPanel"},
     {"CEntDebugPanelEx"},
     {"CMainGameEditorForm", &CMainGameEditorForm::Register},
-    {"CXSAEditorForm"},
-    {"CSM_VarEditorControl"},
-    {"CXSA_VarEditorControl"},
+    {"CXSAEditorForm", &CXSAEditorForm::Register},
+    {"CSM_VarEditorControl", &CSM_VarEditorControl::Register},
+    {"CXSA_VarEditorControl", &CXSA_VarEditorControl::Register},
     {"CEntEditorViewedFromEditor"},
     {"CDebugDeskTopStatusPanel", &CDebugDeskTopStatusPanel::Register},
     {"CSkarnDeskTop", &CSkarnDeskTop::Register},
     {"CEntityPropertysForm"},
-    {"COpenDoorsForm"},
+    {"COpenDoorsForm", &COpenDoorsForm::Register},
     {"CLuaDebuggerForm", &CLuaDebuggerForm::Register},
     {"CLuaDebuggerAdvEditExPanel", &CLuaDebuggerAdvEditExPanel::Register},
     {"CLuaDebugAdvEditEx", &CLuaDebugAdvEditEx::Register},

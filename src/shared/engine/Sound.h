@@ -36,7 +36,10 @@ public:
     virtual int GetWaveCount() = 0;
     /// Null beyond the count.
     virtual const char* GetWaveName(int index) = 0;
-    virtual void SetParams(float maxDist, float minDist, float monoDist, float eaxFactor, float volume, int flags) = 0;
+    /// Each value by its address, as the engine reads them from the caller's record; a null address keeps that value.
+    /// `flags` holds `LoopedFlag` and `PositionalFlag`. Sounds already playing keep the old values until restarted.
+    virtual void SetParams(const float* maxDist, const float* minDist, const float* monoDist, const float* eaxFactor,
+                           const float* volume, const int* flags) = 0;
 
 protected:
     ~IArdexSoundInfo() = default;

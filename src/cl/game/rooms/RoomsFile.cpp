@@ -40,18 +40,6 @@ int FindRoom(std::string_view name)
     return gm->GAME_GetState()->pWorld->GetRoomIndex(Va("%s", name));
 }
 
-TShortText WavePath(const char* name)
-{
-    constexpr std::string_view folder = "waves/";
-    TShortText path;
-    if (*name)
-    {
-        path = folder;
-        path.Append(Str_ReturnAfter(folder, Str_FixSlashes(name)));
-    }
-    return path;
-}
-
 /// Applies a file's blocks and lines as it reads them. Each step answers whether the reading can go on.
 class CRoomsReader
 {
@@ -259,6 +247,18 @@ bool SaveRoomsInformation(RoomInfoList& list)
         }
     }
     return writer.Save(GetScriptFileName());
+}
+
+TShortText WavePath(const char* name)
+{
+    constexpr std::string_view folder = "waves/";
+    TShortText path;
+    if (*name)
+    {
+        path = folder;
+        path.Append(Str_ReturnAfter(folder, Str_FixSlashes(name)));
+    }
+    return path;
 }
 
 ERoomsFileResult LoadRoomsInformation(const char* fileName, RoomInfoList* list)

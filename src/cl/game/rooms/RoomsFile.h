@@ -56,6 +56,10 @@ ERoomsFileResult LoadRoomsInformation(const char* fileName = nullptr, RoomInfoLi
 /// The current map's file, in a `Va` buffer.
 const char* GetScriptFileName();
 
+/// A sound file as the engine names it: "waves/" and what follows the path's first "waves/" (all of it, with '/'
+/// separators, when it has none), cut to 127 characters. Empty for an empty name.
+TShortText WavePath(const char* name);
+
 /// Writes the record into the manager's room, with the names made relative to "waves/".
 void LowApplyData(const CRoomInfo& info);
 /// Fills the record from the manager's room.

@@ -1,0 +1,167 @@
+#include "cl/Tulle/GameEditor/DoorsFile.h"
+
+#include "Tulle/GUIShared/AdvIOStream.h"
+#include "shared/engine/FileSystem.h"
+#include "shared/engine/Log.h"
+#include "shared/engine/Main.h"
+#include "shared/system/FileContents.h"
+#include "shared/system/Format.h"
+#include "shared/system/Print.h"
+#include "shared/system/Text.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr std::string_view Header = "door_sounds";
+constexpr std::string_view LineEnd = "\r\n";
+
+bool IsBlank(char c)
+{
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+/// Walks the file's text: words, quoted texts, and the line for a report.
+class CDoorsReader
+{
+public:
+    CDoorsReader(std::string_view text, const char* file) : m_Text(text), m_pFile(file ? file : "") {}
+
+    /// Whether only white space is left.
+    bool AtEnd()
+    {
+        SkipBlanks();
+        return m_nPos == m_Text.size();
+    }
+
+    bool Word(std::string_view expected)
+    {
+        SkipBlanks();
+        const size_t start = m_nPos;
+        while (m_nPos < m_Text.size() && !IsBlank(m_Text[m_nPos]))
+            ++m_nPos;
+        if (m_Text.substr(start, m_nPos - start) == expected)
+            return true;
+        return Fail(expected);
+    }
+
+    /// The next text between double quotes, cut to fit.
+    bool Quoted(TShortText& out)
+    {
+        SkipBlanks();
+        if (m_nPos == m_Text.size() || m_Text[m_nPos] != '"')
+            return Fail("\"");
+        const size_t close = m_Text.find('"', m_nPos + 1);
+        if (close == m_Text.npos)
+            return Fail("\"");
+        out = m_Text.substr(m_nPos + 1, close - m_nPos - 1);
+        m_nLine += static_cast<int>(std::ranges::count(m_Text.substr(m_nPos, close - m_nPos), '\n'));
+        m_nPos = close + 1;
+        return true;
+    }
+
+private:
+    void SkipBlanks()
+    {
+        for (; m_nPos < m_Text.size() && IsBlank(m_Text[m_nPos]); ++m_nPos)
+            m_nLine += m_Text[m_nPos] == '\n';
+    }
+
+    bool Fail(std::string_view expected) const
+    {
+        Errorf(EErrorLevel::Script, "Expecting token : %s : in line %d, filed script %s", expected, m_nLine + 1,
+               m_pFile);
+        return false;
+    }
+
+    std::string_view m_Text;
+    const char* m_pFile;
+    size_t m_nPos = 0;
+    int m_nLine = 0;
+};
+
+void Quote(std::string& text, const TShortText& value)
+{
+    text += '"';
+    text += value.View();
+    text += '"';
+    text += LineEnd;
+}
+
+} // namespace
+
+const char* DoorsFilePath(const char* mapFolder)
+{
+    return Va("%s\\doors_info", mapFolder ? mapFolder : "");
+}
+
+void SplitDoorName(std::string_view full, TShortText& door, TShortText& room)
+{
+    const size_t colon = full.find(':');
+    door = full.substr(0, colon);
+    room = colon == full.npos ? std::string_view() : full.substr(colon + 1);
+}
+
+EDoorsFileResult ReadDoorsText(std::string_view text, const char* file,
+                               const std::function<void(const TDoorSndInfo&)>& apply)
+{
+    CDoorsReader reader(text, file);
+    if (!reader.Word(Header))
+        return EDoorsFileResult::BadContent;
+    while (!reader.AtEnd())
+    {
+        TDoorSndInfo triple;
+        if (!reader.Quoted(triple.door) || !reader.Quoted(triple.open_sound) || !reader.Quoted(triple.close_sound))
+            return EDoorsFileResult::BadContent;
+        apply(triple);
+    }
+    return EDoorsFileResult::Ok;
+}
+
+EDoorsFileResult ReadDoorsFile(const char* path, const std::function<void(const TDoorSndInfo&)>& apply)
+{
+    const TPathText name = Str_FixSlashes(path);
+    if (!gm->pFileSystem->Exists(name.c_str()))
+    {
+        ConPrintf("File \"%s\" not found", path);
+        return EDoorsFileResult::Missing;
+    }
+    const CFileContents contents(name.c_str(), EMemoryTag::Temporary);
+    if (!contents)
+        return EDoorsFileResult::Unreadable;
+    return ReadDoorsText(contents.View(), path, apply);
+}
+
+std::string DoorsText(std::span<const TDoorSndInfo> doors)
+{
+    std::string text(Header);
+    text += LineEnd;
+    text += LineEnd;
+    for (const TDoorSndInfo& entry : doors)
+    {
+        if (entry.open_sound.IsEmpty() && entry.close_sound.IsEmpty())
+            continue;
+        Quote(text, entry.door);
+        Quote(text, entry.open_sound);
+        Quote(text, entry.close_sound);
+        text += LineEnd;
+    }
+    return text;
+}
+
+EDoorsFileResult WriteDoorsFile(const char* path, std::span<const TDoorSndInfo> doors)
+{
+    const TPathText name = Str_FixSlashes(path ? path : "");
+    const THostStream stream = AllocateHostStream();
+    if (!stream || stream->OpenStream(name.c_str(), OpenFlag::ForSaving) != StreamResult::Ok)
+        return EDoorsFileResult::CannotCreate;
+
+    const std::string text = DoorsText(doors);
+    const bool written = stream->WriteBuf(text.data(), static_cast<int>(text.size())) == StreamResult::Ok;
+    const bool closed = stream->CloseStream() == StreamResult::Ok;
+    if (written && closed)
+        return EDoorsFileResult::Ok;
+    Errorf(EErrorLevel::Warning, "Failure to write \"%s\"", path);
+    return EDoorsFileResult::WriteFailed;
+}

@@ -1,0 +1,54 @@
+#include "cl/Tulle/GameEditor/GameEditorKit.h"
+
+#include "Tulle/Controls/ControlKit.h"
+#include "Tulle/Dialogs/OpenFileDialog.h"
+#include "Tulle/Forms/BaseForm.h"
+#include "cl/game/ClEntManager.h"
+#include "shared/engine/GameState.h"
+#include "shared/engine/Main.h"
+
+TPathText g_szEditorLastDir;
+
+IArdexWorld* EditorWorld()
+{
+    const CArdexGameState* state = gm && gm->GAME_GetState ? gm->GAME_GetState() : nullptr;
+    return state ? state->pWorld : nullptr;
+}
+
+COpenFileDialog* OpenEditorFileDialog(CBaseForm& owner, const char* mask, const char* description)
+{
+    auto* dialog = CreateChild<COpenFileDialog>(&owner);
+    if (!dialog)
+        return nullptr;
+    dialog->DeskTopCenter();
+    const TControlWatch shown(dialog);
+    dialog->ShowModal(&owner);
+    if (shown.Lost())
+        return nullptr;
+    dialog->AddToMask(mask, description, true);
+    if (!g_szEditorLastDir.IsEmpty())
+        dialog->SetDirectory(g_szEditorLastDir.c_str());
+    return dialog;
+}
+
+void RememberEditorFolder(const COpenFileDialog& dialog)
+{
+    const char* folder = dialog.GetDirectory();
+    g_szEditorLastDir = folder ? folder : "";
+}
+
+bool TLevelReload::Notice(TEventCode code)
+{
+    if (code != EV_LEVEL_LOADED)
+        return false;
+    m_bPending = true;
+    return true;
+}
+
+bool TLevelReload::Due()
+{
+    if (!m_bPending || !g_pCEM || !g_pCEM->IsLevelStarted())
+        return false;
+    m_bPending = false;
+    return true;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+// What the level editor's forms share: the world they edit, layouts with named controls,
+// the file dialog with its remembered folder, and the rebuild after a map load.
+
+#include "Tulle/Controls/BaseControl.h"
+#include "Tulle/EventSystem/EventCodes.h"
+#include "Tulle/PropSystem/ObjWithProps.h"
+#include "shared/engine/Types.h"
+
+class COpenFileDialog;
+class CBaseForm;
+class IArdexWorld;
+
+/// The folder last confirmed in one of the level editor's file dialogs; empty at start.
+extern TPathText g_szEditorLastDir;
+
+/// The game record's world; null without a game.
+IArdexWorld* EditorWorld();
+
+/// The named control of a layout read into `form`, when it is a `T` or derived from one; null otherwise.
+template <class T>
+T* LayoutControl(const CBaseControl& form, const char* name)
+{
+    CBaseControl* found = form.FindControlByID(name);
+    return found && found->IsClass(T::ClassName) ? static_cast<T*>(found) : nullptr;
+}
+
+/// A file dialog of the level editor, a child of `owner`: centred, shown modally over it, its file type added and
+/// selected, and opened on `g_szEditorLastDir` when that is set. The caller binds its notification. Null when it
+/// cannot be made.
+COpenFileDialog* OpenEditorFileDialog(CBaseForm& owner, const char* mask, const char* description);
+/// Remembers the folder of a dialog confirmed with Ok.
+void RememberEditorFolder(const COpenFileDialog& dialog);
+
+/// The level that a form shows was replaced: a map began to load. `Due` answers true once when the new level has
+/// started, so that the form rebuilds from the new level's entities and files, not the old ones.
+class TLevelReload
+{
+public:
+    /// Takes `EV_LEVEL_LOADED`; false for another code.
+    bool Notice(TEventCode code);
+    [[nodiscard]] bool Due();
+
+private:
+    bool m_bPending = false;
+};

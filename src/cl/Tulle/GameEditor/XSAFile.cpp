@@ -1,0 +1,23 @@
+#include "cl/Tulle/GameEditor/XSAFile.h"
+
+#include "shared/engine/Sound.h"
+#include "shared/system/Format.h"
+
+std::string XSAText(const TXSA_InfoStruct& record, IArdexSoundInfo& waves)
+{
+    std::string text = "XSAMPLE 1.0\n{\t//\tReSaved by Tulle editor v-1.-1\n\n";
+    const std::pair<const char*, float> values[] = {
+        {"min_dist", record.MinDist}, {"max_dist", record.MaxDist},     {"mono_dist", record.MonoDist},
+        {"vol", record.Volume},       {"eax_factor", record.EAXFactor},
+    };
+    for (const auto& [key, value] : values)
+        text += Va("\t%-20s%f\n", key, value);
+    text += "\n\n";
+    for (int index = 0; index < waves.GetWaveCount(); ++index)
+    {
+        if (const char* wave = waves.GetWaveName(index))
+            text += Va("\twave\t\t\"%s\"\n", wave);
+    }
+    text += "}\n\n";
+    return text;
+}

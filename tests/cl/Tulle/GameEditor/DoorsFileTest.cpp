@@ -1,0 +1,113 @@
+#include "cl/Tulle/GameEditor/DoorsFile.h"
+#include "cl/game/rooms/RoomsFile.h"
+#include "tests/cl/Tulle/GameEditor/EditorFilesTest.h"
+
+namespace
+{
+
+/// Reads the text, and lists what each triple says.
+std::vector<std::string> Triples(std::string_view text, EDoorsFileResult expected = EDoorsFileResult::Ok)
+{
+    std::vector<std::string> seen;
+    const EDoorsFileResult result = ReadDoorsText(text, "doors_info", [&](const TDoorSndInfo& triple) {
+        seen.push_back(std::string(triple.door.View()) + "|" + std::string(triple.open_sound.View()) + "|" +
+                       std::string(triple.close_sound.View()));
+    });
+    EXPECT_EQ(result, expected) << text;
+    return seen;
+}
+
+} // namespace
+
+TEST(DoorsFile, SplitsANameAtItsFirstColon)
+{
+    const std::pair<const char*, std::pair<const char*, const char*>> cases[] = {
+        {"door_a:hall", {"door_a", "hall"}},
+        {"door_a:", {"door_a", ""}},
+        {"door_a", {"door_a", ""}},
+        {"a:b:c", {"a", "b:c"}},
+        {":hall", {"", "hall"}},
+    };
+    for (const auto& [full, parts] : cases)
+    {
+        TShortText door = "old";
+        TShortText room = "old";
+        SplitDoorName(full, door, room);
+        EXPECT_EQ(door.View(), parts.first) << full;
+        EXPECT_EQ(room.View(), parts.second) << full;
+    }
+}
+
+TEST(DoorsFile, SoundNamesStartAtTheirWavesFolder)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"C:\\game\\waves\\doors\\creak.xsa", "waves/doors/creak.xsa"},
+        {"/data/waves/a/waves/b.xsa", "waves/a/waves/b.xsa"},
+        {"C:\\sounds\\creak.xsa", "waves/C:/sounds/creak.xsa"},
+        {"", ""},
+    };
+    for (const auto& [chosen, stored] : cases)
+        EXPECT_EQ(WavePath(chosen).View(), stored) << chosen;
+    EXPECT_EQ(WavePath(std::string(300, 'x').c_str()).View().size(), 127u) << "cut to the entry's text";
+}
+
+TEST(DoorsFile, WritesOnlyDoorsWithASoundInCrLfLines)
+{
+    const TDoorSndInfo doors[] = {
+        {.door = "door_a:hall", .open_sound = "waves/doors/creak.xsa"},
+        {.door = "door_b:"},
+        {.door = "gate:yard", .close_sound = "waves/doors/slam.xsa"},
+    };
+    EXPECT_EQ(DoorsText(doors), "door_sounds\r\n\r\n"
+                                "\"door_a:hall\"\r\n\"waves/doors/creak.xsa\"\r\n\"\"\r\n\r\n"
+                                "\"gate:yard\"\r\n\"\"\r\n\"waves/doors/slam.xsa\"\r\n\r\n");
+    EXPECT_EQ(DoorsText({}), "door_sounds\r\n\r\n");
+}
+
+TEST(DoorsFile, ReadsAnyWhiteSpaceAndCutsLongTexts)
+{
+    const std::string longName(200, 'n');
+    EXPECT_EQ(Triples("door_sounds\n\n\"a:hall\"\n\"o\"\n\"c\"\n\n"), std::vector<std::string>{"a:hall|o|c"});
+    EXPECT_EQ(Triples("door_sounds\r\n\r\n\"a:\"\r\n\"\"\r\n\"\"\r\n"), std::vector<std::string>{"a:||"});
+    EXPECT_EQ(Triples("  door_sounds \"a\" \"o\"\t\"c\" \"b: x\" \"\" \"w\"  \n"),
+              (std::vector<std::string>{"a|o|c", "b: x||w"}));
+    EXPECT_EQ(Triples("door_sounds \"" + longName + "\" \"\" \"\""),
+              std::vector<std::string>{longName.substr(0, 127) + "||"});
+    EXPECT_EQ(Triples("door_sounds"), std::vector<std::string>{});
+}
+
+TEST_F(EditorFiles, ReadingStopsAtTheFirstBadTripleWithOneReport)
+{
+    // A triple cut short, a word where a quote belongs, and an unclosed quote: what came before holds.
+    const char* bad[] = {
+        "door_sounds \"a\" \"o\" \"c\" \"b\" \"o\"",
+        "door_sounds \"a\" \"o\" \"c\" b \"o\" \"c\" \"d\" \"o\" \"c\"",
+        "door_sounds \"a\" \"o\" \"c\" \"b\" \"o\" \"c",
+    };
+    for (const char* text : bad)
+    {
+        EXPECT_EQ(Triples(text, EDoorsFileResult::BadContent), std::vector<std::string>{"a|o|c"}) << text;
+        EXPECT_EQ(TakeProblems("Expecting token"), 1) << text;
+    }
+    EXPECT_EQ(Triples("doors \"a\" \"o\" \"c\"", EDoorsFileResult::BadContent), std::vector<std::string>{});
+    EXPECT_EQ(TakeProblems("Expecting token : door_sounds"), 1);
+}
+
+TEST_F(EditorFiles, TheFileLiesInTheMapFolderAndIsReadWhereItIsWritten)
+{
+    const std::string path = DoorsFilePath("areas/doors");
+    EXPECT_EQ(path, "areas/doors\\doors_info");
+
+    const TDoorSndInfo doors[] = {{.door = "d:hall", .open_sound = "waves/o.xsa", .close_sound = "waves/c.xsa"}};
+    ASSERT_EQ(WriteDoorsFile(path.c_str(), doors), EDoorsFileResult::Ok);
+    EXPECT_EQ(ReadFile("areas/doors/doors_info"),
+              "door_sounds\r\n\r\n\"d:hall\"\r\n\"waves/o.xsa\"\r\n\"waves/c.xsa\"\r\n\r\n");
+
+    std::vector<std::string> read;
+    EXPECT_EQ(ReadDoorsFile(path.c_str(), [&](const TDoorSndInfo& door) { read.emplace_back(door.open_sound.View()); }),
+              EDoorsFileResult::Ok);
+    EXPECT_EQ(read, std::vector<std::string>{"waves/o.xsa"});
+
+    EXPECT_EQ(ReadDoorsFile("areas/none\\doors_info", [](const TDoorSndInfo&) { FAIL(); }), EDoorsFileResult::Missing);
+    EXPECT_TRUE(Printed("File \"areas/none\\doors_info\" not found"));
+}

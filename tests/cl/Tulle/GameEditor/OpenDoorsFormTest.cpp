@@ -1,0 +1,219 @@
+#include "cl/Tulle/GameEditor/OpenDoorsForm.h"
+#include "Tulle/Controls/ComboBoxPopUpWindowItem.h"
+#include "Tulle/Forms/FormKit.h"
+#include "cl/sys/DevTools.h"
+#include "tests/cl/Tulle/GameEditor/EditorFilesTest.h"
+
+namespace
+{
+
+constexpr const char* DoorsFile = "areas/doors/doors_info";
+
+std::vector<std::string> Listed(const COpenDoorsForm& form)
+{
+    std::vector<std::string> names;
+    const CComboBox* box = form.m_pDoorsBox;
+    for (int index = 0; box && index < box->ItemsCount(); ++index)
+        names.emplace_back(box->GetItem(index)->caption.text.View());
+    return names;
+}
+
+std::vector<std::string> Table(const COpenDoorsForm& form)
+{
+    std::vector<std::string> rows;
+    for (const TDoorSndInfo& door : form.Doors())
+        rows.push_back(std::string(door.door.View()) + "|" + std::string(door.open_sound.View()) + "|" +
+                       std::string(door.close_sound.View()));
+    return rows;
+}
+
+} // namespace
+
+class DoorsForm : public EditorFiles
+{
+protected:
+    void SetUp() override
+    {
+        EditorFiles::SetUp();
+        hallDoor = Add("door_a", TEntityType::Door, {500, 0, 500});
+        yardDoor = Add("door_a", TEntityType::Gate, {2000, 0, 500});
+        Add("crate", TEntityType::Static, {100, 0, 100});
+        outside = Add("door_b", TEntityType::Door, {5000, 0, 500});
+    }
+
+    COpenDoorsForm& OpenForm()
+    {
+        auto* form = Open<COpenDoorsForm>();
+        EXPECT_NE(form, nullptr);
+        return *form;
+    }
+
+    /// Chooses a door in the list as a person does, then a sound file for it.
+    void ChooseSound(COpenDoorsForm& form, const char* door, CButton* button, const char* file)
+    {
+        form.m_pDoorsBox->text.text = door;
+        Press(button);
+        auto* dialog = FirstChildOf<COpenFileDialog>(form);
+        ASSERT_NE(dialog, nullptr);
+        ChooseFile(*dialog, folder.c_str(), file);
+        EXPECT_EQ(FirstChildOf<COpenFileDialog>(form), nullptr) << "closed";
+    }
+
+    CurrentFolder disk;
+    std::string folder = [this] {
+        disk.MakeFolder("game/waves/doors");
+        return (fs::current_path() / "game/waves/doors").generic_string();
+    }();
+    CEntObj* hallDoor = nullptr;
+    CEntObj* yardDoor = nullptr;
+    CEntObj* outside = nullptr;
+};
+
+TEST_F(DoorsForm, ListsEachDoorByNameAndRoom)
+{
+    COpenDoorsForm& form = OpenForm();
+    EXPECT_EQ(Listed(form), (std::vector<std::string>{"door_a:hall", "door_a:yard", "door_b:"}));
+    EXPECT_EQ(Table(form), (std::vector<std::string>{"door_a:hall||", "door_a:yard||", "door_b:||"}));
+    EXPECT_EQ(form.ListedDoor(1), yardDoor);
+    EXPECT_TRUE(form.m_pDoorsBox->combo_box_flags.Has(EComboBoxFlag::DropDown));
+    EXPECT_TRUE(Printed("File \"areas/doors\\doors_info\" not found"));
+
+    world.Clear();
+    form.BuildDoorsList();
+    EXPECT_EQ(Listed(form), std::vector<std::string>{});
+    EXPECT_EQ(form.m_nDoors, 0);
+}
+
+TEST_F(DoorsForm, StoredSoundsGoToTheNamedDoorsAndNotToTheEngine)
+{
+    WriteFile(DoorsFile, "door_sounds\n\n"
+                         "\"door_a\"\n\"waves/both.xsa\"\n\"waves/shut.xsa\"\n\n"
+                         "\"door_a:yard\"\n\"waves/yard.xsa\"\n\"\"\n\n"
+                         "\"ghost:hall\"\n\"waves/x.xsa\"\n\"\"\n\n"
+                         "\"door_b:\"\n\"waves/b.xsa\"\n\"\"\n");
+    COpenDoorsForm& form = OpenForm();
+    EXPECT_EQ(Table(form), (std::vector<std::string>{"door_a:hall|waves/both.xsa|waves/shut.xsa",
+                                                     "door_a:yard|waves/yard.xsa|", "door_b:|waves/b.xsa|"}));
+    ExpectProblem("Can't find door ghost");
+    EXPECT_EQ(Entity(hallDoor).openSound, "") << "loaded sounds stay in the table";
+}
+
+TEST_F(DoorsForm, ASoundChosenGoesToTheEngineTheCaptionsAndTheFile)
+{
+    COpenDoorsForm& form = OpenForm();
+    ChooseSound(form, "door_a:yard", form.m_pOpenSoundBtn, "creak.xsa");
+
+    EXPECT_EQ(Entity(yardDoor).openSound, "waves/doors/creak.xsa");
+    EXPECT_EQ(Entity(hallDoor).openSound, "") << "only the door of that room";
+    EXPECT_EQ(form.m_pOpenSoundBtn->caption.text.View(), "Open sound: \"waves/doors/creak.xsa\"");
+    EXPECT_EQ(form.m_pCloseSoundBtn->caption.text.View(), "Close sound: \"\"");
+    EXPECT_EQ(g_szEditorLastDir.View(), folder) << "the confirmed folder is remembered";
+
+    ChooseSound(form, "door_a:yard", form.m_pCloseSoundBtn, "slam.xsa");
+    EXPECT_EQ(Entity(yardDoor).closeSound, "waves/doors/slam.xsa");
+    EXPECT_EQ(Entity(yardDoor).openSound, "waves/doors/creak.xsa") << "both are sent";
+
+    form.CloseWindow();
+    ASSERT_EQ(FirstChildOf<COpenDoorsForm>(*deskTop), &form) << "closing hides the form";
+    EXPECT_FALSE(IsShown(&form));
+    EXPECT_EQ(form.SaveDoorsInfo(), 0);
+    EXPECT_EQ(ReadFile(DoorsFile),
+              "door_sounds\r\n\r\n\"door_a:yard\"\r\n\"waves/doors/creak.xsa\"\r\n\"waves/doors/slam.xsa\"\r\n\r\n");
+}
+
+TEST_F(DoorsForm, ANameTypedInBecomesADoorOfItsOwnForEveryDoorOfThatName)
+{
+    COpenDoorsForm& form = OpenForm();
+    ChooseSound(form, "door_a", form.m_pOpenSoundBtn, "creak.xsa");
+    EXPECT_EQ(Table(form).back(), "door_a|waves/doors/creak.xsa|");
+    EXPECT_TRUE(Printed("3"));
+    EXPECT_EQ(Entity(hallDoor).openSound, "waves/doors/creak.xsa");
+    EXPECT_EQ(Entity(yardDoor).openSound, "waves/doors/creak.xsa");
+}
+
+TEST_F(DoorsForm, CancelOrNoFileNameChangesNoSound)
+{
+    COpenDoorsForm& form = OpenForm();
+    form.m_pDoorsBox->text.text = "door_a:hall";
+    Press(form.m_pOpenSoundBtn);
+    auto* dialog = FirstChildOf<COpenFileDialog>(form);
+    ASSERT_NE(dialog, nullptr);
+    Press(dialog->bt_cancel.Get());
+    EXPECT_EQ(FirstChildOf<COpenFileDialog>(form), nullptr);
+
+    ChooseSound(form, "door_a:hall", form.m_pOpenSoundBtn, "");
+    EXPECT_EQ(Table(form).front(), "door_a:hall||");
+    EXPECT_EQ(g_szEditorLastDir.View(), folder) << "Ok still remembers the folder";
+}
+
+TEST_F(DoorsForm, GoToMovesTheViewToTheDoorOfThatRoom)
+{
+    COpenDoorsForm& form = OpenForm();
+    Add("$client0", TEntityType::Player, {100, 0, 100});
+    std::optional<XVec3> moved;
+    world.m_MovePlayer = [&](const XVec3& origin, const XVec3&) { moved = origin; };
+    form.m_pDoorsBox->text.text = "door_a:yard";
+    Press(form.m_pGotoBtn);
+    ASSERT_TRUE(moved);
+    EXPECT_GT(moved->x, 1000) << "near the yard's door";
+
+    form.m_pDoorsBox->text.text = "ghost:hall";
+    Press(form.m_pGotoBtn);
+    EXPECT_TRUE(Printed("Entity with name \"ghost:hall\" not found"));
+}
+
+TEST_F(DoorsForm, AFileThatCouldNotBeReadIsNotOverwritten)
+{
+    const std::string broken = "door_sounds \"door_a:hall\" \"waves/o.xsa\"";
+    WriteFile(DoorsFile, broken);
+    COpenDoorsForm& form = OpenForm();
+    ExpectProblem("Expecting token");
+    EXPECT_EQ(form.SaveDoorsInfo(), -1);
+    ExpectProblem("is not overwritten");
+    EXPECT_EQ(ReadFile(DoorsFile), broken);
+}
+
+TEST_F(DoorsForm, ANewMapRebuildsTheTableFromItsOwnDoorsAndFile)
+{
+    COpenDoorsForm& form = OpenForm();
+    ChooseSound(form, "door_a:hall", form.m_pOpenSoundBtn, "creak.xsa");
+
+    StartLevel("other");
+    world.Clear();
+    CEntObj* gate = Add("gate_c", TEntityType::Gate, {2500, 0, 500});
+    WriteFile("areas/other/doors_info", "door_sounds \"gate_c:yard\" \"waves/g.xsa\" \"\"");
+
+    EXPECT_EQ(form.SaveDoorsInfo(), 0) << "Save before the next frame rebuilds first";
+    EXPECT_EQ(ReadFile("areas/other/doors_info"),
+              "door_sounds\r\n\r\n\"gate_c:yard\"\r\n\"waves/g.xsa\"\r\n\"\"\r\n\r\n");
+    EXPECT_EQ(Table(form), std::vector<std::string>{"gate_c:yard|waves/g.xsa|"});
+    EXPECT_EQ(Listed(form), std::vector<std::string>{"gate_c:yard"});
+    EXPECT_EQ(Entity(gate).openSound, "");
+    Frame();
+    EXPECT_EQ(form.m_nDoors, 1) << "rebuilt once";
+}
+
+TEST_F(DoorsForm, ATableOfFiveHundredAndTwelveTakesNoMore)
+{
+    world.Clear();
+    for (int door = 0; door < COpenDoorsForm::MaxDoors + 2; ++door)
+        Add("d" + std::to_string(door), TEntityType::Door, {500, 0, 500});
+    COpenDoorsForm& form = OpenForm();
+    EXPECT_EQ(form.m_nDoors, COpenDoorsForm::MaxDoors);
+    EXPECT_EQ(form.m_pDoorsBox->ItemsCount(), COpenDoorsForm::MaxDoors + 2) << "listed all the same";
+
+    ChooseSound(form, "d513:hall", form.m_pOpenSoundBtn, "creak.xsa");
+    EXPECT_EQ(form.m_nDoors, COpenDoorsForm::MaxDoors);
+    EXPECT_TRUE(Printed("No more than 512 doors have sounds"));
+}
+
+TEST_F(DoorsForm, WithoutAWorldNothingHappens)
+{
+    COpenDoorsForm& form = OpenForm();
+    form.m_pWorld = nullptr;
+    EXPECT_EQ(form.LoadDoorsInfo(), -1);
+    EXPECT_EQ(form.SaveDoorsInfo(), -1);
+    Press(form.m_pGotoBtn);
+    form.BuildDoorsList();
+    EXPECT_EQ(form.m_nDoors, 0);
+}

@@ -1,0 +1,155 @@
+#include "cl/Tulle/GameEditor/XSAEditorForm.h"
+#include "Tulle/PropSystem/PropertyInfo.h"
+#include "Tulle/PropSystem/Types/TypesList.h"
+#include "Tulle/VisualDataEditors/FileNameVarEditorControl.h"
+#include "Tulle/VisualDataEditors/PropsTreeView.h"
+#include "cl/game/ClEntManager.h"
+#include "shared/engine/Sound.h"
+#include "tests/cl/Tulle/GameEditor/EditorFilesTest.h"
+
+namespace
+{
+
+/// A sample whose waves are given, some of them missing.
+class CWaves final : public IArdexSoundInfo
+{
+public:
+    explicit CWaves(std::vector<const char*> names) : m_Names(std::move(names)) {}
+
+    float GetMaxDist() override { return 0; }
+    float GetMinDistance() override { return 0; }
+    float GetMonoDist() override { return 0; }
+    float GetEAXFactor() override { return 0; }
+    float GetSampleVolume() override { return 0; }
+    int GetPriority() override { return 0; }
+    float GetLength() override { return 0; }
+    bool Is3D() override { return false; }
+    bool IsLooped() override { return false; }
+    int GetWaveCount() override { return static_cast<int>(m_Names.size()); }
+    const char* GetWaveName(int index) override { return m_Names.at(static_cast<size_t>(index)); }
+    void SetParams(const float*, const float*, const float*, const float*, const float*, const int*) override {}
+
+private:
+    std::vector<const char*> m_Names;
+};
+
+constexpr const char* Header = "XSAMPLE 1.0\n{\t//\tReSaved by Tulle editor v-1.-1\n\n";
+
+} // namespace
+
+TEST(XSAFile, WritesTheValuesInTheirOwnOrderAndTheWavesThatHaveNames)
+{
+    const TXSA_InfoStruct record{.MaxDist = 30000, .MinDist = 1.5f, .MonoDist = 500, .EAXFactor = 0.25f, .Volume = 1};
+    CWaves none({});
+    EXPECT_EQ(XSAText(record, none), std::string(Header) + "\tmin_dist            1.500000\n"
+                                                           "\tmax_dist            30000.000000\n"
+                                                           "\tmono_dist           500.000000\n"
+                                                           "\tvol                 1.000000\n"
+                                                           "\teax_factor          0.250000\n"
+                                                           "\n\n}\n\n");
+    CWaves gaps({"waves/a.wav", nullptr, "waves/c.wav"});
+    const std::string text = XSAText(record, gaps);
+    EXPECT_TRUE(text.ends_with("\n\n\twave\t\t\"waves/a.wav\"\n\twave\t\t\"waves/c.wav\"\n}\n\n")) << text;
+}
+
+class SampleDialog : public EditorFiles
+{
+protected:
+    void SetUp() override
+    {
+        EditorFiles::SetUp();
+        sample = engine.sound.Precache(File);
+        dialog = Open<CXSAEditorForm>();
+        ASSERT_NE(dialog, nullptr);
+    }
+
+    host::CSample& Sample() { return *engine.sound.GetSoundInfo(sample); }
+    std::string FileNameShown() { return std::string(dialog->m_pFileName->GetStringValue().View()); }
+
+    static constexpr const char* File = "waves/test/hum.xsa";
+    int sample = -1;
+    CXSAEditorForm* dialog = nullptr;
+};
+
+TEST_F(SampleDialog, IsBuiltAsAFixedFormOverTheRecord)
+{
+    EXPECT_EQ(dialog->caption.text.View(), "XSA Editor");
+    EXPECT_EQ(dialog->size, (TPoint2D{200, 300}));
+    EXPECT_EQ(dialog->close_action, TBaseFormCloseAction::Hide);
+    EXPECT_FALSE(dialog->abilities.Has(EControlAbility::HorzSize));
+    EXPECT_EQ(dialog->m_pApplyBtn->pos, (TPoint2D{4, 44}));
+    EXPECT_EQ(dialog->m_pSaveBtn->pos, (TPoint2D{132, 44}));
+    EXPECT_EQ(dialog->m_pPropsTree->m_dwSafeCheckFlags, 0u);
+    EXPECT_TRUE(dialog->m_pFileName->m_pBrowseButton->state_flags.Has(EControlState::Disabled));
+    const CClassInfo* record = g_pTypesList->FindVariableType("TXSA_InfoStruct")->GetClassInfoA();
+    ASSERT_NE(record, nullptr);
+    std::vector<std::string> names;
+    for (const TPropertyInfoRec& property : record->GetOwnProperties())
+        names.emplace_back(property.m_pName);
+    EXPECT_EQ(names, (std::vector<std::string>{"MaxDist", "MinDist", "MonoDist", "Volume", "EAXFactor"}));
+}
+
+TEST_F(SampleDialog, ResetReadsTheEngineAndApplyRestartsTheLoops)
+{
+    Sample().m_fMinDist = 1.5f;
+    dialog->SelectObject(nullptr, sample);
+    EXPECT_EQ(dialog->m_Record.MinDist, 1.5f);
+    EXPECT_EQ(dialog->m_Record.MaxDist, Sample().m_fMaxDist);
+    EXPECT_EQ(dialog->m_Record.m_b3D, 1);
+
+    dialog->m_Record.Volume = 0.5f;
+    Press(dialog->m_pResetBtn);
+    EXPECT_EQ(dialog->m_Record.Volume, 1) << "the engine's value again";
+
+    dialog->m_Record.Volume = 0.5f;
+    Sample().m_nFlags = IArdexSoundInfo::PositionalFlag;
+    Press(dialog->m_pResetBtn);
+    dialog->m_Record.Volume = 0.5f;
+    Press(dialog->m_pApplyBtn);
+    EXPECT_EQ(Sample().m_fVolume, 0.5f);
+    EXPECT_EQ(Sample().m_fMinDist, 1.5f);
+    EXPECT_EQ(Sample().m_nFlags, 2) << "3D and not looped";
+    EXPECT_TRUE(g_pCEM->m_Sound.m_bRestartLoops);
+}
+
+TEST_F(SampleDialog, TheEntitysSampleAndFileComeFromTheWorld)
+{
+    CEntObj* hum = Add("hum", TEntityType::Sound, {100, 0, 100});
+    Entity(hum).sample = sample;
+    dialog->SelectObject(hum, -1);
+    EXPECT_EQ(dialog->m_nSample, sample);
+    EXPECT_EQ(FileNameShown(), File);
+}
+
+TEST_F(SampleDialog, SaveWritesTheSamplesFileAndRefusesAReadOnlyOne)
+{
+    dialog->SelectObject(nullptr, sample);
+    dialog->m_Record.MinDist = 1.5f;
+    Press(dialog->m_pSaveBtn);
+    EXPECT_EQ(ReadFile(File), std::string(Header) + "\tmin_dist            1.500000\n"
+                                                    "\tmax_dist            30000.000000\n"
+                                                    "\tmono_dist           500.000000\n"
+                                                    "\tvol                 1.000000\n"
+                                                    "\teax_factor          1.000000\n"
+                                                    "\n\n\twave\t\t\"waves/test/hum.xsa\"\n}\n\n");
+
+    const fs::path onDisk = *engine.files.Locate(File);
+    fs::permissions(onDisk, fs::perms::owner_write, fs::perm_options::remove);
+    dialog->m_Record.MinDist = 9;
+    Press(dialog->m_pSaveBtn);
+    fs::permissions(onDisk, fs::perms::owner_write, fs::perm_options::add);
+    ExpectProblem("Failure to save File \"waves/test/hum.xsa\"\nReason : File Is read only");
+    EXPECT_NE(ReadFile(File).find("1.500000"), std::string::npos) << "left as it was";
+}
+
+TEST_F(SampleDialog, AnInvalidSampleIsReportedAndChangesNothing)
+{
+    dialog->SelectObject(nullptr, 12345);
+    ExpectProblem("An Invalid Sample");
+    dialog->m_Record.Volume = 7;
+    Press(dialog->m_pApplyBtn);
+    Press(dialog->m_pSaveBtn);
+    EXPECT_EQ(TakeProblems("An Invalid Sample"), 2);
+    EXPECT_EQ(Sample().m_fVolume, 1);
+    EXPECT_FALSE(engine.files.Exists(File));
+}
