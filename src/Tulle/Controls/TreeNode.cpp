@@ -15,17 +15,27 @@ constexpr int LevelIndent = 8;
 /// The width of a node that lies in nothing.
 constexpr int DetachedWidth = 200;
 
-/// The width that a node may take in its parent: what its parent's client area leaves right of it.
+/// The width that a node may take: what the client area of the control that holds its tree leaves right of it. It is
+/// measured from there, not from the parent node, which lays itself out only after its children have, so that a node
+/// deep in the tree has its width in the same frame as the top one and its row's right end stays inside it.
 int AvailableWidth(CTreeNode& node)
 {
-    CBaseControl* parent = node.parent;
-    if (!parent)
-        return DetachedWidth;
+    int left = 0;
+    CBaseControl* top = &node;
+    CBaseControl* holder = top->parent;
+    for (; holder && Cast<CTreeNode>(holder); holder = holder->parent)
+    {
+        left += top->pos.x;
+        top = holder;
+    }
+    if (!holder)
+        return DetachedWidth - left;
+    left += top->pos.x;
     TRect2D area;
-    parent->GetWindowClientRect(area, ClientRect::Client);
-    int width = area.Width() - node.pos.x;
-    if (Cast<CTreeView>(parent))
-        width -= parent->border_size;
+    holder->GetWindowClientRect(area, ClientRect::Client);
+    int width = area.Width() - left;
+    if (Cast<CTreeView>(holder))
+        width -= holder->border_size;
     return width;
 }
 
@@ -185,12 +195,7 @@ void CTreeNode::ReBildItems()
         y += node->size.y;
     }
 
-    if (IsExpanded())
-    {
-        size = {width, y};
-        if (CTreeNodeDrawObject* ownRow = m_pDrawObject)
-            ownRow->size.x = width;
-    }
-    else
-        size = {width, height};
+    size = {width, IsExpanded() ? y : height};
+    if (CTreeNodeDrawObject* ownRow = m_pDrawObject)
+        ownRow->size.x = width;
 }

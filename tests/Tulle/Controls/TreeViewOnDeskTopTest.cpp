@@ -1,4 +1,6 @@
+#include "Tulle/Controls/Button.h"
 #include "Tulle/Controls/ComboBox.h"
+#include "Tulle/Controls/ControlAreas.h"
 #include "Tulle/Controls/ScrollBar.h"
 #include "Tulle/EventSystem/KeyCodes.h"
 #include "tests/Tulle/Controls/TreeViewTest.h"
@@ -168,6 +170,37 @@ TEST_F(TreeViewOnDeskTop, ThreeLevelsByThePointerTheWheelAndTheKeys)
     EXPECT_EQ(offset, 0) << "the root is higher than the view, and is shown from its top";
     Press(Key::Down);
     EXPECT_EQ(Selected(*view), "A");
+}
+
+// A row's buttons sit at its right end: they are clickable only while every node above lies as wide as the row. After
+// the view changes its width, the deepest node follows within the frames that the top one takes.
+TEST_F(TreeViewOnDeskTop, ANodeDeepDownTakesTheViewsWidthAsSoonAsTheTopOne)
+{
+    CTreeView* view = MakeTree();
+    view->root->Expand();
+    CTreeNode* a2 = FindNode(*view, "A2");
+    FindNode(*view, "A")->Expand();
+    auto* button = CreateChild<CButton>(a2->GetDrawObject());
+    ASSERT_NE(button, nullptr);
+    button->size = {16, 16};
+    button->SetAlign(TAlign::Right);
+
+    for (const int width : {300, 150, 260})
+    {
+        view->SetWindowSize({width, 120});
+        for (int frame = 0; frame < 3; ++frame)
+            Frame();
+        const int rootWidth = view->root->size.x;
+        TRect2D client;
+        view->client_ctrl->GetWindowClientRect(client, ClientRect::Client);
+        EXPECT_EQ(rootWidth, client.Width()) << "the client, inside the border and left of the bar";
+        EXPECT_EQ(a2->size.x, rootWidth - 2 * 8) << "two levels in, collapsed";
+        EXPECT_EQ(a2->GetDrawObject()->size.x, a2->size.x);
+        TPoint2D middle{8, 8};
+        button->ClientToScreen(middle);
+        EXPECT_GT(middle.x, 100 + 2 + rootWidth - 16) << "at the right end of the row";
+        EXPECT_EQ(DeskTop().FindWindowAt(middle, EFindWindow::Descend), button) << "at width " << width;
+    }
 }
 
 } // namespace

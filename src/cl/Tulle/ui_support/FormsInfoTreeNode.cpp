@@ -60,8 +60,10 @@ void CFormsInfoTreeNode::HandleFormAdd()
 {
     if (!g_pFM)
         return;
+    // The manager tells the tools of the new form, and the inspector may give it its node then.
     CForm& form = g_pFM->AddForm(MakeUnique<CForm>(EMemoryTag::General));
-    AddFormA(&form);
+    if (!Get__FormNode(&form))
+        AddFormA(&form);
 }
 
 CFormInfoTreeNode* CFormsInfoTreeNode::AddFormA(CForm* form)

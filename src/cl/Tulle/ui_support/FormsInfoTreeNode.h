@@ -19,7 +19,8 @@ class CFormsInfoTreeNode : public CTreeNode
 
     /// Bound on the add button: `HandleFormAdd`, handled; anything else is not.
     THandlerResult OnClick(CMouseEvent* event);
-    /// Appends a new empty form to the manager's list and gives it a node. Nothing is read, nothing is told.
+    /// Appends a new empty form to the manager's list, which tells the tools, and gives it a node unless they gave it
+    /// one. Nothing is read.
     void HandleFormAdd();
     /// A new node of the form, the last child; null for no form or when the node cannot be made.
     CFormInfoTreeNode* AddFormA(CForm* form);

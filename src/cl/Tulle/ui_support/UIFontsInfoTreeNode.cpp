@@ -7,6 +7,7 @@
 #include "Tulle/PropSystem/Reflection.h"
 #include "cl/Tulle/ui_support/InspectorKit.h"
 #include "cl/Tulle/ui_support/NodeRowKit.h"
+#include "cl/Tulle/ui_support/NodeRowParts.h"
 #include "cl/Tulle/ui_support/OpenUIFontDialog.h"
 #include "cl/Tulle/ui_support/UIFontInfoTreeNode.h"
 #include "cl/ui/base/Form.h"
@@ -106,6 +107,8 @@ THandlerResult CUIFontsInfoTreeNode::OnClick(CMouseEvent* event)
         xMessageBox(nullptr, Va("Failure to Load font '%s', state %d", path.c_str(), status), "Error !", 0);
         return THandlerResult::Handled;
     }
+    if (!inspector::BeforeModelChange(*this) || !m_pForm)
+        return THandlerResult::Handled;
     CUIFont* added = font.release();
     m_pForm->m_Fonts.AddItem(added);
     AddFont(added);
@@ -150,7 +153,8 @@ CUIFontInfoTreeNode* CUIFontsInfoTreeNode::AddFont(CUIFont* font)
 
 void CUIFontsInfoTreeNode::RemoveFont(CUIFont* font)
 {
-    if (!m_pForm)
+    // An editor of the font's name or scale is closed, written, before the font goes.
+    if (!m_pForm || !inspector::BeforeModelChange(*this) || !m_pForm)
         return;
     for (CUIFontInfoTreeNode& node : TChildsOf<CUIFontInfoTreeNode>(*this, EChildOrder::LastToFirst))
     {

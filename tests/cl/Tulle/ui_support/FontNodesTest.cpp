@@ -1,7 +1,9 @@
 #include "Tulle/Controls/Button.h"
 #include "Tulle/Dialogs/MessageBox.h"
 #include "cl/Tulle/ui_support/OpenUIFontDialog.h"
+#include "cl/Tulle/ui_support/VisualEditorsCashe.h"
 #include "cl/ui/base/Form.h"
+#include "tests/cl/Tulle/ui_support/InspectorTest.h"
 #include "tests/cl/Tulle/ui_support/NodesTest.h"
 
 namespace
@@ -157,6 +159,45 @@ TEST_F(FontNodes, ExpansionBuildsScaleAndFileNameOnce)
     Frame();
     EXPECT_NE(Column(scale, 1), before);
     EXPECT_EQ(Column(scale, 1).substr(0, 3), "2.5");
+}
+
+/// The inspector over a menu with a font "caption", its Forms page shown.
+class FontNodesInInspector : public InspectorTest
+{
+protected:
+    void SetUp() override
+    {
+        InspectorTest::SetUp();
+        Open(R"(font caption { file "font/regular" }
+                text a { x 410 y 100 width 50 height 20 font "caption" })");
+        OpenInspector();
+        ShowPage(panel->pg_forms_page);
+    }
+};
+
+// The font's scale row has its editor open when the font is removed by the pointer: the editor is written and closed
+// first, and nothing reaches the freed font.
+TEST_F(FontNodesInInspector, RemovingAFontUnderItsOpenScaleEditorClosesTheEditorFirst)
+{
+    CTreeNode* form = Child(FormsRoot(), "design");
+    ASSERT_NE(form, nullptr);
+    form->Expand();
+    CTreeNode* section = Child(form, "Fonts");
+    section->Expand();
+    auto* font = Cast<CUIFontInfoTreeNode>(Child(section, "caption"));
+    ASSERT_NE(font, nullptr);
+    font->Expand();
+    Frame();
+    panel->fp_tv_forms->SelectNode(Child(font, "Scale"), false);
+    Frame();
+    ASSERT_NE(panel->EditorsCashe().m_pEditedNode, nullptr) << "the scale's editor";
+
+    ClickOn(font->m_pRemoveButton.Get());
+    EXPECT_EQ(Form().FindFont("caption"), nullptr);
+    EXPECT_EQ(panel->EditorsCashe().m_pEditedNode, nullptr);
+    EXPECT_EQ(Captions(section), std::vector<std::string>{"body"});
+    panel->HideEditorControls();
+    Frame();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "cl/Tulle/ui_support/SelRootTreeNode.h"
 #include "cl/ui/base/Property.h"
 #include "shared/system/Text.h"
+#include "tests/cl/Tulle/ui_support/InspectorTest.h"
 #include "tests/cl/Tulle/ui_support/NodesTest.h"
 
 namespace
@@ -185,6 +186,24 @@ TEST_F(TreeNodes, FormsRootAddsAndRemovesForms)
     EXPECT_EQ(root->Get__FormNode(added), nullptr);
     EXPECT_EQ(g_pFM->GetCurrentForm(), &design) << "the current form stays current";
     Frame();
+}
+
+using FormsRootInInspector = InspectorTest;
+
+// The form manager tells the inspector of the new form, which gives it its node: the root makes no second one.
+TEST_F(FormsRootInInspector, AnAddedFormHasOneNode)
+{
+    OpenInspector();
+    auto* root = Cast<CFormsInfoTreeNode>(FormsRoot());
+    ASSERT_NE(root, nullptr);
+    const int before = CountChildsOf<CFormInfoTreeNode>(*root);
+    root->HandleFormAdd();
+    const CForm* added = g_pFM->GetForms().back().get();
+    int nodes = 0;
+    for (const CFormInfoTreeNode& node : TChildsOf<CFormInfoTreeNode>(*root))
+        nodes += node.m_pForm == added ? 1 : 0;
+    EXPECT_EQ(nodes, 1);
+    EXPECT_EQ(CountChildsOf<CFormInfoTreeNode>(*root), before + 1);
 }
 
 } // namespace
