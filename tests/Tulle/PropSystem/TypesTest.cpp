@@ -47,13 +47,13 @@ protected:
 TEST_F(Types, StartUpRegistersTheSameSoundTypesEveryTime)
 {
     // 11 built in, 120 of the toolkit's own (its classes with their sets, enumerations and structures), 3 event classes
-    // and the game's 10 types and 49 classes.
-    EXPECT_TRUE(Printed("193 Types Registred"));
+    // and the game's 10 types and 54 classes.
+    EXPECT_TRUE(Printed("198 Types Registred"));
     EXPECT_TRUE(Printed("0 Objects Created"));
     Finalize_Tulle();
     EXPECT_EQ(g_pClassInfo<TPoint2D>, nullptr);
     Initialize_Tulle();
-    EXPECT_EQ(g_pTypesList->Count(), 193);
+    EXPECT_EQ(g_pTypesList->Count(), 198);
     EXPECT_EQ(gm->SYS_GetWindowInfo()->m_pTypesStorage, &m_TypesStorage);
 
     XEuler angles;
