@@ -6,6 +6,7 @@
 #include "Tulle/PropSystem/Interpriter.h"
 #include "Tulle/PropSystem/ObjectState.h"
 #include "bench/BenchEngine.h"
+#include "bench/Toolkit.h"
 #include "cl/Tulle/TulleHost.h"
 #include "shared/platform/WindowSystem.h"
 #include "shared/system/SysTimer.h"
@@ -54,6 +55,7 @@ void ReadControls(benchmark::State& state, int count)
     CSysTimer timer{&engine.clock};
     g_Timer = &timer;
     platform::UseWindowSystem(&engine.windows);
+    RegisterGameVariables();
     Initialize_Tulle();
     if (!engine.files.WriteWhole(ScriptName, WriteScript(count)))
         state.SkipWithError("the script could not be written");

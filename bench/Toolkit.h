@@ -7,6 +7,7 @@
 #include "Tulle/Sys/ClassesAndTypes.h"
 #include "bench/BenchEngine.h"
 #include "cl/Tulle/TulleHost.h"
+#include "cl/sys/Cvars.h"
 #include "shared/platform/WindowSystem.h"
 #include "shared/system/SysTimer.h"
 
@@ -27,12 +28,22 @@ public:
     ~CToolkit() { g_pGUIManager->Release(); }
 };
 
+/// Registers the game's variables in the engine that is installed now, as the module's start does before it makes the
+/// toolkit: the game desk top and its forms read them, and the records of an engine that an earlier benchmark made are
+/// gone.
+inline void RegisterGameVariables()
+{
+    RegisterClientCvars();
+    LookUpEngineCvars();
+}
+
 /// The toolkit started over the bench engine as the game starts it.
 class CToolkitHost
 {
 public:
     explicit CToolkitHost(CBenchEngine& engine)
     {
+        RegisterGameVariables();
         platform::UseWindowSystem(&engine.windows);
         m_Timer.Init();
         g_Timer = &m_Timer;

@@ -27,6 +27,8 @@ constexpr std::pair<const char*, const char*> EngineVariables[] = {
     {"g_loadedfromsavegame", "0"},
     {"sv_dedicated", "0"},
     {"sv_localhost", "1"},
+    {"game_debugentities", "0"},
+    {"game_debugentitiesfilter", "-1"},
     {"game_endmessage", ""},
     {"game_fraglimit", "0"},
     {"game_timelimit", "0"},

@@ -92,6 +92,8 @@ private:
     // ServerEditor.cpp
     void ShowToEditor();
     void UpdateEditorView();
+    /// With game_debugentities set, the debug box of each entity whose type game_debugentitiesfilter lets through.
+    void DrawDebugEntities();
 
     // ServerScripts.cpp
     void StartScripts();

@@ -11,6 +11,8 @@ namespace
 {
 
 constexpr const char* PlayerName = "$client0";
+/// How far the player's look finds the current entity.
+constexpr float LookRange = 4096;
 
 TEntityType TypeOfThing(EThing kind)
 {
@@ -84,6 +86,21 @@ void CServer::UpdateEditorView()
             continue;
         entity.room = m_Engine.geometry.FindRoom(entity.origin);
     }
+    // The entity properties edit what the player looks at.
+    const TXTraceResult aim = TraceAim(LookRange);
+    world.m_pCurrent = aim.m_nEntity != TXTraceResult::NoEntityHit ? world.FindEntityByID(aim.m_nEntity) : nullptr;
+    DrawDebugEntities();
+}
+
+void CServer::DrawDebugEntities()
+{
+    if (m_Engine.variables.GetInt("game_debugentities") == 0)
+        return;
+    const auto filter = static_cast<uint32_t>(m_Engine.variables.GetInt("game_debugentitiesfilter"));
+    CLevelInfo& world = m_Engine.game.level;
+    for (const TLevelEntity& entity : world.GetEntities())
+        if ((TypeBits(entity.type) & filter) != 0)
+            world.DrawEntityDebug(CLevelInfo::HandleOf(entity));
 }
 
 } // namespace host

@@ -22,7 +22,6 @@ constexpr TPoint2D FormSize{260, 300};
 constexpr int RollUpShrink = 20;
 constexpr int FieldWidth = 90;
 /// More than this many milliseconds between two refreshes of the counts.
-constexpr float RefreshInterval = 2.0f;
 
 constexpr TPoint2D CountAt{4, 4};
 constexpr TPoint2D CountFieldAt{100, 4};
@@ -189,12 +188,8 @@ void CCSysObjInspForm::Think()
 {
     if (!state_flags.Has(NotShown))
     {
-        const auto now = static_cast<float>(GetHostTime());
-        if (m_fLastRefresh == 0 || now > m_fLastRefresh + RefreshInterval)
-        {
+        if (m_Refresh.Due(static_cast<float>(GetHostTime())))
             UpdateData();
-            m_fLastRefresh = now;
-        }
     }
     CBaseForm::Think();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Tulle/Controls/RefreshThrottle.h"
 #include "Tulle/Forms/BaseForm.h"
 
 class CAdvEdit;
@@ -32,7 +33,7 @@ class CCSysObjInspForm : public CBaseForm
     /// The description of the type at the type index.
     void UpdateTypeInformation();
 
-    float m_fLastRefresh = 0; ///< Host time of the last refresh in milliseconds; 0 for never.
+    TRefreshThrottle m_Refresh{2.0f}; ///< On host time, in milliseconds.
     TWeakRef<CRollUpControl> m_pObjectsRollUp;
     TWeakRef<CLabel> m_pObjectsCountLabel;
     TWeakRef<CEdit> m_pObjectsCount;

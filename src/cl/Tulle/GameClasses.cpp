@@ -1,11 +1,16 @@
 #include "cl/Tulle/GameClasses.h"
 
+#include "cl/Tulle/GameEditor/EntDebugPanel.h"
+#include "cl/Tulle/GameEditor/EntDebugPanelEx.h"
+#include "cl/Tulle/GameEditor/EntEditorViewedFromEditor.h"
 #include "cl/Tulle/GameEditor/EntityInspectorForm.h"
+#include "cl/Tulle/GameEditor/EntityPropertysForm.h"
 #include "cl/Tulle/GameEditor/LuaDebugAdvEditEx.h"
 #include "cl/Tulle/GameEditor/LuaDebuggerAdvEditExPanel.h"
 #include "cl/Tulle/GameEditor/LuaDebuggerForm.h"
 #include "cl/Tulle/GameEditor/MainGameEditorForm.h"
 #include "cl/Tulle/GameEditor/OpenDoorsForm.h"
+#include "cl/Tulle/GameEditor/PlayerInfoForm.h"
 #include "cl/Tulle/GameEditor/RoomsInspectorForm.h"
 #include "cl/Tulle/GameEditor/SM_VarEditorControl.h"
 #include "cl/Tulle/GameEditor/XSAEditorForm.h"
@@ -93,17 +98,17 @@ constexpr TRegistredClassRow GameClassRows[] = {
     {"CSkarnDesignUIPopUp", &CSkarnDesignUIPopUp::Register},
     {"CRoomsInspectorForm", &CRoomsInspectorForm::Register},
     {"CEntityInspectorForm", &CEntityInspectorForm::Register},
-    {"CPlayerInfoForm"},
-    {"CEntDebugPanel"},
-    {"CEntDebugPanelEx"},
+    {"CPlayerInfoForm", &CPlayerInfoForm::Register},
+    {"CEntDebugPanel", &CEntDebugPanel::Register},
+    {"CEntDebugPanelEx", &CEntDebugPanelEx::Register},
     {"CMainGameEditorForm", &CMainGameEditorForm::Register},
     {"CXSAEditorForm", &CXSAEditorForm::Register},
     {"CSM_VarEditorControl", &CSM_VarEditorControl::Register},
     {"CXSA_VarEditorControl", &CXSA_VarEditorControl::Register},
-    {"CEntEditorViewedFromEditor"},
+    {"CEntEditorViewedFromEditor", &CEntEditorViewedFromEditor::Register},
     {"CDebugDeskTopStatusPanel", &CDebugDeskTopStatusPanel::Register},
     {"CSkarnDeskTop", &CSkarnDeskTop::Register},
-    {"CEntityPropertysForm"},
+    {"CEntityPropertysForm", &CEntityPropertysForm::Register},
     {"COpenDoorsForm", &COpenDoorsForm::Register},
     {"CLuaDebuggerForm", &CLuaDebuggerForm::Register},
     {"CLuaDebuggerAdvEditExPanel", &CLuaDebuggerAdvEditExPanel::Register},

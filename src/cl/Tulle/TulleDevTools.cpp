@@ -7,6 +7,7 @@
 #include "Tulle/GUIManager.h"
 #include "Tulle/RendererWrapper/RendererWrapper.h"
 #include "Tulle/Sys/Imports.h"
+#include "cl/Tulle/GameEditor/EntityPropertysForm.h"
 #include "cl/Tulle/GameEditor/RoomsInspectorForm.h"
 #include "cl/Tulle/SpecificFiles/SkarnDeskTop.h"
 #include "cl/sys/DevTools.h"
@@ -82,7 +83,16 @@ public:
     }
 
     void OpenEntityFilters() override { OpenWindow("CEntDebugPanelEx"); }
-    void OpenEntityProperties() override { OpenWindow("CEntityPropertysForm"); }
+    void OpenEntityProperties() override
+    {
+        CBaseControl* made =
+            g_pDeskTop && g_pGUIManager ? g_pGUIManager->CreateControl("CEntityPropertysForm", g_pDeskTop) : nullptr;
+        if (auto* form = Cast<CEntityPropertysForm>(made))
+        {
+            form->SetWindowPosition({100, 100});
+            form->Activate();
+        }
+    }
     /// The level's tool windows drop what they show of the old map, and rebuild from the new one.
     void OnLoadingMap() override
     {

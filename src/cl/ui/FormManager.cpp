@@ -85,10 +85,7 @@ CForm* CFormManager::FindForm(const char* name) const
 
 CForm& CFormManager::AddForm(std::unique_ptr<CForm> form)
 {
-    CForm& added = *m_Forms.emplace_back(std::move(form));
-    if (g_pDevTools)
-        g_pDevTools->OnFormAdded(added);
-    return added;
+    return *m_Forms.emplace_back(std::move(form));
 }
 
 CForm& CFormManager::LoadForm(const char* name, const char* file)
@@ -98,7 +95,10 @@ CForm& CFormManager::LoadForm(const char* name, const char* file)
 
     auto form = MakeUnique<CForm>(EMemoryTag::General, name);
     form->ReadScript(file);
-    return AddForm(std::move(form));
+    CForm& added = AddForm(std::move(form));
+    if (g_pDevTools)
+        g_pDevTools->OnFormAdded(added);
+    return added;
 }
 
 void CFormManager::RemoveTemporaryForms()

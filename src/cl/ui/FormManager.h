@@ -40,9 +40,11 @@ public:
     /// Null outside the list.
     CForm* GetForm(int index) const;
     CForm* FindForm(const char* name) const;
-    /// Takes a temporary form, which lives until the next `RemoveTemporaryForms`.
+    /// Takes a temporary form, which lives until the next `RemoveTemporaryForms`. The tools are not told: whoever
+    /// adds a form this way shows it in them itself.
     CForm& AddForm(std::unique_ptr<CForm> form);
-    /// Reads a plain form from `file` and adds it as a temporary one, unless a form has that name already.
+    /// Reads a plain form from `file` and adds it as a temporary one, unless a form has that name already; the tools
+    /// hear of the form added.
     CForm& LoadForm(const char* name, const char* file);
     /// Deletes the forms added since start-up. A current one is dropped without being deactivated.
     void RemoveTemporaryForms();

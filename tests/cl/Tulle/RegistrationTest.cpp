@@ -311,8 +311,6 @@ TEST_F(Registration, EveryClassIsMadeByNameWrittenReadBackAndDestroyed)
     for (const std::string& className : classes)
     {
         RoundTrip(className.c_str());
-        // The level editor asks for its door sounds window, which is made elsewhere.
-        TakeProblems("\"COpenDoorsForm\"");
         EXPECT_EQ(g_pTypesList->FindClassInfo(className)->m_nInstanceCount, 0) << className;
     }
     EXPECT_EQ(g_pObjectsList->Count(), objects);

@@ -70,22 +70,22 @@ TEST_F(GameDeskTop, ExitAsksTheEngineToLeave)
 
 TEST_F(GameDeskTop, SaveWritesTheCurrentFormWithWhatItsControlsShowNow)
 {
-    CurrentFolder folder;
-    folder.MakeFolder("ui");
+    // Forms are saved where the game reads them first: the user's folder, through the engine's files.
     Choose(deskTop->m_Menu.mi_file_save);
-    EXPECT_FALSE(fs::exists("ui/test.form")) << "no form, nothing";
+    EXPECT_FALSE(engine.files.Locate("ui/test.form")) << "no form, nothing";
 
     CForm& form = OpenForm("    text label { x 10 y 20 width 30 height 40 }");
     CControl* label = form.FindControl(false, "label");
     ASSERT_NE(label, nullptr);
     label->SetInt("x", 111);
     Choose(deskTop->m_Menu.mi_file_save);
-    EXPECT_NE(DiskText("ui/test.form").find("x\t111"), std::string::npos);
+    EXPECT_NE(ReadFile("ui/test.form").find("x\t111"), std::string::npos);
 
     label->SetInt("y", 222);
+    const std::optional<std::filesystem::path> shipped = engine.files.Locate("ui/mainmenu.form");
     Choose(deskTop->m_Menu.mi_file_save_all);
-    EXPECT_NE(DiskText("ui/test.form").find("y\t222"), std::string::npos);
-    EXPECT_TRUE(fs::exists("ui/mainmenu.form")) << "every form";
+    EXPECT_NE(ReadFile("ui/test.form").find("y\t222"), std::string::npos);
+    EXPECT_NE(engine.files.Locate("ui/mainmenu.form"), shipped) << "every form, each in the user's folder";
 }
 
 TEST_F(GameDeskTop, SaveAsOpensOneDialogThatCancelDestroysAndOkSavesTheFormAnew)

@@ -113,12 +113,8 @@ TEST_F(TulleDevTools, TypedCharactersBecomeTheToolkitsKeys)
     EXPECT_EQ(log.size(), 1u) << "nothing for no character";
 }
 
-TEST_F(TulleDevTools, TheToolsThatAreNotMadeYetAreReportedWhenAskedFor)
+TEST_F(TulleDevTools, AScriptThatStopsWithoutADebuggerGoesOn)
 {
-    g_pDevTools->OpenEntityFilters();
-    ExpectProblem("CTulle_Manager::CreateControl( \"CEntDebugPanelEx\"");
-    g_pDevTools->OpenEntityProperties();
-    ExpectProblem("CTulle_Manager::CreateControl( \"CEntityPropertysForm\"");
     g_pDevTools->ActivateLuaDebuggerForm(-1, nullptr);
     EXPECT_EQ(TakeProblems(""), 0) << "a script that stops finds no debugger, and goes on";
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-// What the level editor's forms share: the world they edit, layouts with named controls,
-// the file dialog with its remembered folder, and the rebuild after a map load.
+// What the level editor's forms share: the world they edit, the file dialog with its remembered folder, and the rebuild
+// after a map load.
 
 #include "Tulle/Controls/BaseControl.h"
 #include "Tulle/EventSystem/EventCodes.h"
+#include "Tulle/Forms/FormKit.h"
 #include "Tulle/PropSystem/ObjWithProps.h"
 #include "shared/engine/Types.h"
 
@@ -17,14 +18,6 @@ extern TPathText g_szEditorLastDir;
 
 /// The game record's world; null without a game.
 IArdexWorld* EditorWorld();
-
-/// The named control of a layout read into `form`, when it is a `T` or derived from one; null otherwise.
-template <class T>
-T* LayoutControl(const CBaseControl& form, const char* name)
-{
-    CBaseControl* found = form.FindControlByID(name);
-    return found && found->IsClass(T::ClassName) ? static_cast<T*>(found) : nullptr;
-}
 
 /// A file dialog of the level editor, a child of `owner`: centred, shown modally over it, its file type added and
 /// selected, and opened on `g_szEditorLastDir` when that is set. The caller binds its notification. Null when it

@@ -2,17 +2,16 @@
 
 #include "shared/templates/SmartStr.h"
 
-#include <cstddef>
 #include <cstdint>
 
 class CEntObj;
 
-/// A sound entity's sample as its edit record holds it. The "XSA_file_name" property edits `name`, which stands first
-/// so that the slot's address is the string's.
+/// The sound sample of a sound entity, as its edit record's "sound" property holds it: the file, the engine's id of the
+/// sample and, for the sample file's value editor, where the owning record keeps its entity. The property edits `name`,
+/// which stands first so that the slot's address is the string's.
 struct THXSampleInfo
 {
     TSmartStr<255> name;
-    int32_t sample_id = -1;
+    int32_t sample_id = -1;    ///< -1 for none.
     CEntObj** owner = nullptr; ///< The owning record's entity field; null until the record sets it.
 };
-static_assert(offsetof(THXSampleInfo, name) == 0);

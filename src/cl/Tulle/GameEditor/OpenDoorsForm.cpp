@@ -3,9 +3,12 @@
 #include "Tulle/Controls/ComboBoxPopUpWindowItem.h"
 #include "Tulle/Controls/ControlKit.h"
 #include "Tulle/Dialogs/OpenFileDialog.h"
+#include "Tulle/Forms/FormKit.h"
 #include "Tulle/PropSystem/Reflection.h"
+#include "cl/Tulle/GameEditor/EntityWalk.h"
 #include "cl/game/rooms/RoomsFile.h"
 #include "shared/engine/GameState.h"
+#include "shared/engine/Log.h"
 #include "shared/system/Format.h"
 #include "shared/system/Print.h"
 
@@ -41,19 +44,10 @@ int COpenDoorsForm::InitInstance()
 {
     if (const int result = CBaseForm::InitInstance())
         return result;
-    if (const int result = ReadControlState(LayoutFile))
+    if (const int result = LoadLayout(*this, LayoutFile, Named(m_pGotoBtn, "GoTo"), Named(m_pOpenSoundBtn, "Button2"),
+                                      Named(m_pCloseSoundBtn, "CloseBtn"), Named(m_pDoorsBox, "CBDoors")))
         return result;
-
-    if (!(m_pGotoBtn = LayoutControl<CButton>(*this, "GoTo")))
-        return -1;
-    if (!(m_pOpenSoundBtn = LayoutControl<CButton>(*this, "Button2")))
-        return -1;
-    if (!(m_pCloseSoundBtn = LayoutControl<CButton>(*this, "CloseBtn")))
-        return -1;
-    CComboBox* box = LayoutControl<CComboBox>(*this, "CBDoors");
-    if (!box)
-        return -1;
-    m_pDoorsBox = box;
+    CComboBox* box = m_pDoorsBox;
 
     m_pWorld = EditorWorld();
     box->combo_box_flags.Set(EComboBoxFlag::DropDown);
@@ -99,11 +93,9 @@ void COpenDoorsForm::BuildDoorsList()
     if (!m_pWorld)
         return;
 
-    CEntObj* entity = nullptr;
-    for (int iterator = 0; m_pWorld->NextEntity(&iterator, &entity);)
-    {
+    ForEachEntity(m_pWorld, [&](CEntObj* entity) {
         if ((TypeBits(m_pWorld->GetEntityType(entity)) & DoorTypesMask) == 0)
-            continue;
+            return;
         int room = -1;
         m_pWorld->GetEntityTransform(entity, nullptr, nullptr, &room);
         TShortText name = TextOrEmpty(m_pWorld->GetEntityName(entity));
@@ -117,7 +109,7 @@ void COpenDoorsForm::BuildDoorsList()
             m_DoorIndex.AddWord(name, m_nDoors);
             m_aDoors[m_nDoors++] = {.door = name};
         }
-    }
+    });
 }
 
 CEntObj* COpenDoorsForm::ListedDoor(int index) const
@@ -181,20 +173,33 @@ long COpenDoorsForm::LoadDoorsInfo()
     }
 }
 
-long COpenDoorsForm::SaveDoorsInfo()
+EDoorsFileResult COpenDoorsForm::WriteTable()
 {
     // Never the last level's doors into the new level's file.
     if (m_Reload.Due())
         Rebuild();
     if (!m_pWorld)
-        return -1;
+        return EDoorsFileResult::CannotCreate;
     const TPathText path = DoorsFilePath(m_pWorld->GetMapFolder());
     if (m_bLoadFailed)
     {
         Errorf(EErrorLevel::Warning, "\"%s\" could not be read, and is not overwritten", path);
-        return -1;
+        return EDoorsFileResult::Unreadable;
     }
-    return WriteDoorsFile(path.c_str(), Doors()) == EDoorsFileResult::Ok ? 0 : -1;
+    return WriteDoorsFile(path.c_str(), Doors());
+}
+
+long COpenDoorsForm::SaveDoorsInfo()
+{
+    return WriteTable() == EDoorsFileResult::Ok ? 0 : -1;
+}
+
+int COpenDoorsForm::SaveDoorSounds()
+{
+    const EDoorsFileResult result = WriteTable();
+    if (result == EDoorsFileResult::CannotCreate)
+        Logf(ELogLevel::Warning, "Can't save doors_info!");
+    return result == EDoorsFileResult::Ok ? 0 : -1;
 }
 
 void COpenDoorsForm::GetDoorAndRoom(const TShortText& full, TShortText& door, TShortText& room)

@@ -5,6 +5,7 @@
 #include "Tulle/Forms/BaseForm.h"
 #include "cl/Tulle/GameEditor/DoorsFile.h"
 #include "cl/Tulle/GameEditor/GameEditorKit.h"
+#include "cl/Tulle/GameEditor/GameEditorLinks.h"
 #include "shared/system/Parser.h"
 #include "shared/templates/StaticArray.h"
 
@@ -20,7 +21,7 @@ class IArdexWorld;
 /// name; "GoTo" moves the editor's view to the door named in the list's text, and the two sound buttons choose a
 /// sample file for it, which the engine takes at once. The table starts from the map folder's doors_info and is
 /// written back by `SaveDoorsInfo`; after a map load it is built anew from the new level. Closing hides the form.
-class COpenDoorsForm : public CBaseForm
+class COpenDoorsForm : public CBaseForm, public IDoorSoundsForm
 {
     REFLECTED_CLASS(COpenDoorsForm, CBaseForm);
 
@@ -45,6 +46,8 @@ class COpenDoorsForm : public CBaseForm
     /// 0 when written; -1 when it cannot be created or written, or when the last load failed (so that a file the
     /// editor could not read is not lost).
     long SaveDoorsInfo();
+    /// The level editor's Save: as `SaveDoorsInfo`, and a file that cannot be created is told in the log.
+    int SaveDoorSounds() override;
     /// Splits a list name at its first colon.
     static void GetDoorAndRoom(const TShortText& full, TShortText& door, TShortText& room);
     void UpdateButtonsCaptions();
@@ -76,6 +79,8 @@ class COpenDoorsForm : public CBaseForm
 private:
     /// The table, the list and the captions from the current level and its file.
     void Rebuild();
+    /// What `SaveDoorsInfo` does, with the writer's result; `Unreadable` when the last load failed.
+    EDoorsFileResult WriteTable();
     /// Opens the file dialog for a sound of the door in the list's text.
     void ChooseSound(int kind);
     /// The entry of that door, added when the table has room; -1 when it cannot be.

@@ -97,8 +97,9 @@ THandlerResult CBlockCommandsInfoTreeNode::OnClick(CMouseEvent* event)
         TellClearing(*m_pBlock);
         if (self.Lost() || !inspector::BeforeModelChange(*this))
             return THandlerResult::NotHandled;
-        m_pBlock->m_Commands.Clear();
+        // The rows go first: none of them is left pointing at a freed command.
         inspector::DestroyChildNodes<CBlockCommandInfoTreeNode>(*this, [](const auto&) { return true; });
+        m_pBlock->m_Commands.Clear();
         return THandlerResult::NotHandled;
     }
     case inspector::EListClick::None:

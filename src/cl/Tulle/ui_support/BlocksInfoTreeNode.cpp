@@ -77,8 +77,9 @@ THandlerResult CBlocksInfoTreeNode::OnClick(CMouseEvent* event)
     case inspector::EListClick::Clear:
         if (!inspector::BeforeModelChange(*this))
             return THandlerResult::NotHandled;
-        m_pForm->m_Blocks.Clear();
+        // The rows go first: none of them is left pointing at a freed block.
         inspector::DestroyChildNodes<CBlockInfoTreeNode>(*this, [](const auto&) { return true; });
+        m_pForm->m_Blocks.Clear();
         return THandlerResult::NotHandled;
     case inspector::EListClick::None:
         break;

@@ -19,6 +19,7 @@
 #include "Tulle/Controls/TreeNodeDrawObject.h"
 #include "Tulle/Controls/TreeView.h"
 #include "Tulle/PropSystem/Reflection.h"
+#include "Tulle/VisualDataEditors/UncknownVarEditorControl.h"
 #include "cl/Tulle/HXControls/CvarCheckBox.h"
 #include "cl/Tulle/ui_support/ControlInfoTreeNode.h"
 #include "cl/Tulle/ui_support/FormsInfoTreeNode.h"
@@ -385,11 +386,11 @@ THandlerResult CUIEditorControl::AnyObjectOnDestroying(CBaseEvent* event)
             cashe.Hide(editor);
         cashe.m_pEditedNode = nullptr;
     }
-    if (gone)
-    {
-        cashe.Remove(static_cast<const CUnknownUIPropEditorControl*>(SenderControl(event) ? gone : nullptr));
-        cashe.Remove(static_cast<const CUncknownVarEditorControl*>(SenderControl(event) ? gone : nullptr));
-    }
+    // A cached editor that goes leaves the cache. (A null editor would stand for every record of the other kind.)
+    if (auto* editor = Cast<CUnknownUIPropEditorControl>(SenderControl(event)))
+        cashe.Remove(editor);
+    if (auto* editor = Cast<CUncknownVarEditorControl>(SenderControl(event)))
+        cashe.Remove(editor);
     return CPageControl::AnyObjectOnDestroying(event);
 }
 

@@ -100,8 +100,10 @@ class CUIEditorControl : public CPageControl, public IUIEditorControl
     void CheckBoxStateChanged(CCheckBox* box);
     /// The size/move combo: its item's index goes straight into `cl_ui_editor_sizemovemode`.
     void OncbSelectUISizeMoveMode(CBaseControl* sender);
-    /// The frame's part of the page: the hot-spot box follows the bit, "Show Names" is enabled while "Show Rects" is
-    /// checked, and the mode combo follows the variable.
+    /// The frame's part of the page, before the open editor is placed: the hot-spot box follows the desk top's bit.
+    void UpdateHotSpotBox();
+    /// The frame's part of the page, after the transitions test's playback: "Show Names" is enabled while "Show
+    /// Rects" is checked, and the mode combo follows the variable.
     void UpdateOptions();
     /// The page's ten check boxes; -1 when one cannot be made.
     int BuildOptionsPage();
@@ -293,7 +295,8 @@ protected:
     void OnFormSelected(CBaseControl* sender);
     /// An item chosen from the form combo's list.
     void OnCbSelectItem(CBaseControl* sender);
-    /// A node of the Forms tree expands or collapses: the edited node inside it backs its form up and hides.
+    /// A node of the Forms tree expands or collapses: with the edited node inside it, its form is backed up and the
+    /// open editors close.
     void OnNodeExpandCollapse(CBaseControl* node);
     /// Either tree's node was selected: `NodeSelected`, then the transitions test hears of it.
     void OnNodeSelect(CBaseControl* node);

@@ -381,16 +381,6 @@ void CUIEditorControl::Handle__FormClear(CForm* form)
     ModelChanging(EModelChange::Drop);
     if (self.Lost())
         return;
-    // The controls that the selection root lists are gone.
-    if (CSelRootTreeNode* root = SelRoot())
-    {
-        TPointerList<CControl>& list = root->m_SelectionList;
-        for (int index = list.Count() - 1; index >= 0; --index)
-        {
-            if (!list[index] || list[index]->m_pForm == form)
-                list.DeleteItem(index);
-        }
-    }
     ReBild__FormInfo(form);
     if (self.Lost())
         return;
@@ -506,5 +496,7 @@ void CUIEditorControl::OnNodeExpandCollapse(CBaseControl* node)
     if (!node || !edited || !edited->HasParentWindow(node))
         return;
     inspector::BackUpUnlessTesting(cashe.m_pEditedForm);
-    edited->SetVisible(false);
+    // The row goes out of sight with the node folded above it, and its editor with it. Hiding the row itself would
+    // keep it hidden once the node opens again, and leave the editor over nothing.
+    HideEditorControls();
 }

@@ -168,13 +168,17 @@ void CUIEditorControl::OncbSelectUISizeMoveMode(CBaseControl*)
         cl_ui_editor_sizemovemode->m_nValue = combo->ItemIndex(combo->GetSelected());
 }
 
-void CUIEditorControl::UpdateOptions()
+void CUIEditorControl::UpdateHotSpotBox()
 {
     if (CCheckBox* hotSpot = m_pHotSpotBox)
     {
         hotSpot->check_box_state = g_dwDeskTopStateFlags.Has(EDeskTopState::PointerCross) ? TCheckBoxState::Checked
                                                                                           : TCheckBoxState::Unchecked;
     }
+}
+
+void CUIEditorControl::UpdateOptions()
+{
     CCvarCheckBox* names = m_pShowNamesBox;
     CCvarCheckBox* rects = m_pShowRectsBox;
     if (names && rects)

@@ -121,13 +121,6 @@ std::string EditorTextToScript(std::string_view ansi)
     return utf8;
 }
 
-/// Moves every record of the list into the empty destination, in order, without copying them.
-template <class List>
-void MoveRecords(List& from, List& to)
-{
-    to.TakeItemsFrom(from);
-}
-
 } // namespace
 
 void CUIEditorControl::ScriptEditorLoadClick(CMouseEvent*)
@@ -201,12 +194,13 @@ void CUIEditorControl::ScriptEditorSetClick(CMouseEvent*)
     if (self.Lost() || CurrentForm() != form)
         return;
     form->Clear();
-    MoveRecords(scratch->m_Controls, form->m_Controls);
+    // Moved in order, without copying: the destination is empty.
+    form->m_Controls.TakeItemsFrom(scratch->m_Controls);
     for (CControl* control : form->m_Controls)
         control->m_pForm = form;
-    MoveRecords(scratch->m_Transitions, form->m_Transitions);
-    MoveRecords(scratch->m_Blocks, form->m_Blocks);
-    MoveRecords(scratch->m_Fonts, form->m_Fonts);
+    form->m_Transitions.TakeItemsFrom(scratch->m_Transitions);
+    form->m_Blocks.TakeItemsFrom(scratch->m_Blocks);
+    form->m_Fonts.TakeItemsFrom(scratch->m_Fonts);
     form->m_Props.CopyValuesFrom(&scratch->m_Props, false);
     scratch.reset();
 

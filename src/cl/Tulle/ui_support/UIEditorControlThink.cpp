@@ -72,6 +72,8 @@ void CUIEditorControl::Think()
     else if (active && active == pg_selected.Get())
         tree = cp_sel_tv_sel;
 
+    UpdateHotSpotBox();
+
     if (CComboBox* combo = fp_cb_select_form)
     {
         TRect2D client;
@@ -87,8 +89,8 @@ void CUIEditorControl::Think()
             combo->text.text = current->GetName();
     }
 
-    UpdateOptions();
     m_pTransitionsTest->Think();
+    UpdateOptions();
 }
 
 void CUIEditorControl::PlaceOpenEditor(CTreeView* tree)

@@ -284,6 +284,13 @@ void CUITransitionsTest::Think()
     }
     if (!armed)
         return;
+    // The chosen transitions are the armed form's: another current form ends the run, which gives that form its
+    // values back, rather than playing them over the other form's controls of the same names.
+    if (CurrentForm() != m_pArmedOn)
+    {
+        End();
+        return;
+    }
 
     if (!m_Timer.m_bPaused)
     {
@@ -334,7 +341,7 @@ void CUITransitionsTest::Apply(const CForm& form, float factor)
 void CUITransitionsTest::DrawTransitionsTest()
 {
     const CForm* form = CurrentForm();
-    if (!IsArmed() || !form)
+    if (!IsArmed() || !form || form != m_pArmedOn)
         return;
 
     const CUIEvent draw(UIE_DRAW);

@@ -1,10 +1,16 @@
 #include "cl/ui/base/Form.h"
 
 #include "Tulle/GUIShared/StdAdvIOStream.h"
+#include "shared/engine/FileSystem.h"
+#include "shared/engine/Main.h"
 #include "shared/platform/Files.h"
 #include "shared/system/Format.h"
 #include "shared/system/RunError.h"
 #include "shared/system/Text.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
 
 namespace
 {
@@ -152,8 +158,8 @@ void CFormWriter::Write(const CCommandBlock& block)
     Print("\t}\n\n");
 }
 
-/// Writes beside the file and then takes its place.
-int ReplaceFile(const char* path, const TSmartStr<255>& text)
+/// Writes beside the file, named as the disk knows it, and then takes its place.
+int ReplaceFileOnDisk(const char* path, const TSmartStr<255>& text)
 {
     TSmartStr<255> draft = path;
     draft.Add(".tmp");
@@ -175,6 +181,45 @@ int ReplaceFile(const char* path, const TSmartStr<255>& text)
     return StreamResult::WriteFailure;
 }
 
+/// Where the engine keeps a file that it has just written, on the disk; empty when it is not there.
+std::string FindOnDisk(const char* path)
+{
+    TFindFileData found;
+    int search = gm->pFileSystem->FindFirst(path, &found);
+    if (!search)
+        return {};
+    gm->pFileSystem->FindClose(&search);
+    return found.m_szFullPath;
+}
+
+/// Writes beside the file through the engine's file system, which keeps it where the readers of the form look first,
+/// and then takes its place.
+int ReplaceFileThroughEngine(const char* path, const TSmartStr<255>& text)
+{
+    constexpr std::string_view DraftEnd = ".tmp";
+    TSmartStr<255> draft = path;
+    draft.Add(DraftEnd);
+
+    int file = gm->pFileSystem->Open(draft.c_str(), "wb");
+    if (!file)
+    {
+        ReportRunError("failure to open stream for writing");
+        return StreamResult::Failed;
+    }
+    const bool written = gm->pFileSystem->Write(text.c_str(), text.Length(), file) == text.Length();
+    gm->pFileSystem->Close(&file);
+
+    const std::string onDisk = FindOnDisk(draft.c_str());
+    const std::string target = onDisk.substr(0, onDisk.size() - std::min(onDisk.size(), DraftEnd.size()));
+    if (written && !onDisk.empty() && platform::RenameFile(onDisk.c_str(), target.c_str()))
+        return StreamResult::Ok;
+
+    if (!onDisk.empty())
+        platform::RemoveFile(onDisk.c_str());
+    ReportRunError(Va("failure to write '%s'", path));
+    return StreamResult::WriteFailure;
+}
+
 } // namespace
 
 int CForm::SaveToFile(const char* name)
@@ -186,7 +231,8 @@ int CForm::SaveToFile(const char* name)
         ReportRunError(Va("form '%s' is not saved: a text holds a double quote", GetName()));
         return result;
     }
-    return ReplaceFile(path.c_str(), text);
+    // The form's own file is the engine's, as the game and Load read it; a chosen name is a file on the disk.
+    return name ? ReplaceFileOnDisk(path.c_str(), text) : ReplaceFileThroughEngine(path.c_str(), text);
 }
 
 int CForm::SaveToString(TSmartStr<255>& text)

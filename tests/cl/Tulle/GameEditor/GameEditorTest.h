@@ -46,11 +46,10 @@ protected:
     CEntObj* Add(host::TLevelEntity entity) { return host::CLevelInfo::HandleOf(world.Add(std::move(entity))); }
     host::TLevelEntity& Of(CEntObj* entity) { return *world.Find(entity); }
 
-    /// Edit, Game Editor; the door form is another window's, and is reported missing.
+    /// Edit, Game Editor.
     CMainGameEditorForm& OpenEditor()
     {
         Choose(deskTop->m_Menu.mi_edit_game_editor);
-        TakeProblems("COpenDoorsForm");
         auto* editor = Cast<CMainGameEditorForm>(deskTop->m_pGameEditorForm.Get());
         EXPECT_NE(editor, nullptr);
         return *editor;

@@ -29,7 +29,7 @@ TEST_F(GameEditor, OpensFromTheDeskTopWithItsMenuAndTurnsTheEnginesEditingOn)
         EXPECT_EQ(row.item->menu_item_flags.Has(EMenuItemFlag::ShowCheck), row.toggled);
         EXPECT_EQ(row.item->menu_item_flags.Has(EMenuItemFlag::AutoModify), row.toggled);
     }
-    EXPECT_EQ(editor.m_pDoorSoundsForm, nullptr) << "its class is not among the registered ones here";
+    EXPECT_NE(editor.m_pDoorSoundsForm, nullptr);
 
     ChooseIn(editor, editor.mi_exit);
     EXPECT_TRUE(editor.state_flags.Has(EControlState::Hidden));

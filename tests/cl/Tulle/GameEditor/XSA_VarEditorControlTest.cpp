@@ -4,7 +4,7 @@
 #include "Tulle/Forms/FormKit.h"
 #include "Tulle/PropSystem/Types/TypesList.h"
 #include "Tulle/VisualDataEditors/RegistredVarEditorControls.h"
-#include "cl/Tulle/GameEditor/HXSampleInfo.h"
+#include "cl/Tulle/GameEditor/EntInfo.h"
 #include "cl/Tulle/GameEditor/SM_VarEditorControl.h"
 #include "cl/Tulle/GameEditor/XSAEditorForm.h"
 #include "tests/cl/Tulle/GameEditor/EditorFilesTest.h"

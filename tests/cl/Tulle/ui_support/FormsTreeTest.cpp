@@ -1,7 +1,10 @@
 #include "cl/Tulle/ui_support/ControlInfoTreeNode.h"
 #include "cl/Tulle/ui_support/FormInfoTreeNode.h"
+#include "cl/Tulle/ui_support/FormsInfoTreeNode.h"
 #include "cl/Tulle/ui_support/InspectorKit.h"
 #include "cl/Tulle/ui_support/SelRootTreeNode.h"
+#include "cl/Tulle/ui_support/UnknownUIPropEditorControl.h"
+#include "cl/Tulle/ui_support/VisualEditorsCashe.h"
 #include "tests/cl/Tulle/ui_support/InspectorTest.h"
 
 namespace
@@ -105,6 +108,31 @@ TEST_F(FormsTreeTest, DestroyingAControlTakesItsNodesAndItsPlaceInTheSelection)
     EXPECT_EQ(CountChildsOf<CControlInfoTreeNode>(*root), 0);
 }
 
+TEST_F(FormsTreeTest, AFormChangedUnderTheInspectorEmptiesTheSelectionsListAndClosesItsEditor)
+{
+    WriteFile("ui/other.form", "form { text x { } }");
+    CForm& other = g_pFM->LoadForm("other", "ui/other.form");
+    auto* root = Cast<CSelRootTreeNode>(SelectedRoot());
+    ASSERT_NE(root, nullptr);
+
+    Pick({{410, 110}, {410, 210}});
+    ASSERT_EQ(root->m_SelectionList.Count(), 2);
+    other.Clear();
+    EXPECT_EQ(root->m_SelectionList.Count(), 0) << "a form cleared";
+
+    Pick({{410, 110}, {410, 210}});
+    ASSERT_EQ(root->m_SelectionList.Count(), 2);
+    ShowPage(panel->pg_selected);
+    CTreeNode* x = Child(root, "x");
+    ASSERT_NE(x, nullptr);
+    panel->cp_sel_tv_sel->SelectNode(x, true);
+    ASSERT_NE(panel->__pec.Get(), nullptr);
+    panel->Handle__FromClearControls(&Form());
+    EXPECT_EQ(root->m_SelectionList.Count(), 0) << "a form's controls removed";
+    EXPECT_EQ(panel->cp_sel_tv_sel->m_pSelectedNode.Get(), nullptr);
+    EXPECT_EQ(panel->__pec.Get(), nullptr);
+}
+
 TEST_F(FormsTreeTest, LoadingOrClearingTheCurrentFormClearsTheSelectionAndAnotherFormsKeepsIt)
 {
     WriteFile("ui/other.form", "form { text x { } }");
@@ -160,14 +188,23 @@ TEST_F(FormsTreeTest, ChoosingAFormInTheComboActivatesItAndMarksItsRow)
 
 TEST_F(FormsTreeTest, AFormThatLeavesTheListTakesItsNodeAndItsComboItem)
 {
-    auto form = std::make_unique<CForm>("temporary");
-    CForm* temporary = form.get();
-    g_pFM->AddForm(std::move(form));
+    WriteFile("ui/temporary.form", "form { }");
+    CForm* temporary = &g_pFM->LoadForm("temporary", "ui/temporary.form");
     ASSERT_NE(FormNode("temporary"), nullptr);
     g_pFM->RemoveForm(temporary);
     EXPECT_EQ(FormNode("temporary"), nullptr);
     for (const std::string& item : ComboItems())
         EXPECT_NE(item, "temporary");
+}
+
+TEST_F(FormsTreeTest, AFormAddedFromTheTreeGetsOneNode)
+{
+    auto* root = Cast<CFormsInfoTreeNode>(FormsRoot());
+    ASSERT_NE(root, nullptr);
+    const int before = CountChildsOf<CFormInfoTreeNode>(*root);
+    root->HandleFormAdd();
+    EXPECT_EQ(CountChildsOf<CFormInfoTreeNode>(*root), before + 1);
+    EXPECT_EQ(g_pFM->GetForms().size(), static_cast<size_t>(before + 1));
 }
 
 TEST_F(FormsTreeTest, TheParentFormOfASelectedPageNodeIsTheCurrentFormOnlyOnThatPage)
@@ -183,3 +220,27 @@ TEST_F(FormsTreeTest, TheParentFormOfASelectedPageNodeIsTheCurrentFormOnlyOnThat
 }
 
 } // namespace
+
+TEST_F(FormsTreeTest, FoldingANodeAboveAnOpenEditorClosesItAndKeepsTheRow)
+{
+    ShowPage(panel->pg_forms_page);
+    FormNode()->Expand();
+    Section("Controls")->Expand();
+    Frame();
+    CControlInfoTreeNode* node = panel->Get__ControlNode(Form().FindControl(true, "b"));
+    ASSERT_NE(node, nullptr);
+    node->Expand();
+    Frame();
+    panel->fp_tv_forms->SelectNode(Child(node, "x"), true);
+    Frame();
+    ASSERT_NE(panel->__pec.Get(), nullptr);
+
+    node->Collapse();
+    Frame();
+    EXPECT_EQ(panel->__pec.Get(), nullptr);
+    node->Expand();
+    Frame();
+    CTreeNode* x = Child(node, "x");
+    ASSERT_NE(x, nullptr);
+    EXPECT_FALSE(x->state_flags.Has(EControlState::Hidden)) << "the row shows again with its node";
+}

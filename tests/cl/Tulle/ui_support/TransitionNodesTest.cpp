@@ -121,6 +121,23 @@ TEST_F(TransitionNodes, MinusRemovesTheTransitionAndItsSelectedRow)
     EXPECT_LT(form->FindRunningSlot(0), 0); // the running ones stop before the list changes
 }
 
+TEST_F(TransitionNodes, CopyingAndClearingStopTheRunningTransitionsFirst)
+{
+    // The form knows its running transitions by their places in its list, which a copy shifts.
+    form->StartTransition(1, "");
+    ClickButton(Rows()[0]->m_pCopyButton.Get());
+    Frame();
+    ASSERT_EQ(form->m_Transitions.Count(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_LT(form->FindRunningSlot(i), 0) << i;
+
+    form->StartTransition(2, "");
+    ClickButton(section->m_pAddButton.Get(), Right | LeftCtrl);
+    Frame();
+    EXPECT_TRUE(form->m_Transitions.IsEmpty());
+    EXPECT_LT(form->FindRunningSlot(2), 0);
+}
+
 TEST_F(TransitionNodes, OnlyCtrlWithTheOtherButtonClearsTheList)
 {
     struct Case

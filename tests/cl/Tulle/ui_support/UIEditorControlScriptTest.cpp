@@ -4,9 +4,8 @@
 #include "shared/system/Text.h"
 #include "tests/cl/Tulle/ui_support/InspectorTest.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <string>
+#include <string_view>
 
 namespace
 {
@@ -17,21 +16,17 @@ protected:
     void SetUp() override
     {
         InspectorTest::SetUp();
-        std::filesystem::create_directory("ui");
         Open(R"(text a { x 410 y 100 width 50 height 20 text "Привет" }
                 text b { x 410 y 140 width 50 height 20 })");
         OpenInspector();
-        std::filesystem::remove(SavedFile());
-    }
-    void TearDown() override
-    {
-        std::filesystem::remove(SavedFile());
-        std::filesystem::remove("ui"); // only when empty
-        InspectorTest::TearDown();
+        saved = engine.files.ReadWhole(SavedFile).value_or("");
     }
 
-    /// Where the form's own file is written.
-    static std::filesystem::path SavedFile() { return std::filesystem::path("ui") / "design.form"; }
+    /// The form's own file, as the engine serves it.
+    static constexpr std::string_view SavedFile = "ui/design.form";
+    /// What it held before the test.
+    std::string saved;
+    bool SavedFileChanged() const { return engine.files.ReadWhole(SavedFile).value_or("") != saved; }
 
     XStr& Script() const { return panel->se_ae->text.text; }
 
@@ -124,7 +119,7 @@ TEST_F(UIEditorControlScript, SaveRefusesATextThatWouldNotReadBack)
         Step();
         row.spoil(Form());
         panel->ScriptEditorSaveClick(nullptr);
-        EXPECT_FALSE(std::filesystem::exists(SavedFile()));
+        EXPECT_FALSE(SavedFileChanged());
         EXPECT_EQ(MessageBoxes().size(), 1u);
         // What the next row spoils anew.
         Form().m_Transitions.Clear();
@@ -133,22 +128,24 @@ TEST_F(UIEditorControlScript, SaveRefusesATextThatWouldNotReadBack)
     }
 }
 
-TEST_F(UIEditorControlScript, SaveWritesTheFormsOwnFileAndLoadRestartsItFromItsFile)
+TEST_F(UIEditorControlScript, LoadReadsBackWhatSaveWrote)
 {
     Control("a").SetInt("x", 430);
     panel->ScriptEditorSaveClick(nullptr);
-    ASSERT_TRUE(std::filesystem::exists(SavedFile()));
     EXPECT_TRUE(MessageBoxes().empty());
-    std::ifstream saved(SavedFile(), std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(saved), std::istreambuf_iterator<char>()};
+    // Read as the game reads its forms at start-up.
+    const std::string text = ReadFile(SavedFile);
     EXPECT_NE(text.find("430"), std::string::npos) << "the current values are saved";
     EXPECT_NE(text.find("Привет"), std::string::npos) << "as UTF-8";
+    EXPECT_FALSE(engine.files.Locate("ui/design.form.tmp")) << "the draft takes the file's place";
 
-    // The form's file as the game reads it is the one the test wrote.
+    // What Load reads, and the game at its next start, is what Save wrote.
+    Control("a").SetInt("x", 450);
+    Form().BackUpControlsPropertys();
     Form().m_Transitions.Emplace()->m_Name = "unsaved";
     panel->ScriptEditorLoadClick(nullptr);
     Step();
-    EXPECT_EQ(Control("a").GetInt("x"), 410);
+    EXPECT_EQ(Control("a").GetInt("x"), 430);
     EXPECT_EQ(std::u16string(Control("a").GetText("text")), u"Привет");
     EXPECT_EQ(Form().m_Transitions.Count(), 0);
 }

@@ -188,6 +188,42 @@ TEST_F(TransitionsTest, ChangingTheModelEndsTheRunAndRestoresItsForm)
     EXPECT_EQ(form->m_Transitions.Count(), 1);
 }
 
+TEST_F(TransitionsTest, RemovingTheSelectedCheckedTransitionLeavesNoneOfItChosen)
+{
+    // Its row's deselection chooses the checked transitions anew: the run must end after that, not before.
+    CheckBoth();
+    rows[1]->Select();
+    Frame();
+    Click(panel->m_pPlayButton);
+    Pass(2);
+    const CTransition* doomed = rows[1]->m_pTransition;
+
+    ClickButton(rows[1]->m_pRemoveButton.Get());
+    Frame();
+    for (const CTransition* chosen : Test().GetSelection())
+        EXPECT_NE(chosen, doomed);
+    EXPECT_EQ(form->m_Transitions.Count(), 1);
+    Pass(1); // plays what is chosen; a freed transition would be read here
+    EXPECT_EQ(Y(), 9);
+}
+
+TEST_F(TransitionsTest, AnotherCurrentFormEndsTheRunAndRestoresItsForm)
+{
+    CheckBoth();
+    Click(panel->m_pPlayButton);
+    Pass(2);
+    ASSERT_NEAR(X(), 50, 1);
+
+    WriteFile("ui/other.form", "form { text a { x 3 y 0 width 10 height 10 } }");
+    g_pFM->LoadForm("other", "ui/other.form");
+    g_pFM->Activate("other");
+    Pass(1);
+    EXPECT_FALSE(inspector::IsTestRunning());
+    EXPECT_TRUE(Test().GetSelection().IsEmpty());
+    EXPECT_EQ(X(), 7);
+    EXPECT_EQ(g_pFM->GetCurrentForm()->FindControl(true, "a")->GetInt("x"), 3);
+}
+
 TEST_F(TransitionsTest, TheTestDrawsTheControlsThatItsActionsName)
 {
     CheckBoth();
