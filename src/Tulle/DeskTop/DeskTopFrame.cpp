@@ -125,12 +125,14 @@ CBaseControl* CDeskTop::FindWindowAt(const TPoint2D& point, TFindWindowFlags fla
         if (CBaseControl* found = findIn(m_PopUps.popups[index]))
             return found;
     }
+    // The modal windows are drawn in the order they were shown: the last one that holds the point lies in front.
+    CBaseControl* inModal = nullptr;
     for (const TModalWindowsRec& record : modal_windows)
     {
         if (CBaseControl* found = findIn(record.m_pForm))
-            return found;
+            inModal = found;
     }
-    return CMainForm::FindWindowAt(point, flags);
+    return inModal ? inModal : CMainForm::FindWindowAt(point, flags);
 }
 
 CMainForm* CDeskTop::GetActiveSystemForm()

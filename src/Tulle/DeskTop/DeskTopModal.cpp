@@ -7,24 +7,24 @@
 namespace
 {
 
-/// The first open record that has the form in the role, with its slot in `index` (-1 when there is none). Null for
-/// a null form, and `index` is then left alone.
+/// The last open record that has the form in the role, with its slot in `index` (-1 when there is none). Null for
+/// a null form, and `index` is then left alone. A form is shown modal once at a time; an owner may hold several, of
+/// which the one shown last is drawn in front and holds the lock: a box that a modal dialog opens without an owner
+/// takes the pointer before the dialog.
 TModalWindowsRec* FindRecord(TModalWindows& records, const CBaseForm* form, int* index,
                              CBaseForm* TModalWindowsRec::*role)
 {
     if (!form)
         return nullptr;
+    int found = -1;
     for (int slot = records.First(); slot >= 0; slot = records.GetNext(slot))
     {
-        if (records[slot].*role != form)
-            continue;
-        if (index)
-            *index = slot;
-        return &records[slot];
+        if (records[slot].*role == form)
+            found = slot;
     }
     if (index)
-        *index = -1;
-    return nullptr;
+        *index = found;
+    return found >= 0 ? &records[found] : nullptr;
 }
 
 /// A full container grows by a third of what it holds, and two.

@@ -152,3 +152,30 @@ TEST_F(DeskTopModal, AClosedFormTellsTheDeskTopAndHoldsNothingMore)
     EXPECT_TRUE(Records().empty());
     EXPECT_FALSE(Holds(other));
 }
+
+// A box that a modal dialog opens without an owner is owned by the desk top as the dialog is: the one shown last lies
+// in front, holds the pointer and holds the dialog until it closes.
+TEST_F(DeskTopModal, OfTwoFormsWithoutAnOwnerTheOneShownLastIsInFrontAndHoldsTheOther)
+{
+    CBaseForm* dialog = Form();
+    dialog->pos = {100, 100};
+    dialog->size = {300, 200};
+    CBaseForm* box = Form();
+    box->pos = {150, 150};
+    box->size = {100, 50};
+    deskTop->ShowWindowModal(dialog, nullptr);
+    deskTop->ShowWindowModal(box, nullptr);
+
+    const auto foundIn = [this](TPoint2D point, CBaseForm* form) {
+        CBaseControl* found = deskTop->FindWindowAt(point, EFindWindow::Descend);
+        return found && (found == form || found->HasParentWindow(form));
+    };
+    EXPECT_TRUE(foundIn({200, 170}, box)) << "where both lie";
+    EXPECT_TRUE(foundIn({120, 120}, dialog));
+    EXPECT_TRUE(Holds(dialog));
+    EXPECT_TRUE(Holds(Make<CBaseControl>(dialog)));
+    EXPECT_FALSE(Holds(Make<CBaseControl>(box)));
+
+    box->CloseWindow();
+    EXPECT_FALSE(Holds(Make<CBaseControl>(dialog)));
+}

@@ -123,16 +123,20 @@ void CUIFontsInfoTreeNode::HandleOpenFontDialog()
     m_pFontDialog = dialog;
     if (!dialog)
         return;
-    std::array<char, FolderRoom> folder{};
-    if (!platform::GetCurrentFolder(folder))
-        folder[0] = 0;
-    if (CSelectDir* pane = dialog->sdd_right)
-        pane->SetDirectory(Va("%s\\font", folder.data()));
     const TControlWatch watch(dialog);
     dialog->ShowModal(nullptr);
     if (watch.Lost())
         return;
     dialog->DeskTopCenter();
+    // Once the dialog is modal: a folder that cannot be read is told in a box of its own, which must come in front of
+    // the dialog, not hide behind it and hold the pointer.
+    std::array<char, FolderRoom> folder{};
+    if (!platform::GetCurrentFolder(folder))
+        folder[0] = 0;
+    if (CSelectDir* pane = dialog->sdd_right)
+        pane->SetDirectory(Va("%s\\font", folder.data()));
+    if (watch.Lost())
+        return;
     if (CButton* ok = dialog->bt_ok)
         ok->Bind<EV_THIS_CONTROL_MOUSE_CLICK, &Self::OnClick>(this, "OnClick");
     if (CButton* cancel = dialog->bt_cancel)

@@ -200,4 +200,38 @@ TEST_F(FontNodesInInspector, RemovingAFontUnderItsOpenScaleEditorClosesTheEditor
     Frame();
 }
 
+// The test runs where there is no folder "font": the dialog says so in a box, which comes in front of it. Answered by
+// the pointer, it leaves the dialog to the pointer, whose Cancel closes it.
+TEST_F(FontNodesInInspector, AFolderThatCannotBeReadIsToldInFrontOfTheDialog)
+{
+    CTreeNode* form = Child(FormsRoot(), "design");
+    ASSERT_NE(form, nullptr);
+    form->Expand();
+    Frame();
+    auto* section = Cast<CUIFontsInfoTreeNode>(Child(form, "Fonts"));
+    ASSERT_NE(section, nullptr);
+    ClickOn(section->m_pAddButton.Get());
+    const TWeakRef<COpenUIFontDialog> dialog(section->m_pFontDialog.Get());
+    ASSERT_NE(dialog.Get(), nullptr);
+    Frame();
+
+    std::vector<CBaseForm*> modal;
+    for (const TModalWindowsRec& record : deskTop->modal_windows)
+        modal.push_back(record.m_pForm);
+    ASSERT_EQ(modal.size(), 2u);
+    auto* box = Cast<CMessageBox>(modal.back());
+    ASSERT_NE(box, nullptr) << "the box is the front one";
+    EXPECT_EQ(box->text.text.View().substr(0, 14), "Invalid path '");
+    const TControlWatch boxWatch(box);
+    for (int frame = 0; frame < 3; ++frame) // Measured, sized, and its acknowledge button, the last child, laid out.
+        Frame();
+    CBaseControl* acknowledge = box->GetChilds()->GetItem(box->GetChilds()->Count() - 1);
+    ASSERT_NE(Cast<CButton>(acknowledge), nullptr);
+    ClickOn(acknowledge);
+    EXPECT_TRUE(boxWatch.Lost() || box->state_flags.Has(EControlState::Hidden));
+
+    ClickOn(dialog->bt_cancel.Get());
+    EXPECT_TRUE(!dialog.Get() || dialog->state_flags.Has(EControlState::Hidden));
+}
+
 } // namespace
