@@ -61,8 +61,7 @@ int CEntityPropertysForm::InitInstance()
         !(m_pCancelButton = FindPart<CButton>(*this, "CancelButton")) ||
         !(m_pTextEdit = FindPart<CAdvEdit>(*this, "TextAdvEdit")) ||
         !(m_pBrowseButton = FindPart<CImageButton>(*this, "BrowseButton")) ||
-        !(m_pNameEdit = FindPart<CEdit>(*this, "Name")) ||
-        !(m_pAnimBox = FindPart<CComboBox>(*this, "CBAnim")) ||
+        !(m_pNameEdit = FindPart<CEdit>(*this, "Name")) || !(m_pAnimBox = FindPart<CComboBox>(*this, "CBAnim")) ||
         !(m_pEffectBox = FindPart<CComboBox>(*this, "CBEffect")) ||
         !(m_pTestEffectBtn = FindPart<CButton>(*this, "TestEffectBtn")) ||
         !(m_pStopEffectBtn = FindPart<CButton>(*this, "StopEffectBtn")))
