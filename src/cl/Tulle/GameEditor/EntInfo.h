@@ -1,21 +1,13 @@
 #pragma once
 
 #include "Tulle/GUIShared/Str.h"
+#include "cl/Tulle/GameEditor/HXSampleInfo.h"
 #include "shared/engine/World.h"
 #include "shared/templates/SmartStr.h"
 #include "shared/xmath/BBox.h"
 #include "shared/xmath/Vec3.h"
 
 #include <cstdint>
-
-/// The sound sample of a sound entity, as the "sound" property edits it: the file, the engine's id of the sample
-/// and, for the sample file's value editor, where the owning record keeps its entity.
-struct THXSampleInfo
-{
-    TSmartStr<255> name;
-    int32_t sample_id = -1;    ///< -1 for none.
-    CEntObj** owner = nullptr; ///< Set by the owning record.
-};
 
 /// The editable values of one engine entity, copied out of it for the property tree and written back on request. One
 /// record serves the three registered kinds "CEntInfo", "CSoundInfo" and "CTriggerInfo", which differ only in the
