@@ -3,6 +3,7 @@
 #include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/PropSystem/Types/StringTypes.h"
 #include "Tulle/PropSystem/Types/TypesList.h"
+#include "cl/Tulle/GameEditor/RoomTypes.h"
 #include "cl/Tulle/GameTypes.h"
 
 #include <string_view>
@@ -20,13 +21,6 @@ void AddFileNameType(const char* name)
 {
     if (g_pTypesList)
         g_pTypesList->Create<CFileNameTextType>(name);
-}
-
-/// The trigger's track is a music file, whose type the rooms data names; it is made here when they have not.
-void EnsureMusicFileType()
-{
-    if (g_pTypesList && !g_pTypesList->FindVariableType("OGG_file_name"))
-        AddFileNameType("OGG_file_name");
 }
 
 template <class Record>
@@ -63,7 +57,8 @@ void RegisterEntInfoTypes()
     if (!g_pTypesList || g_pTypesList->FindVariableType("CEntInfo"))
         return;
 
-    EnsureMusicFileType();
+    // The trigger's track is a music file, whose type comes with the rooms data.
+    RegisterRoomTypes();
     AddFileNameType("XSA_file_name");
     AddFileNameType("SM_file_name");
 

@@ -14,8 +14,9 @@
 #include "Tulle/RendererWrapper/RendererWrapper.h"
 #include "Tulle/VisualDataEditors/PropsTreeView.h"
 #include "Tulle/VisualDataEditors/SpinEdit64.h"
-#include "cl/Tulle/GameEditor/EntityWalk.h"
+#include "cl/Tulle/GameEditor/GameEditorKit.h"
 #include "shared/engine/Draw2D.h"
+#include "shared/engine/GameState.h"
 #include "shared/engine/Main.h"
 
 namespace
@@ -107,7 +108,7 @@ int CEntityInspectorForm::InitInstance()
 {
     if (const int result = CBaseForm::InitInstance())
         return result;
-    world = GameWorld();
+    world = EditorWorld();
     if (!world)
         return -1;
     player = world->FindEntityByName(PlayerName, nullptr);

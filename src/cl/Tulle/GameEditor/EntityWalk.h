@@ -4,9 +4,6 @@
 
 #include <concepts>
 
-/// The engine's world of the game record; null while there is none.
-IArdexWorld* GameWorld();
-
 /// Calls `visit(entity)` for every entity of the world, in the world's order. The visit may destroy the entity that
 /// it is given; a visit that answers false ends the walk. A null world walks nothing.
 template <class Visit>

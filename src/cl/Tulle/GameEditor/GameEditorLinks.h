@@ -14,18 +14,6 @@ protected:
     ~IRoomsInspectorForm() = default;
 };
 
-/// The door sounds form.
-class IDoorSoundsForm
-{
-public:
-    /// Writes the map's door sounds file from the form's door records, with the form's own writer, and reports its
-    /// errors itself; 0 on success.
-    virtual int SaveDoorSounds() = 0;
-
-protected:
-    ~IDoorSoundsForm() = default;
-};
-
 class CEntObj;
 
 /// The located-in and viewed-from editor that the entity inspector opens.

@@ -7,7 +7,9 @@
 #include "Tulle/PropSystem/Reflection.h"
 #include "cl/Tulle/GameEditor/EntityInspectorForm.h"
 #include "cl/Tulle/GameEditor/EntityWalk.h"
+#include "cl/Tulle/GameEditor/GameEditorKit.h"
 #include "cl/Tulle/GameEditor/GameEditorLinks.h"
+#include "cl/Tulle/GameEditor/OpenDoorsForm.h"
 #include "cl/sys/Cvars.h"
 #include "shared/engine/Commands.h"
 #include "shared/engine/Main.h"
@@ -62,7 +64,7 @@ void CMainGameEditorForm::Register()
 
 int CMainGameEditorForm::InitInstance()
 {
-    world = GameWorld();
+    world = EditorWorld();
     if (!world)
         return -1;
     if (!world->IsEditorAllowed())
@@ -196,8 +198,8 @@ void CMainGameEditorForm::HandleFileSave()
         inspector->world->SaveEditorEntities();
     if (auto* rooms = dynamic_cast<IRoomsInspectorForm*>(m_pRoomsInspector.Get()))
         rooms->SaveData();
-    if (auto* doors = dynamic_cast<IDoorSoundsForm*>(m_pDoorSoundsForm.Get()))
-        doors->SaveDoorSounds();
+    if (auto* doors = Cast<COpenDoorsForm>(m_pDoorSoundsForm.Get()); doors && doors->SaveDoorsInfo() != 0)
+        gm->pLogf(ELogLevel::Warning, "Can't save doors_info!");
 }
 
 THandlerResult CMainGameEditorForm::ThisControlMouseDown(CMouseEvent* event)

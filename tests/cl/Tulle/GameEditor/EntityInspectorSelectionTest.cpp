@@ -48,6 +48,8 @@ TEST_F(EntityInspector, IsBuiltWithItsButtonsStatesAndHeight)
     EXPECT_EQ(inspector->type_box->text.text.View(), "sound");
     EXPECT_EQ(inspector->mode_box->text.text.View(), "Sound");
     EXPECT_EQ(inspector->props_tree->m_dwSafeCheckFlags, 0u);
+    EXPECT_EQ(inspector->skip_unnamed->check_box_state, TCheckBoxState::Checked);
+    EXPECT_EQ(inspector->edit_existing->check_box_state, TCheckBoxState::Unchecked);
 
     // The group buttons are exclusive, the axes independent.
     Press(inspector->move_button);

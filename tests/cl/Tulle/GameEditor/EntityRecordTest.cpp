@@ -1,3 +1,4 @@
+#include "cl/Tulle/GameEditor/RoomTypes.h"
 #include "tests/cl/Tulle/GameEditor/GameEditorTest.h"
 
 class EntityRecord : public GameEditor
@@ -39,6 +40,9 @@ TEST_F(EntityRecord, TheRecordKindsAreRegisteredOnceAndShowTheirOwnFields)
     EXPECT_TRUE(trigger->IsClass("CEntInfo"));
     EXPECT_EQ(g_pTypesList->FindVariableType("XSA_file_name")->GetBaseKind(), EBaseKind::String);
     EXPECT_EQ(g_pTypesList->FindVariableType("SM_file_name")->GetBaseKind(), EBaseKind::String);
+    EXPECT_NE(dynamic_cast<COGGFileNameVariableType*>(g_pTypesList->FindVariableType("OGG_file_name")), nullptr)
+        << "the rooms data's, with its file editor";
+    EXPECT_NE(g_pTypesList->FindVariableType("CRoomInfo"), nullptr);
     EXPECT_NE(sound->FindPropRecByPropName("sound"), nullptr);
     EXPECT_EQ(sound->FindPropRecByPropName("trigger_type"), nullptr);
     EXPECT_NE(trigger->FindPropRecByPropName("obj_mask"), nullptr);

@@ -140,9 +140,27 @@ TEST_F(GameEditor, SaveWritesTheEditorsEntitiesOnceTheInspectorWasOpenedEvenWhen
     world.CreateEntity("sound");
     ChooseIn(editor, editor.mi_save);
     EXPECT_FALSE(engine.files.Exists("areas/test/entityes")) << "never opened: nothing saved";
+    EXPECT_EQ(ReadFile("areas/test/doors_info"), "door_sounds\r\n\r\n") << "the door form is always there";
 
     CEntityInspectorForm& inspector = OpenInspector(editor);
     inspector.CloseWindow();
     ChooseIn(editor, editor.mi_save);
+    EXPECT_EQ(ReadFile("areas/test/entityes"), "sound \"\" 0 0 0 0\n");
+}
+
+TEST_F(GameEditor, ADoorsFileThatCannotBeSavedIsLoggedAndTheEntitiesAreSavedAllTheSame)
+{
+    world.m_sFolder = "areas/test";
+    const std::string broken = "door_sounds \"door_a:hall\"";
+    WriteFile("areas/test/doors_info", broken);
+    CMainGameEditorForm& editor = OpenEditor();
+    ExpectProblem("Expecting token");
+    OpenInspector(editor);
+    world.CreateEntity("sound");
+
+    ChooseIn(editor, editor.mi_save);
+    ExpectProblem("is not overwritten");
+    ExpectProblem("Can't save doors_info!");
+    EXPECT_EQ(ReadFile("areas/test/doors_info"), broken);
     EXPECT_EQ(ReadFile("areas/test/entityes"), "sound \"\" 0 0 0 0\n");
 }
