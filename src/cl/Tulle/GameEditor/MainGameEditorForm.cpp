@@ -43,8 +43,8 @@ void AddItems(CMenuItem* entry, std::initializer_list<TMenuRow> rows)
     }
 }
 
-/// Whether the tool window exists and is not hidden.
-bool IsShown(const CBaseControl* form)
+/// Whether the tool window exists and is not hidden; a minimized one counts as open.
+bool IsOpen(const CBaseControl* form)
 {
     return form && !form->state_flags.Has(EControlState::Hidden);
 }
@@ -173,11 +173,11 @@ void CMainGameEditorForm::ToggleToolForm(TWeakRef<CBaseForm>& form, const char* 
 
 void CMainGameEditorForm::SyncViewMarks()
 {
-    Mark(mi_entity, IsShown(m_pEntityInspector.Get()));
-    Mark(mi_debug_ent, IsShown(m_pDebugPanel.Get()));
-    Mark(mi_player_info, IsShown(m_pPlayerInfo.Get()));
-    Mark(mi_rooms_inspector, IsShown(m_pRoomsInspector.Get()));
-    Mark(mi_door_sounds, IsShown(m_pDoorSoundsForm.Get()));
+    Mark(mi_entity, IsOpen(m_pEntityInspector.Get()));
+    Mark(mi_debug_ent, IsOpen(m_pDebugPanel.Get()));
+    Mark(mi_player_info, IsOpen(m_pPlayerInfo.Get()));
+    Mark(mi_rooms_inspector, IsOpen(m_pRoomsInspector.Get()));
+    Mark(mi_door_sounds, IsOpen(m_pDoorSoundsForm.Get()));
     Mark(mi_draw_sounds, cl_snd_drawsounds && cl_snd_drawsounds->GetInt() != 0);
 }
 
@@ -198,8 +198,8 @@ void CMainGameEditorForm::HandleFileSave()
         inspector->world->SaveEditorEntities();
     if (auto* rooms = dynamic_cast<IRoomsInspectorForm*>(m_pRoomsInspector.Get()))
         rooms->SaveData();
-    if (auto* doors = Cast<COpenDoorsForm>(m_pDoorSoundsForm.Get()); doors && doors->SaveDoorsInfo() != 0)
-        gm->pLogf(ELogLevel::Warning, "Can't save doors_info!");
+    if (auto* doors = Cast<COpenDoorsForm>(m_pDoorSoundsForm.Get()))
+        doors->SaveDoorSounds();
 }
 
 THandlerResult CMainGameEditorForm::ThisControlMouseDown(CMouseEvent* event)

@@ -5,7 +5,6 @@
 #include "Tulle/Forms/BaseForm.h"
 #include "cl/Tulle/GameEditor/DoorsFile.h"
 #include "cl/Tulle/GameEditor/GameEditorKit.h"
-#include "cl/Tulle/GameEditor/GameEditorLinks.h"
 #include "shared/system/Parser.h"
 #include "shared/templates/StaticArray.h"
 
@@ -21,7 +20,7 @@ class IArdexWorld;
 /// name; "GoTo" moves the editor's view to the door named in the list's text, and the two sound buttons choose a
 /// sample file for it, which the engine takes at once. The table starts from the map folder's doors_info and is
 /// written back by `SaveDoorsInfo`; after a map load it is built anew from the new level. Closing hides the form.
-class COpenDoorsForm : public CBaseForm, public IDoorSoundsForm
+class COpenDoorsForm : public CBaseForm
 {
     REFLECTED_CLASS(COpenDoorsForm, CBaseForm);
 
@@ -47,7 +46,7 @@ class COpenDoorsForm : public CBaseForm, public IDoorSoundsForm
     /// editor could not read is not lost).
     long SaveDoorsInfo();
     /// The level editor's Save: as `SaveDoorsInfo`, and a file that cannot be created is told in the log.
-    int SaveDoorSounds() override;
+    int SaveDoorSounds();
     /// Splits a list name at its first colon.
     static void GetDoorAndRoom(const TShortText& full, TShortText& door, TShortText& room);
     void UpdateButtonsCaptions();

@@ -148,7 +148,7 @@ TEST_F(GameEditor, SaveWritesTheEditorsEntitiesOnceTheInspectorWasOpenedEvenWhen
     EXPECT_EQ(ReadFile("areas/test/entityes"), "sound \"\" 0 0 0 0\n");
 }
 
-TEST_F(GameEditor, ADoorsFileThatCannotBeSavedIsLoggedAndTheEntitiesAreSavedAllTheSame)
+TEST_F(GameEditor, ADoorsFileThatCouldNotBeReadIsKeptAndTheEntitiesAreSavedAllTheSame)
 {
     world.m_sFolder = "areas/test";
     const std::string broken = "door_sounds \"door_a:hall\"";
@@ -160,7 +160,6 @@ TEST_F(GameEditor, ADoorsFileThatCannotBeSavedIsLoggedAndTheEntitiesAreSavedAllT
 
     ChooseIn(editor, editor.mi_save);
     ExpectProblem("is not overwritten");
-    ExpectProblem("Can't save doors_info!");
     EXPECT_EQ(ReadFile("areas/test/doors_info"), broken);
     EXPECT_EQ(ReadFile("areas/test/entityes"), "sound \"\" 0 0 0 0\n");
 }

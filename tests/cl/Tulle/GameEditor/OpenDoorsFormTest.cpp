@@ -222,14 +222,12 @@ TEST_F(DoorsForm, TheLevelEditorsSaveWritesTheTableAndLogsAFileThatCannotBeCreat
 {
     COpenDoorsForm& form = OpenForm();
     ChooseSound(form, "door_b:", form.m_pCloseSoundBtn, "slam.xsa");
-    auto* save = dynamic_cast<IDoorSoundsForm*>(&form);
-    ASSERT_NE(save, nullptr) << "the main form's Save finds the door table through this";
-    EXPECT_EQ(save->SaveDoorSounds(), 0);
+    EXPECT_EQ(form.SaveDoorSounds(), 0);
     EXPECT_EQ(ReadFile(DoorsFile), "door_sounds\r\n\r\n\"door_b:\"\r\n\"\"\r\n\"waves/doors/slam.xsa\"\r\n\r\n");
 
     // A file where the folder should be: nothing can be created inside it.
     WriteFile("areas/blocked", "");
     StartLevel("blocked");
-    EXPECT_EQ(save->SaveDoorSounds(), -1);
+    EXPECT_EQ(form.SaveDoorSounds(), -1);
     ExpectProblem("Can't save doors_info!");
 }
