@@ -64,6 +64,11 @@ void CLuaDebuggerForm::Register()
     RegisterClass<CLuaDebuggerForm>(Palette::None, ClassFlag::Control);
 }
 
+CLuaDebuggerForm::CLuaDebuggerForm()
+{
+    state_flags.Set(EControlState::Hidden);
+}
+
 CLuaDebuggerForm::~CLuaDebuggerForm()
 {
     SetUIEditorShown(false);
