@@ -18,13 +18,11 @@ constexpr const char* BreakImage = "textures/gui/lua_debug_add_break";
 constexpr int MarkLeft = 3;
 constexpr int MarkRight = 19;
 
-/// A fresh host image holding the picture; false when none can be made.
-bool LoadImage(std::unique_ptr<CImage>& image, const char* file)
+/// A fresh host image holding the picture; none when the host makes none, and then the mark is not drawn.
+void LoadImage(std::unique_ptr<CImage>& image, const char* file)
 {
-    if (!g_GUIImports.ReCreateImage || !g_GUIImports.ReCreateImage(image, g_pRendererWrapper) || !image)
-        return false;
-    image->LoadFromFile(file);
-    return true;
+    if (g_GUIImports.ReCreateImage && g_GUIImports.ReCreateImage(image, g_pRendererWrapper) && image)
+        image->LoadFromFile(file);
 }
 
 } // namespace
@@ -38,8 +36,8 @@ int CLuaDebuggerAdvEditExPanel::InitInstance()
 {
     if (const int result = CBaseControl::InitInstance())
         return result;
-    if (!LoadImage(m_pCurLineImage, CurrentLineImage) || !LoadImage(m_pBreakImage, BreakImage))
-        return -1;
+    LoadImage(m_pCurLineImage, CurrentLineImage);
+    LoadImage(m_pBreakImage, BreakImage);
     return 0;
 }
 
