@@ -63,6 +63,11 @@ void CLuaDebuggerAdvEditExPanel::DrawWindowContext(TPoint2D origin, TRect2D clip
         return;
 
     wrapper->Reset();
+    // The marks of lines scrolled out of the view are cut at the gutter's edges rather than drawn over the tool bar
+    // and the watches.
+    TPoint2D corner{0, 0};
+    ClientToScreen(corner);
+    wrapper->SetClipRect(TRect2D::At(corner, size), false);
     const int scroll = view->top_left.y;
     const TLuaBreakpointList& list = world->GetBreakpoints();
     for (int entry = list.m_pBreakpoints ? list.m_nFirst : -1; entry != -1;)

@@ -65,7 +65,8 @@ TEST_F(SourceView, ReadsAScriptAsItIsUpToANulByteAndReadOnly)
 
     deskTop->ActivateLuaDebuggerForm(true, -1, nullptr);
     deskTop->SetActiveControl(view);
-    Tap(EKey::X);
+    client->Type("x");
+    TypeKey(EConsoleKey::Backspace);
     EXPECT_EQ(view->text.text, "a = 1\r\nb = 2\n");
 }
 
