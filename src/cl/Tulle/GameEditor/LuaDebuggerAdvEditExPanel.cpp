@@ -18,13 +18,11 @@ constexpr const char* BreakImage = "textures/gui/lua_debug_add_break";
 constexpr int MarkLeft = 3;
 constexpr int MarkRight = 19;
 
-/// A fresh host image holding the picture; false when none can be made.
-bool LoadImage(std::unique_ptr<CImage>& image, const char* file)
+/// A fresh host image holding the picture; none when the host makes none, and then the mark is not drawn.
+void LoadImage(std::unique_ptr<CImage>& image, const char* file)
 {
-    if (!g_GUIImports.ReCreateImage || !g_GUIImports.ReCreateImage(image, g_pRendererWrapper) || !image)
-        return false;
-    image->LoadFromFile(file);
-    return true;
+    if (g_GUIImports.ReCreateImage && g_GUIImports.ReCreateImage(image, g_pRendererWrapper) && image)
+        image->LoadFromFile(file);
 }
 
 } // namespace
@@ -38,8 +36,8 @@ int CLuaDebuggerAdvEditExPanel::InitInstance()
 {
     if (const int result = CBaseControl::InitInstance())
         return result;
-    if (!LoadImage(m_pCurLineImage, CurrentLineImage) || !LoadImage(m_pBreakImage, BreakImage))
-        return -1;
+    LoadImage(m_pCurLineImage, CurrentLineImage);
+    LoadImage(m_pBreakImage, BreakImage);
     return 0;
 }
 
@@ -65,6 +63,11 @@ void CLuaDebuggerAdvEditExPanel::DrawWindowContext(TPoint2D origin, TRect2D clip
         return;
 
     wrapper->Reset();
+    // The marks of lines scrolled out of the view are cut at the gutter's edges rather than drawn over the tool bar
+    // and the watches.
+    TPoint2D corner{0, 0};
+    ClientToScreen(corner);
+    wrapper->SetClipRect(TRect2D::At(corner, size), false);
     const int scroll = view->top_left.y;
     const TLuaBreakpointList& list = world->GetBreakpoints();
     for (int entry = list.m_pBreakpoints ? list.m_nFirst : -1; entry != -1;)

@@ -14,9 +14,10 @@ class CLuaDebuggerAdvEditExPanel : public CBaseControl
 {
     REFLECTED_CLASS(CLuaDebuggerAdvEditExPanel, CBaseControl);
 
-    /// Then the two marks' images; -1 when the host makes none.
+    /// Then the two marks' images.
     int InitInstance() override;
-    /// Its own content, then the marks over it in screen coordinates, once the debugger form has linked the view.
+    /// Its own content, then the marks over it in screen coordinates, cut at its edges, once the debugger form has
+    /// linked the view.
     void DrawWindowContext(TPoint2D origin, TRect2D clip, CRendererWrapper* wrapper) override;
 
     /// The places of the marks of a script line counted from 1, in the gutter's client coordinates, unscrolled.

@@ -5,6 +5,7 @@
 #include "Tulle/Controls/TreeNodeDrawObject.h"
 #include "Tulle/Controls/TreeView.h"
 #include "Tulle/Dialogs/OpenFileDialog.h"
+#include "Tulle/Forms/FormKit.h"
 #include "Tulle/GUIEditor/ControlToolBarButton.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "cl/Tulle/GameEditor/LuaDebugAdvEditEx.h"
@@ -27,14 +28,6 @@ constexpr const char* LayoutFile = "scripts/gui/luadebuggerform.cff";
 /// The longest file name that the engine keeps with a breakpoint.
 constexpr size_t MaxFileName = 127;
 constexpr int WatchColumnWidth = 200;
-
-/// Looks the named control up into the field; false when it is missing or of another class.
-template <class T>
-bool TakePart(const CBaseControl& form, const char* name, TWeakRef<T>& field)
-{
-    field = Cast<T>(form.FindControlByID(name));
-    return field.Get() != nullptr;
-}
 
 void SetUIEditorShown(bool shown)
 {
@@ -64,6 +57,11 @@ void CLuaDebuggerForm::Register()
     RegisterClass<CLuaDebuggerForm>(Palette::None, ClassFlag::Control);
 }
 
+CLuaDebuggerForm::CLuaDebuggerForm()
+{
+    state_flags.Set(EControlState::Hidden);
+}
+
 CLuaDebuggerForm::~CLuaDebuggerForm()
 {
     SetUIEditorShown(false);
@@ -73,18 +71,14 @@ int CLuaDebuggerForm::InitInstance()
 {
     if (const int result = CBaseForm::InitInstance())
         return result;
-    if (const int result = ReadControlState(LayoutFile))
+    if (const int result =
+            LoadLayout(*this, LayoutFile, Named(m_pBreakPanel, "LeftDebugPanel"), Named(m_pSourceView, "AdvEditor"),
+                       Named(m_pOpenFileBtn, "MainTBOpenFileBtn"), Named(m_pContinueBtn, "MainTBDebugContinue"),
+                       Named(m_pStepOverBtn, "MainTBDebugStepOver"), Named(m_pAddBreakBtn, "MainTBAddBreakPoint"),
+                       Named(m_pWatchTree, "WatchTree"), Named(m_pWatchPanel, "CPanel1")))
         return result;
     if (const CArdexGameState* state = gm && gm->GAME_GetState ? gm->GAME_GetState() : nullptr)
         m_pWorld = state->pWorld;
-
-    if (!TakePart(*this, "LeftDebugPanel", m_pBreakPanel) || !TakePart(*this, "AdvEditor", m_pSourceView) ||
-        !TakePart(*this, "MainTBOpenFileBtn", m_pOpenFileBtn) ||
-        !TakePart(*this, "MainTBDebugContinue", m_pContinueBtn) ||
-        !TakePart(*this, "MainTBDebugStepOver", m_pStepOverBtn) ||
-        !TakePart(*this, "MainTBAddBreakPoint", m_pAddBreakBtn) || !TakePart(*this, "WatchTree", m_pWatchTree) ||
-        !TakePart(*this, "CPanel1", m_pWatchPanel))
-        return -1;
 
     m_pOpenFileBtn->Bind<EV_THIS_CONTROL_MOUSE_CLICK, &Self::OnMainTBOpenFileBtnClick>(this,
                                                                                        "OnMainTBOpenFileBtnClick");

@@ -24,6 +24,8 @@ class CLuaDebuggerForm : public CBaseForm, public ILuaDebuggerForm
 {
     REFLECTED_CLASS(CLuaDebuggerForm, CBaseForm);
 
+    /// Hidden from the start, so that making it leaves the UI editor's variable as a person's config set it.
+    CLuaDebuggerForm();
     /// The UI editor's variable goes back to 0.
     ~CLuaDebuggerForm() override;
 

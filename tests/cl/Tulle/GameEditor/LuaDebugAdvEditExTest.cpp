@@ -1,9 +1,58 @@
 #include "tests/cl/Tulle/GameEditor/LuaDebuggerTest.h"
 
+#include "Tulle/Sys/HostServices.h"
+#include "Tulle/Sys/Imports.h"
+
+#include <utility>
+
 namespace
 {
 
 using SourceView = LuaDebugger;
+
+/// The host's files, of which the length or the reading of an open file fails.
+class CUnreadableFiles final : public IFSWrapper
+{
+public:
+    explicit CUnreadableFiles(IFSWrapper& files) : m_Files(files) {}
+
+    int OpenFile(const char* name, const char* mode) override { return m_Files.OpenFile(name, mode); }
+    bool ReadFile(int handle, void* buffer, int size, int* read) override
+    {
+        if (!failRead)
+            return m_Files.ReadFile(handle, buffer, size, read);
+        int got = 0;
+        (void)m_Files.ReadFile(handle, buffer, size / 2, &got);
+        if (read)
+            *read = got;
+        return false;
+    }
+    bool WriteFile(int handle, const void* buffer, int size, int* written) override
+    {
+        return m_Files.WriteFile(handle, buffer, size, written);
+    }
+    int Seek(int handle, int offset, int origin) override { return m_Files.Seek(handle, offset, origin); }
+    void CloseFile(int handle) override
+    {
+        ++closed;
+        m_Files.CloseFile(handle);
+    }
+    int Length(int handle) override { return failLength ? -1 : m_Files.Length(handle); }
+    int FindFirst(const char* mask, TFSWSearchStruct& found) override { return m_Files.FindFirst(mask, found); }
+    bool FindNext(int search, TFSWSearchStruct& found) override { return m_Files.FindNext(search, found); }
+    void FindClose(int search) override { m_Files.FindClose(search); }
+    bool FileExists(const char* name) override { return m_Files.FileExists(name); }
+    bool DirectoryExists(const char* name) override { return m_Files.DirectoryExists(name); }
+    CAdvIOStream* AllocateStream() override { return m_Files.AllocateStream(); }
+    void DestroyStream(CAdvIOStream*& stream) override { m_Files.DestroyStream(stream); }
+
+    bool failLength = false;
+    bool failRead = false;
+    int closed = 0;
+
+private:
+    IFSWrapper& m_Files;
+};
 
 TEST_F(SourceView, ReadsAScriptAsItIsUpToANulByteAndReadOnly)
 {
@@ -16,7 +65,8 @@ TEST_F(SourceView, ReadsAScriptAsItIsUpToANulByteAndReadOnly)
 
     deskTop->ActivateLuaDebuggerForm(true, -1, nullptr);
     deskTop->SetActiveControl(view);
-    Tap(EKey::X);
+    client->Type("x");
+    TypeKey(EConsoleKey::Backspace);
     EXPECT_EQ(view->text.text, "a = 1\r\nb = 2\n");
 }
 
@@ -31,6 +81,26 @@ TEST_F(SourceView, AScriptThatCannotBeReadLeavesNoOtherTextUnderItsName)
     view->LoadFromFile(LFScript);
     view->LoadFromFile(nullptr);
     EXPECT_FALSE(view->text.text.IsEmpty()) << "null reads nothing";
+}
+
+TEST_F(SourceView, AScriptWhoseLengthOrBytesCannotBeReadIsAFailedOpen)
+{
+    CUnreadableFiles unreadable(*g_GUIImports.pFileSystem);
+    IFSWrapper* files = std::exchange(g_GUIImports.pFileSystem, &unreadable);
+    for (bool* failing : {&unreadable.failLength, &unreadable.failRead})
+    {
+        view->LoadFromFile(CRLFScript);
+        ASSERT_TRUE(view->text.text.View().starts_with("local v1 = 1\r\n"));
+        *failing = true;
+        const int closed = unreadable.closed;
+        engine.output.ClearHistory();
+        view->LoadFromFile(LFScript);
+        EXPECT_TRUE(view->text.text.IsEmpty()) << "no half script, nor the other one";
+        EXPECT_EQ(unreadable.closed, closed + 1) << "the file is let go";
+        EXPECT_TRUE(Printed("Failure to open file areas/demo/lua/lf.lua"));
+        *failing = false;
+    }
+    g_GUIImports.pFileSystem = files;
 }
 
 TEST_F(SourceView, CountsTheLinesOfCaretRowsByTheirRealLineEnds)

@@ -28,16 +28,24 @@ TEST_F(Gutter, MarksTheShownScriptsBreakpointsWhateverTheirCase)
 TEST_F(Gutter, TheMarksScrollWithTheTextAndTheLineMarkGoesWithTheBreak)
 {
     world.Break(11, LFScript);
+    world.Break(9, LFScript);
     BreakAt(12, LFScript);
     view->SetTopLeft({0, 150});
     view->UpdateTopLeft();
     Frame();
-    EXPECT_EQ(Rects(Sprites("lua_debug_add_break")), std::vector{OnScreen({3, 0, 19, 19})});
+    EXPECT_EQ(Rects(Sprites("lua_debug_add_break")), std::vector{OnScreen({3, 0, 19, 19})})
+        << "line 9's mark lies above the gutter";
     EXPECT_EQ(Rects(Sprites("lua_debug_break_place")), std::vector{OnScreen({3, 17, 19, 32})});
+
+    view->SetTopLeft({0, 130});
+    view->UpdateTopLeft();
+    Frame();
+    EXPECT_EQ(Rects(Sprites("lua_debug_add_break")), (std::vector{OnScreen({3, 20, 19, 39}), OnScreen({3, 0, 19, 9})}))
+        << "the gutter's edge cuts line 9's mark";
 
     world.inBreak = false;
     Frame();
-    EXPECT_EQ(Sprites("lua_debug_add_break").size(), 1U);
+    EXPECT_EQ(Sprites("lua_debug_add_break").size(), 2U);
     EXPECT_TRUE(Sprites("lua_debug_break_place").empty());
 }
 

@@ -185,6 +185,21 @@ TEST_F(DebuggerForm, EditingAWatchAsksForItsValueAtABreak)
     EXPECT_EQ(Value(*row), "42") << "outside a break the values stay";
 }
 
+TEST_F(DebuggerForm, ThePersonWhoDeletesTheLastWatchCanTypeANewOne)
+{
+    BreakAt(3, LFScript);
+    CTreeView* tree = form->m_pWatchTree;
+    Rows(*form).front()->Select();
+    deskTop->SetActiveControl(tree);
+    TypeKey(EConsoleKey::Delete);
+    EXPECT_TRUE(Rows(*form).empty());
+    EXPECT_TRUE(HasFocusIn(*tree));
+
+    TypeKey(EConsoleKey::Insert);
+    ASSERT_EQ(Rows(*form).size(), 1U);
+    EXPECT_TRUE(Rows(*form).front()->caption.text.IsEmpty());
+}
+
 TEST_F(DebuggerForm, OpensAScriptOfTheLevelThroughTheFileDialog)
 {
     const CurrentFolder folder;
@@ -203,6 +218,24 @@ TEST_F(DebuggerForm, OpensAScriptOfTheLevelThroughTheFileDialog)
     EXPECT_EQ(FirstChildOf<COpenFileDialog>(*form), nullptr) << "closed";
 
     form->OnOpenFileDialogClose(nullptr, 0);
+}
+
+/// A person's config that turns the UI editor on before the module starts.
+class DebuggerAtStartUp : public ClientTest
+{
+protected:
+    void SetUp() override
+    {
+        engine.variables.SetInt("cl_show_ui_editor", 1);
+        StartClient();
+    }
+};
+
+TEST_F(DebuggerAtStartUp, MakingTheHiddenFormKeepsTheUIEditorAsTheConfigSetIt)
+{
+    ASSERT_NE(GetSkarnDeskTop(), nullptr);
+    ASSERT_NE(GetSkarnDeskTop()->m_pLuaDebuggerForm.Get(), nullptr);
+    EXPECT_EQ(cl_show_ui_editor->GetInt(), 1);
 }
 
 using DebuggerFormLayout = GameDeskTop;

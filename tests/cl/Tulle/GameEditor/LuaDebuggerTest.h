@@ -95,6 +95,13 @@ protected:
         Frame();
     }
 
+    /// A key as the engine types it.
+    void TypeKey(EConsoleKey key)
+    {
+        API().CL_SendChar(static_cast<unsigned char>(key));
+        Frame();
+    }
+
 public:
     /// The rectangle of a sprite, on the screen.
     static TRect2D Placed(const host::TSprite& sprite)
