@@ -45,8 +45,19 @@ endif()
 if(SIZE)
     set(size_option --size ${SIZE})
 endif()
-execute_process(COMMAND ${restricted} ${EMULATOR} ${HOST} --headless ${size_option} --user-dir ${FOLDER}
-    --script ${SCRIPT} WORKING_DIRECTORY ${FOLDER} COMMAND_ERROR_IS_FATAL ANY)
+# The host speaks first thing at start-up. An emulator that fails to start it under load (Wine has, now and then,
+# with many starting at once) returns an error with nothing said; only then is the play started again.
+foreach(attempt RANGE 1 3)
+    execute_process(COMMAND ${restricted} ${EMULATOR} ${HOST} --headless ${size_option} --user-dir ${FOLDER}
+        --script ${SCRIPT} WORKING_DIRECTORY ${FOLDER} RESULT_VARIABLE result OUTPUT_VARIABLE said ERROR_VARIABLE said)
+    message("${said}")
+    if(result EQUAL 0)
+        break()
+    elseif(NOT EMULATOR OR NOT said STREQUAL "" OR attempt EQUAL 3)
+        message(FATAL_ERROR "The host ended with ${result}")
+    endif()
+    message("${EMULATOR} ended with ${result} before the host said a word; starting it again")
+endforeach()
 if(SAME)
     string(REPLACE "|" ";" sames "${SAME}")
     foreach(same IN LISTS sames)
