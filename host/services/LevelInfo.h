@@ -82,10 +82,11 @@ public:
     void DestroyEntity(CEntObj* entity) override;
     void SetEntityName(CEntObj* entity, const char* name) override;
     const char* GetMapFolder() override { return m_sFolder.c_str(); }
-    int GetRoomCount() override { return static_cast<int>(m_Geometry.m_Rooms.size()); }
+    /// Rooms are numbered from 0, and 0 is the nameless room outside every box: a level's own rooms are 1 and up.
+    int GetRoomCount() override { return static_cast<int>(m_Geometry.m_Rooms.size()) + 1; }
     const char* GetRoomName(int room) override;
     void GetRoomBBox(int room, XBBox* box) override;
-    bool IsValidRoom(int room) override { return room >= 1 && room <= GetRoomCount(); }
+    bool IsValidRoom(int room) override { return room >= 1 && room < GetRoomCount(); }
     int GetRoomIndex(const char* name) override;
     void TeleportEntityToRoom(CEntObj* entity, const XVec3* position, const XVec3* angles, int room) override;
     void TeleportEntity(CEntObj* entity, const XVec3& origin, const XVec3& angles) override;

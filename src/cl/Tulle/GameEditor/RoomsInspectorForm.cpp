@@ -252,8 +252,7 @@ void CRoomsInspectorForm::ReBuildRoomNames()
     }
     m_Records.clear();
 
-    const int end = RoomsEnd();
-    for (int room = 0; room < end; ++room)
+    for (int room = 0; room < m_pWorld->GetRoomCount(); ++room)
     {
         const char* name = m_pWorld->GetRoomName(room);
         if (names)
@@ -269,7 +268,7 @@ void CRoomsInspectorForm::ReBuildRoomNames()
     if (CSpinEdit64* spin = m_pRoomNr.Get())
     {
         spin->spin_data.min = 0;
-        spin->spin_data.max = end - 1;
+        spin->spin_data.max = m_pWorld->GetRoomCount() - 1;
         spin->spin_data.flags.Set({ESpinDataFlag::MinLimit, ESpinDataFlag::MaxLimit});
     }
 }
@@ -318,12 +317,6 @@ void CRoomsInspectorForm::ApplyData(CRoomInfo* record)
     LowApplyData(*applied);
     if (g_pCEM && g_pCEM->m_Rooms.m_nCurrentRoom == applied->m_nRoom)
         g_pCEM->ReapplyCurrentRoom();
-}
-
-int CRoomsInspectorForm::RoomsEnd() const
-{
-    const int count = m_pWorld->GetRoomCount();
-    return m_pWorld->IsValidRoom(count) ? count + 1 : count;
 }
 
 bool CRoomsInspectorForm::IsValidRoomNr(int room) const

@@ -81,8 +81,6 @@ protected:
     int* GetAbsicleInfoPtr(int a, int b) { return g_Absticles.GetRoomAbsticlesPtr(a, b); }
 
 private:
-    /// Past the last room's number. A world may number its rooms from 1, and then has one number more than rooms.
-    [[nodiscard]] int RoomsEnd() const;
     /// The cell between the spin's room and the second box's room; null for none.
     int* SelectedPairCell();
     /// The file's records put at their rooms' numbers; a room that the file leaves out keeps its record.
