@@ -225,4 +225,34 @@ TEST_F(GUIEditorMouse, AnAltDragPutsTheControlsWhereTheyAreDropped)
     EXPECT_EQ(ScreenOf(*button), onScreen + TPoint2D(20, 150));
 }
 
+TEST_F(GUIEditorMouse, AnAltDragLiftsAControlOutOfAScrolledPanelWhereItIsSeen)
+{
+    MakeForm();
+    CBaseControl* panel = CreateAt("CPanel", {430, 150});
+    CBaseControl* button = MakeButtonAt({450, 160});
+    ASSERT_EQ(button->parent, panel);
+    // The button stands out of the panel's right edge, and the panel is scrolled 16 pixels to the right.
+    button->SetWindowPosition({150, 8});
+    panel->top_left = {16, 0};
+    Frame();
+    ASSERT_EQ(panel->top_left, TPoint2D(16, 0));
+    const TPoint2D onScreen = ScreenOf(*button);
+    ASSERT_EQ(onScreen, ScreenOf(*panel, {2 + 150 - 16, 2 + 8})) << "inside the border of 2, scrolled";
+
+    const TPoint2D grip = onScreen + TPoint2D(10, 3); // above the panel's horizontal bar
+    g_dwDeskTopStateFlags.Set(EDeskTopState::GridSnap);
+    SetGridStep(16);
+    ClickAt(grip);
+    Down(grip);
+    MoveTo(grip + TPoint2D(0, 40), Left | Alt);
+    EXPECT_EQ(button->parent, editor);
+    EXPECT_EQ(ScreenOf(*button), onScreen + TPoint2D(0, 40)) << "lifted where it was seen";
+    MoveTo(grip + TPoint2D(0, 100), Left | Alt);
+    Up(grip + TPoint2D(0, 100), Left | Alt);
+    EXPECT_EQ(button->parent, panel->parent) << "dropped on the form below the panel";
+    EXPECT_EQ(ScreenOf(*button), onScreen + TPoint2D(0, 100));
+    g_dwDeskTopStateFlags.Clear(EDeskTopState::GridSnap);
+    SetGridStep(5);
+}
+
 } // namespace
