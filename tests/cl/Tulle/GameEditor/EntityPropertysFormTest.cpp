@@ -42,6 +42,7 @@ TEST_F(EntityPropertys, ShowsTheCurrentEntityAndOkAppliesNamePropsAndEffect)
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->pos, TPoint2D(100, 100));
     EXPECT_TRUE(IsShown(form));
+    EXPECT_STREQ(cl_show_ui_editor->GetString(), "1") << "as the console reads it";
     EXPECT_STREQ(form->m_pNameEdit->text.text.c_str(), "crate");
     EXPECT_STREQ(form->m_pTextEdit->text.text.c_str(), "mass 10");
     EXPECT_STREQ(form->m_pAnimBox->text.text.c_str(), "walk");
@@ -66,6 +67,7 @@ TEST_F(EntityPropertys, ShowsTheCurrentEntityAndOkAppliesNamePropsAndEffect)
     EXPECT_EQ(Entity(crate).effectName, "fire");
     EXPECT_EQ(FirstChildOf<CEntityPropertysForm>(*deskTop), nullptr) << "closed and destroyed";
     EXPECT_FALSE(cl_show_ui_editor->IsSet()) << "the game desk top goes with it";
+    EXPECT_STREQ(cl_show_ui_editor->GetString(), "0");
 }
 
 TEST_F(EntityPropertys, AnUnnamedEntityKeepsTheEditsTextAndAMissingCurrentNameChoosesTheFirst)
