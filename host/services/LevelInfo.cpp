@@ -208,8 +208,9 @@ CEntObj* CLevelInfo::GetCurrentEntity()
 int CLevelInfo::HandOver(const std::vector<std::string>& list, const std::string& now, const char*** names,
                          const char** current)
 {
+    // An entity that plays no animation, or shows no effect, has no current name.
     if (current)
-        *current = now.c_str();
+        *current = now.empty() ? nullptr : now.c_str();
     if (!names)
         return static_cast<int>(list.size());
     *names = nullptr;

@@ -92,6 +92,8 @@ private:
     // ServerEditor.cpp
     void ShowToEditor();
     void UpdateEditorView();
+    /// Lists the things spawned since the last look and drops those that have gone.
+    void ShowThingsToEditor();
     /// With game_debugentities set, the debug box of each entity whose type game_debugentitiesfilter lets through.
     void DrawDebugEntities();
 
@@ -130,6 +132,8 @@ private:
     /// The player has been moved, and the view must jump with him.
     bool m_bPlaced = true;
     bool m_bTalkOffered = false;
+    /// The kind of thing that the editor's world lists for each slot of the things; `None` for none.
+    std::vector<EThing> m_EditorKinds;
 };
 
 } // namespace host

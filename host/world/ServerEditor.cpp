@@ -46,14 +46,8 @@ void CServer::ShowToEditor()
                .angles = {player.pitch, player.yaw, 0},
                .bounds = {{-300, 0, -300}, {300, TPlayer::StandingEye + 200, 300}},
                .hitPoints = static_cast<float>(player.health)});
-    for (const TThing& thing : m_State.things)
-        if (thing.kind != EThing::None)
-            world.Add({.number = NumberOf(thing),
-                       .name = std::string(KindOf(thing.kind).name) + std::to_string(NumberOf(thing)),
-                       .type = TypeOfThing(thing.kind),
-                       .origin = thing.origin,
-                       .bounds = KindOf(thing.kind).bounds,
-                       .hitPoints = static_cast<float>(thing.health)});
+    m_EditorKinds.clear();
+    ShowThingsToEditor();
     for (const TFixture& fixture : m_Level.fixtures)
     {
         TLevelEntity entity{.name = fixture.name,
@@ -69,8 +63,34 @@ void CServer::ShowToEditor()
     world.m_MovePlayer = [this](const XVec3& origin, const XVec3& angles) { Place(origin, angles.y, angles.x); };
 }
 
+void CServer::ShowThingsToEditor()
+{
+    CLevelInfo& world = m_Engine.game.level;
+    m_EditorKinds.resize(m_State.things.size(), EThing::None);
+    for (size_t slot = 0; slot < m_State.things.size(); ++slot)
+    {
+        const TThing& thing = m_State.things[slot];
+        EThing& shown = m_EditorKinds[slot];
+        if (thing.kind == shown)
+            continue;
+        // The thing of the slot has gone, or another has come in its place: the old handle must not name it.
+        const int number = NumberOf(thing);
+        if (shown != EThing::None)
+            world.DestroyEntity(world.FindEntityByID(number));
+        shown = thing.kind;
+        if (thing.kind != EThing::None)
+            world.Add({.number = number,
+                       .name = std::string(KindOf(thing.kind).name) + std::to_string(number),
+                       .type = TypeOfThing(thing.kind),
+                       .origin = thing.origin,
+                       .bounds = KindOf(thing.kind).bounds,
+                       .hitPoints = static_cast<float>(thing.health)});
+    }
+}
+
 void CServer::UpdateEditorView()
 {
+    ShowThingsToEditor();
     CLevelInfo& world = m_Engine.game.level;
     for (TLevelEntity& entity : world.GetEntities())
     {

@@ -339,7 +339,7 @@ void Cmd_fltent(const Args&)
     if (!g_pDevTools)
         return;
     if (!cl_show_ui_editor->IsSet())
-        cl_show_ui_editor->m_nValue = 1;
+        cl_show_ui_editor->SetInt(1);
     g_pDevTools->OpenEntityFilters();
 }
 

@@ -1,7 +1,7 @@
 #include "cl/Tulle/GameEditor/EntDebugPanelEx.h"
 
 #include "Tulle/PropSystem/Reflection.h"
-#include "cl/sys/Cvars.h"
+#include "cl/Tulle/GameEditor/GameEditorKit.h"
 
 void CEntDebugPanelEx::Register()
 {
@@ -18,7 +18,6 @@ int CEntDebugPanelEx::InitInstance()
 
 int CEntDebugPanelEx::CloseHandler()
 {
-    if (cl_show_ui_editor)
-        cl_show_ui_editor->m_nValue = 0;
+    ShowGameDeskTop(false);
     return CBaseForm::CloseHandler();
 }

@@ -7,7 +7,6 @@
 #include "Tulle/Forms/FormKit.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "cl/Tulle/GameEditor/GameEditorKit.h"
-#include "cl/sys/Cvars.h"
 #include "shared/engine/GameState.h"
 #include "shared/engine/Main.h"
 #include "shared/engine/MemoryManager.h"
@@ -19,12 +18,6 @@ namespace
 {
 
 constexpr const char* UnnamedEntity = "UNNAMED";
-
-void ShowGameDeskTop(bool shown)
-{
-    if (cl_show_ui_editor && cl_show_ui_editor->IsSet() != shown)
-        cl_show_ui_editor->m_nValue = shown ? 1 : 0;
-}
 
 } // namespace
 

@@ -4,10 +4,18 @@
 #include "Tulle/Dialogs/OpenFileDialog.h"
 #include "Tulle/Forms/BaseForm.h"
 #include "cl/game/ClEntManager.h"
+#include "cl/sys/Cvars.h"
 #include "shared/engine/GameState.h"
 #include "shared/engine/Main.h"
 
 TPathText g_szEditorLastDir;
+
+void ShowGameDeskTop(bool shown)
+{
+    // The variable's text changes with its number, so that the console reads what the screen shows.
+    if (cl_show_ui_editor && cl_show_ui_editor->IsSet() != shown)
+        cl_show_ui_editor->SetInt(shown ? 1 : 0);
+}
 
 IArdexWorld* EditorWorld()
 {

@@ -16,6 +16,9 @@ class IArdexWorld;
 /// The folder last confirmed in one of the level editor's file dialogs; empty at start.
 extern TPathText g_szEditorLastDir;
 
+/// Shows the game desk top, through `cl_show_ui_editor`, when it is off, or hides it when it is on.
+void ShowGameDeskTop(bool shown);
+
 /// The game record's world; null without a game.
 IArdexWorld* EditorWorld();
 

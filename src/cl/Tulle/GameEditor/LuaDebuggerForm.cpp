@@ -32,7 +32,7 @@ constexpr int WatchColumnWidth = 200;
 void SetUIEditorShown(bool shown)
 {
     if (cl_show_ui_editor)
-        cl_show_ui_editor->m_nValue = shown ? 1 : 0;
+        cl_show_ui_editor->SetInt(shown ? 1 : 0);
 }
 
 /// The name as the engine knows it: after the current folder and a backslash, cut to 127 characters, with '/'.

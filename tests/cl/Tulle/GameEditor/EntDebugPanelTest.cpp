@@ -95,8 +95,10 @@ TEST_F(EntDebugPanel, TheConsolesPanelTurnsTheDeskTopOffAndGoesWhenClosed)
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->pos, TPoint2D(100, 100));
     EXPECT_TRUE(IsShown(panel));
+    EXPECT_STREQ(cl_show_ui_editor->GetString(), "1") << "as the console reads it";
     panel->CloseWindow();
     Frame();
     EXPECT_FALSE(cl_show_ui_editor->IsSet());
+    EXPECT_STREQ(cl_show_ui_editor->GetString(), "0");
     EXPECT_EQ(FirstChildOf<CEntDebugPanelEx>(*deskTop), nullptr);
 }

@@ -42,6 +42,7 @@ TEST_F(EntityPropertys, ShowsTheCurrentEntityAndOkAppliesNamePropsAndEffect)
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->pos, TPoint2D(100, 100));
     EXPECT_TRUE(IsShown(form));
+    EXPECT_STREQ(cl_show_ui_editor->GetString(), "1") << "as the console reads it";
     EXPECT_STREQ(form->m_pNameEdit->text.text.c_str(), "crate");
     EXPECT_STREQ(form->m_pTextEdit->text.text.c_str(), "mass 10");
     EXPECT_STREQ(form->m_pAnimBox->text.text.c_str(), "walk");
@@ -66,20 +67,28 @@ TEST_F(EntityPropertys, ShowsTheCurrentEntityAndOkAppliesNamePropsAndEffect)
     EXPECT_EQ(Entity(crate).effectName, "fire");
     EXPECT_EQ(FirstChildOf<CEntityPropertysForm>(*deskTop), nullptr) << "closed and destroyed";
     EXPECT_FALSE(cl_show_ui_editor->IsSet()) << "the game desk top goes with it";
+    EXPECT_STREQ(cl_show_ui_editor->GetString(), "0");
 }
 
 TEST_F(EntityPropertys, AnUnnamedEntityKeepsTheEditsTextAndAMissingCurrentNameChoosesTheFirst)
 {
     Entity(crate).name = "UnNamed";
-    Entity(crate).animation = "";
+    Entity(crate).animation = "";       // plays none: the engine gives no current name
+    Entity(crate).effectName = "Smoke"; // no item has it in that case
     CEntityPropertysForm* form = OpenForm();
     ASSERT_NE(form, nullptr);
     EXPECT_STREQ(form->m_pNameEdit->text.text.c_str(), "UNNAMED") << "the layout's";
-    // The engine's current name is empty, which no item has: nothing is chosen.
-    EXPECT_STREQ(form->m_pAnimBox->text.text.c_str(), "");
-    EXPECT_EQ(Entity(crate).animation, "");
+    EXPECT_STREQ(form->m_pAnimBox->text.text.c_str(), "idle") << "the first of the engine's order, not of the sorted";
+    EXPECT_EQ(Entity(crate).animation, "idle") << "applied at once";
+    EXPECT_STREQ(form->m_pEffectBox->text.text.c_str(), "") << "found only by exact case";
     Press(form->m_pCancelButton);
     EXPECT_EQ(Entity(crate).name, "UnNamed") << "Cancel sends nothing";
+    EXPECT_EQ(Entity(crate).animation, "idle") << "what was applied stays";
+
+    form = OpenForm();
+    ASSERT_NE(form, nullptr);
+    Press(form->m_pOkButton);
+    EXPECT_EQ(Entity(crate).name, "UNNAMED") << "Ok gives the edit's text";
 }
 
 TEST_F(EntityPropertys, WithoutACurrentEntityTheFormClosesAtOnce)
@@ -107,4 +116,32 @@ TEST_F(EntityPropertys, AChosenModelIsTakenAndItsAnimationsListedAgain)
     EXPECT_STREQ(form->m_pAnimBox->text.text.c_str(), "shut");
     EXPECT_EQ(FirstChildOf<COpenFileDialog>(*form), nullptr);
     EXPECT_EQ(g_szEditorLastDir.View(), folder);
+}
+
+TEST_F(EntityPropertys, ACancelledOrNamelessChoiceKeepsTheModel)
+{
+    CEntityPropertysForm* form = OpenForm();
+    ASSERT_NE(form, nullptr);
+    Entity(crate).model = "crate.mif";
+    CurrentFolder disk;
+    disk.MakeFolder("models");
+    const std::string folder = (fs::current_path() / "models").generic_string();
+
+    Press(form->m_pBrowseButton);
+    auto* dialog = FirstChildOf<COpenFileDialog>(*form);
+    ASSERT_NE(dialog, nullptr);
+    dialog->SetDirectory(folder.c_str());
+    Press(dialog->bt_cancel.Get());
+    EXPECT_EQ(FirstChildOf<COpenFileDialog>(*form), nullptr) << "closed";
+    EXPECT_EQ(g_szEditorLastDir.View(), "") << "Cancel remembers no folder";
+
+    Press(form->m_pBrowseButton);
+    dialog = FirstChildOf<COpenFileDialog>(*form);
+    ASSERT_NE(dialog, nullptr);
+    ChooseFile(*dialog, folder.c_str(), "");
+    EXPECT_EQ(Entity(crate).model, "crate.mif");
+    EXPECT_EQ(FirstChildOf<COpenFileDialog>(*form), nullptr);
+    EXPECT_EQ(g_szEditorLastDir.View(), folder) << "only the folder is taken";
+
+    form->OnOpenDialogCommand(nullptr, 0); // a null dialog is ignored
 }

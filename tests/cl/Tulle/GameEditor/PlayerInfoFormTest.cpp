@@ -31,18 +31,37 @@ TEST_F(PlayerInfo, FiveReadOnlyRowsUnderEachOther)
 
 TEST_F(PlayerInfo, ShowsThePlayersPlaceAndFollowsItEveryTwoSeconds)
 {
+    Entity(player).room = 1;
     form->Think();
     EXPECT_EQ(Field(0), "1.500000");
     EXPECT_EQ(Field(1), "-2.000000");
     EXPECT_EQ(Field(2), "100.000000");
-    EXPECT_EQ(Field(4), "7");
-    EXPECT_EQ(Field(3), "") << "room 7 has no name";
+    EXPECT_EQ(Field(3), "hall");
+    EXPECT_EQ(Field(4), "1");
 
     Entity(player).origin = {500, 0, 500};
-    Entity(player).room = -3;
+    Entity(player).room = 7;
     Frame(1000);
     EXPECT_EQ(Field(0), "1.500000") << "not yet";
     Frame(1100);
     EXPECT_EQ(Field(0), "500.000000");
+    EXPECT_EQ(Field(4), "7");
+    EXPECT_EQ(Field(3), "") << "room 7 has no name: not the hall's";
+
+    Entity(player).room = -3;
+    Frame(2100);
     EXPECT_EQ(Field(4), "-3");
+}
+
+TEST_F(PlayerInfo, AHiddenFormAndAMissingPlayerChangeNothing)
+{
+    form->CloseWindow();
+    EXPECT_FALSE(IsShown(form)) << "closing hides";
+    form->Think();
+    EXPECT_EQ(Field(0), "") << "hidden";
+
+    form->SetVisible(true);
+    world.Clear();
+    form->Think();
+    EXPECT_EQ(Field(0), "") << "no player";
 }
