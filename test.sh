@@ -9,6 +9,8 @@ cd "$root"
 test_packages=("${demo_packages[@]}" clang libclang-rt-14-dev llvm-14 libgtest-dev libgmock-dev util-linux)
 cross_packages=(git clang-format g++-multilib qemu-user g++-mingw-w64-i686-posix
     g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev)
+# The release build times the toolkit beside this peer toolkit; without it the benchmarks leave the peer's rows out.
+bench_packages=(libcegui-mk2-dev)
 
 # prove PRESET: builds it and runs its tests.
 prove() {
@@ -71,7 +73,7 @@ case "$*" in
     prove sanitize
     ;;
 --all)
-    install_missing "${test_packages[@]}" "${cross_packages[@]}"
+    install_missing "${test_packages[@]}" "${cross_packages[@]}" "${bench_packages[@]}"
     tools/check-sources.sh
     prove sanitize
     prove release
