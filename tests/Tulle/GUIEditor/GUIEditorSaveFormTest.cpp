@@ -367,7 +367,8 @@ TEST_F(SaveDialog, AReadOnlyFileOrAMissingFolderIsReportedAndNothingElseChanges)
         std::vector<const char*> m_Reports;
     };
     const TCase cases[] = {
-        {"CustomBaseForm.cff", {"Failure to open file editor/new\\CustomBaseForm.cff for \".cff\" script file writing"}},
+        {"CustomBaseForm.cff",
+         {"Failure to open file editor/new\\CustomBaseForm.cff for \".cff\" script file writing"}},
         {"CustomBaseForm.h", {"Failure to open file editor/new\\CustomBaseForm.h for \".h\" header file writing"}},
         {"CustomBaseForm.cpp", {"Failure to open file editor/new\\CustomBaseForm.cpp for \".cpp\" file writing"}},
         {nullptr,

@@ -260,7 +260,10 @@ void RoundTrip(const char* className)
 
 /// Whether the table of events has a row for the code.
 template <TEventCode Code>
-constexpr bool IsInEventTable = requires { TEventInfo<Code>::Name; };
+constexpr bool IsInEventTable = requires
+{
+    TEventInfo<Code>::Name;
+};
 
 template <int... Codes>
 constexpr auto EventTableRows(std::integer_sequence<int, Codes...>)
