@@ -11,9 +11,11 @@
 #include "Tulle/Sys/Imports.h"
 #include "shared/system/Text.h"
 #include "tests/Tulle/GUIEditor/GUIEditorTest.h"
+#include "tests/support/WithoutOverride.h"
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -355,3 +357,56 @@ TEST_F(SaveDialog, CancelClosesWithoutWriting)
 }
 
 } // namespace
+
+TEST_F(SaveDialog, AReadOnlyFileOrAMissingFolderIsReportedAndNothingElseChanges)
+{
+    namespace fs = std::filesystem;
+    struct TCase
+    {
+        const char* m_pLocked; ///< The read-only file, or null for a folder that is gone.
+        std::vector<const char*> m_Reports;
+    };
+    const TCase cases[] = {
+        {"CustomBaseForm.cff",
+         {"Failure to open file editor/new\\CustomBaseForm.cff for \".cff\" script file writing"}},
+        {"CustomBaseForm.h", {"Failure to open file editor/new\\CustomBaseForm.h for \".h\" header file writing"}},
+        {"CustomBaseForm.cpp", {"Failure to open file editor/new\\CustomBaseForm.cpp for \".cpp\" file writing"}},
+        {nullptr,
+         {"Failure to open file editor/new\\CustomBaseForm.cff for \".cff\" script file writing",
+          "Failure to open file editor/new\\CustomBaseForm.h for \".h\" header file writing",
+          "Failure to open file editor/new\\CustomBaseForm.cpp for \".cpp\" file writing"}},
+    };
+    const fs::path editor = engine.files.GetUserFolder() / "editor";
+    const fs::path folder = editor / "new";
+    for (const TCase& test : cases)
+    {
+        SCOPED_TRACE(test.m_pLocked ? test.m_pLocked : "no folder");
+        engine.output.ClearHistory();
+        fs::create_directories(folder);
+        for (const char* name : {"CustomBaseForm.cff", "CustomBaseForm.h", "CustomBaseForm.cpp"})
+            WriteFile(std::string("editor/new/") + name, "as it was\r\n");
+        TWeakRef<CGUIEditorSaveForm> dialog = Open();
+        dialog->m_pFolder->SetDirectory("editor/new");
+        const fs::path locked = test.m_pLocked ? folder / test.m_pLocked : editor;
+        if (!test.m_pLocked)
+            fs::remove_all(folder);
+        fs::permissions(locked, fs::perms::owner_write, fs::perm_options::remove);
+        {
+            const CWithoutOverride asAUser;
+            EXPECT_TRUE(Save(dialog)) << "the dialog stays for another try";
+        }
+        fs::permissions(locked, fs::perms::owner_write, fs::perm_options::add);
+        for (const char* report : test.m_Reports)
+            EXPECT_TRUE(Printed(report)) << report;
+        if (test.m_pLocked)
+        {
+            EXPECT_EQ(ReadFile(std::string("editor/new/") + test.m_pLocked), "as it was\r\n");
+            EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 3) << "no draft left";
+        }
+        else
+            EXPECT_FALSE(fs::exists(folder));
+        ASSERT_NE(dialog.Get(), nullptr);
+        EXPECT_EQ(ViewOf(dialog->m_pFolder->GetDirectory()), "editor/new");
+        g_pGUIManager->DestroyControl(dialog.Get());
+    }
+}

@@ -8,10 +8,14 @@
 #include "Tulle/PropSystem/Types/VariableType.h"
 #include "cl/Tulle/GameClasses.h"
 #include "host/services/LevelInfo.h"
+#include "shared/system/Text.h"
 #include "tests/support/ToolkitTest.h"
 
+#include <array>
+#include <iterator>
 #include <ranges>
 #include <sstream>
+#include <utility>
 
 namespace
 {
@@ -254,6 +258,97 @@ void RoundTrip(const char* className)
     }
 }
 
+/// Whether the table of events has a row for the code.
+template <TEventCode Code>
+constexpr bool IsInEventTable = requires
+{
+    TEventInfo<Code>::Name;
+};
+
+template <int... Codes>
+constexpr auto EventTableRows(std::integer_sequence<int, Codes...>)
+{
+    return std::array{IsInEventTable<static_cast<TEventCode>(Codes)>...};
+}
+
+/// Covers every code that an event may have, and more.
+constexpr auto EventTable = EventTableRows(std::make_integer_sequence<int, 256>());
+
+bool IsInTheEventTable(int code)
+{
+    return code >= 0 && code < std::ssize(EventTable) && EventTable[code];
+}
+
+/// A default instance of a class, made as the system makes one: a control by the manager, another object by its class,
+/// a structure bare. Destroyed with the probe.
+class CProbe
+{
+public:
+    explicit CProbe(CClassInfo& info) : m_Info(info)
+    {
+        if (info.IsClass(CBaseControl::ClassName))
+            m_Control = g_pGUIManager->CreateControl(info.GetName().c_str());
+        else if ((m_Object = info.NewObject()))
+            EXPECT_EQ(m_Object->InitInstance(), 0);
+        else
+            m_pStructure = info.NewInstance();
+    }
+    CProbe(const CProbe&) = delete;
+    CProbe& operator=(const CProbe&) = delete;
+    ~CProbe()
+    {
+        if (m_pStructure)
+            m_Info.FreeInstance(m_pStructure);
+    }
+
+    void* Get() const
+    {
+        if (m_Control)
+            return m_Control->GetInstance();
+        return m_Object ? m_Object->GetInstance() : m_pStructure;
+    }
+
+private:
+    CClassInfo& m_Info;
+    TControlPtr m_Control;
+    std::unique_ptr<CObjWithProps> m_Object;
+    void* m_pStructure = nullptr;
+};
+
+std::vector<std::string> RegisteredClasses()
+{
+    std::vector<std::string> classes;
+    for (const auto& type : *g_pTypesList)
+    {
+        if (type->GetClassInfoA())
+            classes.emplace_back(type->GetName().View());
+    }
+    return classes;
+}
+
+/// The paths of the properties whose values have a text to be read: a structure's members stand for it, and a pointer,
+/// whose text is its type, stands for nothing.
+std::vector<std::string> TextPaths(const CClassInfo& info, const std::string& prefix = "", int depth = 0)
+{
+    std::vector<std::string> paths;
+    info.ForEachProperty([&](const TPropertyInfoRec& record) {
+        const CBaseVariableType* type = record.FindType();
+        if (!type || record.IsPointer() || depth > 4)
+            return 0;
+        const std::string path = prefix + record.m_pName;
+        const EBaseKind kind = type->GetBaseKind();
+        if (kind == EBaseKind::Struct || kind == EBaseKind::Class)
+        {
+            if (const CClassInfo* members = type->GetClassInfoA())
+                std::ranges::move(TextPaths(*members, path + ".", depth + 1), std::back_inserter(paths));
+        }
+        else if (kind != EBaseKind::Pointer)
+            paths.push_back(path);
+        return 0;
+    });
+    return paths;
+}
+
 } // namespace
 
 /// The toolkit over a level that holds the player, whom the level editor's windows need.
@@ -314,4 +409,65 @@ TEST_F(Registration, EveryClassIsMadeByNameWrittenReadBackAndDestroyed)
         EXPECT_EQ(g_pTypesList->FindClassInfo(className)->m_nInstanceCount, 0) << className;
     }
     EXPECT_EQ(g_pObjectsList->Count(), objects);
+}
+
+TEST_F(Registration, StartUpRegistersAllOneHundredAndFortyThreeClassesAndChecksThemSilently)
+{
+    const auto registered = [](std::span<const TRegistredClassRow> table) {
+        return std::ranges::count_if(table, [](const TRegistredClassRow& row) {
+            return row.m_pfnRegister && g_pTypesList->FindClassInfo(row.m_pName);
+        });
+    };
+    EXPECT_EQ(registered(ToolkitClasses()), 89);
+    EXPECT_EQ(registered(GameClasses()), 54);
+
+    const auto output = [this] {
+        return std::array{engine.output.m_Lines, engine.output.m_Problems, engine.output.m_Log};
+    };
+    const auto before = output();
+    EXPECT_EQ(g_pTypesList->CheckIntegrity(), 0);
+    EXPECT_EQ(output(), before) << "nothing printed, logged or reported";
+}
+
+TEST_F(Registration, EveryPropertysTextSetsTheSameValueByName)
+{
+    const int objects = g_pObjectsList->Count();
+    for (const std::string& className : RegisteredClasses())
+    {
+        CClassInfo& info = *g_pTypesList->FindClassInfo(className);
+        const CProbe original(info);
+        const CProbe fresh(info);
+        ASSERT_NE(original.Get(), nullptr) << className;
+        for (const std::string& path : TextPaths(info))
+        {
+            SCOPED_TRACE(className + " " + path);
+            XStr text;
+            ASSERT_EQ(info.GetPropertyValue(original.Get(), path, text), 0);
+            EXPECT_EQ(info.SetPropertyValue(fresh.Get(), path, text), 0);
+            XStr again;
+            EXPECT_EQ(info.GetPropertyValue(fresh.Get(), path, again), 0);
+            EXPECT_EQ(again.View(), text.View());
+        }
+    }
+    EXPECT_EQ(g_pObjectsList->Count(), objects);
+}
+
+TEST_F(Registration, EveryClassHandlerAndOfferedEventHasItsRowInTheEventTable)
+{
+    for (const std::string& className : RegisteredClasses())
+    {
+        SCOPED_TRACE(className);
+        const CClassInfo& info = *g_pTypesList->FindClassInfo(className);
+        for (int code = 0; code < 1024; ++code)
+        {
+            if (info.GetEventHandler(static_cast<TEventCode>(code)))
+                EXPECT_TRUE(IsInTheEventTable(code)) << code;
+        }
+        for (const TExternalEventHandlerRec& offered : info.m_HandlersInfo)
+        {
+            EXPECT_TRUE(IsInTheEventTable(offered.m_nCode)) << offered.m_pHandlerName;
+            EXPECT_NE(ViewOf(offered.m_pEventName), "") << offered.m_pHandlerName;
+            EXPECT_NE(ViewOf(offered.m_pHandlerName), "") << offered.m_nCode;
+        }
+    }
 }

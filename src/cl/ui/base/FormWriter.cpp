@@ -192,6 +192,14 @@ std::string FindOnDisk(const char* path)
     return found.m_szFullPath;
 }
 
+/// Whether the draft would take the place of a read-only file: a rename passes over the file's own rights. A copy that
+/// the engine keeps elsewhere is hidden by the new file, not replaced.
+bool ReplacesReadOnlyFile(const char* path, const std::string& target)
+{
+    const int32_t attributes = gm->pFileSystem->GetAttributes(path);
+    return attributes != FileAttribute::Missing && (attributes & FileAttribute::ReadOnly) && FindOnDisk(path) == target;
+}
+
 /// Writes beside the file through the engine's file system, which keeps it where the readers of the form look first,
 /// and then takes its place.
 int ReplaceFileThroughEngine(const char* path, const TSmartStr<255>& text)
@@ -211,7 +219,8 @@ int ReplaceFileThroughEngine(const char* path, const TSmartStr<255>& text)
 
     const std::string onDisk = FindOnDisk(draft.c_str());
     const std::string target = onDisk.substr(0, onDisk.size() - std::min(onDisk.size(), DraftEnd.size()));
-    if (written && !onDisk.empty() && platform::RenameFile(onDisk.c_str(), target.c_str()))
+    if (written && !onDisk.empty() && !ReplacesReadOnlyFile(path, target) &&
+        platform::RenameFile(onDisk.c_str(), target.c_str()))
         return StreamResult::Ok;
 
     if (!onDisk.empty())

@@ -3,7 +3,9 @@
 #include "cl/ui/base/Property.h"
 #include "shared/system/Text.h"
 #include "tests/cl/Tulle/ui_support/InspectorTest.h"
+#include "tests/support/WithoutOverride.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -151,3 +153,41 @@ TEST_F(UIEditorControlScript, LoadReadsBackWhatSaveWrote)
 }
 
 } // namespace
+
+TEST_F(UIEditorControlScript, AReadOnlyFileOrAFolderThatCannotBeMadeIsReportedAndLeftAsItWas)
+{
+    namespace fs = std::filesystem;
+    panel->ScriptEditorSaveClick(nullptr); // The form's file in the user's folder.
+    const fs::path file = engine.files.GetUserFolder() / "ui" / "design.form";
+    ASSERT_TRUE(fs::exists(file));
+    struct TCase
+    {
+        const char* m_pName;
+        bool m_bFolderGone;
+        const char* m_pReport;
+    };
+    const TCase cases[] = {
+        {"a read-only file", false, "failure to write 'ui\\design.form'"},
+        {"a folder that cannot be made", true, "failure to open stream for writing"},
+    };
+    for (const TCase& test : cases)
+    {
+        SCOPED_TRACE(test.m_pName);
+        if (test.m_bFolderGone)
+            fs::remove_all(file.parent_path());
+        const std::string before = engine.files.ReadWhole(SavedFile).value_or("");
+        const fs::path locked = test.m_bFolderGone ? engine.files.GetUserFolder() : file;
+        fs::permissions(locked, fs::perms::owner_write, fs::perm_options::remove);
+        Control("a").SetInt("x", 470);
+        {
+            const CWithoutOverride asAUser;
+            panel->ScriptEditorSaveClick(nullptr);
+        }
+        fs::permissions(locked, fs::perms::owner_write, fs::perm_options::add);
+        ExpectProblem(test.m_pReport);
+        EXPECT_EQ(engine.files.ReadWhole(SavedFile).value_or(""), before);
+        EXPECT_FALSE(engine.files.Locate("ui/design.form.tmp")) << "no draft left";
+        EXPECT_EQ(Control("a").GetInt("x"), 470) << "the design stays as it is";
+        EXPECT_EQ(fs::exists(file.parent_path()), !test.m_bFolderGone);
+    }
+}
