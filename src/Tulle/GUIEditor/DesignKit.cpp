@@ -49,6 +49,17 @@ bool IsSystemControl(const CBaseControl* control, const CBaseControl* stop)
     return control && control->HasSystemParent(stop);
 }
 
+CBaseControl* DesignTargetAt(CBaseControl& surface, const TPoint2D& point)
+{
+    CBaseControl* target = surface.FindWindowAt(point, TFindWindowFlags{EFindWindow::Descend, EFindWindow::SkipParts});
+    for (CBaseControl* control = target; control && control != &surface; control = control->parent)
+    {
+        if (control->state_flags.Has(EControlState::InternalPart))
+            target = control->parent;
+    }
+    return target;
+}
+
 TaggedVector<TControlWatch, EMemoryTag::Toolkit> WatchesOf(const TControlsPtrList& controls)
 {
     return {controls.begin(), controls.end()};

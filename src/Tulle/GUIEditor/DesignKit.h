@@ -57,6 +57,11 @@ XStr GiveFreshName(CBaseControl& control);
 /// Whether the control is one of the tools' own, for a walk up its parents that stops at `stop`.
 bool IsSystemControl(const CBaseControl* control, const CBaseControl* stop);
 
+/// The deepest control under a point of the surface that a design may take, passing over the components of controls. A
+/// scrolled control's bars and corner button, and what lies in them, are its own workings and stand for it, so that
+/// nothing selects, fills or re-parents them.
+CBaseControl* DesignTargetAt(CBaseControl& surface, const TPoint2D& point);
+
 /// A watch of each control, in order.
 TaggedVector<TControlWatch, EMemoryTag::Toolkit> WatchesOf(const TControlsPtrList& controls);
 

@@ -202,8 +202,7 @@ void CGUIEditorMainForm::HandleDesignModePopUp()
         popUp->ClosePopUp();
         return;
     }
-    CBaseControl* target =
-        FindWindowAt(m_Mouse.popup_point, TFindWindowFlags{EFindWindow::Descend, EFindWindow::SkipParts});
+    CBaseControl* target = DesignTargetAt(*this, m_Mouse.popup_point);
     if (!target || IsSystemControl(target, ActiveSystemForm()))
         return;
 

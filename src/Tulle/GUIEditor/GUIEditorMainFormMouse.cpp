@@ -16,9 +16,6 @@
 namespace
 {
 
-/// Searches pass over the components of controls.
-constexpr TFindWindowFlags DesignSearch{EFindWindow::Descend, EFindWindow::SkipParts};
-
 /// Shift, Ctrl and Alt in the summary bits, whichever side.
 uint32_t ModifiersOf(const CMouseEvent& event)
 {
@@ -54,7 +51,7 @@ TPoint2D PointIn(CBaseControl& from, CBaseControl& to, TPoint2D point)
 
 CBaseControl* CGUIEditorMainForm::FindDesignControlAt(const TPoint2D& point)
 {
-    CBaseControl* control = FindWindowAt(point, DesignSearch);
+    CBaseControl* control = DesignTargetAt(*this, point);
     return control && control != this && !IsSystemControl(control, this) ? control : nullptr;
 }
 
@@ -156,7 +153,7 @@ void CGUIEditorMainForm::HandleRectSelectionMouseDown(CMouseEvent* event)
 
 void CGUIEditorMainForm::HandleMouseDownControlMove(CMouseEvent* event)
 {
-    CBaseControl* control = FindSelectedHolder(FindWindowAt(event->coords, DesignSearch));
+    CBaseControl* control = FindSelectedHolder(DesignTargetAt(*this, event->coords));
     if (!control || !IsLeftAlone(*event) || control->ValidateDesignModeAction(THitCode::Caption) != THitCode::Caption)
         return;
     m_Mouse.drag_action = EDragAction::Move;
@@ -165,7 +162,7 @@ void CGUIEditorMainForm::HandleMouseDownControlMove(CMouseEvent* event)
 
 void CGUIEditorMainForm::HandleMouseDownControlSize(CMouseEvent* event)
 {
-    CBaseControl* control = FindSelectedHolder(FindWindowAt(event->coords, DesignSearch));
+    CBaseControl* control = FindSelectedHolder(DesignTargetAt(*this, event->coords));
     if (!control || !IsLeftAlone(*event))
         return;
     m_Mouse.drag_action = EDragAction::Size;
@@ -175,7 +172,7 @@ void CGUIEditorMainForm::HandleMouseDownControlSize(CMouseEvent* event)
 
 void CGUIEditorMainForm::HandleMouseDownInAutoMode(CMouseEvent* event)
 {
-    CBaseControl* control = FindWindowAt(event->coords, DesignSearch);
+    CBaseControl* control = DesignTargetAt(*this, event->coords);
     if (!HasNoModifier(*event) || m_Selection.empty() || !IsSelected(control))
     {
         HandleSelectObject(event);
@@ -203,7 +200,7 @@ void CGUIEditorMainForm::HandleMouseDownInAutoMode(CMouseEvent* event)
 THitCode CGUIEditorMainForm::GetHitTestResult(CMouseEvent* event, CBaseControl* control)
 {
     if (!control)
-        control = FindWindowAt(event->coords, DesignSearch);
+        control = DesignTargetAt(*this, event->coords);
     if (!control)
         return THitCode::Outside;
     TPoint2D inControl = PointIn(*this, *control, event->coords);
@@ -224,10 +221,10 @@ THandlerResult CGUIEditorMainForm::ThisControlMouseMove(CMouseEvent* event)
         switch (palette->GetMode())
         {
         case ECTMode::Size:
-            AutodetectMousePointerOnSize(event, FindWindowAt(event->coords, DesignSearch));
+            AutodetectMousePointerOnSize(event, DesignTargetAt(*this, event->coords));
             break;
         case ECTMode::Move:
-            if (CBaseControl* under = FindWindowAt(event->coords, DesignSearch);
+            if (CBaseControl* under = DesignTargetAt(*this, event->coords);
                 under && !IsSystemControl(under, ActiveSystemForm()))
                 ShowPointer(IsSelected(under) ? TMousePointerID::Move : TMousePointerID::DefArrow);
             break;
@@ -250,7 +247,7 @@ THandlerResult CGUIEditorMainForm::ThisControlMouseMove(CMouseEvent* event)
             HandleMouseMove_SizeMode(event);
         break;
     }
-    if (!self.Lost() && FindWindowAt(event->coords, DesignSearch) == this)
+    if (!self.Lost() && DesignTargetAt(*this, event->coords) == this)
         ShowPointer(TMousePointerID::DefArrow);
     return result;
 }
@@ -272,7 +269,7 @@ void CGUIEditorMainForm::HandleMouseMoveInAutoMode(CMouseEvent* event)
     }
     if (!HasNoModifier(*event) || m_Selection.empty())
         return;
-    CBaseControl* under = FindWindowAt(event->coords, DesignSearch);
+    CBaseControl* under = DesignTargetAt(*this, event->coords);
     if (under && IsSelected(under))
         under->SetMousePointer(GetHitTestResult(event, under));
 }
@@ -423,7 +420,7 @@ void CGUIEditorMainForm::HandleMouseUp_MoveMode(CMouseEvent* event)
         control->state_flags.Set(EControlState::Minimized);
 
     const TControlWatch self(this);
-    CBaseControl* target = FindWindowAt(event->coords, DesignSearch);
+    CBaseControl* target = DesignTargetAt(*this, event->coords);
     if (target && !IsSystemControl(target, ActiveSystemForm()))
     {
         TControlsPtrList roots;
@@ -450,7 +447,7 @@ void CGUIEditorMainForm::HandleCreateCtrlClick(CMouseEvent* event)
     TPoint2D point = deskTop->GetMouseCoords();
     ScreenToClient(point);
     // A component of another control is no place for a new one.
-    CBaseControl* parent = FindWindowAt(point, DesignSearch);
+    CBaseControl* parent = DesignTargetAt(*this, point);
     if (!parent || (parent != this && IsSystemControl(parent, this)))
         return;
 

@@ -331,6 +331,42 @@ TEST_F(GUIEditorMainForm, AControlDestroyedAnywhereLeavesTheSelectionWithItsDesc
     EXPECT_EQ(Inspector().GetShownObjects().GetItem(0), other);
 }
 
+/// The rectangle that a filled sprite of the frame covers, in screen pixels: its centre lies half its size, rounded
+/// down, from its corner.
+TRect2D CoveredBy(const host::TSprite& sprite)
+{
+    const TPoint2D size{static_cast<int>(sprite.width), static_cast<int>(sprite.height)};
+    const TPoint2D centre{static_cast<int>(sprite.x), static_cast<int>(sprite.y)};
+    return TRect2D::At(centre - TPoint2D(size.x / 2, size.y / 2), size);
+}
+
+TEST_F(GUIEditorMainForm, TheMarksOfASelectedControlStartAtItsCornerOnTheScreen)
+{
+    CBaseControl* form = CreateAt("CBaseForm", {400, 100});
+    CBaseControl* panel = CreateAt("CPanel", {430, 150});
+    CBaseControl* button = CreateAt("CButton", {450, 160});
+    ASSERT_EQ(button->parent, panel);
+    ASSERT_EQ(panel->parent, form);
+    editor->SelectObject(button);
+    Frame();
+
+    // Lines 30 wide: the top and left ones run along the button's own edges, inside it, and the right and bottom ones
+    // from its last column and row outwards.
+    const TPoint2D corner = ScreenOf(*button);
+    const TPoint2D end = corner + button->size;
+    const std::vector<TRect2D> marks{{corner.x, corner.y, end.x, corner.y + 30},
+                                     {end.x - 1, corner.y + 1, end.x + 29, end.y},
+                                     {corner.x, end.y - 1, end.x - 1, end.y + 29},
+                                     {corner.x, corner.y + 1, corner.x + 30, end.y - 1}};
+    std::vector<TRect2D> drawn;
+    for (const host::TSprite& sprite : Sprites())
+    {
+        if (std::ranges::find(marks, CoveredBy(sprite)) != marks.end())
+            drawn.push_back(CoveredBy(sprite));
+    }
+    EXPECT_EQ(drawn, marks);
+}
+
 class GUIEditorGrid : public GUIEditorMainForm
 {
 protected:

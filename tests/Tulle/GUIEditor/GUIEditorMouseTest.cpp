@@ -1,5 +1,7 @@
 #include "tests/Tulle/GUIEditor/FormEditorTest.h"
 
+#include "Tulle/Controls/ScrollBar.h"
+
 namespace
 {
 
@@ -253,6 +255,37 @@ TEST_F(GUIEditorMouse, AnAltDragLiftsAControlOutOfAScrolledPanelWhereItIsSeen)
     EXPECT_EQ(ScreenOf(*button), onScreen + TPoint2D(0, 100));
     g_dwDeskTopStateFlags.Clear(EDeskTopState::GridSnap);
     SetGridStep(5);
+}
+
+TEST_F(GUIEditorMouse, APanelsScrollBarStandsForThePanel)
+{
+    MakeForm();
+    auto* panel = static_cast<CPanel*>(CreateAt("CPanel", {430, 150}));
+    ASSERT_NE(panel, nullptr);
+    CBaseControl* button = MakeButtonAt({450, 160});
+    ASSERT_EQ(button->parent, panel);
+    // Standing out of the panel's right edge, the button brings up the horizontal bar, which lies over its foot.
+    button->SetWindowPosition({150, 8});
+    Frame();
+    CScrollBar* bar = panel->horz_sb.Get();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_FALSE(bar->state_flags.Has(EControlState::Hidden));
+    const TPoint2D onBar = CentreOf(*bar);
+
+    // A press there selects the panel, and an Alt drag from there lifts the panel, its bar still in it.
+    ClickAt(onBar);
+    EXPECT_EQ(Selection(), std::vector<CBaseControl*>{panel});
+    const TPoint2D panelOnScreen = ScreenOf(*panel);
+    Down(onBar);
+    MoveTo(onBar + TPoint2D(0, 100), Left | Alt);
+    Up(onBar + TPoint2D(0, 100), Left | Alt);
+    EXPECT_EQ(bar->parent, panel);
+    EXPECT_EQ(ScreenOf(*panel), panelOnScreen + TPoint2D(0, 100));
+
+    // A control made there goes into the panel, not into its bar.
+    CBaseControl* made = CreateAt("CButton", CentreOf(*bar));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->parent, panel);
 }
 
 } // namespace
