@@ -45,12 +45,5 @@ void CBlockCommandInfoTreeNode::HandleExpanding()
 
 THandlerResult CBlockCommandInfoTreeNode::OnClick(CMouseEvent* event)
 {
-    auto* commands = Cast<CBlockCommandsInfoTreeNode>(parent);
-    if (!inspector::IsLeftClick(event) || event->cn_mouse_clicked_at != m_pRemoveButton.Get() || !m_pRemoveButton ||
-        !commands || !commands->m_pBlock)
-        return THandlerResult::NotHandled;
-    // This node goes with the command: nothing of it is touched afterwards.
-    inspector::RemoveItemAndRecord<CBlockCommandInfoTreeNode, CBlockCommandsInfoTreeNode>(
-        *this, &CBlockCommandInfoTreeNode::m_pCommand, commands->m_pBlock->m_Commands);
-    return THandlerResult::NotHandled;
+    return inspector::ClickItem<CBlockCommandsInfoTreeNode>(*this, event, &CBlockCommandInfoTreeNode::m_pCommand);
 }

@@ -26,6 +26,13 @@ constexpr inspector::TListRow Row{
     .codes = static_cast<int>(EEventCommand::None),
 };
 
+constexpr inspector::TListKind<CBlockCommandInfoTreeNode, CEvCommand, EEventCommand> Kind{
+    .shown = &CBlockCommandInfoTreeNode::m_pCommand,
+    .code = &CEvCommand::m_Command,
+    .parse = &CForm::CommandFromString,
+    .none = EEventCommand::None,
+};
+
 /// Tells the desk top's children that the block's commands are about to go. The block is no toolkit object.
 void TellClearing(CCommandBlock& block)
 {
@@ -61,10 +68,7 @@ THandlerResult CBlockCommandsInfoTreeNode::AnyObjectOnDestroying(CBaseEvent* eve
 
 void CBlockCommandsInfoTreeNode::Think()
 {
-    const TControlWatch self(this);
-    CTreeNode::Think();
-    if (!self.Lost())
-        inspector::FitListCombo(*this, m_pCommandsCombo.Get(), m_pAddButton.Get());
+    inspector::ThinkList(*this, m_pCommandsCombo.Get());
 }
 
 void CBlockCommandsInfoTreeNode::Expand()
@@ -75,60 +79,30 @@ void CBlockCommandsInfoTreeNode::Expand()
 
 void CBlockCommandsInfoTreeNode::HandleExpanding()
 {
-    if (!m_pBlock || !inspector::HasDummy(*this))
-        return;
-    RemoveChilds(CTreeNode::ClassName);
-    for (CEvCommand* command : m_pBlock->m_Commands)
-        AddCommand(command);
+    inspector::ExpandList(*this, Kind);
 }
 
 THandlerResult CBlockCommandsInfoTreeNode::OnClick(CMouseEvent* event)
 {
-    if (!m_pBlock)
-        return THandlerResult::NotHandled;
-    switch (inspector::ReadListClick(event, m_pAddButton.Get()))
-    {
-    case inspector::EListClick::Create:
-        HandleCreateBlock();
-        return inspector::AfterCreate(*event);
-    case inspector::EListClick::Clear:
-    {
-        const TControlWatch self(this);
-        TellClearing(*m_pBlock);
-        if (self.Lost() || !inspector::BeforeModelChange(*this))
-            return THandlerResult::NotHandled;
-        // The rows go first: none of them is left pointing at a freed command.
-        inspector::DestroyChildNodes<CBlockCommandInfoTreeNode>(*this, [](const auto&) { return true; });
-        m_pBlock->m_Commands.Clear();
-        return THandlerResult::NotHandled;
-    }
-    case inspector::EListClick::None:
-        break;
-    }
-    return THandlerResult::NotHandled;
+    return inspector::ClickList<CBlockCommandInfoTreeNode>(*this, event, [this] { TellClearing(*m_pBlock); });
 }
 
 void CBlockCommandsInfoTreeNode::HandleCreateBlock()
 {
-    const std::optional<EEventCommand> code =
-        inspector::ChosenCode(m_pCommandsCombo.Get(), &CForm::CommandFromString, EEventCommand::None);
-    if (!code || !m_pBlock)
-        return;
-    CEvCommand* command = m_pBlock->m_Commands.AppendNew();
-    if (!command)
-        return;
-    command->m_Command = *code;
-    AddCommand(command);
-    inspector::MoveLastToFront(*this);
+    inspector::CreateListItem(*this, m_pCommandsCombo.Get(), Kind);
 }
 
 void CBlockCommandsInfoTreeNode::AddCommand(CEvCommand* command)
 {
-    if (auto* node = CreateChild<CBlockCommandInfoTreeNode>(this))
-        node->m_pCommand = command;
+    inspector::AddItemNode(*this, command, Kind);
 }
 
 void CBlockCommandsInfoTreeNode::RemoveCommand(CEvCommand* command)
 {
     inspector::RemoveItemNodes(*this, command, &CBlockCommandInfoTreeNode::m_pCommand);
+}
+
+TAdvList<CEvCommand>* CBlockCommandsInfoTreeNode::Records()
+{
+    return m_pBlock ? &m_pBlock->m_Commands : nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Tulle/Controls/TreeNode.h"
+#include "shared/templates/AdvList.h"
 
 class CComboBox;
 class CCommandBlock;
@@ -30,6 +31,9 @@ class CBlockCommandsInfoTreeNode : public CTreeNode
     void AddCommand(CEvCommand* command);
     /// Destroys the command's nodes.
     void RemoveCommand(CEvCommand* command);
+
+    /// The block's commands, or null without a block.
+    TAdvList<CEvCommand>* Records();
 
     TWeakRef<CImageButton> m_pAddButton;
     TWeakRef<CComboBox> m_pCommandsCombo;

@@ -55,11 +55,5 @@ void CBlockInfoTreeNode::HandleExpanding()
 
 THandlerResult CBlockInfoTreeNode::OnClick(CMouseEvent* event)
 {
-    auto* blocks = Cast<CBlocksInfoTreeNode>(parent);
-    if (!inspector::IsLeftClick(event) || !blocks || !blocks->m_pForm)
-        return THandlerResult::NotHandled;
-    // This node goes with the block: nothing of it is touched afterwards.
-    inspector::RemoveItemAndRecord<CBlockInfoTreeNode, CBlocksInfoTreeNode>(*this, &CBlockInfoTreeNode::m_pBlock,
-                                                                            blocks->m_pForm->m_Blocks);
-    return THandlerResult::NotHandled;
+    return inspector::ClickItem<CBlocksInfoTreeNode>(*this, event, &CBlockInfoTreeNode::m_pBlock);
 }

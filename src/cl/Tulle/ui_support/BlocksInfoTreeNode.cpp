@@ -21,6 +21,13 @@ constexpr inspector::TListRow Row{
     .name = EventName,
     .codes = static_cast<int>(EEvent::None),
 };
+
+constexpr inspector::TListKind<CBlockInfoTreeNode, CCommandBlock, EEvent> Kind{
+    .shown = &CBlockInfoTreeNode::m_pBlock,
+    .code = &CCommandBlock::m_Event,
+    .parse = &CForm::EventFromString,
+    .none = EEvent::None,
+};
 } // namespace
 
 void CBlocksInfoTreeNode::Register()
@@ -44,10 +51,7 @@ THandlerResult CBlocksInfoTreeNode::AnyObjectOnDestroying(CBaseEvent* event)
 
 void CBlocksInfoTreeNode::Think()
 {
-    const TControlWatch self(this);
-    CTreeNode::Think();
-    if (!self.Lost())
-        inspector::FitListCombo(*this, m_pEventsCombo.Get(), m_pAddButton.Get());
+    inspector::ThinkList(*this, m_pEventsCombo.Get());
 }
 
 void CBlocksInfoTreeNode::Expand()
@@ -58,56 +62,30 @@ void CBlocksInfoTreeNode::Expand()
 
 void CBlocksInfoTreeNode::HandleExpanding()
 {
-    if (!m_pForm || !inspector::HasDummy(*this))
-        return;
-    RemoveChilds(CTreeNode::ClassName);
-    for (CCommandBlock* block : m_pForm->m_Blocks)
-        AddBlock(block);
+    inspector::ExpandList(*this, Kind);
 }
 
 THandlerResult CBlocksInfoTreeNode::OnClick(CMouseEvent* event)
 {
-    if (!m_pForm)
-        return THandlerResult::NotHandled;
-    switch (inspector::ReadListClick(event, m_pAddButton.Get()))
-    {
-    case inspector::EListClick::Create:
-        HandleCreateBlock();
-        return inspector::AfterCreate(*event);
-    case inspector::EListClick::Clear:
-        if (!inspector::BeforeModelChange(*this))
-            return THandlerResult::NotHandled;
-        // The rows go first: none of them is left pointing at a freed block.
-        inspector::DestroyChildNodes<CBlockInfoTreeNode>(*this, [](const auto&) { return true; });
-        m_pForm->m_Blocks.Clear();
-        return THandlerResult::NotHandled;
-    case inspector::EListClick::None:
-        break;
-    }
-    return THandlerResult::NotHandled;
+    return inspector::ClickList<CBlockInfoTreeNode>(*this, event, [] {});
 }
 
 void CBlocksInfoTreeNode::HandleCreateBlock()
 {
-    const std::optional<EEvent> event =
-        inspector::ChosenCode(m_pEventsCombo.Get(), &CForm::EventFromString, EEvent::None);
-    if (!event || !m_pForm)
-        return;
-    CCommandBlock* block = m_pForm->m_Blocks.AppendNew();
-    if (!block)
-        return;
-    block->m_Event = *event;
-    AddBlock(block);
-    inspector::MoveLastToFront(*this);
+    inspector::CreateListItem(*this, m_pEventsCombo.Get(), Kind);
 }
 
 void CBlocksInfoTreeNode::AddBlock(CCommandBlock* block)
 {
-    if (auto* node = CreateChild<CBlockInfoTreeNode>(this))
-        node->m_pBlock = block;
+    inspector::AddItemNode(*this, block, Kind);
 }
 
 void CBlocksInfoTreeNode::RemoveBlock(CCommandBlock* block)
 {
     inspector::RemoveItemNodes(*this, block, &CBlockInfoTreeNode::m_pBlock);
+}
+
+TAdvList<CCommandBlock>* CBlocksInfoTreeNode::Records()
+{
+    return m_pForm ? &m_pForm->m_Blocks : nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Tulle/Controls/TreeNode.h"
+#include "shared/templates/AdvList.h"
 
 class CComboBox;
 class CCommandBlock;
@@ -30,6 +31,9 @@ class CBlocksInfoTreeNode : public CTreeNode
     void AddBlock(CCommandBlock* block);
     /// Destroys the block's nodes.
     void RemoveBlock(CCommandBlock* block);
+
+    /// The form's blocks, or null without a form.
+    TAdvList<CCommandBlock>* Records();
 
     TWeakRef<CImageButton> m_pAddButton;
     TWeakRef<CComboBox> m_pEventsCombo;

@@ -16,7 +16,7 @@ EListClick ReadListClick(const CMouseEvent* event, const CImageButton* add)
 {
     if (!event || !add || event->cn_mouse_clicked_at != add)
         return EListClick::None;
-    if (IsLeftClick(event))
+    if (ClickedWith(event, EMouseButton::Left))
         return EListClick::Create;
     if (IsCtrlRightClick(event->butons))
         return EListClick::Clear;

@@ -9,11 +9,13 @@
 #include "Tulle/EventSystem/Events.h"
 #include "cl/Tulle/ui_support/DefaultVarTreeNode.h"
 #include "cl/Tulle/ui_support/InspectorKit.h"
+#include "cl/Tulle/ui_support/NodeRowKit.h"
 #include "cl/Tulle/ui_support/NodeRowParts.h"
 #include "shared/templates/StaticString.h"
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace inspector
 {
@@ -99,6 +101,97 @@ std::optional<Code> ChosenCode(const CComboBox* combo, Code (*parse)(std::string
     return code;
 }
 
+/// What a list node of records and its item nodes tell the steps that they share: the field of an item node that
+/// holds its record, the record's field that the drop-down chooses, how the drop-down's text reads and what it reads
+/// as when it names nothing.
+template <class Item, class Record, class Code>
+struct TListKind
+{
+    Record* Item::*shown;
+    Code Record::*code;
+    Code (*parse)(std::string_view);
+    Code none;
+};
+
+/// A new item node at the end of the list node, showing the record.
+template <class Item, class Record, class Code>
+Item* AddItemNode(CTreeNode& list, Record* record, const TListKind<Item, Record, Code>& kind)
+{
+    auto* node = CreateChild<Item>(&list);
+    if (node)
+        node->*kind.shown = record;
+    return node;
+}
+
+/// The list node's frame: the tree node's, then the drop-down fitted beside the plus button.
+template <class List>
+void ThinkList(List& list, CComboBox* combo)
+{
+    const TControlWatch self(&list);
+    list.CTreeNode::Think();
+    if (!self.Lost())
+        FitListCombo(list, combo, list.m_pAddButton.Get());
+}
+
+/// The item nodes of every record that the list node's `Records()` holds, made once in place of the placeholder.
+template <class List, class Item, class Record, class Code>
+void ExpandList(List& list, const TListKind<Item, Record, Code>& kind)
+{
+    TAdvList<Record>* records = list.Records();
+    if (!records || !HasDummy(list))
+        return;
+    list.RemoveChilds(CTreeNode::ClassName);
+    for (Record* record : *records)
+        AddItemNode(list, record, kind);
+}
+
+/// Appends a record of the drop-down's code to the list node's `Records()` and shows it first; nothing when the
+/// drop-down names no code.
+template <class List, class Item, class Record, class Code>
+void CreateListItem(List& list, CComboBox* combo, const TListKind<Item, Record, Code>& kind)
+{
+    const std::optional<Code> code = ChosenCode(combo, kind.parse, kind.none);
+    TAdvList<Record>* records = list.Records();
+    if (!code || !records)
+        return;
+    Record* record = records->AppendNew();
+    if (!record)
+        return;
+    record->*kind.code = *code;
+    AddItemNode(list, record, kind);
+    MoveLastToFront(list);
+}
+
+/// What the list node's plus button does: a left click creates with the node's own `HandleCreateBlock`, Ctrl and a
+/// right click clears the list, its `Item` rows first, once `tellClearing` has run and not destroyed the node.
+template <class Item, class List, class TellClearing>
+THandlerResult ClickList(List& list, CMouseEvent* event, TellClearing tellClearing)
+{
+    if (!list.Records())
+        return THandlerResult::NotHandled;
+    switch (ReadListClick(event, list.m_pAddButton.Get()))
+    {
+    case EListClick::Create:
+        list.HandleCreateBlock();
+        return AfterCreate(*event);
+    case EListClick::Clear:
+    {
+        const TControlWatch self(&list);
+        tellClearing();
+        if (self.Lost() || !BeforeModelChange(list))
+            return THandlerResult::NotHandled;
+        // The rows go first: none of them is left pointing at a freed record.
+        DestroyChildNodes<Item>(list, [](const auto&) { return true; });
+        if (auto* records = list.Records())
+            records->Clear();
+        return THandlerResult::NotHandled;
+    }
+    case EListClick::None:
+        break;
+    }
+    return THandlerResult::NotHandled;
+}
+
 /// What the minus button of an item node does: the editors commit, then the list node loses the item's rows and the
 /// model the record, which its `owner` list frees. The item node itself is among those destroyed.
 template <class Item, class List, class Record>
@@ -110,6 +203,19 @@ void RemoveItemAndRecord(Item& item, Record* Item::*field, TAdvList<Record>& own
         return;
     DestroyChildNodes<Item>(*list, [record, field](const Item& sibling) { return sibling.*field == record; });
     owner.RemoveItem(record);
+}
+
+/// What an item node's minus button does on a left click: its record goes from the list node's `Records()`, with the
+/// rows that show it, among them the item node itself, which is touched no more.
+template <class List, class Item, class Record>
+THandlerResult ClickItem(Item& item, const CMouseEvent* event, Record* Item::*shown)
+{
+    auto* list = Cast<List>(item.parent);
+    TAdvList<Record>* records = list ? list->Records() : nullptr;
+    if (!ClickedOn(event, item.m_pRemoveButton) || !ClickedWith(event, EMouseButton::Left) || !records)
+        return THandlerResult::NotHandled;
+    RemoveItemAndRecord<Item, List>(item, shown, *records);
+    return THandlerResult::NotHandled;
 }
 
 /// Destroys the item nodes of the list node that show the record.

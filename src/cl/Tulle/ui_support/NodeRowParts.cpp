@@ -65,11 +65,6 @@ bool BeforeModelChange(CBaseControl& node, bool stopTransitions)
     return true;
 }
 
-bool IsLeftClick(const CMouseEvent* event)
-{
-    return event && IsOnlyButton(event->butons, EMouseButton::Left);
-}
-
 void MoveLastBefore(CTreeNode& section, const CBaseControl& before)
 {
     CControlsList* children = section.GetChilds();

@@ -7,6 +7,7 @@
 #include "Tulle/Controls/ControlKit.h"
 #include "Tulle/Controls/TreeNode.h"
 #include "Tulle/RendererWrapper/DrawTypes.h"
+#include "cl/Tulle/ui_support/NodeRowKit.h"
 
 #include <cstdint>
 
@@ -34,9 +35,6 @@ CComboBox* AddRowCombo(CTreeNode& node, bool readOnly);
 /// place in its list. False when the node was destroyed meanwhile.
 [[nodiscard]] bool BeforeModelChange(CBaseControl& node, bool stopTransitions = false);
 
-/// Whether the event is a left click.
-[[nodiscard]] bool IsLeftClick(const CMouseEvent* event);
-
 /// Deselects each child node of the class for which `shows` holds. A removal does this before its step before the
 /// model changes, since a deselection may choose transitions for the test anew.
 template <class T, class Shows>
@@ -55,11 +53,8 @@ void DestroyChildNodes(CTreeNode& section, Shows shows)
 {
     for (T& child : TChildsOf<T>(section, EChildOrder::LastToFirst))
     {
-        if (!shows(child))
-            continue;
-        child.DeSelect();
-        if (g_pGUIManager)
-            g_pGUIManager->DestroyControl(&child);
+        if (shows(child))
+            DestroyNode(child);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "Tulle/EventSystem/Events.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "cl/Tulle/ui_support/InspectorKit.h"
+#include "cl/Tulle/ui_support/NodeRowKit.h"
 #include "cl/Tulle/ui_support/NodeRowParts.h"
 #include "cl/Tulle/ui_support/TransitionInfoTreeNode.h"
 #include "cl/ui/base/Transition.h"
@@ -63,7 +64,7 @@ THandlerResult CTransitionsInfoTreeNode::OnClick(CMouseEvent* event)
 {
     if (!event || !m_pAddButton || event->cn_mouse_clicked_at != m_pAddButton.Get())
         return THandlerResult::NotHandled;
-    if (inspector::IsLeftClick(event))
+    if (inspector::ClickedWith(event, EMouseButton::Left))
         HandleAddItem();
     else if (inspector::IsCtrlRightClick(event->butons) && m_pTransitions)
     {
