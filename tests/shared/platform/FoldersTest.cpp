@@ -96,6 +96,34 @@ TEST_F(FoldersTest, AFolderListsDotsFirstAndTheRootNone)
     EXPECT_EQ(std::ranges::count(root, "tmp"), 1);
 }
 
+TEST_F(FoldersTest, NamesComeInOrderWithLettersFoldedToCapitals)
+{
+    // Made out of order. Folded to capitals, '.' < 'B' < 'Z' < '_', and "AB" and "ab" tie until their bytes.
+    for (const char* name : {"_x", "b.txt", "Row010.cff", "a_b", "ab", "A.txt", "row002.cff", "aZ", "AB"})
+        std::ofstream(m_Folder + "/" + name);
+    std::filesystem::create_directory(m_Folder + "/Row005.cff");
+
+    EXPECT_EQ(Names((Browsed() + "\\*.*").c_str()),
+              (std::vector<std::string>{".", "..", "A.txt", "AB", "ab", "aZ", "a_b", "b.txt", "row002.cff",
+                                        "Row005.cff", "Row010.cff", "_x"}));
+    EXPECT_EQ(Names((Browsed() + "\\row*.CFF").c_str()),
+              (std::vector<std::string>{"row002.cff", "Row005.cff", "Row010.cff"}));
+}
+
+TEST_F(FoldersTest, AFolderOfManyNamesListsEachOnceInOrder)
+{
+    std::vector<std::string> expected{".", ".."};
+    for (int row = 1; row <= 200; ++row)
+        expected.push_back("Row" + std::string(row < 10 ? "00" : row < 100 ? "0" : "") + std::to_string(row) + ".cff");
+    for (int made = 0; made < 200; ++made)
+        std::ofstream(m_Folder + "/" + expected[2 + (made * 77) % 200]);
+    std::ofstream(m_Folder + "/Row150.txt");
+
+    EXPECT_EQ(Names((Browsed() + "\\*.cff").c_str()), std::vector(expected.begin() + 2, expected.end()));
+    expected.insert(expected.begin() + 2 + 150, "Row150.txt");
+    EXPECT_EQ(Names((Browsed() + "\\*.*").c_str()), expected);
+}
+
 #endif
 
 TEST_F(FoldersTest, EntriesTellFoldersAndTheLowBitsOfTheirSize)
