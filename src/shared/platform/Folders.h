@@ -63,7 +63,7 @@ private:
     size_t m_nBatched = 0;
     size_t m_nTaken = 0;
     std::optional<std::array<char, MaxPath>> m_Last; ///< the name handed out last
-    bool m_bGathered = false;                         ///< the batch holds all names that are left
+    bool m_bGathered = false;                        ///< the batch holds all names that are left
 };
 
 /// A path that the browser wrote as the system's own: where C: stands for the root folder, "C:\a\b" becomes "/a/b";
