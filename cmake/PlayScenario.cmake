@@ -4,7 +4,8 @@
 # but not written. PREPARE lists folders (ending in "/") and small files to make in FOLDER first, separated by "|".
 # COPY lists files to copy into FOLDER first, each as SOURCE>TARGET with TARGET in FOLDER, separated by "|".
 # SAME lists files that the play must leave, each as WRITTEN>EXPECTED with WRITTEN in FOLDER, separated by "|"; they
-# must be equal byte for byte once every address written as 0x and eight hexadecimal digits reads 0xXXXXXXXX.
+# must be equal byte for byte once every address written as 0x and eight hexadecimal digits reads 0xXXXXXXXX. A
+# picture (.png) among them is compared only with CAN_DRAW: a host without a display takes none.
 file(REMOVE_RECURSE ${FOLDER})
 file(MAKE_DIRECTORY ${FOLDER})
 if(PREPARE)
@@ -64,6 +65,9 @@ if(SAME)
         string(REPLACE ">" ";" ends "${same}")
         list(GET ends 0 written)
         list(GET ends 1 expected)
+        if(written MATCHES "\\.png$" AND NOT CAN_DRAW)
+            continue()
+        endif()
         if(NOT EXISTS ${FOLDER}/${written})
             message(FATAL_ERROR "The play left no ${written}")
         endif()
