@@ -5,6 +5,8 @@
 #include "shared/engine/ClientInput.h"
 #include "shared/engine/EntityEvent.h"
 
+#include <vector>
+
 class ICEntityManager;
 struct CEntityState;
 struct CPlayerState;
@@ -94,6 +96,8 @@ private:
     void UpdateEditorView();
     /// With game_debugentities set, the debug box of each entity whose type game_debugentitiesfilter lets through.
     void DrawDebugEntities();
+    /// Each active sound entity of the level that has a sample plays it as its loop; one that has gone is killed.
+    void SendSoundEntities();
 
     // ServerScripts.cpp
     void StartScripts();
@@ -130,6 +134,8 @@ private:
     /// The player has been moved, and the view must jump with him.
     bool m_bPlaced = true;
     bool m_bTalkOffered = false;
+    /// The numbers of the sound entities sent in the last tick.
+    std::vector<int> m_SoundEntities;
 };
 
 } // namespace host
