@@ -35,6 +35,7 @@ TEST_F(LevelSoundsTest, ASoundEntityLoopsItsSampleUntilItIsSwitchedOffOrGiven)
 {
     CEntObj* hum = world.FindEntityByName("hall_hum", nullptr);
     ASSERT_NE(hum, nullptr);
+    EXPECT_STREQ(world.GetEntitySampleName(hum), "waves/ambient/hum.xsa") << "the sample's file, not its wave";
     EXPECT_EQ(game.engine.sound.CountStarted("waves/ambient/hum.xsa"), 1);
     EXPECT_TRUE(IsPlaying("waves/ambient/hum.xsa")) << "within its reach of the player in the hall";
 
