@@ -1,5 +1,6 @@
 #include "Tulle/GUIEditor/DesignKit.h"
 
+#include "Tulle/Controls/ControlsHelperTool.h"
 #include "Tulle/GUIManager.h"
 #include "Tulle/PropSystem/ClassInfo.h"
 #include "Tulle/PropSystem/ObjectsList.h"
@@ -54,7 +55,7 @@ CBaseControl* DesignTargetAt(CBaseControl& surface, const TPoint2D& point)
     CBaseControl* target = surface.FindWindowAt(point, TFindWindowFlags{EFindWindow::Descend, EFindWindow::SkipParts});
     for (CBaseControl* control = target; control && control != &surface; control = control->parent)
     {
-        if (control->state_flags.Has(EControlState::InternalPart))
+        if (CControlsHelperTool::IsWorkingOfParent(*control))
             target = control->parent;
     }
     return target;
