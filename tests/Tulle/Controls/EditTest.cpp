@@ -5,6 +5,7 @@
 #include "Tulle/PropSystem/Types/TypesList.h"
 #include "cl/Tulle/SpecificFiles/Sprites.h"
 #include "tests/Tulle/Controls/CaretEditTest.h"
+#include "tests/Tulle/Controls/MouseTest.h"
 #include "tests/support/DrawnText.h"
 #include "tests/support/ToolkitTest.h"
 
@@ -44,27 +45,13 @@ public:
     int restored = 0;
 };
 
-class Edits : public ToolkitTest
+class Edits : public MouseTest
 {
 protected:
-    static constexpr TRect2D Screen{0, 0, 640, 480};
-
-    void TearDown() override
-    {
-        for (const TControlWatch& made : m_Made)
-        {
-            if (!made.Lost())
-                g_pGUIManager->DestroyControl(made.Get());
-        }
-        ToolkitTest::TearDown();
-    }
-
     /// At (100, 50), with its text, its caret and its flags, and bound to the owner.
     CEdit* Make(const char* chars = "", int caret = 0, TEditFlags flags = EEditFlag::AllowCarret)
     {
-        auto* edit = CreateChild<CEdit>(nullptr);
-        EXPECT_NE(edit, nullptr);
-        m_Made.emplace_back(edit);
+        auto* edit = MouseTest::Make<CEdit>();
         edit->pos = {100, 50};
         edit->text.text = chars;
         edit->caret = caret;
@@ -122,9 +109,6 @@ protected:
     }
 
     COwner owner;
-
-private:
-    std::vector<TControlWatch> m_Made;
 };
 
 TEST_F(Edits, AnEditStartsAsItsClassSays)
