@@ -2,6 +2,7 @@
 
 #include "Tulle/Controls/BaseControl.h"
 #include "Tulle/GUIManager.h"
+#include "Tulle/RendererWrapper/RendererWrapper.h"
 
 /// A screen-sized root with chains of windows in it, each `Depth` deep: a window of 150 by 290, and in each window but
 /// the innermost one a window aligned to the top of its client area. The chains overlap, but the innermost window of
@@ -39,6 +40,15 @@ public:
     {
         for (int frame = 0; frame < Depth; ++frame)
             root->MegaThink();
+    }
+
+    /// One frame's painting of the whole tree.
+    void Paint(CRendererWrapper& wrapper) const
+    {
+        wrapper.BeginFrame();
+        wrapper.Reset();
+        root->DrawToSurface({}, Screen, &wrapper);
+        wrapper.EndFrame();
     }
 
     TControlPtr root;

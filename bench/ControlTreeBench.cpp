@@ -14,8 +14,6 @@
 namespace
 {
 
-constexpr TRect2D Screen = CChains::Screen;
-
 /// Times a step that draws nothing, once it is steady, and fails if one allocates.
 void MeasureSteady(benchmark::State& state, const CBenchEngine& engine, const std::function<void()>& step)
 {
@@ -50,12 +48,7 @@ void Paint(benchmark::State& state, int chains)
     const CChains forest(chains);
     forest.LayOut();
     CRendererWrapper& wrapper = *g_pRendererWrapper;
-    engine.Measure(state, ETimed::Module, [&] {
-        wrapper.BeginFrame();
-        wrapper.Reset();
-        forest.root->DrawToSurface({}, Screen, &wrapper);
-        wrapper.EndFrame();
-    });
+    engine.Measure(state, ETimed::Module, [&] { forest.Paint(wrapper); });
     ReportCostOfEach(state, forest.count);
 }
 

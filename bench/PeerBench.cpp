@@ -157,10 +157,7 @@ void Frame(benchmark::State& state, int chains)
     CRendererWrapper& wrapper = *g_pRendererWrapper;
     engine.Measure(state, ETimed::Module, [&] {
         forest.root->MegaThink();
-        wrapper.BeginFrame();
-        wrapper.Reset();
-        forest.root->DrawToSurface({}, Screen, &wrapper);
-        wrapper.EndFrame();
+        forest.Paint(wrapper);
     });
     ReportCostOfEach(state, forest.count);
 }
