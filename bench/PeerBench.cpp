@@ -11,6 +11,8 @@
 #include "Tulle/RendererWrapper/RendererWrapper.h"
 #include "Tulle/Sys/Imports.h"
 #include "bench/BenchEngine.h"
+#include "bench/Chains.h"
+#include "bench/PanelsScript.h"
 #include "bench/Toolkit.h"
 #ifdef ARDEX_PEER_TOOLKIT
 #include "bench/peer/PeerJobs.h"
@@ -23,58 +25,7 @@
 namespace
 {
 
-constexpr int Depth = 8;
-constexpr TRect2D Screen{0, 0, 640, 480};
-
-/// A screen-sized root with chains of windows, each `Depth` deep: a window of 150 by 290, and in each but the innermost
-/// a window aligned to the top of its client area. The chains overlap, but the first's innermost window lies alone
-/// under `Pointer`.
-class CChains
-{
-public:
-    static constexpr TPoint2D Pointer{20, 150};
-
-    explicit CChains(int chains)
-    {
-        root = g_pGUIManager->CreateControl("CBaseControl");
-        root->size = Screen.Size();
-        root->draw_flags = EControlDraw::ChildWindows;
-        for (int chain = 0; chain < chains; ++chain)
-        {
-            CBaseControl* window = MakeWindow(root.get(), {150, 290});
-            if (chain > 0)
-                window->pos = {40 + chain % 8 * 60, 20 + chain / 8 % 4 * 40};
-            for (int level = 1; level < Depth; ++level)
-            {
-                window = MakeWindow(window, {10, 290 - 30 * level});
-                window->align = TAlign::Top;
-            }
-            if (chain == 0)
-                innermost = window;
-        }
-        count = chains * Depth + 1;
-    }
-
-    /// Children think before their parents, so each frame lays out one more level.
-    void LayOut() const
-    {
-        for (int frame = 0; frame < Depth; ++frame)
-            root->MegaThink();
-    }
-
-    TControlPtr root;
-    const CBaseControl* innermost = nullptr;
-    int count = 0;
-
-private:
-    static CBaseControl* MakeWindow(CBaseControl* parent, TPoint2D size)
-    {
-        CBaseControl* window = g_pGUIManager->CreateControl("CBaseControl", parent);
-        window->size = size;
-        window->caption.text = "Window";
-        return window;
-    }
-};
+constexpr TRect2D Screen = CChains::Screen;
 
 /// A root with `count` small controls in it.
 TControlPtr MakeRow(int count)
@@ -132,44 +83,11 @@ void SetPropertyFromText(benchmark::State& state, int count)
     ReportCostOfEach(state, count);
 }
 
-/// A form of panels, each with nine labelled children, as the form editor writes it.
-std::string WriteScript(int count)
-{
-    TControlPtr form = g_pGUIManager->CreateControl("CBaseControl");
-    form->size = {800, 600};
-    form->SetObjectIDs("BenchForm");
-    for (int group = 0; group < count / 10; ++group)
-    {
-        CBaseControl* panel = g_pGUIManager->CreateControl("CBaseControl", form.get());
-        panel->pos = {0, 20 * group};
-        panel->size = {800, 20};
-        panel->SetObjectIDs(Va("Panel%d", group));
-        for (int member = 0; member < 9; ++member)
-        {
-            CBaseControl* label = g_pGUIManager->CreateControl("CBaseControl", panel);
-            label->pos = {10 * member, 2};
-            label->size = {10, 16};
-            label->caption.text = Va("Label %d", member);
-            label->SetObjectIDs(Va("Label%d_%d", group, member));
-        }
-    }
-
-    TControlsPtrList list;
-    form->AddChildWindows(list);
-    CBaseInterpriter out;
-    out.InsertLine({"Object CBenchForm"});
-    out.InsertLine({"Parent CBaseControl"});
-    TWriteInfoStruct written;
-    for (CBaseControl* control : list)
-        (void)control->WriteState(out, written);
-    return std::string(out.GetText());
-}
-
 void ReadLayout(benchmark::State& state, int count)
 {
     CBenchEngine engine;
     const CToolkitHost toolkit(engine);
-    const std::string text = WriteScript(count);
+    const std::string text = WritePanelsScript(count);
     const TControlPtr form = g_pGUIManager->CreateControl("CBaseControl");
     for (auto _ : state)
     {
@@ -239,10 +157,7 @@ void Frame(benchmark::State& state, int chains)
     CRendererWrapper& wrapper = *g_pRendererWrapper;
     engine.Measure(state, ETimed::Module, [&] {
         forest.root->MegaThink();
-        wrapper.BeginFrame();
-        wrapper.Reset();
-        forest.root->DrawToSurface({}, Screen, &wrapper);
-        wrapper.EndFrame();
+        forest.Paint(wrapper);
     });
     ReportCostOfEach(state, forest.count);
 }
@@ -271,11 +186,13 @@ void Pair(const char* job, int size, const std::function<void(benchmark::State&)
 #endif
     Pair(
         "CreateAndDestroy", 1000, [](auto& state) { CreateAndDestroy(state, 125); },
-        PEER(CreateAndDestroy(state, 125, Depth)));
+        PEER(CreateAndDestroy(state, 125, CChains::Depth)));
     Pair(
-        "FindWindowAt", 1000, [](auto& state) { FindWindowAt(state, 125); }, PEER(FindWindowAt(state, 125, Depth)));
+        "FindWindowAt", 1000, [](auto& state) { FindWindowAt(state, 125); },
+        PEER(FindWindowAt(state, 125, CChains::Depth)));
     Pair(
-        "FindWindowAt", 100, [](auto& state) { FindWindowAt(state, 12); }, PEER(FindWindowAt(state, 12, Depth)));
+        "FindWindowAt", 100, [](auto& state) { FindWindowAt(state, 12); },
+        PEER(FindWindowAt(state, 12, CChains::Depth)));
     Pair(
         "SetPropertyFromText", 1000, [](auto& state) { SetPropertyFromText(state, 1000); },
         PEER(SetPropertyFromText(state, 1000)));
@@ -286,11 +203,11 @@ void Pair(const char* job, int size, const std::function<void(benchmark::State&)
     Pair(
         "SendEvent", 1000, [](auto& state) { SendEvent(state, 1000); }, PEER(SendEvent(state, 1000)));
     Pair(
-        "Frame", 1000, [](auto& state) { Frame(state, 125); }, PEER(Frame(state, 125, Depth, false)));
+        "Frame", 1000, [](auto& state) { Frame(state, 125); }, PEER(Frame(state, 125, CChains::Depth, false)));
 #ifdef ARDEX_PEER_TOOLKIT
     ConfigureBenchmark(
         benchmark::RegisterBenchmark(("Peer/Frame/1000/" + std::string(peer::Name) + "_all_redrawn").c_str(),
-                                     [](benchmark::State& state) { peer::Frame(state, 125, Depth, true); }));
+                                     [](benchmark::State& state) { peer::Frame(state, 125, CChains::Depth, true); }));
 #endif
     return true;
 }();

@@ -47,6 +47,11 @@ CBaseControl* CControlsHelperTool::GetRootItem(const TControlsPtrList& selection
     return found.front();
 }
 
+bool CControlsHelperTool::IsWorkingOfParent(const CBaseControl& control)
+{
+    return control.state_flags.Has(EControlState::InternalPart);
+}
+
 void CControlsHelperTool::AddControlsToSelWithRect(CBaseControl* root, TControlsPtrList& selection, const TRect2D& rect,
                                                    TSelectInRectFlags flags)
 {
@@ -58,7 +63,7 @@ void CControlsHelperTool::AddControlsToSelWithRect(CBaseControl* root, TControls
 
     for (CBaseControl* child : *root->GetChilds())
     {
-        if (!child || !IsOrdinary(*child))
+        if (!child || !IsOrdinary(*child) || IsWorkingOfParent(*child))
             continue;
         if (flags.Has(ESelectInRect::SkipHidden) &&
             child->state_flags.Has(TControlStateFlags{EControlState::Hidden, EControlState::Minimized}))

@@ -16,9 +16,13 @@ using TSelectInRectFlags = TFlags<ESelectInRect>;
 class CControlsHelperTool
 {
 public:
+    /// Whether the control is one of its parent's own workings, as a scrolled control's bars and corner button are:
+    /// design takes it, and what lies in it, for the parent, and never selects it.
+    static bool IsWorkingOfParent(const CBaseControl& control);
     /// The first selected control without a selected ancestor, or null; `roots` receives all of them in order.
     static CBaseControl* GetRootItem(const TControlsPtrList& selection, TControlsPtrList* roots);
-    /// Adds the children of `root` that the screen rectangle touches. A control already selected is a run error.
+    /// Adds the children of `root` that the screen rectangle touches, passing over the workings of controls. A control
+    /// already selected is a run error.
     static void AddControlsToSelWithRect(CBaseControl* root, TControlsPtrList& selection, const TRect2D& rect,
                                          TSelectInRectFlags flags);
     /// The ordinary children of `root`, each followed by its descendants: what a save writes below the root.

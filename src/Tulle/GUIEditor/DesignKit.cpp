@@ -1,5 +1,7 @@
 #include "Tulle/GUIEditor/DesignKit.h"
 
+#include "Tulle/Controls/ControlsHelperTool.h"
+#include "Tulle/EventSystem/KeyCodes.h"
 #include "Tulle/GUIManager.h"
 #include "Tulle/PropSystem/ClassInfo.h"
 #include "Tulle/PropSystem/ObjectsList.h"
@@ -18,6 +20,24 @@ bool SetGridStep(int step)
 int KeyStep()
 {
     return IsGridSnapOn() ? std::max(g_guied_controls_align, 1) : 1;
+}
+
+std::optional<TPoint2D> ArrowKeyDelta(uint32_t key)
+{
+    const int step = KeyStep();
+    switch (key)
+    {
+    case Key::Left:
+        return TPoint2D{-step, 0};
+    case Key::Right:
+        return TPoint2D{step, 0};
+    case Key::Up:
+        return TPoint2D{0, -step};
+    case Key::Down:
+        return TPoint2D{0, step};
+    default:
+        return std::nullopt;
+    }
 }
 
 XStr TFreshNames::Give(CBaseControl& control)
@@ -54,7 +74,7 @@ CBaseControl* DesignTargetAt(CBaseControl& surface, const TPoint2D& point)
     CBaseControl* target = surface.FindWindowAt(point, TFindWindowFlags{EFindWindow::Descend, EFindWindow::SkipParts});
     for (CBaseControl* control = target; control && control != &surface; control = control->parent)
     {
-        if (control->state_flags.Has(EControlState::InternalPart))
+        if (CControlsHelperTool::IsWorkingOfParent(*control))
             target = control->parent;
     }
     return target;

@@ -6,6 +6,8 @@
 #include "Tulle/Controls/BaseControl.h"
 #include "Tulle/DeskTop/DeskTopState.h"
 
+#include <optional>
+
 /// The form editor's grid step in pixels: where snapping puts controls, and how far the arrow keys move them. At least
 /// 1: `SetGridStep` keeps it so.
 inline constinit int g_guied_controls_align = 5;
@@ -32,6 +34,9 @@ constexpr TPoint2D SnapDown(TPoint2D point, int step)
 
 /// The step of a key move or size: the grid step while snapping is on, else 1.
 int KeyStep();
+
+/// How far an arrow key moves or sizes the selection, a key step in its direction; nothing for another key.
+std::optional<TPoint2D> ArrowKeyDelta(uint32_t key);
 
 /// Names new controls after their class: the class name without one leading 'C', numbered with the first number from 1
 /// that no live object's name has ("CButton" gives "Button1", then "Button2"). Within one batch the search for a class

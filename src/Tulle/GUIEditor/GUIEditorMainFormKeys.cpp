@@ -55,52 +55,28 @@ THandlerResult CGUIEditorMainForm::ThisControlKeyPress(CKeyboardEvent* event)
 
 bool CGUIEditorMainForm::HandleKeyPressWithOutMod(const CKeyboardEvent& event)
 {
-    const int step = KeyStep();
-    switch (event.key)
+    if (event.key == Key::Delete)
     {
-    case Key::Delete:
         DeleteControls(m_Selection);
         return true;
-    case Key::Left:
-        MoveSelection({-step, 0});
-        return true;
-    case Key::Right:
-        MoveSelection({step, 0});
-        return true;
-    case Key::Up:
-        MoveSelection({0, -step});
-        return true;
-    case Key::Down:
-        MoveSelection({0, step});
-        return true;
-    default:
-        return false;
     }
+    const std::optional<TPoint2D> delta = ArrowKeyDelta(event.key);
+    if (delta)
+        MoveSelection(*delta);
+    return delta.has_value();
 }
 
 bool CGUIEditorMainForm::HandleKeyPressWithShiftMod(const CKeyboardEvent& event)
 {
-    const int step = KeyStep();
-    switch (event.key)
+    if (event.key == Key::Insert)
     {
-    case Key::Insert:
         HandlePasteMainMenuMenuItemClick();
         return true;
-    case Key::Left:
-        SizeSelection({-step, 0});
-        return true;
-    case Key::Right:
-        SizeSelection({step, 0});
-        return true;
-    case Key::Up:
-        SizeSelection({0, -step});
-        return true;
-    case Key::Down:
-        SizeSelection({0, step});
-        return true;
-    default:
-        return false;
     }
+    const std::optional<TPoint2D> delta = ArrowKeyDelta(event.key);
+    if (delta)
+        SizeSelection(*delta);
+    return delta.has_value();
 }
 
 bool CGUIEditorMainForm::HandleKeyPressWithControlMod(const CKeyboardEvent& event)

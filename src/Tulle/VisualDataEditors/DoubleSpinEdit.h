@@ -1,16 +1,10 @@
 #pragma once
 
 #include "Tulle/VisualDataEditors/SpinEdit.h"
+#include "Tulle/VisualDataEditors/SpinStep.h"
 
 /// A fractional field's number, its limits and its step.
-struct TDoubleSpinData
-{
-    float min = 0; ///< With `min_limit`.
-    float max = 0; ///< With `max_limit`.
-    float value = 0;
-    float delta = 0; ///< The step; 0 steps faster the longer an arrow is held.
-    TSpinDataFlags flags;
-};
+using TDoubleSpinData = TSpinNumbers<float>;
 TYPE_NAME(TDoubleSpinData, "TDoubleSpinData");
 
 /// A spin edit of a single-precision number, written with six decimals. It follows its text as the 64-bit one does,

@@ -1,20 +1,12 @@
 #pragma once
 
 #include "Tulle/VisualDataEditors/SpinEdit.h"
+#include "Tulle/VisualDataEditors/SpinStep.h"
 
 #include <cstdint>
 
-class CScrollBar;
-
 /// A 64-bit field's number, its limits and its step.
-struct TSpinData64
-{
-    int64_t min = 0; ///< With `min_limit`.
-    int64_t max = 0; ///< With `max_limit`.
-    int64_t value = 0;
-    int64_t delta = 0; ///< The step; 0 steps faster the longer an arrow is held.
-    TSpinDataFlags flags;
-};
+using TSpinData64 = TSpinNumbers<int64_t>;
 TYPE_NAME(TSpinData64, "TSpinData64");
 
 /// A spin edit of a signed 64-bit number. A step writes the value and its decimal text and tells of it; the text is

@@ -1,13 +1,24 @@
 #pragma once
 
-// What the 64-bit and the floating-point spin edits share: how far a step goes, how it meets the limits, and where the
-// pop-up's bar stands between them.
+// What the 64-bit and the floating-point spin edits share: the shape of their numbers, how far a step goes, how it
+// meets the limits, and where the pop-up's bar stands between them.
 
 #include "Tulle/VisualDataEditors/SpinEdit.h"
 
 #include <cstdint>
 
 class CScrollBar;
+
+/// A spin edit's number, its limits and its step, in the type of its field.
+template <class Number>
+struct TSpinNumbers
+{
+    Number min = 0; ///< With `min_limit`.
+    Number max = 0; ///< With `max_limit`.
+    Number value = 0;
+    Number delta = 0; ///< The step; 0 steps faster the longer an arrow is held.
+    TSpinDataFlags flags;
+};
 
 /// How far a step goes while an arrow has been held: the pace rises after half a second, a second and a half, two and
 /// a half, five and ten seconds.

@@ -1,8 +1,8 @@
 #include "Tulle/Controls/AdvEdit.h"
 #include "Tulle/Controls/Edit.h"
 #include "Tulle/Controls/ScrollBar.h"
-#include "Tulle/GUIShared/ClipBoard.h"
 #include "cl/Tulle/SpecificFiles/Sprites.h"
+#include "tests/Tulle/Controls/CaretEditTest.h"
 #include "tests/Tulle/Controls/MouseTest.h"
 #include "tests/Tulle/Forms/FormTest.h"
 #include "tests/support/DrawnText.h"
@@ -13,43 +13,8 @@
 namespace
 {
 
-constexpr uint32_t Shift = Key::Shift | Key::LeftShift;
-constexpr uint32_t Ctrl = Key::Ctrl | Key::LeftCtrl;
-constexpr uint32_t Alt = Key::Alt | Key::LeftAlt;
 constexpr TColor32 CaretColor = 0xFFC0C0C0;
 constexpr TColor32 SelectedInk = 0xFF7F0000;
-
-/// What the edit holds.
-struct TEditState
-{
-    std::string text;
-    int caret = 0;
-    int sel_start = 0;
-    int sel_length = 0;
-
-    bool operator==(const TEditState&) const = default;
-
-    friend void PrintTo(const TEditState& state, std::ostream* out)
-    {
-        *out << '"' << state.text << "\" caret " << state.caret << ", selection " << state.sel_start << " + "
-             << state.sel_length;
-    }
-};
-
-TEditState StateOf(const CAdvEdit& edit)
-{
-    return {std::string(edit.text.text.View()), edit.caret, edit.sel_start, edit.sel_length};
-}
-
-/// A key and the shift word that comes with it.
-struct TKey
-{
-    TKey(char c, uint32_t withShift = 0) : key(static_cast<unsigned char>(c)), shift(withShift) {}
-    TKey(Key::ECode code, uint32_t withShift = 0) : key(code), shift(withShift) {}
-
-    uint32_t key;
-    uint32_t shift;
-};
 
 /// Destroys the edit when it hears from it.
 class CDestroyer : public CObjWithProps
@@ -67,13 +32,6 @@ public:
 class AdvEdits : public MouseTest
 {
 protected:
-    void TearDown() override
-    {
-        if (m_pClipBoard)
-            g_pClipBoard = m_pClipBoard;
-        MouseTest::TearDown();
-    }
-
     CAdvEdit* MakeEdit(const char* chars = "", int caret = 0, TEditFlags flags = EEditFlag::AllowCarret)
     {
         auto* edit = Make<CAdvEdit>();
@@ -82,24 +40,6 @@ protected:
         edit->caret = caret;
         edit->edit_flags = flags;
         return edit;
-    }
-
-    /// As the desk top sends it to the active control.
-    static THandlerResult Press(CAdvEdit& edit, TKey key)
-    {
-        CKeyboardEvent event;
-        event.event_code = EV_THIS_CONTROL_KEY_PRESS;
-        event.sender = event.target = &edit;
-        event.key = key.key;
-        event.shift = key.shift;
-        event.send_event_flags = {EProcessEvent::InterruptIfHandled, EProcessEvent::DontRemove};
-        return g_pEventsList->SendEvent(event);
-    }
-
-    static void PressAll(CAdvEdit& edit, const std::vector<TKey>& keys)
-    {
-        for (const TKey& key : keys)
-            Press(edit, key);
     }
 
     /// A click at a point of the edit's own coordinates.
@@ -129,22 +69,6 @@ protected:
     }
 
     TDrawnTexts Texts() const { return CTextReader("font/small").Read(engine.frame); }
-
-    void WithoutClipBoard()
-    {
-        m_pClipBoard = g_pClipBoard;
-        g_pClipBoard = nullptr;
-    }
-
-    static std::string ClipBoardText()
-    {
-        XStr text;
-        g_pClipBoard->ReadString(text);
-        return std::string(text.View());
-    }
-
-private:
-    CClipBoard* m_pClipBoard = nullptr; ///< Put away by the test.
 };
 
 /// Lines of one character each, `count` of them, broken by line feeds.
@@ -193,112 +117,98 @@ TEST_F(AdvEdits, KeysTypeMoveSelectAndDelete)
 {
     using enum Key::ECode;
     const TEditFlags overwrite{EEditFlag::AllowCarret, EEditFlag::Rewrite};
-    struct TCase
-    {
-        const char* what;
-        const char* start;
-        int caret;
-        std::vector<TKey> keys;
-        TEditState after;
-        TEditFlags flags = EEditFlag::AllowCarret;
-        TPoint2D selected{-1, 0}; ///< Start and length, set before the keys.
-    };
-    for (const TCase& row : {
-             TCase{"typing inserts", "km", 1, {'l', Tab}, {"kl\tm", 3}},
-             TCase{"overwrite replaces, and appends at the end", "kl", 1, {'X', 'Y'}, {"kXY", 3}, overwrite},
-             TCase{"overwrite blanks what it deletes", "klmnop", 2, {'X', Delete, Backspace}, {"kl  op", 2}, overwrite},
-             TCase{"Ctrl, Alt or a button held types nothing",
-                   "",
-                   0,
-                   {{'a', Ctrl}, {'b', Alt}, {'c', MouseTest::Left}, {'d', Shift}},
-                   {"d", 1}},
-             TCase{"Return writes a line feed", "kl", 1, {Enter}, {"k\nl", 2}},
-             TCase{"Return with a selection only deletes it",
-                   "klmnop",
-                   1,
-                   {{Right, Shift}, {Right, Shift}, Enter},
-                   {"knop", 1, -1, 0}},
-             TCase{"Shift+Right three times selects rightwards",
-                   "klmnop",
-                   2,
-                   {{Right, Shift}, {Right, Shift}, {Right, Shift}},
-                   {"klmnop", 5, 2, 3}},
-             TCase{"a character then replaces the selection",
-                   "klmnop",
-                   2,
-                   {{Right, Shift}, {Right, Shift}, {Right, Shift}, 'X'},
-                   {"klXp", 3, -1, 0}},
-             TCase{"Shift+Left selects one character", "klmnop", 5, {{Left, Shift}}, {"klmnop", 4, 4, 1}},
-             TCase{"Shift+Right after it moves the end to the caret",
-                   "klmnop",
-                   5,
-                   {{Left, Shift}, {Right, Shift}},
-                   {"klmnop", 5, 4, 1}},
-             TCase{"left of the start the old end stays",
-                   "klmnop",
-                   3,
-                   {{Right, Shift}, {Home, Shift}},
-                   {"klmnop", 0, 0, 4}},
-             TCase{"after a deletion Shift selects again",
-                   "klmnop",
-                   1,
-                   {{Right, Shift}, {Right, Shift}, Delete, {Right, Shift}},
-                   {"knop", 2, 1, 1}},
-             TCase{"a caret at the end of the removed span goes to its start",
-                   "klmnop",
-                   3,
-                   {Backspace},
-                   {"knop", 1, -1, 0},
-                   {},
-                   {1, 2}},
-             TCase{"a caret beyond the removed span keeps its offset",
-                   "klmnop",
-                   5,
-                   {'X'},
-                   {"knopX", 5, -1, 0},
-                   {},
-                   {1, 2}},
-             TCase{"a selection that outlived a shorter text is clipped",
-                   "klm",
-                   1,
-                   {Delete},
-                   {"k", 1, -1, 0},
-                   {},
-                   {1, 9}},
-             TCase{"Backspace and Delete beside the caret", "klmnop", 3, {Backspace, Delete}, {"klop", 2}},
-             TCase{"Delete with Ctrl or Alt deletes nothing", "klm", 1, {{Delete, Ctrl}, {Delete, Alt}}, {"klm", 1}},
-             TCase{"nothing before the start or after the end", "kl", 0, {Backspace, {End, Ctrl}, Delete}, {"kl", 2}},
-             TCase{"select all leaves the caret", "klm", 1, {SelectAll}, {"klm", 1, 0, 3}},
-             TCase{"a plain move clears the selection", "klm", 1, {SelectAll, Right}, {"klm", 2}},
-             TCase{"Escape and other control codes do nothing", "klm", 1, {Escape, TKey(char(0x05))}, {"klm", 1}},
-             TCase{"Home goes to the start of the caret's line", "ab\ncd", 4, {Home}, {"ab\ncd", 3}},
-             TCase{"in CR LF text too", "ab\r\ncd\r\nef", 9, {Home}, {"ab\r\ncd\r\nef", 8}},
-             TCase{"End stops before the carriage return", "ab\r\ncd\r\nef", 4, {End}, {"ab\r\ncd\r\nef", 6}},
-             TCase{"with Ctrl they go to the ends of the text",
-                   "ab\r\ncd",
-                   4,
-                   {{End, Ctrl}, {Home, Ctrl | Shift}},
-                   {"ab\r\ncd", 0, 0, 6}},
-             TCase{"Up on the first row stays", "klm\nno", 1, {Up}, {"klm\nno", 1}},
-             TCase{"Down on the last row goes to the end", "klm\nno", 1, {Down, Down}, {"klm\nno", 6}},
-             TCase{"a shorter row takes its end and the column is kept",
-                   "klmnop\nkl\nklmnop",
-                   4,
-                   {Down, {Down, Shift}},
-                   {"klmnop\nkl\nklmnop", 14, 9, 5}},
-             TCase{"the column is kept upwards too", "klmnop\nkl\nklmnop", 14, {Up, Up}, {"klmnop\nkl\nklmnop", 4}},
-             TCase{"a CR LF is two rows to Up", "ab\r\ncd", 5, {Up}, {"ab\r\ncd", 3}},
-             TCase{"and the second Up reaches the line above", "ab\r\ncd", 5, {Up, Up}, {"ab\r\ncd", 1}},
-             TCase{"a caret left beyond a shortened text comes back first", "klm", 9, {Backspace}, {"kl", 2}},
+    for (const TKeysCase& row : {
+             TKeysCase{"typing inserts", "km", 1, {'l', Tab}, {"kl\tm", 3}},
+             TKeysCase{"overwrite replaces, and appends at the end", "kl", 1, {'X', 'Y'}, {"kXY", 3}, overwrite},
+             TKeysCase{
+                 "overwrite blanks what it deletes", "klmnop", 2, {'X', Delete, Backspace}, {"kl  op", 2}, overwrite},
+             TKeysCase{"Ctrl, Alt or a button held types nothing",
+                       "",
+                       0,
+                       {{'a', Ctrl}, {'b', Alt}, {'c', MouseTest::Left}, {'d', Shift}},
+                       {"d", 1}},
+             TKeysCase{"Return writes a line feed", "kl", 1, {Enter}, {"k\nl", 2}},
+             TKeysCase{"Return with a selection only deletes it",
+                       "klmnop",
+                       1,
+                       {{Right, Shift}, {Right, Shift}, Enter},
+                       {"knop", 1, -1, 0}},
+             TKeysCase{"Shift+Right three times selects rightwards",
+                       "klmnop",
+                       2,
+                       {{Right, Shift}, {Right, Shift}, {Right, Shift}},
+                       {"klmnop", 5, 2, 3}},
+             TKeysCase{"a character then replaces the selection",
+                       "klmnop",
+                       2,
+                       {{Right, Shift}, {Right, Shift}, {Right, Shift}, 'X'},
+                       {"klXp", 3, -1, 0}},
+             TKeysCase{"Shift+Left selects one character", "klmnop", 5, {{Left, Shift}}, {"klmnop", 4, 4, 1}},
+             TKeysCase{"Shift+Right after it moves the end to the caret",
+                       "klmnop",
+                       5,
+                       {{Left, Shift}, {Right, Shift}},
+                       {"klmnop", 5, 4, 1}},
+             TKeysCase{"left of the start the old end stays",
+                       "klmnop",
+                       3,
+                       {{Right, Shift}, {Home, Shift}},
+                       {"klmnop", 0, 0, 4}},
+             TKeysCase{"after a deletion Shift selects again",
+                       "klmnop",
+                       1,
+                       {{Right, Shift}, {Right, Shift}, Delete, {Right, Shift}},
+                       {"knop", 2, 1, 1}},
+             TKeysCase{"a caret at the end of the removed span goes to its start",
+                       "klmnop",
+                       3,
+                       {Backspace},
+                       {"knop", 1, -1, 0},
+                       {},
+                       {1, 2}},
+             TKeysCase{"a caret beyond the removed span keeps its offset",
+                       "klmnop",
+                       5,
+                       {'X'},
+                       {"knopX", 5, -1, 0},
+                       {},
+                       {1, 2}},
+             TKeysCase{"a selection that outlived a shorter text is clipped",
+                       "klm",
+                       1,
+                       {Delete},
+                       {"k", 1, -1, 0},
+                       {},
+                       {1, 9}},
+             TKeysCase{"Backspace and Delete beside the caret", "klmnop", 3, {Backspace, Delete}, {"klop", 2}},
+             TKeysCase{
+                 "Delete with Ctrl or Alt deletes nothing", "klm", 1, {{Delete, Ctrl}, {Delete, Alt}}, {"klm", 1}},
+             TKeysCase{
+                 "nothing before the start or after the end", "kl", 0, {Backspace, {End, Ctrl}, Delete}, {"kl", 2}},
+             TKeysCase{"select all leaves the caret", "klm", 1, {SelectAll}, {"klm", 1, 0, 3}},
+             TKeysCase{"a plain move clears the selection", "klm", 1, {SelectAll, Right}, {"klm", 2}},
+             TKeysCase{"Escape and other control codes do nothing", "klm", 1, {Escape, TKey(char(0x05))}, {"klm", 1}},
+             TKeysCase{"Home goes to the start of the caret's line", "ab\ncd", 4, {Home}, {"ab\ncd", 3}},
+             TKeysCase{"in CR LF text too", "ab\r\ncd\r\nef", 9, {Home}, {"ab\r\ncd\r\nef", 8}},
+             TKeysCase{"End stops before the carriage return", "ab\r\ncd\r\nef", 4, {End}, {"ab\r\ncd\r\nef", 6}},
+             TKeysCase{"with Ctrl they go to the ends of the text",
+                       "ab\r\ncd",
+                       4,
+                       {{End, Ctrl}, {Home, Ctrl | Shift}},
+                       {"ab\r\ncd", 0, 0, 6}},
+             TKeysCase{"Up on the first row stays", "klm\nno", 1, {Up}, {"klm\nno", 1}},
+             TKeysCase{"Down on the last row goes to the end", "klm\nno", 1, {Down, Down}, {"klm\nno", 6}},
+             TKeysCase{"a shorter row takes its end and the column is kept",
+                       "klmnop\nkl\nklmnop",
+                       4,
+                       {Down, {Down, Shift}},
+                       {"klmnop\nkl\nklmnop", 14, 9, 5}},
+             TKeysCase{"the column is kept upwards too", "klmnop\nkl\nklmnop", 14, {Up, Up}, {"klmnop\nkl\nklmnop", 4}},
+             TKeysCase{"a CR LF is two rows to Up", "ab\r\ncd", 5, {Up}, {"ab\r\ncd", 3}},
+             TKeysCase{"and the second Up reaches the line above", "ab\r\ncd", 5, {Up, Up}, {"ab\r\ncd", 1}},
+             TKeysCase{"a caret left beyond a shortened text comes back first", "klm", 9, {Backspace}, {"kl", 2}},
          })
-    {
-        SCOPED_TRACE(row.what);
-        CAdvEdit* edit = MakeEdit(row.start, row.caret, row.flags.IsEmpty() ? EEditFlag::AllowCarret : row.flags);
-        if (row.selected.x != -1)
-            edit->SelectText(row.selected.x, row.selected.y);
-        PressAll(*edit, row.keys);
-        EXPECT_EQ(StateOf(*edit), row.after);
-    }
+        ExpectKeys(*MakeEdit(row.start, row.caret, row.flags.IsEmpty() ? EEditFlag::AllowCarret : row.flags), row);
 }
 
 TEST_F(AdvEdits, AReadOnlyTextMovesSelectsAndCopiesButChangesNothing)
@@ -308,44 +218,44 @@ TEST_F(AdvEdits, AReadOnlyTextMovesSelectsAndCopiesButChangesNothing)
     edit->state_flags.Set(EControlState::ReadOnly);
     for (const TKey key : {TKey('X'), TKey(Key::Enter), TKey(Key::Backspace), TKey(Key::Insert, Shift),
                            TKey(Key::Paste, Ctrl), TKey(Key::Cut, Ctrl), TKey(Key::Tab)})
-        EXPECT_EQ(Press(*edit, key), THandlerResult::Handled) << key.key;
-    EXPECT_EQ(Press(*edit, Key::Delete), THandlerResult::NotHandled) << "the parents may take it";
-    EXPECT_EQ(Press(*edit, {Key::Delete, Shift}), THandlerResult::NotHandled);
-    PressAll(*edit, {{Key::Right, Shift}, {Key::Down, Shift}});
+        EXPECT_EQ(PressKey(*edit, key), THandlerResult::Handled) << key.key;
+    EXPECT_EQ(PressKey(*edit, Key::Delete), THandlerResult::NotHandled) << "the parents may take it";
+    EXPECT_EQ(PressKey(*edit, {Key::Delete, Shift}), THandlerResult::NotHandled);
+    PressKeys(*edit, {{Key::Right, Shift}, {Key::Down, Shift}});
     EXPECT_EQ(StateOf(*edit), (TEditState{"klm\nnop", 7, 2, 5}));
     EXPECT_EQ(ClipBoardText(), "ab");
-    Press(*edit, {Key::Copy, Ctrl});
+    PressKey(*edit, {Key::Copy, Ctrl});
     EXPECT_EQ(ClipBoardText(), "m\r\nnop");
 }
 
 TEST_F(AdvEdits, ACopyBreaksLonelyLineFeedsAndAPasteTakesTheTextAsItIs)
 {
     CAdvEdit* edit = MakeEdit("a\nb", 0);
-    PressAll(*edit, {Key::SelectAll, {Key::Copy, Ctrl}});
+    PressKeys(*edit, {Key::SelectAll, {Key::Copy, Ctrl}});
     EXPECT_EQ(ClipBoardText(), "a\r\nb");
-    PressAll(*edit, {{Key::End, Ctrl}, {Key::Paste, Ctrl}});
+    PressKeys(*edit, {{Key::End, Ctrl}, {Key::Paste, Ctrl}});
     EXPECT_EQ(StateOf(*edit), (TEditState{"a\nba\r\nb", 7}));
 
-    PressAll(*edit, {{Key::Home, Ctrl}, {Key::Right, Shift}, {Key::Insert, Ctrl}});
+    PressKeys(*edit, {{Key::Home, Ctrl}, {Key::Right, Shift}, {Key::Insert, Ctrl}});
     EXPECT_EQ(ClipBoardText(), "a");
-    PressAll(*edit, {{Key::End, Ctrl}, {Key::Insert, Shift}});
+    PressKeys(*edit, {{Key::End, Ctrl}, {Key::Insert, Shift}});
     EXPECT_EQ(StateOf(*edit), (TEditState{"a\nba\r\nba", 8}));
     EXPECT_FALSE(edit->edit_flags.Has(EEditFlag::Rewrite)) << "Shift+Insert does not switch the mode";
-    Press(*edit, Key::Insert);
+    PressKey(*edit, Key::Insert);
     EXPECT_TRUE(edit->edit_flags.Has(EEditFlag::Rewrite));
 
-    PressAll(*edit, {{Key::Home, Ctrl}, {Key::Right, Shift}, {Key::Right, Shift}, {Key::Cut, Ctrl}});
+    PressKeys(*edit, {{Key::Home, Ctrl}, {Key::Right, Shift}, {Key::Right, Shift}, {Key::Cut, Ctrl}});
     EXPECT_EQ(StateOf(*edit), (TEditState{"ba\r\nba", 0, -1, 0}));
     EXPECT_EQ(ClipBoardText(), "a\r\n");
-    PressAll(*edit, {{Key::Right, Shift}, {Key::Delete, Shift}});
+    PressKeys(*edit, {{Key::Right, Shift}, {Key::Delete, Shift}});
     EXPECT_EQ(StateOf(*edit), (TEditState{"a\r\nba", 0, -1, 0}));
     EXPECT_EQ(ClipBoardText(), "b");
 
-    WithoutClipBoard();
+    const TClipBoardAway clipBoardAway;
     edit->SelectText(0, 2);
     for (const TKey key : {TKey(Key::Copy, Ctrl), TKey(Key::Paste, Ctrl), TKey(Key::Cut, Ctrl),
                            TKey(Key::Insert, Shift), TKey(Key::Delete, Shift)})
-        EXPECT_EQ(Press(*edit, key), THandlerResult::Handled) << key.key;
+        EXPECT_EQ(PressKey(*edit, key), THandlerResult::Handled) << key.key;
     EXPECT_EQ(StateOf(*edit), (TEditState{"a\r\nba", 0, 0, 2}));
 }
 
@@ -433,7 +343,7 @@ TEST_F(AdvEdits, TheCaretBlinksWhileTheEditIsActiveAndIsSuspendedWithoutTheFocus
     edit->ThisControlSetFocus(false);
     edit->state_flags.Set(EControlState::Active);
     EXPECT_FALSE(caretShown(100)) << "suspended";
-    Press(*edit, Key::Right);
+    PressKey(*edit, Key::Right);
     EXPECT_TRUE(caretShown(20)) << "a key brings it back at once";
     edit->edit_flags.Set(EEditFlag::Rewrite);
     EXPECT_TRUE(caretShown(20));
@@ -522,7 +432,7 @@ TEST_F(AdvEdits, TheViewFollowsTheCaretAndTheBarsCoverTheWholeText)
     EXPECT_EQ(edit->caret, 2 * ((clicked - 1) / line)) << "the start of the line whose foot reaches the click";
     EXPECT_EQ(edit->top_left.y, scrolled);
 
-    Press(*edit, {Key::Home, Ctrl});
+    PressKey(*edit, {Key::Home, Ctrl});
     Draw(*edit);
     EXPECT_EQ(edit->top_left.y, 0);
     EXPECT_EQ(edit->vert_sb->value, 0);
@@ -532,16 +442,16 @@ TEST_F(AdvEdits, PageKeysMoveByTheLinesThatTheLastDrawingFitted)
 {
     const std::string chars = Lines(60);
     CAdvEdit* edit = MakeEdit(chars.c_str(), 2);
-    PressAll(*edit, {Key::PageDown, Key::PageUp});
+    PressKeys(*edit, {Key::PageDown, Key::PageUp});
     EXPECT_EQ(edit->caret, 2) << "nothing before the first drawing";
     EXPECT_EQ(edit->desired_column, -1);
 
     Draw(*edit);
     const int page = 236 / Size(*edit, "k").y - 1; // Every line that wholly fits below the first, inside the border.
     EXPECT_EQ(edit->m_nPageLines, page);
-    Press(*edit, {Key::PageDown, Shift});
+    PressKey(*edit, {Key::PageDown, Shift});
     EXPECT_EQ(StateOf(*edit), (TEditState{chars, 2 * (1 + page), 2, 2 * page}));
-    Press(*edit, Key::PageUp);
+    PressKey(*edit, Key::PageUp);
     EXPECT_EQ(StateOf(*edit), (TEditState{chars, 2}));
 }
 
@@ -560,7 +470,7 @@ TEST_F(AdvEdits, AHandlerMayDestroyTheEdit)
             edit->Bind<EV_THIS_CONTROL_TOP_LEFT_CHANGED, &CDestroyer::OnControl>(&destroyer);
 
         if (code == EV_THIS_CONTROL_KEY_PRESS)
-            Press(*edit, 'X');
+            PressKey(*edit, 'X');
         else if (code == EV_THIS_CONTROL_MOUSE_CLICK)
             ClickAt(*edit, {5, 5});
         else

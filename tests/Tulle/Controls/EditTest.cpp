@@ -1,10 +1,11 @@
 #include "Tulle/Controls/Edit.h"
 #include "Tulle/Controls/ControlKit.h"
 #include "Tulle/EventSystem/EventsList.h"
-#include "Tulle/GUIShared/ClipBoard.h"
 #include "Tulle/PropSystem/ClassInfo.h"
 #include "Tulle/PropSystem/Types/TypesList.h"
 #include "cl/Tulle/SpecificFiles/Sprites.h"
+#include "tests/Tulle/Controls/CaretEditTest.h"
+#include "tests/Tulle/Controls/MouseTest.h"
 #include "tests/support/DrawnText.h"
 #include "tests/support/ToolkitTest.h"
 
@@ -15,42 +16,7 @@
 namespace
 {
 
-constexpr uint32_t Shift = 0x20 | 0x100;
-constexpr uint32_t Ctrl = 0x40 | 0x400;
-constexpr uint32_t Alt = 0x80 | 0x1000;
 constexpr uint32_t LeftButton = 1;
-
-/// What the edit holds.
-struct TEditState
-{
-    std::string text;
-    int caret = 0;
-    int sel_start = 0;
-    int sel_length = 0;
-
-    bool operator==(const TEditState&) const = default;
-
-    friend void PrintTo(const TEditState& state, std::ostream* out)
-    {
-        *out << '"' << state.text << "\" caret " << state.caret << ", selection " << state.sel_start << " + "
-             << state.sel_length;
-    }
-};
-
-TEditState StateOf(const CEdit& edit)
-{
-    return {std::string(edit.text.text.View()), edit.caret, edit.sel_start, edit.sel_length};
-}
-
-/// A key and the shift word that comes with it.
-struct TKey
-{
-    TKey(char c, uint32_t withShift = 0) : key(static_cast<unsigned char>(c)), shift(withShift) {}
-    TKey(Key::ECode code, uint32_t withShift = 0) : key(code), shift(withShift) {}
-
-    uint32_t key;
-    uint32_t shift;
-};
 
 /// Takes what the edit asks of its owner.
 class COwner : public CObjWithProps
@@ -79,29 +45,13 @@ public:
     int restored = 0;
 };
 
-class Edits : public ToolkitTest
+class Edits : public MouseTest
 {
 protected:
-    static constexpr TRect2D Screen{0, 0, 640, 480};
-
-    void TearDown() override
-    {
-        for (const TControlWatch& made : m_Made)
-        {
-            if (!made.Lost())
-                g_pGUIManager->DestroyControl(made.Get());
-        }
-        if (m_pClipBoard)
-            g_pClipBoard = m_pClipBoard;
-        ToolkitTest::TearDown();
-    }
-
     /// At (100, 50), with its text, its caret and its flags, and bound to the owner.
     CEdit* Make(const char* chars = "", int caret = 0, TEditFlags flags = EEditFlag::AllowCarret)
     {
-        auto* edit = CreateChild<CEdit>(nullptr);
-        EXPECT_NE(edit, nullptr);
-        m_Made.emplace_back(edit);
+        auto* edit = MouseTest::Make<CEdit>();
         edit->pos = {100, 50};
         edit->text.text = chars;
         edit->caret = caret;
@@ -109,30 +59,6 @@ protected:
         edit->Bind<EV_VDE_EDITOR_TO_VALUE, &COwner::OnEditorToValue>(&owner);
         edit->Bind<EV_VDE_VALUE_TO_EDITOR, &COwner::OnValueToEditor>(&owner);
         return edit;
-    }
-
-    /// As the desk top sends it to the active control.
-    static THandlerResult Press(CEdit& edit, TKey key)
-    {
-        CKeyboardEvent event;
-        event.event_code = EV_THIS_CONTROL_KEY_PRESS;
-        event.sender = event.target = &edit;
-        event.key = key.key;
-        event.shift = key.shift;
-        event.send_event_flags = {EProcessEvent::InterruptIfHandled, EProcessEvent::DontRemove};
-        return g_pEventsList->SendEvent(event);
-    }
-
-    static void PressAll(CEdit& edit, const std::vector<TKey>& keys)
-    {
-        for (const TKey& key : keys)
-            Press(edit, key);
-    }
-
-    static void Type(CEdit& edit, std::string_view chars)
-    {
-        for (const char c : chars)
-            Press(edit, TKey(c));
     }
 
     /// `at` is in the edit's own coordinates, its border inside them.
@@ -182,25 +108,7 @@ protected:
         return corners;
     }
 
-    /// Puts the toolkit's clipboard away for the test; the teardown brings it back.
-    void WithoutClipBoard()
-    {
-        m_pClipBoard = g_pClipBoard;
-        g_pClipBoard = nullptr;
-    }
-
-    static std::string ClipBoardText()
-    {
-        XStr text;
-        g_pClipBoard->ReadString(text);
-        return std::string(text.View());
-    }
-
     COwner owner;
-
-private:
-    std::vector<TControlWatch> m_Made;
-    CClipBoard* m_pClipBoard = nullptr; ///< Put away by the test.
 };
 
 TEST_F(Edits, AnEditStartsAsItsClassSays)
@@ -232,94 +140,77 @@ TEST_F(Edits, KeysTypeMoveSelectAndDelete)
 {
     using enum Key::ECode;
     const TEditFlags overwrite{EEditFlag::AllowCarret, EEditFlag::Rewrite};
-    struct TCase
-    {
-        const char* what;
-        const char* start;
-        int caret;
-        std::vector<TKey> keys;
-        TEditState after;
-        TEditFlags flags = EEditFlag::AllowCarret;
-        TPoint2D selected{-1, 0}; ///< Start and length, set before the keys.
-    };
-    for (const TCase& row : {
-             TCase{
+    for (const TKeysCase& row : {
+             TKeysCase{
                  "typed, then Shift selects back", "", 0, {'k', 'l', 'm', Left, Left, {Left, Shift}}, {"klm", 0, 0, 1}},
-             TCase{"a typed character replaces the selection",
-                   "klmnop",
-                   1,
-                   {{Right, Shift}, {Right, Shift}, 'X'},
-                   {"kXnop", 2, -1, 0}},
-             TCase{"Delete removes the selection",
-                   "klmnop",
-                   1,
-                   {{Right, Shift}, {Right, Shift}, Delete},
-                   {"knop", 1, -1, 0}},
-             TCase{"Backspace removes the selection alone",
-                   "klmnop",
-                   1,
-                   {{Right, Shift}, {Right, Shift}, Backspace},
-                   {"knop", 1, -1, 0}},
-             TCase{"after a deletion Shift selects from the caret",
-                   "klmnop",
-                   1,
-                   {{Right, Shift}, {Right, Shift}, Delete, {Right, Shift}},
-                   {"knop", 2, 1, 1}},
-             TCase{"a caret before the selection stays", "klmnop", 0, {'X'}, {"Xklop", 1, -1, 0}, {}, {2, 2}},
-             TCase{"a caret inside the selection goes to its start",
-                   "klmnop",
-                   3,
-                   {Delete},
-                   {"klp", 2, -1, 0},
-                   {},
-                   {2, 3}},
-             TCase{"Backspace and Delete beside the caret", "klmnop", 3, {Backspace, Delete}, {"klop", 2, 0, 0}},
-             TCase{"nothing before the start or after the end", "kl", 0, {Backspace, End, Delete}, {"kl", 2, 0, 0}},
-             TCase{"overwrite replaces, and blanks what it deletes",
-                   "klmnop",
-                   2,
-                   {'X', Delete, Backspace},
-                   {"kl  op", 2, 0, 0},
-                   overwrite},
-             TCase{"overwrite at the end appends", "kl", 2, {'m'}, {"klm", 3, 0, 0}, overwrite},
-             TCase{"a leftward selection keeps its right end",
-                   "klmnop",
-                   3,
-                   {{Left, Shift}, {Left, Shift}, {Right, Shift}, {Right, Shift}, {Right, Shift}},
-                   {"klmnop", 4, 3, 1}},
-             TCase{"a rightward selection keeps its left end",
-                   "klmnop",
-                   2,
-                   {{Right, Shift}, {Home, Shift}},
-                   {"klmnop", 0, 0, 2}},
-             TCase{"Ctrl+A selects all and leaves the caret", "klmnop", 2, {SelectAll}, {"klmnop", 2, 0, 6}},
-             TCase{"a plain move clears the selection", "klmnop", 2, {SelectAll, Right}, {"klmnop", 3, 0, 0}},
-             TCase{"Home and End of one line", "klmnop", 3, {Home, {End, Shift}}, {"klmnop", 6, 0, 6}},
-             TCase{"Home and End on the second line", "k\r\nmn", 5, {Home}, {"k\r\nmn", 3, 0, 0}},
-             TCase{"End stops before the line break", "k\r\nmn", 0, {End}, {"k\r\nmn", 1, 0, 0}},
-             TCase{"with Ctrl they go to the ends of the text",
-                   "k\r\nmn",
-                   1,
-                   {{End, Ctrl}, {Home, Ctrl | Shift}},
-                   {"k\r\nmn", 0, 0, 5}},
-             TCase{"a tab is typed", "", 0, {Tab}, {"\t", 1, 0, 0}},
-             TCase{"Ctrl, Alt or a button held types nothing",
-                   "",
-                   0,
-                   {{'a', Ctrl}, {'b', Alt}, {'c', LeftButton}, {'d', Shift}},
-                   {"d", 1, 0, 0}},
-             TCase{"a caret left beyond a shortened text comes back first", "klm", 9, {Backspace}, {"kl", 2, 0, 0}},
-             TCase{
+             TKeysCase{"a typed character replaces the selection",
+                       "klmnop",
+                       1,
+                       {{Right, Shift}, {Right, Shift}, 'X'},
+                       {"kXnop", 2, -1, 0}},
+             TKeysCase{"Delete removes the selection",
+                       "klmnop",
+                       1,
+                       {{Right, Shift}, {Right, Shift}, Delete},
+                       {"knop", 1, -1, 0}},
+             TKeysCase{"Backspace removes the selection alone",
+                       "klmnop",
+                       1,
+                       {{Right, Shift}, {Right, Shift}, Backspace},
+                       {"knop", 1, -1, 0}},
+             TKeysCase{"after a deletion Shift selects from the caret",
+                       "klmnop",
+                       1,
+                       {{Right, Shift}, {Right, Shift}, Delete, {Right, Shift}},
+                       {"knop", 2, 1, 1}},
+             TKeysCase{"a caret before the selection stays", "klmnop", 0, {'X'}, {"Xklop", 1, -1, 0}, {}, {2, 2}},
+             TKeysCase{"a caret inside the selection goes to its start",
+                       "klmnop",
+                       3,
+                       {Delete},
+                       {"klp", 2, -1, 0},
+                       {},
+                       {2, 3}},
+             TKeysCase{"Backspace and Delete beside the caret", "klmnop", 3, {Backspace, Delete}, {"klop", 2, 0, 0}},
+             TKeysCase{"nothing before the start or after the end", "kl", 0, {Backspace, End, Delete}, {"kl", 2, 0, 0}},
+             TKeysCase{"overwrite replaces, and blanks what it deletes",
+                       "klmnop",
+                       2,
+                       {'X', Delete, Backspace},
+                       {"kl  op", 2, 0, 0},
+                       overwrite},
+             TKeysCase{"overwrite at the end appends", "kl", 2, {'m'}, {"klm", 3, 0, 0}, overwrite},
+             TKeysCase{"a leftward selection keeps its right end",
+                       "klmnop",
+                       3,
+                       {{Left, Shift}, {Left, Shift}, {Right, Shift}, {Right, Shift}, {Right, Shift}},
+                       {"klmnop", 4, 3, 1}},
+             TKeysCase{"a rightward selection keeps its left end",
+                       "klmnop",
+                       2,
+                       {{Right, Shift}, {Home, Shift}},
+                       {"klmnop", 0, 0, 2}},
+             TKeysCase{"Ctrl+A selects all and leaves the caret", "klmnop", 2, {SelectAll}, {"klmnop", 2, 0, 6}},
+             TKeysCase{"a plain move clears the selection", "klmnop", 2, {SelectAll, Right}, {"klmnop", 3, 0, 0}},
+             TKeysCase{"Home and End of one line", "klmnop", 3, {Home, {End, Shift}}, {"klmnop", 6, 0, 6}},
+             TKeysCase{"Home and End on the second line", "k\r\nmn", 5, {Home}, {"k\r\nmn", 3, 0, 0}},
+             TKeysCase{"End stops before the line break", "k\r\nmn", 0, {End}, {"k\r\nmn", 1, 0, 0}},
+             TKeysCase{"with Ctrl they go to the ends of the text",
+                       "k\r\nmn",
+                       1,
+                       {{End, Ctrl}, {Home, Ctrl | Shift}},
+                       {"k\r\nmn", 0, 0, 5}},
+             TKeysCase{"a tab is typed", "", 0, {Tab}, {"\t", 1, 0, 0}},
+             TKeysCase{"Ctrl, Alt or a button held types nothing",
+                       "",
+                       0,
+                       {{'a', Ctrl}, {'b', Alt}, {'c', LeftButton}, {'d', Shift}},
+                       {"d", 1, 0, 0}},
+             TKeysCase{"a caret left beyond a shortened text comes back first", "klm", 9, {Backspace}, {"kl", 2, 0, 0}},
+             TKeysCase{
                  "a selection that outlived a shorter text is clipped", "klm", 3, {'X'}, {"klX", 3, -1, 0}, {}, {2, 4}},
          })
-    {
-        SCOPED_TRACE(row.what);
-        CEdit* edit = Make(row.start, row.caret, row.flags.IsEmpty() ? EEditFlag::AllowCarret : row.flags);
-        if (row.selected.x != -1)
-            edit->SelectText(row.selected.x, row.selected.y);
-        PressAll(*edit, row.keys);
-        EXPECT_EQ(StateOf(*edit), row.after);
-    }
+        ExpectKeys(*Make(row.start, row.caret, row.flags.IsEmpty() ? EEditFlag::AllowCarret : row.flags), row);
 }
 
 TEST_F(Edits, KeysAnswerWhetherTheEditTookThem)
@@ -347,7 +238,7 @@ TEST_F(Edits, KeysAnswerWhetherTheEditTookThem)
         SCOPED_TRACE(Va("key %x", row.key.key));
         CEdit* edit = Make("klm", 1);
         edit->state_flags.Set(EControlState::ReadOnly, row.readOnly);
-        EXPECT_EQ(Press(*edit, row.key), row.answer);
+        EXPECT_EQ(PressKey(*edit, row.key), row.answer);
         EXPECT_EQ(edit->text.text.View(), row.after);
     }
 }
@@ -356,37 +247,37 @@ TEST_F(Edits, InsertSwitchesTheModeAloneAndPastesWithShift)
 {
     g_pClipBoard->WriteString("ab");
     CEdit* edit = Make("klm", 1);
-    Press(*edit, Key::Insert);
+    PressKey(*edit, Key::Insert);
     EXPECT_TRUE(edit->edit_flags.Has(EEditFlag::Rewrite));
-    Press(*edit, {Key::Insert, Shift});
+    PressKey(*edit, {Key::Insert, Shift});
     EXPECT_EQ(StateOf(*edit), (TEditState{"kablm", 3}));
     EXPECT_TRUE(edit->edit_flags.Has(EEditFlag::Rewrite));
-    Press(*edit, {Key::Insert, Ctrl});
+    PressKey(*edit, {Key::Insert, Ctrl});
     EXPECT_TRUE(edit->edit_flags.Has(EEditFlag::Rewrite));
-    Press(*edit, Key::Insert);
+    PressKey(*edit, Key::Insert);
     EXPECT_FALSE(edit->edit_flags.Has(EEditFlag::Rewrite));
 }
 
 TEST_F(Edits, ACopyBreaksLonelyLineFeedsAndAPasteTakesTheTextAsItIs)
 {
     CEdit* edit = Make("k\nm", 0);
-    PressAll(*edit, {Key::SelectAll, {Key::Copy, Ctrl}});
+    PressKeys(*edit, {Key::SelectAll, {Key::Copy, Ctrl}});
     EXPECT_EQ(ClipBoardText(), "k\r\nm");
 
     CEdit* crlf = Make("k\r\nm\n", 0);
     crlf->SelectText(0, 4);
-    Press(*crlf, {Key::Insert, Ctrl});
+    PressKey(*crlf, {Key::Insert, Ctrl});
     EXPECT_EQ(ClipBoardText(), "k\r\nm");
 
     CEdit* target = Make("xy", 1);
-    Press(*target, {Key::Paste, Ctrl});
+    PressKey(*target, {Key::Paste, Ctrl});
     EXPECT_EQ(StateOf(*target), (TEditState{"xk\r\nmy", 5}));
-    Press(*target, Key::Home);
+    PressKey(*target, Key::Home);
     EXPECT_EQ(target->caret, 4) << "the m begins the second line";
 
     CEdit* empty = Make("klm", 0);
     g_pClipBoard->WriteString("kept");
-    Press(*empty, {Key::Copy, Ctrl});
+    PressKey(*empty, {Key::Copy, Ctrl});
     EXPECT_EQ(ClipBoardText(), "kept") << "an empty selection copies nothing";
 }
 
@@ -397,7 +288,7 @@ TEST_F(Edits, CutMovesTheSelectionToTheClipBoard)
         SCOPED_TRACE(cut.key);
         CEdit* edit = Make("klmnop", 4);
         edit->SelectText(1, 2);
-        Press(*edit, cut);
+        PressKey(*edit, cut);
         EXPECT_EQ(StateOf(*edit), (TEditState{"knop", 2, -1, 0}));
         EXPECT_EQ(ClipBoardText(), "lm");
     }
@@ -408,38 +299,38 @@ TEST_F(Edits, AReadOnlyEditMovesSelectsAndCopiesButChangesNothing)
     g_pClipBoard->WriteString("ab");
     CEdit* edit = Make("klmnop", 2);
     edit->state_flags.Set(EControlState::ReadOnly);
-    PressAll(*edit, {'X',
-                     Key::Backspace,
-                     Key::Delete,
-                     {Key::Insert, Shift},
-                     {Key::Paste, Ctrl},
-                     {Key::Right, Shift},
-                     {Key::Cut, Ctrl},
-                     {Key::Delete, Shift}});
+    PressKeys(*edit, {'X',
+                      Key::Backspace,
+                      Key::Delete,
+                      {Key::Insert, Shift},
+                      {Key::Paste, Ctrl},
+                      {Key::Right, Shift},
+                      {Key::Cut, Ctrl},
+                      {Key::Delete, Shift}});
     EXPECT_EQ(StateOf(*edit), (TEditState{"klmnop", 3, 2, 1}));
     EXPECT_EQ(ClipBoardText(), "ab");
-    Press(*edit, {Key::Copy, Ctrl});
+    PressKey(*edit, {Key::Copy, Ctrl});
     EXPECT_EQ(ClipBoardText(), "m");
 }
 
 TEST_F(Edits, WithoutAClipBoardItsKeysDoNothingAndAreTaken)
 {
-    WithoutClipBoard();
+    const TClipBoardAway clipBoardAway;
     CEdit* edit = Make("klm", 1);
     edit->SelectText(0, 2);
     for (const TKey key :
          {TKey(Key::Copy, Ctrl), TKey(Key::Paste, Ctrl), TKey(Key::Cut, Ctrl), TKey(Key::Insert, Shift)})
-        EXPECT_EQ(Press(*edit, key), THandlerResult::Handled) << key.key;
+        EXPECT_EQ(PressKey(*edit, key), THandlerResult::Handled) << key.key;
     EXPECT_EQ(StateOf(*edit), (TEditState{"klm", 1, 0, 2}));
 }
 
 TEST_F(Edits, EnterEscapeAndTheLostFocusAskTheOwner)
 {
     CEdit* edit = Make("typed", 5);
-    EXPECT_EQ(Press(*edit, Key::Enter), THandlerResult::NotHandled);
+    EXPECT_EQ(PressKey(*edit, Key::Enter), THandlerResult::NotHandled);
     EXPECT_EQ(owner.value, "typed");
     edit->text.text = "changed";
-    EXPECT_EQ(Press(*edit, Key::Escape), THandlerResult::NotHandled);
+    EXPECT_EQ(PressKey(*edit, Key::Escape), THandlerResult::NotHandled);
     EXPECT_EQ(edit->text.text.View(), "typed");
 
     edit->text.text = "changed";
@@ -529,7 +420,7 @@ TEST_F(Edits, TheCaretBlinksWhileTheEditIsActiveAndShowsAtOnceAfterAMove)
     EXPECT_TRUE(caretShown(60));
     EXPECT_TRUE(caretShown(200));
     EXPECT_FALSE(caretShown(60));
-    Press(*edit, Key::Right);
+    PressKey(*edit, Key::Right);
     EXPECT_TRUE(caretShown(20));
 
     const int kl = Width(*edit, "kl");
@@ -553,7 +444,7 @@ TEST_F(Edits, ACaretBeyondTheRightEdgeScrollsTheText)
     Draw(*edit);
     EXPECT_EQ(GlyphCorners().back().x, 102 + width - Width(*edit, "m") - edit->top_left.x);
 
-    Press(*edit, Key::Home);
+    PressKey(*edit, Key::Home);
     Draw(*edit);
     EXPECT_EQ(edit->top_left, TPoint2D());
 }
@@ -617,7 +508,7 @@ TEST_F(Edits, AHandlerMayDestroyTheEdit)
         const TControlWatch watch(edit);
         edit->m_ExternalHandlers.RegisterHandler(code, &owner, HandlerThunk<&COwner::Destroy>, nullptr);
         if (code == EV_THIS_CONTROL_KEY_PRESS)
-            Press(*edit, 'X');
+            PressKey(*edit, 'X');
         else
             Mouse(*edit, code, {5, 5});
         EXPECT_TRUE(watch.Lost());

@@ -70,6 +70,16 @@ TEST_F(Selection, ARubberBandTakesWhatItTouchesWhereItIsShown)
     EXPECT_EQ(Select(TRect2D(162, 120, 162, 120), {ESelectInRect::ClearFirst, ESelectInRect::SkipHidden}), TList{a})
         << "edges count";
 
+    // A working of the form, as a scrolled control's bar is, over a, with a control of its own inside: neither is
+    // taken.
+    CBaseControl* working = Place(Make(form), {10, 20}, {50, 30});
+    working->state_flags.Set(EControlState::InternalPart);
+    Place(Make(working), {5, 5}, {10, 10});
+    EXPECT_EQ(Select(TRect2D(0, 0, 640, 480), {ESelectInRect::ClearFirst, ESelectInRect::Descend}),
+              (TList{a, b, b1, hidden}));
+    EXPECT_TRUE(CControlsHelperTool::IsWorkingOfParent(*working));
+    EXPECT_FALSE(CControlsHelperTool::IsWorkingOfParent(*a));
+
     // Scrolled down by 30, a lies above the band, where the form's origin plus its position would not put it.
     form->top_left = {0, 30};
     EXPECT_EQ(Select(band, {ESelectInRect::ClearFirst, ESelectInRect::SkipHidden}), TList{b});

@@ -282,6 +282,15 @@ TEST_F(GUIEditorMouse, APanelsScrollBarStandsForThePanel)
     EXPECT_EQ(bar->parent, panel);
     EXPECT_EQ(ScreenOf(*panel), panelOnScreen + TPoint2D(0, 100));
 
+    // A rubber band from the panel above the bar to beyond the bar's far corner takes what it touches but not the
+    // panel where it started: the form and the button, never the bar, which is the panel's own.
+    ASSERT_FALSE(bar->state_flags.Has(EControlState::Hidden));
+    const TPoint2D barOnScreen = ScreenOf(*bar);
+    const TPoint2D aboveBar = barOnScreen - TPoint2D(2, 8);
+    ASSERT_EQ(editor->FindWindowAt(aboveBar, EFindWindow::Descend), panel);
+    Drag(aboveBar, barOnScreen + bar->size + TPoint2D(2, 2), Left | Shift);
+    EXPECT_EQ(Selection(), (std::vector<CBaseControl*>{panel->parent, button}));
+
     // A control made there goes into the panel, not into its bar.
     CBaseControl* made = CreateAt("CButton", CentreOf(*bar));
     ASSERT_NE(made, nullptr);
