@@ -1,3 +1,4 @@
+#include "cl/sys/Cvars.h"
 #include "tests/cl/Tulle/ui_support/InspectorTest.h"
 
 namespace
