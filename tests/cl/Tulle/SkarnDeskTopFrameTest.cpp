@@ -1,5 +1,6 @@
 #include "Tulle/Forms/BaseForm.h"
 #include "cl/Tulle/SpecificFiles/ToolFormLinks.h"
+#include "cl/sys/Cvars.h"
 #include "cl/sys/DevTools.h"
 #include "tests/cl/Tulle/GameDeskTopTest.h"
 
@@ -162,15 +163,23 @@ TEST_F(GameDeskTopTools, TheTransitionsTestRunsOnceAFrameBeforeTheToolkitsFrameO
 
 TEST_F(GameDeskTopTools, TheInspectorIsShownExactlyWhileItsVariableIsSet)
 {
+    // The menu and the command toggle the window and its variable together, so that frames keep what they chose.
     Choose(deskTop->m_pVKLUIEditorMenuItem);
-    EXPECT_TRUE(inspector->state_flags.Has(EControlState::Hidden)) << "the menu hides it";
     Frame();
-    EXPECT_FALSE(inspector->state_flags.Has(EControlState::Hidden)) << "until the variable shows it again";
+    EXPECT_TRUE(inspector->state_flags.Has(EControlState::Hidden)) << "the menu hides it";
+    EXPECT_EQ(cl_show_vkl_ui_inspector->GetInt(), 0);
+    Choose(deskTop->m_pVKLUIEditorMenuItem);
+    Frame();
+    EXPECT_FALSE(inspector->state_flags.Has(EControlState::Hidden)) << "and shows it again";
+    EXPECT_EQ(cl_show_vkl_ui_inspector->GetInt(), 1);
+
     Command("cl_show_vkl_ui_inspector 0");
     Frame();
-    EXPECT_TRUE(inspector->state_flags.Has(EControlState::Hidden));
+    EXPECT_TRUE(inspector->state_flags.Has(EControlState::Hidden)) << "the variable alone hides it";
     Cmd_vkl_ui_inspector_toggle_visibility();
+    Frame();
     EXPECT_FALSE(inspector->state_flags.Has(EControlState::Hidden));
+    EXPECT_EQ(cl_show_vkl_ui_inspector->GetInt(), 1);
 }
 
 TEST_F(GameDeskTopTools, KeyFourClearsTheSelectionWhileTheInspectorIsShown)

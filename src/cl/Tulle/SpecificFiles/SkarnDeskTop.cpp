@@ -92,6 +92,16 @@ IUIEditorControl* CSkarnDeskTop::UIEditorControl() const
     return form ? form->GetEditorControl() : nullptr;
 }
 
+void CSkarnDeskTop::ShowUIEditorForm(bool shown)
+{
+    CBaseForm* inspector = m_pUIEditorForm;
+    if (!inspector)
+        return;
+    if (cl_show_vkl_ui_inspector)
+        cl_show_vkl_ui_inspector->SetInt(shown ? 1 : 0);
+    inspector->state_flags.Set(EControlState::Hidden, !shown);
+}
+
 void CSkarnDeskTop::ActivateLuaDebuggerForm(bool show, int line, const char* file)
 {
     CBaseForm* form = m_pLuaDebuggerForm;
@@ -126,7 +136,7 @@ void Cmd_vkl_ui_inspector_toggle_visibility()
 {
     CSkarnDeskTop* deskTop = GetSkarnDeskTop();
     if (CBaseForm* inspector = deskTop ? deskTop->m_pUIEditorForm.Get() : nullptr)
-        inspector->state_flags.Toggle(EControlState::Hidden);
+        deskTop->ShowUIEditorForm(inspector->state_flags.Has(EControlState::Hidden));
 }
 
 void Cmd_Tulle_toggle_allow_execution()

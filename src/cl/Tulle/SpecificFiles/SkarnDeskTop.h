@@ -58,6 +58,9 @@ class CSkarnDeskTop : public CDeskTop
     /// The inspector's form, and its panel; null while either is missing.
     [[nodiscard]] IUIEditorForm* UIEditorForm() const;
     [[nodiscard]] IUIEditorControl* UIEditorControl() const;
+    /// Shows or hides the inspector's form, and sets `cl_show_vkl_ui_inspector` to match so that the next frame keeps
+    /// it so; nothing without the form.
+    void ShowUIEditorForm(bool shown);
     /// -1; bound to nothing.
     THandlerResult HandleMouseClick(CMouseEvent* event);
 

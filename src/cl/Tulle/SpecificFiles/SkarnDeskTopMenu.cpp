@@ -145,11 +145,12 @@ void CSkarnDeskTop::MainMenuMenuItemClick(CMouseEvent* event)
         break;
     case VKLUIEditor:
         if (CBaseForm* inspector = m_pUIEditorForm)
-            inspector->state_flags.Toggle(EControlState::Hidden);
+            ShowUIEditorForm(inspector->state_flags.Has(EControlState::Hidden));
         else if (CBaseForm* made = CreateChild<CBaseForm>(this, "CUIEditorForm"))
         {
             m_pUIEditorForm = made;
             made->SetWindowPosition({20, 25});
+            ShowUIEditorForm(true);
         }
         break;
     case Maps:

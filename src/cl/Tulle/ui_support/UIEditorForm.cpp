@@ -3,6 +3,7 @@
 #include "Tulle/Controls/ControlKit.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "cl/Tulle/ui_support/UIEditorControl.h"
+#include "cl/sys/Cvars.h"
 
 namespace
 {
@@ -54,6 +55,15 @@ int CUIEditorForm::InitInstance()
 THandlerResult CUIEditorForm::FastProcessEvent(CBaseEvent* event, TEventCode code, TProcessEventFlags flags)
 {
     return CBaseControl::FastProcessEvent(event, code, flags);
+}
+
+int CUIEditorForm::CloseHandler()
+{
+    const TControlWatch self(this);
+    const int result = CBaseForm::CloseHandler();
+    if (!self.Lost() && state_flags.Has(EControlState::Hidden) && cl_show_vkl_ui_inspector)
+        cl_show_vkl_ui_inspector->SetInt(0);
+    return result;
 }
 
 THandlerResult CUIEditorForm::AnyObjectOnDestroying(CBaseEvent* event)

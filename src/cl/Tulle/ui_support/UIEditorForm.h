@@ -22,6 +22,9 @@ class CUIEditorForm : public CBaseForm, public IUIEditorForm
     int InitInstance() override;
     /// As the base control passes events.
     THandlerResult FastProcessEvent(CBaseEvent* event, TEventCode code, TProcessEventFlags flags) override;
+    /// Hides the window as the base does, and clears `cl_show_vkl_ui_inspector`, by which the desk top would show it
+    /// again at the next frame.
+    int CloseHandler() override;
     /// Forgets the destroyed panel, then the base's handling.
     THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
 

@@ -1,3 +1,4 @@
+#include "cl/sys/Cvars.h"
 #include "tests/cl/Tulle/ui_support/InspectorTest.h"
 
 namespace
@@ -25,12 +26,12 @@ TEST_F(UIEditorFormTest, TheMenuOpensAHidingSystemWindowThatThePanelFills)
 
     window->CloseWindow();
     ASSERT_EQ(deskTop->m_pUIEditorForm.Get(), window) << "closing only hides the window";
-    EXPECT_TRUE(window->state_flags.Has(EControlState::Hidden));
     Frame();
-    EXPECT_FALSE(window->state_flags.Has(EControlState::Hidden)) << "cl_show_vkl_ui_inspector shows it again";
-    Command("cl_show_vkl_ui_inspector 0");
+    EXPECT_TRUE(window->state_flags.Has(EControlState::Hidden)) << "and the next frame does not show it again";
+    EXPECT_EQ(cl_show_vkl_ui_inspector->GetInt(), 0);
+    Command("cl_show_vkl_ui_inspector 1");
     Frame();
-    EXPECT_TRUE(window->state_flags.Has(EControlState::Hidden));
+    EXPECT_FALSE(window->state_flags.Has(EControlState::Hidden));
 }
 
 TEST_F(UIEditorFormTest, EveryNoticeReachesThePanelBeforeTheMenuCallReturns)
