@@ -1,10 +1,12 @@
 # Plays SCRIPT with HOST in an emptied FOLDER, where its saves and pictures stay to be looked at.
 # With SIZE (WxH), the screen has that many pixels. With SAVED_BY, a build folder, it starts with the games that the
 # playthrough saved there; $ARDEX_SAVED_BY overrides. With READ_ONLY_SAVES, the folder of the saved games may be read
-# but not written. PREPARE lists folders (ending in "/") and small files to make in FOLDER first, separated by "|".
+# but not written. READ_ONLY lists files in FOLDER, separated by "|", that may be read but not written once PREPARE and
+# COPY have made them. PREPARE lists folders (ending in "/") and small files to make in FOLDER first, separated by "|".
 # COPY lists files to copy into FOLDER first, each as SOURCE>TARGET with TARGET in FOLDER, separated by "|".
 # SAME lists files that the play must leave, each as WRITTEN>EXPECTED with WRITTEN in FOLDER, separated by "|"; they
-# must be equal byte for byte once every address written as 0x and eight hexadecimal digits reads 0xXXXXXXXX.
+# must be equal byte for byte once every address written as 0x and eight hexadecimal digits reads 0xXXXXXXXX. A
+# picture (.png) among them is compared only with CAN_DRAW: a host without a display takes none.
 file(REMOVE_RECURSE ${FOLDER})
 file(MAKE_DIRECTORY ${FOLDER})
 if(PREPARE)
@@ -26,10 +28,21 @@ if(COPY)
         file(COPY_FILE ${source} ${FOLDER}/${target} ONLY_IF_DIFFERENT)
     endforeach()
 endif()
+if(READ_ONLY)
+    string(REPLACE "|" ";" read_only "${READ_ONLY}")
+    foreach(path IN LISTS read_only)
+        if(NOT EXISTS ${FOLDER}/${path})
+            message(FATAL_ERROR "There is no ${path} to make read-only")
+        endif()
+        file(CHMOD ${FOLDER}/${path} PERMISSIONS OWNER_READ GROUP_READ WORLD_READ)
+    endforeach()
+endif()
 if(READ_ONLY_SAVES)
     file(MAKE_DIRECTORY ${FOLDER}/MF2/saves)
     file(CHMOD ${FOLDER}/MF2/saves DIRECTORY_PERMISSIONS OWNER_READ OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
         WORLD_EXECUTE)
+endif()
+if(READ_ONLY OR READ_ONLY_SAVES)
     # Root would write there all the same, so the host runs without the right to pass over permissions.
     execute_process(COMMAND id -u OUTPUT_VARIABLE user OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
     if(user EQUAL 0)
@@ -64,6 +77,9 @@ if(SAME)
         string(REPLACE ">" ";" ends "${same}")
         list(GET ends 0 written)
         list(GET ends 1 expected)
+        if(written MATCHES "\\.png$" AND NOT CAN_DRAW)
+            continue()
+        endif()
         if(NOT EXISTS ${FOLDER}/${written})
             message(FATAL_ERROR "The play left no ${written}")
         endif()

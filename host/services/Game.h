@@ -16,7 +16,7 @@ namespace host
 /// What the module can learn of the game. A server, or a test in its place, keeps it up to date.
 struct TGame
 {
-    TGame(CGeometry& geometry, CScripts& scripts, IArdexSound& sound, IArdexDraw2D& draw)
+    TGame(CGeometry& geometry, CScripts& scripts, CSound& sound, IArdexDraw2D& draw)
         : level(geometry, scripts, sound, draw), collision(geometry, level)
     {
     }

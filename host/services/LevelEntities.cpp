@@ -1,6 +1,7 @@
 #include "host/services/LevelInfo.h"
 
 #include "host/services/Names.h"
+#include "host/services/Sound.h"
 #include "shared/engine/Draw2D.h"
 #include "shared/engine/Sound.h"
 #include "shared/system/Print.h"
@@ -160,8 +161,9 @@ int CLevelInfo::GetEntitySampleID(CEntObj* entity)
 
 const char* CLevelInfo::GetSampleName(int sound)
 {
-    IArdexSoundInfo* info = m_Sound.GetSoundInfo(sound);
-    return info ? info->GetWaveName(0) : nullptr;
+    // The sample's own file, not the waves that it names.
+    const CSample* sample = m_Sound.GetSoundInfo(sound);
+    return sample ? sample->m_sName.c_str() : nullptr;
 }
 
 const char* CLevelInfo::GetEntitySampleName(CEntObj* entity)

@@ -9,10 +9,11 @@
 #include <vector>
 
 class IArdexDraw2D;
-class IArdexSound;
 
 namespace host
 {
+
+class CSound;
 
 /// An entity of the level as the editor sees it. The server keeps the player's and the things' up to date.
 struct TLevelEntity
@@ -57,7 +58,7 @@ public:
     /// The first number of an editor's entity; the level's own come below it.
     static constexpr int32_t FirstEditorNumber = 1024;
 
-    CLevelInfo(CGeometry& geometry, CScripts& scripts, IArdexSound& sound, IArdexDraw2D& draw)
+    CLevelInfo(CGeometry& geometry, CScripts& scripts, CSound& sound, IArdexDraw2D& draw)
         : m_Geometry(geometry), m_Scripts(scripts), m_Sound(sound), m_Draw(draw)
     {
     }
@@ -163,7 +164,7 @@ private:
 
     CGeometry& m_Geometry;
     CScripts& m_Scripts;
-    IArdexSound& m_Sound;
+    CSound& m_Sound;
     IArdexDraw2D& m_Draw;
     std::vector<TLevelEntity> m_Entities; ///< by serial
     uint32_t m_nNextSerial = 1;

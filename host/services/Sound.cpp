@@ -3,11 +3,15 @@
 #include "host/services/TextFile.h"
 #include <algorithm>
 #include <istream>
+#include <locale>
+#include <sstream>
 
 namespace host
 {
 namespace
 {
+
+constexpr std::string_view SampleFormat = "XSAMPLE 1.0";
 
 constexpr std::string_view Environments[] = {"generic", "room", "hall", "cave", "outdoors", "underwater"};
 
@@ -26,6 +30,48 @@ bool RunOut(TVoice& voice, float seconds)
 CSample::CSample(std::string_view name, const TSoundAsset& asset)
     : m_sName(name), m_nFlags(PositionalFlag | (asset.looping ? LoopedFlag : 0)), m_pAsset(&asset)
 {
+}
+
+void CSample::ReadDefinition(std::string_view text)
+{
+    std::istringstream lines{std::string(text)};
+    lines.imbue(std::locale::classic());
+    std::string line;
+    if (!std::getline(lines, line) || std::string_view(line).substr(0, SampleFormat.size()) != SampleFormat)
+        return;
+
+    const std::pair<std::string_view, float*> keys[] = {{"min_dist", &m_fMinDist},
+                                                        {"max_dist", &m_fMaxDist},
+                                                        {"mono_dist", &m_fMonoDist},
+                                                        {"vol", &m_fVolume},
+                                                        {"eax_factor", &m_fEAXFactor}};
+    std::vector<std::string> waves;
+    while (std::getline(lines, line))
+    {
+        std::istringstream words(line.substr(0, line.find("//")));
+        words.imbue(std::locale::classic());
+        std::string key;
+        if (!(words >> key))
+            continue;
+        if (key == "wave")
+        {
+            const size_t open = line.find('"');
+            const size_t close = open == line.npos ? line.npos : line.find('"', open + 1);
+            if (close != line.npos)
+                waves.push_back(line.substr(open + 1, close - open - 1));
+            continue;
+        }
+        const auto known = std::ranges::find(keys, key, &std::pair<std::string_view, float*>::first);
+        if (float value = 0; known != std::end(keys) && words >> value)
+            *known->second = value;
+    }
+    if (!waves.empty())
+        m_Waves = std::move(waves);
+}
+
+const char* CSample::GetWaveName(int index)
+{
+    return index >= 0 && index < std::ssize(m_Waves) ? m_Waves[static_cast<size_t>(index)].c_str() : nullptr;
 }
 
 void CSample::SetParams(const float* maxDist, const float* minDist, const float* monoDist, const float* eaxFactor,
@@ -63,14 +109,22 @@ int CSound::Precache(std::string_view name, const int* serverId)
         return NoHandle;
     if (serverId)
     {
-        m_Samples.insert_or_assign(*serverId, CSample(name, m_Assets.Sound(name)));
+        m_Samples.insert_or_assign(*serverId, MakeSample(name));
         return *serverId;
     }
 
     const auto [entry, isNew] = m_SampleIds.try_emplace(std::string(name), m_nNextSample);
     if (isNew)
-        m_Samples.try_emplace(m_nNextSample++, name, m_Assets.Sound(name));
+        m_Samples.try_emplace(m_nNextSample++, MakeSample(name));
     return entry->second;
+}
+
+CSample CSound::MakeSample(std::string_view name) const
+{
+    CSample sample(name, m_Assets.Sound(name));
+    if (std::optional<std::string> text = m_ReadFile ? m_ReadFile(name) : std::nullopt)
+        sample.ReadDefinition(*text);
+    return sample;
 }
 
 int CSound::CountStarted(std::string_view text) const

@@ -3,7 +3,10 @@
 #include "host/services/Assets.h"
 #include "shared/engine/Sound.h"
 
+#include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace host
 {
@@ -12,6 +15,9 @@ class CSample final : public IArdexSoundInfo
 {
 public:
     CSample(std::string_view name, const TSoundAsset& asset);
+
+    /// Takes the values and the waves of a sample file ("XSAMPLE 1.0"); a text of another format changes nothing.
+    void ReadDefinition(std::string_view text);
 
     float GetMaxDist() override { return m_fMaxDist; }
     float GetMinDistance() override { return m_fMinDist; }
@@ -22,12 +28,14 @@ public:
     float GetLength() override { return m_pAsset->length; }
     bool Is3D() override { return (m_nFlags & PositionalFlag) != 0; }
     bool IsLooped() override { return (m_nFlags & LoopedFlag) != 0; }
-    int GetWaveCount() override { return 1; }
-    const char* GetWaveName(int index) override { return index == 0 ? m_sName.c_str() : nullptr; }
+    int GetWaveCount() override { return static_cast<int>(m_Waves.size()); }
+    const char* GetWaveName(int index) override;
     void SetParams(const float* maxDist, const float* minDist, const float* monoDist, const float* eaxFactor,
                    const float* volume, const int* flags) override;
 
     std::string m_sName;
+    /// As its file names them; a sample without a file is its own wave.
+    std::vector<std::string> m_Waves{m_sName};
     float m_fMaxDist = 30000;
     float m_fMinDist = 2000;
     float m_fMonoDist = 500;
@@ -79,6 +87,9 @@ class CSound final : public IArdexSound
 {
 public:
     explicit CSound(CAssets& assets) : m_Assets(assets) {}
+
+    /// A sample file's text, read where the engine's files are; none when there is no such file.
+    std::function<std::optional<std::string>(std::string_view path)> m_ReadFile;
 
     void Advance(float seconds);
     /// The server's ids lie below 0x1000.
@@ -143,6 +154,7 @@ public:
 
 private:
     void Play(TVoice& voice, bool loop);
+    CSample MakeSample(std::string_view name) const;
 
     CAssets& m_Assets;
     TNameMap<int> m_SampleIds;

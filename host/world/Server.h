@@ -5,6 +5,8 @@
 #include "shared/engine/ClientInput.h"
 #include "shared/engine/EntityEvent.h"
 
+#include <vector>
+
 class ICEntityManager;
 struct CEntityState;
 struct CPlayerState;
@@ -96,6 +98,8 @@ private:
     void ShowThingsToEditor();
     /// With game_debugentities set, the debug box of each entity whose type game_debugentitiesfilter lets through.
     void DrawDebugEntities();
+    /// Each active sound entity of the level that has a sample plays it as its loop; one that has gone is killed.
+    void SendSoundEntities();
 
     // ServerScripts.cpp
     void StartScripts();
@@ -134,6 +138,8 @@ private:
     bool m_bTalkOffered = false;
     /// The kind of thing that the editor's world lists for each slot of the things; `None` for none.
     std::vector<EThing> m_EditorKinds;
+    /// The numbers of the sound entities sent in the last tick.
+    std::vector<int> m_SoundEntities;
 };
 
 } // namespace host

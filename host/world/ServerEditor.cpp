@@ -1,6 +1,10 @@
 #include "host/world/Server.h"
 
 #include "host/services/Engine.h"
+#include "shared/engine/EntityManager.h"
+#include "shared/engine/EntityState.h"
+
+#include <algorithm>
 
 // What the level editor sees of the running level: the player, the things, and the level's doors, sounds and
 // triggers. The server moves the first two; the editor moves the player back through the world.
@@ -110,6 +114,30 @@ void CServer::UpdateEditorView()
     const TXTraceResult aim = TraceAim(LookRange);
     world.m_pCurrent = aim.m_nEntity != TXTraceResult::NoEntityHit ? world.FindEntityByID(aim.m_nEntity) : nullptr;
     DrawDebugEntities();
+}
+
+void CServer::SendSoundEntities()
+{
+    std::vector<int> sent;
+    for (const TLevelEntity& entity : m_Engine.game.level.GetEntities())
+    {
+        if (entity.type != TEntityType::Sound || !entity.active || entity.sample == NoHandle)
+            continue;
+        CEntityState state{.number = static_cast<uint32_t>(entity.number),
+                           .master = entity.number,
+                           .loopSound = entity.sample,
+                           .room = entity.room,
+                           .origin = entity.origin,
+                           .box = entity.bounds};
+        SendEntity(state);
+        sent.push_back(entity.number);
+    }
+    for (const int number : m_SoundEntities)
+    {
+        if (std::ranges::find(sent, number) == sent.end())
+            Entities().KillEnt(number);
+    }
+    m_SoundEntities = std::move(sent);
 }
 
 void CServer::DrawDebugEntities()

@@ -84,6 +84,7 @@ void CServer::Publish()
         else
             SendEntity(DescribeThing(thing));
     }
+    SendSoundEntities();
 
     CPlayerState player = DescribePlayer();
     m_Client.FinishTick(player);

@@ -28,3 +28,31 @@ TEST_F(SoundSampleTest, SetParamsTakesEachValueByItsAddressAndKeepsThoseNotGiven
     EXPECT_EQ(Sample().GetMaxDist(), 9000);
     EXPECT_TRUE(Sample().Is3D()) << "the flags as they were";
 }
+
+TEST_F(SoundSampleTest, TheSampleFileGivesTheValuesAndTheWaves)
+{
+    EXPECT_EQ(Sample().GetWaveCount(), 1);
+    EXPECT_STREQ(Sample().GetWaveName(0), "waves/ambient/hum.wav") << "as the demo's file names it";
+    EXPECT_EQ(Sample().GetWaveName(1), nullptr);
+
+    // The user's copy hides the demo's.
+    WriteFile("waves/test/two.xsa", "XSAMPLE 1.0\n{\t//\tnote\n\n\tmin_dist            1.500000\n"
+                                    "\tvol                 0.250000 // quieter\n\n\n"
+                                    "\twave\t\t\"waves/test/a.wav\"\n\twave\t\t\"waves/test/b.wav\"\n}\n\n");
+    host::CSample& two = *engine.sound.GetSoundInfo(engine.sound.Precache("waves/test/two.xsa"));
+    EXPECT_EQ(two.GetMinDistance(), 1.5f);
+    EXPECT_EQ(two.GetSampleVolume(), 0.25f);
+    EXPECT_EQ(two.GetMaxDist(), 30000) << "not in the file";
+    ASSERT_EQ(two.GetWaveCount(), 2);
+    EXPECT_STREQ(two.GetWaveName(1), "waves/test/b.wav");
+
+    // Another format, and no file at all: the sample is its own wave, with the usual values.
+    WriteFile("waves/test/other.xsa", "XSAMPLE 2.0\n{\n\tvol 0.5\n\twave \"x.wav\"\n}\n");
+    for (const char* name : {"waves/test/other.xsa", "waves/test/none.xsa"})
+    {
+        host::CSample& sample = *engine.sound.GetSoundInfo(engine.sound.Precache(name));
+        EXPECT_EQ(sample.GetSampleVolume(), 1) << name;
+        ASSERT_EQ(sample.GetWaveCount(), 1) << name;
+        EXPECT_STREQ(sample.GetWaveName(0), name);
+    }
+}

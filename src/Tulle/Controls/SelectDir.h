@@ -24,11 +24,11 @@ using TSelectDirFlags = TFlags<ESelectDirFlag>;
 TYPE_NAME(TSelectDirFlags, "TSelectDirFlags");
 
 /// A list of what one folder of the local disk holds, folders or files by a mask or both, in the order in which the
-/// disk gives them, under the columns Name, Ext and Size, with a drive box, a file-name box and a mask box below. It
-/// reads the folder again whenever `current_dir` or `selct_dir_flags` change, and tells its owner of a change of
-/// folder (`EV_SELECT_DIR_DIRECTORY_CHANGED`), a chosen entry (`EV_SELECT_DIR_FILE_SELECTED`) and a file opened by a
-/// double click (`EV_SELECT_DIR_FILE_DBL_CLICK`, bound by code only), each with the browser. Between readings it
-/// touches no disk.
+/// folder listing gives them (by name), under the columns Name, Ext and Size, with a drive box, a file-name box and a
+/// mask box below. It reads the folder again whenever `current_dir` or `selct_dir_flags` change, and tells its owner of
+/// a change of folder (`EV_SELECT_DIR_DIRECTORY_CHANGED`), a chosen entry (`EV_SELECT_DIR_FILE_SELECTED`) and a file
+/// opened by a double click (`EV_SELECT_DIR_FILE_DBL_CLICK`, bound by code only), each with the browser. Between
+/// readings it touches no disk.
 ///
 /// Its sources, by duty: SelectDir.cpp the control, its parts, its frame and its input; SelectDirListing.cpp the
 /// reading of a folder and of the drives; SelectDirPath.cpp the arithmetic on `current_dir`.

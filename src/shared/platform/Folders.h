@@ -33,8 +33,9 @@ struct TFolderEntry
     uint32_t sizeLow = 0; ///< the low 32 bits of the size in bytes
 };
 
-/// The entries of a folder that match a pattern such as "C:\data\*.*", in any case, in the order the disk gives
-/// them. `IsOpen` is false when the folder cannot be searched.
+/// The entries of a folder that match a pattern such as "C:\data\*.*", in any case, ordered by name as Windows' own
+/// file system lists them: with ASCII letters folded to capitals, names that then tie by their bytes. Elsewhere this
+/// order is made here, and "." and ".." come first. `IsOpen` is false when the folder cannot be searched.
 class CFolderListing
 {
 public:
@@ -51,6 +52,18 @@ private:
     void* m_hSearch = nullptr;
     std::optional<TFolderEntry> m_Ahead; ///< found on opening, where the system finds the first entry then
     int m_nMadeUp = 0;                   ///< of "." and "..", where they are made up
+
+    // Where the system gives names in no order, each pass over the folder gathers the next few after the last one
+    // handed out.
+    std::optional<std::array<char, MaxPath>> NextName();
+    void GatherBatch();
+
+    static constexpr size_t Batch = 32;
+    std::array<std::array<char, MaxPath>, Batch> m_Batch{};
+    size_t m_nBatched = 0;
+    size_t m_nTaken = 0;
+    std::optional<std::array<char, MaxPath>> m_Last; ///< the name handed out last
+    bool m_bGathered = false;                        ///< the batch holds all names that are left
 };
 
 /// A path that the browser wrote as the system's own: where C: stands for the root folder, "C:\a\b" becomes "/a/b";

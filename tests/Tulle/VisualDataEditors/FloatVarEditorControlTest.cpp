@@ -1,4 +1,5 @@
 #include "Tulle/VisualDataEditors/FloatVarEditorControl.h"
+#include "Tulle/Controls/Button.h"
 #include "tests/Tulle/VisualDataEditors/PropsTreeTest.h"
 
 namespace
@@ -38,6 +39,33 @@ TEST_F(FloatEditor, ATypedNumberGoesIntoEveryLampAndWhatIsNoNumberNowhere)
     EXPECT_EQ(first->gain, 1.5f);
     Press(Key::Escape);
     EXPECT_EQ(Editor()->GetStringValue(), "1.500000");
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(FloatEditor, ANumberTypedDeepInACaptionsFontStaysWhenTheNextRowIsClicked)
+{
+    auto* button = Make<CButton>();
+    ASSERT_NE(button, nullptr);
+    Show({button});
+    Node("caption")->Expand();
+    Frames(3);
+    Node("caption.font")->Expand();
+    Frames(3);
+    Node("caption.font.font_scale")->Expand();
+    Frames(3);
+    ASSERT_NE(Node("caption.font.font_scale.x"), nullptr);
+    ClickRow("caption.font.font_scale.x");
+    ClickEditor();
+    Erase();
+    Type("1,5");
+    Press(Key::Enter);
+    ClickRow("caption.font.font_scale.y");
+    Frames(3);
+    EXPECT_EQ(Value(*button, "caption.font.font_scale.x"), "1.500000");
 }
 
 } // namespace

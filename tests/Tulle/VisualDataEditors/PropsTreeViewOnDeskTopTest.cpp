@@ -1,6 +1,9 @@
 #include "Tulle/Controls/Button.h"
+#include "Tulle/Controls/ImageButton.h"
 #include "Tulle/Controls/MenuItem.h"
 #include "Tulle/VisualDataEditors/IntVarEditorControl.h"
+#include "Tulle/VisualDataEditors/SpinEdit64.h"
+#include "Tulle/VisualDataEditors/SpinPopUpWindow.h"
 #include "tests/Tulle/VisualDataEditors/PropsTreeTest.h"
 
 #include <map>
@@ -115,6 +118,29 @@ TEST_F(PropsTreeOnDeskTop, IntegersThatDifferAreKeptWhenTheRowIsPassedAndTakeWha
     ClickRow("hint");
     Frames(60);
     EXPECT_EQ(DrawnRow("tag"), "tag7");
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(PropsTreeOnDeskTop, ARightPressOnTheArrowsOfTheEventCodeOpensItsPopUp)
+{
+    Show({button});
+    ClickRow("event_code");
+    auto* editor = Cast<CIntVarEditorControl>(Editor());
+    ASSERT_NE(editor, nullptr);
+    Frames(3);
+    CSpinEdit64* spin = editor->m_pSpinEdit.Get();
+    ASSERT_NE(spin, nullptr);
+    const TPoint2D at = CentreOf(*spin->ib_up);
+    PointTo(at);
+    DeskTop().HI_MouseDown(at, 2);
+    Frame();
+    ASSERT_EQ(DeskTop().GetTopPopUp(), spin->popup.Get());
+    EXPECT_FALSE(spin->popup->state_flags.Has(EControlState::Hidden));
+    DeskTop().HI_MouseUp(at, 2);
 }
 
 } // namespace

@@ -98,6 +98,39 @@ TEST_F(FoldersTest, AFolderListsDotsFirstAndTheRootNone)
 
 #endif
 
+TEST_F(FoldersTest, NamesComeInOrderWithLettersFoldedToCapitals)
+{
+    // Made out of order. Folded to capitals, '.' < 'B' < 'Z' < '_'.
+    for (const char* name : {"_x", "b.txt", "Row010.cff", "a_b", "ab", "A.txt", "row002.cff", "aZ"})
+        std::ofstream(m_Folder + "/" + name);
+    std::filesystem::create_directory(m_Folder + "/Row005.cff");
+    std::vector<std::string> expected{".",     "..",         "A.txt",      "ab",         "aZ", "a_b",
+                                      "b.txt", "row002.cff", "Row005.cff", "Row010.cff", "_x"};
+#ifndef _WIN32
+    // Where case tells names apart, "AB" and "ab" tie until their bytes.
+    std::ofstream(m_Folder + "/AB");
+    expected.insert(expected.begin() + 3, "AB");
+#endif
+
+    EXPECT_EQ(Names((m_Folder + "/*.*").c_str()), expected);
+    EXPECT_EQ(Names((m_Folder + "/row*.CFF").c_str()),
+              (std::vector<std::string>{"row002.cff", "Row005.cff", "Row010.cff"}));
+}
+
+TEST_F(FoldersTest, AFolderOfManyNamesListsEachOnceInOrder)
+{
+    std::vector<std::string> expected{".", ".."};
+    for (int row = 1; row <= 200; ++row)
+        expected.push_back("Row" + std::string(row < 10 ? "00" : row < 100 ? "0" : "") + std::to_string(row) + ".cff");
+    for (int made = 0; made < 200; ++made)
+        std::ofstream(m_Folder + "/" + expected[2 + (made * 77) % 200]);
+    std::ofstream(m_Folder + "/Row150.txt");
+
+    EXPECT_EQ(Names((m_Folder + "/*.cff").c_str()), std::vector(expected.begin() + 2, expected.end()));
+    expected.insert(expected.begin() + 2 + 150, "Row150.txt");
+    EXPECT_EQ(Names((m_Folder + "/*.*").c_str()), expected);
+}
+
 TEST_F(FoldersTest, EntriesTellFoldersAndTheLowBitsOfTheirSize)
 {
     std::filesystem::create_directory(m_Folder + "/Sub.dir");

@@ -4,6 +4,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <fnmatch.h>
+#include <span>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,6 +37,23 @@ bool HasDrive(std::string_view path)
 bool IsDotName(std::string_view name)
 {
     return name == "." || name == "..";
+}
+
+/// ASCII letters folded to capitals, as Windows' own file system orders names.
+constexpr unsigned char Folded(char c)
+{
+    const auto code = static_cast<unsigned char>(c);
+    return code >= 'a' && code <= 'z' ? static_cast<unsigned char>(code - 'a' + 'A') : code;
+}
+
+/// Whether `a` comes before `b` in a listing: by folded characters, then, between names that differ only in case, by
+/// their bytes.
+bool ListedBefore(std::string_view a, std::string_view b)
+{
+    const auto folded = std::ranges::lexicographical_compare(a, b, {}, Folded, Folded);
+    if (folded || std::ranges::lexicographical_compare(b, a, {}, Folded, Folded))
+        return folded;
+    return a < b;
 }
 
 /// The low 32 bits, as the system's own search gives them.
@@ -133,19 +151,54 @@ std::optional<TFolderEntry> CFolderListing::Next()
             return TFolderEntry{PathOf(dots), FolderAttribute, 0};
     }
 
-    while (const dirent* entry = readdir(folder))
+    while (const std::optional<TPath> name = NextName())
     {
-        if (IsDotName(entry->d_name) || fnmatch(m_Pattern.data(), entry->d_name, FNM_CASEFOLD) != 0)
-            continue;
         struct stat status = {};
-        if (fstatat(dirfd(folder), entry->d_name, &status, 0) != 0 &&
-            fstatat(dirfd(folder), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+        if (fstatat(dirfd(folder), name->data(), &status, 0) != 0 &&
+            fstatat(dirfd(folder), name->data(), &status, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
         if (S_ISDIR(status.st_mode))
-            return TFolderEntry{PathOf(entry->d_name), FolderAttribute, 0};
-        return TFolderEntry{PathOf(entry->d_name), NormalFileAttribute, SizeLow(status)};
+            return TFolderEntry{*name, FolderAttribute, 0};
+        return TFolderEntry{*name, NormalFileAttribute, SizeLow(status)};
     }
     return std::nullopt;
+}
+
+std::optional<TPath> CFolderListing::NextName()
+{
+    if (m_nTaken == m_nBatched && !m_bGathered)
+        GatherBatch();
+    if (m_nTaken == m_nBatched)
+        return std::nullopt;
+    m_Last = m_Batch[m_nTaken++];
+    return m_Last;
+}
+
+void CFolderListing::GatherBatch()
+{
+    CountFolderCall();
+    auto* folder = static_cast<DIR*>(m_hSearch);
+    rewinddir(folder);
+    m_nBatched = 0;
+    m_nTaken = 0;
+    while (const dirent* entry = readdir(folder))
+    {
+        const std::string_view name = entry->d_name;
+        if (IsDotName(name) || fnmatch(m_Pattern.data(), entry->d_name, FNM_CASEFOLD) != 0 ||
+            (m_Last && !ListedBefore(m_Last->data(), name)) || name.size() >= MaxPath)
+            continue;
+        const auto batched = std::span(m_Batch).first(m_nBatched);
+        const auto place = std::ranges::upper_bound(batched, name, ListedBefore,
+                                                    [](const TPath& held) { return std::string_view(held.data()); });
+        const auto at = static_cast<size_t>(place - batched.begin());
+        if (at == Batch)
+            continue;
+        // The last name drops out of a full batch.
+        m_nBatched = std::min(m_nBatched + 1, Batch);
+        std::shift_right(m_Batch.begin() + at, m_Batch.begin() + m_nBatched, 1);
+        m_Batch[at] = PathOf(name);
+    }
+    m_bGathered = m_nBatched < Batch;
 }
 
 } // namespace platform

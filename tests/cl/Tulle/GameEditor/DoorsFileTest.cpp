@@ -1,6 +1,9 @@
 #include "cl/Tulle/GameEditor/DoorsFile.h"
 #include "cl/game/rooms/RoomsFile.h"
 #include "tests/cl/Tulle/GameEditor/EditorFilesTest.h"
+#include "tests/support/WithoutOverride.h"
+
+#include <filesystem>
 
 namespace
 {
@@ -110,4 +113,35 @@ TEST_F(EditorFiles, TheFileLiesInTheMapFolderAndIsReadWhereItIsWritten)
 
     EXPECT_EQ(ReadDoorsFile("areas/none\\doors_info", [](const TDoorSndInfo&) { FAIL(); }), EDoorsFileResult::Missing);
     EXPECT_TRUE(Printed("File \"areas/none\\doors_info\" not found"));
+}
+
+TEST_F(EditorFiles, AReadOnlyFileOrAFolderThatCannotBeMadeIsNotCreatedAndLeftAsItWas)
+{
+    namespace fs = std::filesystem;
+    const std::string asItWas = "door_sounds\r\n\r\n\"old:hall\"\r\n\"waves/o.xsa\"\r\n\"\"\r\n\r\n";
+    const TDoorSndInfo doors[] = {{.door = "d:hall", .open_sound = "waves/new.xsa"}};
+    const std::string path = DoorsFilePath("areas/doors");
+    const fs::path areas = engine.files.GetUserFolder() / "areas";
+    const fs::path folder = areas / "doors";
+    for (const bool isFolderGone : {false, true})
+    {
+        SCOPED_TRACE(isFolderGone ? "no folder" : "read-only file");
+        WriteFile("areas/doors/doors_info", asItWas);
+        const fs::path locked = isFolderGone ? areas : folder / "doors_info";
+        if (isFolderGone)
+            fs::remove_all(folder);
+        fs::permissions(locked, fs::perms::owner_write, fs::perm_options::remove);
+        {
+            const CWithoutOverride asAUser;
+            EXPECT_EQ(WriteDoorsFile(path.c_str(), doors), EDoorsFileResult::CannotCreate);
+        }
+        fs::permissions(locked, fs::perms::owner_write, fs::perm_options::add);
+        if (isFolderGone)
+            EXPECT_FALSE(fs::exists(folder));
+        else
+        {
+            EXPECT_EQ(ReadFile("areas/doors/doors_info"), asItWas);
+            EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "no draft left";
+        }
+    }
 }

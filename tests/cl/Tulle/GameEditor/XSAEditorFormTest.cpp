@@ -6,6 +6,7 @@
 #include "cl/game/ClEntManager.h"
 #include "shared/engine/Sound.h"
 #include "tests/cl/Tulle/GameEditor/EditorFilesTest.h"
+#include "tests/support/WithoutOverride.h"
 
 namespace
 {
@@ -140,6 +141,51 @@ TEST_F(SampleDialog, SaveWritesTheSamplesFileAndRefusesAReadOnlyOne)
     fs::permissions(onDisk, fs::perms::owner_write, fs::perm_options::add);
     ExpectProblem("Failure to save File \"waves/test/hum.xsa\"\nReason : File Is read only");
     EXPECT_NE(ReadFile(File).find("1.500000"), std::string::npos) << "left as it was";
+}
+
+TEST_F(SampleDialog, AReadOnlyFileOrAFolderThatCannotBeMadeIsReportedAndNothingElseChanges)
+{
+    struct TCase
+    {
+        bool m_bFolderGone; ///< Else the file is read-only.
+        const char* m_pProblem;
+    };
+    const TCase cases[] = {
+        {false, "Failure to save File \"waves/test/hum.xsa\"\nReason : File Is read only"},
+        {true, "Failure to save text source from file 'waves/test/hum.xsa'"},
+    };
+    const std::string asItWas = "XSAMPLE 1.0\n{\n\tmin_dist 2\n}\n";
+    const fs::path waves = engine.files.GetUserFolder() / "waves";
+    const fs::path folder = waves / "test";
+    dialog->SelectObject(nullptr, sample);
+    const std::string shown = FileNameShown();
+    for (const TCase& test : cases)
+    {
+        SCOPED_TRACE(test.m_bFolderGone ? "no folder" : "read-only file");
+        WriteFile(File, asItWas);
+        const fs::path locked = test.m_bFolderGone ? waves : folder / "hum.xsa";
+        if (test.m_bFolderGone)
+            fs::remove_all(folder);
+        fs::permissions(locked, fs::perms::owner_write, fs::perm_options::remove);
+        dialog->m_Record.MinDist = 9;
+        {
+            const CWithoutOverride asAUser;
+            Press(dialog->m_pSaveBtn);
+        }
+        fs::permissions(locked, fs::perms::owner_write, fs::perm_options::add);
+
+        ExpectProblem(test.m_pProblem);
+        if (test.m_bFolderGone)
+            EXPECT_FALSE(fs::exists(folder));
+        else
+        {
+            EXPECT_EQ(ReadFile(File), asItWas);
+            EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "no draft left";
+        }
+        EXPECT_EQ(dialog->m_Record.MinDist, 9) << "the values stay for another try";
+        EXPECT_NE(Sample().m_fMinDist, 9) << "and are not applied";
+        EXPECT_EQ(FileNameShown(), shown);
+    }
 }
 
 TEST_F(SampleDialog, AnInvalidSampleIsReportedAndChangesNothing)

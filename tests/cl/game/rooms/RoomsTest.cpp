@@ -3,6 +3,9 @@
 #include "cl/game/rooms/RoomsFile.h"
 #include "cl/sys/Cvars.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/WithoutOverride.h"
+
+#include <filesystem>
 
 namespace
 {
@@ -215,6 +218,42 @@ TEST_F(RoomsWriterTest, AFileThatCannotBeWrittenIsReported)
     RoomInfoList list = Records();
     EXPECT_FALSE(SaveRoomsInformation(list));
     EXPECT_TRUE(Printed("Failure to save text source from file 'areas/locked/rooms_info', code -1"));
+}
+
+TEST_F(RoomsWriterTest, AReadOnlyFileOrAFolderThatCannotBeMadeIsReportedAndLeftAsItWas)
+{
+    namespace fs = std::filesystem;
+    const std::string_view asItWas = "room yard { EAXPreset cave }\nroom_absticle[ yard, hall ] = rock\n";
+    const fs::path areas = engine.files.GetUserFolder() / "areas";
+    const fs::path folder = areas / "test";
+    for (const bool isFolderGone : {false, true})
+    {
+        SCOPED_TRACE(isFolderGone ? "no folder" : "read-only file");
+        engine.output.ClearHistory();
+        Load(asItWas);
+        RoomInfoList list = Records();
+        const fs::path locked = isFolderGone ? areas : folder / "rooms_info";
+        if (isFolderGone)
+            fs::remove_all(folder);
+        fs::permissions(locked, fs::perms::owner_write, fs::perm_options::remove);
+        {
+            const CWithoutOverride asAUser;
+            EXPECT_FALSE(SaveRoomsInformation(list));
+        }
+        fs::permissions(locked, fs::perms::owner_write, fs::perm_options::add);
+
+        EXPECT_TRUE(Printed("Failure to save text source from file 'areas/test/rooms_info', code -1"));
+        if (isFolderGone)
+            EXPECT_FALSE(fs::exists(folder));
+        else
+        {
+            EXPECT_EQ(ReadFile("areas/test/rooms_info"), asItWas);
+            EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "no draft left";
+        }
+        EXPECT_EQ(g_pCEM->m_Rooms.m_Records[1].m_nEAXPreset, 8);
+        EXPECT_EQ(g_Absticles.GetRoomAbsticles(1, 2), Rock);
+        EXPECT_EQ(list.size(), 5u);
+    }
 }
 
 } // namespace
