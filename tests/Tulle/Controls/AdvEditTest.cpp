@@ -531,4 +531,37 @@ TEST_F(AdvEditOnDeskTop, ACRLFTextIsSelectedFromHomeCopiedAndPastedIntoAnEditInt
                                   {"gamma", shown.x, shown.y + 2 * height, ink}}));
 }
 
+TEST_F(AdvEditOnDeskTop, EndOnALineWiderThanTheViewGoesToItsEndAndEnterBreaksItThere)
+{
+    // Lines as a form's text holds them, the middle one far wider than the edit, by line feeds and by pairs.
+    const std::string wide(120, 'w');
+    for (const char* lineBreak : {"\n", "\r\n"})
+    {
+        const std::string before = "ab" + std::string(lineBreak);
+        const std::string chars = before + wide + lineBreak + "cd";
+        auto* edit = Make<CAdvEdit>();
+        edit->pos = {40, 40};
+        edit->text.text = chars.c_str();
+        Frame();
+        const int height = Wrapper().GetTextSize(&edit->text, "w").y;
+        ClickAt({50, 42 + height + height / 2}); // On the wide line, near its start.
+        ASSERT_EQ(DeskTop().active_control.Get(), edit);
+        const int start = static_cast<int>(before.size());
+        EXPECT_GE(edit->caret, start) << lineBreak;
+        EXPECT_LT(edit->caret, start + 4) << lineBreak;
+
+        Key(Key::End);
+        const int end = start + static_cast<int>(wide.size());
+        EXPECT_EQ(edit->caret, end) << lineBreak;
+        EXPECT_GT(edit->top_left.x, 0) << "the view follows the caret to the line's end";
+        Key(Key::Enter);
+        EXPECT_EQ(edit->text.text.View(), before + wide + "\n" + lineBreak + "cd");
+        EXPECT_EQ(edit->caret, end + 1);
+        Key('x');
+        EXPECT_EQ(edit->text.text.View(), before + wide + "\nx" + lineBreak + "cd");
+        g_pGUIManager->DestroyControl(edit);
+        Frame();
+    }
+}
+
 } // namespace

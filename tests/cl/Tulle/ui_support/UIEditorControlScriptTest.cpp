@@ -1,6 +1,7 @@
 #include "Tulle/Controls/AdvEdit.h"
 #include "Tulle/Dialogs/MessageBox.h"
 #include "cl/ui/base/Property.h"
+#include "shared/engine/ConsoleKeys.h"
 #include "shared/system/Text.h"
 #include "tests/cl/Tulle/ui_support/InspectorTest.h"
 #include "tests/support/WithoutOverride.h"
@@ -150,6 +151,41 @@ TEST_F(UIEditorControlScript, LoadReadsBackWhatSaveWrote)
     EXPECT_EQ(Control("a").GetInt("x"), 430);
     EXPECT_EQ(std::u16string(Control("a").GetText("text")), u"Привет");
     EXPECT_EQ(Form().m_Transitions.Count(), 0);
+}
+
+TEST_F(UIEditorControlScript, TheEnginesEditingKeysReachTheEditorThroughThePanel)
+{
+    ShowPage(panel->pg_script);
+    Script() = "form\n{\n  text a { }\n\n}\n";
+    ClickOn(panel->se_ae);
+    // The editor takes double clicks: its click is let go once the interval is out, and lands at the next drawing.
+    Frame(g_dwMouseDblClickTime + 50);
+    Frame();
+    ASSERT_EQ(deskTop->active_control.Get(), panel->se_ae.Get());
+
+    // Each key held in the engine while its character arrives, as the engine types it.
+    const auto tap = [&](EKey key, EConsoleKey typed) {
+        engine.input.Press(key);
+        API().CL_SendChar(static_cast<unsigned char>(typed));
+        Frame();
+        engine.input.Release(key);
+        Frame();
+    };
+    Hold({EKey::LeftControl});
+    tap(EKey::End, EConsoleKey::End);
+    engine.input.Release(EKey::LeftControl);
+    EXPECT_EQ(panel->se_ae->caret, 23) << "Ctrl+End: the end of the text";
+    for (int up = 0; up < 2; ++up)
+        tap(EKey::Up, EConsoleKey::Up);
+    EXPECT_EQ(panel->se_ae->caret, 20) << "the blank line before the closing brace";
+    for (const char typed : std::string_view("ab"))
+        API().CL_SendChar(static_cast<unsigned char>(typed));
+    Frame();
+    tap(EKey::Home, EConsoleKey::Home);
+    EXPECT_EQ(panel->se_ae->caret, 20);
+    tap(EKey::End, EConsoleKey::End);
+    EXPECT_EQ(panel->se_ae->caret, 22);
+    EXPECT_EQ(Script().View(), "form\n{\n  text a { }\nab\n}\n");
 }
 
 } // namespace
