@@ -6,6 +6,7 @@
 #include "cl/game/ClEntManager.h"
 #include "shared/engine/Sound.h"
 #include "tests/cl/Tulle/GameEditor/EditorFilesTest.h"
+#include "tests/support/FailingFileSystem.h"
 
 namespace
 {
@@ -140,6 +141,17 @@ TEST_F(SampleDialog, SaveWritesTheSamplesFileAndRefusesAReadOnlyOne)
     fs::permissions(onDisk, fs::perms::owner_write, fs::perm_options::add);
     ExpectProblem("Failure to save File \"waves/test/hum.xsa\"\nReason : File Is read only");
     EXPECT_NE(ReadFile(File).find("1.500000"), std::string::npos) << "left as it was";
+}
+
+TEST_F(SampleDialog, ASaveThatBreaksOffIsReported)
+{
+    dialog->SelectObject(nullptr, sample);
+    {
+        const CFailingFileSystem failing(engine, CFailingFileSystem::EFault::WriteBreaksOff);
+        Press(dialog->m_pSaveBtn);
+    }
+    EXPECT_EQ(TakeProblems("Failure to save text source from stream"), 1);
+    EXPECT_EQ(TakeProblems("Failure to save File \"waves/test/hum.xsa\""), 1);
 }
 
 TEST_F(SampleDialog, AnInvalidSampleIsReportedAndChangesNothing)
