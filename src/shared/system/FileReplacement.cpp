@@ -24,6 +24,7 @@ std::string FindOnDisk(const char* path)
     return found.m_szFullPath;
 }
 
+/// Whether the draft would take the place of a read-only file: only the file at `target` itself counts.
 bool IsReadOnly(const char* path, const std::string& target)
 {
     const int32_t attributes = gm->pFileSystem->GetAttributes(path);
