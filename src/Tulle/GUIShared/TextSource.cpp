@@ -74,9 +74,14 @@ int CTextSource::SaveToFile(const char* name) const
         return result;
     }
 
-    const int result = SaveToStream(*stream);
-    stream->CloseStream();
-    return result;
+    // A failed write has been reported; bytes that the stream still holds may yet be lost while it closes.
+    const int written = SaveToStream(*stream);
+    const int closed = stream->CloseStream();
+    if (written != StreamResult::Ok)
+        return written;
+    if (closed != StreamResult::Ok)
+        ReportFileError(Va("Failure to save text source from file '%s', code %d", name, closed));
+    return closed;
 }
 
 void CTextSource::SetText(std::string_view text)

@@ -1,10 +1,10 @@
 #include "cl/Tulle/GameEditor/DoorsFile.h"
 
-#include "Tulle/GUIShared/AdvIOStream.h"
 #include "shared/engine/FileSystem.h"
 #include "shared/engine/Log.h"
 #include "shared/engine/Main.h"
 #include "shared/system/FileContents.h"
+#include "shared/system/FileReplacement.h"
 #include "shared/system/Format.h"
 #include "shared/system/Print.h"
 #include "shared/system/Text.h"
@@ -153,15 +153,16 @@ std::string DoorsText(std::span<const TDoorSndInfo> doors)
 EDoorsFileResult WriteDoorsFile(const char* path, std::span<const TDoorSndInfo> doors)
 {
     const TPathText name = Str_FixSlashes(path ? path : "");
-    const THostStream stream = AllocateHostStream();
-    if (!stream || stream->OpenStream(name.c_str(), OpenFlag::ForSaving) != StreamResult::Ok)
-        return EDoorsFileResult::CannotCreate;
-
-    const std::string text = DoorsText(doors);
-    const bool written = stream->WriteBuf(text.data(), static_cast<int>(text.size())) == StreamResult::Ok;
-    const bool closed = stream->CloseStream() == StreamResult::Ok;
-    if (written && closed)
+    switch (ReplaceFileThroughEngine(name.c_str(), DoorsText(doors)))
+    {
+    case EFileReplacement::Replaced:
         return EDoorsFileResult::Ok;
+    case EFileReplacement::NotOpened:
+    case EFileReplacement::ReadOnly:
+        return EDoorsFileResult::CannotCreate;
+    case EFileReplacement::NotWritten:
+        break;
+    }
     Errorf(EErrorLevel::Warning, "Failure to write \"%s\"", path);
     return EDoorsFileResult::WriteFailed;
 }

@@ -25,7 +25,7 @@ enum class EDoorsFileResult
     Unreadable,   ///< it exists but cannot be opened
     BadContent,   ///< reported; what came before holds
     CannotCreate, ///< nothing is written
-    WriteFailed,  ///< reported; the file may be partly written
+    WriteFailed,  ///< reported; the file is left as it was
 };
 
 /// The map folder's file, in a `Va` buffer.
@@ -45,5 +45,5 @@ EDoorsFileResult ReadDoorsFile(const char* path, const std::function<void(const 
 
 /// The file's bytes for the doors that have a sound, in their order.
 std::string DoorsText(std::span<const TDoorSndInfo> doors);
-/// Writes `DoorsText` to the path; a failure to write or close is reported.
+/// Replaces the file with `DoorsText`, or leaves it as it was; a failure to write or close is reported.
 EDoorsFileResult WriteDoorsFile(const char* path, std::span<const TDoorSndInfo> doors);

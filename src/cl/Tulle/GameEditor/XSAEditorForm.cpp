@@ -220,6 +220,7 @@ THandlerResult CXSAEditorForm::OnSaveClick(CMouseEvent*)
     }
     CTextSource text;
     text.SetText(XSAText(m_Record, *info));
-    text.SaveToFile(fileName.c_str());
+    if (text.SaveToFile(fileName.c_str()) != 0)
+        ReportRunError(Va("Failure to save File \"%s\"", fileName));
     return THandlerResult::Handled;
 }

@@ -5,6 +5,7 @@
 #include "cl/game/rooms/WordReader.h"
 #include "shared/engine/FileSystem.h"
 #include "shared/engine/GameState.h"
+#include "shared/system/FileReplacement.h"
 #include "shared/system/Print.h"
 
 #include <algorithm>
@@ -189,14 +190,11 @@ public:
         Add("room_absticle[ ", a, ", ", b, " ] = ", kind, "\n");
     }
 
+    /// Replaces the file whole, or leaves it as it was.
     bool Save(const char* name) const
     {
-        IArdexFileSystem& files = *gm->pFileSystem;
-        int file = files.Open(name, "wb");
-        const int size = static_cast<int>(m_Text.size());
-        const bool isWritten = file && files.Write(m_Text.data(), size, file) == size;
-        if (file)
-            files.Close(&file);
+        const bool isWritten =
+            ReplaceFileThroughEngine(name, {m_Text.data(), m_Text.size()}) == EFileReplacement::Replaced;
         if (!isWritten)
             ConPrintf("Failure to save text source from file '%s', code %d", name, -1);
         return isWritten;

@@ -1,15 +1,12 @@
 #include "cl/ui/base/Form.h"
 
 #include "Tulle/GUIShared/StdAdvIOStream.h"
-#include "shared/engine/FileSystem.h"
-#include "shared/engine/Main.h"
 #include "shared/platform/Files.h"
+#include "shared/system/FileReplacement.h"
 #include "shared/system/Format.h"
 #include "shared/system/RunError.h"
 #include "shared/system/Text.h"
 
-#include <algorithm>
-#include <string>
 #include <string_view>
 
 namespace
@@ -181,50 +178,20 @@ int ReplaceFileOnDisk(const char* path, const TSmartStr<255>& text)
     return StreamResult::WriteFailure;
 }
 
-/// Where the engine keeps a file that it has just written, on the disk; empty when it is not there.
-std::string FindOnDisk(const char* path)
+/// Through the engine's file system, which keeps the file where the readers of the form look first.
+int ReplaceEngineFile(const char* path, const TSmartStr<255>& text)
 {
-    TFindFileData found;
-    int search = gm->pFileSystem->FindFirst(path, &found);
-    if (!search)
-        return {};
-    gm->pFileSystem->FindClose(&search);
-    return found.m_szFullPath;
-}
-
-/// Whether the draft would take the place of a read-only file: a rename passes over the file's own rights. A copy that
-/// the engine keeps elsewhere is hidden by the new file, not replaced.
-bool ReplacesReadOnlyFile(const char* path, const std::string& target)
-{
-    const int32_t attributes = gm->pFileSystem->GetAttributes(path);
-    return attributes != FileAttribute::Missing && (attributes & FileAttribute::ReadOnly) && FindOnDisk(path) == target;
-}
-
-/// Writes beside the file through the engine's file system, which keeps it where the readers of the form look first,
-/// and then takes its place.
-int ReplaceFileThroughEngine(const char* path, const TSmartStr<255>& text)
-{
-    constexpr std::string_view DraftEnd = ".tmp";
-    TSmartStr<255> draft = path;
-    draft.Add(DraftEnd);
-
-    int file = gm->pFileSystem->Open(draft.c_str(), "wb");
-    if (!file)
+    switch (ReplaceFileThroughEngine(path, {text.c_str(), static_cast<size_t>(text.Length())}))
     {
+    case EFileReplacement::Replaced:
+        return StreamResult::Ok;
+    case EFileReplacement::NotOpened:
         ReportRunError("failure to open stream for writing");
         return StreamResult::Failed;
+    case EFileReplacement::NotWritten:
+    case EFileReplacement::ReadOnly:
+        break;
     }
-    const bool written = gm->pFileSystem->Write(text.c_str(), text.Length(), file) == text.Length();
-    gm->pFileSystem->Close(&file);
-
-    const std::string onDisk = FindOnDisk(draft.c_str());
-    const std::string target = onDisk.substr(0, onDisk.size() - std::min(onDisk.size(), DraftEnd.size()));
-    if (written && !onDisk.empty() && !ReplacesReadOnlyFile(path, target) &&
-        platform::RenameFile(onDisk.c_str(), target.c_str()))
-        return StreamResult::Ok;
-
-    if (!onDisk.empty())
-        platform::RemoveFile(onDisk.c_str());
     ReportRunError(Va("failure to write '%s'", path));
     return StreamResult::WriteFailure;
 }
@@ -241,7 +208,7 @@ int CForm::SaveToFile(const char* name)
         return result;
     }
     // The form's own file is the engine's, as the game and Load read it; a chosen name is a file on the disk.
-    return name ? ReplaceFileOnDisk(path.c_str(), text) : ReplaceFileThroughEngine(path.c_str(), text);
+    return name ? ReplaceFileOnDisk(path.c_str(), text) : ReplaceEngineFile(path.c_str(), text);
 }
 
 int CForm::SaveToString(TSmartStr<255>& text)

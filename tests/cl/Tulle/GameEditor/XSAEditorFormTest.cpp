@@ -6,6 +6,7 @@
 #include "cl/game/ClEntManager.h"
 #include "shared/engine/Sound.h"
 #include "tests/cl/Tulle/GameEditor/EditorFilesTest.h"
+#include "tests/support/FailingFileSystem.h"
 #include "tests/support/WithoutOverride.h"
 
 namespace
@@ -186,6 +187,16 @@ TEST_F(SampleDialog, AReadOnlyFileOrAFolderThatCannotBeMadeIsReportedAndNothingE
         EXPECT_NE(Sample().m_fMinDist, 9) << "and are not applied";
         EXPECT_EQ(FileNameShown(), shown);
     }
+
+TEST_F(SampleDialog, ASaveThatBreaksOffIsReported)
+{
+    dialog->SelectObject(nullptr, sample);
+    {
+        const CFailingFileSystem failing(engine, CFailingFileSystem::EFault::WriteBreaksOff);
+        Press(dialog->m_pSaveBtn);
+    }
+    EXPECT_EQ(TakeProblems("Failure to save text source from stream"), 1);
+    EXPECT_EQ(TakeProblems("Failure to save File \"waves/test/hum.xsa\""), 1);
 }
 
 TEST_F(SampleDialog, AnInvalidSampleIsReportedAndChangesNothing)

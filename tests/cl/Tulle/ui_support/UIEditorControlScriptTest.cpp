@@ -4,6 +4,7 @@
 #include "shared/engine/ConsoleKeys.h"
 #include "shared/system/Text.h"
 #include "tests/cl/Tulle/ui_support/InspectorTest.h"
+#include "tests/support/FailingFileSystem.h"
 #include "tests/support/WithoutOverride.h"
 
 #include <filesystem>
@@ -226,4 +227,18 @@ TEST_F(UIEditorControlScript, AReadOnlyFileOrAFolderThatCannotBeMadeIsReportedAn
         EXPECT_EQ(Control("a").GetInt("x"), 470) << "the design stays as it is";
         EXPECT_EQ(fs::exists(file.parent_path()), !test.m_bFolderGone);
     }
+}
+
+TEST_F(UIEditorControlScript, BytesLostWhileTheFileClosesAreReportedAndTheFileIsLeftAsItWas)
+{
+    panel->ScriptEditorSaveClick(nullptr);
+    const std::string before = engine.files.ReadWhole(SavedFile).value_or("");
+    Control("a").SetInt("x", 470);
+    {
+        const CFailingFileSystem failing(engine, CFailingFileSystem::EFault::CloseLoses);
+        panel->ScriptEditorSaveClick(nullptr);
+    }
+    ExpectProblem("failure to write 'ui\\design.form'");
+    EXPECT_EQ(engine.files.ReadWhole(SavedFile).value_or(""), before);
+    EXPECT_FALSE(engine.files.Locate("ui/design.form.tmp")) << "no draft left";
 }

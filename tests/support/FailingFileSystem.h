@@ -1,0 +1,70 @@
+#pragma once
+
+// The engine's file system with writes that fail as a full disk fails them. While a `CFailingFileSystem` lives it
+// stands in the main table's place, and reading, searching and every file opened for reading pass through untouched.
+
+#include "host/services/Engine.h"
+#include "shared/engine/FileSystem.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+class CFailingFileSystem final : public IArdexFileSystem
+{
+public:
+    enum class EFault
+    {
+        WriteBreaksOff, ///< after the first bytes that it lets through, every write is short
+        CloseLoses,     ///< every write is taken whole into a buffer that is lost when the file closes
+    };
+
+    CFailingFileSystem(host::CEngine& engine, EFault fault, int bytesLetThrough = 8)
+        : m_Table(engine.table), m_Files(*engine.table.pFileSystem), m_eFault(fault), m_nLeft(bytesLetThrough)
+    {
+        m_Table.pFileSystem = this;
+    }
+    CFailingFileSystem(const CFailingFileSystem&) = delete;
+    CFailingFileSystem& operator=(const CFailingFileSystem&) = delete;
+    ~CFailingFileSystem() { m_Table.pFileSystem = &m_Files; }
+
+    int Open(const char* path, const char* mode) override
+    {
+        const int file = m_Files.Open(path, mode);
+        if (file && mode[0] == 'w')
+            m_Writing.insert(file);
+        return file;
+    }
+    void Close(int* file) override
+    {
+        m_Writing.erase(*file);
+        m_Files.Close(file);
+    }
+    int Read(void* buffer, int size, int file) override { return m_Files.Read(buffer, size, file); }
+    int Write(const void* buffer, int size, int file) override
+    {
+        if (!m_Writing.contains(file))
+            return m_Files.Write(buffer, size, file);
+        if (m_eFault == EFault::CloseLoses)
+            return size;
+        const int through = std::clamp(size, 0, m_nLeft);
+        m_nLeft -= through;
+        return through ? m_Files.Write(buffer, through, file) : 0;
+    }
+    bool Seek(int file, int position) override { return m_Files.Seek(file, position); }
+    int Length(int file) override { return m_Files.Length(file); }
+    bool Exists(const char* path) override { return m_Files.Exists(path); }
+    int32_t GetAttributes(const char* path) override { return m_Files.GetAttributes(path); }
+    uint32_t GetPathFlags(const char* path, uint32_t places) override { return m_Files.GetPathFlags(path, places); }
+    void Slot10(const char* path) override { m_Files.Slot10(path); }
+    int FindFirst(const char* pattern, TFindFileData* found) override { return m_Files.FindFirst(pattern, found); }
+    bool FindNext(int search, TFindFileData* found) override { return m_Files.FindNext(search, found); }
+    void FindClose(int* search) override { m_Files.FindClose(search); }
+
+private:
+    IArdexAPI_Main& m_Table;
+    IArdexFileSystem& m_Files;
+    EFault m_eFault;
+    int m_nLeft;
+    std::set<int> m_Writing;
+};
