@@ -114,6 +114,13 @@ enum class EControlArea : int32_t
 /// A control is constructed, then initialised: its child list exists from `InitInstance` on. The manager makes and
 /// destroys controls; a class that overrides one of a group of overloads (`HitTest`, `FindWindowAt`,
 /// `SetMousePointer`) says `using CBaseControl::...` for the others.
+///
+/// A move tells the moved control and every descendant that hears `ParentMoved`, and skips the subtrees where none
+/// does. A control hears it when its class overrides it: registration tells that of each class, and a class that is
+/// not registered says so with `HearParentMoved` in its constructor. A control decides once, when it first joins a
+/// parent's list (never from a constructor), and counts the listeners below it; `AddChildWindow` and
+/// `RemoveChildWindow` keep the counts up the `parent` chain, so the counts hold while each control stands in the list
+/// of its `parent`, as `SetParent` keeps it.
 class CBaseControl : public CObjWithProps
 {
     REFLECTED_CLASS(CBaseControl, CObjWithProps);
@@ -366,8 +373,10 @@ class CBaseControl : public CObjWithProps
 protected:
     /// Moves a rectangle in this control's coordinates to the screen; the origin is not read.
     void LocalRectToScreenRect(TRect2D& rect, const TPoint2D& origin);
-    /// Tells this control and its descendants that an ancestor moved.
+    /// Tells this control and those of its descendants that hear it that an ancestor moved, each before its children.
     void WindowMoved(CBaseControl* moved);
+    /// For a class that overrides `ParentMoved` and is not registered: its constructor calls this.
+    void HearParentMoved() { m_HearsParentMoved = EHearing::Yes; }
     /// Lays out the aligned children in the client area.
     void ReAlignChilds();
 
@@ -376,8 +385,23 @@ private:
 
     CBaseControl* FindSelfOrAncestor(const char* className);
 
+    enum class EHearing : uint8_t
+    {
+        Unknown,
+        No,
+        Yes,
+    };
+    /// Decided the first time it is asked, from the class of the whole control; without class information, yes.
+    bool HearsParentMoved();
+    /// The listeners that a move of this control must reach: itself if it hears, and those below.
+    int MoveListeners() { return m_nMoveListenersBelow + (HearsParentMoved() ? 1 : 0); }
+    /// Adds to the count of this control and of each parent above it.
+    void CountMoveListenersBelow(int change);
+
     std::unique_ptr<CControlsList> m_pChilds; ///< From `InitInstance` on.
     bool m_bCountedByManager = false;         ///< The manager made it and counts it among its class's instances.
+    EHearing m_HearsParentMoved = EHearing::Unknown;
+    int m_nMoveListenersBelow = 0; ///< Of the controls in the lists below, an entry listed twice counting twice.
 };
 
 // Lifetime. Any handler may destroy any control at once, through the manager, the control that called it included.

@@ -78,9 +78,10 @@ void CBaseControl::SetWindowPosition(TPoint2D newPos)
 
 void CBaseControl::WindowMoved(CBaseControl* moved)
 {
-    // Most controls that hear of a move have no children to tell after themselves, and so nothing to watch for: a
-    // list's rows hear of every move of its client, each frame.
-    if (!m_pChilds || m_pChilds->IsEmpty())
+    // Most controls that hear of a move have no children to tell after themselves, or none that listens below them,
+    // and so nothing to watch for: a list's rows and a tree's nodes hear of every move of their client, each frame. A
+    // control whose own override runs may change what lies below, and is asked again afterwards.
+    if (!m_pChilds || m_pChilds->IsEmpty() || (m_nMoveListenersBelow == 0 && m_HearsParentMoved == EHearing::No))
     {
         ParentMoved(moved);
         return;
@@ -90,10 +91,11 @@ void CBaseControl::WindowMoved(CBaseControl* moved)
     if (self.Lost() || !m_pChilds)
         return;
     const CControlsList& childs = *m_pChilds;
-    for (int index = childs.Count() - 1; index >= 0 && !self.Lost(); --index)
+    for (int index = childs.Count() - 1; index >= 0 && !self.Lost() && m_nMoveListenersBelow != 0; --index)
     {
         // A child may take others with it.
-        if (CBaseControl* child = index < childs.Count() ? childs.begin()[index] : nullptr)
+        CBaseControl* child = index < childs.Count() ? childs.begin()[index] : nullptr;
+        if (child && child->MoveListeners() != 0)
             child->WindowMoved(moved);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "Tulle/DeskTop/DeskTop.h"
 #include "Tulle/GUIManager.h"
+#include "Tulle/PropSystem/ClassInfo.h"
 #include "Tulle/RendererWrapper/RendererWrapper.h"
 #include "Tulle/Sys/Imports.h"
 #include "shared/system/Format.h"
@@ -93,16 +94,39 @@ void CBaseControl::AddChildWindow(CBaseControl* child)
                child->caption.text),
             ReportSource);
     }
-    if (m_pChilds)
-        m_pChilds->Add(child);
+    if (!m_pChilds)
+        return;
+    m_pChilds->Add(child);
+    CountMoveListenersBelow(child->MoveListeners());
 }
 
 void CBaseControl::RemoveChildWindow(CBaseControl* child)
 {
     if (child == m_pActiveWindow)
         m_pActiveWindow = nullptr;
-    if (m_pChilds)
-        m_pChilds->DeleteItem(m_pChilds->FindItem(child));
+    const int index = m_pChilds ? m_pChilds->FindItem(child) : -1;
+    if (index < 0)
+        return;
+    m_pChilds->DeleteItem(index);
+    CountMoveListenersBelow(-child->MoveListeners());
+}
+
+bool CBaseControl::HearsParentMoved()
+{
+    if (m_HearsParentMoved == EHearing::Unknown)
+    {
+        const CClassInfo* info = GetClassInfoA();
+        m_HearsParentMoved = !info || info->m_bHearsParentMoved ? EHearing::Yes : EHearing::No;
+    }
+    return m_HearsParentMoved == EHearing::Yes;
+}
+
+void CBaseControl::CountMoveListenersBelow(int change)
+{
+    if (change == 0)
+        return;
+    for (CBaseControl* above = this; above; above = above->parent)
+        above->m_nMoveListenersBelow += change;
 }
 
 void CBaseControl::BringToFront(CBaseControl* child)

@@ -115,6 +115,9 @@ public:
     const char* m_pCategory = nullptr; ///< The page of the form editor's palette.
     uint32_t m_dwClassFlags = 0;       ///< The toolkit itself tests none.
     int m_nInstanceCount = 0;          ///< Of the controls that the manager made and has not destroyed.
+    /// Whether the class or a parent overrides the base control's `ParentMoved`; moves skip the subtrees of controls
+    /// where none does.
+    bool m_bHearsParentMoved = false;
 
 private:
     void Update_VMT();

@@ -75,6 +75,50 @@ CClassInfo* AddClass(const char* name, int size, const char* parentName, CClassI
 CBaseVariableType* AddPlainType(EBaseKind kind, const char* name, int size);
 void AddMember(CBaseVariableType* enumOrSet, const char* name, int32_t value);
 
+/// The class of a pointer to a member: the class that declares the member.
+template <class MemberPointer>
+struct TMemberOwner;
+
+template <class Member, class Owner>
+struct TMemberOwner<Member Owner::*>
+{
+    using Type = Owner;
+};
+
+/// Whether `T` or one of its parents offers a `ParentMoved` that can be named from here.
+template <class T>
+constexpr bool OffersParentMoved()
+{
+    if constexpr (requires { &T::ParentMoved; })
+        return true;
+    else if constexpr (requires { typename T::Super; })
+        return OffersParentMoved<typename T::Super>();
+    else
+        return false;
+}
+
+/// Whether a control of class `T` hears `ParentMoved`: the `ParentMoved` that `T` has is declared by a class whose
+/// parent offers one. A declaring class that lacks a `REFLECTED_CLASS` of its own, whose parent cannot be told, counts
+/// as hearing;
+/// so does a class below one that offers the name where a private or overloaded declaration hides it.
+template <class T>
+constexpr bool HearsParentMoved()
+{
+    if constexpr (requires { &T::ParentMoved; })
+    {
+        using Declarer = typename TMemberOwner<decltype(&T::ParentMoved)>::Type;
+        if constexpr (requires {
+                          typename Declarer::Self;
+                          requires std::is_same_v<typename Declarer::Self, Declarer>;
+                      })
+            return OffersParentMoved<typename Declarer::Super>();
+        else
+            return true;
+    }
+    else
+        return OffersParentMoved<typename T::Super>();
+}
+
 /// The way from a field to its value, through pointers and owners.
 template <class T>
 struct TField
@@ -337,6 +381,7 @@ TClassBuilder<T> RegisterClass(const char* category = Palette::None, uint32_t fl
     {
         info->m_pCategory = category;
         info->m_dwClassFlags = flags;
+        info->m_bHearsParentMoved = reflection::HearsParentMoved<T>();
     }
     return TClassBuilder<T>(info);
 }

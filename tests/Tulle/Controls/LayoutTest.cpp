@@ -1,4 +1,5 @@
 #include "Tulle/GUIManager.h"
+#include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/RendererWrapper/MousePointerEx.h"
 #include "tests/Tulle/Controls/ControlTest.h"
 
@@ -14,6 +15,8 @@ class CProbe : public CBaseControl
 {
 public:
     using CBaseControl::ReAlignChilds;
+
+    CProbe() { HearParentMoved(); }
 
     void WindowSizeChanging(TPoint2D newSize) override { Note(Va("size changing to %d %d", newSize.x, newSize.y)); }
     void WindowSizeChanged(TPoint2D previous) override
@@ -43,6 +46,50 @@ private:
         if (log)
             log->push_back(Va("%s: %s", name, what));
     }
+};
+
+/// A registered class that hears of moves, and writes down that it did.
+class CMoveListener : public CBaseControl
+{
+    REFLECTED_CLASS(CMoveListener, CBaseControl);
+
+    void ParentMoved(CBaseControl*) override
+    {
+        if (log)
+            log->push_back(Va("%s: some parent moved", name));
+    }
+
+    std::vector<std::string>* log = nullptr;
+    const char* name = "";
+};
+
+void CMoveListener::Register()
+{
+    RegisterClass<CMoveListener>();
+}
+
+class CBelowListener : public CMoveListener
+{
+    REFLECTED_CLASS(CBelowListener, CMoveListener);
+};
+
+class CPrivateListener : public CBaseControl
+{
+    REFLECTED_CLASS(CPrivateListener, CBaseControl);
+
+private:
+    void ParentMoved(CBaseControl*) override {}
+};
+
+class CUnreflectedListener : public CBaseControl
+{
+public:
+    void ParentMoved(CBaseControl*) override {}
+};
+
+class CBelowUnreflected : public CUnreflectedListener
+{
+    REFLECTED_CLASS(CBelowUnreflected, CUnreflectedListener);
 };
 
 class Layout : public ControlTest
@@ -109,6 +156,75 @@ TEST_F(Layout, AMoveIsNewsToTheWholeSubtreeEvenInPlace)
         "second: some parent moved", "first: some parent moved", "in first: some parent moved",
     };
     EXPECT_EQ(log, expected);
+}
+
+TEST_F(Layout, RegistrationTellsWhetherAClassHearsMoves)
+{
+    CMoveListener::Register();
+    RegisterClass<CBelowListener>();
+    RegisterClass<CPrivateListener>();
+    RegisterClass<CBelowUnreflected>();
+    // An override anywhere below the base control hears, hidden or not.
+    const std::tuple<const char*, const CClassInfo*, bool> classes[] = {
+        {"base", g_pClassInfo<CBaseControl>, false},
+        {"override", g_pClassInfo<CMoveListener>, true},
+        {"below an override", g_pClassInfo<CBelowListener>, true},
+        {"private override", g_pClassInfo<CPrivateListener>, true},
+        {"below an unregistered override", g_pClassInfo<CBelowUnreflected>, true},
+    };
+    for (const auto& [what, info, hears] : classes)
+    {
+        ASSERT_NE(info, nullptr) << what;
+        EXPECT_EQ(info->m_bHearsParentMoved, hears) << what;
+    }
+    EXPECT_FALSE(reflection::HearsParentMoved<CObjWithProps>());
+}
+
+TEST_F(Layout, AListenerDeepInASilentSubtreeHearsInTurn)
+{
+    CMoveListener::Register();
+    CBaseControl* silent = Make(form);
+    CProbe* deep = MakeProbe(Make(Make(silent)), "deep");
+    Make(Make(form));
+    auto* registered = Make<CMoveListener>(Make(form));
+    registered->name = "registered";
+    for (CProbe* probe : {form, deep})
+        probe->log = &log;
+    registered->log = &log;
+
+    form->SetWindowPosition({5, 6});
+    const std::vector<std::string> expected = {
+        "form: moving to 5 6",           "form: moved from 0 0",    "form: some parent moved",
+        "registered: some parent moved", "deep: some parent moved",
+    };
+    EXPECT_EQ(log, expected);
+}
+
+TEST_F(Layout, AListenerThatChangesParentIsHeardWhereItGoes)
+{
+    CBaseControl* silent = Make(form);
+    CProbe* stays = MakeProbe(silent, "stays");
+    CProbe* goes = MakeProbe(silent, "goes");
+    CProbe* other = MakeProbe(root, "other");
+    CBaseControl* elsewhere = Make(other);
+    for (CProbe* probe : {stays, goes, other})
+        probe->log = &log;
+
+    goes->SetParent(elsewhere);
+    form->SetWindowPosition({1, 1});
+    other->SetWindowPosition({2, 2});
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"stays: some parent moved", "other: moving to 2 2", "other: moved from 0 0",
+                                        "other: some parent moved", "goes: some parent moved"}));
+
+    // A silent control takes the listener below it along.
+    log.clear();
+    elsewhere->SetParent(form);
+    delete stays;
+    form->SetWindowPosition({3, 3});
+    other->SetWindowPosition({4, 4});
+    EXPECT_EQ(log, (std::vector<std::string>{"goes: some parent moved", "other: moving to 4 4", "other: moved from 2 2",
+                                             "other: some parent moved"}));
 }
 
 TEST_F(Layout, EdgeChildrenTakeStripsInTurnAndTheFirstClientChildTheRest)
