@@ -146,27 +146,28 @@ TEST_F(EditorFiles, AReadOnlyFileOrAFolderThatCannotBeMadeIsNotCreatedAndLeftAsI
         }
     }
 
-TEST_F(EditorFiles, AWriteThatFailsOrABufferLostAtCloseIsReportedAndSparesTheOldFile)
-{
-    constexpr std::string_view Old = "door_sounds \"d:\" \"\" \"\"\r\n";
-    WriteFile("areas/doors/doors_info", Old);
-    const std::filesystem::path onDisk = *engine.files.Locate("areas/doors/doors_info");
-    const TDoorSndInfo doors[] = {{.door = "d:hall", .open_sound = "waves/o.xsa"}};
-    for (const auto fault : {CFailingFileSystem::EFault::WriteBreaksOff, CFailingFileSystem::EFault::CloseLoses})
+    TEST_F(EditorFiles, AWriteThatFailsOrABufferLostAtCloseIsReportedAndSparesTheOldFile)
     {
-        SCOPED_TRACE(static_cast<int>(fault));
+        constexpr std::string_view Old = "door_sounds \"d:\" \"\" \"\"\r\n";
+        WriteFile("areas/doors/doors_info", Old);
+        const std::filesystem::path onDisk = *engine.files.Locate("areas/doors/doors_info");
+        const TDoorSndInfo doors[] = {{.door = "d:hall", .open_sound = "waves/o.xsa"}};
+        for (const auto fault : {CFailingFileSystem::EFault::WriteBreaksOff, CFailingFileSystem::EFault::CloseLoses})
         {
-            const CFailingFileSystem failing(engine, fault);
-            EXPECT_EQ(WriteDoorsFile("areas/doors\\doors_info", doors), EDoorsFileResult::WriteFailed);
+            SCOPED_TRACE(static_cast<int>(fault));
+            {
+                const CFailingFileSystem failing(engine, fault);
+                EXPECT_EQ(WriteDoorsFile("areas/doors\\doors_info", doors), EDoorsFileResult::WriteFailed);
+            }
+            EXPECT_EQ(TakeProblems("Failure to write \"areas/doors\\doors_info\""), 1);
+            EXPECT_EQ(ReadFile("areas/doors/doors_info"), Old);
+            EXPECT_FALSE(engine.files.Locate("areas/doors/doors_info.tmp")) << "the draft is removed";
         }
-        EXPECT_EQ(TakeProblems("Failure to write \"areas/doors\\doors_info\""), 1);
-        EXPECT_EQ(ReadFile("areas/doors/doors_info"), Old);
-        EXPECT_FALSE(engine.files.Locate("areas/doors/doors_info.tmp")) << "the draft is removed";
-    }
 
-    // A rename would pass over the file's own rights.
-    std::filesystem::permissions(onDisk, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
-    EXPECT_EQ(WriteDoorsFile("areas/doors\\doors_info", doors), EDoorsFileResult::CannotCreate);
-    std::filesystem::permissions(onDisk, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
-    EXPECT_EQ(ReadFile("areas/doors/doors_info"), Old);
-}
+        // A rename would pass over the file's own rights.
+        std::filesystem::permissions(onDisk, std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::remove);
+        EXPECT_EQ(WriteDoorsFile("areas/doors\\doors_info", doors), EDoorsFileResult::CannotCreate);
+        std::filesystem::permissions(onDisk, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+        EXPECT_EQ(ReadFile("areas/doors/doors_info"), Old);
+    }
