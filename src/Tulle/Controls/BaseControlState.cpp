@@ -60,6 +60,19 @@ int SkipConstruct(CBaseInterpriter& in)
     return word == "{" ? SkipRestOfBlock(in) : xOK;
 }
 
+/// Far beyond any screen, and far enough below the limits of `int` that placing and painting can add up such values
+/// through many levels of parents.
+constexpr int Reach = 1 << 16;
+
+/// What a script gives a control's geometry is held within reach.
+void KeepInReach(CBaseControl& control)
+{
+    for (int* value : {&control.pos.x, &control.pos.y, &control.size.x, &control.size.y, &control.size_limits.min.x,
+                       &control.size_limits.min.y, &control.size_limits.max.x, &control.size_limits.max.y,
+                       &control.border_size, &control.header_height})
+        *value = std::clamp(*value, -Reach, Reach);
+}
+
 } // namespace
 
 int CControlStateReader::ReadHeader()
@@ -129,7 +142,9 @@ int CControlStateReader::ReadObject()
 
     // A bad line ends the block's reading at its own closing brace; the blocks after it are read all the same.
     const int blockStart = m_In.GetTextOffset();
-    if (control->ReadState(m_In, m_Read) != xOK && m_bRefuseUnclosedBlocks)
+    const int read = control->ReadState(m_In, m_Read);
+    KeepInReach(*control);
+    if (read != xOK && m_bRefuseUnclosedBlocks)
     {
         if (const int result = CheckClosed(blockStart))
             return Fail(result, mark);
