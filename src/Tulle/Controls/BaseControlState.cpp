@@ -27,7 +27,9 @@
 
 #include <algorithm>
 #include <span>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -71,6 +73,13 @@ void KeepInReach(CBaseControl& control)
                        &control.size_limits.min.y, &control.size_limits.max.x, &control.size_limits.max.y,
                        &control.border_size, &control.header_height})
         *value = std::clamp(*value, -Reach, Reach);
+}
+
+/// The form scripts being read, innermost last: a control made while one is read may read one of its own.
+std::vector<std::string>& ScriptsBeingRead()
+{
+    static std::vector<std::string> files;
+    return files;
 }
 
 } // namespace
@@ -313,6 +322,19 @@ void CBaseControl::AddChildWindows(TControlsPtrList& list)
 
 int CBaseControl::ReadControlState(const char* fileName)
 {
+    // A script that makes a control which reads that same script would read itself without end.
+    std::vector<std::string>& reading = ScriptsBeingRead();
+    if (fileName && std::ranges::find(reading, fileName) != reading.end())
+    {
+        ReportRunError(Va("Script file \"%s\" makes a control that reads it again, and is not read there", fileName));
+        return xError;
+    }
+    reading.emplace_back(fileName ? fileName : "");
+    const struct TDone
+    {
+        ~TDone() { ScriptsBeingRead().pop_back(); }
+    } done;
+
     CBaseInterpriter in;
     if (const int result = in.LoadFromFile(fileName))
         return result;
