@@ -31,6 +31,6 @@ extern const TTarget HUDTarget, MapTarget, RoomsTarget, FontTarget, ConfigTarget
 // ToolTargets.cpp
 extern const TTarget FormScriptTarget, LayoutTarget, DoorsTarget, ColorTableTarget;
 // ObjectTarget.cpp
-extern const TTarget ObjectTarget;
+extern const TTarget ObjectTarget, TypesTarget;
 
 } // namespace fuzz

@@ -2,11 +2,14 @@
 // read as its tool reads it, and the tool is then worked with the pointer on the shown desk top.
 
 #include "Tulle/Controls/ControlKit.h"
+#include "Tulle/Controls/ControlState.h"
 #include "Tulle/Forms/BaseForm.h"
 #include "Tulle/GUIEditor/EventsInfo.h"
 #include "Tulle/GUIEditor/FormScript.h"
 #include "Tulle/GUIEditor/FormScriptReader.h"
 #include "Tulle/GUIManager.h"
+#include "Tulle/PropSystem/Interpriter.h"
+#include "Tulle/PropSystem/ObjectState.h"
 #include "Tulle/RendererWrapper/ImageInfo.h"
 #include "Tulle/VisualDataEditors/ColorTable.h"
 #include "cl/Tulle/GameEditor/DoorsFile.h"
@@ -47,12 +50,29 @@ void UseTool(CGame& game, CBaseControl* tool, size_t variation)
     game.Frame();
 }
 
-// Form scripts, as the form editor's Open Script reads them onto its design surface and Save Script writes them.
+// Form scripts, as the form editor's Open Script reads them onto its design surface and Save Script writes them; and
+// controls pasted from the clipboard, whose text begins with a word of its own.
 
 constexpr const char* ScriptFile = "editor/fuzz.cff";
+constexpr std::string_view PastedWord = "__CONTROLS__";
+
+void PasteControls(CGame& game, std::string_view input)
+{
+    auto* surface = Cast<CBaseForm>(g_pGUIManager->CreateControl("CBaseForm", g_pDeskTop));
+    Require(surface != nullptr, "a design surface is made");
+    CBaseInterpriter in;
+    in.SetText(input);
+    XStr word;
+    (void)in.GetWord(word);
+    TReadInfoStruct read;
+    (void)CreateControlsFromInterpriter(in, read, surface, {10, 10});
+    UseTool(game, surface, input.size());
+}
 
 void RunFormScript(CGame& game, std::string_view input)
 {
+    if (input.starts_with(PastedWord))
+        return PasteControls(game, input);
     game.WriteFile(ScriptFile, input);
     CFormScriptRead script(ScriptFile);
     if (script.LoadFromFile(ScriptFile) != 0 || script.Read() != 0)
@@ -84,6 +104,9 @@ TSeeds MakeFormScriptSeeds(CGame& game)
     TSeeds seeds = game.ReadFiles("editor/*.cff");
     for (std::string& layout : game.ReadFiles("scripts/gui/*.cff"))
         seeds.push_back(std::move(layout));
+    const std::string& first = seeds.front();
+    seeds.push_back(std::string(PastedWord) + "\r\n" +
+                    first.substr(std::min(first.find("construct_object"), first.size())));
     return seeds;
 }
 
