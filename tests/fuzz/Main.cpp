@@ -12,9 +12,10 @@ using namespace fuzz;
 namespace
 {
 
-constexpr const TTarget* Targets[] = {&TrafficTarget, &SaveTarget,    &FormTarget,   &FormEditorTarget,
-                                      &HUDTarget,     &ConsoleTarget, &ObjectTarget, &MapTarget,
-                                      &RoomsTarget,   &FontTarget,    &ConfigTarget, &CreditsTarget};
+constexpr const TTarget* Targets[] = {
+    &TrafficTarget,    &SaveTarget,   &FormTarget,  &FormEditorTarget, &HUDTarget,    &ConsoleTarget,
+    &ObjectTarget,     &MapTarget,    &RoomsTarget, &FontTarget,       &ConfigTarget, &CreditsTarget,
+    &FormScriptTarget, &LayoutTarget, &DoorsTarget, &ColorTableTarget, &TypesTarget};
 
 const TTarget* g_pTarget = nullptr;
 std::optional<CGame> g_Game;

@@ -86,6 +86,38 @@ void RunObject(CGame& game, std::string_view input)
     ReadObject(input);
 }
 
+/// Type declarations only, and after them each declared type used on a value of its own.
+void RunTypes(CGame& game, std::string_view input)
+{
+    game.WriteFile("types.txt", input);
+    CBaseInterpriter().AddBaseTypesFromFile("types.txt");
+    for (const char* name : {"TByte", "TSide", "TEdges", "TFlags"})
+    {
+        CBaseVariableType* type = g_pTypesList->FindVariableType(name);
+        if (!type)
+            continue;
+        void* value = nullptr;
+        type->AllocateVariable(value);
+        XStr text;
+        type->ValueToString(value, text);
+        (void)type->StringToValue("right", value);
+        (void)type->StringToValue("top, bottom", value);
+        type->ValueToString(value, text);
+        type->FreeVariable(value);
+    }
+    Finalize_Tulle();
+    Initialize_Tulle();
+}
+
+TSeeds MakeTypesSeeds(CGame&)
+{
+    return {
+        "type { TByte = _int [1, unsigned]; TSide = _enum { left = 9; middle, right = 5 }\n"
+        "TEdges = _set [2] { top = 0, bottom = 9 } }",
+        "type\r\n{\r\n\tTFlags = _set [4] { a = 0, b = 31 }\r\n\tTSide = _enum { left, right }\r\n}\r\n",
+    };
+}
+
 TSeeds MakeObjectSeeds(CGame&)
 {
     return {
@@ -103,5 +135,6 @@ TSeeds MakeObjectSeeds(CGame&)
 } // namespace
 
 constexpr TTarget ObjectTarget{"object", RunObject, MakeObjectSeeds, 10000};
+constexpr TTarget TypesTarget{"types", RunTypes, MakeTypesSeeds, 10000};
 
 } // namespace fuzz

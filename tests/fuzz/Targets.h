@@ -28,7 +28,9 @@ extern const TTarget TrafficTarget, SaveTarget;
 extern const TTarget FormTarget, FormEditorTarget, ConsoleTarget;
 // FileTargets.cpp
 extern const TTarget HUDTarget, MapTarget, RoomsTarget, FontTarget, ConfigTarget, CreditsTarget;
+// ToolTargets.cpp
+extern const TTarget FormScriptTarget, LayoutTarget, DoorsTarget, ColorTableTarget;
 // ObjectTarget.cpp
-extern const TTarget ObjectTarget;
+extern const TTarget ObjectTarget, TypesTarget;
 
 } // namespace fuzz

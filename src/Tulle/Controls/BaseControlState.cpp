@@ -27,7 +27,9 @@
 
 #include <algorithm>
 #include <span>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -58,6 +60,26 @@ int SkipConstruct(CBaseInterpriter& in)
     if (const int result = in.GetWord(word))
         return result;
     return word == "{" ? SkipRestOfBlock(in) : xOK;
+}
+
+/// Far beyond any screen, and far enough below the limits of `int` that placing and painting can add up such values
+/// through many levels of parents.
+constexpr int Reach = 1 << 16;
+
+/// What a script gives a control's geometry is held within reach.
+void KeepInReach(CBaseControl& control)
+{
+    for (int* value : {&control.pos.x, &control.pos.y, &control.size.x, &control.size.y, &control.size_limits.min.x,
+                       &control.size_limits.min.y, &control.size_limits.max.x, &control.size_limits.max.y,
+                       &control.border_size, &control.header_height})
+        *value = std::clamp(*value, -Reach, Reach);
+}
+
+/// The form scripts being read, innermost last: a control made while one is read may read one of its own.
+std::vector<std::string>& ScriptsBeingRead()
+{
+    static std::vector<std::string> files;
+    return files;
 }
 
 } // namespace
@@ -129,7 +151,9 @@ int CControlStateReader::ReadObject()
 
     // A bad line ends the block's reading at its own closing brace; the blocks after it are read all the same.
     const int blockStart = m_In.GetTextOffset();
-    if (control->ReadState(m_In, m_Read) != xOK && m_bRefuseUnclosedBlocks)
+    const int read = control->ReadState(m_In, m_Read);
+    KeepInReach(*control);
+    if (read != xOK && m_bRefuseUnclosedBlocks)
     {
         if (const int result = CheckClosed(blockStart))
             return Fail(result, mark);
@@ -298,6 +322,19 @@ void CBaseControl::AddChildWindows(TControlsPtrList& list)
 
 int CBaseControl::ReadControlState(const char* fileName)
 {
+    // A script that makes a control which reads that same script would read itself without end.
+    std::vector<std::string>& reading = ScriptsBeingRead();
+    if (fileName && std::ranges::find(reading, fileName) != reading.end())
+    {
+        ReportRunError(Va("Script file \"%s\" makes a control that reads it again, and is not read there", fileName));
+        return xError;
+    }
+    reading.emplace_back(fileName ? fileName : "");
+    const struct TDone
+    {
+        ~TDone() { ScriptsBeingRead().pop_back(); }
+    } done;
+
     CBaseInterpriter in;
     if (const int result = in.LoadFromFile(fileName))
         return result;

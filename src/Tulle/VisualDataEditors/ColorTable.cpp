@@ -7,6 +7,8 @@
 #include "shared/system/Color.h"
 #include "shared/system/Memory.h"
 
+#include <algorithm>
+
 std::unique_ptr<CImage> CreateColorTableImage()
 {
     std::unique_ptr<CImage> image = g_pRendererWrapper
@@ -28,7 +30,8 @@ int LoadColorTablePixels(CImageInfo& pixels)
 std::optional<TPoint2D> FindColorInTable(const CImageInfo& pixels, TColor32 color)
 {
     const TColor32 wanted = WithAlpha(color, 0);
-    const TPoint2D size = pixels.GetSize();
+    // Only what is shown is searched: a header may claim far more pixels than a file holds.
+    const TPoint2D size{std::min(pixels.GetSize().x, ColorTableSize.x), std::min(pixels.GetSize().y, ColorTableSize.y)};
     for (TPoint2D p; p.y < size.y; ++p.y)
     {
         for (p.x = 0; p.x < size.x; ++p.x)

@@ -19,5 +19,6 @@ inline constexpr TPoint2D ColorTableSize{256, 256};
 std::unique_ptr<CImage> CreateColorTableImage();
 /// Reads the table's pixels: 0, or the loader's code after its run error.
 [[nodiscard]] int LoadColorTablePixels(CImageInfo& pixels);
-/// The topmost, then leftmost, pixel with the colour's red, green and blue; its alpha is not compared.
+/// The topmost, then leftmost, pixel with the colour's red, green and blue among those shown; its alpha is not
+/// compared.
 std::optional<TPoint2D> FindColorInTable(const CImageInfo& pixels, TColor32 color);

@@ -229,6 +229,22 @@ TEST_F(State, AFaultAroundTheBlocksFailsTheReadAndLeavesNothingThatItMade)
     ExpectProblem("CTextSource::LoadFromFile( \"state/none.cff\" )");
 }
 
+TEST_F(State, GeometryFarOffAnyScreenIsHeldWithinReach)
+{
+    CBaseControl* form = Make();
+    ASSERT_EQ(Read(*form, "Object F Parent B construct_object \"CBaseControl\" object_ptr 0x10 object_index 0 {\r\n"
+                          "\tpos.x 2147483647\r\n\tpos.y -2147483648\r\n\tsize.x 70000\r\n"
+                          "\tsize.y -5\r\n\tsize_limits.max.x 99999999\r\n\tborder_size -2147483648\r\n"
+                          "\theader_height 65536\r\n}\r\n"),
+              0);
+    const CBaseControl* read = form;
+    EXPECT_EQ(read->pos, TPoint2D(65536, -65536));
+    EXPECT_EQ(read->size, TPoint2D(65536, -5));
+    EXPECT_EQ(read->size_limits.max.x, 65536);
+    EXPECT_EQ(read->border_size, -65536);
+    EXPECT_EQ(read->header_height, 65536);
+}
+
 TEST_F(State, PastedBlocksGoUnderTheParentAndTheTopOnesMove)
 {
     CBaseControl* panel = Make();

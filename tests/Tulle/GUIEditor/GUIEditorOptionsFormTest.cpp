@@ -158,3 +158,19 @@ TEST_F(EditorOptions, IsNotMadeWithoutItsLayout)
         TakeProblems(""); // What the reader found wrong with the layout.
     }
 }
+
+TEST_F(EditorOptions, ALayoutThatHoldsItsOwnFormIsNotReadAgainByThatForm)
+{
+    std::string layout = ReadFile(LayoutFile);
+    layout += "\r\nconstruct_object \"CGUIEditorOptionsForm\"\r\nobject_ptr 0x00200000\r\nobject_index 90\r\n{\r\n"
+              "\tparent_index 0\r\n}\r\n";
+    WriteFile(LayoutFile, layout);
+
+    CGUIEditorOptionsForm* dialog = Open();
+    ASSERT_NE(dialog, nullptr); // The inner form fails to open, and is passed over.
+    ExpectProblem("Script file \"editor/CGUIEditorOptionsForm.cff\" makes a control that reads it again, and is not "
+                  "read there");
+    ExpectProblem("Init of control 'CGUIEditorOptionsForm' fails");
+    TakeProblems("");
+    EXPECT_EQ(CountChildsOf<CGUIEditorOptionsForm>(*dialog), 0);
+}
