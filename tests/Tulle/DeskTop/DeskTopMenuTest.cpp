@@ -301,6 +301,36 @@ TEST_F(DeskTopMenu, TheDeskTopRegistersItsMenuItsHintAndItsToolForms)
     EXPECT_EQ(properties, expected);
     EXPECT_TRUE(info->m_HandlersInfo.empty());
 
+    // Most rows have no name: only their place says which field each one reaches.
+    TDeskTopMenuState& menu = deskTop->m_Menu;
+    Choose(menu.mi_edit_gui_editor);
+    Choose(menu.mi_debug_sys_obj_insp);
+    ASSERT_TRUE(menu.gui_editor && menu.sys_obj_insp);
+    const std::vector<void*> fields = {menu.mi_file.Get(),
+                                       menu.mi_file_new.Get(),
+                                       menu.mi_file_open.Get(),
+                                       menu.mi_file_save.Get(),
+                                       menu.mi_file_save_as.Get(),
+                                       menu.mi_file_save_all.Get(),
+                                       menu.mi_file_exit.Get(),
+                                       menu.mi_edit.Get(),
+                                       menu.mi_edit_design_mode.Get(),
+                                       menu.mi_edit_gui_editor.Get(),
+                                       menu.mi_edit_game_editor.Get(),
+                                       menu.mi_debug.Get(),
+                                       menu.mi_debug_gui.Get(),
+                                       menu.mi_debug_spare.Get(),
+                                       menu.mi_debug_sys_obj_insp.Get(),
+                                       menu.mi_windows.Get(),
+                                       deskTop->m_PopUps.hint_window.Get(),
+                                       menu.gui_editor.Get(),
+                                       menu.sys_obj_insp.Get()};
+    std::vector<void*> reached;
+    for (const TPropertyInfoRec& record : info->GetOwnProperties())
+        reached.push_back(record.GetValueIn(static_cast<void*>(deskTop)));
+    EXPECT_EQ(reached, fields);
+    EXPECT_EQ(std::ranges::count(fields, nullptr), 1) << "only the spare item is never made";
+
     const CClassInfo* entry = g_pTypesList->FindClassInfo(CFormInfoMenuItem::ClassName);
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->GetParent()->GetName(), "CMenuItem");
