@@ -143,13 +143,13 @@ TEST_F(DeskTopLinks, EndsTheSearchForASystemParent)
 TEST_F(DeskTopLinks, StaysWhereItIsWhenItGetsTheFocus)
 {
     CBaseControl* holder = Make();
-    CBaseControl* other = Make(holder);
     holder->AddChildWindow(deskTop);
     deskTop->parent = holder;
+    CBaseControl* other = Make(holder);
     deskTop->abilities.Set(EControlAbility::OrderChange);
 
     deskTop->ThisControlSetFocus(true);
-    EXPECT_EQ(Childs(*holder), (std::vector<CBaseControl*>{other, deskTop}));
+    EXPECT_EQ(Childs(*holder), (std::vector<CBaseControl*>{deskTop, other})) << "behind a sibling, and left there";
     deskTop->SetParent(nullptr);
 }
 

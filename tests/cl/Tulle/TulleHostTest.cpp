@@ -6,6 +6,7 @@
 #include "Tulle/PropSystem/Types/TypesStorage.h"
 #include "Tulle/RendererWrapper/FontsCash.h"
 #include "Tulle/RendererWrapper/ImageInfo.h"
+#include "Tulle/RendererWrapper/ImagesList.h"
 #include "Tulle/RendererWrapper/MousePointerEx.h"
 #include "Tulle/Sys/Exports.h"
 #include "cl/Tulle/GameTypes.h"
@@ -69,6 +70,23 @@ TEST_F(TulleHost, StartUpMakesOnlyWhatIsMissing)
     EXPECT_EQ(g_pObjectsList.get(), hosts);
     EXPECT_EQ(g_GUIExports.pObjectsList, nullptr);
     EXPECT_NE(g_GUIExports.pTypesList, nullptr);
+}
+
+TEST_F(TulleHost, SharedImagesMadeBeforeTheWrapperStayEmpty)
+{
+    FinalizeSharedImagesLib();
+    CRendererWrapper* const wrapper = g_pRendererWrapper;
+    g_pRendererWrapper = nullptr;
+    Get_TulleExports();
+    g_pRendererWrapper = wrapper;
+    ASSERT_NE(g_pGUISharedImages, nullptr);
+    EXPECT_EQ(FindSharedImage(SysButtonCloseImage), nullptr);
+
+    InitializeSharedImagesLib(wrapper);
+    EXPECT_EQ(FindSharedImage(SysButtonCloseImage), nullptr) << "a library keeps the wrapper it was made for";
+    FinalizeSharedImagesLib();
+    InitializeSharedImagesLib(wrapper);
+    EXPECT_NE(FindSharedImage(SysButtonCloseImage), nullptr);
 }
 
 TEST_F(TulleHost, ARunErrorAsksWhetherToGoOn)
