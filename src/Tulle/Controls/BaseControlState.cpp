@@ -26,10 +26,10 @@
 #include "shared/system/RunError.h"
 
 #include <algorithm>
+#include <cstring>
 #include <span>
-#include <string>
+#include <string_view>
 #include <utility>
-#include <vector>
 
 namespace
 {
@@ -75,11 +75,25 @@ void KeepInReach(CBaseControl& control)
         *value = std::clamp(*value, -Reach, Reach);
 }
 
-/// The form scripts being read, innermost last: a control made while one is read may read one of its own.
-std::vector<std::string>& ScriptsBeingRead()
+/// A form script being read, on the reader's stack: a control made while one is read may read one of its own. The
+/// chain allocates nothing, so nothing of it outlives the engine's memory at exit.
+struct TScriptBeingRead
 {
-    static std::vector<std::string> files;
-    return files;
+    const char* m_pFileName;
+    const TScriptBeingRead* m_pOuter;
+};
+
+/// The innermost script being read, or null.
+const TScriptBeingRead* g_pInnermostScript = nullptr;
+
+bool IsBeingRead(const char* fileName)
+{
+    for (const TScriptBeingRead* script = g_pInnermostScript; script; script = script->m_pOuter)
+    {
+        if (std::strcmp(script->m_pFileName, fileName) == 0)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -323,17 +337,18 @@ void CBaseControl::AddChildWindows(TControlsPtrList& list)
 int CBaseControl::ReadControlState(const char* fileName)
 {
     // A script that makes a control which reads that same script would read itself without end.
-    std::vector<std::string>& reading = ScriptsBeingRead();
-    if (fileName && std::ranges::find(reading, fileName) != reading.end())
+    if (fileName && IsBeingRead(fileName))
     {
         ReportRunError(Va("Script file \"%s\" makes a control that reads it again, and is not read there", fileName));
         return xError;
     }
-    reading.emplace_back(fileName ? fileName : "");
+    const TScriptBeingRead reading{fileName ? fileName : "", g_pInnermostScript};
+    g_pInnermostScript = &reading;
     const struct TDone
     {
-        ~TDone() { ScriptsBeingRead().pop_back(); }
-    } done;
+        const TScriptBeingRead& m_Reading;
+        ~TDone() { g_pInnermostScript = m_Reading.m_pOuter; }
+    } done{reading};
 
     CBaseInterpriter in;
     if (const int result = in.LoadFromFile(fileName))
