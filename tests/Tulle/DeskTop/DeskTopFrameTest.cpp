@@ -150,6 +150,13 @@ TEST_F(DeskTopFrame, TheFocusMovesOnlyWhereTheChainsDiffer)
     EXPECT_EQ(Heard(), (std::vector<THeard>{{EV_THIS_CONTROL_LOST_FOCUS, "c"}}));
     EXPECT_EQ(deskTop->active_control, nullptr);
     EXPECT_EQ(deskTop->GetLastActiveWindow(), deskTop);
+
+    // Giving up the focus leaves no control with it, whichever control had it.
+    c->SetFocus(true);
+    Heard();
+    b->SetFocus(false);
+    EXPECT_EQ(Heard(), (std::vector<THeard>{{EV_THIS_CONTROL_LOST_FOCUS, "c"}}));
+    EXPECT_EQ(deskTop->active_control, nullptr);
 }
 
 TEST_F(DeskTopFrame, AControlThatHandsTheFocusOnAsItLosesItDecidesWhereItGoes)
