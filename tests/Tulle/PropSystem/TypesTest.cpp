@@ -205,6 +205,32 @@ TEST_F(Types, AHostsReaderTakesOverTheScript)
     EXPECT_EQ(std::vector({object[0], object[1]}), std::vector({2, 1}));
 }
 
+TEST_F(Types, AHostsCallbacksPlaceAndShowAValueWithoutAnOffset)
+{
+    // The value lies in the second word, which only the address callback knows; the getter shows it doubled.
+    const TPropertyAddressFn second = [](void* holder, const TPropertyInfoRec*) -> void* {
+        return static_cast<int*>(holder) + 1;
+    };
+    const TPropertyTextFn doubled = [](void* holder, const TPropertyInfoRec*, XStr& text) {
+        return CBaseInterpriter::IntToStr(2 * static_cast<int*>(holder)[1], text);
+    };
+    IxClassDesc* desc = m_TypesStorage.CreateClassDesc("Placed", 8, nullptr);
+    desc->RegProp("shown", "int", doubled, nullptr, -1, nullptr, second, nullptr, nullptr, 0);
+    desc->RegProp("kept", "int", nullptr, nullptr, -1, nullptr, second, nullptr, nullptr, 0);
+    desc->Release();
+
+    CClassInfo& info = *g_pTypesList->FindClassInfo("Placed");
+    int object[2] = {};
+    EXPECT_EQ(info.SetPropertyValue(object, "kept", "21"), 0);
+    EXPECT_EQ(std::vector({object[0], object[1]}), std::vector({0, 21}));
+    XStr shown, kept;
+    EXPECT_EQ(info.GetPropertyValue(object, "shown", shown) + info.GetPropertyValue(object, "kept", kept), 0);
+    EXPECT_EQ(std::pair(shown, kept), std::pair(XStr("42"), XStr("21")));
+    XStr byRecord;
+    EXPECT_EQ(info.GetPropertyValue(object, info.FindPropRecByPropName("shown"), byRecord), 0);
+    EXPECT_EQ(byRecord, "42");
+}
+
 TEST(ValueEditors, AreChosenByTypeNameAndElseByKind)
 {
     CRegistredVarEditorControls editors;
