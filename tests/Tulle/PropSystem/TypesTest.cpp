@@ -189,6 +189,27 @@ TEST_F(Types, AHostDescribesClassesByOffsets)
     EXPECT_EQ(info.NewInstance(), nullptr);
 }
 
+TEST_F(Types, AHostsFactoryMakesItsInstancesFromZero)
+{
+    static int made[2] = {-1, -1};
+    static int given = -1;
+    TxDescMgrStruct factory;
+    factory.m_pfnNewInstance = [](int argument) -> void* {
+        given = argument;
+        return made;
+    };
+    factory.m_pfnInitInstance = [](void* object) { return static_cast<int*>(object)[0] = 5; };
+    factory.m_pfnFreeInstance = [](void* object) { static_cast<int*>(object)[1] = 0; };
+    m_TypesStorage.CreateClassDesc("Made", 8, &factory)->Release();
+
+    const CClassInfo& info = *g_pTypesList->FindClassInfo("Made");
+    void* instance = info.NewInstance();
+    EXPECT_EQ(std::pair(instance, given), std::pair(static_cast<void*>(made), 0));
+    EXPECT_EQ(info.InitInstance(instance), 5);
+    info.FreeInstance(instance);
+    EXPECT_EQ(std::vector({made[0], made[1]}), std::vector({5, 0}));
+}
+
 TEST_F(Types, AHostsReaderTakesOverTheScript)
 {
     const TPropertyReadFn readPair = [](void*, const TPropertyInfoRec*, CBaseInterpriter* in, void* holder) {
