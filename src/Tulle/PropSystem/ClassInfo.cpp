@@ -80,7 +80,7 @@ void* CClassInfo::CastTo(void* object, const CClassInfo* ancestor) const
 
 void* CClassInfo::NewInstance() const
 {
-    return m_MgrDesc.m_pfnNewInstance ? m_MgrDesc.m_pfnNewInstance(nullptr) : nullptr;
+    return m_MgrDesc.m_pfnNewInstance ? m_MgrDesc.m_pfnNewInstance(0) : nullptr;
 }
 
 std::unique_ptr<CObjWithProps> CClassInfo::NewObject() const

@@ -11,7 +11,7 @@
 /// Makes, initialises and frees the instances of a class. Each function may be missing.
 struct TxDescMgrStruct
 {
-    void* (*m_pfnNewInstance)(void* unused) = nullptr;
+    void* (*m_pfnNewInstance)(int unused) = nullptr; ///< Given 0.
     int (*m_pfnInitInstance)(void* object) = nullptr;
     void (*m_pfnFreeInstance)(void* object) = nullptr;
 };

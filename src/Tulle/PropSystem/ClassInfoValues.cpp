@@ -84,7 +84,7 @@ int CClassInfo::GetPropertyValue(void* object, const TPropertyInfoRec* record, X
         return xError;
 
     if (!record->IsPointer())
-        return type->ValueToString(GetPropVarPtr(object, record), text);
+        return record->GetValueTextIn(GetHolder(object, *record), *type, text);
     text = record->m_TypeText;
     return xOK;
 }
@@ -97,7 +97,7 @@ int CClassInfo::SetPropertyValue(void* object, const TPropertyInfoRec* record, c
 int CClassInfo::GetPropertyValue(void* object, std::string_view path, XStr& text)
 {
     const TPathEnd end = ResolvePath(*this, object, path);
-    return end && end.m_pValue ? end.m_pType->ValueToString(end.m_pValue, text) : xError;
+    return end ? end.m_pRecord->GetValueTextIn(end.m_pHolder, *end.m_pType, text) : xError;
 }
 
 int CClassInfo::SetPropertyValue(void* object, std::string_view path, const XStr& text)

@@ -25,7 +25,16 @@ void* TPropertyInfoRec::GetValueIn(void* holder) const
         return nullptr;
     if (m_Field.m_pfnGetValue)
         return m_Field.m_pfnGetValue(holder);
+    if (m_pfnGetPtr)
+        return CorrectPtrLevels(m_pfnGetPtr(holder, this), m_nPtrLevel);
     return m_nOffset < 0 ? nullptr : CorrectPtrLevels(static_cast<std::byte*>(holder) + m_nOffset, m_nPtrLevel);
+}
+
+int TPropertyInfoRec::GetValueTextIn(void* holder, const CBaseVariableType& type, XStr& text) const
+{
+    if (m_pfnGetter)
+        return holder ? m_pfnGetter(holder, this, text) : xError;
+    return type.ValueToString(GetValueIn(holder), text);
 }
 
 int TPropertyInfoRec::SetValueIn(void* holder, const XStr& text) const

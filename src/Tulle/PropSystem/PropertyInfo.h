@@ -42,6 +42,8 @@ struct TPropertyInfoRec
     bool IsPointer() const { return m_nPtrLevel > 0; }
     /// The value's address, behind all of its pointers; null where one of them, or the holder, is.
     void* GetValueIn(void* holder) const;
+    /// The value as text, through the getter if there is one.
+    int GetValueTextIn(void* holder, const CBaseVariableType& type, XStr& text) const;
     /// Assigns a text, through the setter if there is one.
     int SetValueIn(void* holder, const XStr& text) const;
 
@@ -53,11 +55,11 @@ struct TPropertyInfoRec
 
     TPropertyTextFn m_pfnSetter = nullptr; ///< Takes over every assignment of a text.
     TPropertyReadFn m_pfnReader = nullptr; ///< Takes over the reading from a script.
-
-    // Kept for a host; the toolkit calls none of these.
-    TPropertyTextFn m_pfnGetter = nullptr;
+    TPropertyTextFn m_pfnGetter = nullptr; ///< Takes over every conversion of the value to text.
+    /// Where the field lies, in a class that a host has described; it stands for the offset.
     TPropertyAddressFn m_pfnGetPtr = nullptr;
-    std::array<TPropertyHostFn, 2> m_pfnHost{};
+
+    std::array<TPropertyHostFn, 2> m_pfnHost{}; ///< Kept for a host; the toolkit calls neither.
 
     // Set by registration.
     const CClassInfo* m_pOwner = nullptr;

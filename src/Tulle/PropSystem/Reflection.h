@@ -164,7 +164,7 @@ struct TField<TWeakRef<T>> : TField<T*>
 
 template <class T>
 constexpr TxDescMgrStruct FactoryOf{
-    [](void*) -> void* {
+    [](int) -> void* {
         if constexpr (std::is_default_constructible_v<T>)
             return new (EMemoryTag::Toolkit) T();
         else

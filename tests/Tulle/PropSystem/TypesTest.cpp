@@ -189,6 +189,27 @@ TEST_F(Types, AHostDescribesClassesByOffsets)
     EXPECT_EQ(info.NewInstance(), nullptr);
 }
 
+TEST_F(Types, AHostsFactoryMakesItsInstancesFromZero)
+{
+    static int made[2] = {-1, -1};
+    static int given = -1;
+    TxDescMgrStruct factory;
+    factory.m_pfnNewInstance = [](int argument) -> void* {
+        given = argument;
+        return made;
+    };
+    factory.m_pfnInitInstance = [](void* object) { return static_cast<int*>(object)[0] = 5; };
+    factory.m_pfnFreeInstance = [](void* object) { static_cast<int*>(object)[1] = 0; };
+    m_TypesStorage.CreateClassDesc("Made", 8, &factory)->Release();
+
+    const CClassInfo& info = *g_pTypesList->FindClassInfo("Made");
+    void* instance = info.NewInstance();
+    EXPECT_EQ(std::pair(instance, given), std::pair(static_cast<void*>(made), 0));
+    EXPECT_EQ(info.InitInstance(instance), 5);
+    info.FreeInstance(instance);
+    EXPECT_EQ(std::vector({made[0], made[1]}), std::vector({5, 0}));
+}
+
 TEST_F(Types, AHostsReaderTakesOverTheScript)
 {
     const TPropertyReadFn readPair = [](void*, const TPropertyInfoRec*, CBaseInterpriter* in, void* holder) {
@@ -203,6 +224,32 @@ TEST_F(Types, AHostsReaderTakesOverTheScript)
     reader.SetText("both 1 2 ");
     EXPECT_EQ(g_pTypesList->FindClassInfo("Pair")->ReadPropertyValue(object, reader), 0);
     EXPECT_EQ(std::vector({object[0], object[1]}), std::vector({2, 1}));
+}
+
+TEST_F(Types, AHostsCallbacksPlaceAndShowAValueWithoutAnOffset)
+{
+    // The value lies in the second word, which only the address callback knows; the getter shows it doubled.
+    const TPropertyAddressFn second = [](void* holder, const TPropertyInfoRec*) -> void* {
+        return static_cast<int*>(holder) + 1;
+    };
+    const TPropertyTextFn doubled = [](void* holder, const TPropertyInfoRec*, XStr& text) {
+        return CBaseInterpriter::IntToStr(2 * static_cast<int*>(holder)[1], text);
+    };
+    IxClassDesc* desc = m_TypesStorage.CreateClassDesc("Placed", 8, nullptr);
+    desc->RegProp("shown", "int", doubled, nullptr, -1, nullptr, second, nullptr, nullptr, 0);
+    desc->RegProp("kept", "int", nullptr, nullptr, -1, nullptr, second, nullptr, nullptr, 0);
+    desc->Release();
+
+    CClassInfo& info = *g_pTypesList->FindClassInfo("Placed");
+    int object[2] = {};
+    EXPECT_EQ(info.SetPropertyValue(object, "kept", "21"), 0);
+    EXPECT_EQ(std::vector({object[0], object[1]}), std::vector({0, 21}));
+    XStr shown, kept;
+    EXPECT_EQ(info.GetPropertyValue(object, "shown", shown) + info.GetPropertyValue(object, "kept", kept), 0);
+    EXPECT_EQ(std::pair(shown, kept), std::pair(XStr("42"), XStr("21")));
+    XStr byRecord;
+    EXPECT_EQ(info.GetPropertyValue(object, info.FindPropRecByPropName("shown"), byRecord), 0);
+    EXPECT_EQ(byRecord, "42");
 }
 
 TEST(ValueEditors, AreChosenByTypeNameAndElseByKind)
