@@ -43,7 +43,7 @@ void Destroy(CBaseControl* control)
 /// A section of a form node: the one it has, emptied of its items and waiting to be opened again, or a new one.
 /// Null when a new one cannot be made.
 template <class Section, class Item>
-Section* PrepareSection(CTreeNode& formNode)
+Section* PrepareSection(CTreeNode& formNode, bool keepItems = false)
 {
     Section* section = FirstChildOf<Section>(formNode);
     if (section)
@@ -54,9 +54,43 @@ Section* PrepareSection(CTreeNode& formNode)
     }
     else
         section = CreateChild<Section>(&formNode);
-    if (section)
+    if (section && !keepItems)
         section->RemoveChilds(Item::ClassName);
     return section;
+}
+
+bool SameText(const XStr* text, std::string_view expected)
+{
+    return text ? text->View() == expected : expected.empty();
+}
+
+/// Whether the section holds, in the order that rebuilding it would give, a node for each of the form's controls just
+/// as `MakeControlNode` leaves it: folded, unselected, unedited, with nothing below it but its dummy. The notices of
+/// a read form make these nodes one by one; making them all again would show the same rows.
+bool HoldsFreshNodesOf(const CControlsInfoTreeNode& section, const CForm& form, const CTreeNode* selected,
+                       const CTreeNode* edited)
+{
+    int index = form.m_Controls.Count();
+    for (const CControlInfoTreeNode& node : TChildsOf<CControlInfoTreeNode>(section))
+    {
+        const CControl* control = nullptr;
+        while (!control && index > 0)
+            control = form.m_Controls[--index];
+        const char* type = control ? control->GetTypeName() : nullptr;
+        if (!control || node.m_pControl != control || node.m_pGroup != &control->m_Props ||
+            node.m_pForm != control->m_pForm || node.IsExpanded() || &node == selected ||
+            (edited && (edited == &node || edited->HasParentWindow(&node))) ||
+            node.caption.text.View() != (type ? type : "") || node.m_ColumnTexts.Count() != 2 ||
+            !SameText(node.m_ColumnTexts[0], "XString") || !SameText(node.m_ColumnTexts[1], control->GetName()) ||
+            CountChildsOf<CTreeNode>(node) != 1 || !inspector::HasDummy(node))
+            return false;
+    }
+    while (index > 0)
+    {
+        if (form.m_Controls[--index])
+            return false;
+    }
+    return true;
 }
 
 /// The combo's item that stands for the form, by its name; null when none does.
@@ -145,7 +179,11 @@ void CUIEditorControl::AddControls(CTreeNode* formNode, CForm* form)
         return;
     transitions->m_pTransitions = &form->m_Transitions;
 
-    auto* controls = PrepareSection<CControlsInfoTreeNode, CControlInfoTreeNode>(*formNode);
+    const CControlsInfoTreeNode* held = FirstChildOf<CControlsInfoTreeNode>(*formNode);
+    const CTreeView* tree = fp_tv_forms;
+    const bool keep = held && HoldsFreshNodesOf(*held, *form, tree ? tree->GetSelectedNode() : nullptr,
+                                                m_pEditorsCashe->m_pEditedNode);
+    auto* controls = PrepareSection<CControlsInfoTreeNode, CControlInfoTreeNode>(*formNode, keep);
     if (!controls)
         return;
     controls->m_pForm = form;
@@ -155,9 +193,10 @@ void CUIEditorControl::AddControls(CTreeNode* formNode, CForm* form)
         return;
     blocks->m_pForm = form;
 
-    // The section holds no control node now: each is made without a search, the last control first, so that the
-    // nodes stand in the order that moving each new one to the front would give.
-    for (int index = form->m_Controls.Count() - 1; index >= 0 && !watch.Lost(); --index)
+    // The section holds no control node now, unless it held the very nodes that would be made: each is made without
+    // a search, the last control first, so that the nodes stand in the order that moving each new one to the front
+    // would give.
+    for (int index = keep ? -1 : form->m_Controls.Count() - 1; index >= 0 && !watch.Lost(); --index)
     {
         if (CControl* control = form->m_Controls[index])
             MakeControlNode(*control, *controls, false);

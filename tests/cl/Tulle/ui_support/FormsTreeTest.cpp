@@ -7,6 +7,8 @@
 #include "cl/Tulle/ui_support/VisualEditorsCashe.h"
 #include "tests/cl/Tulle/ui_support/InspectorTest.h"
 
+#include <functional>
+
 namespace
 {
 
@@ -84,6 +86,44 @@ TEST_F(FormsTreeTest, ARebuiltSectionIsClosedAndWaitsForItsItemsAgain)
     EXPECT_FALSE(fonts->IsExpanded());
     EXPECT_TRUE(inspector::HasDummy(*fonts));
     EXPECT_EQ(Captions(fonts), (std::vector<std::string>{inspector::DummyCaption, "body", "caption"}));
+}
+
+TEST_F(FormsTreeTest, ARebuildKeepsTheControlNodesOnlyWhereMakingThemAgainWouldShowTheSame)
+{
+    // Reading the form anew: the nodes that its notices made stay, in the order of a rebuild.
+    ASSERT_EQ(Form().LoadFromFile("ui/design.form"), 0);
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"c", "b", "a"}));
+    CControlInfoTreeNode* c = panel->Get__ControlNode(&Control("c"));
+    ASSERT_NE(c, nullptr);
+    const TControlWatch kept(c);
+    panel->ReBild__FormInfo(&Form());
+    ASSERT_FALSE(kept.Lost());
+    EXPECT_EQ(panel->Get__ControlNode(&Control("c")), c);
+
+    // Each of these makes the section's nodes anew, and the row shows what a new node would.
+    const std::vector<std::pair<const char*, std::function<void(CControlInfoTreeNode&)>>> changes = {
+        {"opened", [](CControlInfoTreeNode& node) { node.Expand(); }},
+        {"selected", [this](CControlInfoTreeNode& node) { panel->fp_tv_forms->SelectNode(&node, false); }},
+        {"renamed", [](CControlInfoTreeNode& node) { node.m_pControl->m_Name = "z"; }},
+    };
+    for (const auto& [what, change] : changes)
+    {
+        CControlInfoTreeNode* node = panel->Get__ControlNode(&Control("b"));
+        ASSERT_NE(node, nullptr) << what;
+        const TControlWatch watch(node);
+        change(*node);
+        panel->ReBild__FormInfo(&Form());
+        EXPECT_TRUE(watch.Lost()) << what;
+        CControlInfoTreeNode* made = panel->Get__ControlNode(Form().m_Controls[1]);
+        ASSERT_NE(made, nullptr) << what;
+        EXPECT_FALSE(made->IsExpanded()) << what;
+        EXPECT_TRUE(inspector::HasDummy(*made)) << what;
+        EXPECT_EQ(made->m_ColumnTexts[1]->View(), Form().m_Controls[1]->GetName()) << what;
+        Form().m_Controls[1]->m_Name = "b";
+        panel->fp_tv_forms->SelectNode(nullptr, false);
+        panel->ReBild__FormInfo(&Form());
+    }
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"c", "b", "a"}));
 }
 
 TEST_F(FormsTreeTest, DestroyingAControlTakesItsNodesAndItsPlaceInTheSelection)
