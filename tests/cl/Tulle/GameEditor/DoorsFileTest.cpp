@@ -145,29 +145,29 @@ TEST_F(EditorFiles, AReadOnlyFileOrAFolderThatCannotBeMadeIsNotCreatedAndLeftAsI
             EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "no draft left";
         }
     }
+}
 
-    TEST_F(EditorFiles, AWriteThatFailsOrABufferLostAtCloseIsReportedAndSparesTheOldFile)
+TEST_F(EditorFiles, AWriteThatFailsOrABufferLostAtCloseIsReportedAndSparesTheOldFile)
+{
+    constexpr std::string_view Old = "door_sounds \"d:\" \"\" \"\"\r\n";
+    WriteFile("areas/doors/doors_info", Old);
+    const std::filesystem::path onDisk = *engine.files.Locate("areas/doors/doors_info");
+    const TDoorSndInfo doors[] = {{.door = "d:hall", .open_sound = "waves/o.xsa"}};
+    for (const auto fault : {CFailingFileSystem::EFault::WriteBreaksOff, CFailingFileSystem::EFault::CloseLoses})
     {
-        constexpr std::string_view Old = "door_sounds \"d:\" \"\" \"\"\r\n";
-        WriteFile("areas/doors/doors_info", Old);
-        const std::filesystem::path onDisk = *engine.files.Locate("areas/doors/doors_info");
-        const TDoorSndInfo doors[] = {{.door = "d:hall", .open_sound = "waves/o.xsa"}};
-        for (const auto fault : {CFailingFileSystem::EFault::WriteBreaksOff, CFailingFileSystem::EFault::CloseLoses})
+        SCOPED_TRACE(static_cast<int>(fault));
         {
-            SCOPED_TRACE(static_cast<int>(fault));
-            {
-                const CFailingFileSystem failing(engine, fault);
-                EXPECT_EQ(WriteDoorsFile("areas/doors\\doors_info", doors), EDoorsFileResult::WriteFailed);
-            }
-            EXPECT_EQ(TakeProblems("Failure to write \"areas/doors\\doors_info\""), 1);
-            EXPECT_EQ(ReadFile("areas/doors/doors_info"), Old);
-            EXPECT_FALSE(engine.files.Locate("areas/doors/doors_info.tmp")) << "the draft is removed";
+            const CFailingFileSystem failing(engine, fault);
+            EXPECT_EQ(WriteDoorsFile("areas/doors\\doors_info", doors), EDoorsFileResult::WriteFailed);
         }
-
-        // A rename would pass over the file's own rights.
-        std::filesystem::permissions(onDisk, std::filesystem::perms::owner_write,
-                                     std::filesystem::perm_options::remove);
-        EXPECT_EQ(WriteDoorsFile("areas/doors\\doors_info", doors), EDoorsFileResult::CannotCreate);
-        std::filesystem::permissions(onDisk, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+        EXPECT_EQ(TakeProblems("Failure to write \"areas/doors\\doors_info\""), 1);
         EXPECT_EQ(ReadFile("areas/doors/doors_info"), Old);
+        EXPECT_FALSE(engine.files.Locate("areas/doors/doors_info.tmp")) << "the draft is removed";
     }
+
+    // A rename would pass over the file's own rights.
+    std::filesystem::permissions(onDisk, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+    EXPECT_EQ(WriteDoorsFile("areas/doors\\doors_info", doors), EDoorsFileResult::CannotCreate);
+    std::filesystem::permissions(onDisk, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    EXPECT_EQ(ReadFile("areas/doors/doors_info"), Old);
+}

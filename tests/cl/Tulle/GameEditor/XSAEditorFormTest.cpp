@@ -187,26 +187,27 @@ TEST_F(SampleDialog, AReadOnlyFileOrAFolderThatCannotBeMadeIsReportedAndNothingE
         EXPECT_NE(Sample().m_fMinDist, 9) << "and are not applied";
         EXPECT_EQ(FileNameShown(), shown);
     }
+}
 
-    TEST_F(SampleDialog, ASaveThatBreaksOffIsReported)
+TEST_F(SampleDialog, ASaveThatBreaksOffIsReported)
+{
+    dialog->SelectObject(nullptr, sample);
     {
-        dialog->SelectObject(nullptr, sample);
-        {
-            const CFailingFileSystem failing(engine, CFailingFileSystem::EFault::WriteBreaksOff);
-            Press(dialog->m_pSaveBtn);
-        }
-        EXPECT_EQ(TakeProblems("Failure to save text source from stream"), 1);
-        EXPECT_EQ(TakeProblems("Failure to save File \"waves/test/hum.xsa\""), 1);
-    }
-
-    TEST_F(SampleDialog, AnInvalidSampleIsReportedAndChangesNothing)
-    {
-        dialog->SelectObject(nullptr, 12345);
-        ExpectProblem("An Invalid Sample");
-        dialog->m_Record.Volume = 7;
-        Press(dialog->m_pApplyBtn);
+        const CFailingFileSystem failing(engine, CFailingFileSystem::EFault::WriteBreaksOff);
         Press(dialog->m_pSaveBtn);
-        EXPECT_EQ(TakeProblems("An Invalid Sample"), 2);
-        EXPECT_EQ(Sample().m_fVolume, 1);
-        EXPECT_FALSE(engine.files.Exists(File));
     }
+    EXPECT_EQ(TakeProblems("Failure to save text source from stream"), 1);
+    EXPECT_EQ(TakeProblems("Failure to save File \"waves/test/hum.xsa\""), 1);
+}
+
+TEST_F(SampleDialog, AnInvalidSampleIsReportedAndChangesNothing)
+{
+    dialog->SelectObject(nullptr, 12345);
+    ExpectProblem("An Invalid Sample");
+    dialog->m_Record.Volume = 7;
+    Press(dialog->m_pApplyBtn);
+    Press(dialog->m_pSaveBtn);
+    EXPECT_EQ(TakeProblems("An Invalid Sample"), 2);
+    EXPECT_EQ(Sample().m_fVolume, 1);
+    EXPECT_FALSE(engine.files.Exists(File));
+}

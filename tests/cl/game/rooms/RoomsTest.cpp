@@ -255,38 +255,38 @@ TEST_F(RoomsWriterTest, AReadOnlyFileOrAFolderThatCannotBeMadeIsReportedAndLeftA
         EXPECT_EQ(g_Absticles.GetRoomAbsticles(1, 2), Rock);
         EXPECT_EQ(list.size(), 5u);
     }
+}
 
-    TEST_F(RoomsWriterTest, AWriteThatFailsOrABufferLostAtCloseIsReportedAndSparesTheOldFile)
+TEST_F(RoomsWriterTest, AWriteThatFailsOrABufferLostAtCloseIsReportedAndSparesTheOldFile)
+{
+    constexpr std::string_view Old = "room yard { EAXPreset cave }\n";
+    Load(Old);
+    const std::filesystem::path onDisk = *engine.files.Locate("areas/test/rooms_info");
+    for (const auto fault : {CFailingFileSystem::EFault::WriteBreaksOff, CFailingFileSystem::EFault::CloseLoses})
     {
-        constexpr std::string_view Old = "room yard { EAXPreset cave }\n";
-        Load(Old);
-        const std::filesystem::path onDisk = *engine.files.Locate("areas/test/rooms_info");
-        for (const auto fault : {CFailingFileSystem::EFault::WriteBreaksOff, CFailingFileSystem::EFault::CloseLoses})
-        {
-            SCOPED_TRACE(static_cast<int>(fault));
-            engine.ClearHistory();
-            RoomInfoList list = Records();
-            {
-                const CFailingFileSystem failing(engine, fault);
-                EXPECT_FALSE(SaveRoomsInformation(list));
-            }
-            EXPECT_TRUE(Printed("Failure to save text source from file 'areas/test/rooms_info', code -1"));
-            EXPECT_EQ(ReadFile("areas/test/rooms_info"), Old);
-            EXPECT_FALSE(engine.files.Locate("areas/test/rooms_info.tmp")) << "the draft is removed";
-        }
-
-        // A rename would pass over the file's own rights.
+        SCOPED_TRACE(static_cast<int>(fault));
         engine.ClearHistory();
-        std::filesystem::permissions(onDisk, std::filesystem::perms::owner_write,
-                                     std::filesystem::perm_options::remove);
         RoomInfoList list = Records();
-        EXPECT_FALSE(SaveRoomsInformation(list));
-        std::filesystem::permissions(onDisk, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+        {
+            const CFailingFileSystem failing(engine, fault);
+            EXPECT_FALSE(SaveRoomsInformation(list));
+        }
         EXPECT_TRUE(Printed("Failure to save text source from file 'areas/test/rooms_info', code -1"));
         EXPECT_EQ(ReadFile("areas/test/rooms_info"), Old);
-
-        ASSERT_TRUE(SaveRoomsInformation(list));
-        EXPECT_NE(ReadFile("areas/test/rooms_info"), Old);
+        EXPECT_FALSE(engine.files.Locate("areas/test/rooms_info.tmp")) << "the draft is removed";
     }
+
+    // A rename would pass over the file's own rights.
+    engine.ClearHistory();
+    std::filesystem::permissions(onDisk, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+    RoomInfoList list = Records();
+    EXPECT_FALSE(SaveRoomsInformation(list));
+    std::filesystem::permissions(onDisk, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    EXPECT_TRUE(Printed("Failure to save text source from file 'areas/test/rooms_info', code -1"));
+    EXPECT_EQ(ReadFile("areas/test/rooms_info"), Old);
+
+    ASSERT_TRUE(SaveRoomsInformation(list));
+    EXPECT_NE(ReadFile("areas/test/rooms_info"), Old);
+}
 
 } // namespace
