@@ -78,6 +78,10 @@ constexpr TToolOpening ToolOpenings[] = {
 };
 /// The last frames of a stretch, given to closing the tool.
 constexpr int ClosingFrames = 60;
+/// Each "fltent" makes a panel of its own, which goes only by its close box and takes the desk top with it: at the
+/// right of its caption, 440 wide, whose text begins 29 in.
+constexpr std::string_view FilterPanelCaption = "Game Debug Draw Entitiyes Control";
+constexpr int FilterCloseBoxFromCaption = 440 - 29 - 14;
 
 constexpr EKey ToolKeys[] = {Escape, Enter, Tab,    Up,     Down,      Left,  Right,
                              Home,   End,   PageUp, Delete, Backspace, Space, F1};
@@ -194,7 +198,7 @@ private:
         if (!m_Aims.empty() || m_bAimed)
             return FollowAims();
         if (m_nToolFrames < ClosingFrames)
-            return;
+            return CloseFilterPanel();
         if (m_nDragFrames > 0)
             return GoOnDragging();
         PlayHabits(Habits);
@@ -388,6 +392,29 @@ private:
         m_Engine.windows.m_Pointer = *place;
         m_bAimed = true;
         m_nAimWait = 1;
+    }
+
+    /// Closes the filter panels that "fltent" has opened, one every few frames.
+    void CloseFilterPanel()
+    {
+        // The frames count down: the pointer comes to the box, the button goes down, and up.
+        if (m_nToolFrames % 3 == 1)
+            return m_Engine.input.Press(MouseLeft);
+        if (m_nToolFrames % 3 == 0)
+            return m_Engine.input.Release(MouseLeft);
+        // One in turn: the menu bar may lie over a panel's close box.
+        std::vector<TWrittenLine> captions = ListWritten(m_Engine, ToolsFont);
+        std::erase_if(captions,
+                      [](const TWrittenLine& line) { return line.text.find(FilterPanelCaption) == line.text.npos; });
+        if (!captions.empty())
+        {
+            const TWrittenLine& line = captions[size_t(m_nToolFrames / 3) % captions.size()];
+            m_Engine.windows.m_Pointer = {ToInt(line.left) + FilterCloseBoxFromCaption,
+                                          ToInt((line.top + line.bottom) / 2)};
+            return;
+        }
+        // Closing one takes the desk top away, which hides those left.
+        m_Program.Execute("cl_show_ui_editor 1");
     }
 
     /// Whether a click at the point could choose an entry that the player keeps off.
