@@ -210,6 +210,29 @@ std::optional<platform::TPointerPosition> FindWritten(CEngine& engine, const std
     return std::nullopt;
 }
 
+std::vector<TWrittenLine> ListWritten(CEngine& engine, const std::string& font)
+{
+    std::string text;
+    std::vector<TWrittenLine> lines;
+    for (const TRun& run : ReadRuns(engine, font, text))
+    {
+        TWrittenLine& line = lines.emplace_back(TWrittenLine{run.text});
+        const TSprite& first = *run.glyphs.front();
+        line.left = first.x - first.width / 2;
+        line.right = first.x + first.width / 2;
+        line.top = first.y - first.height / 2;
+        line.bottom = first.y + first.height / 2;
+        for (const TSprite* glyph : run.glyphs)
+        {
+            line.left = std::min(line.left, glyph->x - glyph->width / 2);
+            line.right = std::max(line.right, glyph->x + glyph->width / 2);
+            line.top = std::min(line.top, glyph->y - glyph->height / 2);
+            line.bottom = std::max(line.bottom, glyph->y + glyph->height / 2);
+        }
+    }
+    return lines;
+}
+
 void CheckExpectation(CEngine& engine, std::istream& words)
 {
     std::string subject;

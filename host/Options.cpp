@@ -79,7 +79,7 @@ A script has one command a line, // before a comment, and also:
   look DX DY                   move the mouse
   answer yes|no                for the next message box
   repeat N LINE[; LINE]...
-  random FRAMES                play at random, and drop the warnings
+  random FRAMES                play at random, in the game and the tools, and drop the warnings
   nohints                      loading screens pick no hint from now on
   expect VARIABLE OP VALUE     == != < <= > >=; the server keeps sv_map and player_x _y _z _yaw _pitch _room
                                _health _armor _weapon _clip _ammo

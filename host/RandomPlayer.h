@@ -5,8 +5,10 @@ namespace host
 
 class CProgram;
 
-/// Plays at random: keys, pointer, typed text, effect messages, saves, loads and changes of map. The program's seed
-/// decides all of it. Nonsense earns warnings, so they are dropped; pictures are not drawn, and "quit" is not heard.
+/// Plays at random: keys, pointer, typed text, effect messages, saves, loads and changes of map, and stretches with the
+/// tools, the first at once: the desk top up, a tool opened from its menus or by a command, clicks, drags, wheel turns
+/// and keys over it, and the tool closed again. The program's seed decides all of it. Nonsense earns warnings, so they
+/// are dropped; pictures are not drawn, and "quit" is not heard.
 void PlayAtRandom(CProgram& program, int frames);
 
 } // namespace host

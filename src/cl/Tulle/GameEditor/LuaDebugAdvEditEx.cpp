@@ -5,6 +5,7 @@
 #include "cl/Tulle/GameEditor/LuaDebuggerForm.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 namespace
@@ -80,7 +81,9 @@ void CLuaDebugAdvEditEx::SetCurrentCodeLine(int line)
     m_nCurrentLine = line;
     UpdateSelection(0, OffsetOfLine(line));
 
-    const int y = LineHeight * line;
+    // A line beyond the text, as a command may name, scrolls to the last one.
+    const int shown = std::clamp(line, 1, LineOfRow(std::numeric_limits<int>::max()));
+    const int y = LineHeight * shown;
     const int top = top_left.y;
     const int height = size.y;
     if (y >= top && y < top + height)

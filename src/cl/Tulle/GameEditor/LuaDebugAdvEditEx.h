@@ -26,7 +26,7 @@ class CLuaDebugAdvEditEx : public CAdvEdit
     /// no other script's text stands under its name. Nothing for null.
     void LoadFromFile(const char* name);
     /// Records the engine's current line, puts the caret at the line's start and, when the line's lower edge lies
-    /// outside the shown band, scrolls so that it comes to the middle.
+    /// outside the shown band, scrolls so that it comes to the middle; a line beyond the text scrolls as the last.
     void SetCurrentCodeLine(int line);
 
     /// The script line, counted from 1, on which a caret row lies; a row beyond the text is on the last line.

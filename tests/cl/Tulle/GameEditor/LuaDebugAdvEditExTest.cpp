@@ -3,6 +3,7 @@
 #include "Tulle/Sys/HostServices.h"
 #include "Tulle/Sys/Imports.h"
 
+#include <limits>
 #include <utility>
 
 namespace
@@ -151,6 +152,24 @@ TEST_F(SourceView, ABreakScrollsItsLineToTheMiddleOnlyWhenItIsOutOfSight)
 
     view->SetCurrentCodeLine(1);
     EXPECT_EQ(view->top_left.y, 0) << "not above the text";
+}
+
+TEST_F(SourceView, ALineBeyondTheTextScrollsAsTheLastOne)
+{
+    view->LoadFromFile(LFScript);
+    const int last = view->LineOfRow(1 << 20);
+    view->SetCurrentCodeLine(last);
+    const int bottom = view->top_left.y;
+
+    for (const int line : {std::numeric_limits<int>::max(), last + 1})
+    {
+        view->SetCurrentCodeLine(1);
+        view->SetCurrentCodeLine(line);
+        EXPECT_EQ(view->m_nCurrentLine, line);
+        EXPECT_EQ(view->top_left.y, bottom) << line;
+    }
+    view->SetCurrentCodeLine(std::numeric_limits<int>::min());
+    EXPECT_EQ(view->top_left.y, 0);
 }
 
 } // namespace
