@@ -208,6 +208,33 @@ TEST_F(TulleHost, AStreamSeeksFromTheStartOnly)
     EXPECT_EQ(engine.files.GetOpenCount(), 0u);
 }
 
+TEST_F(TulleHost, AStreamThatIsNotOpenRefusesAndAnyOtherAccessWritesAnew)
+{
+    WriteFile("digits", "0123456789");
+    IFSWrapper& files = *g_GUIImports.pFileSystem;
+    CAdvIOStream* stream = files.AllocateStream();
+    ASSERT_NE(stream, nullptr);
+    int size = 7;
+    EXPECT_EQ(stream->CloseStream(), -1004);
+    EXPECT_EQ(stream->GetStreamSize(size), -1004);
+    EXPECT_EQ(size, -1);
+
+    // Writing is whatever is not plain reading: the file is made anew.
+    ASSERT_EQ(stream->OpenStream("digits", OpenFlag::ForSaving), 0);
+    EXPECT_EQ(stream->WriteBuf("abc", 3), 0);
+    EXPECT_EQ(stream->CloseStream(), 0);
+    EXPECT_EQ(ReadFile("digits"), "abc");
+
+    ASSERT_EQ(stream->OpenStream("digits", OpenFlag::ForLoading), 0);
+    EXPECT_EQ(stream->GetStreamSize(size), 0);
+    EXPECT_EQ(size, 3);
+    files.DestroyStream(stream);
+    EXPECT_EQ(stream, nullptr);
+    EXPECT_EQ(engine.files.GetOpenCount(), 0u) << "an open stream closes as it goes";
+    files.DestroyStream(stream);
+    EXPECT_EQ(stream, nullptr);
+}
+
 TEST_F(TulleHost, PixelsAreCountedFromTheTopLeft)
 {
     const std::string header = std::string(12, '\0') + "\2\0\2\0\x18\0"s;
