@@ -101,12 +101,20 @@ TEST_F(PageControl, ItIsAStripOfTabsOverPagesThatAreBornMinimized)
     EXPECT_EQ(tab->GetPage(), page);
     EXPECT_EQ(tab->mouse_pointer, TMousePointerID::DefHand);
     EXPECT_EQ(pageControl->GetHeaderItem(page), tab);
+    EXPECT_EQ(header->GetHeadaerSection(0), tab) << "a tab is a section of the header";
 
     auto* loose = Make<CPageControlPage>();
     EXPECT_TRUE(loose->state_flags.Has(EControlState::Minimized));
     EXPECT_EQ(loose->GetHeaderItem(), nullptr) << "a page without a page control has no tab";
     EXPECT_EQ(ListControlsTest::Send(*tab, EV_THIS_CONTROL_MOUSE_DOWN, 1, tab), THandlerResult::Handled);
-    EXPECT_EQ(loose->HandleHeaderItemMouseClick(nullptr), THandlerResult::NotHandled);
+    CMouseEvent onTab;
+    onTab.sender = onTab.target = onTab.cn_mouse_clicked_at = tab;
+    onTab.butons = 1;
+    EXPECT_EQ(page->HandleHeaderItemMouseClick(&onTab), THandlerResult::Handled);
+    EXPECT_EQ(page->OnPageHeaderItemMouseDown(&onTab), THandlerResult::Handled);
+    EXPECT_EQ(loose->HandleHeaderItemMouseClick(&onTab), THandlerResult::NotHandled) << "it has no page control";
+    EXPECT_EQ(loose->OnPageHeaderItemMouseDown(&onTab), THandlerResult::NotHandled);
+    EXPECT_EQ(page->HandleHeaderItemMouseClick(nullptr), THandlerResult::NotHandled);
 
     CPageControl* filling = CPageControl::Create(loose);
     ASSERT_NE(filling, nullptr);
