@@ -302,7 +302,7 @@ int CSetVariableType::DefineMember(CBaseInterpriter& reader, const XStr& name, i
                             GetName(), name);
         return xError;
     }
-    // Only a size in brackets is known here; one that comes from the members always holds them.
+    // Only a size in brackets is known here; one that comes from the members is made to hold them.
     if (GetSize() > 0 && number >= GetSize() * CHAR_BIT)
     {
         reader.SendMessageA(EMessageLevel::TextError, xError, "type '%s' of %d bytes has no bit %d for field '%s'",
@@ -318,7 +318,12 @@ int CSetVariableType::ReadSeparator(CBaseInterpriter& reader) const
     return reader.ExpectWord(",");
 }
 
+// The members' count gives the size, as long as it holds their highest bit: a member given a higher bit number than
+// its place could otherwise never be set.
 int CSetVariableType::GetSizeFor(int lastIndex) const
 {
-    return BytesForBit(lastIndex);
+    uint32_t bits = 0;
+    for (const CEnumVariableTypeEnumRecord& member : m_Members)
+        bits |= static_cast<uint32_t>(member.m_nValue);
+    return std::max(BytesForBit(lastIndex), BytesForBit(static_cast<int>(std::bit_width(bits)) - 1));
 }
