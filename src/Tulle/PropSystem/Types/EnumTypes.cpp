@@ -19,6 +19,17 @@ int BytesForBit(int bit)
     return std::clamp(bit / CHAR_BIT + 1, 1, LargestSize);
 }
 
+int BytesForValue(int32_t value)
+{
+    for (int size = 1; size < LargestSize; ++size)
+    {
+        const int64_t limit = int64_t{1} << (size * CHAR_BIT);
+        if (value >= -limit / 2 && value < limit)
+            return size;
+    }
+    return LargestSize;
+}
+
 int get_bytes_from_enum(int value)
 {
     return BytesForBit(static_cast<int>(std::bit_width(static_cast<uint32_t>(value))) - 1);
@@ -170,9 +181,14 @@ int CEnumVariableType::ReadSeparator(CBaseInterpriter& reader) const
     return reader.GetWord(anyWord);
 }
 
+// The members' count gives the size, as long as every value fits it, whether read with a sign or without: two values
+// that the size cut alike could not be told apart.
 int CEnumVariableType::GetSizeFor(int lastIndex) const
 {
-    return get_bytes_from_enum(lastIndex);
+    int size = get_bytes_from_enum(lastIndex);
+    for (const CEnumVariableTypeEnumRecord& member : m_Members)
+        size = std::max(size, BytesForValue(member.m_nValue));
+    return size;
 }
 
 int CSetVariableType::ValueToString(const void* value, XStr& text) const
