@@ -103,10 +103,15 @@ TEST_F(Types, ATypesFileDeclaresTypesThatRoundTrip)
 {
     ASSERT_EQ(Declare("type { // sizes\n TByte = _int [1, unsigned]; TPlain = _int;\n"
                       "TSide = _enum { left = 9; middle, right = 5, back = -1 }\n"
-                      "TEdges = _set [2] { top = 0, bottom = 9 } }"),
+                      "TEdges = _set [2] { top = 0, bottom = 9 }\n"
+                      "TFew = _set { low = 0, mid = 1, high = 31 }\n"
+                      "TWide = _enum { low = 0, high = 256 } }"),
               0);
-    EXPECT_EQ(std::vector({SizeOf("TByte"), SizeOf("TPlain"), SizeOf("TSide"), SizeOf("TEdges")}),
-              std::vector({1, 4, 1, 2}));
+    EXPECT_EQ(std::vector({SizeOf("TByte"), SizeOf("TPlain"), SizeOf("TSide"), SizeOf("TEdges"), SizeOf("TFew"),
+                           SizeOf("TWide")}),
+              std::vector({1, 4, 1, 2, 4, 2}));
+    EXPECT_EQ(Assign("TFew", {"( mid, high )"}), "( mid, high )");
+    EXPECT_EQ(Assign("TWide", {"low"}), "low");
     EXPECT_EQ(Assign("TSide", {"right"}), "right");
     EXPECT_EQ(Assign("TSide", {"back"}), "back");
     EXPECT_EQ(Assign("TEdges", {"( top, bottom )"}), "( top, bottom )");

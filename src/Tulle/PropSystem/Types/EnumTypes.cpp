@@ -19,6 +19,17 @@ int BytesForBit(int bit)
     return std::clamp(bit / CHAR_BIT + 1, 1, LargestSize);
 }
 
+int BytesForValue(int32_t value)
+{
+    for (int size = 1; size < LargestSize; ++size)
+    {
+        const int64_t limit = int64_t{1} << (size * CHAR_BIT);
+        if (value >= -limit / 2 && value < limit)
+            return size;
+    }
+    return LargestSize;
+}
+
 int get_bytes_from_enum(int value)
 {
     return BytesForBit(static_cast<int>(std::bit_width(static_cast<uint32_t>(value))) - 1);
@@ -170,9 +181,14 @@ int CEnumVariableType::ReadSeparator(CBaseInterpriter& reader) const
     return reader.GetWord(anyWord);
 }
 
+// The members' count gives the size, as long as every value fits it, whether read with a sign or without: two values
+// that the size cut alike could not be told apart.
 int CEnumVariableType::GetSizeFor(int lastIndex) const
 {
-    return get_bytes_from_enum(lastIndex);
+    int size = get_bytes_from_enum(lastIndex);
+    for (const CEnumVariableTypeEnumRecord& member : m_Members)
+        size = std::max(size, BytesForValue(member.m_nValue));
+    return size;
 }
 
 int CSetVariableType::ValueToString(const void* value, XStr& text) const
@@ -302,7 +318,7 @@ int CSetVariableType::DefineMember(CBaseInterpriter& reader, const XStr& name, i
                             GetName(), name);
         return xError;
     }
-    // Only a size in brackets is known here; one that comes from the members always holds them.
+    // Only a size in brackets is known here; one that comes from the members is made to hold them.
     if (GetSize() > 0 && number >= GetSize() * CHAR_BIT)
     {
         reader.SendMessageA(EMessageLevel::TextError, xError, "type '%s' of %d bytes has no bit %d for field '%s'",
@@ -318,7 +334,12 @@ int CSetVariableType::ReadSeparator(CBaseInterpriter& reader) const
     return reader.ExpectWord(",");
 }
 
+// The members' count gives the size, as long as it holds their highest bit: a member given a higher bit number than
+// its place could otherwise never be set.
 int CSetVariableType::GetSizeFor(int lastIndex) const
 {
-    return BytesForBit(lastIndex);
+    uint32_t bits = 0;
+    for (const CEnumVariableTypeEnumRecord& member : m_Members)
+        bits |= static_cast<uint32_t>(member.m_nValue);
+    return std::max(BytesForBit(lastIndex), BytesForBit(static_cast<int>(std::bit_width(bits)) - 1));
 }
