@@ -121,8 +121,11 @@ void CPropsTreeView::ObjectDestroyed(CBaseControl* control)
 
 THandlerResult CPropsTreeView::AnyObjectOnDestroying(CBaseEvent* event)
 {
-    if (event)
-        RemoveAll(m_Selection, event->sender);
+    if (event && RemoveAll(m_Selection, event->sender))
+    {
+        if (CUncknownVarEditorControl* editor = m_pVEC)
+            RemoveAll(editor->m_Selection, event->sender);
+    }
     return CTreeView::AnyObjectOnDestroying(event);
 }
 
@@ -140,15 +143,18 @@ TEditedItem CPropsTreeView::ShownItem(int index) const
 
 void CPropsTreeView::DropLostObjects()
 {
-    const int before = m_Selection.Count();
-    for (int index = before - 1; index >= 0; --index)
-    {
-        if (!ResolveEditedItem(m_Selection.GetItem(index), nullptr).m_bLive)
-            m_Selection.DeleteItem(index, false);
-    }
+    // The editor lets go of them in its own list: a new selection would make its text, which the user may not have
+    // touched, an edit to be written into the others.
     CUncknownVarEditorControl* editor = m_pVEC;
-    if (editor && !m_pObject && m_Selection.Count() != before)
-        editor->SetSelection(&m_Selection);
+    for (int index = m_Selection.Count() - 1; index >= 0; --index)
+    {
+        void* object = m_Selection.GetItem(index);
+        if (ResolveEditedItem(object, nullptr).m_bLive)
+            continue;
+        m_Selection.DeleteItem(index, false);
+        if (editor)
+            editor->m_Selection.RemoveItem(object, false);
+    }
 }
 
 int CPropsTreeView::OnChildExpanding(CTreeNode*)

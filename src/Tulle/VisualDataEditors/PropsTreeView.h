@@ -31,7 +31,7 @@ class CPropsTreeView : public CTreeView
 
     /// Then the three columns, and the cache's handlers. The tree view's failure is passed on.
     int InitInstance() override;
-    /// Forgets a shown object that is destroyed; the nodes stay until the next refresh or rebuild.
+    /// Forgets a shown object that is destroyed, also in the editor; the nodes stay until the next refresh or rebuild.
     THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
     /// Reads the values again when a second has passed, lays the editor over the selected node's Value cell, then
     /// draws.
@@ -95,7 +95,8 @@ private:
     /// left the live objects has none.
     [[nodiscard]] int ShownCount() const;
     [[nodiscard]] TEditedItem ShownItem(int index) const;
-    /// The listed objects that have left the live objects leave the list, and the editor's.
+    /// The listed objects that have left the live objects leave the list, and the editor's, whose text keeps standing
+    /// for the values that it showed.
     void DropLostObjects();
     /// Of one node, from every shown object.
     void ReadValue(CTreeNode& node, const XStr& path);

@@ -1,6 +1,8 @@
 #include "Tulle/VisualDataEditors/EditEditorControl.h"
+#include "Tulle/Controls/ComboBox.h"
 #include "Tulle/Controls/Edit.h"
 #include "Tulle/EventSystem/KeyCodes.h"
+#include "Tulle/VisualDataEditors/ComboBoxVarEditorControl.h"
 #include "tests/Tulle/VisualDataEditors/VarEditorTest.h"
 
 namespace
@@ -36,6 +38,28 @@ TEST_F(EditEditor, TheEditsTextIsTheValueEnterWritesItAndEscapeShowsTheValueAgai
     EXPECT_EQ(edit->text.text, "old news");
     EXPECT_EQ(heard.written, 1);
     EXPECT_EQ(heard.shown, 2);
+}
+
+TEST_F(EditEditor, WithoutItsPartAnEditorConvertsItsOwnText)
+{
+    auto* button = Make<CButton>();
+    button->hint = "kept";
+    auto* edit = MakeEditor<CEditEditorControl>();
+    auto* combo = MakeEditor<CComboBoxVarEditorControl>();
+    ASSERT_TRUE(edit && combo);
+    for (const auto& [editor, part] : {std::pair<CUncknownVarEditorControl*, CBaseControl*>(edit, edit->m_pEdit.Get()),
+                                       {combo, combo->m_pComboBox.Get()}})
+    {
+        ASSERT_NE(part, nullptr);
+        g_pGUIManager->DestroyControl(part);
+        EXPECT_EQ(Attach(*editor, {button}, "hint"), 0);
+        EXPECT_EQ(&editor->GetStringValue(), &editor->text.text);
+        EXPECT_EQ(editor->text.text, "kept");
+        editor->text.text = "own";
+        EXPECT_EQ(editor->EditorToValue(), 0);
+        EXPECT_EQ(button->hint, "own");
+        button->hint = "kept";
+    }
 }
 
 } // namespace

@@ -245,6 +245,34 @@ TEST_F(PropsTree, AShownControlThatIsDestroyedLeavesTheTree)
     EXPECT_EQ(Columns("tag"), (Texts{"int", "12"}));
 }
 
+TEST_F(PropsTree, AnObjectThatLeavesTheListLeavesTheEditorTooAndTheUntypedTextOfTheOthersIsNotWritten)
+{
+    auto* first = Make<CButton>();
+    auto* second = Make<CButton>();
+    auto* third = Make<CButton>();
+    first->hint = "one";
+    second->hint = "two";
+    third->hint = "three";
+    Show({first, second, third});
+    ClickRow("hint");
+    ASSERT_NE(Editor(), nullptr);
+    ASSERT_EQ(Editor()->GetStringValue(), "") << "the values differ";
+
+    CBaseEvent destroying;
+    destroying.event_code = EV_OBJECT_DESTROYING;
+    destroying.sender = destroying.target = second;
+    tree->AnyObjectOnDestroying(&destroying);
+    EXPECT_EQ(Editor()->m_Selection.Count(), 2);
+
+    g_pGUIManager->DestroyControl(third);
+    Frames(60);
+    EXPECT_EQ(tree->m_Selection.Count(), 1);
+    EXPECT_EQ(Editor()->m_Selection.Count(), 1);
+    ClickRow("tag");
+    EXPECT_EQ(first->hint, "one") << "moving on wrote nobody's typing";
+    EXPECT_EQ(second->hint, "two");
+}
+
 TEST_F(PropsTree, TheEditorFollowsItsRowWhenTheClientScrollsAndLeavesRoomForTheBar)
 {
     tree->size = {300, 120};
