@@ -151,6 +151,18 @@ TEST_F(EngineDrawing, TheSurfaceFontClipsItsGlyphs)
     EXPECT_EQ(PlaceOf(glyphs[1]), (TPlace{133.5f, 25.5f, 12, 12}));
 }
 
+TEST_F(EngineDrawing, ALineFeedBeforeACarriageReturnStartsTwoLines)
+{
+    WriteFile("font/a.sfn", FontFile("!!SkarnFont", "sheet"));
+    const CSkarnSurfaceFont font("font/a");
+    EXPECT_EQ(font.DrawTextRect({0, 0, 1000, 1000}, {0, 0}, "a\n\rb", ColorWhite, {}, {}), 32 + 32);
+
+    const std::vector<host::TSprite> glyphs = Sprites("sheet");
+    ASSERT_EQ(glyphs.size(), 2u);
+    EXPECT_EQ(PlaceOf(glyphs[0]), (TPlace{15.5f, 7.5f, 32, 16}));
+    EXPECT_EQ(PlaceOf(glyphs[1]), (TPlace{15.5f, 39.5f, 32, 16})) << "two line heights down";
+}
+
 TEST_F(EngineDrawing, EveryKindOfPrimitiveReachesTheEngineInOneFrame)
 {
     constexpr TColor32 Panel = 0xFF404040;
