@@ -325,6 +325,9 @@ TEST_F(BaseForm, AFormWorksOnWithoutThePartsThatAreDestroyed)
     TRect2D caption;
     form->GetWindowClientRect(caption, ClientRect::HeaderText);
     EXPECT_EQ(caption.left, 2 + 18) << "the caption's text starts right of the icon";
+    form->icon_button->pos.x = 5;
+    form->GetWindowClientRect(caption, ClientRect::HeaderText);
+    EXPECT_EQ(caption.left, 2 + 5 + 18) << "and right of wherever the icon stands";
 
     g_pGUIManager->DestroyControl(form->icon_button);
     g_pGUIManager->DestroyControl(form->main_menu);
