@@ -231,9 +231,10 @@ TEST_F(Menus, TheLayoutStacksTheShownItemsAsWideAsTheWidestAndAddsAColumnForChec
     }
 
     save->ShowCheck(true);
+    recent->ShowCheck(true);
     open->state_flags.Set(EControlState::Hidden);
     file->MegaThink();
-    const int checked = std::max(TextWidth(*save) + 16, TextWidth(*recent) + arrow) + 10;
+    const int checked = std::max(TextWidth(*save) + 16, TextWidth(*recent) + 16 + arrow) + 10;
     EXPECT_EQ(file->m_ImageColumn, TPoint2D(16, 0));
     EXPECT_EQ(file->size, TPoint2D(checked + 16, 3 * 18 + 2 * 2));
     EXPECT_EQ(save->pos, TPoint2D(0, 0));
