@@ -379,6 +379,10 @@ TEST_F(Menus, AnAutoModifyItemTogglesOnEveryClickAndAnItemWithASubMenuClosesNoth
         Click(*save);
         EXPECT_EQ(save->IsChecked(), checked);
     }
+    CMouseEvent relayed = SelectionClick(*open);
+    relayed.target = save;
+    g_pEventsList->SendEvent(relayed);
+    EXPECT_TRUE(save->IsChecked()) << "a click that another item sent toggles nothing";
 
     file->PopUp({100, 50}, nullptr);
     Hover(*recent);
