@@ -394,6 +394,12 @@ TEST_F(BaseForm, AFormDrawsItsShownCaptionButtonsAndItsMenuBarOverItsChildren)
     EXPECT_EQ(pictures("fm_im_menu"), std::vector{TRect2D::At({104, 54}, {14, 14})});
     EXPECT_EQ(Sprites("font").size(), 1u) << "the bar's item is drawn once";
 
+    Draw({0, 0, 378, 480});
+    EXPECT_TRUE(pictures("sys_bt_close").empty()) << "a clip that cuts the form cuts its caption buttons";
+    EXPECT_EQ(pictures("sys_bt_maximize"), std::vector{TRect2D::At({364, 56}, {10, 10})});
+    Draw({0, 0, 100, 480});
+    EXPECT_TRUE(Sprites("font").empty()) << "and its menu bar";
+
     form->draw_flags.Clear(EControlDraw::Header);
     Draw();
     EXPECT_TRUE(pictures("sys_bt_close").empty()) << "without a caption there are no caption buttons";
