@@ -231,9 +231,10 @@ TEST_F(Menus, TheLayoutStacksTheShownItemsAsWideAsTheWidestAndAddsAColumnForChec
     }
 
     save->ShowCheck(true);
+    recent->ShowCheck(true);
     open->state_flags.Set(EControlState::Hidden);
     file->MegaThink();
-    const int checked = std::max(TextWidth(*save) + 16, TextWidth(*recent) + arrow) + 10;
+    const int checked = std::max(TextWidth(*save) + 16, TextWidth(*recent) + 16 + arrow) + 10;
     EXPECT_EQ(file->m_ImageColumn, TPoint2D(16, 0));
     EXPECT_EQ(file->size, TPoint2D(checked + 16, 3 * 18 + 2 * 2));
     EXPECT_EQ(save->pos, TPoint2D(0, 0));
@@ -378,6 +379,10 @@ TEST_F(Menus, AnAutoModifyItemTogglesOnEveryClickAndAnItemWithASubMenuClosesNoth
         Click(*save);
         EXPECT_EQ(save->IsChecked(), checked);
     }
+    CMouseEvent relayed = SelectionClick(*open);
+    relayed.target = save;
+    g_pEventsList->SendEvent(relayed);
+    EXPECT_TRUE(save->IsChecked()) << "a click that another item sent toggles nothing";
 
     file->PopUp({100, 50}, nullptr);
     Hover(*recent);

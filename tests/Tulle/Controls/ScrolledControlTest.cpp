@@ -260,6 +260,10 @@ TEST_F(ScrolledControl, APointOverABarFindsTheBarBeforeAnyChild)
     under->pos = {170, 0};
     under->size = {30, 20};
     under->BringToFront(nullptr);
+    CBaseControl* overCorner = Make<CBaseControl>(panel, "CBaseControl");
+    overCorner->pos = {170, 120};
+    overCorner->size = {30, 30};
+    overCorner->BringToFront(nullptr);
 
     constexpr TFindWindowFlags Deep = EFindWindow::Descend;
     struct TCase

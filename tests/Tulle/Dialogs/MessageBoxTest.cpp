@@ -79,6 +79,20 @@ TEST_F(MessageBoxes, TheFrameAfterTheFirstDrawingSizesTheBoxToItsTextAndCentresI
     EXPECT_EQ(box->size, size) << "a box is sized once";
 }
 
+TEST_F(MessageBoxes, ATextTallerThanTheDeskTopIsMeasuredNoTallerThanTheDeskTopLess64)
+{
+    const TPoint2D letter = SizeOf("A");
+    std::string text = "A";
+    for (int line = 1; line < 40; ++line)
+        text += "\nA";
+    ASSERT_GT(39 * letter.y + 18, 480 - 64) << "the lines and the caption would reach further";
+    CMessageBox* box = Open(text.c_str());
+    Frame();
+    EXPECT_EQ(box->text_extent, TPoint2D(letter.x, 480 - 64));
+    Frame();
+    EXPECT_EQ(box->size, TPoint2D(letter.x + 60, 480 - 64 + 116));
+}
+
 TEST_F(MessageBoxes, AnEmptyTextNeverSizesTheBox)
 {
     CMessageBox* box = Open("");

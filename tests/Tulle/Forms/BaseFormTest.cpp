@@ -325,6 +325,9 @@ TEST_F(BaseForm, AFormWorksOnWithoutThePartsThatAreDestroyed)
     TRect2D caption;
     form->GetWindowClientRect(caption, ClientRect::HeaderText);
     EXPECT_EQ(caption.left, 2 + 18) << "the caption's text starts right of the icon";
+    form->icon_button->pos.x = 5;
+    form->GetWindowClientRect(caption, ClientRect::HeaderText);
+    EXPECT_EQ(caption.left, 2 + 5 + 18) << "and right of wherever the icon stands";
 
     g_pGUIManager->DestroyControl(form->icon_button);
     g_pGUIManager->DestroyControl(form->main_menu);
@@ -390,6 +393,12 @@ TEST_F(BaseForm, AFormDrawsItsShownCaptionButtonsAndItsMenuBarOverItsChildren)
     EXPECT_TRUE(pictures("sys_bt_qwestion").empty());
     EXPECT_EQ(pictures("fm_im_menu"), std::vector{TRect2D::At({104, 54}, {14, 14})});
     EXPECT_EQ(Sprites("font").size(), 1u) << "the bar's item is drawn once";
+
+    Draw({0, 0, 378, 480});
+    EXPECT_TRUE(pictures("sys_bt_close").empty()) << "a clip that cuts the form cuts its caption buttons";
+    EXPECT_EQ(pictures("sys_bt_maximize"), std::vector{TRect2D::At({364, 56}, {10, 10})});
+    Draw({0, 0, 100, 480});
+    EXPECT_TRUE(Sprites("font").empty()) << "and its menu bar";
 
     form->draw_flags.Clear(EControlDraw::Header);
     Draw();

@@ -119,13 +119,13 @@ protected:
         return g_pEventsList->SendEvent(event);
     }
 
-    /// A frame of the screen, as the desk top paints it.
-    void Draw()
+    /// A frame of the screen, as the desk top paints it, within `clip`.
+    void Draw(const TRect2D& clip = Screen)
     {
         Step();
         Wrapper().Reset();
         screen->MegaThink();
-        screen->DrawToSurface({}, Screen, &Wrapper());
+        screen->DrawToSurface({}, clip, &Wrapper());
     }
 
     CBaseControl* screen = nullptr;

@@ -166,6 +166,9 @@ TEST_F(MenuBar, WithADropDownOpenMovingToAnotherItemSwitchesAtOnceAndWithoutOneO
     EXPECT_TRUE(IsHot(*editItem));
     EXPECT_TRUE(OpenPopUps().empty());
     EXPECT_EQ(log.Take(), (TLines{"menu File", "menu Edit"}));
+    bar->ClosePopUp();
+    EXPECT_EQ(bar->m_pSelectedItem, editItem) << "closing a bar without an open drop-down keeps the hot item";
+    EXPECT_TRUE(IsHot(*editItem));
 
     Hover(*fileItem);
     Click(*fileItem);
