@@ -375,8 +375,9 @@ void CRoomsInspectorForm::OnSelectSecondRoom(CBaseControl* /*box*/)
 
 void CRoomsInspectorForm::OnSelectAbsticle(CBaseControl* /*box*/)
 {
+    // A pair with a room that the world does not know stands for every such pair: it is not written.
     int* cell = SelectedPairCell();
-    if (cell && m_pAbsticle)
+    if (cell && m_pAbsticle && cell != GetAbsicleInfoPtr(NoRoom, NoRoom))
         *cell = g_Absticles.GetAbsticleIndex(TextOf(m_pAbsticle.Get()));
 }
 

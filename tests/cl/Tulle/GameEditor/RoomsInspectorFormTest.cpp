@@ -175,6 +175,12 @@ TEST_F(RoomsInspector, TheObstacleBoxShowsAndSetsThePairsCell)
     Type(Named("kinds"), "fog");
     EXPECT_EQ(g_Absticles.GetRoomAbsticles(3, 1), -1);
     EXPECT_EQ(g_Absticles.GetRoomAbsticles(1, 2), Rock);
+
+    // A second room that the world does not know names no pair: the cell that every such pair shares stays empty.
+    Type(Named("second"), "attic");
+    Choose(Named("kinds"), "wall");
+    EXPECT_EQ(g_Absticles.GetRoomAbsticles(3, -1), -1);
+    EXPECT_EQ(g_Absticles.GetRoomAbsticles(-1, 2), -1);
 }
 
 TEST_F(RoomsInspector, GotoPutsThePlayerAtTheRoomsCentre)
