@@ -13,6 +13,8 @@ namespace
 
 constexpr int DialogWidening = 212;
 constexpr int ColumnWidth = 200;
+/// What no loader writes: the image's size while a picture loads.
+constexpr TPoint2D UnknownSize{-1, -1};
 /// Centred, and scaled both ways until the boxes say otherwise.
 constexpr TStdAlign PreviewAlign{
     .horz = TAlign::Center, .vert = TAlign::Center, .flags = {EStdAlign::ScaleIfLarger, EStdAlign::ScaleIfSmaller}};
@@ -127,7 +129,7 @@ THandlerResult COpenImageDialog::HandleClearClick(CMouseEvent*)
 }
 
 /// The host's images keep their size when they load, and then the size of the picture is not known: the size text
-/// is shown only when loading gave the image its size.
+/// is shown only when loading gave the image its size, also when that is the size the last picture had.
 void COpenImageDialog::UpdateImage()
 {
     CImageButton* picture = preview;
@@ -145,11 +147,15 @@ void COpenImageDialog::UpdateImage()
     }
 
     picture->caption.text = "";
-    const TPoint2D before = image->size;
+    const TPoint2D kept = image->size;
+    image->size = UnknownSize;
     image->LoadFromFile(file_name.c_str());
     image->color = ColorWhite;
+    const bool known = image->size != UnknownSize;
+    if (!known)
+        image->size = kept;
     if (info)
-        info->text.text = image->size != before ? Va("Image %dx%d ", image->size.x, image->size.y) : "";
+        info->text.text = known ? Va("Image %dx%d ", image->size.x, image->size.y) : "";
 }
 
 void COpenImageDialog::CheckStateChanged(CBaseControl*)

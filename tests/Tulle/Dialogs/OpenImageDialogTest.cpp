@@ -150,6 +150,9 @@ TEST_F(OpenImageDialogs, ThePreviewTellsAKnownSizeAndAnInvalidPicture)
     dialog->UpdateImage();
     EXPECT_EQ(Info(*dialog), "Image 64x48 ");
     EXPECT_EQ(image->file_name, "pictures/wall.tga");
+    dialog->file_name = "pictures/floor.tga";
+    dialog->UpdateImage();
+    EXPECT_EQ(Info(*dialog), "Image 64x48 ") << "a picture of the last one's size";
 
     image = std::unique_ptr<CImage>(new (EMemoryTag::Toolkit) CImage);
     image->LoadFromFile("kept");
