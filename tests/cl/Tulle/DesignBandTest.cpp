@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace
 {
@@ -232,6 +233,22 @@ TEST_F(DesignBand, PulsesRedGreenAndBlueEachAtItsOwnPace)
         EXPECT_NE(std::ranges::find(colors, row.color), colors.end())
             << row.milliseconds << ": " << testing::PrintToString(colors);
     }
+}
+
+TEST_F(DesignBand, TellsTheInspectorWhatItSelectedAlsoWhenItTouchedNothing)
+{
+    CInspectorProbe& inspector = OpenInspector();
+    const auto selections = [&] {
+        std::vector<std::string> told;
+        std::ranges::copy_if(inspector.told, std::back_inserter(told),
+                             [](const std::string& line) { return line.starts_with("select"); });
+        return told;
+    };
+    Band({90, 90}, {360, 130});
+    EXPECT_EQ(selections(), std::vector<std::string>{"select 2"});
+    Hold({EKey::LeftControl});
+    Band({500, 400}, {520, 420});
+    EXPECT_EQ(selections(), (std::vector<std::string>{"select 2", "select 2"}));
 }
 
 TEST_F(DesignBand, LabelsTheFramesWithTheirPlacesWhenTheInspectorAsks)
