@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace
 {
@@ -47,6 +48,19 @@ protected:
                 return fill.color;
         }
         return 0;
+    }
+
+    /// The colours of every fill at the corner, in the order drawn.
+    std::vector<uint32_t> ColorsAt(TPoint2D corner) const
+    {
+        std::vector<uint32_t> colors;
+        for (const host::TSprite& fill : Sprites("white_blend"))
+        {
+            if (std::abs(fill.x - fill.width / 2 - static_cast<float>(corner.x)) < 1 &&
+                std::abs(fill.y - fill.height / 2 - static_cast<float>(corner.y)) < 1)
+                colors.push_back(fill.color);
+        }
+        return colors;
     }
 
     /// What this frame wrote below the menu bar.
@@ -198,6 +212,43 @@ TEST_F(DesignBand, FramesTheSelectionInAPulseAndTheHoveredControlOnlyOnRequest)
     DrawAt(1024 + 254);
     EXPECT_EQ(ColorAt({300, 100}), 0xFF0000FDu) << "255 x 127 / 128";
     EXPECT_TRUE(FilledAt({100, 100}));
+}
+
+TEST_F(DesignBand, PulsesRedGreenAndBlueEachAtItsOwnPace)
+{
+    OpenInspector();
+    Command("cl_disable_vkl_ui_highlight 1");
+    deskTop->m_Mouse.mouse_pos = {110, 110}; // over t, framed in white
+    struct TRow
+    {
+        uint32_t milliseconds;
+        uint32_t color;
+    };
+    // Red climbs for 1,024 ms out of 2,048, green for 512 out of 1,024, blue for 256 out of 512; red and green are
+    // scaled by 127 steps, blue by 128.
+    for (const TRow row : {TRow{1016, 0xFFFF0205u}, TRow{2040, 0xFF000205u}, TRow{3072, 0xFFFF0000u}})
+    {
+        DrawAt(row.milliseconds);
+        const std::vector<uint32_t> colors = ColorsAt({100, 100}); // and the band-like frame's own
+        EXPECT_NE(std::ranges::find(colors, row.color), colors.end())
+            << row.milliseconds << ": " << testing::PrintToString(colors);
+    }
+}
+
+TEST_F(DesignBand, TellsTheInspectorWhatItSelectedAlsoWhenItTouchedNothing)
+{
+    CInspectorProbe& inspector = OpenInspector();
+    const auto selections = [&] {
+        std::vector<std::string> told;
+        std::ranges::copy_if(inspector.told, std::back_inserter(told),
+                             [](const std::string& line) { return line.starts_with("select"); });
+        return told;
+    };
+    Band({90, 90}, {360, 130});
+    EXPECT_EQ(selections(), std::vector<std::string>{"select 2"});
+    Hold({EKey::LeftControl});
+    Band({500, 400}, {520, 420});
+    EXPECT_EQ(selections(), (std::vector<std::string>{"select 2", "select 2"}));
 }
 
 TEST_F(DesignBand, LabelsTheFramesWithTheirPlacesWhenTheInspectorAsks)

@@ -3,7 +3,9 @@
 #include "Tulle/PropSystem/ClassInfo.h"
 #include "Tulle/PropSystem/Types/TypesList.h"
 #include "tests/cl/Tulle/DesignEditsTest.h"
+#include "tests/cl/Tulle/DesignModeTest.h"
 
+#include <iterator>
 #include <ranges>
 
 namespace
@@ -248,6 +250,38 @@ TEST_F(DesignPopUp, AnEntryWhoseControlHasGoneDoesNothing)
     ClickOn(*entry);
     EXPECT_EQ(Names(), (std::vector<std::string>{"a", "b", "c", "d"})) << "neither it nor the selection";
     EXPECT_EQ(Selected(), (std::vector<CControl*>{Control("a")}));
+}
+
+TEST_F(DesignPopUp, TheInspectorShowsTheMadeControlAndHearsOfTheSelectionCommands)
+{
+    LoadFour();
+    CInspectorProbe::Register();
+    auto* inspector = CreateChild<CInspectorProbe>(deskTop);
+    ASSERT_NE(inspector, nullptr);
+    inspector->SetWindowPosition({560, 400}); // out of the way of the menu
+    inspector->SetWindowSize({80, 80});
+    deskTop->m_pUIEditorForm = inspector;
+    const auto commands = [&] {
+        std::vector<std::string> told;
+        std::ranges::copy_if(inspector->told, std::back_inserter(told),
+                             [](const std::string& line) { return line.starts_with("select"); });
+        return told;
+    };
+
+    OpenPopUp({300, 200});
+    ChooseIn(popUp->mi_create_control, "text");
+    EXPECT_EQ(commands(), std::vector<std::string>{"select one"}) << "its properties, the selection untouched";
+    EXPECT_TRUE(Selected().empty());
+
+    Select({"a"});
+    OpenPopUp({300, 200});
+    engine.input.Press(EKey::LeftControl);
+    ClickOn(*popUp->mi_selection);
+    engine.input.Release(EKey::LeftControl);
+    EXPECT_EQ(commands(), (std::vector<std::string>{"select one", "select 4"})) << "b, c, d and the new text";
+    OpenPopUp({300, 200});
+    ClickOn(*popUp->mi_selection);
+    EXPECT_EQ(commands(), (std::vector<std::string>{"select one", "select 4", "select 0"}));
 }
 
 TEST_F(DesignPopUp, ShowMainMenuHidesAndShowsTheMenuBar)

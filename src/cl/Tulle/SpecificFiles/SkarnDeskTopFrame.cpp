@@ -124,6 +124,8 @@ void CSkarnDeskTop::DrawToSurface(TPoint2D origin, TRect2D clip, CRendererWrappe
         CControl* hovered = inspector ? inspector->Find___ControlAt(GetMouseCoords(), hiddenToo) : nullptr;
         if (hovered && cl_disable_vkl_ui_highlight->GetInt() != 0 && wrapper)
         {
+            // The windows drawn last left their clip and origin in the wrapper; the frame is the desk top's own.
+            wrapper->Reset();
             HighLight__Control(hovered, wrapper, 0xFFFFFFFF);
             wrapper->Reset();
             wrapper->DrawRectSelection(GetPixelRect(*hovered), 30, 0);
