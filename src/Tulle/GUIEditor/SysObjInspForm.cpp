@@ -21,7 +21,6 @@ constexpr TPoint2D FormSize{260, 300};
 /// What a roll-up gives up of the height it is made with.
 constexpr int RollUpShrink = 20;
 constexpr int FieldWidth = 90;
-/// More than this many milliseconds between two refreshes of the counts.
 
 constexpr TPoint2D CountAt{4, 4};
 constexpr TPoint2D CountFieldAt{100, 4};

@@ -1,5 +1,7 @@
 #include "Tulle/Controls/TrackBar.h"
 #include "Tulle/Controls/ScrollButton.h"
+#include "Tulle/PropSystem/Interpriter.h"
+#include "Tulle/PropSystem/ObjectState.h"
 #include "tests/Tulle/Controls/MouseTest.h"
 
 #include <algorithm>
@@ -94,6 +96,20 @@ TEST_F(TrackBars, TheTicksFollowTheCountOrTheRange)
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(std::vector(lines.begin() + 1, lines.end()), ticks) << count << " " << min << " " << max;
     }
+}
+
+TEST_F(TrackBars, AFormFileKeepsTheTickCountOnlyWhenItIsGiven)
+{
+    CTrackBar* bar = MakeBar();
+    const auto written = [&] {
+        CBaseInterpriter out;
+        TWriteInfoStruct info;
+        EXPECT_EQ(bar->WriteState(out, info), 0);
+        return std::string(out.GetText());
+    };
+    EXPECT_EQ(written().find("tracks_count"), std::string::npos);
+    bar->tracks_count = 4;
+    EXPECT_NE(written().find("\ttracks_count 4\r\n"), std::string::npos) << written();
 }
 
 TEST_F(TrackBars, TurningSwapsTheSidesAndTheTrackerOnce)
