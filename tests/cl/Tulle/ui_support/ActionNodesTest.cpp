@@ -89,6 +89,27 @@ TEST_F(ActionNodes, TheToggleSwitchesTheKindAndBackAgain)
     EXPECT_EQ(Caption(row), "action");
 }
 
+// The toggle stands at the right end of the name column, 2 pixels inside it, wherever the column's edge is dragged.
+TEST_F(ActionNodes, TheToggleFollowsTheNameColumnsRightEdge)
+{
+    ShowPage(panel->pg_forms_page);
+    CActionInfoTreeNode* row = ActionRow(0);
+    CHeaderItem* name = row->GetTreeView()->header->GetHeadaerSection(0);
+    const auto rightEdge = [](const CBaseControl& control) {
+        TPoint2D corner = control.pos;
+        control.parent->ClientToScreen(corner);
+        return corner.x + control.size.x;
+    };
+    for (const int width : {120, 150})
+    {
+        name->size.x = width;
+        Frame();
+        EXPECT_EQ(rightEdge(*row->m_pKindToggle), rightEdge(*name) - 2) << width;
+        EXPECT_EQ(row->m_pKindToggle->size, (TPoint2D{14, 14}));
+        EXPECT_EQ(row->m_pKindToggle->pos.y, 2);
+    }
+}
+
 TEST_F(ActionNodes, AnEditedNameReachesAnActionAtOnce)
 {
     CAction& action = *transition->m_Actions[0];
