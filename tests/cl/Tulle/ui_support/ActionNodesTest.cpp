@@ -1,3 +1,8 @@
+#include "Tulle/Controls/ComboBoxPopUpWindowItem.h"
+#include "Tulle/Controls/Header.h"
+#include "Tulle/Controls/HeaderItem.h"
+#include "Tulle/Controls/ScrolledControl.h"
+#include "Tulle/Controls/TreeView.h"
 #include "cl/Tulle/ui_support/ActionInfoTreeNode.h"
 #include "cl/Tulle/ui_support/ActionModifierTreeNode.h"
 #include "cl/Tulle/ui_support/ActionModifiersTreeNode.h"
@@ -82,6 +87,27 @@ TEST_F(ActionNodes, TheToggleSwitchesTheKindAndBackAgain)
     Frame();
     EXPECT_TRUE(row->m_pAction->m_bControlEntry);
     EXPECT_EQ(Caption(row), "action");
+}
+
+// The toggle stands at the right end of the name column, 2 pixels inside it, wherever the column's edge is dragged.
+TEST_F(ActionNodes, TheToggleFollowsTheNameColumnsRightEdge)
+{
+    ShowPage(panel->pg_forms_page);
+    CActionInfoTreeNode* row = ActionRow(0);
+    CHeaderItem* name = row->GetTreeView()->header->GetHeadaerSection(0);
+    const auto rightEdge = [](const CBaseControl& control) {
+        TPoint2D corner = control.pos;
+        control.parent->ClientToScreen(corner);
+        return corner.x + control.size.x;
+    };
+    for (const int width : {120, 150})
+    {
+        name->size.x = width;
+        Frame();
+        EXPECT_EQ(rightEdge(*row->m_pKindToggle), rightEdge(*name) - 2) << width;
+        EXPECT_EQ(row->m_pKindToggle->size, (TPoint2D{14, 14}));
+        EXPECT_EQ(row->m_pKindToggle->pos.y, 2);
+    }
 }
 
 TEST_F(ActionNodes, AnEditedNameReachesAnActionAtOnce)
@@ -174,6 +200,65 @@ TEST_F(ActionNodes, GroupsOfDifferentSizesShowNoModifiers)
     CActionModifiersTreeNode* modifiers = Modifiers(ActionRow(0));
     EXPECT_TRUE(Printed("Warning ! Invalid Action Midifiers, ( from, to ) size missmatch."));
     EXPECT_TRUE(Nodes<CActionModifierTreeNode>(modifiers).empty());
+}
+
+// An action takes its modifiers' types from its control: the name box alone fills the value column beside the plus
+// button. An element's modifiers carry their own types, and the type box shares the column with the name box.
+TEST_F(ActionNodes, TheTypeBoxSharesTheValueColumnOnlyForAnElement)
+{
+    ShowPage(panel->pg_forms_page);
+    Frame(); // the page's tree takes its width
+    Frame();
+    CActionModifiersTreeNode* modifiers = Modifiers(ActionRow(0));
+    ASSERT_NE(modifiers, nullptr);
+    const CTreeView* tree = modifiers->GetTreeView();
+    ASSERT_NE(tree, nullptr);
+    TRect2D client;
+    tree->client_ctrl->GetWindowClientRect(client, ClientRect::Client);
+    const int column = client.Size().x - tree->header->GetHeadaerSection(0)->size.x - 6 - 16;
+    ASSERT_GT(column, 0);
+    EXPECT_TRUE(modifiers->m_pTypeCombo->state_flags.Has(EControlState::Hidden));
+    EXPECT_EQ(modifiers->m_pPropertyCombo->size.x, column);
+
+    ClickButton(ActionRow(0)->m_pKindToggle.Get());
+    Frame();
+    EXPECT_FALSE(modifiers->m_pTypeCombo->state_flags.Has(EControlState::Hidden));
+    EXPECT_EQ(modifiers->m_pPropertyCombo->size.x, column / 2);
+    EXPECT_EQ(modifiers->m_pTypeCombo->size.x, column / 2);
+    std::vector<std::string> types;
+    for (const CComboBoxPopUpWindowItem& item : TChildsOf<CComboBoxPopUpWindowItem>(*modifiers->m_pTypeCombo->popup))
+        types.emplace_back(item.caption.text.View());
+    EXPECT_EQ(types, (std::vector<std::string>{"bool", "float", "int", "text", "image", "color", "font"}));
+}
+
+// Opening the name box's list offers exactly the properties of the control that the action names, in its order.
+TEST_F(ActionNodes, TheNameListOffersTheNamedControlsProperties)
+{
+    CActionModifiersTreeNode* modifiers = Modifiers(ActionRow(0));
+    ASSERT_NE(modifiers, nullptr);
+    CComboBox& names = *modifiers->m_pPropertyCombo;
+    const auto listed = [&names] {
+        std::vector<std::string> items;
+        for (const CComboBoxPopUpWindowItem& item : TChildsOf<CComboBoxPopUpWindowItem>(*names.popup))
+            items.emplace_back(item.caption.text.View());
+        return items;
+    };
+    EXPECT_EQ(listed(), std::vector<std::string>{""});
+
+    names.OpenPopUp();
+    Frame();
+    std::vector<std::string> properties;
+    for (const auto& property : form->FindControl(true, "a")->m_Props)
+        properties.emplace_back(property->GetName());
+    ASSERT_GT(properties.size(), 4u);
+    EXPECT_EQ(listed(), properties);
+    names.ClosePopUp();
+
+    transition->m_Actions[0]->m_ElementAsRead = "nobody";
+    names.OpenPopUp();
+    Frame();
+    EXPECT_EQ(listed(), properties) << "no control of that name: the list stays as it was";
+    names.ClosePopUp();
 }
 
 } // namespace

@@ -1,4 +1,7 @@
+#include "Tulle/Controls/HeaderItem.h"
 #include "tests/cl/Tulle/ui_support/NodesTest.h"
+
+#include <tuple>
 
 namespace
 {
@@ -159,6 +162,25 @@ TEST_F(ControlNodes, TypeBoxFollowsTheTreesWidth)
     view->SetWindowSize({view->size.x + 30, view->size.y});
     Frame();
     EXPECT_EQ(types->size.x, before + 30);
+}
+
+// The tree lies at x 20 and its name column ends 150 further on: "S" ends 2 short of it, "O" 4 short of "S".
+TEST_F(ControlNodes, SelectAndOrderButtonsEndTheNameColumn)
+{
+    const auto screenRight = [](const CBaseControl& control) {
+        TPoint2D corner = control.pos;
+        control.parent->ClientToScreen(corner);
+        return corner.x + control.size.x;
+    };
+    const CControlInfoTreeNode* node = NodeOf("b");
+    for (const auto& [column, select, order] : {std::tuple{150, 168, 148}, std::tuple{180, 198, 178}})
+    {
+        view->header->GetHeadaerSection(0)->size.x = column;
+        Frame();
+        EXPECT_EQ(screenRight(*node->m_pSelectButton), select) << column;
+        EXPECT_EQ(screenRight(*node->m_pOrderButton), order) << column;
+        EXPECT_EQ(node->m_pSelectButton->size, (TPoint2D{16, 16}));
+    }
 }
 
 } // namespace

@@ -60,4 +60,49 @@ TEST_F(FontDialog, PreviewSaysWhatLoaded)
     EXPECT_EQ(Shown(), Va(Str_WideCharToMBCS(u"Шрифт 'font/sys.sfn' загружен, имя '%s'."), name.c_str()));
 }
 
+// A panel three and a bit glyphs wide: the sample goes on below the loaded line, each glyph after the one before, and
+// a line ends with the glyph that crosses the right edge, which the clip cuts; the next line begins at the left, one
+// line's height lower.
+TEST_F(FontDialog, TheSampleWrapsAtThePanelsRightEdge)
+{
+    auto* panel = CreateChild<CUIFontPreviewPanel>(deskTop);
+    ASSERT_NE(panel, nullptr);
+    panel->SetWindowPosition({0, 0});
+    panel->SetWindowSize({30, 590});
+    panel->SetFontName("font/sys.sfn");
+    Draw();
+
+    TPoint2D origin{0, 0};
+    panel->ClientToScreen(origin);
+    TRect2D client;
+    panel->GetWindowClientRect(client, ClientRect::Client);
+    const float width = static_cast<float>(client.Size().x);
+    std::vector<host::TSprite> glyphs = Sprites("font\\sys");
+    ASSERT_EQ(glyphs.size(), 53u) << "every byte of the sample has a glyph";
+
+    // Where the sample begins: as far below the content's corner as the loaded line's room, 20.
+    const float start = glyphs[0].x - glyphs[0].width / 2;
+    float top = glyphs[0].y - glyphs[0].height / 2;
+    EXPECT_FLOAT_EQ(top - static_cast<float>(origin.y) - 20, start - static_cast<float>(origin.x));
+    float pen = 0;
+    float lineHeight = 0;
+    int lines = 1;
+    for (const host::TSprite& glyph : glyphs)
+    {
+        EXPECT_FLOAT_EQ(glyph.x - glyph.width / 2, start + pen);
+        EXPECT_FLOAT_EQ(glyph.y - glyph.height / 2, top);
+        EXPECT_LE(glyph.x + glyph.width / 2, start + width) << "cut at the edge";
+        lineHeight = std::max(lineHeight, glyph.height);
+        pen += glyph.width;
+        if (pen >= width) // the glyph that crosses the edge, cut there
+        {
+            pen = 0;
+            top += lineHeight;
+            lineHeight = 0;
+            ++lines;
+        }
+    }
+    EXPECT_GT(lines, 10);
+}
+
 } // namespace

@@ -18,8 +18,9 @@ protected:
     void SetUp() override
     {
         ModelNodesTest::SetUp();
-        form = &OpenWith("text a { x 7 y 0 width 10 height 10 }\n"
-                         "text b { x 0 y 9 width 10 height 10 }\n"
+        form = &OpenWith("text a { x 7 y 0 width 10 height 10 text \"AA\" color_text 0xFFFFFFFF }\n"
+                         "text b { x 0 y 9 width 10 height 10 text \"BBB\" color_text 0xFFFFFFFF }\n"
+                         "text c { x 0 y 30 width 10 height 10 text \"CCCC\" color_text 0xFFFFFFFF }\n"
                          "transition quick { duration 1 action a { x 0 100 } }\n"
                          "transition slow { duration 4 action b { y 0 400 } }\n");
         ASSERT_NE(panel, nullptr);
@@ -224,15 +225,21 @@ TEST_F(TransitionsTest, AnotherCurrentFormEndsTheRunAndRestoresItsForm)
     EXPECT_EQ(g_pFM->GetCurrentForm()->FindControl(true, "a")->GetInt("x"), 3);
 }
 
+// Each chosen transition draws the controls that its actions name, once each, and no other: "AA" and "BBB", not
+// "CCCC". Nothing is drawn while no run is armed.
 TEST_F(TransitionsTest, TheTestDrawsTheControlsThatItsActionsName)
 {
     CheckBoth();
     Click(panel->m_pPlayButton);
     Pass(2);
-    Frame();
-    Test().DrawTransitionsTest(); // draws a and b; nothing to see beyond the sanitizers' silence
+    Step();
+    Test().DrawTransitionsTest();
+    EXPECT_EQ(Sprites("regular").size(), 2u + 3u);
+
+    Step();
     g_dwDeskTopStateFlags.Clear(EDeskTopState::TransitionsTest);
     Test().DrawTransitionsTest();
+    EXPECT_EQ(Sprites().size(), 0u);
     g_dwDeskTopStateFlags.Set(EDeskTopState::TransitionsTest);
 }
 
