@@ -149,6 +149,10 @@ void CSession::ShowBreak()
 
 void CSession::Settle()
 {
+    // A change waits for a save's picture, which the next game frame takes. While a script is held no game frame
+    // runs: the save is given up, not the change, or the level could never be left.
+    if (m_Change && m_Save && m_Engine.scripts.IsInBreak())
+        GiveUpSave();
     if (m_Change && !m_Save)
         std::exchange(m_Change, nullptr)();
 }
@@ -263,6 +267,15 @@ void CSession::FinishSave()
     if (message)
         m_Engine.game.pendingMessages.push_back(*message);
     ConPrintf("Saved game '%s'", save.name.c_str());
+}
+
+void CSession::GiveUpSave()
+{
+    const TPendingSave save = *std::exchange(m_Save, std::nullopt);
+    m_Engine.game.saveMessage.reset();
+    m_Engine.variables.SetInt(PipelineVariable, save.pipeline);
+    m_Client.GetEntities().TakeSaveScreenshot(false, "");
+    Errorf(EErrorLevel::Warning, "Can't save game '%s' while a script is held", save.name.c_str());
 }
 
 void CSession::Load(const std::string& name)

@@ -52,6 +52,8 @@ private:
 
     void BeginSave(const std::string& name);
     void FinishSave();
+    /// Forgets a save that waits for its picture, and says so.
+    void GiveUpSave();
     void Load(const std::string& name);
 
     CEngine& m_Engine;
