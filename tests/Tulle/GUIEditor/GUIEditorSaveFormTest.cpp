@@ -224,6 +224,28 @@ TEST_F(SaveDialog, SavesTheThreeFilesUnderTheBaseNameAndCloses)
     EXPECT_TRUE(Printed("Saving Source File \"editor\\CustomBaseForm.cpp\""));
 }
 
+TEST_F(SaveDialog, ARenameAfterTheScriptIsShownKeepsItsObjectLineWhileTheClassIsBuiltAnewWithoutWhatWasTyped)
+{
+    TWeakRef<CGUIEditorSaveForm> dialog = Open();
+    dialog->m_pPageControl->SetActivePage(dialog->m_pTextPage.Get());
+    dialog->m_pPageControl->SetActivePage(dialog->m_pHeaderPage.Get());
+    dialog->m_pPageControl->SetActivePage(dialog->m_pSourcePage.Get());
+    dialog->m_pHeaderText->text.text.Add("// typed in the header\r\n");
+    dialog->m_pSourceText->text.text.Add("// typed in the source\r\n");
+    dialog->m_pClassName->text.text = "CRenamed";
+
+    EXPECT_FALSE(Save(dialog));
+    const std::string script = ReadFile("editor/CRenamed.cff");
+    EXPECT_NE(script.find("\r\n\r\nObject CCustomBaseForm\r\nParent CBaseForm\r\n"), std::string::npos);
+    EXPECT_EQ(script.find("CRenamed"), std::string::npos);
+    const std::string header = ReadFile("editor/CRenamed.h");
+    EXPECT_NE(header.find("class CRenamed : public CBaseForm\r\n"), std::string::npos);
+    EXPECT_TRUE(header.ends_with("#endif // ! _CRENAMED_H_INCLUDED_"));
+    const std::string source = ReadFile("editor/CRenamed.cpp");
+    EXPECT_NE(source.find("ReadControlState( \"editor/CRenamed.cff\" )"), std::string::npos);
+    for (const std::string& text : {header, source})
+        EXPECT_EQ(text.find("// typed in"), std::string::npos);
+}
 TEST_F(SaveDialog, TheFolderGetsASeparatorOnlyWhenItLacksOneAndUntickedFilesAreNotWritten)
 {
     for (const auto& [folder, path] : std::initializer_list<std::pair<const char*, const char*>>{
