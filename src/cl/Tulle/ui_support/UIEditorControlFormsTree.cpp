@@ -481,7 +481,6 @@ void CUIEditorControl::Activated__FormHandler(CForm* form)
     CFormInfoTreeNode* node = Get__FormNode(form);
     if (!node)
         return;
-    const TControlWatch watch(node);
     if (CCheckBox* hide = m_pHideInactiveFormsBox; hide && hide->check_box_state == TCheckBoxState::Checked)
         ShowHide__FormNodes(0);
     node->state_flags.Clear(EControlState::Hidden);

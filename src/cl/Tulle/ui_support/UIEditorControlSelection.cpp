@@ -104,8 +104,8 @@ void CUIEditorControl::Select__Controls(TPointerList<CControl>* controls)
     if (self.Lost())
         return;
 
-    // A single or an empty selection leaves the root's list as it was: it would rebuild later from controls that may
-    // be gone by then.
+    // A single or an empty selection empties the root's list, which would otherwise rebuild the page later from
+    // controls that may be gone by then.
     root = SelRoot();
     if (root && count < 2)
         root->m_SelectionList.Clear();

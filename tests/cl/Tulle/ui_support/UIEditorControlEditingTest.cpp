@@ -94,16 +94,15 @@ TEST_F(UIEditorControlEditing, AControlDestroyedUnderAnOpenEditorIsNotWritten)
     ASSERT_NE(editor, nullptr);
     g_pFM->DestroyControl(&Control("b"), &Form());
     Step();
-    if (CUnknownUIPropEditorControl* open = panel->__pec)
-    {
-        auto* text = Cast<CTextLikeUIPropEditorControl>(open);
-        ASSERT_NE(text, nullptr);
-        text->m_pInnerEditor->GetStringValue() = "7";
-        text->m_pInnerEditor->EditorToValue();
-    }
+    EXPECT_EQ(panel->__pec.Get(), nullptr) << "the editor closed";
+    EXPECT_EQ(panel->EditorsCashe().m_pEditedNode, nullptr);
+    // Enter in the editor that was open: it writes to none of the controls that stay.
+    editor->m_pInnerEditor->GetStringValue() = "7";
+    editor->m_pInnerEditor->EditorToValue();
     panel->HideEditorControls();
     EXPECT_EQ(Form().FindControl(true, "b"), nullptr);
-    EXPECT_NE(Control("a").GetInt("x"), 0);
+    EXPECT_EQ(Control("a").GetInt("x"), 410);
+    EXPECT_EQ(Control("c").GetInt("x"), 420);
 }
 
 TEST_F(UIEditorControlEditing, ARowDestroyedUnderItsOpenEditorClosesIt)

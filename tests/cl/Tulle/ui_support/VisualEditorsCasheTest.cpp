@@ -55,13 +55,14 @@ TEST_F(VisualEditorsCashe, HidingForgetsTheEditAndRedrawingReturnsEachEditorHome
     CVisualEditorsCashe cashe;
     cashe.PreCashe(nullptr);
     CUnknownUIPropEditorControl* shown = cashe.GetPropEditorControl("int");
-    shown->SetParent(deskTop);
-    cashe.m_pEditedNode = CreateChild<CTreeNode>(deskTop);
+    auto* row = CreateChild<CTreeNode>(deskTop);
+    shown->SetParent(row);
+    cashe.m_pEditedNode = row;
     CForm edited;
     cashe.m_pEditedForm = &edited;
 
     cashe.WriteDestinationChanged(deskTop);
-    EXPECT_EQ(shown->parent, deskTop);
+    EXPECT_EQ(shown->parent, row) << "back from the desk top";
     EXPECT_EQ(cashe.GetPropEditorControl("text")->parent, nullptr);
 
     cashe.Hide(cashe.GetPropEditorControl("text"));
