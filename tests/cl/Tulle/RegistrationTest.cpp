@@ -11,6 +11,7 @@
 #include "shared/system/Text.h"
 #include "tests/support/ToolkitTest.h"
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 #include <ranges>
@@ -469,5 +470,72 @@ TEST_F(Registration, EveryClassHandlerAndOfferedEventHasItsRowInTheEventTable)
             EXPECT_NE(ViewOf(offered.m_pEventName), "") << offered.m_pHandlerName;
             EXPECT_NE(ViewOf(offered.m_pHandlerName), "") << offered.m_nCode;
         }
+    }
+}
+
+/// A class's own property records, each as name and type text: some windows register the pointers to their children
+/// without a name, and those that keep them to themselves register none.
+TEST_F(Registration, WindowsRegisterTheirChildPointersOnlyWhereTheyAreMeantToBeSeen)
+{
+    const auto unnamed = [](const char* type, int count) {
+        return std::vector<std::string>(count, std::string(":") + type);
+    };
+    const auto join = [](std::initializer_list<std::vector<std::string>> parts) {
+        std::vector<std::string> all;
+        for (const std::vector<std::string>& part : parts)
+            all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
+    const std::vector<std::pair<std::string_view, std::vector<std::string>>> expected = {
+        {"COpenDoorsForm", {}},
+        {"CEntDebugPanel", {}},
+        {"CEntityPropertysForm", {}},
+        {"CEntEditorViewedFromEditor", {}},
+        {"CXSAEditorForm", {}},
+        {"CXSA_VarEditorControl", {}},
+        {"COpenImageDialog",
+         join({{"right_ctrl:CBaseControl*", "preview:CImageButton*", "bt_clear:CButton*", "info_ctrl:CBaseControl*"},
+               unnamed("CCheckBox*", 2)})},
+        {"CSkarnDesignUIPopUp", unnamed("CMenuItem*", 11)},
+        {"CUISearchControlByTextDialog", join({unnamed("CImageButton*", 2), unnamed("CComboBox*", 1),
+                                               unnamed("CBaseControl*", 1), unnamed("CComboBox*", 1)})},
+        {"CUIEditorControl",
+         join({{"ctrl_bottom:CBaseControl*", "sb_slider:CScrollBar*", "status_bar:CStatusBar*"},
+               unnamed("CImageButton*", 5),
+               {"pg_forms_page:CPageControlPage*", "fp_ctrl_top:CBaseControl*", "fp_tv_forms:CTreeView*",
+                "fp_cb_select_form:CComboBox*", "pg_options:CPageControlPage*", "cp_options_ui_hl:CCvarCheckBox*",
+                "cp_options_ui_disable:CCvarCheckBox*", "cp_options_ui_hide:CCvarCheckBox*"},
+               unnamed("CCvarCheckBox*", 3),
+               {"cp_options_ui_show_pos_size:CCheckBox*"},
+               unnamed("CCheckBox*", 3),
+               unnamed("CLabel*", 1),
+               unnamed("CComboBox*", 1),
+               {"pg_selected:CPageControlPage*", "cp_sel_tv_sel:CTreeView*", "pg_script:CPageControlPage*",
+                "se_ae:CAdvEdit*"},
+               unnamed("CBaseControl*", 2),
+               unnamed("CImageButton*", 4),
+               {"__pec:CUnknownUIPropEditorControl*", "__ec:CUncknownVarEditorControl*"}})},
+    };
+    const auto own = [](const CClassInfo& info) {
+        std::vector<std::string> records;
+        for (const TPropertyInfoRec& record : info.GetOwnProperties())
+            records.push_back(std::string(record.m_pName) + ":" + record.m_TypeText.c_str());
+        return records;
+    };
+    for (const auto& [className, records] : expected)
+    {
+        const CClassInfo* info = g_pTypesList->FindClassInfo(className);
+        ASSERT_NE(info, nullptr) << className;
+        EXPECT_EQ(own(*info), records) << className;
+    }
+
+    // No other class registers a property without a name but the desk top, whose menu items are checked with its menu.
+    for (const std::string& className : RegisteredClasses())
+    {
+        const bool listed = std::ranges::any_of(expected, [&](const auto& row) { return row.first == className; });
+        if (listed || className == "CDeskTop")
+            continue;
+        for (const std::string& record : own(*g_pTypesList->FindClassInfo(className)))
+            EXPECT_NE(record.front(), ':') << className << " " << record;
     }
 }

@@ -52,11 +52,7 @@ void SetFilter(int filter)
 
 void CEntDebugPanel::Register()
 {
-    RegisterClass<CEntDebugPanel>()
-        .Property<&Self::m_pShowBox>("")
-        .Property<&Self::m_pSelAllBtn>("")
-        .Property<&Self::m_pDeSelAllBtn>("")
-        .Property<&Self::m_pToggleAllBtn>("");
+    RegisterClass<CEntDebugPanel>();
 }
 
 CButton* CEntDebugPanel::AddButton(const char* caption, int x, EFilterButton tag)

@@ -31,12 +31,7 @@ CImageButton* AddButton(CBaseControl& bar, const char* caption, int x)
 
 void CEntEditorViewedFromEditor::Register()
 {
-    RegisterClass<CEntEditorViewedFromEditor>()
-        .Property<&Self::m_pToolBar>("")
-        .Property<&Self::m_pRoomsTree>("")
-        .Property<&Self::m_pOkButton>("")
-        .Property<&Self::m_pCancelButton>("")
-        .Property<&Self::m_pModeButton>("");
+    RegisterClass<CEntEditorViewedFromEditor>();
 }
 
 int CEntEditorViewedFromEditor::InitInstance()

@@ -23,17 +23,7 @@ constexpr const char* UnnamedEntity = "UNNAMED";
 
 void CEntityPropertysForm::Register()
 {
-    RegisterClass<CEntityPropertysForm>()
-        .Property<&Self::m_pContainer>("")
-        .Property<&Self::m_pOkButton>("")
-        .Property<&Self::m_pCancelButton>("")
-        .Property<&Self::m_pBrowseButton>("")
-        .Property<&Self::m_pTextEdit>("")
-        .Property<&Self::m_pNameEdit>("")
-        .Property<&Self::m_pAnimBox>("")
-        .Property<&Self::m_pEffectBox>("")
-        .Property<&Self::m_pTestEffectBtn>("")
-        .Property<&Self::m_pStopEffectBtn>("");
+    RegisterClass<CEntityPropertysForm>();
 }
 
 CEntityPropertysForm::~CEntityPropertysForm()

@@ -27,11 +27,7 @@ const char* TextOrEmpty(const char* text)
 
 void COpenDoorsForm::Register()
 {
-    RegisterClass<COpenDoorsForm>()
-        .Property<&Self::m_pGotoBtn>("")
-        .Property<&Self::m_pOpenSoundBtn>("")
-        .Property<&Self::m_pCloseSoundBtn>("")
-        .Property<&Self::m_pDoorsBox>("");
+    RegisterClass<COpenDoorsForm>();
 }
 
 COpenDoorsForm::COpenDoorsForm()

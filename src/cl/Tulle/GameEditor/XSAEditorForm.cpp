@@ -39,14 +39,7 @@ CImageButton* AddButton(CBaseControl& panel, const char* caption, int x)
 
 void CXSAEditorForm::Register()
 {
-    RegisterClass<CXSAEditorForm>()
-        .Property<&Self::m_pTopPanel>("")
-        .Property<&Self::m_pLabel>("")
-        .Property<&Self::m_pFileName>("")
-        .Property<&Self::m_pResetBtn>("")
-        .Property<&Self::m_pApplyBtn>("")
-        .Property<&Self::m_pSaveBtn>("")
-        .Property<&Self::m_pPropsTree>("");
+    RegisterClass<CXSAEditorForm>();
 }
 
 void CXSAEditorForm::RegisterIntData()

@@ -24,9 +24,7 @@ CEntObj* OwnerEntity(const THXSampleInfo& slot)
 
 void CXSA_VarEditorControl::Register()
 {
-    RegisterClass<CXSA_VarEditorControl>(Palette::VisualDataEditors, ClassFlag::Control)
-        .Property<&Self::m_pEditButton>("")
-        .Property<&Self::m_pSampleDialog>("");
+    RegisterClass<CXSA_VarEditorControl>(Palette::VisualDataEditors, ClassFlag::Control);
     RegisterVarEditorControl(EBaseKind::String, ClassName, "XSA_file_name");
 }
 
