@@ -100,6 +100,29 @@ TEST_F(CaptionButtons, TheButtonAddedLastWithAnIdIsTheOneFoundAndShown)
 
     EXPECT_EQ(list.FindButtonByID(Uncknown), nullptr);
     list.ShowButton(Uncknown, true); // Nothing to show.
+
+    auto manager = std::move(g_pGUIManager);
+    EXPECT_EQ(list.AddButton(Help, SysButtonHelpImage, 0x39), nullptr);
+    g_pGUIManager = std::move(manager);
+    EXPECT_EQ(list.Count(), 6) << "nothing is added without the manager";
+}
+
+TEST_F(CaptionButtons, AButtonWithoutAListOrAListWithoutAFormKeepsItsClickToItself)
+{
+    CBaseForm* form = MakeForm();
+    CSystemButton* maximize = Button(*form, Maximize);
+    maximize->buttons_list = nullptr;
+    EXPECT_EQ(Click(*maximize), THandlerResult::Handled);
+    EXPECT_EQ(form->window_state, EWindowState::Normal);
+
+    CSystemButtonsList formless(nullptr);
+    maximize->buttons_list = &formless;
+    EXPECT_EQ(Click(*maximize), THandlerResult::Handled);
+    EXPECT_EQ(form->window_state, EWindowState::Normal);
+
+    maximize->buttons_list = form->sys_buttons.get();
+    Click(*maximize);
+    EXPECT_EQ(form->window_state, EWindowState::Maximized) << "the click reaches the form through its list";
 }
 
 TEST_F(CaptionButtons, OnlyAClickOnACaptionButtonReachesTheForm)
