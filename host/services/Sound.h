@@ -24,12 +24,14 @@ public:
     float GetMonoDist() override { return m_fMonoDist; }
     float GetEAXFactor() override { return m_fEAXFactor; }
     float GetSampleVolume() override { return m_fVolume; }
+    bool IsLooped() override { return (m_nFlags & LoopedFlag) != 0; }
+    bool Is3D() override { return (m_nFlags & PositionalFlag) != 0; }
     int GetPriority() override { return m_nPriority; }
     float GetLength() override { return m_pAsset->length; }
-    bool Is3D() override { return (m_nFlags & PositionalFlag) != 0; }
-    bool IsLooped() override { return (m_nFlags & LoopedFlag) != 0; }
     int GetWaveCount() override { return static_cast<int>(m_Waves.size()); }
     const char* GetWaveName(int index) override;
+    /// Nothing of the module reaches it.
+    void Slot11() override {}
     void SetParams(const float* maxDist, const float* minDist, const float* monoDist, const float* eaxFactor,
                    const float* volume, const int* flags) override;
 

@@ -12,7 +12,7 @@
 namespace
 {
 
-constexpr int BrowseButtonWidth = 16;
+constexpr int SideButtonWidth = 16;
 constexpr const char* BrowseImage = "textures/gui/cb_im_browse";
 
 /// The class to make for the name: the standard dialog, after a report, when the name is none or no such dialog.
@@ -47,16 +47,27 @@ int CFileNameVarEditorControl::InitInstance()
 {
     if (const int result = CStringEditorControl::InitInstance())
         return result;
-    CImageButton* button = CreateChild<CImageButton>(this);
+    CImageButton* button = AddSideButton(BrowseImage);
     if (!button)
         return -1;
     m_pBrowseButton = button;
-    button->SetWindowAlign(TAlign::Right);
-    button->SetWindowSize({BrowseButtonWidth, button->size.y});
-    button->im_default->LoadFromFile(BrowseImage);
-    button->im_default->align = {.horz = TAlign::Client, .vert = TAlign::Client};
     button->Bind<EV_THIS_CONTROL_MOUSE_CLICK, &CFileNameVarEditorControl::OnBrowseClick>(this, "OnBrowseClick");
     return 0;
+}
+
+CImageButton* CFileNameVarEditorControl::AddSideButton(const char* image)
+{
+    CImageButton* button = CreateChild<CImageButton>(this);
+    if (!button)
+        return nullptr;
+    button->SetWindowAlign(TAlign::Right);
+    button->SetWindowSize({SideButtonWidth, button->size.y});
+    if (CImage* picture = button->im_default.get())
+    {
+        picture->LoadFromFile(image);
+        picture->align = {.horz = TAlign::Client, .vert = TAlign::Client};
+    }
+    return button;
 }
 
 THandlerResult CFileNameVarEditorControl::OnBrowseClick(CMouseEvent*)

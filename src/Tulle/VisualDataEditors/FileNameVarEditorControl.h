@@ -25,4 +25,9 @@ class CFileNameVarEditorControl : public CStringEditorControl
     TWeakRef<COpenFileDialog> m_pDialog;
     /// The class of the dialog to make: `COpenFileDialog` or one derived from it; another is reported and replaced.
     XStr m_DialogClassName = "COpenFileDialog";
+
+protected:
+    /// A 16-pixel image button at the editor's right, its picture filling it, as the browse button is made; the
+    /// caller binds its click. Null when it cannot be made.
+    CImageButton* AddSideButton(const char* image);
 };

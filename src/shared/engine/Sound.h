@@ -28,14 +28,16 @@ public:
     virtual float GetMonoDist() = 0;
     virtual float GetEAXFactor() = 0;
     virtual float GetSampleVolume() = 0;
+    virtual bool IsLooped() = 0;
+    virtual bool Is3D() = 0;
     virtual int GetPriority() = 0;
     /// In seconds.
     virtual float GetLength() = 0;
-    virtual bool Is3D() = 0;
-    virtual bool IsLooped() = 0;
     virtual int GetWaveCount() = 0;
     /// Null beyond the count.
     virtual const char* GetWaveName(int index) = 0;
+    /// The module never calls it; it holds the entry's place in the engine's table, before `SetParams`.
+    virtual void Slot11() = 0;
     /// Each value by its address, as the engine reads them from the caller's record; a null address keeps that value.
     /// `flags` holds `LoopedFlag` and `PositionalFlag`. Sounds already playing keep the old values until restarted.
     virtual void SetParams(const float* maxDist, const float* minDist, const float* monoDist, const float* eaxFactor,

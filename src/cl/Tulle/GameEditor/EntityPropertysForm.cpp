@@ -35,20 +35,14 @@ int CEntityPropertysForm::InitInstance()
 {
     if (const int result = CBaseForm::InitInstance())
         return result;
-    if (const int result = ReadControlState(LayoutFile))
+    if (const int result =
+            LoadLayout(*this, LayoutFile, Named(m_pContainer, "BaseControl1"), Named(m_pOkButton, "OkButton"),
+                       Named(m_pCancelButton, "CancelButton"), Named(m_pTextEdit, "TextAdvEdit"),
+                       Named(m_pBrowseButton, "BrowseButton"), Named(m_pNameEdit, "Name"), Named(m_pAnimBox, "CBAnim"),
+                       Named(m_pEffectBox, "CBEffect"), Named(m_pTestEffectBtn, "TestEffectBtn"),
+                       Named(m_pStopEffectBtn, "StopEffectBtn")))
         return result;
     m_pWorld = EditorWorld();
-
-    if (!(m_pContainer = FindPart<CBaseControl>(*this, "BaseControl1")) ||
-        !(m_pOkButton = FindPart<CButton>(*this, "OkButton")) ||
-        !(m_pCancelButton = FindPart<CButton>(*this, "CancelButton")) ||
-        !(m_pTextEdit = FindPart<CAdvEdit>(*this, "TextAdvEdit")) ||
-        !(m_pBrowseButton = FindPart<CImageButton>(*this, "BrowseButton")) ||
-        !(m_pNameEdit = FindPart<CEdit>(*this, "Name")) || !(m_pAnimBox = FindPart<CComboBox>(*this, "CBAnim")) ||
-        !(m_pEffectBox = FindPart<CComboBox>(*this, "CBEffect")) ||
-        !(m_pTestEffectBtn = FindPart<CButton>(*this, "TestEffectBtn")) ||
-        !(m_pStopEffectBtn = FindPart<CButton>(*this, "StopEffectBtn")))
-        return -1;
 
     m_pBrowseButton->Bind<EV_THIS_CONTROL_MOUSE_CLICK, &Self::OnBrowseButtonClick>(this, "OnBrowseButtonClick");
     m_pCancelButton->Bind<EV_THIS_CONTROL_MOUSE_CLICK, &Self::CancelButtonOnMouseClick>(this,

@@ -13,8 +13,6 @@
 namespace
 {
 
-constexpr int EditButtonWidth = 16;
-
 CEntObj* OwnerEntity(const THXSampleInfo& slot)
 {
     return slot.owner ? *slot.owner : nullptr;
@@ -32,15 +30,10 @@ int CXSA_VarEditorControl::InitInstance()
 {
     if (const int result = CFileNameVarEditorControl::InitInstance())
         return result;
-    CImageButton* button = CreateChild<CImageButton>(this);
+    CImageButton* button = AddSideButton(EditImage);
     if (!button)
         return -1;
     m_pEditButton = button;
-    button->SetWindowAlign(TAlign::Right);
-    button->SetWindowSize({EditButtonWidth, button->size.y});
-    button->im_default->LoadFromFile(EditImage);
-    if (const CImageButton* browse = m_pBrowseButton)
-        button->im_default->align = browse->im_default->align;
     button->Bind<EV_THIS_CONTROL_MOUSE_CLICK, &CXSA_VarEditorControl::OnBtEditPorpertysClick>(this,
                                                                                               "OnBtEditPorpertysClick");
     return 0;

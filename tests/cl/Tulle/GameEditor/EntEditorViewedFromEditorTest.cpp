@@ -73,3 +73,13 @@ TEST_F(ViewedFromEditor, WithoutAnEntityModeOnlyFlipsAndANullNameIsEmpty)
     editor->SelectEntity(Add("", TEntityType::Static, {}));
     EXPECT_STREQ(editor->caption.text.c_str(), "VFE []");
 }
+
+TEST_F(ViewedFromEditor, ANewMapListsItsOwnRoomsAndForgetsTheOldEntity)
+{
+    editor->SelectEntity(crate);
+    engine.geometry.m_Rooms = {{"cellar", {{0, 0, 0}, {1000, 1000, 1000}}}};
+    StartLevel("other");
+    Frame();
+    EXPECT_EQ(Checks(), "cellar- ");
+    EXPECT_EQ(editor->m_pEntity, nullptr);
+}

@@ -145,3 +145,21 @@ TEST_F(EntityPropertys, ACancelledOrNamelessChoiceKeepsTheModel)
 
     form->OnOpenDialogCommand(nullptr, 0); // a null dialog is ignored
 }
+
+TEST_F(EntityPropertys, ALayoutWithoutAControlOrOfAnotherClassBuildsNoForm)
+{
+    const std::string layout = ReadFile(CEntityPropertysForm::LayoutFile);
+    for (const auto& [from, to] :
+         {std::pair{"\"StopEffectBtn\"", "\"StopEffect\""}, {"\"CImageButton\"", "\"CButton\""}})
+    {
+        std::string changed = layout;
+        changed.replace(changed.find(from), std::string_view(from).size(), to);
+        WriteFile(CEntityPropertysForm::LayoutFile, changed);
+        EXPECT_EQ(OpenForm(), nullptr) << to;
+        ExpectProblem("Init of control 'CEntityPropertysForm' fails");
+    }
+    WriteFile(CEntityPropertysForm::LayoutFile, "construct_object \"CPanel\"\n{\n");
+    EXPECT_EQ(OpenForm(), nullptr) << "a layout that does not read";
+    TakeProblems("");
+    EXPECT_FALSE(cl_show_ui_editor->IsSet());
+}

@@ -23,12 +23,13 @@ public:
     float GetMonoDist() override { return 0; }
     float GetEAXFactor() override { return 0; }
     float GetSampleVolume() override { return 0; }
+    bool IsLooped() override { return false; }
+    bool Is3D() override { return false; }
     int GetPriority() override { return 0; }
     float GetLength() override { return 0; }
-    bool Is3D() override { return false; }
-    bool IsLooped() override { return false; }
     int GetWaveCount() override { return static_cast<int>(m_Names.size()); }
     const char* GetWaveName(int index) override { return m_Names.at(static_cast<size_t>(index)); }
+    void Slot11() override {}
     void SetParams(const float*, const float*, const float*, const float*, const float*, const int*) override {}
 
 private:

@@ -56,6 +56,9 @@ TEST_F(SampleEditor, EachFileNameTypeGetsItsOwnEditor)
     EXPECT_EQ(editor->m_pEditButton->align, TAlign::Right);
     EXPECT_EQ(editor->m_pEditButton->size.x, 16);
     EXPECT_EQ(editor->m_pEditButton->im_default->file_name, "textures/gui/im_plus");
+    const TStdAlign& placed = editor->m_pEditButton->im_default->align;
+    const TStdAlign& browse = editor->m_pBrowseButton->im_default->align;
+    EXPECT_EQ(std::pair(placed.horz, placed.vert), std::pair(browse.horz, browse.vert)) << "as the browse button's";
     EXPECT_NE(editor->m_pBrowseButton.Get(), nullptr);
 
     TControlPtr sm(g_pRegistredVarEditorControls->CreateEditorControl(EBaseKind::String, "SM_file_name"));
