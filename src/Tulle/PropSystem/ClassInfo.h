@@ -118,6 +118,8 @@ public:
     /// Whether the class or a parent overrides the base control's `ParentMoved`; moves skip the subtrees of controls
     /// where none does.
     bool m_bHearsParentMoved = false;
+    /// What the factory makes instances under: the toolkit's own tag unless the registering side gives another.
+    EMemoryTag m_eInstanceTag = EMemoryTag::Toolkit;
 
 private:
     void Update_VMT();

@@ -166,7 +166,7 @@ template <class T>
 constexpr TxDescMgrStruct FactoryOf{
     [](int) -> void* {
         if constexpr (std::is_default_constructible_v<T>)
-            return new (EMemoryTag::Toolkit) T();
+            return new (g_pClassInfo<T> ? g_pClassInfo<T>->m_eInstanceTag : EMemoryTag::Toolkit) T();
         else
             return nullptr;
     },

@@ -1,5 +1,7 @@
 #include "Tulle/Sys/ClassesAndTypes.h"
 
+#include "Tulle/PropSystem/Types/TypesList.h"
+
 #include "Tulle/Controls/AdvEdit.h"
 #include "Tulle/Controls/BaseControl.h"
 #include "Tulle/Controls/Button.h"
@@ -237,12 +239,15 @@ std::span<const TRegistredClassRow> ToolkitClasses()
     return ToolkitClassRows;
 }
 
-void RegisterClasses(std::span<const TRegistredClassRow> rows)
+void RegisterClasses(std::span<const TRegistredClassRow> rows, EMemoryTag instanceTag)
 {
     for (const TRegistredClassRow& row : rows)
     {
-        if (row.m_pfnRegister)
-            row.m_pfnRegister();
+        if (!row.m_pfnRegister)
+            continue;
+        row.m_pfnRegister();
+        if (CClassInfo* info = g_pTypesList ? g_pTypesList->FindClassInfo(row.m_pName) : nullptr)
+            info->m_eInstanceTag = instanceTag;
     }
 }
 

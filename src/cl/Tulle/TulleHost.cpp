@@ -76,7 +76,7 @@ void Initialize_Tulle(ETulleStart start)
     gm->SYS_GetWindowInfo()->m_pTypesStorage = exports.pTypesStorage;
     RegisterMathTypes();
     RegisterWorldTypes(*exports.pTypesStorage, gm->GAME_GetState()->pWorld);
-    RegisterClasses(GameClasses());
+    RegisterClasses(GameClasses(), EMemoryTag::General);
     g_pTypesList->CheckIntegrity();
     if (start == ETulleStart::WithDeskTop)
     {

@@ -123,3 +123,27 @@ TEST_F(DesignUndoItems, ASelectionItemSelectsItsStatesOnTheGameDeskTop)
     EXPECT_EQ(Selected(), std::vector<std::string>{"a"});
     EXPECT_EQ(deskTop->m_PosSizeRecords.Count(), 1);
 }
+
+TEST_F(DesignUndoItems, ASelectionItemLeavesOutTheControlsThatHaveGone)
+{
+    Open(R"(text a { x 10 y 100 } text b { x 200 y 100 } text c { x 300 y 100 })");
+    CControlSelectionUndoItem item;
+    item.m_Before.AddItem(&Control("a"));
+    item.m_Before.AddItem(&Control("b"));
+    item.m_After.AddItem(&Control("b"));
+    item.m_After.AddItem(&Control("c"));
+
+    g_pFM->DestroyControl(&Control("b"), nullptr);
+    EXPECT_TRUE(item.DoUndo());
+    EXPECT_EQ(Selected(), std::vector<std::string>{"a"});
+    EXPECT_EQ(deskTop->m_PosSizeRecords.Count(), 1);
+    EXPECT_TRUE(item.DoRedo());
+    EXPECT_EQ(Selected(), std::vector<std::string>{"c"});
+
+    g_pFM->RemoveTemporaryForms();
+    EXPECT_TRUE(item.DoUndo()) << "the form went with every control";
+    EXPECT_TRUE(Selected().empty());
+    EXPECT_EQ(deskTop->m_PosSizeRecords.Count(), 0);
+    EXPECT_TRUE(item.DoRedo());
+    EXPECT_TRUE(Selected().empty());
+}

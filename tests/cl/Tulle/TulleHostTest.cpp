@@ -1,5 +1,6 @@
 #include "Tulle/GUIShared/AdvIOStream.h"
 #include "Tulle/GUIShared/TextSource.h"
+#include "Tulle/PropSystem/ClassInfo.h"
 #include "Tulle/PropSystem/Interpriter.h"
 #include "Tulle/PropSystem/ObjectsList.h"
 #include "Tulle/PropSystem/Types/TypesList.h"
@@ -10,10 +11,46 @@
 #include "Tulle/RendererWrapper/MousePointerEx.h"
 #include "Tulle/Sys/Exports.h"
 #include "cl/Tulle/GameTypes.h"
+#include "shared/system/Memory.h"
 #include "tests/support/ToolkitTest.h"
+
+#include <map>
 
 using namespace std::literals;
 using TulleHost = ToolkitTest;
+
+namespace
+{
+
+/// Serves tagged allocations from the ordinary heap, as the tests' `operator delete` expects, and notes the tag of
+/// each block that it hands out.
+class CTagRecorder
+{
+public:
+    CTagRecorder() : m_Saved(g_TaggedHeap)
+    {
+        m_Tags.clear();
+        g_TaggedHeap = {Allocate, AllocateAt};
+    }
+    ~CTagRecorder() { g_TaggedHeap = m_Saved; }
+    CTagRecorder(const CTagRecorder&) = delete;
+    CTagRecorder& operator=(const CTagRecorder&) = delete;
+
+    static inline std::map<const void*, EMemoryTag> m_Tags;
+
+private:
+    static void* Allocate(size_t size, EMemoryTag tag)
+    {
+        void* block = ::operator new(size);
+        m_Tags[block] = tag;
+        return block;
+    }
+    static void* AllocateAt(size_t size, EMemoryTag tag, const char*, int) { return Allocate(size, tag); }
+
+    CTaggedHeap m_Saved;
+};
+
+} // namespace
 
 TEST_F(TulleHost, StartsOnceAndCanStartAgain)
 {
@@ -301,4 +338,27 @@ TEST_F(TulleHost, AnImageIsMadeAfreshWithTheSettingsOfTheOld)
     EXPECT_NE(image.get(), old);
     EXPECT_TRUE(image->Loaded());
     EXPECT_EQ(image->angle, 90);
+}
+
+TEST_F(TulleHost, TheGamesClassesMakeTheirInstancesUnderTheGeneralTag)
+{
+    for (const auto& [name, tag] : {std::pair{"CButton", EMemoryTag::Toolkit},
+                                    {"CPopUpMenu", EMemoryTag::Toolkit},
+                                    {"CSkarnDesignUIPopUp", EMemoryTag::General},
+                                    {"CDebugDeskTopStatusPanel", EMemoryTag::General}})
+    {
+        CClassInfo* info = g_pTypesList->FindClassInfo(name);
+        ASSERT_NE(info, nullptr) << name;
+        void* instance = nullptr;
+        std::map<const void*, EMemoryTag> tags;
+        {
+            const CTagRecorder recorder;
+            instance = info->NewInstance();
+            tags = CTagRecorder::m_Tags;
+        }
+        ASSERT_NE(instance, nullptr) << name;
+        ASSERT_TRUE(tags.contains(instance)) << name;
+        EXPECT_EQ(tags[instance], tag) << name;
+        info->FreeInstance(instance);
+    }
 }

@@ -6,7 +6,8 @@
 class CControl;
 
 /// A change of design mode's selection on the game's menus: undo selects the controls that were selected before it,
-/// redo those after it.
+/// redo those after it. A control that has left the forms since, destroyed with its form or alone, is left out of
+/// the selection: the lists hold its address only, which is compared and never followed.
 class CControlSelectionUndoItem : public CUndoItem
 {
 public:
@@ -18,5 +19,7 @@ public:
     TPointerList<CControl> m_After;
 
 private:
+    /// Whether a form of the form manager holds the control.
+    static bool IsLive(const CControl* control);
     static bool Select(const TPointerList<CControl>& controls);
 };
