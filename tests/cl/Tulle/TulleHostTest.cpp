@@ -12,6 +12,8 @@
 #include "cl/Tulle/GameTypes.h"
 #include "tests/support/ToolkitTest.h"
 
+#include <map>
+
 using namespace std::literals;
 using TulleHost = ToolkitTest;
 
@@ -130,6 +132,24 @@ TEST_F(TulleHost, AFileIsReadWhollyOrNotAtAll)
     EXPECT_STREQ(found.m_szName, "");
     EXPECT_EQ(found.m_dwAttributes, 0u);
     EXPECT_FALSE(files.DirectoryExists("font"));
+}
+
+TEST_F(TulleHost, ASearchTellsTheToolkitWhichEntriesAreFolders)
+{
+    WriteFile("scan/plain.txt", "12345");
+    WriteFile("scan/sub.txt/inner", "x");
+    IFSWrapper& files = *g_GUIImports.pFileSystem;
+    std::map<std::string, std::pair<int, bool>> entries; // size, folder
+    TFSWSearchStruct found;
+    const int search = files.FindFirst("scan/*.txt", found);
+    ASSERT_NE(search, 0);
+    for (bool more = true; more; more = files.FindNext(search, found))
+        entries[found.m_szName] = {found.m_nHostValue, found.IsDirectory()};
+    files.FindClose(search);
+    EXPECT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries["plain.txt"], std::pair(5, false));
+    EXPECT_TRUE(entries["sub.txt"].second);
+    EXPECT_FALSE(files.FindNext(search, found)) << "a closed search finds nothing more";
 }
 
 TEST_F(TulleHost, ABitmapIsWrittenBottomRowFirst)
@@ -273,6 +293,19 @@ TEST_F(TulleHost, XStringsAreTheGamesFixedStrings)
     EXPECT_EQ(type.ValueToString(nullptr, text), -1);
     EXPECT_EQ(type.StringToValue("lost", nullptr), -1);
     EXPECT_EQ(text.View(), "kept");
+
+    // A fixed string holds 127 characters and its terminator.
+    XString value = "old";
+    EXPECT_EQ(type.StringToValue(XStr(std::string(100, 'a') + std::string(100, 'b')), &value), 0);
+    EXPECT_EQ(value.View(), std::string(100, 'a') + std::string(27, 'b'));
+    void* copy = nullptr;
+    EXPECT_EQ(type.CopyVariable(copy, &value), 0);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(type.Compare(copy, &value), 1);
+    EXPECT_EQ(type.ValueToString(copy, text), 0);
+    EXPECT_EQ(text.View(), value.View());
+    type.FreeVariable(copy);
+    EXPECT_EQ(copy, nullptr);
 }
 
 TEST_F(TulleHost, TheClockIsTheClientsLastFrame)
