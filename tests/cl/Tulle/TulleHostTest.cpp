@@ -47,6 +47,31 @@ TEST_F(TulleHost, StartsOnceAndCanStartAgain)
     EXPECT_EQ(Wrapper().GetMousePointer()->GetWindowHandle(), window);
 }
 
+TEST_F(TulleHost, StartUpGivesTheToolkitTheGamesServices)
+{
+    EXPECT_TRUE(std::string_view(im->GetTagUsage(EMemoryTag::Toolkit)).ends_with(" of 1048576 (TULLE tag)"))
+        << im->GetTagUsage(EMemoryTag::Toolkit);
+    const TGUIImports& imports = *Get_TulleImports();
+    EXPECT_STREQ(imports.DeskTopClassName, "CSkarnDeskTop");
+    EXPECT_STREQ(imports.DefaultFontName, "small");
+    EXPECT_FALSE(imports.bDisableGUI);
+    EXPECT_TRUE(imports.bDefaultCursorFirst);
+    ASSERT_NE(imports.pRendererWrapper, nullptr);
+    EXPECT_EQ(g_pRendererWrapper, imports.pRendererWrapper.get());
+    ASSERT_NE(imports.pFileSystem, nullptr);
+    ASSERT_NE(imports.pTimer, nullptr);
+    for (const bool entry :
+         {imports.ReCreateImage != nullptr, imports.CreateImage != nullptr, imports.CreatexFont != nullptr,
+          imports.CreateRendererWrapper != nullptr, imports.Assert != nullptr})
+        EXPECT_TRUE(entry);
+
+    // The log entry writes its text as it stands, as the console print does.
+    ASSERT_NE(imports.Log, nullptr);
+    imports.Log("%s", PackFormatArgs("100%d"));
+    ASSERT_FALSE(engine.output.m_Log.empty());
+    EXPECT_EQ(engine.output.m_Log.back(), "100%d");
+}
+
 TEST_F(TulleHost, StartUpMakesOnlyWhatIsMissing)
 {
     const TGUIExports first = g_GUIExports;
