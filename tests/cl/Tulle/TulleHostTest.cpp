@@ -10,8 +10,10 @@
 #include "Tulle/RendererWrapper/MousePointerEx.h"
 #include "Tulle/Sys/Exports.h"
 #include "cl/Tulle/GameTypes.h"
+#include "cl/Tulle/TulleServices.h"
 #include "tests/support/ToolkitTest.h"
 
+#include <cstdio>
 #include <map>
 
 using namespace std::literals;
@@ -70,6 +72,23 @@ TEST_F(TulleHost, StartUpGivesTheToolkitTheGamesServices)
     imports.Log("%s", PackFormatArgs("100%d"));
     ASSERT_FALSE(engine.output.m_Log.empty());
     EXPECT_EQ(engine.output.m_Log.back(), "100%d");
+}
+
+TEST_F(TulleHost, ToolkitMemoryIsTheEnginesUnderTheTagNamed)
+{
+    const auto usage = [](EMemoryTag tag) {
+        unsigned bytes = 0, blocks = 0;
+        EXPECT_EQ(std::sscanf(im->GetTagUsage(tag), "tag %*d: %u bytes in %u blocks", &bytes, &blocks), 2);
+        return std::pair(bytes, blocks);
+    };
+    const auto [bytes, blocks] = usage(EMemoryTag::Client);
+    const std::pair toolkit = usage(EMemoryTag::Toolkit);
+    void* memory = Tulle_Allocate(24, EMemoryTag::Client);
+    ASSERT_NE(memory, nullptr);
+    EXPECT_EQ(usage(EMemoryTag::Client), std::pair(bytes + 24, blocks + 1));
+    EXPECT_EQ(usage(EMemoryTag::Toolkit), toolkit);
+    Tulle_Free(memory);
+    EXPECT_EQ(usage(EMemoryTag::Client), std::pair(bytes, blocks));
 }
 
 TEST_F(TulleHost, StartUpMakesOnlyWhatIsMissing)
