@@ -268,6 +268,7 @@ TEST_F(TulleHost, AStreamSeeksFromTheStartOnly)
     EXPECT_EQ(stream->ReadBuf(bytes, 3), 0);
     EXPECT_STREQ(bytes, "678");
     EXPECT_EQ(stream->ReadBuf(bytes, 3), -1000);
+    EXPECT_EQ(stream->SetStreamPosition(50), -1002) << "past the end of the file";
     stream.reset();
     EXPECT_EQ(engine.files.GetOpenCount(), 0u);
 }
