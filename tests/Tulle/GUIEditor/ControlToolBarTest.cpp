@@ -1,4 +1,6 @@
 #include "Tulle/Controls/FlatButton.h"
+#include "Tulle/Controls/Header.h"
+#include "Tulle/Controls/PageControl.h"
 #include "Tulle/Controls/PageControlHeaderItem.h"
 #include "Tulle/Controls/ToolBar.h"
 #include "Tulle/PropSystem/ClassInfo.h"
@@ -84,6 +86,13 @@ TEST_F(ControlToolBar, TheModeButtonsComeFirstThenAPageForEachPaletteOfTheRegist
     EXPECT_EQ(modes.align, TAlign::Left);
     EXPECT_EQ(modes.size.x, 96);
     EXPECT_FALSE(modes.draw_flags.Has(EControlDraw::Border));
+    EXPECT_FALSE(modes.draw_flags.Has(EControlDraw::DoFillAlpha));
+    const CPageControl& tabs = *palette.m_pPages.Get();
+    EXPECT_EQ(tabs.align, TAlign::Client);
+    EXPECT_FALSE(tabs.draw_flags.Has(EControlDraw::Header));
+    EXPECT_FALSE(tabs.draw_flags.Has(EControlDraw::DoFillAlpha));
+    ASSERT_NE(tabs.im_checked.Get(), nullptr);
+    EXPECT_EQ(tabs.im_checked->size.y, 18);
 
     struct TMode
     {
@@ -109,6 +118,11 @@ TEST_F(ControlToolBar, TheModeButtonsComeFirstThenAPageForEachPaletteOfTheRegist
         EXPECT_EQ(mode.button->size, TPoint2D(24, 24));
         EXPECT_EQ(mode.button->im_default->file_name, mode.image);
         EXPECT_EQ(mode.button->caption.text, mode.caption);
+        if (*mode.image)
+        {
+            EXPECT_EQ(mode.button->im_default->align.horz, TAlign::Center);
+            EXPECT_EQ(mode.button->im_default->align.vert, TAlign::Center);
+        }
     }
     EXPECT_EQ(palette.m_pAuto->pos.y, palette.m_pCurrentClass->pos.y + 24) << "the four fill the first row";
     EXPECT_TRUE(palette.m_pCurrentClass->abilities.Has(EControlAbility::AllowHint));

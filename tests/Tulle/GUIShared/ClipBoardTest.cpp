@@ -74,6 +74,24 @@ TEST_F(ClipBoard, NoTextChangesNothingInEitherDirection)
     EXPECT_EQ(text.View(), "two\r\nlines");
 }
 
+TEST_F(ClipBoard, TextIsItsBytesAndOneZeroAndIsReadUpToItsFirstZero)
+{
+    m_ClipBoard.WriteString("tab\there");
+    m_ClipBoard.OpenClipBoard();
+    const platform::THBlock block = m_ClipBoard.GetData(platform::ClipboardText);
+    ASSERT_NE(block, nullptr);
+    const std::span<std::byte> bytes = engine.windows.LockBlock(block);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()), std::string("tab\there", 9));
+    engine.windows.UnlockBlock(block);
+    m_ClipBoard.CloseClipBoard();
+
+    PutRaw(platform::ClipboardText, std::string_view("one\0two", 8));
+    TSmartStr<255> text = "a longer text before";
+    m_ClipBoard.ReadString(text);
+    EXPECT_EQ(text.View(), "one");
+    EXPECT_STREQ(text.c_str(), "one");
+}
+
 TEST_F(ClipBoard, CarriesAWholeStream)
 {
     CTextStream source;
@@ -85,6 +103,18 @@ TEST_F(ClipBoard, CarriesAWholeStream)
     EXPECT_EQ(source.m_nPosition, 3);
     EXPECT_EQ(m_ClipBoard.ReadStream(m_nFormat, target), 0);
     EXPECT_EQ(target.m_sBytes, source.m_sBytes);
+
+    CTextStream empty;
+    EXPECT_EQ(m_ClipBoard.WriteStream(m_nFormat, empty), 0);
+    m_ClipBoard.OpenClipBoard();
+    const platform::THBlock block = m_ClipBoard.GetData(m_nFormat);
+    ASSERT_NE(block, nullptr);
+    const std::span<std::byte> count = engine.windows.LockBlock(block);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(count.data()), count.size()), std::string(4, '\0'));
+    engine.windows.UnlockBlock(block);
+    m_ClipBoard.CloseClipBoard();
+    EXPECT_EQ(m_ClipBoard.ReadStream(m_nFormat, target), 0);
+    EXPECT_EQ(target.m_sBytes, source.m_sBytes) << "nothing is added";
 
     source.m_bBroken = true;
     EXPECT_EQ(m_ClipBoard.WriteStream(m_nFormat, source), -1);

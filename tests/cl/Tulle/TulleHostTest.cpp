@@ -11,9 +11,11 @@
 #include "Tulle/RendererWrapper/MousePointerEx.h"
 #include "Tulle/Sys/Exports.h"
 #include "cl/Tulle/GameTypes.h"
+#include "cl/Tulle/TulleServices.h"
 #include "shared/system/Memory.h"
 #include "tests/support/ToolkitTest.h"
 
+#include <cstdio>
 #include <map>
 
 using namespace std::literals;
@@ -80,6 +82,48 @@ TEST_F(TulleHost, StartsOnceAndCanStartAgain)
     Initialize_Tulle();
     EXPECT_TRUE(Wrapper().GetDefaultFont().GetFont()->Loaded());
     EXPECT_EQ(Wrapper().GetMousePointer()->GetWindowHandle(), window);
+}
+
+TEST_F(TulleHost, StartUpGivesTheToolkitTheGamesServices)
+{
+    EXPECT_TRUE(std::string_view(im->GetTagUsage(EMemoryTag::Toolkit)).ends_with(" of 1048576 (TULLE tag)"))
+        << im->GetTagUsage(EMemoryTag::Toolkit);
+    const TGUIImports& imports = *Get_TulleImports();
+    EXPECT_STREQ(imports.DeskTopClassName, "CSkarnDeskTop");
+    EXPECT_STREQ(imports.DefaultFontName, "small");
+    EXPECT_FALSE(imports.bDisableGUI);
+    EXPECT_TRUE(imports.bDefaultCursorFirst);
+    ASSERT_NE(imports.pRendererWrapper, nullptr);
+    EXPECT_EQ(g_pRendererWrapper, imports.pRendererWrapper.get());
+    ASSERT_NE(imports.pFileSystem, nullptr);
+    ASSERT_NE(imports.pTimer, nullptr);
+    for (const bool entry :
+         {imports.ReCreateImage != nullptr, imports.CreateImage != nullptr, imports.CreatexFont != nullptr,
+          imports.CreateRendererWrapper != nullptr, imports.Assert != nullptr})
+        EXPECT_TRUE(entry);
+
+    // The log entry writes its text as it stands, as the console print does.
+    ASSERT_NE(imports.Log, nullptr);
+    imports.Log("%s", PackFormatArgs("100%d"));
+    ASSERT_FALSE(engine.output.m_Log.empty());
+    EXPECT_EQ(engine.output.m_Log.back(), "100%d");
+}
+
+TEST_F(TulleHost, ToolkitMemoryIsTheEnginesUnderTheTagNamed)
+{
+    const auto usage = [](EMemoryTag tag) {
+        unsigned bytes = 0, blocks = 0;
+        EXPECT_EQ(std::sscanf(im->GetTagUsage(tag), "tag %*d: %u bytes in %u blocks", &bytes, &blocks), 2);
+        return std::pair(bytes, blocks);
+    };
+    const auto [bytes, blocks] = usage(EMemoryTag::Client);
+    const std::pair toolkit = usage(EMemoryTag::Toolkit);
+    void* memory = Tulle_Allocate(24, EMemoryTag::Client);
+    ASSERT_NE(memory, nullptr);
+    EXPECT_EQ(usage(EMemoryTag::Client), std::pair(bytes + 24, blocks + 1));
+    EXPECT_EQ(usage(EMemoryTag::Toolkit), toolkit);
+    Tulle_Free(memory);
+    EXPECT_EQ(usage(EMemoryTag::Client), std::pair(bytes, blocks));
 }
 
 TEST_F(TulleHost, StartUpMakesOnlyWhatIsMissing)
@@ -169,6 +213,24 @@ TEST_F(TulleHost, AFileIsReadWhollyOrNotAtAll)
     EXPECT_FALSE(files.DirectoryExists("font"));
 }
 
+TEST_F(TulleHost, ASearchTellsTheToolkitWhichEntriesAreFolders)
+{
+    WriteFile("scan/plain.txt", "12345");
+    WriteFile("scan/sub.txt/inner", "x");
+    IFSWrapper& files = *g_GUIImports.pFileSystem;
+    std::map<std::string, std::pair<int, bool>> entries; // size, folder
+    TFSWSearchStruct found;
+    const int search = files.FindFirst("scan/*.txt", found);
+    ASSERT_NE(search, 0);
+    for (bool more = true; more; more = files.FindNext(search, found))
+        entries[found.m_szName] = {found.m_nHostValue, found.IsDirectory()};
+    files.FindClose(search);
+    EXPECT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries["plain.txt"], std::pair(5, false));
+    EXPECT_TRUE(entries["sub.txt"].second);
+    EXPECT_FALSE(files.FindNext(search, found)) << "a closed search finds nothing more";
+}
+
 TEST_F(TulleHost, ABitmapIsWrittenBottomRowFirst)
 {
     TUncompressedImageInfo image{.m_nBitsPerPixel = 32, .m_nRowSize = 4, .m_nWidth = 1, .m_nHeight = 2};
@@ -241,6 +303,7 @@ TEST_F(TulleHost, AStreamSeeksFromTheStartOnly)
     EXPECT_EQ(stream->ReadBuf(bytes, 3), 0);
     EXPECT_STREQ(bytes, "678");
     EXPECT_EQ(stream->ReadBuf(bytes, 3), -1000);
+    EXPECT_EQ(stream->SetStreamPosition(50), -1002) << "past the end of the file";
     stream.reset();
     EXPECT_EQ(engine.files.GetOpenCount(), 0u);
 }
@@ -310,6 +373,19 @@ TEST_F(TulleHost, XStringsAreTheGamesFixedStrings)
     EXPECT_EQ(type.ValueToString(nullptr, text), -1);
     EXPECT_EQ(type.StringToValue("lost", nullptr), -1);
     EXPECT_EQ(text.View(), "kept");
+
+    // A fixed string holds 127 characters and its terminator.
+    XString value = "old";
+    EXPECT_EQ(type.StringToValue(XStr(std::string(100, 'a') + std::string(100, 'b')), &value), 0);
+    EXPECT_EQ(value.View(), std::string(100, 'a') + std::string(27, 'b'));
+    void* copy = nullptr;
+    EXPECT_EQ(type.CopyVariable(copy, &value), 0);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(type.Compare(copy, &value), 1);
+    EXPECT_EQ(type.ValueToString(copy, text), 0);
+    EXPECT_EQ(text.View(), value.View());
+    type.FreeVariable(copy);
+    EXPECT_EQ(copy, nullptr);
 }
 
 TEST_F(TulleHost, TheClockIsTheClientsLastFrame)
