@@ -8,7 +8,6 @@
 
 namespace
 {
-constexpr const char* ExpectingToken = "Expecting token";
 constexpr std::string_view Blanks = " \t\n\r";
 constexpr std::string_view Delimiters = "'\";,";
 constexpr std::string_view LineCharacters = "\t\n\r";
@@ -245,8 +244,13 @@ void CScript::ErrorAt(const char* message, const char* what) const
         gm->pErrorf(EErrorLevel::Script, "CScript::ErrorAt : %s : %s : in line %d, memory script :\n %.*s", message,
                     what, m_nLine, static_cast<int>(m_Text.size()), IsInitialized() ? m_Text.data() : "");
     else
-        gm->pErrorf(EErrorLevel::Script, "CScript::ErrorAt : %s : %s : in line %d, filed script %s", message, what,
-                    m_nLine, m_Name.c_str());
+        ErrorInFile(message, what, m_nLine, m_Name.c_str());
+}
+
+void CScript::ErrorInFile(const char* message, const char* what, int line, const char* file)
+{
+    gm->pErrorf(EErrorLevel::Script, "CScript::ErrorAt : %s : %s : in line %d, filed script %s", message, what, line,
+                file);
 }
 
 /// The next character; 0 and the end flag when there is none.

@@ -63,6 +63,10 @@ public:
     bool Read(char* buffer, int count);
 
     void ErrorAt(const char* message, const char* what) const;
+    /// The report of `ErrorAt` for a file that a reader of its own walks: `line` is the line feeds passed.
+    static void ErrorInFile(const char* message, const char* what, int line, const char* file);
+
+    static constexpr const char* ExpectingToken = "Expecting token";
 
 private:
     char Take();

@@ -7,6 +7,7 @@
 #include "shared/system/FileReplacement.h"
 #include "shared/system/Format.h"
 #include "shared/system/Print.h"
+#include "shared/system/Script.h"
 #include "shared/system/Text.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@
 namespace
 {
 
-constexpr std::string_view Header = "door_sounds";
+constexpr const char* Header = "door_sounds";
 constexpr std::string_view LineEnd = "\r\n";
 
 bool IsBlank(char c)
@@ -35,7 +36,7 @@ public:
         return m_nPos == m_Text.size();
     }
 
-    bool Word(std::string_view expected)
+    bool Word(const char* expected)
     {
         SkipBlanks();
         const size_t start = m_nPos;
@@ -68,10 +69,10 @@ private:
             m_nLine += m_Text[m_nPos] == '\n';
     }
 
-    bool Fail(std::string_view expected) const
+    /// In the tokenizer's words, as the other readers of the engine's files report.
+    bool Fail(const char* expected) const
     {
-        Errorf(EErrorLevel::Script, "Expecting token : %s : in line %d, filed script %s", expected, m_nLine + 1,
-               m_pFile);
+        CScript::ErrorInFile(CScript::ExpectingToken, expected, m_nLine, m_pFile);
         return false;
     }
 

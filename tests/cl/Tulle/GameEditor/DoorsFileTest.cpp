@@ -97,6 +97,22 @@ TEST_F(EditorFiles, ReadingStopsAtTheFirstBadTripleWithOneReport)
     EXPECT_EQ(TakeProblems("Expecting token : door_sounds"), 1);
 }
 
+TEST_F(EditorFiles, ABadFileIsReportedInTheTokenizersWordsWithTheLineFeedsPassed)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"doors \"a\" \"o\" \"c\"",
+         "CScript::ErrorAt : Expecting token : door_sounds : in line 0, filed script doors_info"},
+        {"door_sounds\r\n\r\n\"a\"\r\n\"o\"\r\n\"c\"\r\n\r\nb\r\n",
+         "CScript::ErrorAt : Expecting token : \" : in line 6, filed script doors_info"},
+        {"door_sounds\n\"a\"\n\"o", "CScript::ErrorAt : Expecting token : \" : in line 2, filed script doors_info"},
+    };
+    for (const auto& [text, report] : cases)
+    {
+        Triples(text, EDoorsFileResult::BadContent);
+        EXPECT_EQ(TakeProblems(report), 1) << text;
+    }
+}
+
 TEST_F(EditorFiles, TheFileLiesInTheMapFolderAndIsReadWhereItIsWritten)
 {
     const std::string path = DoorsFilePath("areas/doors");
