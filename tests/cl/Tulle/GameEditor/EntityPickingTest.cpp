@@ -47,6 +47,52 @@ TEST(TraceDirection, RunsThroughThePointAlongTheCamerasAxes)
     EXPECT_EQ(GetTraceDirection(&viewer, {320, 240}, {640, 480}, nullptr), (XVec3{0, 0, 1}));
 }
 
+/// A camera at (5, 6, 7) whose right is world -z, up world +y and forward world +x, in row-vector form: the
+/// rotation's columns are those axes, and the last row is minus the position through them.
+XMat4 TurnedView()
+{
+    XMat4 view = XMat4_Indentity;
+    view(0, 0) = 0;
+    view(2, 0) = -1;
+    view(0, 2) = 1;
+    view(2, 2) = 0;
+    view.SetTranslate({7, -6, -5});
+    return view;
+}
+
+TEST(TraceDirection, FollowsATurnedCamerasAxes)
+{
+    XViewer viewer;
+    viewer.m_mProjection(0, 0) = 2;
+    viewer.m_mProjection(1, 1) = 4;
+    viewer.m_mView = TurnedView();
+    XVec3 origin;
+    // 0.25 of right, 0.125 of up and the whole of forward.
+    EXPECT_EQ(GetTraceDirection(&viewer, {480, 120}, {640, 480}, &origin), (XVec3{1, 0.125f, -0.25f}));
+    EXPECT_EQ(origin, (XVec3{5, 6, 7}));
+}
+
+TEST_F(EntityPicking, ADragFollowsATurnedCameraAndALockedAxisStaysWhateverTheCamera)
+{
+    g_pCEM->m_View.m_Viewer.m_mView = TurnedView();
+    inspector->GotoEntity(crate, false);
+    Press(inspector->move_button);
+    Down({0, 0}, 1);
+    MoveTo({1, 0}, 1);
+    EXPECT_EQ(Of(crate).origin, (XVec3{0, 0, 490})) << "a pixel right is 10 units along the camera's right";
+    MoveTo({1, 1}, 1);
+    EXPECT_EQ(Of(crate).origin, (XVec3{0, -10, 490}));
+    MoveTo({1, 2}, 2);
+    EXPECT_EQ(Of(crate).origin, (XVec3{-10, -10, 490})) << "down with the right button is back along forward";
+    MoveTo({2, 2}, 3);
+    EXPECT_EQ(Of(crate).origin, (XVec3{0, -10, 490})) << "right with both is along forward";
+
+    Press(inspector->x_button);
+    MoveTo({2, 3}, 2);
+    MoveTo({3, 3}, 3);
+    EXPECT_EQ(Of(crate).origin, (XVec3{0, -10, 490})) << "x is held";
+}
+
 TEST_F(EntityPicking, ALeftPressWithSelectPicksWhatLiesUnderThePointerButNeverThePlayer)
 {
     PointAt({320, 240});
