@@ -195,3 +195,42 @@ TEST_F(EntityPicking, TheCameraDragAndTheWheelMoveThePlayerKeepingItsAngles)
     editor->ThisControlMouseWheel(&idle);
     EXPECT_EQ(Of(player).origin, (XVec3{20, -30, -100})) << "no button held";
 }
+
+TEST_F(EntityPicking, TheRayTheEditedBoxTheHoverBoxAndOnRequestTheDebugShapesAreDrawn)
+{
+    const auto drawnBox = [&](const XBBox& box) {
+        return std::ranges::any_of(engine.frame.boxes, [&](const host::TDebugBox& drawn) { return drawn.box == box; });
+    };
+    const auto drawnLine = [&](const XVec3& start, const XVec3& end, uint32_t color) {
+        return std::ranges::any_of(engine.frame.lines, [&](const host::TLine& line) {
+            return line.start == start && line.end == end && line.color == color;
+        });
+    };
+
+    PointAt({320, 240});
+    MoveTo({320, 240}, 0);
+    EXPECT_TRUE(drawnLine({0, 0, 0}, {0, 0, 100000}, 0xFFFFFFFF)) << "the ray, white";
+    const XBBox crateBox{{-10, -10, 490}, {10, 10, 510}};
+    Frame();
+    EXPECT_TRUE(drawnBox(crateBox)) << "the hover box";
+
+    inspector->GotoEntity(crate, false);
+    const XBBox edited{{1, 2, 3}, {4, 5, 6}};
+    inspector->record.bbox = edited; // not applied
+    Frame();
+    EXPECT_TRUE(drawnBox(edited));
+    const XVec3 crateOrigin{0, 0, 500};
+    EXPECT_FALSE(drawnLine(crateOrigin, {0, 0, 542}, 0xFF00FF00));
+    Check(inspector->debug_info, true);
+    Frame();
+    EXPECT_TRUE(drawnLine(crateOrigin, {0, 0, 542}, 0xFF00FF00)) << "the engine's debug drawing of the entity";
+
+    inspector->GotoEntity(nullptr, false);
+    LookAlongZ();
+    PointAt({0, 0});
+    MoveTo({0, 0}, 0);
+    Frame();
+    EXPECT_FALSE(drawnBox(edited));
+    EXPECT_FALSE(drawnBox(crateBox));
+    EXPECT_FALSE(drawnLine(crateOrigin, {0, 0, 542}, 0xFF00FF00));
+}
