@@ -4,6 +4,7 @@
 #include "Tulle/Controls/StatusBar.h"
 #include "Tulle/EventSystem/KeyCodes.h"
 #include "Tulle/VisualDataEditors/SpinEdit64.h"
+#include "cl/Tulle/GameEditor/EntEditorViewedFromEditor.h"
 #include "tests/cl/Tulle/GameEditor/GameEditorTest.h"
 
 namespace
@@ -196,6 +197,32 @@ TEST_F(EntityInspector, CreatesByTypeAndDestroysOnlyWhatItMayDestroy)
     Check(inspector->edit_existing, true);
     EXPECT_EQ(inspector->DestroyEntity(crate), 0);
     EXPECT_EQ(world.Find(crate), nullptr);
+}
+
+TEST_F(EntityInspector, ViewedFromOpensOneModalEditorOverTheInspectorForTheSelectedEntity)
+{
+    inspector->OnEntEditViewedFrom(nullptr);
+    EXPECT_EQ(inspector->viewed_from_editor, nullptr) << "nothing while no entity is selected";
+
+    inspector->GotoEntity(crate, false);
+    EXPECT_EQ(inspector->OnEntEditViewedFrom(nullptr), THandlerResult::Handled);
+    auto* viewed = Cast<CEntEditorViewedFromEditor>(inspector->viewed_from_editor.Get());
+    ASSERT_NE(viewed, nullptr);
+    EXPECT_EQ(viewed->parent, inspector);
+    EXPECT_EQ(viewed->close_action, TBaseFormCloseAction::Hide);
+    EXPECT_EQ(viewed->m_pEntity, crate);
+    EXPECT_EQ(viewed->pos, (TPoint2D{(deskTop->size.x - viewed->size.x) / 2, (deskTop->size.y - viewed->size.y) / 2}));
+    const TModalWindowsRec* modal = deskTop->GetModalOwnerRecFor(viewed);
+    ASSERT_NE(modal, nullptr);
+    EXPECT_EQ(modal->m_pOwner, inspector);
+
+    viewed->CloseWindow();
+    inspector->GotoEntity(nameless, false);
+    inspector->OnEntEditViewedFrom(nullptr);
+    EXPECT_EQ(inspector->viewed_from_editor.Get(), viewed) << "made once";
+    EXPECT_EQ(viewed->m_pEntity, nameless);
+    EXPECT_FALSE(viewed->state_flags.Has(EControlState::Hidden));
+    EXPECT_NE(deskTop->GetModalOwnerRecFor(viewed), nullptr);
 }
 
 TEST_F(EntityInspector, TheModeBoxSetsTheEnginesModeAndClearsTheSelection)
