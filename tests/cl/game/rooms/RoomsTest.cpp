@@ -85,11 +85,13 @@ TEST_F(RoomsTest, BadLineIsReportedAndEndsTheReading)
         {"room hall { Echo 1 }", "can't find property 'Echo'", 2},
         {"room hall { EAXPreset tent }", "unknown EAX preset 'tent'", 2},
         {"room hall { Ambient wind }", "expected a file name in quotes", 2},
+        {"room hall { Ambient \"wind.ogg\nSoundTrack \"t.ogg\" }", "expected a file name in quotes", 2},
         {"room_absticle[ yard hall ] = door", "expected ','", 1},
         {"room_absticle[ yard, hall ] = fog", "unknown obstacle 'fog'", 1},
     };
     for (const auto& [text, message, blocks] : cases)
     {
+        engine.output.ClearHistory();
         WriteFile("rooms", std::string("room yard { EAXPreset room }\n") + text + "\nroom cellar { }\n");
         RoomInfoList list;
         EXPECT_EQ(LoadRoomsInformation("rooms", &list), ERoomsFileResult::BadLine) << text;
@@ -97,6 +99,7 @@ TEST_F(RoomsTest, BadLineIsReportedAndEndsTheReading)
         EXPECT_EQ(list.size(), blocks) << text;
     }
     EXPECT_EQ(g_pCEM->m_Rooms.m_Records[1].m_nEAXPreset, 2);
+    EXPECT_EQ(g_pCEM->m_Rooms.m_Records[2].m_Ambient.View(), "") << "a quote left open takes nothing of the next line";
     EXPECT_EQ(g_pCEM->m_Rooms.m_Records[3].m_nEAXPreset, -1);
 }
 
