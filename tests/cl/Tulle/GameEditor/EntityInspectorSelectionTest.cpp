@@ -74,6 +74,8 @@ TEST_F(EntityInspector, ChoosingShowsTheEntityAndEnablesItsButtons)
 {
     inspector->GotoEntity(crate, true);
     EXPECT_EQ(inspector->CurrentEntity(), crate);
+    const XVec3 beforeTheCrate{-200, 0, 500};
+    EXPECT_EQ(Of(player).origin, beforeTheCrate) << "the view has moved to the crate";
     EXPECT_EQ(inspector->names_box->text.text.View(), "crate");
     EXPECT_EQ(inspector->id_field->GetValue(), 7);
     EXPECT_FALSE(inspector->destroy_button->state_flags.Has(EControlState::Disabled));
@@ -82,6 +84,7 @@ TEST_F(EntityInspector, ChoosingShowsTheEntityAndEnablesItsButtons)
 
     CEntObj* sound = world.CreateEntity("sound");
     inspector->GotoEntity(sound, false);
+    EXPECT_EQ(Of(player).origin, beforeTheCrate) << "not asked to move the view";
     EXPECT_EQ(inspector->props_tree->m_pObject, &inspector->record);
     EXPECT_TRUE(inspector->props_tree->root->IsExpanded());
 
@@ -152,6 +155,9 @@ TEST_F(EntityInspector, FindsByNameIdAndUidOrSaysWhatWasNotFound)
     enter.key = Key::Enter;
     EXPECT_EQ(inspector->OnEntNamesKeyPress(&enter), THandlerResult::Handled);
     EXPECT_EQ(inspector->CurrentEntity(), crate);
+    Of(player).origin = {};
+    EXPECT_EQ(inspector->OnEntNamesKeyPress(&enter), THandlerResult::Handled);
+    EXPECT_EQ(Of(player).origin, (XVec3{})) << "the same entity again does not move the view";
     CKeyboardEvent other;
     other.key = 'a';
     EXPECT_EQ(inspector->OnEntNamesKeyPress(&other), THandlerResult::NotHandled);
