@@ -121,6 +121,7 @@ TEST_F(EntityInspector, TheNamesListFollowsItsFilters)
     CEntObj* made = world.CreateEntity("sound");
     world.SetEntityName(made, "hum");
     world.CreateEntity("sound");
+    world.SetEntityName(world.CreateEntity("sound"), "UNNAMED");
     struct TRow
     {
         bool skipUnnamed;
@@ -128,9 +129,9 @@ TEST_F(EntityInspector, TheNamesListFollowsItsFilters)
         std::vector<std::string> listed;
     };
     for (const TRow& row : {TRow{true, false, {"hum"}},
-                            {false, false, {"hum", ""}},
+                            {false, false, {"hum", "", "UNNAMED"}},
                             {true, true, {"$client0", "crate", "hum"}},
-                            {false, true, {"$client0", "crate", "", "hum", ""}}})
+                            {false, true, {"$client0", "crate", "", "hum", "", "UNNAMED"}}})
     {
         SCOPED_TRACE(testing::Message() << row.skipUnnamed << row.editExisting);
         Check(inspector->skip_unnamed, row.skipUnnamed);
