@@ -2,6 +2,7 @@
 #include "Tulle/Controls/ComboBoxPopUpWindowItem.h"
 #include "Tulle/Controls/ImageButton.h"
 #include "Tulle/Controls/StatusBar.h"
+#include "Tulle/Controls/TreeNode.h"
 #include "Tulle/EventSystem/KeyCodes.h"
 #include "Tulle/VisualDataEditors/SpinEdit64.h"
 #include "cl/Tulle/GameEditor/EntEditorViewedFromEditor.h"
@@ -114,6 +115,24 @@ TEST_F(EntityInspector, LeavingAnEntityWritesItBackOnlyWhenItWasEdited)
     EXPECT_EQ(Of(crate).hitPoints, 0) << "the same entity again applies nothing";
     inspector->GotoEntity(nameless, false);
     EXPECT_EQ(Of(crate).hitPoints, 42);
+}
+
+TEST_F(EntityInspector, AValueTypedIntoThePropertyTreeIsWrittenBackWhenTheSelectionMovesOn)
+{
+    CEntObj* sound = world.CreateEntity("sound");
+    inspector->GotoEntity(sound, false);
+    CPropsTreeView* tree = inspector->props_tree;
+    auto* node = Cast<CTreeNode>(tree->root->FindWindowByCaption("name", "CTreeNode"));
+    ASSERT_NE(node, nullptr);
+    tree->SelectNode(node, true);
+    CUncknownVarEditorControl* editor = tree->m_pVEC.Get();
+    ASSERT_NE(editor, nullptr);
+    editor->GetStringValue() = "hum";
+    EXPECT_EQ(editor->EditorToValue(), 0);
+    EXPECT_EQ(inspector->record.name.View(), "hum");
+
+    inspector->GotoEntity(crate, false);
+    EXPECT_EQ(Of(sound).name, "hum");
 }
 
 TEST_F(EntityInspector, TheNamesListFollowsItsFilters)
