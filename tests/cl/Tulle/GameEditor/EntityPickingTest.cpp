@@ -163,6 +163,13 @@ TEST_F(EntityPicking, AFreeAxisOnlyMovesAndOnlyALeftPressStartsADrag)
     MoveTo({7, 1}, 1);
     EXPECT_EQ(Of(crate).origin, (XVec3{0, -10, 500}));
     EXPECT_EQ(inspector->last_mouse_point, (TPoint2D{7, 1}));
+
+    // Rotate has no drag of its own: a press with it ends the one under way.
+    ASSERT_EQ(inspector->drag_mode, CEntityInspectorForm::DragMove);
+    Press(inspector->rotate_button);
+    Down({7, 1}, 1);
+    EXPECT_EQ(inspector->drag_mode, CEntityInspectorForm::DragNone);
+    EXPECT_EQ(inspector->CurrentEntity(), crate);
 }
 
 TEST_F(EntityPicking, ScalingGrowsTheBoxByTwiceTheStepAndMayInvertIt)
