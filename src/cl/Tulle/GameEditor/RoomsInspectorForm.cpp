@@ -403,6 +403,8 @@ THandlerResult CRoomsInspectorForm::OnGotoClick(CMouseEvent* /*event*/)
     XBBox box;
     m_pWorld->GetRoomBBox(room, &box);
     CEntObj* player = m_pWorld->FindEntityByName("$client0", nullptr);
+    if (!player)
+        return THandlerResult::Handled;
     const XVec3 centre = (box.min + box.max) * 0.5f;
     m_pWorld->TeleportEntityToRoom(player, &centre, nullptr, room);
     return THandlerResult::Handled;

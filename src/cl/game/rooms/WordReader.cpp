@@ -24,8 +24,8 @@ std::string_view CWordReader::GetWord()
 std::optional<std::string_view> CWordReader::GetString()
 {
     Take(m_Rest.find_first_not_of(" \t"));
-    const size_t close = m_Rest.find('"', 1);
-    if (!m_Rest.starts_with('"') || close == std::string_view::npos)
+    const size_t close = m_Rest.find_first_of("\"\n\r", 1);
+    if (!m_Rest.starts_with('"') || close == std::string_view::npos || m_Rest[close] != '"')
         return std::nullopt;
     return Take(close + 1).substr(1, close - 1);
 }

@@ -2,8 +2,10 @@
 #include "Tulle/Controls/ComboBoxPopUpWindowItem.h"
 #include "Tulle/Controls/ImageButton.h"
 #include "Tulle/Controls/StatusBar.h"
+#include "Tulle/Controls/TreeNode.h"
 #include "Tulle/EventSystem/KeyCodes.h"
 #include "Tulle/VisualDataEditors/SpinEdit64.h"
+#include "cl/Tulle/GameEditor/EntEditorViewedFromEditor.h"
 #include "tests/cl/Tulle/GameEditor/GameEditorTest.h"
 
 namespace
@@ -73,6 +75,8 @@ TEST_F(EntityInspector, ChoosingShowsTheEntityAndEnablesItsButtons)
 {
     inspector->GotoEntity(crate, true);
     EXPECT_EQ(inspector->CurrentEntity(), crate);
+    const XVec3 beforeTheCrate{-200, 0, 500};
+    EXPECT_EQ(Of(player).origin, beforeTheCrate) << "the view has moved to the crate";
     EXPECT_EQ(inspector->names_box->text.text.View(), "crate");
     EXPECT_EQ(inspector->id_field->GetValue(), 7);
     EXPECT_FALSE(inspector->destroy_button->state_flags.Has(EControlState::Disabled));
@@ -81,6 +85,7 @@ TEST_F(EntityInspector, ChoosingShowsTheEntityAndEnablesItsButtons)
 
     CEntObj* sound = world.CreateEntity("sound");
     inspector->GotoEntity(sound, false);
+    EXPECT_EQ(Of(player).origin, beforeTheCrate) << "not asked to move the view";
     EXPECT_EQ(inspector->props_tree->m_pObject, &inspector->record);
     EXPECT_TRUE(inspector->props_tree->root->IsExpanded());
 
@@ -112,11 +117,30 @@ TEST_F(EntityInspector, LeavingAnEntityWritesItBackOnlyWhenItWasEdited)
     EXPECT_EQ(Of(crate).hitPoints, 42);
 }
 
+TEST_F(EntityInspector, AValueTypedIntoThePropertyTreeIsWrittenBackWhenTheSelectionMovesOn)
+{
+    CEntObj* sound = world.CreateEntity("sound");
+    inspector->GotoEntity(sound, false);
+    CPropsTreeView* tree = inspector->props_tree;
+    auto* node = Cast<CTreeNode>(tree->root->FindWindowByCaption("name", "CTreeNode"));
+    ASSERT_NE(node, nullptr);
+    tree->SelectNode(node, true);
+    CUncknownVarEditorControl* editor = tree->m_pVEC.Get();
+    ASSERT_NE(editor, nullptr);
+    editor->GetStringValue() = "hum";
+    EXPECT_EQ(editor->EditorToValue(), 0);
+    EXPECT_EQ(inspector->record.name.View(), "hum");
+
+    inspector->GotoEntity(crate, false);
+    EXPECT_EQ(Of(sound).name, "hum");
+}
+
 TEST_F(EntityInspector, TheNamesListFollowsItsFilters)
 {
     CEntObj* made = world.CreateEntity("sound");
     world.SetEntityName(made, "hum");
     world.CreateEntity("sound");
+    world.SetEntityName(world.CreateEntity("sound"), "UNNAMED");
     struct TRow
     {
         bool skipUnnamed;
@@ -124,9 +148,9 @@ TEST_F(EntityInspector, TheNamesListFollowsItsFilters)
         std::vector<std::string> listed;
     };
     for (const TRow& row : {TRow{true, false, {"hum"}},
-                            {false, false, {"hum", ""}},
+                            {false, false, {"hum", "", "UNNAMED"}},
                             {true, true, {"$client0", "crate", "hum"}},
-                            {false, true, {"$client0", "crate", "", "hum", ""}}})
+                            {false, true, {"$client0", "crate", "", "hum", "", "UNNAMED"}}})
     {
         SCOPED_TRACE(testing::Message() << row.skipUnnamed << row.editExisting);
         Check(inspector->skip_unnamed, row.skipUnnamed);
@@ -151,6 +175,9 @@ TEST_F(EntityInspector, FindsByNameIdAndUidOrSaysWhatWasNotFound)
     enter.key = Key::Enter;
     EXPECT_EQ(inspector->OnEntNamesKeyPress(&enter), THandlerResult::Handled);
     EXPECT_EQ(inspector->CurrentEntity(), crate);
+    Of(player).origin = {};
+    EXPECT_EQ(inspector->OnEntNamesKeyPress(&enter), THandlerResult::Handled);
+    EXPECT_EQ(Of(player).origin, (XVec3{})) << "the same entity again does not move the view";
     CKeyboardEvent other;
     other.key = 'a';
     EXPECT_EQ(inspector->OnEntNamesKeyPress(&other), THandlerResult::NotHandled);
@@ -196,6 +223,32 @@ TEST_F(EntityInspector, CreatesByTypeAndDestroysOnlyWhatItMayDestroy)
     Check(inspector->edit_existing, true);
     EXPECT_EQ(inspector->DestroyEntity(crate), 0);
     EXPECT_EQ(world.Find(crate), nullptr);
+}
+
+TEST_F(EntityInspector, ViewedFromOpensOneModalEditorOverTheInspectorForTheSelectedEntity)
+{
+    inspector->OnEntEditViewedFrom(nullptr);
+    EXPECT_EQ(inspector->viewed_from_editor, nullptr) << "nothing while no entity is selected";
+
+    inspector->GotoEntity(crate, false);
+    EXPECT_EQ(inspector->OnEntEditViewedFrom(nullptr), THandlerResult::Handled);
+    auto* viewed = Cast<CEntEditorViewedFromEditor>(inspector->viewed_from_editor.Get());
+    ASSERT_NE(viewed, nullptr);
+    EXPECT_EQ(viewed->parent, inspector);
+    EXPECT_EQ(viewed->close_action, TBaseFormCloseAction::Hide);
+    EXPECT_EQ(viewed->m_pEntity, crate);
+    EXPECT_EQ(viewed->pos, (TPoint2D{(deskTop->size.x - viewed->size.x) / 2, (deskTop->size.y - viewed->size.y) / 2}));
+    const TModalWindowsRec* modal = deskTop->GetModalOwnerRecFor(viewed);
+    ASSERT_NE(modal, nullptr);
+    EXPECT_EQ(modal->m_pOwner, inspector);
+
+    viewed->CloseWindow();
+    inspector->GotoEntity(nameless, false);
+    inspector->OnEntEditViewedFrom(nullptr);
+    EXPECT_EQ(inspector->viewed_from_editor.Get(), viewed) << "made once";
+    EXPECT_EQ(viewed->m_pEntity, nameless);
+    EXPECT_FALSE(viewed->state_flags.Has(EControlState::Hidden));
+    EXPECT_NE(deskTop->GetModalOwnerRecFor(viewed), nullptr);
 }
 
 TEST_F(EntityInspector, TheModeBoxSetsTheEnginesModeAndClearsTheSelection)

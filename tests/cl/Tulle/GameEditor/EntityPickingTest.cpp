@@ -47,6 +47,52 @@ TEST(TraceDirection, RunsThroughThePointAlongTheCamerasAxes)
     EXPECT_EQ(GetTraceDirection(&viewer, {320, 240}, {640, 480}, nullptr), (XVec3{0, 0, 1}));
 }
 
+/// A camera at (5, 6, 7) whose right is world -z, up world +y and forward world +x, in row-vector form: the
+/// rotation's columns are those axes, and the last row is minus the position through them.
+XMat4 TurnedView()
+{
+    XMat4 view = XMat4_Indentity;
+    view(0, 0) = 0;
+    view(2, 0) = -1;
+    view(0, 2) = 1;
+    view(2, 2) = 0;
+    view.SetTranslate({7, -6, -5});
+    return view;
+}
+
+TEST(TraceDirection, FollowsATurnedCamerasAxes)
+{
+    XViewer viewer;
+    viewer.m_mProjection(0, 0) = 2;
+    viewer.m_mProjection(1, 1) = 4;
+    viewer.m_mView = TurnedView();
+    XVec3 origin;
+    // 0.25 of right, 0.125 of up and the whole of forward.
+    EXPECT_EQ(GetTraceDirection(&viewer, {480, 120}, {640, 480}, &origin), (XVec3{1, 0.125f, -0.25f}));
+    EXPECT_EQ(origin, (XVec3{5, 6, 7}));
+}
+
+TEST_F(EntityPicking, ADragFollowsATurnedCameraAndALockedAxisStaysWhateverTheCamera)
+{
+    g_pCEM->m_View.m_Viewer.m_mView = TurnedView();
+    inspector->GotoEntity(crate, false);
+    Press(inspector->move_button);
+    Down({0, 0}, 1);
+    MoveTo({1, 0}, 1);
+    EXPECT_EQ(Of(crate).origin, (XVec3{0, 0, 490})) << "a pixel right is 10 units along the camera's right";
+    MoveTo({1, 1}, 1);
+    EXPECT_EQ(Of(crate).origin, (XVec3{0, -10, 490}));
+    MoveTo({1, 2}, 2);
+    EXPECT_EQ(Of(crate).origin, (XVec3{-10, -10, 490})) << "down with the right button is back along forward";
+    MoveTo({2, 2}, 3);
+    EXPECT_EQ(Of(crate).origin, (XVec3{0, -10, 490})) << "right with both is along forward";
+
+    Press(inspector->x_button);
+    MoveTo({2, 3}, 2);
+    MoveTo({3, 3}, 3);
+    EXPECT_EQ(Of(crate).origin, (XVec3{0, -10, 490})) << "x is held";
+}
+
 TEST_F(EntityPicking, ALeftPressWithSelectPicksWhatLiesUnderThePointerButNeverThePlayer)
 {
     PointAt({320, 240});
@@ -117,6 +163,13 @@ TEST_F(EntityPicking, AFreeAxisOnlyMovesAndOnlyALeftPressStartsADrag)
     MoveTo({7, 1}, 1);
     EXPECT_EQ(Of(crate).origin, (XVec3{0, -10, 500}));
     EXPECT_EQ(inspector->last_mouse_point, (TPoint2D{7, 1}));
+
+    // Rotate has no drag of its own: a press with it ends the one under way.
+    ASSERT_EQ(inspector->drag_mode, CEntityInspectorForm::DragMove);
+    Press(inspector->rotate_button);
+    Down({7, 1}, 1);
+    EXPECT_EQ(inspector->drag_mode, CEntityInspectorForm::DragNone);
+    EXPECT_EQ(inspector->CurrentEntity(), crate);
 }
 
 TEST_F(EntityPicking, ScalingGrowsTheBoxByTwiceTheStepAndMayInvertIt)
@@ -148,4 +201,43 @@ TEST_F(EntityPicking, TheCameraDragAndTheWheelMoveThePlayerKeepingItsAngles)
     CMouseEvent idle = Mouse({50, 50}, 0);
     editor->ThisControlMouseWheel(&idle);
     EXPECT_EQ(Of(player).origin, (XVec3{20, -30, -100})) << "no button held";
+}
+
+TEST_F(EntityPicking, TheRayTheEditedBoxTheHoverBoxAndOnRequestTheDebugShapesAreDrawn)
+{
+    const auto drawnBox = [&](const XBBox& box) {
+        return std::ranges::any_of(engine.frame.boxes, [&](const host::TDebugBox& drawn) { return drawn.box == box; });
+    };
+    const auto drawnLine = [&](const XVec3& start, const XVec3& end, uint32_t color) {
+        return std::ranges::any_of(engine.frame.lines, [&](const host::TLine& line) {
+            return line.start == start && line.end == end && line.color == color;
+        });
+    };
+
+    PointAt({320, 240});
+    MoveTo({320, 240}, 0);
+    EXPECT_TRUE(drawnLine({0, 0, 0}, {0, 0, 100000}, 0xFFFFFFFF)) << "the ray, white";
+    const XBBox crateBox{{-10, -10, 490}, {10, 10, 510}};
+    Frame();
+    EXPECT_TRUE(drawnBox(crateBox)) << "the hover box";
+
+    inspector->GotoEntity(crate, false);
+    const XBBox edited{{1, 2, 3}, {4, 5, 6}};
+    inspector->record.bbox = edited; // not applied
+    Frame();
+    EXPECT_TRUE(drawnBox(edited));
+    const XVec3 crateOrigin{0, 0, 500};
+    EXPECT_FALSE(drawnLine(crateOrigin, {0, 0, 542}, 0xFF00FF00));
+    Check(inspector->debug_info, true);
+    Frame();
+    EXPECT_TRUE(drawnLine(crateOrigin, {0, 0, 542}, 0xFF00FF00)) << "the engine's debug drawing of the entity";
+
+    inspector->GotoEntity(nullptr, false);
+    LookAlongZ();
+    PointAt({0, 0});
+    MoveTo({0, 0}, 0);
+    Frame();
+    EXPECT_FALSE(drawnBox(edited));
+    EXPECT_FALSE(drawnBox(crateBox));
+    EXPECT_FALSE(drawnLine(crateOrigin, {0, 0, 542}, 0xFF00FF00));
 }

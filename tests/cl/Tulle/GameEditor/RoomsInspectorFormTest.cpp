@@ -229,3 +229,42 @@ TEST_F(RoomsInspector, ReloadedObstaclesFillTheBox)
 }
 
 } // namespace
+
+namespace
+{
+
+/// A level's world without entities, counting the moves into a room that it is asked for.
+struct CCountingWorld : host::CLevelInfo
+{
+    using CLevelInfo::CLevelInfo;
+    void TeleportEntityToRoom(CEntObj* entity, const XVec3* position, const XVec3* angles, int room) override
+    {
+        ++teleports;
+        CLevelInfo::TeleportEntityToRoom(entity, position, angles, room);
+    }
+    int teleports = 0;
+};
+
+TEST_F(GameEditor, GotoWithoutThePlayerAsksTheEngineForNothing)
+{
+    engine.geometry.m_Rooms = {{.name = "yard", .bounds = {{0, 0, 0}, {100, 200, 300}}}};
+    CCountingWorld empty(engine.geometry, engine.scripts, engine.sound, engine.draw2D);
+    CArdexGameState* game = gm->GAME_GetState();
+    IArdexWorld* kept = std::exchange(game->pWorld, &empty);
+    auto* form = CreateChild<CRoomsInspectorForm>(deskTop);
+    game->pWorld = kept;
+    ASSERT_NE(form, nullptr);
+
+    // The room name box is the first box of the panel that holds the spin.
+    CComboBox* names = nullptr;
+    for (CBaseControl& child : TChildsOf<CBaseControl>(*form))
+        if (FirstChildOf<CSpinEdit64>(child))
+            names = FirstChildOf<CComboBox>(child);
+    ASSERT_NE(names, nullptr);
+    names->text.text = "yard";
+    form->OnGotoClick(nullptr);
+    EXPECT_EQ(empty.teleports, 0);
+    g_pGUIManager->DestroyControl(form);
+}
+
+} // namespace

@@ -19,6 +19,24 @@ TEST_F(ObstaclesTest, PairSharesOneCellInEitherOrder)
 
     cl_disable_occlusions->SetInt(1);
     EXPECT_EQ(table.GetRoomAbsticles(3, 127), -1);
+    cl_disable_occlusions->SetInt(0);
+    EXPECT_EQ(table.GetRoomAbsticles(3, 127), 2) << "the cell has kept its value";
+}
+
+TEST_F(ObstaclesTest, ClearEmptiesEveryPairButNotTheCellOfUnknownRooms)
+{
+    CRoomsAbsticlesInfo table;
+    EXPECT_EQ(table.GetRoomAbsticles(-1, 4), -1);
+    *table.GetRoomAbsticlesPtr(-1, 9) = 2;
+    *table.GetRoomAbsticlesPtr(5, 5) = 1;
+    EXPECT_EQ(table.GetRoomAbsticles(5, 5), 1);
+    EXPECT_EQ(table.GetRoomAbsticles(-3, 0), 2);
+
+    table.Clear();
+    for (int a = 0; a < MaxRooms; ++a)
+        for (int b = 0; b < MaxRooms; ++b)
+            ASSERT_EQ(table.GetRoomAbsticles(a, b), -1) << a << ", " << b;
+    EXPECT_EQ(table.GetRoomAbsticles(-3, 0), 2);
 }
 
 TEST_F(ObstaclesTest, KindsFollowTheEnginesList)

@@ -85,11 +85,13 @@ TEST_F(RoomsTest, BadLineIsReportedAndEndsTheReading)
         {"room hall { Echo 1 }", "can't find property 'Echo'", 2},
         {"room hall { EAXPreset tent }", "unknown EAX preset 'tent'", 2},
         {"room hall { Ambient wind }", "expected a file name in quotes", 2},
+        {"room hall { Ambient \"wind.ogg\nSoundTrack \"t.ogg\" }", "expected a file name in quotes", 2},
         {"room_absticle[ yard hall ] = door", "expected ','", 1},
         {"room_absticle[ yard, hall ] = fog", "unknown obstacle 'fog'", 1},
     };
     for (const auto& [text, message, blocks] : cases)
     {
+        engine.output.ClearHistory();
         WriteFile("rooms", std::string("room yard { EAXPreset room }\n") + text + "\nroom cellar { }\n");
         RoomInfoList list;
         EXPECT_EQ(LoadRoomsInformation("rooms", &list), ERoomsFileResult::BadLine) << text;
@@ -97,6 +99,7 @@ TEST_F(RoomsTest, BadLineIsReportedAndEndsTheReading)
         EXPECT_EQ(list.size(), blocks) << text;
     }
     EXPECT_EQ(g_pCEM->m_Rooms.m_Records[1].m_nEAXPreset, 2);
+    EXPECT_EQ(g_pCEM->m_Rooms.m_Records[2].m_Ambient.View(), "") << "a quote left open takes nothing of the next line";
     EXPECT_EQ(g_pCEM->m_Rooms.m_Records[3].m_nEAXPreset, -1);
 }
 
@@ -109,6 +112,27 @@ TEST_F(RoomsTest, AnUnclosedBlockStillCountsAndALongNameIsCut)
     const CClientRoom& yard = g_pCEM->m_Rooms.m_Records[1];
     EXPECT_EQ(yard.m_nEAXPreset, 8);
     EXPECT_EQ(yard.m_Ambient.View(), "waves/" + std::string(121, 'a'));
+}
+
+TEST_F(RoomsTest, OtherWordsAndACapitalRoomAreSkippedAndARoomBeyondTheTableIsListedButNotApplied)
+{
+    for (int room = 4; room <= 130; ++room)
+        engine.geometry.m_Rooms.push_back({.name = "far" + std::to_string(room)});
+    WriteFile("rooms", "some words { first\nRoom hall { EAXPreset cave }\n"
+                       "room far130 { EAXPreset city }\nroom_absticle[ far130, yard ] = wall\n"
+                       "room far127 { EAXPreset alley }\nroom_absticle[ far127, yard ] = rock\n"
+                       "room yard { EAXPreset forest }\n");
+    RoomInfoList list;
+    EXPECT_EQ(LoadRoomsInformation("rooms", &list), ERoomsFileResult::Ok);
+
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0].m_nRoom, 130);
+    EXPECT_EQ(list[0].m_nEAXPreset, 16);
+    EXPECT_EQ(g_pCEM->m_Rooms.m_Records[2].m_nEAXPreset, -1) << "\"Room\" is no keyword";
+    EXPECT_EQ(g_pCEM->m_Rooms.m_Records[127].m_nEAXPreset, 14);
+    EXPECT_EQ(g_pCEM->m_Rooms.m_Records[1].m_nEAXPreset, 15);
+    EXPECT_EQ(g_Absticles.GetRoomAbsticles(127, 1), 2);
+    EXPECT_EQ(g_Absticles.GetRoomAbsticles(130, 1), -1);
 }
 
 TEST_F(RoomsTest, ReloadedObstaclesAreKnownByTheirNewNames)
