@@ -214,6 +214,22 @@ TEST_F(DesignBand, FramesTheSelectionInAPulseAndTheHoveredControlOnlyOnRequest)
     EXPECT_TRUE(FilledAt({100, 100}));
 }
 
+TEST_F(DesignBand, FramesTheSelectionWithDesignModeOffAndTheInspectorClosed)
+{
+    deskTop->m_SelectedControls.AddItem(&Control("b"));
+    CInspectorProbe& inspector = OpenInspector();
+    g_dwDeskTopStateFlags.Set(EDeskTopState::DesignMode);
+    Draw();
+    EXPECT_TRUE(FilledAt({300, 100}));
+
+    // The selection belongs to the editing switch, not to design mode or to the inspector: it stays framed.
+    g_dwDeskTopStateFlags.Clear(EDeskTopState::DesignMode);
+    inspector.state_flags.Set(EControlState::Hidden);
+    Draw();
+    EXPECT_TRUE(FilledAt({300, 100}));
+    EXPECT_EQ(Selected(), std::vector<std::string>{"b"});
+}
+
 TEST_F(DesignBand, PulsesRedGreenAndBlueEachAtItsOwnPace)
 {
     OpenInspector();

@@ -7,6 +7,7 @@
 #include "tests/support/DrawnText.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace
 {
@@ -95,6 +96,30 @@ TEST_F(Screen, ASavesPictureIsTakenOnceFromBehindAFormAndTheSaveFollows)
     EXPECT_EQ(engine.draw2D.m_Requests.savePictures, 1);
     const host::CCommands::TReceived save{"save slot", EExecute::Deferred};
     EXPECT_EQ(std::ranges::count(engine.commands.m_Received, save), 1);
+}
+
+TEST_F(Screen, TheToolsCoverTheHud)
+{
+    StartLevel();
+    Frames(30);
+    Command("cl_show_ui_editor 1");
+    Frame();
+
+    // Sprites are laid down in the order they come: every one of the HUD's must come before the desk top's first.
+    const auto indexOf = [this](std::string_view texture, bool last) {
+        const std::vector<host::TSprite>& sprites = engine.frame.sprites;
+        std::optional<size_t> found;
+        for (size_t i = 0; i < sprites.size(); ++i)
+        {
+            if (TextureName(sprites[i].texture).find(texture) != std::string::npos && (last || !found))
+                found = i;
+        }
+        return found;
+    };
+    const std::optional<size_t> lastHud = indexOf("hud", true);
+    const std::optional<size_t> firstTool = indexOf("white_blend", false);
+    ASSERT_TRUE(lastHud && firstTool) << "both are drawn";
+    EXPECT_LT(*lastHud, *firstTool);
 }
 
 TEST_F(Screen, AFormFreesTheMouseEvenWhileSomethingCoversIt)
