@@ -155,10 +155,13 @@ TEST_F(ControlNodes, SelectButtonReplacesOrWithCtrlTogglesTheSelection)
     EXPECT_EQ(NodeOf("c")->GetDrawObject()->window_color, 0xFF7FC07F);
 }
 
+// The tree is 360 wide inside a border of 2, its name column 150: the box takes the rest but 6, less the add
+// button's 16.
 TEST_F(ControlNodes, TypeBoxFollowsTheTreesWidth)
 {
     CComboBox* types = controls->m_pTypesCombo;
     const int before = types->size.x;
+    EXPECT_EQ(before, 360 - 2 * 2 - 150 - 6 - 16);
     view->SetWindowSize({view->size.x + 30, view->size.y});
     Frame();
     EXPECT_EQ(types->size.x, before + 30);
