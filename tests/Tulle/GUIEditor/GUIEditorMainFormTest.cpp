@@ -401,6 +401,42 @@ TEST_F(GUIEditorGrid, TheGridLiesOverTheContainerOfTheSelection)
     Frame();
     EXPECT_EQ(Lines(0x37FFFFFF), 10);
     EXPECT_EQ(Lines(0x3FFFFFFF), 5);
+
+    editor->SelectObject(nullptr);
+    Frame();
+    EXPECT_EQ(Lines(0x37FFFFFF), 0) << "nothing selected, with both bits set";
+}
+
+TEST_F(GUIEditorGrid, TheGridLiesUnderControlsOfTheFormAndOverTheChildrenOfAnInnerContainer)
+{
+    CBaseControl* panel = CreateAt("CPanel", {400, 200});
+    panel->SetWindowSize({100, 50});
+    CBaseControl* button = CreateAt("CButton", {410, 210});
+    ASSERT_EQ(button->parent, panel);
+    button->SetWindowSize({20, 10});
+    g_dwDeskTopStateFlags.Set({EDeskTopState::GridSnap, EDeskTopState::GridDraw});
+
+    // Where in the frame the grid's first line and the control's face, within its two-pixel edge, are drawn.
+    const auto order = [&](CBaseControl& control) {
+        const std::vector<host::TSprite> sprites = Sprites();
+        const auto line = std::ranges::find(sprites, 0x37FFFFFFu, &host::TSprite::color);
+        const TRect2D face = TRect2D::At(ScreenOf(control) + TPoint2D(2, 2), control.size - TPoint2D(4, 4));
+        const auto drawn =
+            std::ranges::find_if(sprites, [&](const host::TSprite& sprite) { return CoveredBy(sprite) == face; });
+        EXPECT_NE(line, sprites.end());
+        EXPECT_NE(drawn, sprites.end());
+        return std::pair{line - sprites.begin(), drawn - sprites.begin()};
+    };
+
+    editor->SelectObject(panel);
+    Frame();
+    const auto [lineOnForm, panelFace] = order(*panel);
+    EXPECT_LT(lineOnForm, panelFace) << "the form's grid lies under its controls";
+
+    editor->SelectObject(button);
+    Frame();
+    const auto [lineInPanel, buttonFace] = order(*button);
+    EXPECT_GT(lineInPanel, buttonFace) << "the panel's grid lies over its children";
 }
 
 TEST_F(GUIEditorGrid, AStepBelowOneKeepsTheOldStep)
