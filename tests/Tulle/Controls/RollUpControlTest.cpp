@@ -90,6 +90,10 @@ TEST_F(RollUps, OnlyALeftClickInTheHeaderStripToggles)
     rollUp->draw_flags.Clear(EControlDraw::Header);
     Frame();
     EXPECT_TRUE(rollUp->header_button->state_flags.Has(EControlState::Minimized));
+    TRect2D base, caption;
+    rollUp->CBaseControl::GetWindowClientRect(base, ClientRect::HeaderText);
+    rollUp->GetWindowClientRect(caption, ClientRect::HeaderText);
+    EXPECT_EQ(caption.left, base.left) << "a button not shown moves no caption";
     ClickAt({200, 55});
     EXPECT_TRUE(rollUp->IsExpanded()) << "without a header nothing toggles";
 }

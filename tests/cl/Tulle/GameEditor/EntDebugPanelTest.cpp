@@ -88,6 +88,21 @@ TEST_F(EntDebugPanel, AClickedBoxFlipsItsTypeAndTheConsolesChangeShowsWithinTwoS
     EXPECT_EQ(Boxes(*panel), "player ");
 }
 
+TEST_F(EntDebugPanel, AHiddenPanelFollowsTheFilterOnlyOnceItShowsAgain)
+{
+    SetFilter(0);
+    CEntDebugPanel* panel = OpenPanel();
+    Frame();
+    panel->CloseWindow();
+    ASSERT_FALSE(IsShown(panel)) << "closing hides";
+    Command("game_debugentitiesfilter 1");
+    Frame(2100);
+    EXPECT_EQ(Boxes(*panel), "") << "not while hidden";
+    panel->SetVisible(true);
+    Frame();
+    EXPECT_EQ(Boxes(*panel), "player ") << "the first frame shown is past the two seconds";
+}
+
 TEST_F(EntDebugPanel, TheConsolesPanelTurnsTheDeskTopOffAndGoesWhenClosed)
 {
     Command("fltent");
