@@ -360,6 +360,12 @@ TEST_F(Objects, AFreeNameSkipsTheNamesOfLiveObjectsUpToAThousand)
     EXPECT_EQ(g_pObjectsList->GetFreeObjectName("Box"), "Box1000");
 }
 
+TEST_F(Objects, AClassPathNamesEveryAncestorFromTheRoot)
+{
+    EXPECT_EQ(g_pClassInfo<CObjWithProps>->GetClassPath(), "CObjWithProps");
+    EXPECT_EQ(g_pClassInfo<CFancyWidget>->GetClassPath(), "CObjWithProps@CWidget@CFancyWidget");
+}
+
 TEST_F(Objects, AChildsOwnHandlerLeavesItsParentsAsItWas)
 {
     CClassInfo& parent = *g_pClassInfo<CWidget>;
