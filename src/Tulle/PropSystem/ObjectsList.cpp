@@ -40,12 +40,22 @@ void CObjectsList::RegisterObject(void* object, CClassInfo* classInfo, EObjectKe
 
 void CObjectsList::UnRegisterObject(const void* object)
 {
-    const auto* known = m_ByAddress.Find(object);
-    if (!known)
-        return;
+    if (const auto* known = m_ByAddress.Find(object))
+        Remove(*known);
+}
 
-    const Records::iterator record = *known;
-    m_ByAddress.Remove(object);
+void CObjectsList::UnRegisterObject(const Record* record, int index)
+{
+    if (!record || index < 0 || index >= Count())
+        return;
+    if (const auto* known = m_ByAddress.Find(record->m_pObject); known && &**known == record)
+        --(*known)->m_nRefCount;
+    Remove(std::next(m_Records.begin(), index));
+}
+
+void CObjectsList::Remove(Records::iterator record)
+{
+    m_ByAddress.Remove(record->m_pObject);
     m_ByKey.Remove(record->m_dwKey, record->m_nRank);
     m_ByName.Remove(record->m_nNameHash, record->m_nRank);
     m_Records.erase(record);

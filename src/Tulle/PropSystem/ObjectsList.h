@@ -41,6 +41,8 @@ public:
     void RegisterObject(void* object, CClassInfo* classInfo, EObjectKey key = EObjectKey::None);
     void UnRegisterObject(const void* object);
     void UnRegisterObject(EObjectKey key);
+    /// Removes the record at `index`, whatever its count; a null record or an index outside the list does nothing.
+    void UnRegisterObject(const Record* record, int index);
     /// Indexes a live object under its new name.
     void ObjectRenamed(const CObjWithProps& object);
 
@@ -64,6 +66,7 @@ private:
     using Records = ToolkitList<Record>;
 
     void IndexName(Records::iterator record);
+    void Remove(Records::iterator record);
     const Record* Answer(const Records::iterator* found, int* index) const;
 
     Records m_Records;

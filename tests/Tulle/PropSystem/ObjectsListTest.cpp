@@ -38,3 +38,27 @@ TEST(ObjectsList, AKeyFindsAndRemovesItsEarliestObject)
     EXPECT_EQ(list.FindInfoRecForObject(Key), nullptr);
     EXPECT_EQ(list.Count(), 1);
 }
+
+TEST(ObjectsList, ARecordAndItsPlaceRemoveTheRecordThere)
+{
+    int objects[3] = {};
+    CObjectsList list;
+    for (int& object : objects)
+        list.RegisterObject(&object, nullptr);
+    list.RegisterObject(&objects[1], nullptr);
+
+    int index = -1;
+    const CObjectsList::Record* second = list.FindInfoRecForObject(&objects[1], &index);
+    ASSERT_EQ(index, 1);
+    const CObjectsList::Record* first = list.FindInfoRecForObject(&objects[0]);
+    list.UnRegisterObject(nullptr, 0);
+    list.UnRegisterObject(first, 3);
+    list.UnRegisterObject(first, -1);
+    EXPECT_EQ(list.Count(), 3);
+
+    list.UnRegisterObject(second, index);
+    EXPECT_EQ(list.FindInfoRecForObject(&objects[1]), nullptr);
+    list.FindInfoRecForObject(&objects[2], &index);
+    EXPECT_EQ(index, 1);
+    EXPECT_EQ(list.Count(), 2);
+}

@@ -310,6 +310,78 @@ TEST_F(Objects, LiveFromInitInstanceToDestruction)
     EXPECT_EQ(g_pObjectsList->GetFreeObjectName("Box"), "Box1");
 }
 
+TEST_F(Objects, AnObjectIsNumberedWhenMadeAndNamedZero)
+{
+    const uint32_t last = g_dwUID;
+    CWidget first;
+    CWidget second;
+    const auto* standard = static_cast<CWidget*>(g_pClassInfo<CWidget>->GetDefaultObject());
+    EXPECT_EQ(std::vector({first.GetUID(), second.GetUID(), standard->GetUID()}),
+              std::vector({last + 1, last + 2, last + 3}));
+    EXPECT_EQ(g_pClassInfo<CWidget>->GetDefaultObject(), standard);
+
+    XStr id;
+    XStr name;
+    EXPECT_EQ(first.GetPropertyValue("id", id), 0);
+    EXPECT_EQ(first.GetPropertyValue("ids", name), 0);
+    EXPECT_EQ(id, "-1");
+    EXPECT_EQ(name, "0");
+    EXPECT_EQ(first.SetObjectIDs(nullptr), -1);
+    EXPECT_EQ(first.GetObjectIDs(), "0");
+}
+
+TEST_F(Objects, WithoutItsClassAnObjectIsOfNoClass)
+{
+    g_pTypesList->UnRegisterType("CFancyWidget");
+    EXPECT_FALSE(widget.IsClass("CWidget"));
+    XStr name = "kept";
+    widget.GetClassNameA(name);
+    EXPECT_EQ(name, "");
+    EXPECT_EQ(TakeProblems("can not cast IsClass operator, no class information aviable."), 2);
+}
+
+TEST_F(Objects, AFreeNameSkipsTheNamesOfLiveObjectsUpToAThousand)
+{
+    std::vector<std::unique_ptr<CWidget>> live;
+    const auto make = [&](int number, CClassInfo* info) {
+        CWidget& made = *live.emplace_back(std::make_unique<CWidget>());
+        made.SetObjectIDs(Va("Box%d", number));
+        g_pObjectsList->RegisterObject(&made, info);
+    };
+    make(1, g_pClassInfo<CWidget>);
+    make(3, g_pClassInfo<CWidget>);
+    make(2, g_pClassInfo<TPoint2D>); // Not an object with properties: its name is not known.
+    EXPECT_EQ(g_pObjectsList->GetFreeObjectName("Box"), "Box2");
+    EXPECT_EQ(g_pObjectsList->GetFreeObjectName("box"), "box1");
+
+    make(2, g_pClassInfo<CWidget>);
+    for (int number = 4; number <= 1000; ++number)
+        make(number, g_pClassInfo<CWidget>);
+    EXPECT_EQ(g_pObjectsList->GetFreeObjectName("Box"), "Box1000");
+}
+
+TEST_F(Objects, AClassPathNamesEveryAncestorFromTheRoot)
+{
+    EXPECT_EQ(g_pClassInfo<CObjWithProps>->GetClassPath(), "CObjWithProps");
+    EXPECT_EQ(g_pClassInfo<CFancyWidget>->GetClassPath(), "CObjWithProps@CWidget@CFancyWidget");
+}
+
+TEST_F(Objects, AChildsOwnHandlerLeavesItsParentsAsItWas)
+{
+    CClassInfo& parent = *g_pClassInfo<CWidget>;
+    CClassInfo& child = *g_pClassInfo<CFancyWidget>;
+    ASSERT_NE(parent.GetEventHandler(EV_THIS_CONTROL_KEY_DOWN), nullptr);
+    EXPECT_EQ(child.GetEventHandler(EV_THIS_CONTROL_KEY_DOWN), parent.GetEventHandler(EV_THIS_CONTROL_KEY_DOWN));
+
+    constexpr TEventCode Own{10};
+    child.RegisterHandler(Own, parent.GetEventHandler(EV_THIS_CREATED));
+    EXPECT_NE(child.GetEventHandler(Own), nullptr);
+    EXPECT_EQ(parent.GetEventHandler(Own), nullptr);
+    EXPECT_EQ(child.GetEventHandler(TEventCode{65}), nullptr);
+    EXPECT_EQ(child.GetEventHandler(TEventCode{-1}), nullptr);
+    EXPECT_EQ(child.GetEventHandler(EV_THIS_CONTROL_KEY_DOWN), parent.GetEventHandler(EV_THIS_CONTROL_KEY_DOWN));
+}
+
 TEST_F(Objects, AnEventsSenderIsFollowedOnlyIfItIsLive)
 {
     CKeyboardEvent event;

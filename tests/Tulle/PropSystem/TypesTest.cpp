@@ -5,6 +5,7 @@
 #include "Tulle/PropSystem/Types/TypesList.h"
 #include "Tulle/PropSystem/Types/TypesStorage.h"
 #include "Tulle/VisualDataEditors/RegistredVarEditorControls.h"
+#include "shared/system/Text.h"
 #include "shared/xmath/Euler.h"
 #include "tests/support/ToolkitTest.h"
 
@@ -167,6 +168,19 @@ TEST_F(Types, ALaterTypeHidesAnEarlierOne)
     EXPECT_EQ(g_pTypesList->CheckIntegrity(), 0);
     g_pTypesList->UnRegisterType("Int");
     ExpectProblem("Not registerd");
+}
+
+TEST_F(Types, EveryTypeThatCannotWorkIsReported)
+{
+    ASSERT_EQ(Declare("type { TNone = _enum ; TNoBits = _set [1] ; }"), 0);
+    g_pTypesList->Create<CIntVariableType>("TOdd", 9, true);
+    EXPECT_EQ(g_pTypesList->CheckIntegrity(), -1);
+    ExpectProblem(Str_WideCharToMBCS(u"Обнаружен неверный тип даттых 'TOdd' отражденный от базового типа 'int' со "
+                                     u"статическим размером 9"));
+    ExpectProblem(Str_WideCharToMBCS(u"В типе даттых 'TNoBits' отражденный от базового типа 'set' со статическим "
+                                     u"размером 1, число объявленных битовых полей равно нулю."));
+    ExpectProblem(Str_WideCharToMBCS(u"В типе даттых 'TNone' отражденный от базового типа 'enum' со статическим "
+                                     u"размером 0, число ENUM'ов равно нулю."));
 }
 
 TEST_F(Types, AHostDescribesClassesByOffsets)
