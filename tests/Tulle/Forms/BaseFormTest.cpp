@@ -157,6 +157,20 @@ TEST_F(BaseForm, TheCaptionButtonsChangeTheWindowStateAndTheGeometryComesBack)
     EXPECT_EQ(form->window_state, EWindowState::Normal);
 }
 
+TEST_F(BaseForm, AFormWithoutAParentStaysNormalAndKeepsItsButtonsWhenMaximized)
+{
+    // Nothing to fill: switching the buttons would offer Normalize on a form that is still normal.
+    auto* form = Make<CBaseForm>(nullptr);
+    form->pos = {100, 50};
+    form->size = {300, 200};
+    form->MegaThink();
+    EXPECT_EQ(Click(*Button(*form, Maximize)), THandlerResult::Handled);
+    form->MegaThink();
+    EXPECT_EQ(form->window_state, EWindowState::Normal);
+    EXPECT_EQ(GeometryOf(*form), (TGeometry{{100, 50}, {300, 200}}));
+    EXPECT_EQ(ShownButtons(*form), (std::vector{Minimize, Maximize, Close}));
+}
+
 TEST_F(BaseForm, AMinimizedFormIsAsHighAsItsCaptionAndItsBorder)
 {
     struct TCase
