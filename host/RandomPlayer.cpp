@@ -270,10 +270,14 @@ private:
 
     void RunCommand()
     {
-        std::string line = Pick(m_Engine.commands.GetModuleCommands()).first;
+        const std::string command = Pick(m_Engine.commands.GetModuleCommands()).first;
+        std::string line = command;
         for (int count = Below(4); count > 0; --count)
             line.append(" ").append(Pick(Words));
-        m_Program.Execute(line);
+        // A filter panel stays until its close box is clicked, and only the tools' stretches close what they open:
+        // one opened here would stay for the rest of the run.
+        if (command != "fltent")
+            m_Program.Execute(line);
     }
 
     void SendEffect()
