@@ -179,6 +179,27 @@ TEST_F(DesignEditorEvents, MenuItemsSelectAndDestroyTheControlsTheyStandFor)
     EXPECT_EQ(Selected(), std::vector<std::string>{"c"});
 }
 
+TEST_F(DesignEditorEvents, AnItemWhoseControlHasGoneDestroysNothing)
+{
+    CSkarnDesignUIPopUp* popUp = deskTop->m_pDesignPopUp;
+    CMenuItem* item = Item();
+    popUp->TagControl(*item, &Control("a"));
+    SelectAll({"b", "c"});
+    g_pFM->DestroyControl(&Control("a"), nullptr);
+
+    TellFrom(EV_UI_DESTROY_CONTROL, item);
+    EXPECT_EQ(Selected(), (std::vector<std::string>{"b", "c"})) << "it stood for a, not for the selection";
+    TellFrom(EV_UI_SELECT_CONTROL, item);
+    EXPECT_EQ(Selected(), (std::vector<std::string>{"b", "c"}));
+
+    CMenuItem* whole = Item();
+    popUp->TagControl(*whole, nullptr);
+    TellFrom(EV_UI_DESTROY_CONTROL, whole);
+    EXPECT_TRUE(Selected().empty());
+    EXPECT_EQ(Form().FindControl(true, "b"), nullptr);
+    EXPECT_EQ(Form().FindControl(true, "c"), nullptr);
+}
+
 TEST_F(DesignEditorEvents, AnInspectorsEditRereadsTheRecordsAndAnActivationEmptiesTheSelection)
 {
     SelectAll({"a"});

@@ -167,3 +167,29 @@ TEST_F(DesignSizeMove, TheDebugOverlayNamesTheWindowUnderThePointer)
     EXPECT_EQ(deskTop->m_pWindowUnderMouse.Get(), panel);
     g_dwDeskTopStateFlags.Clear(EDeskTopState::DebugOverlay);
 }
+
+TEST_F(DesignSizeMove, ADragKeepsItsZoneAndShapeAndAToolWindowEndsTheZone)
+{
+    Select({"wide"});
+    EXPECT_EQ(HoverAt({102, 120}), 0x8);
+    Press({102, 120});
+    Command("cl_ui_editor_sizemovemode 2");
+    MoveTo({112, 120});
+    EXPECT_EQ(deskTop->m_nHoverHitCode, 0x10) << "the zone under the pointer now";
+    EXPECT_EQ(deskTop->m_nSizeMoveAction, 0x8) << "the zone of the drag";
+    EXPECT_EQ(Shape(), TMousePointerID::HorSize);
+    EXPECT_EQ(Rect(Control("wide")), "110 100 90 40") << "the left edge follows";
+    MoveTo({500, 400});
+    EXPECT_EQ(deskTop->m_nHoverHitCode, 0) << "off the control a drag keeps no zone";
+    Release({500, 400});
+    Command("cl_ui_editor_sizemovemode 0");
+
+    EXPECT_EQ(HoverAt({112, 120}), 0x8);
+    EXPECT_EQ(HoverAt({500, 400}), 0x8) << "the bare desk top keeps the zone";
+    EXPECT_EQ(HoverAt({500, 5}), 0) << "the menu bar is a window of the tools";
+    EXPECT_EQ(Shape(), TMousePointerID::DefArrow);
+
+    Command("cl_disable_vkl_ui_execution 0");
+    EXPECT_EQ(HoverAt({112, 120}), 0) << "nothing is sized or moved while the menus run";
+    EXPECT_EQ(Shape(), TMousePointerID::DefArrow);
+}

@@ -330,7 +330,14 @@ const CSkarnDesignUIPopUp::TControlTag* CSkarnDesignUIPopUp::FindTag(const CMenu
 
 bool CSkarnDesignUIPopUp::IsTagged(const CMenuItem& item) const
 {
-    return FindTag(item) != nullptr;
+    const TControlTag* tag = FindTag(item);
+    return tag && !tag->m_bGone;
+}
+
+bool CSkarnDesignUIPopUp::StoodForGoneControl(const CMenuItem& item) const
+{
+    const TControlTag* tag = FindTag(item);
+    return tag && tag->m_bGone;
 }
 
 CControl* CSkarnDesignUIPopUp::GetTaggedControl(const CMenuItem& item) const
@@ -341,10 +348,18 @@ CControl* CSkarnDesignUIPopUp::GetTaggedControl(const CMenuItem& item) const
 
 void CSkarnDesignUIPopUp::ForgetControl(const CControl& control)
 {
-    std::erase_if(m_Tags, [&](const TControlTag& tag) { return tag.m_pControl == &control; });
+    for (TControlTag& tag : m_Tags)
+    {
+        if (tag.m_pControl == &control)
+            tag = {tag.m_pItem, nullptr, true};
+    }
 }
 
 void CSkarnDesignUIPopUp::ForgetControls()
 {
-    std::erase_if(m_Tags, [](const TControlTag& tag) { return tag.m_pControl != nullptr; });
+    for (TControlTag& tag : m_Tags)
+    {
+        if (tag.m_pControl)
+            tag = {tag.m_pItem, nullptr, true};
+    }
 }

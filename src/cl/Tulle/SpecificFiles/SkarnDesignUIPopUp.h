@@ -57,6 +57,8 @@ class CSkarnDesignUIPopUp : public CPopUpMenu
     /// Whether the entry stands for something, and for which control; null for the whole selection.
     [[nodiscard]] bool IsTagged(const CMenuItem& item) const;
     [[nodiscard]] CControl* GetTaggedControl(const CMenuItem& item) const;
+    /// Whether the entry stood for a control that has gone since: it stands for nothing, not for the selection.
+    [[nodiscard]] bool StoodForGoneControl(const CMenuItem& item) const;
     /// The control is going: no entry stands for it any more.
     void ForgetControl(const CControl& control);
     /// Every game control is going, or may be.
@@ -79,6 +81,7 @@ private:
     {
         TWeakRef<CMenuItem> m_pItem;
         CControl* m_pControl = nullptr; ///< Not owned; null for the whole selection.
+        bool m_bGone = false;           ///< Its control has gone: the entry stands for nothing.
     };
 
     const TControlTag* FindTag(const CMenuItem& item) const;

@@ -173,6 +173,8 @@ class CSkarnDeskTop : public CDeskTop
     THandlerResult FastProcessEvent(CBaseEvent* event, TEventCode code, TProcessEventFlags flags) override;
     /// The game control that an entry of the design pop-up stands for; null for the whole selection, or for none.
     [[nodiscard]] CControl* TaggedControl(const CMenuItem& item) const;
+    /// Whether the entry stood for a control that has gone: it asks for nothing, least of all the whole selection.
+    [[nodiscard]] bool StandsForNothing(const CMenuItem& item) const;
     /// The inspector's status, the debug line, then sizing and moving.
     int HI_MouseMove(const TPoint2D& point, uint32_t shift) override;
     /// Hover feedback over the selected controls, or the drag that moves or sizes them.

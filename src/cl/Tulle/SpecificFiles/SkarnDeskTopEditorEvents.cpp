@@ -50,7 +50,7 @@ THandlerResult CSkarnDeskTop::FastProcessEvent(CBaseEvent* event, TEventCode cod
             DMSelectControl(TaggedControl(*item), !ShiftState::IsCtrlHeld(GetShiftState()));
         break;
     case EV_UI_DESTROY_CONTROL:
-        if (const CMenuItem* item = SenderItem(event))
+        if (const CMenuItem* item = SenderItem(event); item && !StandsForNothing(*item))
         {
             if (CControl* control = TaggedControl(*item))
                 DestroyGameControl(*control);
@@ -80,6 +80,12 @@ THandlerResult CSkarnDeskTop::FastProcessEvent(CBaseEvent* event, TEventCode cod
     if (passOn && !self.Lost())
         CBaseControl::FastProcessEvent(event, code, flags);
     return THandlerResult::Handled;
+}
+
+bool CSkarnDeskTop::StandsForNothing(const CMenuItem& item) const
+{
+    const auto* popUp = m_pDesignPopUp.Get();
+    return popUp && popUp->StoodForGoneControl(item);
 }
 
 CControl* CSkarnDeskTop::TaggedControl(const CMenuItem& item) const
