@@ -1,4 +1,5 @@
 #include "Tulle/RendererWrapper/MousePointer.h"
+#include "Tulle/DeskTop/DeskTop.h"
 #include "Tulle/DeskTop/DeskTopState.h"
 #include "Tulle/RendererWrapper/MousePointerEx.h"
 #include "tests/support/ToolkitTest.h"
@@ -58,9 +59,16 @@ TEST_F(MousePointer, TheSystemsCursorShowsInHardwareModeOnly)
 
 TEST_F(MousePointer, IsBroughtBackToTheDeskTop)
 {
-    const TPoint2D deskTop(640, 480);
-    Pointer().SetDeskTopSize(&deskTop);
     engine.windows.m_Pointer = {700, -3};
+    Pointer().ClipToDeskTop(true);
+    g_GUIImports.bClipCursor = true;
+    EXPECT_EQ(Pointer().GetPosition(), TPoint2D(700, -3)); // There is no desk top to keep it in.
+
+    const std::unique_ptr<CDeskTop> deskTop(new (EMemoryTag::Toolkit) CDeskTop);
+    ASSERT_EQ(deskTop->InitInstance(), 0);
+    deskTop->size = {640, 480};
+    g_pDeskTop = deskTop.get();
+    Pointer().ClipToDeskTop(false);
     EXPECT_EQ(Pointer().GetPosition(), TPoint2D(700, -3));
 
     Pointer().ClipToDeskTop(true);

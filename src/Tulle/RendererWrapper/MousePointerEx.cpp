@@ -1,5 +1,6 @@
 #include "Tulle/RendererWrapper/MousePointerEx.h"
 
+#include "Tulle/DeskTop/DeskTop.h"
 #include "Tulle/RendererWrapper/ImageInfo.h"
 #include "Tulle/RendererWrapper/MousePointer.h"
 #include "Tulle/RendererWrapper/RendererWrapper.h"
@@ -153,10 +154,11 @@ TPoint2D CMousePointerEx::GetPosition()
     const platform::TPointerPosition raw = GetWindowSystem().GetPointerPosition(m_hWnd);
     m_Position = {raw.x, raw.y};
 
-    if (m_bClipToDeskTop && m_pDeskTopSize && g_GUIImports.bClipCursor)
+    const CDeskTop* deskTop = g_pDeskTop;
+    if (m_bClipToDeskTop && deskTop && g_GUIImports.bClipCursor)
     {
         const auto clamp = [](int value, int extent) { return std::max(std::min(value, extent - 1), 0); };
-        const TPoint2D inside{clamp(raw.x, m_pDeskTopSize->x), clamp(raw.y, m_pDeskTopSize->y)};
+        const TPoint2D inside{clamp(raw.x, deskTop->size.x), clamp(raw.y, deskTop->size.y)};
         if (inside != m_Position)
             SetPosition(inside);
     }

@@ -49,14 +49,13 @@ public:
     platform::THWindow GetWindowHandle() const { return m_hWnd; }
     void SetWindowHandle(platform::THWindow window) { m_hWnd = window; }
 
-    /// Asks the system. While the pointer is clipped, a cursor that has left the desk top is brought back.
+    /// Asks the system. While the pointer is clipped, a cursor that has left the desk top `g_pDeskTop` is brought back;
+    /// without a desk top nothing is clipped.
     TPoint2D GetPosition();
     void SetPosition(const TPoint2D& position);
 
     void ClipToDeskTop(bool clip) { m_bClipToDeskTop = clip; }
     bool IsDeskTopClipping() const { return m_bClipToDeskTop; }
-    /// The desk top lends its size for as long as it lives. Without one nothing is clipped.
-    void SetDeskTopSize(const TPoint2D* size) { m_pDeskTopSize = size; }
 
     /// These take effect at the next `Think`.
     void SetHardware(bool hardware) { m_bHardware = hardware; }
@@ -94,7 +93,6 @@ private:
     const TMPCasheStruct* m_pPendingInfo = nullptr;
     TPoint2D m_Position;
     platform::THWindow m_hWnd = nullptr;
-    const TPoint2D* m_pDeskTopSize = nullptr;
     bool m_bHardware = true;
     bool m_bVisibleLo = false;
     bool m_bClipToDeskTop = false;
