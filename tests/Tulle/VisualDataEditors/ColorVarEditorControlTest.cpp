@@ -177,8 +177,12 @@ TEST_F(ColorEditors, CancelARightPickAndAPickBesideTheTableChangeNothing)
     DeskTop().HI_MouseUp(OverPixel({5, 5}), 2);
     Frame();
     EXPECT_EQ(PopUp().cur_color, 0xFF112233u);
-    ClickAt(OverPixel({5, 256}));
-    EXPECT_EQ(PopUp().cur_color, 0xFF112233u) << "below the table, on the panel";
+    // Below the table lies the panel; beside it, on the pop-up's own border, the pixel is outside the table.
+    for (const TPoint2D pixel : {TPoint2D(5, 256), TPoint2D(256, 5), TPoint2D(-1, 5), TPoint2D(5, -1)})
+    {
+        ClickAt(OverPixel(pixel));
+        EXPECT_EQ(PopUp().cur_color, 0xFF112233u) << pixel.x << ", " << pixel.y;
+    }
 
     ClickAt(OverPixel({5, 5}));
     EXPECT_NE(PopUp().cur_color, 0xFF112233u);
