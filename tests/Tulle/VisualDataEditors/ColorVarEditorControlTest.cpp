@@ -1,4 +1,5 @@
 #include "Tulle/Controls/Button.h"
+#include "Tulle/EventSystem/KeyCodes.h"
 #include "Tulle/RendererWrapper/ImageInfo.h"
 #include "Tulle/VisualDataEditors/ColorDialogPopUp.h"
 #include "Tulle/VisualDataEditors/RegistredVarEditorControls.h"
@@ -6,6 +7,7 @@
 #include "tests/Tulle/VisualDataEditors/ColorEditorTest.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -34,6 +36,28 @@ protected:
         return std::ranges::any_of(Sprites("white_blend"), [&](const host::TSprite& sprite) {
             return sprite.color == color && PlaceOf(sprite).Move({-1, -1}) == rect;
         });
+    }
+
+    /// The colours that this frame filled the rectangle of the screen with: a fill is centred on its middle pixel.
+    std::vector<TColor32> FillsOf(const TRect2D& rect) const
+    {
+        std::vector<TColor32> colors;
+        for (const host::TSprite& sprite : Sprites("white_blend"))
+        {
+            const TPoint2D size{static_cast<int>(sprite.width), static_cast<int>(sprite.height)};
+            const TPoint2D middle{static_cast<int>(std::lround(sprite.x)), static_cast<int>(std::lround(sprite.y))};
+            if (TRect2D::At(middle - TPoint2D(size.x / 2, size.y / 2), size) == rect)
+                colors.push_back(sprite.color);
+        }
+        return colors;
+    }
+
+    /// The four arms of a cross around a point of the table, each 1 pixel wide, the centre left free.
+    std::vector<TRect2D> ArmsAround(TPoint2D marker) const
+    {
+        const TPoint2D at = ScreenOrigin(PopUp()) + TPoint2D(2, 2) + marker;
+        return {TRect2D::At(at + TPoint2D(-6, 0), {5, 1}), TRect2D::At(at + TPoint2D(1, 0), {6, 1}),
+                TRect2D::At(at + TPoint2D(0, -6), {1, 5}), TRect2D::At(at + TPoint2D(0, 1), {1, 6})};
     }
 
     /// A true-colour table of 3 by 2 pixels, written bottom row first, which hides the demo's.
@@ -153,8 +177,12 @@ TEST_F(ColorEditors, CancelARightPickAndAPickBesideTheTableChangeNothing)
     DeskTop().HI_MouseUp(OverPixel({5, 5}), 2);
     Frame();
     EXPECT_EQ(PopUp().cur_color, 0xFF112233u);
-    ClickAt(OverPixel({5, 256}));
-    EXPECT_EQ(PopUp().cur_color, 0xFF112233u) << "below the table, on the panel";
+    // Below the table lies the panel; beside it, on the pop-up's own border, the pixel is outside the table.
+    for (const TPoint2D pixel : {TPoint2D(5, 256), TPoint2D(256, 5), TPoint2D(-1, 5), TPoint2D(5, -1)})
+    {
+        ClickAt(OverPixel(pixel));
+        EXPECT_EQ(PopUp().cur_color, 0xFF112233u) << pixel.x << ", " << pixel.y;
+    }
 
     ClickAt(OverPixel({5, 5}));
     EXPECT_NE(PopUp().cur_color, 0xFF112233u);
@@ -188,6 +216,69 @@ TEST_F(ColorEditors, WithoutTheTableNoEditorIsMade)
     ExpectProblem("Image Load Failure");
     ExpectProblem("Init of control 'CColorDialogPopUp' fails");
     ExpectProblem("Init of control 'CColorVarEditorControl' fails");
+}
+
+TEST_F(ColorEditors, TheTableFillsThePopUpInsideItsBorderAndACrossInTheSelectionColourMarksThePick)
+{
+    MakeEditor();
+    ClickAt(CentreOf(*editor->select));
+    ClickAt(OverPixel({40, 100}));
+    Frame();
+    const std::vector<host::TSprite> table = Sprites("colortable");
+    ASSERT_EQ(table.size(), 1u);
+    EXPECT_EQ(PlaceOf(table[0]), TRect2D::At(ScreenOrigin(PopUp()) + TPoint2D(2, 2), {256, 256}))
+        << "over the client area, the panel below left out";
+    EXPECT_EQ(table[0].color, 0xFFFFFFFFu);
+    for (const TRect2D& arm : ArmsAround({40, 100}))
+    {
+        const std::vector<TColor32> colors = FillsOf(arm);
+        ASSERT_EQ(colors.size(), 1u) << arm.left << ", " << arm.top << ": " << arm.Width() << " x " << arm.Height();
+        EXPECT_EQ(colors[0] & 0xFFFF00FFu, 0xFF000000u) << "the pulsing green of the selection";
+    }
+
+    // A colour that the table does not hold puts the cross out of sight.
+    PopUp().cur_color = 0xFF123457;
+    PopUp().UpdateColor(PopUp().cur_color);
+    ASSERT_EQ(PopUp().marker_pos, TPoint2D(-10, -10));
+    Frame();
+    for (const TRect2D& arm : ArmsAround({-10, -10}))
+        EXPECT_TRUE(FillsOf(arm).empty());
+    for (const TRect2D& arm : ArmsAround({40, 100}))
+        EXPECT_TRUE(FillsOf(arm).empty());
+}
+
+TEST_F(ColorEditors, TheSwatchesFollowTheColourOnlyWhileThePopUpDrawsItsContent)
+{
+    MakeEditor();
+    ClickAt(CentreOf(*editor->select));
+    CColorDialogPopUp& popUp = PopUp();
+    popUp.cur_color = 0x40A0B0C0;
+    Frame();
+    EXPECT_EQ(popUp.preview_alpha->window_color, 0x40A0B0C0u);
+    EXPECT_EQ(popUp.preview_opaque->window_color, 0xFFA0B0C0u);
+
+    // Asked to draw its content when its flags leave the content out, it draws nothing and paints no swatch.
+    popUp.draw_flags.Clear(EControlDraw::WindowContent);
+    popUp.cur_color = 0x10203040;
+    Frame();
+    popUp.DrawWindowContext(ScreenOrigin(popUp), TRect2D::At({}, DeskTop().size), g_pRendererWrapper);
+    EXPECT_EQ(popUp.preview_alpha->window_color, 0x40A0B0C0u);
+    EXPECT_EQ(popUp.preview_opaque->window_color, 0xFFA0B0C0u);
+    EXPECT_TRUE(Sprites("colortable").empty());
+}
+
+TEST_F(ColorEditors, TypingIntoTheChannelsChangesNeitherTheColourNorTheSwatches)
+{
+    MakeEditor();
+    ClickAt(CentreOf(*editor->select));
+    CColorDialogPopUp& popUp = PopUp();
+    ClickAt(CentreOf(*popUp.spin_r));
+    Press('9');
+    Press(Key::Enter);
+    ASSERT_NE(popUp.spin_r->text.text.View(), "17") << "the text took the key";
+    EXPECT_EQ(popUp.cur_color, 0xFF112233u);
+    EXPECT_EQ(popUp.preview_opaque->window_color, 0xFF112233u);
+    EXPECT_EQ(popUp.preview_alpha->window_color, 0xFF112233u);
 }
 
 } // namespace

@@ -150,9 +150,12 @@ TEST_F(ImageEditors, TheShowButtonPopsUpThePictureAtItsTopRightCorner)
     EXPECT_EQ(popUp.size, TPoint2D(200, 200));
     const CImageButton& button = *popUp.image_button;
     EXPECT_EQ(button.im_default->file_name, "old.tga");
+    EXPECT_EQ(button.align, TAlign::Client);
     EXPECT_EQ(button.im_default->align.horz, TAlign::Client);
+    EXPECT_EQ(button.im_default->align.vert, TAlign::Client);
     EXPECT_TRUE(button.im_default->align.flags.IsEmpty());
     EXPECT_FALSE(button.abilities.Has(EControlAbility::CanClick));
+    EXPECT_TRUE(button.state_flags.Has(EControlState::ReadOnly));
     EXPECT_EQ(editor->caption.text, "");
     Frame();
     ASSERT_EQ(Sprites("old.tga").size(), 1u);
