@@ -1,5 +1,6 @@
 #include "cl/Tulle/GameEditor/DoorsFile.h"
 
+#include "cl/Tulle/GameEditor/GameEditorKit.h"
 #include "shared/engine/FileSystem.h"
 #include "shared/engine/Log.h"
 #include "shared/engine/Main.h"
@@ -164,6 +165,37 @@ EDoorsFileResult WriteDoorsFile(const char* path, std::span<const TDoorSndInfo> 
     case EFileReplacement::NotWritten:
         break;
     }
-    Errorf(EErrorLevel::Warning, "Failure to write \"%s\"", path);
+    Errorf(EErrorLevel::Warning, "%s", DoorsSaveProblem(EDoorsFileResult::WriteFailed, path));
     return EDoorsFileResult::WriteFailed;
+}
+
+bool DoorsFileHoldsDoors(const char* path)
+{
+    const TPathText name = Str_FixSlashes(path ? path : "");
+    if (!gm->pFileSystem->Exists(name.c_str()))
+        return false;
+    const CFileContents contents(name.c_str(), EMemoryTag::Temporary);
+    return contents.View().find('"') != std::string_view::npos;
+}
+
+const char* DoorsSaveProblem(EDoorsFileResult result, const char* path)
+{
+    switch (result)
+    {
+    case EDoorsFileResult::Ok:
+        return nullptr;
+    case EDoorsFileResult::NoLevel:
+        return NotSavedWithoutLevel(path);
+    case EDoorsFileResult::KeptDoors:
+        return Va("\"%s\" is not saved: this level has no doors, and the file keeps its own", path);
+    case EDoorsFileResult::Unreadable:
+        return Va("\"%s\" could not be read, and is not overwritten", path);
+    case EDoorsFileResult::CannotCreate:
+        return "Can't save doors_info!";
+    case EDoorsFileResult::Missing:
+    case EDoorsFileResult::BadContent:
+    case EDoorsFileResult::WriteFailed:
+        break;
+    }
+    return Va("Failure to write \"%s\"", path);
 }

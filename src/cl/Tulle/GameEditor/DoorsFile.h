@@ -26,6 +26,8 @@ enum class EDoorsFileResult
     BadContent,   ///< reported; what came before holds
     CannotCreate, ///< nothing is written
     WriteFailed,  ///< reported; the file is left as it was
+    NoLevel,      ///< no level is running, so there are no doors to write; the file is not touched
+    KeptDoors,    ///< the level has no doors and the file has some: it is left as it was
 };
 
 /// The map folder's file, in a `Va` buffer.
@@ -47,3 +49,7 @@ EDoorsFileResult ReadDoorsFile(const char* path, const std::function<void(const 
 std::string DoorsText(std::span<const TDoorSndInfo> doors);
 /// Replaces the file with `DoorsText`, or leaves it as it was; a failure to write or close is reported.
 EDoorsFileResult WriteDoorsFile(const char* path, std::span<const TDoorSndInfo> doors);
+/// Whether the file holds a door's sounds: a quoted text after its header.
+bool DoorsFileHoldsDoors(const char* path);
+/// Why a save left the file as it was, in a `Va` buffer; null for `Ok`.
+const char* DoorsSaveProblem(EDoorsFileResult result, const char* path);

@@ -85,7 +85,8 @@ class CEntityInspectorForm : public CBaseForm
     /// Fills the type box with the names of the types that have a record kind.
     void BuildEntTypesList();
     const char* GetEntsFileName() const;
-    /// Has the engine save the editor entities; the name is not used. 0.
+    /// Has the engine save the editor entities; the name is not used. 0, or -1 while no level is running, when the
+    /// engine is not asked and the console is told why.
     int SaveEditorEnts(const char* name);
     /// Forms the file name and reads nothing: the engine loads the editor entities with the map. 0.
     int LoadEditorEnts(const char* name);

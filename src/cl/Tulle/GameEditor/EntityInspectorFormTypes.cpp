@@ -5,8 +5,10 @@
 #include "Tulle/Controls/ComboBox.h"
 #include "Tulle/PropSystem/Types/EnumTypes.h"
 #include "Tulle/PropSystem/Types/TypesList.h"
+#include "cl/Tulle/GameEditor/GameEditorKit.h"
 #include "shared/engine/GameState.h"
 #include "shared/system/Format.h"
+#include "shared/system/Print.h"
 
 #include <string_view>
 
@@ -71,6 +73,12 @@ const char* CEntityInspectorForm::GetEntsFileName() const
 
 int CEntityInspectorForm::SaveEditorEnts(const char*)
 {
+    // The engine writes the entities it holds: with no level, none, over the map's file.
+    if (!IsLevelRunning())
+    {
+        ConPrintf("%s", NotSavedWithoutLevel(GetEntsFileName()));
+        return -1;
+    }
     if (world)
         world->SaveEditorEntities();
     return 0;

@@ -7,6 +7,7 @@
 #include "cl/sys/Cvars.h"
 #include "shared/engine/GameState.h"
 #include "shared/engine/Main.h"
+#include "shared/system/Format.h"
 
 TPathText g_szEditorLastDir;
 
@@ -21,6 +22,16 @@ IArdexWorld* EditorWorld()
 {
     const CArdexGameState* state = gm && gm->GAME_GetState ? gm->GAME_GetState() : nullptr;
     return state ? state->pWorld : nullptr;
+}
+
+bool IsLevelRunning()
+{
+    return g_pCEM && g_pCEM->IsLevelStarted();
+}
+
+const char* NotSavedWithoutLevel(const char* file)
+{
+    return Va("\"%s\" is not saved: no level is running", file);
 }
 
 COpenFileDialog* OpenEditorFileDialog(CBaseForm& owner, const char* mask, const char* description)
@@ -55,7 +66,7 @@ bool TLevelReload::Notice(TEventCode code)
 
 bool TLevelReload::Due()
 {
-    if (!m_bPending || !g_pCEM || !g_pCEM->IsLevelStarted())
+    if (!m_bPending || !IsLevelRunning())
         return false;
     m_bPending = false;
     return true;

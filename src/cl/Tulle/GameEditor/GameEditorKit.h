@@ -21,6 +21,11 @@ void ShowGameDeskTop(bool shown);
 
 /// The game record's world; null without a game.
 IArdexWorld* EditorWorld();
+/// Whether a level has started and not been left: only then do the world's rooms, doors and entities belong to the
+/// map whose files the editor writes.
+bool IsLevelRunning();
+/// Why the editor leaves the file as it was while no level is running, in a `Va` buffer.
+const char* NotSavedWithoutLevel(const char* file);
 
 /// A file dialog of the level editor, a child of `owner`: centred, shown modally over it, its file type added and
 /// selected, and opened on `g_szEditorLastDir` when that is set. The caller binds its notification. Null when it

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cl/game/rooms/RoomsFile.h"
+
 /// What the level editor's main form asks of the tool windows that it makes by class name. A form implements its
 /// interface; the main form finds it with a cast and leaves the step out when the form lacks it.
 
@@ -7,8 +9,8 @@
 class IRoomsInspectorForm
 {
 public:
-    /// Writes the map's rooms information file.
-    virtual void SaveData() = 0;
+    /// Writes the map's rooms information file; what is not `Saved` has been told on the console.
+    [[nodiscard]] virtual ERoomsSaveResult SaveData() = 0;
 
 protected:
     ~IRoomsInspectorForm() = default;

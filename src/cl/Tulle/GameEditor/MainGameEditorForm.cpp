@@ -3,6 +3,7 @@
 #include "Tulle/Controls/ControlKit.h"
 #include "Tulle/Controls/MenuItem.h"
 #include "Tulle/DeskTop/DeskTop.h"
+#include "Tulle/Dialogs/MessageBox.h"
 #include "Tulle/Forms/Menu.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "cl/Tulle/GameEditor/EntityInspectorForm.h"
@@ -13,6 +14,9 @@
 #include "cl/sys/Cvars.h"
 #include "shared/engine/Commands.h"
 #include "shared/engine/Main.h"
+#include "shared/system/Print.h"
+
+#include <string>
 
 namespace
 {
@@ -21,6 +25,9 @@ namespace
 constexpr TMenuItemFlags ToggledItem{EMenuItemFlag::ShowCheck, EMenuItemFlag::AutoModify};
 
 constexpr TPoint2D EntityInspectorPlace{100, 40};
+
+constexpr const char* NothingSaved = "Nothing is saved: no level is running";
+constexpr const char* SaveProblemCaption = "ERROR !";
 
 struct TMenuRow
 {
@@ -194,12 +201,41 @@ void CMainGameEditorForm::HandleFileNew()
 
 void CMainGameEditorForm::HandleFileSave()
 {
-    if (CEntityInspectorForm* inspector = m_pEntityInspector; inspector && inspector->world)
-        inspector->world->SaveEditorEntities();
+    // The tool windows outlive the level: after it is left they hold what no file of the map should get.
+    if (!IsLevelRunning())
+    {
+        ConPrintf("%s", NothingSaved);
+        TellSaveProblems(NothingSaved);
+        return;
+    }
+
+    std::string problems;
+    const auto note = [&problems](const char* problem) {
+        if (!problem)
+            return;
+        if (!problems.empty())
+            problems += '\n';
+        problems += problem;
+    };
+    if (CEntityInspectorForm* inspector = m_pEntityInspector; inspector && inspector->SaveEditorEnts(nullptr) != 0)
+        note(NotSavedWithoutLevel(inspector->GetEntsFileName()));
     if (auto* rooms = dynamic_cast<IRoomsInspectorForm*>(m_pRoomsInspector.Get()))
-        rooms->SaveData();
+    {
+        const ERoomsSaveResult result = rooms->SaveData();
+        note(RoomsSaveProblem(result, TPathText(GetScriptFileName()).c_str()));
+    }
     if (auto* doors = Cast<COpenDoorsForm>(m_pDoorSoundsForm.Get()))
-        doors->SaveDoorSounds();
+    {
+        const EDoorsFileResult result = doors->SaveDoorSounds();
+        note(DoorsSaveProblem(result, doors->FilePath().c_str()));
+    }
+    if (!problems.empty())
+        TellSaveProblems(problems.c_str());
+}
+
+void CMainGameEditorForm::TellSaveProblems(const char* text)
+{
+    xMessageBox(this, text, SaveProblemCaption, 0);
 }
 
 THandlerResult CMainGameEditorForm::ThisControlMouseDown(CMouseEvent* event)

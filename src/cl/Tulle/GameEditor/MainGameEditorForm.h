@@ -51,7 +51,8 @@ class CMainGameEditorForm : public CEditorForm
     /// Destroys every entity made in the editor; an inspector showing one lets it go first, its edits written.
     void HandleFileNew();
     /// Saves the editor's entities, the rooms and the door sounds, each only when its window exists; one step's
-    /// failure does not stop the next.
+    /// failure does not stop the next, and the files left as they were are told in a message. Without a running level
+    /// nothing is saved, and the message says so.
     void HandleFileSave();
     /// Marks the View items by the actual visibility of their windows and the sound drawing.
     void SyncViewMarks();
@@ -82,6 +83,8 @@ class CMainGameEditorForm : public CEditorForm
     TWeakRef<CBaseForm> m_pDoorSoundsForm; ///< A "COpenDoorsForm".
 
 private:
+    /// Over the editor, and on top of what the console was told.
+    void TellSaveProblems(const char* text);
     /// Shows or hides the tool window, or makes it, without bringing it forward when it exists.
     void ToggleToolForm(TWeakRef<CBaseForm>& form, const char* className, bool showNew);
 };

@@ -169,18 +169,35 @@ long COpenDoorsForm::LoadDoorsInfo()
     }
 }
 
+TPathText COpenDoorsForm::FilePath() const
+{
+    return m_pWorld ? TPathText(DoorsFilePath(m_pWorld->GetMapFolder())) : TPathText("doors_info");
+}
+
 EDoorsFileResult COpenDoorsForm::WriteTable()
 {
+    // The table is the doors of the level that was left: no file is theirs any more.
+    if (!IsLevelRunning())
+    {
+        ConPrintf("%s", DoorsSaveProblem(EDoorsFileResult::NoLevel, FilePath().c_str()));
+        return EDoorsFileResult::NoLevel;
+    }
     // Never the last level's doors into the new level's file.
     if (m_Reload.Due())
         Rebuild();
     if (!m_pWorld)
         return EDoorsFileResult::CannotCreate;
-    const TPathText path = DoorsFilePath(m_pWorld->GetMapFolder());
+    const TPathText path = FilePath();
     if (m_bLoadFailed)
     {
-        Errorf(EErrorLevel::Warning, "\"%s\" could not be read, and is not overwritten", path);
+        Errorf(EErrorLevel::Warning, "%s", DoorsSaveProblem(EDoorsFileResult::Unreadable, path.c_str()));
         return EDoorsFileResult::Unreadable;
+    }
+    // A level without doors could only empty the file: what it holds belongs to another level's doors.
+    if (m_nDoors == 0 && DoorsFileHoldsDoors(path.c_str()))
+    {
+        ConPrintf("%s", DoorsSaveProblem(EDoorsFileResult::KeptDoors, path.c_str()));
+        return EDoorsFileResult::KeptDoors;
     }
     return WriteDoorsFile(path.c_str(), Doors());
 }
@@ -190,12 +207,12 @@ long COpenDoorsForm::SaveDoorsInfo()
     return WriteTable() == EDoorsFileResult::Ok ? 0 : -1;
 }
 
-int COpenDoorsForm::SaveDoorSounds()
+EDoorsFileResult COpenDoorsForm::SaveDoorSounds()
 {
     const EDoorsFileResult result = WriteTable();
     if (result == EDoorsFileResult::CannotCreate)
-        Logf(ELogLevel::Warning, "Can't save doors_info!");
-    return result == EDoorsFileResult::Ok ? 0 : -1;
+        Logf(ELogLevel::Warning, "%s", DoorsSaveProblem(result, FilePath().c_str()));
+    return result;
 }
 
 void COpenDoorsForm::GetDoorAndRoom(const TShortText& full, TShortText& door, TShortText& room)

@@ -45,8 +45,11 @@ class COpenDoorsForm : public CBaseForm
     /// 0 when written; -1 when it cannot be created or written, or when the last load failed (so that a file the
     /// editor could not read is not lost).
     long SaveDoorsInfo();
-    /// The level editor's Save: as `SaveDoorsInfo`, and a file that cannot be created is told in the log.
-    int SaveDoorSounds();
+    /// The level editor's Save: as `SaveDoorsInfo`, and a file that cannot be created is told in the log. Anything but
+    /// `Ok` has left the file as it was.
+    [[nodiscard]] EDoorsFileResult SaveDoorSounds();
+    /// The map folder's doors_info, or the bare name without a world.
+    [[nodiscard]] TPathText FilePath() const;
     /// Splits a list name at its first colon.
     static void GetDoorAndRoom(const TShortText& full, TShortText& door, TShortText& room);
     void UpdateButtonsCaptions();

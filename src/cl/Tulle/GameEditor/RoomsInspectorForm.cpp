@@ -9,6 +9,7 @@
 #include "cl/game/ClEntManager.h"
 #include "shared/engine/GameState.h"
 #include "shared/engine/Main.h"
+#include "shared/system/Print.h"
 #include "shared/system/Text.h"
 
 namespace
@@ -185,10 +186,12 @@ THandlerResult CRoomsInspectorForm::AnyObjectOnDestroying(CBaseEvent* event)
     return CBaseForm::AnyObjectOnDestroying(event);
 }
 
-void CRoomsInspectorForm::SaveData()
+ERoomsSaveResult CRoomsInspectorForm::SaveData()
 {
     if (m_pRecordType)
-        (void)SaveRoomsInformation(m_Records);
+        return SaveRoomsInformation(m_Records);
+    ConPrintf("%s", RoomsSaveProblem(ERoomsSaveResult::NotWritten, m_pWorld ? GetScriptFileName() : "rooms_info"));
+    return ERoomsSaveResult::NotWritten;
 }
 
 void CRoomsInspectorForm::LoadData()

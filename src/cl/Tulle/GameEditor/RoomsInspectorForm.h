@@ -33,8 +33,8 @@ class CRoomsInspectorForm : public CBaseForm, public IRoomsInspectorForm
     /// Forgets a destroyed part, then the form's handling.
     THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
 
-    /// Writes the current map's rooms information file; a failure is reported by the writer.
-    void SaveData() override;
+    /// Writes the current map's rooms information file; a failure is told on the console.
+    [[nodiscard]] ERoomsSaveResult SaveData() override;
     /// Shows nothing, and reads the current map's file into the records.
     void LoadData();
 

@@ -191,13 +191,9 @@ public:
     }
 
     /// Replaces the file whole, or leaves it as it was.
-    bool Save(const char* name) const
+    [[nodiscard]] bool Save(const char* name) const
     {
-        const bool isWritten =
-            ReplaceFileThroughEngine(name, {m_Text.data(), m_Text.size()}) == EFileReplacement::Replaced;
-        if (!isWritten)
-            ConPrintf("Failure to save text source from file '%s', code %d", name, -1);
-        return isWritten;
+        return ReplaceFileThroughEngine(name, {m_Text.data(), m_Text.size()}) == EFileReplacement::Replaced;
     }
 
 private:
@@ -218,11 +214,46 @@ const char* WritableRoomName(IArdexWorld& world, int room)
     return !text.empty() && !CWordReader::HasBreakChars(text) ? name : nullptr;
 }
 
-} // namespace
-
-bool SaveRoomsInformation(RoomInfoList& list)
+/// Whether the file holds a room block or an obstacle line.
+bool HoldsRooms(const char* name)
 {
-    IArdexWorld& world = *gm->GAME_GetState()->pWorld;
+    const std::optional<FileText> text = ReadFile(name);
+    if (!text)
+        return false;
+    CWordReader words({text->data(), text->size()});
+    for (std::string_view word = words.GetWord(); !word.empty(); word = words.GetWord())
+    {
+        if (word == "room" || word == "room_absticle")
+            return true;
+    }
+    return false;
+}
+
+/// Whether any of the numbers that the world counts is a room of the level.
+bool HasRooms(IArdexWorld& world)
+{
+    const int count = world.GetRoomCount();
+    for (int room = 0; room < count; ++room)
+    {
+        if (world.IsValidRoom(room))
+            return true;
+    }
+    return false;
+}
+
+/// Why the map's file may not be written now; `Saved` when it may.
+ERoomsSaveResult CheckRoomsSave(IArdexWorld* world, const char* fileName)
+{
+    if (!world || !g_pCEM || !g_pCEM->IsLevelStarted())
+        return ERoomsSaveResult::NoLevel;
+    // A world without rooms would write an empty file: one that the level's rooms came from is worth more.
+    if (!HasRooms(*world) && HoldsRooms(fileName))
+        return ERoomsSaveResult::KeptRooms;
+    return ERoomsSaveResult::Saved;
+}
+
+ERoomsSaveResult WriteRooms(IArdexWorld& world, RoomInfoList& list, const char* fileName)
+{
     CRoomsWriter writer;
     for (CRoomInfo& info : list)
     {
@@ -244,7 +275,38 @@ bool SaveRoomsInformation(RoomInfoList& list)
                 writer.AddObstacle(first, second, kindName);
         }
     }
-    return writer.Save(GetScriptFileName());
+    return writer.Save(fileName) ? ERoomsSaveResult::Saved : ERoomsSaveResult::NotWritten;
+}
+
+} // namespace
+
+ERoomsSaveResult SaveRoomsInformation(RoomInfoList& list)
+{
+    const CArdexGameState* state = gm->GAME_GetState();
+    IArdexWorld* world = state ? state->pWorld : nullptr;
+    const TPathText fileName = world ? GetScriptFileName() : "rooms_info";
+    ERoomsSaveResult result = CheckRoomsSave(world, fileName.c_str());
+    if (result == ERoomsSaveResult::Saved)
+        result = WriteRooms(*world, list, fileName.c_str());
+    if (const char* problem = RoomsSaveProblem(result, fileName.c_str()))
+        ConPrintf("%s", problem);
+    return result;
+}
+
+const char* RoomsSaveProblem(ERoomsSaveResult result, const char* fileName)
+{
+    switch (result)
+    {
+    case ERoomsSaveResult::Saved:
+        break;
+    case ERoomsSaveResult::NoLevel:
+        return Va("\"%s\" is not saved: no level is running", fileName);
+    case ERoomsSaveResult::KeptRooms:
+        return Va("\"%s\" is not saved: this level has no rooms, and the file keeps its own", fileName);
+    case ERoomsSaveResult::NotWritten:
+        return Va("Failure to save text source from file '%s', code %d", fileName, -1);
+    }
+    return nullptr;
 }
 
 TShortText WavePath(const char* name)

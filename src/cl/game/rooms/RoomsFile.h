@@ -46,13 +46,24 @@ enum class ERoomsFileResult
     BadLine, ///< It has been reported, and what came before it holds.
 };
 
+enum class ERoomsSaveResult
+{
+    Saved,
+    NoLevel,    ///< no level is running, so there are no rooms to write; the file is not touched
+    KeptRooms,  ///< the level has no rooms and the file has some: it is left as it was
+    NotWritten, ///< the file could not be written; it is left as it was
+};
+
 /// Reads a file, by default the current map's, into the manager's rooms and the obstacle table, and its blocks into
 /// `list` when there is one.
 ERoomsFileResult LoadRoomsInformation(const char* fileName = nullptr, RoomInfoList* list = nullptr);
 /// Writes the current map's file: each record as its room now sounds (the record is refreshed first), then every
 /// obstacle in both orders. A room that the world does not know, or whose name would not read back as one name, is left
-/// out, and so is an obstacle that no kind names. False, after a line on the console, when the file cannot be written.
-[[nodiscard]] bool SaveRoomsInformation(RoomInfoList& list);
+/// out, and so is an obstacle that no kind names. Anything but `Saved` leaves the file as it was and is told on the
+/// console with `RoomsSaveProblem`.
+[[nodiscard]] ERoomsSaveResult SaveRoomsInformation(RoomInfoList& list);
+/// Why the file was not saved, in a `Va` buffer; null for `Saved`.
+const char* RoomsSaveProblem(ERoomsSaveResult result, const char* fileName);
 /// The current map's file, in a `Va` buffer.
 const char* GetScriptFileName();
 

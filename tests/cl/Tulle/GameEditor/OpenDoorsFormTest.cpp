@@ -173,6 +173,35 @@ TEST_F(DoorsForm, AFileThatCouldNotBeReadIsNotOverwritten)
     EXPECT_EQ(ReadFile(DoorsFile), broken);
 }
 
+TEST_F(DoorsForm, ALevelLeftOrOneWithoutDoorsLeavesAFileWithDoorsAsItWas)
+{
+    const std::string stored = "door_sounds\r\n\r\n\"door_a:hall\"\r\n\"waves/o.xsa\"\r\n\"\"\r\n\r\n";
+    WriteFile(DoorsFile, stored);
+    COpenDoorsForm& form = OpenForm();
+    ASSERT_EQ(form.m_nDoors, 3);
+
+    StopLevel();
+    EXPECT_EQ(form.SaveDoorSounds(), EDoorsFileResult::NoLevel);
+    EXPECT_EQ(form.SaveDoorsInfo(), -1);
+    EXPECT_TRUE(Printed("\"areas/doors\\doors_info\" is not saved: no level is running"));
+    EXPECT_EQ(ReadFile(DoorsFile), stored);
+
+    // The same map again, now without its doors: the file read names one that is not there.
+    world.Clear();
+    StartLevel("doors");
+    EXPECT_EQ(form.SaveDoorSounds(), EDoorsFileResult::KeptDoors);
+    ExpectProblem("Can't find door door_a");
+    EXPECT_EQ(form.m_nDoors, 0);
+    EXPECT_TRUE(
+        Printed("\"areas/doors\\doors_info\" is not saved: this level has no doors, and the file keeps its own"));
+    EXPECT_EQ(ReadFile(DoorsFile), stored);
+
+    // A file without any door's sounds is no loss.
+    WriteFile(DoorsFile, "door_sounds\n");
+    EXPECT_EQ(form.SaveDoorSounds(), EDoorsFileResult::Ok);
+    EXPECT_EQ(ReadFile(DoorsFile), "door_sounds\r\n\r\n");
+}
+
 TEST_F(DoorsForm, ANewMapRebuildsTheTableFromItsOwnDoorsAndFile)
 {
     COpenDoorsForm& form = OpenForm();
@@ -222,12 +251,12 @@ TEST_F(DoorsForm, TheLevelEditorsSaveWritesTheTableAndLogsAFileThatCannotBeCreat
 {
     COpenDoorsForm& form = OpenForm();
     ChooseSound(form, "door_b:", form.m_pCloseSoundBtn, "slam.xsa");
-    EXPECT_EQ(form.SaveDoorSounds(), 0);
+    EXPECT_EQ(form.SaveDoorSounds(), EDoorsFileResult::Ok);
     EXPECT_EQ(ReadFile(DoorsFile), "door_sounds\r\n\r\n\"door_b:\"\r\n\"\"\r\n\"waves/doors/slam.xsa\"\r\n\r\n");
 
     // A file where the folder should be: nothing can be created inside it.
     WriteFile("areas/blocked", "");
     StartLevel("blocked");
-    EXPECT_EQ(form.SaveDoorSounds(), -1);
+    EXPECT_EQ(form.SaveDoorSounds(), EDoorsFileResult::CannotCreate);
     ExpectProblem("Can't save doors_info!");
 }
