@@ -142,6 +142,18 @@ TEST_F(DesignSizeMove, ADragWritesThePointersWayInFormUnitsAtAnyScale)
     }
 }
 
+TEST_F(DesignSizeMove, APressRightAfterTheClickThatSelectedDragsWithNoMoveBetween)
+{
+    ClickAt({150, 120});
+    Drag({150, 120}, {20, -10});
+    EXPECT_EQ(Rect(Control("wide")), "120 90 100 40");
+    EXPECT_EQ(Shape(), TMousePointerID::Move);
+
+    ClickAt({102, 210});
+    Drag({102, 210}, {-10, 0});
+    EXPECT_EQ(Rect(Control("flat")), "90 200 110 20") << "the left edge under the press";
+}
+
 TEST_F(DesignSizeMove, ARightClickInDesignModeOpensThePopUpWhereThePointerStayed)
 {
     g_dwDeskTopStateFlags.Set(EDeskTopState::DesignMode);
