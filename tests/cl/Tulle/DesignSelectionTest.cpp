@@ -63,17 +63,18 @@ TEST_F(DesignSelection, APressOnTheSelectionKeepsItForADrag)
         ClickAt(point, ctrl);
     engine.input.Release(EKey::LeftControl);
 
-    // What the drag does comes from the hover, unless the mode or a small control makes it a move.
+    // What the drag does is the zone under the press, unless the mode or a small control makes it a move.
     struct TRow
     {
         int mode;
         TPoint2D at;
         int action;
     };
-    for (const TRow row : {TRow{0, OnA, 0x8}, TRow{2, OnA, 0x10}, TRow{0, OnC, 0x10}, TRow{1, OnC, 0x8}})
+    constexpr TPoint2D OnALeftEdge{102, 110};
+    for (const TRow row :
+         {TRow{0, OnALeftEdge, 0x8}, TRow{2, OnALeftEdge, 0x10}, TRow{0, OnC, 0x10}, TRow{1, OnC, 0xA}})
     {
         Command("cl_ui_editor_sizemovemode " + std::to_string(row.mode));
-        deskTop->m_nHoverHitCode = 0x8;
         Press(row.at);
         EXPECT_EQ(Selected(), (std::vector<std::string>{"a", "b", "c"})) << row.mode;
         EXPECT_EQ(deskTop->m_dwDesignMouseFlags, 1u);

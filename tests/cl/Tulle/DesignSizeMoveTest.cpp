@@ -1,5 +1,6 @@
 #include "Tulle/RendererWrapper/MousePointerEx.h"
 #include "cl/Tulle/SpecificFiles/DebugDeskTopStatusPanel.h"
+#include "cl/Tulle/SpecificFiles/FormUnits.h"
 #include "cl/Tulle/SpecificFiles/SkarnDesignUIPopUp.h"
 #include "tests/cl/Tulle/DesignModeTest.h"
 
@@ -103,17 +104,54 @@ TEST_F(DesignSizeMove, AnEdgeDraggedPastTheOtherLeavesTheLeastWidth)
     EXPECT_EQ(Rect(Control("wide")), "100 100 3 40");
 }
 
-TEST_F(DesignSizeMove, AMoveThereAndBackLosesWhatTheScaleTruncates)
+TEST_F(DesignSizeMove, ADragWritesThePointersWayInFormUnitsAtAnyScale)
 {
-    engine.draw2D.SetScreenSize(800, 600);
-    Control("thin").SetInt("x", 3);
-    Select({"thin"});
-    deskTop->m_nHoverHitCode = 0x10;
-    Press({3, 150});
-    MoveTo({40, 150});
-    MoveTo({3, 150});
-    EXPECT_EQ(Control("thin").GetInt("x"), 2) << "3 units are 3 pixels, and 3 pixels 2 units";
-    Release({3, 150});
+    // At 1024 by 768 a unit is 1.6 pixels and the unit u lies at pixel ceil(1.6 u); at 800 by 600 it is 1.25 pixels.
+    // Units that are no whole number of pixels would lose one each on a trip to the screen and back.
+    struct TRow
+    {
+        TPoint2D screen;
+        TRect2D from;
+        TPoint2D press;
+        std::vector<TPoint2D> path;
+        const char* rect;
+    };
+    const TRect2D back = TRect2D::At({48, 420}, {88, 28});
+    for (const TRow& row : {
+             TRow{{1024, 768}, back, {144, 695}, {{176, 663}}, "68 400 88 28"},             // moved by (+20, -20)
+             TRow{{1024, 768}, back, {144, 695}, {{160, 711}}, "58 430 88 28"},             // by (+10, +10)
+             TRow{{1024, 768}, back, {215, 695}, {{247, 695}}, "48 420 108 28"},            // its right edge by 20
+             TRow{{1024, 768}, back, {144, 695}, {{176, 663}, {144, 695}}, "48 420 88 28"}, // there and back
+             TRow{{800, 600}, TRect2D::At({3, 100}, {10, 40}), {5, 150}, {{40, 150}, {5, 150}}, "3 100 10 40"},
+         })
+    {
+        engine.draw2D.SetScreenSize(row.screen.x, row.screen.y);
+        deskTop->UpdateResolutionInfo();
+        CControl& control = Control("thin");
+        SetFormRect(control, row.from);
+        deskTop->m_SelectedControls.Clear();
+        deskTop->m_PosSizeRecords.Clear();
+        Select({"thin"});
+
+        HoverAt(row.press);
+        Press(row.press);
+        for (const TPoint2D point : row.path)
+            MoveTo(point);
+        Release(row.path.back());
+        EXPECT_EQ(Rect(control), row.rect) << row.screen.x << " from " << row.press.x << " " << row.press.y;
+    }
+}
+
+TEST_F(DesignSizeMove, APressRightAfterTheClickThatSelectedDragsWithNoMoveBetween)
+{
+    ClickAt({150, 120});
+    Drag({150, 120}, {20, -10});
+    EXPECT_EQ(Rect(Control("wide")), "120 90 100 40");
+    EXPECT_EQ(Shape(), TMousePointerID::Move);
+
+    ClickAt({102, 210});
+    Drag({102, 210}, {-10, 0});
+    EXPECT_EQ(Rect(Control("flat")), "90 200 110 20") << "the left edge under the press";
 }
 
 TEST_F(DesignSizeMove, ARightClickInDesignModeOpensThePopUpWhereThePointerStayed)

@@ -2,7 +2,8 @@
 
 // The two spaces of the design tools: desk-top points are screen pixels, a game control's "x", "y", "width" and
 // "height" are form units. Pixels become units by the form manager's factor of their axis, units become pixels by
-// one over it; both truncate toward zero, so a round trip may lose a unit.
+// one over it; both truncate toward zero, so a round trip may lose a unit: pixels serve to draw, and what is written
+// back into a control is worked out in form units.
 
 #include "Tulle/PropSystem/Geometry.h"
 

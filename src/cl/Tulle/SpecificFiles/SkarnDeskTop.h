@@ -179,6 +179,11 @@ class CSkarnDeskTop : public CDeskTop
     int HI_MouseMove(const TPoint2D& point, uint32_t shift) override;
     /// Hover feedback over the selected controls, or the drag that moves or sizes them.
     void SizeMoveHandler(const TPoint2D& point, uint32_t shift);
+    /// The zone of the selected control under the point, and while no drag runs the pointer's shape over it and the
+    /// zone that a drag would take.
+    void TrackHover(const TPoint2D& point, bool dragging);
+    /// Moves or sizes every selected control from its record by the pointer's way since the press.
+    void DragSelection(const TPoint2D& point);
     /// The end of a drag and of a band, and the design pop-up.
     int HI_MouseUp(const TPoint2D& point, uint32_t shift) override;
 

@@ -137,6 +137,9 @@ void CSkarnDeskTop::MakeSelection(const TPoint2D& point, uint32_t shift)
             !IsSelectionLocked() || (form && IsOnSelectedControl(*form, m_SelectedControls, formPoint));
         if (mayDrag)
         {
+            // The zone under the press: a click that changed the selection, or values edited meanwhile, leave the
+            // zone of the last move behind.
+            TrackHover(point, false);
             m_dwDesignMouseFlags |= static_cast<uint32_t>(EDesignMouse::MayDrag);
             m_nSizeMoveAction = m_nHoverHitCode;
             const ESizeMoveMode mode = SizeMoveMode();

@@ -15,7 +15,6 @@
 #include "cl/Tulle/SpecificFiles/SkarnDesignUIPopUp.h"
 #include "cl/Tulle/SpecificFiles/ToolFormLinks.h"
 #include "cl/sys/Cvars.h"
-#include "cl/ui/FormManager.h"
 #include "cl/ui/controls/Control.h"
 #include "shared/engine/Cvars.h"
 
@@ -106,35 +105,20 @@ std::optional<TMousePointerID> PointerOf(int code)
     }
 }
 
-/// The rectangle dragged by `delta` pixels from where it was, in form units; a sized one keeps a least size.
-TRect2D Dragged(const TSetPosSizeStruct& record, int code, TPoint2D delta, const TScale2D& scale)
+/// The rectangle dragged by `delta` form units from where it was; a sized one keeps a least size. The record's values
+/// are form units and stay so: a trip through the screen's pixels and back would truncate them by a unit.
+TRect2D Dragged(const TSetPosSizeStruct& record, int code, TPoint2D delta)
 {
-    int left = UnitsToPixels(record.pos.x, scale.x);
-    int top = UnitsToPixels(record.pos.y, scale.y);
-    int right = UnitsToPixels(record.pos.x + record.size.x, scale.x);
-    int bottom = UnitsToPixels(record.pos.y + record.size.y, scale.y);
+    TRect2D units{record.pos.x, record.pos.y, record.pos.x + record.size.x, record.pos.y + record.size.y};
     if (code == EDesignHit::Move)
-    {
-        left += delta.x;
-        right += delta.x;
-        top += delta.y;
-        bottom += delta.y;
-    }
-    else
-    {
-        left += code & EDesignHit::Left ? delta.x : 0;
-        top += code & EDesignHit::Top ? delta.y : 0;
-        right += code & EDesignHit::Right ? delta.x : 0;
-        bottom += code & EDesignHit::Bottom ? delta.y : 0;
-    }
+        return units.Move(delta);
 
-    TRect2D units{PixelsToUnits(left, scale.x), PixelsToUnits(top, scale.y), PixelsToUnits(right, scale.x),
-                  PixelsToUnits(bottom, scale.y)};
-    if (code != EDesignHit::Move)
-    {
-        units.right = std::max(units.right, units.left + LeastDraggedSide);
-        units.bottom = std::max(units.bottom, units.top + LeastDraggedSide);
-    }
+    units.left += code & EDesignHit::Left ? delta.x : 0;
+    units.top += code & EDesignHit::Top ? delta.y : 0;
+    units.right += code & EDesignHit::Right ? delta.x : 0;
+    units.bottom += code & EDesignHit::Bottom ? delta.y : 0;
+    units.right = std::max(units.right, units.left + LeastDraggedSide);
+    units.bottom = std::max(units.bottom, units.top + LeastDraggedSide);
     return units;
 }
 
@@ -193,12 +177,19 @@ void CSkarnDeskTop::SizeMoveHandler(const TPoint2D& point, uint32_t shift)
         return;
     }
 
+    const bool dragging = (m_dwDesignMouseFlags & static_cast<uint32_t>(EDesignMouse::MayDrag)) &&
+                          (shift & MouseButtonsMask) == LeftButton;
+    TrackHover(point, dragging);
+    if (dragging)
+        DragSelection(point);
+}
+
+void CSkarnDeskTop::TrackHover(const TPoint2D& point, bool dragging)
+{
     const bool overDeskTop = FindWindowAt(point, EFindWindow::DrawnOnly) == this;
     const TPoint2D formPoint = ToFormUnits(point);
     const CRendererWrapper* wrapper = GetRendererWrapper(true);
     const bool hasPointer = wrapper && wrapper->GetMousePointer();
-    const bool dragging = (m_dwDesignMouseFlags & static_cast<uint32_t>(EDesignMouse::MayDrag)) &&
-                          (shift & MouseButtonsMask) == LeftButton;
 
     std::optional<int> hit;
     for (int i = m_SelectedControls.Count() - 1; i >= 0 && !hit; --i)
@@ -226,30 +217,28 @@ void CSkarnDeskTop::SizeMoveHandler(const TPoint2D& point, uint32_t shift)
         }
     }
 
-    if (!dragging)
-    {
-        if (const std::optional<TMousePointerID> shape = PointerOf(code))
-            SetMousePointer(*shape);
-        m_nSizeMoveAction = code;
-    }
     m_nHoverHitCode = code;
-
     if (dragging)
-    {
-        const TScale2D scale = CFormManager::GetCoordsScale();
-        const TPoint2D delta{point.x - m_MouseDownPoint.x, point.y - m_MouseDownPoint.y};
-        for (CControl* control : m_SelectedControls)
-        {
-            if (const TSetPosSizeStruct* record = m_PosSizeRecords.Find(control))
-                SetFormRect(*control, Dragged(*record, m_nSizeMoveAction, delta, scale));
-        }
-        if (IUIEditorControl* inspector = UIEditorControl())
-            inspector->SizeMove__ControlHandler(&m_SelectedControls);
         return;
-    }
-
+    if (const std::optional<TMousePointerID> shape = PointerOf(code))
+        SetMousePointer(*shape);
+    m_nSizeMoveAction = code;
     if (hasPointer && (!hit || !overDeskTop))
         SetMousePointer(TMousePointerID::DefArrow);
+}
+
+void CSkarnDeskTop::DragSelection(const TPoint2D& point)
+{
+    // The pointer's way as the form measures it, so that a pointer back at the press point leaves every control
+    // where it was.
+    const TPoint2D delta = ToFormUnits(point) - ToFormUnits(m_MouseDownPoint);
+    for (CControl* control : m_SelectedControls)
+    {
+        if (const TSetPosSizeStruct* record = m_PosSizeRecords.Find(control))
+            SetFormRect(*control, Dragged(*record, m_nSizeMoveAction, delta));
+    }
+    if (IUIEditorControl* inspector = UIEditorControl())
+        inspector->SizeMove__ControlHandler(&m_SelectedControls);
 }
 
 int CSkarnDeskTop::HI_MouseUp(const TPoint2D& point, uint32_t shift)
