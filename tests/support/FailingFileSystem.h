@@ -35,10 +35,10 @@ public:
             m_Writing.insert(file);
         return file;
     }
-    void Close(int* file) override
+    bool Close(int* file) override
     {
         m_Writing.erase(*file);
-        m_Files.Close(file);
+        return m_Files.Close(file);
     }
     int Read(void* buffer, int size, int file) override { return m_Files.Read(buffer, size, file); }
     int Write(const void* buffer, int size, int file) override
