@@ -3,7 +3,8 @@
 # playthrough saved there; $ARDEX_SAVED_BY overrides. With READ_ONLY_SAVES, the folder of the saved games may be read
 # but not written. READ_ONLY lists files in FOLDER, separated by "|", that may be read but not written once PREPARE and
 # COPY have made them. PREPARE lists folders (ending in "/") and small files to make in FOLDER first, separated by "|".
-# COPY lists files to copy into FOLDER first, each as SOURCE>TARGET with TARGET in FOLDER, separated by "|".
+# COPY lists files to copy into FOLDER first, each as SOURCE>TARGET with TARGET in FOLDER, separated by "|". FULL
+# lists files in FOLDER, separated by "|", to make links to /dev/full, where every write fails as on a full disk.
 # SAME lists files that the play must leave, each as WRITTEN>EXPECTED with WRITTEN in FOLDER, separated by "|"; they
 # must be equal byte for byte once every address written as 0x and eight hexadecimal digits reads 0xXXXXXXXX. A
 # picture (.png) among them is compared only with CAN_DRAW: a host without a display takes none.
@@ -26,6 +27,12 @@ if(COPY)
         list(GET ends 0 source)
         list(GET ends 1 target)
         file(COPY_FILE ${source} ${FOLDER}/${target} ONLY_IF_DIFFERENT)
+    endforeach()
+endif()
+if(FULL)
+    string(REPLACE "|" ";" full "${FULL}")
+    foreach(path IN LISTS full)
+        file(CREATE_LINK /dev/full ${FOLDER}/${path} SYMBOLIC)
     endforeach()
 endif()
 if(READ_ONLY)

@@ -146,9 +146,15 @@ int CFiles::Open(const char* path, const char* mode)
     return m_nLastHandle;
 }
 
-void CFiles::Close(int* file)
+bool CFiles::Close(int* file)
 {
-    m_Files.erase(std::exchange(*file, 0));
+    const auto open = m_Files.find(std::exchange(*file, 0));
+    if (open == m_Files.end())
+        return false;
+    // Writes wait in the stream's buffer, so a full disk may first show here.
+    const bool closed = open->second.rdbuf()->close() != nullptr;
+    m_Files.erase(open);
+    return closed;
 }
 
 int CFiles::Read(void* buffer, int size, int file)

@@ -21,7 +21,7 @@ public:
     CFiles(const std::filesystem::path& userFolder, const std::vector<std::filesystem::path>& otherRoots);
 
     int Open(const char* path, const char* mode) override;
-    void Close(int* file) override;
+    bool Close(int* file) override;
     int Read(void* buffer, int size, int file) override;
     int Write(const void* buffer, int size, int file) override;
     bool Seek(int file, int position) override;

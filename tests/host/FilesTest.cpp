@@ -2,6 +2,7 @@
 #include "tests/support/EngineTest.h"
 
 #include <fstream>
+#include <utility>
 
 using HostFilesTest = EngineTest;
 
@@ -21,6 +22,26 @@ TEST_F(HostFilesTest, ReadsBlindToCaseAndSlash)
     EXPECT_EQ(engine.files.Open("notes", "rb"), 0);
     EXPECT_EQ(engine.files.GetAttributes("saves/"), FileAttribute::Folder);
     EXPECT_TRUE(engine.files.IsOnDisk(Str_GetFullSetupPath("notes/first.txt")));
+}
+
+TEST_F(HostFilesTest, CloseTellsWhetherTheWrittenBytesReachedTheFile)
+{
+    // Writes wait in a buffer, so a full disk shows only when the file is closed.
+    std::filesystem::create_symlink("/dev/full", engine.files.GetUserFolder() / "full.txt");
+    for (const auto& [path, reached] : {std::pair("written.txt", true), std::pair("full.txt", false)})
+    {
+        int file = engine.files.Open(path, "wb");
+        ASSERT_NE(file, 0) << path;
+        EXPECT_EQ(engine.files.Write("bytes", 5, file), 5) << path;
+        EXPECT_EQ(engine.files.Close(&file), reached) << path;
+        EXPECT_EQ(file, 0) << path;
+    }
+    EXPECT_EQ(ReadFile("written.txt"), "bytes");
+
+    int file = engine.files.Open("written.txt", "rb");
+    EXPECT_TRUE(engine.files.Close(&file));
+    EXPECT_FALSE(engine.files.Close(&file)) << "no such file";
+    EXPECT_EQ(engine.files.GetOpenCount(), 0u);
 }
 
 TEST_F(HostFilesTest, RefusesPathsThatLeaveItsFolders)

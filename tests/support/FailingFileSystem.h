@@ -16,7 +16,8 @@ public:
     enum class EFault
     {
         WriteBreaksOff, ///< after the first bytes that it lets through, every write is short
-        CloseLoses,     ///< every write is taken whole into a buffer that is lost when the file closes
+        CloseLoses,     ///< every write is taken whole into a buffer that is lost when the file closes, unsaid
+        CloseFails,     ///< every write reaches the file, and its close says that some did not
     };
 
     CFailingFileSystem(host::CEngine& engine, EFault fault, int bytesLetThrough = 8)
@@ -35,15 +36,15 @@ public:
             m_Writing.insert(file);
         return file;
     }
-    void Close(int* file) override
+    bool Close(int* file) override
     {
-        m_Writing.erase(*file);
-        m_Files.Close(file);
+        const bool writing = m_Writing.erase(*file) != 0;
+        return m_Files.Close(file) && !(writing && m_eFault == EFault::CloseFails);
     }
     int Read(void* buffer, int size, int file) override { return m_Files.Read(buffer, size, file); }
     int Write(const void* buffer, int size, int file) override
     {
-        if (!m_Writing.contains(file))
+        if (!m_Writing.contains(file) || m_eFault == EFault::CloseFails)
             return m_Files.Write(buffer, size, file);
         if (m_eFault == EFault::CloseLoses)
             return size;

@@ -18,6 +18,7 @@
 #include "Tulle/PropSystem/ClassInfo.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/Sys/Imports.h"
+#include "shared/system/FileReplacement.h"
 #include "shared/system/Text.h"
 
 #include <algorithm>
@@ -119,46 +120,20 @@ XStr WithExtension(const CFileName& path, std::string_view extension)
     return changed;
 }
 
-using TFileBytes = TaggedVector<char, EMemoryTag::Toolkit>;
-
-TFileBytes ReadFileBytes(IFSWrapper& files, const char* path, bool& found)
-{
-    TFileBytes bytes;
-    found = false;
-    if (!files.FileExists(path))
-        return bytes;
-    const int handle = files.OpenFile(path, "rb");
-    if (!IsHostHandle(handle))
-        return bytes;
-    bytes.resize(static_cast<size_t>(std::max(files.Length(handle), 0)));
-    found = bytes.empty() || files.ReadFile(handle, bytes.data(), static_cast<int>(bytes.size()), nullptr);
-    files.CloseFile(handle);
-    return bytes;
-}
-
-EWrite WriteFileText(IFSWrapper& files, const char* path, std::string_view text)
-{
-    const int handle = files.OpenFile(path, "wb");
-    if (!IsHostHandle(handle))
-        return EWrite::NotOpened;
-    const bool written = text.empty() || files.WriteFile(handle, text.data(), static_cast<int>(text.size()), nullptr);
-    files.CloseFile(handle);
-    return written ? EWrite::Written : EWrite::NotWritten;
-}
-
-/// Writes the whole text in binary. A write that breaks off puts back what the file held before, or leaves it empty,
-/// so that no part of a text is ever left behind.
+/// Puts the whole text in binary in the file's place, or leaves the file as it was.
 EWrite SaveText(const char* path, std::string_view text)
 {
-    IFSWrapper* files = g_GUIImports.pFileSystem;
-    if (!files)
+    switch (ReplaceFileThroughEngine(path, text))
+    {
+    case EFileReplacement::Replaced:
+        return EWrite::Written;
+    case EFileReplacement::NotOpened:
+    case EFileReplacement::ReadOnly: // which no file opened for writing can take the place of
         return EWrite::NotOpened;
-    bool existed = false;
-    const TFileBytes previous = ReadFileBytes(*files, path, existed);
-    const EWrite result = WriteFileText(*files, path, text);
-    if (result == EWrite::NotWritten)
-        (void)WriteFileText(*files, path, existed ? std::string_view(previous.data(), previous.size()) : "");
-    return result;
+    case EFileReplacement::NotWritten:
+        break;
+    }
+    return EWrite::NotWritten;
 }
 
 /// One file of the save: its report before it is written, and the two of its failures.
@@ -179,21 +154,26 @@ constexpr TSavedFile SourceFile{"Saving Source File \"%s\", %d bytes.",
                                 "Failure to open file %s for \".cpp\" file writing",
                                 "Failure to write file %s, the \".cpp\" file is not saved"};
 
-bool SaveFile(const TSavedFile& file, const XStr& path, const XStr& text)
+/// Writes one file and prints what became of it; the failure told, or an empty text when the file was written.
+XStr SaveFile(const TSavedFile& file, const XStr& path, const XStr& text)
 {
     TulleConsolePrint(file.m_pSaving, path, text.Length());
-    switch (SaveText(path.c_str(), text))
-    {
-    case EWrite::Written:
-        return true;
-    case EWrite::NotOpened:
-        TulleConsolePrint(file.m_pNotOpened, path);
-        return false;
-    case EWrite::NotWritten:
-        TulleConsolePrint(file.m_pNotWritten, path);
-        return false;
-    }
-    return false;
+    const EWrite result = SaveText(path.c_str(), text);
+    if (result == EWrite::Written)
+        return {};
+    XStr failure(Va(result == EWrite::NotOpened ? file.m_pNotOpened : file.m_pNotWritten, path));
+    TulleConsolePrint("%s", failure);
+    return failure;
+}
+
+/// The failures of one save, a line each.
+void AddFailure(XStr& failures, const XStr& failure)
+{
+    if (failure.IsEmpty())
+        return;
+    if (!failures.IsEmpty())
+        failures.Add('\n');
+    failures.Add(failure);
 }
 
 THandlerResult Refuse(const char* message)
@@ -384,20 +364,23 @@ bool CGUIEditorSaveForm::WriteFiles()
     path.Add(BaseNameOf(TextOf(m_pClassName)));
     path.Add(".cff");
 
-    bool saved = true;
+    XStr failures;
     if (IsTicked(m_pFormFile))
-        saved &= SaveFile(FormFile, path, m_pScriptText->text.text);
+        AddFailure(failures, SaveFile(FormFile, path, m_pScriptText->text.text));
     if (IsTicked(m_pHeaderFile) && m_pHeaderText)
     {
         BuildCPPHeaderFile();
-        saved &= SaveFile(HeaderFile, WithExtension(path, ".h"), m_pHeaderText->text.text);
+        AddFailure(failures, SaveFile(HeaderFile, WithExtension(path, ".h"), m_pHeaderText->text.text));
     }
     if (IsTicked(m_pSourceFile) && m_pSourceText)
     {
         BuildCPPSourceFile();
-        saved &= SaveFile(SourceFile, WithExtension(path, ".cpp"), m_pSourceText->text.text);
+        AddFailure(failures, SaveFile(SourceFile, WithExtension(path, ".cpp"), m_pSourceText->text.text));
     }
-    return saved;
+    if (failures.IsEmpty())
+        return true;
+    xMessageBox(this, failures.c_str(), "Error");
+    return false;
 }
 
 int CGUIEditorSaveForm::BuildScript()

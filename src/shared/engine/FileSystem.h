@@ -37,8 +37,9 @@ class IArdexFileSystem
 public:
     /// The mode is "rb" or "wb".
     virtual int Open(const char* path, const char* mode) = 0;
-    /// Sets the handle to 0.
-    virtual void Close(int* file) = 0;
+    /// Sets the handle to 0. The last bytes written may reach the file only now: false when some of them could not (a
+    /// full disk), or when there was no such file. Callers that only read may ignore it.
+    virtual bool Close(int* file) = 0;
     /// Both return the number of bytes moved.
     virtual int Read(void* buffer, int size, int file) = 0;
     virtual int Write(const void* buffer, int size, int file) = 0;

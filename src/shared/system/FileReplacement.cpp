@@ -62,8 +62,8 @@ EFileReplacement ReplaceFileThroughEngine(const char* path, std::string_view byt
     if (!file)
         return EFileReplacement::NotOpened;
     const int size = static_cast<int>(bytes.size());
-    const bool written = size == 0 || files.Write(bytes.data(), size, file) == size;
-    files.Close(&file);
+    const bool taken = size == 0 || files.Write(bytes.data(), size, file) == size;
+    const bool written = files.Close(&file) && taken;
 
     const std::string onDisk = FindOnDisk(draft.c_str());
     const std::string target = onDisk.substr(0, onDisk.size() - std::min(onDisk.size(), DraftEnd.size()));

@@ -11,6 +11,7 @@
 #include "Tulle/Sys/Imports.h"
 #include "shared/system/Text.h"
 #include "tests/Tulle/GUIEditor/GUIEditorTest.h"
+#include "tests/support/FailingFileSystem.h"
 #include "tests/support/WithoutOverride.h"
 
 #include <filesystem>
@@ -32,42 +33,6 @@ void CUnsavablePanel::Register()
 {
     RegisterClass<CUnsavablePanel>(Palette::None, ClassFlag::Control);
 }
-
-/// The toolkit's files, whose writes break off after the first byte while `failing` is set.
-class CFailingFiles final : public IFSWrapper
-{
-public:
-    explicit CFailingFiles(IFSWrapper& files) : m_Files(files) {}
-
-    int OpenFile(const char* name, const char* mode) override { return m_Files.OpenFile(name, mode); }
-    bool ReadFile(int handle, void* buffer, int size, int* read) override
-    {
-        return m_Files.ReadFile(handle, buffer, size, read);
-    }
-    bool WriteFile(int handle, const void* buffer, int size, int* written) override
-    {
-        if (!failing)
-            return m_Files.WriteFile(handle, buffer, size, written);
-        (void)m_Files.WriteFile(handle, buffer, std::min(size, 1), nullptr);
-        failing = false;
-        return false;
-    }
-    int Seek(int handle, int offset, int origin) override { return m_Files.Seek(handle, offset, origin); }
-    void CloseFile(int handle) override { m_Files.CloseFile(handle); }
-    int Length(int handle) override { return m_Files.Length(handle); }
-    int FindFirst(const char* mask, TFSWSearchStruct& found) override { return m_Files.FindFirst(mask, found); }
-    bool FindNext(int search, TFSWSearchStruct& found) override { return m_Files.FindNext(search, found); }
-    void FindClose(int search) override { m_Files.FindClose(search); }
-    bool FileExists(const char* name) override { return m_Files.FileExists(name); }
-    bool DirectoryExists(const char* name) override { return m_Files.DirectoryExists(name); }
-    CAdvIOStream* AllocateStream() override { return m_Files.AllocateStream(); }
-    void DestroyStream(CAdvIOStream*& stream) override { m_Files.DestroyStream(stream); }
-
-    bool failing = true;
-
-private:
-    IFSWrapper& m_Files;
-};
 
 /// The working folder is the user's, which holds "editor", so that the dialog's folder browser lists the folder where
 /// the host writes.
@@ -315,31 +280,61 @@ TEST_F(SaveDialog, AFileThatCannotBeOpenedIsReportedAndTheDialogStaysWhileTheOth
     EXPECT_TRUE(Printed("Failure to open file /CustomBaseForm.cff for \".cff\" script file writing"));
     EXPECT_TRUE(Printed("for \".h\" header file writing"));
     EXPECT_TRUE(Printed("for \".cpp\" file writing"));
+    CMessageBox* box = MessageBox(*dialog, "Error");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text.text, "Failure to open file /CustomBaseForm.cff for \".cff\" script file writing\n"
+                              "Failure to open file /CustomBaseForm.h for \".h\" header file writing\n"
+                              "Failure to open file /CustomBaseForm.cpp for \".cpp\" file writing");
+    box->CloseWindow();
+    Frame();
 
     dialog->m_pFolder->SetDirectory("editor");
     EXPECT_FALSE(Save(dialog));
     EXPECT_TRUE(Exists("editor/CustomBaseForm.cff"));
 }
 
-TEST_F(SaveDialog, AWriteThatBreaksOffLeavesTheFileAsItWas)
+TEST_F(SaveDialog, EachFileThatCannotBeWrittenIsToldOnTheScreenAndLeftAsItWas)
 {
-    WriteFile("editor/CustomBaseForm.cff", "the saved form\r\n");
-    CFailingFiles failing(*g_GUIImports.pFileSystem);
-    IFSWrapper* files = std::exchange(g_GUIImports.pFileSystem, &failing);
+    constexpr std::string_view Form = "the saved form\r\n";
+    constexpr std::string_view Header = "the saved header\r\n";
+    WriteFile("editor/CustomBaseForm.cff", Form);
+    WriteFile("editor/CustomBaseForm.h", Header);
+    constexpr std::string_view Failures[] = {
+        "Failure to write file editor\\CustomBaseForm.cff, the \".cff\" script file is not saved",
+        "Failure to write file editor\\CustomBaseForm.h, the \".h\" header file is not saved",
+        "Failure to write file editor\\CustomBaseForm.cpp, the \".cpp\" file is not saved"};
+
+    // A write that breaks off, a buffer lost at close without a word, and a close that says it lost bytes.
+    using enum CFailingFileSystem::EFault;
+    for (const auto fault : {WriteBreaksOff, CloseLoses, CloseFails})
+    {
+        SCOPED_TRACE(static_cast<int>(fault));
+        engine.ClearHistory();
+        TWeakRef<CGUIEditorSaveForm> dialog = Open();
+        {
+            const CFailingFileSystem failing(engine, fault);
+            EXPECT_TRUE(Save(dialog));
+        }
+        for (const std::string_view line : Failures)
+            EXPECT_TRUE(Printed(line)) << line;
+        const CMessageBox* box = MessageBox(*dialog, "Error");
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text.text, Va("%s\n%s\n%s", Failures[0], Failures[1], Failures[2]));
+        EXPECT_EQ(ReadFile("editor/CustomBaseForm.cff"), Form);
+        EXPECT_EQ(ReadFile("editor/CustomBaseForm.h"), Header);
+        EXPECT_FALSE(Exists("editor/CustomBaseForm.cpp"));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(engine.files.GetUserFolder() / "editor"),
+                                std::filesystem::directory_iterator()),
+                  2)
+            << "no draft left";
+        g_pGUIManager->DestroyControl(dialog.Get());
+    }
 
     TWeakRef<CGUIEditorSaveForm> dialog = Open();
-    dialog->m_pHeaderFile->SetCheckState(0);
-    dialog->m_pSourceFile->SetCheckState(0);
-    EXPECT_TRUE(Save(dialog));
-    EXPECT_TRUE(Printed("Failure to write file editor\\CustomBaseForm.cff"));
-    EXPECT_EQ(ReadFile("editor/CustomBaseForm.cff"), "the saved form\r\n");
-
-    // Where there was none, none is left but an empty one.
-    dialog->m_pClassName->text.text = "CFresh";
-    failing.failing = true;
-    EXPECT_TRUE(Save(dialog));
-    EXPECT_EQ(ReadFile("editor/CFresh.cff"), "");
-    g_GUIImports.pFileSystem = files;
+    EXPECT_FALSE(Save(dialog));
+    EXPECT_NE(ReadFile("editor/CustomBaseForm.cff"), Form);
+    EXPECT_NE(ReadFile("editor/CustomBaseForm.h"), Header);
+    EXPECT_TRUE(Exists("editor/CustomBaseForm.cpp"));
 }
 
 TEST_F(SaveDialog, ARecordThatCannotBeWrittenSavesNothing)
