@@ -138,6 +138,25 @@ TEST_F(HerrarhyTree, ANodeOfAGoneControlOrOfNoControlSaysSo)
     g_pObjectsList->UnRegisterObject(&object);
 }
 
+TEST_F(HerrarhyTree, NodesMadeAnewWhereOthersWentStandForTheirOwnControlsOnly)
+{
+    // Each expansion destroys the nodes that it made before, and new ones may take their places in memory.
+    tree->SelectObject(form);
+    for (int round = 0; round < 40; ++round)
+    {
+        tree->root->Expand();
+        int index = 0;
+        for (const CTreeNode& node : TChildsOf<CTreeNode>(*tree->root))
+        {
+            const CObjWithProps* object = tree->ObjectOf(&node);
+            EXPECT_EQ(object, form->GetChilds()->GetItem(index++)) << round;
+            for (const CTreeNode& placeholder : TChildsOf<CTreeNode>(node))
+                EXPECT_EQ(tree->ObjectOf(&placeholder), nullptr) << round;
+        }
+        EXPECT_EQ(index, 3);
+    }
+}
+
 TEST_F(HerrarhyTree, TheShownControlsDestructionEmptiesTheTree)
 {
     tree->SelectObject(form);
