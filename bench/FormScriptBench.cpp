@@ -215,7 +215,8 @@ void ShowInInspector(CGUIEditorMainForm& editor, EInspectorShows shows)
         node.Expand();
 }
 
-/// The inspector's objects box opened over the design, which lists every control of it anew, and closed again.
+/// The inspector's objects box opened again over the design, which destroys the items that it held and lists every
+/// control anew, and closed.
 void OpenObjectsBox(benchmark::State& state, int count)
 {
     CBenchEngine engine;
@@ -228,6 +229,11 @@ void OpenObjectsBox(benchmark::State& state, int count)
             !OpenInEditor(*editor, "editor/bench.cff") || !IsWhole(*editor, count))
             state.SkipWithError("the design could not be opened");
         bool listed = box != nullptr;
+        if (listed)
+        {
+            box->OpenPopUp(); // So that each timed opening empties a full box first.
+            box->ClosePopUp();
+        }
         for (auto _ : state)
         {
             if (!listed)
