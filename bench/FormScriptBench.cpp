@@ -1,11 +1,23 @@
 // The form editor saves a design as a form script and opens it again: each control is written once with its bindings,
 // and each is read, given its bindings and placed by its parent's index. The cost per control should not depend on
-// how many controls the design holds.
+// how many controls the design holds, neither for the reading nor for the editor's idle frame once they are on its
+// surface.
 
 #include "Tulle/Controls/BaseControl.h"
+#include "Tulle/Controls/ComboBox.h"
+#include "Tulle/Controls/ControlKit.h"
+#include "Tulle/Controls/ControlsHelperTool.h"
+#include "Tulle/Controls/PageControl.h"
+#include "Tulle/Controls/TreeNode.h"
+#include "Tulle/DeskTop/DeskTop.h"
 #include "Tulle/GUIEditor/EventsInfo.h"
+#include "Tulle/GUIEditor/EventsTreeView.h"
 #include "Tulle/GUIEditor/FormScript.h"
 #include "Tulle/GUIEditor/FormScriptReader.h"
+#include "Tulle/GUIEditor/GUIEditorMainForm.h"
+#include "Tulle/GUIEditor/GUIEditorObjectInspectorForm.h"
+#include "Tulle/GUIEditor/HerrarhyTreeView.h"
+#include "bench/BenchEngine.h"
 #include "bench/Measure.h"
 #include "bench/Toolkit.h"
 
@@ -111,9 +123,165 @@ void OpenFormScript(benchmark::State& state, int count)
     ReportCostOfEach(state, count);
 }
 
+/// The design of `count` controls as a form script.
+std::string DesignScript(int count)
+{
+    const CDesign design(count);
+    XStr script;
+    return BuildFormScript(design.Saved(), script) == 0 ? std::string(script.View()) : std::string();
+}
+
+/// Whether the editor's design holds the form and its `count` controls.
+bool IsWhole(CGUIEditorMainForm& editor, int count)
+{
+    TControlsPtrList design;
+    CControlsHelperTool::BuildSaveList(&design, &editor, nullptr);
+    return static_cast<int>(design.size()) == count + 1;
+}
+
+/// What Open Script does once its dialog has named the file: the design is emptied, the script read, and its
+/// controls placed on the surface with their bindings. False when the script could not be read.
+bool OpenInEditor(CGUIEditorMainForm& editor, const char* fileName)
+{
+    CGUIEditorObjectInspectorForm* inspector = editor.GetInspector();
+    CEventsTreeView* events = inspector ? inspector->GetEventsTree() : nullptr;
+    if (!events)
+        return false;
+    CFormScriptRead script(fileName);
+    if (script.LoadFromFile(fileName) != 0 || script.Read() != 0)
+        return false;
+    editor.MainMenuFileNewMenuItemClick(nullptr);
+    script.Place(editor, events->GetEventsInfo());
+    return true;
+}
+
+/// The form editor shown over the desk top, as design mode shows it.
+CGUIEditorMainForm* ShowEditor()
+{
+    g_pDeskTop->SetWindowSize({1024, 768});
+    g_pDeskTop->HandleGUIEditorToggle(nullptr);
+    return Cast<CGUIEditorMainForm>(g_pDeskTop->m_Menu.gui_editor.Get());
+}
+
+void OpenScriptInEditor(benchmark::State& state, int count)
+{
+    CBenchEngine engine;
+    {
+        const CToolkitHost toolkit(engine);
+        CGUIEditorMainForm* editor = ShowEditor();
+        if (!editor || !engine.files.WriteWhole("editor/bench.cff", DesignScript(count)))
+            state.SkipWithError("the editor or its script could not be made");
+        bool whole = editor != nullptr;
+        for (auto _ : state)
+        {
+            if (!whole)
+                break;
+            whole = OpenInEditor(*editor, "editor/bench.cff");
+            const CUntimed untimed(state);
+            whole = whole && IsWhole(*editor, count);
+            editor->MainMenuFileNewMenuItemClick(nullptr);
+        }
+        if (!whole)
+            state.SkipWithError("the script was not read whole");
+    }
+    ReportCostOfEach(state, count);
+}
+
+/// What the inspector window shows beside the design in the frames that are timed.
+enum class EInspectorShows
+{
+    Nothing,
+    Objects,   ///< The objects box, open over every control of the design.
+    Hierarchy, ///< The form selected, on the hierarchy page, its top level expanded.
+};
+
+void ShowInInspector(CGUIEditorMainForm& editor, EInspectorShows shows)
+{
+    CGUIEditorObjectInspectorForm* inspector = editor.GetInspector();
+    if (!inspector)
+        return;
+    if (shows == EInspectorShows::Objects)
+        inspector->GetObjectsCombo()->OpenPopUp();
+    if (shows != EInspectorShows::Hierarchy)
+        return;
+    TControlsPtrList design;
+    CControlsHelperTool::BuildSaveList(&design, &editor, nullptr);
+    editor.SelectObject(design.front());
+    CHerrarhyTreeView* tree = inspector->GetHerrarhyTree();
+    if (auto* pages = Cast<CPageControl>(tree->parent->parent))
+        pages->SetActivePage("Hierarhy");
+    tree->root->Expand();
+    for (CTreeNode& node : TChildsOf<CTreeNode>(*tree->root))
+        node.Expand();
+}
+
+/// The inspector's objects box opened again over the design, which destroys the items that it held and lists every
+/// control anew, and closed.
+void OpenObjectsBox(benchmark::State& state, int count)
+{
+    CBenchEngine engine;
+    {
+        const CToolkitHost toolkit(engine);
+        CGUIEditorMainForm* editor = ShowEditor();
+        CGUIEditorObjectInspectorForm* inspector = editor ? editor->GetInspector() : nullptr;
+        CComboBox* box = inspector ? inspector->GetObjectsCombo() : nullptr;
+        if (!box || !engine.files.WriteWhole("editor/bench.cff", DesignScript(count)) ||
+            !OpenInEditor(*editor, "editor/bench.cff") || !IsWhole(*editor, count))
+            state.SkipWithError("the design could not be opened");
+        bool listed = box != nullptr;
+        if (listed)
+        {
+            box->OpenPopUp(); // So that each timed opening empties a full box first.
+            box->ClosePopUp();
+        }
+        for (auto _ : state)
+        {
+            if (!listed)
+                break;
+            box->OpenPopUp();
+            const CUntimed untimed(state);
+            listed = box->ItemsCount() == count + 1;
+            box->ClosePopUp();
+        }
+        if (!listed)
+            state.SkipWithError("the box does not list every control");
+    }
+    ReportCostOfEach(state, count);
+}
+
+/// What the game's screen pass does with the tools' desk top while the editor shows the design and nothing comes in.
+void EditorFrame(benchmark::State& state, int count, EInspectorShows shows)
+{
+    CBenchEngine engine;
+    {
+        const CToolkitHost toolkit(engine);
+        CGUIEditorMainForm* editor = ShowEditor();
+        if (!editor || !engine.files.WriteWhole("editor/bench.cff", DesignScript(count)) ||
+            !OpenInEditor(*editor, "editor/bench.cff") || !IsWhole(*editor, count))
+            state.SkipWithError("the design could not be opened");
+        else
+            ShowInInspector(*editor, shows);
+        engine.Measure(state, ETimed::Module, [] {
+            g_pGUIManager->Think();
+            g_pGUIManager->Render();
+        });
+    }
+    ReportCostOfEach(state, count);
+}
+
 } // namespace
 
 BENCH(SaveFormScript, 50, 50);
 BENCH(SaveFormScript, 500, 500);
 BENCH(OpenFormScript, 50, 50);
 BENCH(OpenFormScript, 500, 500);
+BENCH(OpenScriptInEditor, 1000, 1000);
+BENCH(OpenScriptInEditor, 10000, 10000);
+BENCH(OpenObjectsBox, 1000, 1000);
+BENCH(OpenObjectsBox, 10000, 10000);
+BENCH(EditorFrame, 1000, 1000, EInspectorShows::Nothing);
+BENCH(EditorFrame, 10000, 10000, EInspectorShows::Nothing);
+BENCH(EditorFrame, objects_1000, 1000, EInspectorShows::Objects);
+BENCH(EditorFrame, objects_10000, 10000, EInspectorShows::Objects);
+BENCH(EditorFrame, hierarchy_1000, 1000, EInspectorShows::Hierarchy);
+BENCH(EditorFrame, hierarchy_10000, 10000, EInspectorShows::Hierarchy);

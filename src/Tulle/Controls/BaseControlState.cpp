@@ -16,6 +16,7 @@
 #include "Tulle/Controls/BaseControl.h"
 #include "Tulle/Controls/ControlState.h"
 #include "Tulle/Controls/ControlStateReader.h"
+#include "Tulle/Controls/ControlsHelperTool.h"
 
 #include "Tulle/GUIManager.h"
 #include "Tulle/PropSystem/ClassInfo.h"
@@ -148,13 +149,14 @@ int CControlStateReader::ReadObject()
     if (into && !control)
         return xError;
 
-    TObjectReadHelper unmade;
-    TObjectReadHelper& record = control ? *m_Read.AddHelper(control) : unmade;
+    TObjectReadHelper* record = control ? m_Read.AddHelper(control) : nullptr;
     if (control)
-        m_Objects.push_back({TControlWatch(control), &record});
+        m_Objects.push_back({TControlWatch(control), record});
     m_LastMade = TControlWatch(control);
     if (const int result = ReadBlockHeader(record))
         return Fail(result, mark);
+    if (record)
+        m_FirstOfIndex.try_emplace(record->m_nObjectIndex, m_Objects.size() - 1);
     if (!control)
     {
         Report(mark);
@@ -206,24 +208,28 @@ CBaseControl* CControlStateReader::MakeControl(const XStr& className)
     return g_pGUIManager ? g_pGUIManager->CreateControl(className.c_str(), nullptr) : nullptr;
 }
 
-int CControlStateReader::ReadBlockHeader(TObjectReadHelper& record)
+int CControlStateReader::ReadBlockHeader(TObjectReadHelper* record)
 {
     int pointer = 0;
     if (const int result = m_In.ExpectWord("object_ptr"))
         return result;
     if (const int result = m_In.ExpectInteger(pointer))
         return result;
-    record.m_dwPointer = static_cast<uint32_t>(pointer);
+    if (record)
+        record->m_dwPointer = static_cast<uint32_t>(pointer);
     if (const int result = m_In.ExpectWord("object_index"))
         return result;
-    return m_In.ExpectInteger(record.m_nObjectIndex);
+    int objectIndex = 0;
+    const int result = m_In.ExpectInteger(objectIndex);
+    if (record && result == xOK)
+        m_Read.SetObjectIndex(*record, objectIndex);
+    return result;
 }
 
 CBaseControl* CControlStateReader::FindControl(int objectIndex) const
 {
-    const auto found =
-        std::ranges::find(m_Objects, objectIndex, [](const TRead& read) { return read.m_pRecord->m_nObjectIndex; });
-    return found == m_Objects.end() ? nullptr : found->m_Control.Get();
+    const auto found = m_FirstOfIndex.find(objectIndex);
+    return found == m_FirstOfIndex.end() ? nullptr : m_Objects[found->second].m_Control.Get();
 }
 
 void CControlStateReader::Link(CBaseControl* root, const TPoint2D* offset)
@@ -282,7 +288,7 @@ void CControlStateReader::Discard(TRead& read)
 {
     if (CBaseControl* control = read.m_Control.Get(); control && g_pGUIManager)
         g_pGUIManager->DestroyControl(control);
-    read.m_pRecord->m_pObject = nullptr;
+    m_Read.ForgetObject(*read.m_pRecord);
 }
 
 int CControlStateReader::Fail(int result, size_t firstMessage)
@@ -291,8 +297,10 @@ int CControlStateReader::Fail(int result, size_t firstMessage)
         m_In.SendMessageA(EMessageLevel::TextError, result, CBaseInterpriter::ScriptError);
     Report(firstMessage, CBaseInterpriter::ScriptError);
 
-    std::ranges::for_each(Made(), Discard);
+    for (TRead& made : Made())
+        Discard(made);
     m_Objects.clear();
+    m_FirstOfIndex.clear();
     return result;
 }
 
@@ -322,16 +330,8 @@ int CBaseControl::InitInstance()
 
 void CBaseControl::AddChildWindows(TControlsPtrList& list)
 {
-    if (std::ranges::find(list, this) == list.end())
-        list.push_back(this);
-    if (!m_pChilds)
-        return;
-    for (int index = 0; index < m_pChilds->Count(); ++index)
-    {
-        CBaseControl* child = m_pChilds->GetItem(index);
-        if (child && !child->abilities.Has(EControlAbility::PartOfAnother))
-            child->AddChildWindows(list);
-    }
+    CBaseControl* const self = this;
+    CControlsHelperTool::AddTrees(list, std::span(&self, 1));
 }
 
 int CBaseControl::ReadControlState(const char* fileName)

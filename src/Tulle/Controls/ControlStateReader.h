@@ -4,6 +4,7 @@
 // controls that it makes wait without a parent until `Link`.
 
 #include "Tulle/Controls/BaseControl.h"
+#include "Tulle/GUIShared/TaggedContainers.h"
 #include "Tulle/PropSystem/ObjectState.h"
 
 #include <span>
@@ -65,7 +66,8 @@ private:
     /// The control read into, when its class is or derives from the named one.
     CBaseControl* TakeInto(const XStr& className);
     CBaseControl* MakeControl(const XStr& className);
-    int ReadBlockHeader(TObjectReadHelper& record);
+    /// Into the record, when the block's object was made.
+    int ReadBlockHeader(TObjectReadHelper* record);
     /// 0 when the block that begins at the offset closes; the cursor stays.
     int CheckClosed(int blockStart);
     /// The control of the first object of this pass with that index, while it lives.
@@ -74,7 +76,7 @@ private:
     /// The objects that this pass made, without the one it read into.
     std::span<TRead> Made() { return std::span(m_Objects).subspan(m_bReadInto && !m_Objects.empty() ? 1 : 0); }
     /// Destroys a control that this pass made, and forgets it in its record.
-    static void Discard(TRead& read);
+    void Discard(TRead& read);
 
     /// Reports what the text broke, and destroys what this pass made.
     int Fail(int result, size_t firstMessage);
@@ -90,4 +92,5 @@ private:
     bool m_bRefuseUnclosedBlocks = false;
     TControlWatch m_LastMade{nullptr};                  ///< The control of the latest object block.
     TaggedVector<TRead, EMemoryTag::Toolkit> m_Objects; ///< In reading order.
+    ToolkitHashMap<int, size_t> m_FirstOfIndex;         ///< The first of `m_Objects` with each object index.
 };

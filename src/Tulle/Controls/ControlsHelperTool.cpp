@@ -1,5 +1,6 @@
 #include "Tulle/Controls/ControlsHelperTool.h"
 
+#include "Tulle/GUIShared/AddressMap.h"
 #include "shared/system/RunError.h"
 
 #include <algorithm>
@@ -16,6 +17,26 @@ bool IsOrdinary(const CBaseControl& control)
 bool Contains(const TControlsPtrList& list, const CBaseControl* control)
 {
     return std::ranges::find(list, control) != list.end();
+}
+
+/// The controls that a list holds, to be found without a walk through it.
+using TListedControls = TAddressMap<bool>;
+
+void AddTree(CBaseControl& control, TControlsPtrList& list, TListedControls& listed)
+{
+    if (!listed.Find(&control))
+    {
+        listed.Add(&control, true);
+        list.push_back(&control);
+    }
+    const CControlsList* childs = control.GetChilds();
+    if (!childs)
+        return;
+    for (CBaseControl* child : *childs)
+    {
+        if (child && !child->abilities.Has(EControlAbility::PartOfAnother))
+            AddTree(*child, list, listed);
+    }
 }
 
 /// Whether a control whose outer corners on the screen are `tl` and `br` lies in the rectangle as the flags ask.
@@ -84,26 +105,31 @@ void CControlsHelperTool::AddControlsToSelWithRect(CBaseControl* root, TControls
     }
 }
 
+void CControlsHelperTool::AddTrees(TControlsPtrList& list, std::span<CBaseControl* const> roots)
+{
+    TListedControls listed;
+    for (CBaseControl* control : list)
+    {
+        if (control && !listed.Find(control))
+            listed.Add(control, true);
+    }
+    for (CBaseControl* root : roots)
+    {
+        if (root)
+            AddTree(*root, list, listed);
+    }
+}
+
 void CControlsHelperTool::BuildSaveList(TControlsPtrList* list, CBaseControl* root, int* topCount)
 {
-    TControlsPtrList saved;
+    TControlsPtrList tops;
     if (root && root->GetChilds())
     {
-        for (CBaseControl* child : *root->GetChilds())
-        {
-            if (!child || !IsOrdinary(*child))
-                continue;
-            if (!Contains(saved, child))
-                saved.push_back(child);
-            if (!child->GetChilds())
-                continue;
-            for (CBaseControl* grandChild : *child->GetChilds())
-            {
-                if (grandChild && !grandChild->abilities.Has(EControlAbility::PartOfAnother))
-                    grandChild->AddChildWindows(saved);
-            }
-        }
+        std::ranges::copy_if(*root->GetChilds(), std::back_inserter(tops),
+                             [](const CBaseControl* child) { return child && IsOrdinary(*child); });
     }
+    TControlsPtrList saved;
+    AddTrees(saved, tops);
 
     if (topCount)
         *topCount = static_cast<int>(std::ranges::count(saved, root, &CBaseControl::parent));

@@ -4,6 +4,8 @@
 
 #include "Tulle/Controls/BaseControl.h"
 
+#include <span>
+
 enum class ESelectInRect : uint32_t
 {
     Descend = 0x1,    ///< Looks further inside each control taken.
@@ -25,6 +27,10 @@ public:
     /// already selected is a run error.
     static void AddControlsToSelWithRect(CBaseControl* root, TControlsPtrList& selection, const TRect2D& rect,
                                          TSelectInRectFlags flags);
+    /// Appends each root, then its descendants depth first, leaving out components and what lies below them; a control
+    /// that the list holds already is not added again, and its descendants are still visited. A control costs the
+    /// same however long the list.
+    static void AddTrees(TControlsPtrList& list, std::span<CBaseControl* const> roots);
     /// The ordinary children of `root`, each followed by its descendants: what a save writes below the root.
     /// `topCount` receives how many of them are the root's own children.
     static void BuildSaveList(TControlsPtrList* list, CBaseControl* root, int* topCount);

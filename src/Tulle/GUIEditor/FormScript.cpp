@@ -18,6 +18,7 @@
 
 #include "Tulle/GUIEditor/FormScript.h"
 
+#include "Tulle/Controls/ControlsHelperTool.h"
 #include "Tulle/GUIEditor/EventsInfo.h"
 #include "Tulle/PropSystem/ClassInfo.h"
 #include "Tulle/PropSystem/Interpriter.h"
@@ -90,11 +91,7 @@ void WriteEventsMap(CBaseInterpriter& out, const CHandlersInfo& bindings)
 TControlsPtrList SaveOrder(std::span<CBaseControl* const> controls)
 {
     TControlsPtrList order;
-    for (CBaseControl* control : controls)
-    {
-        if (control)
-            control->AddChildWindows(order);
-    }
+    CControlsHelperTool::AddTrees(order, controls);
     return order;
 }
 

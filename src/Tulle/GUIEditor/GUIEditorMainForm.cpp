@@ -7,6 +7,7 @@
 #include "Tulle/Controls/ControlsHelperTool.h"
 #include "Tulle/Forms/FormKit.h"
 #include "Tulle/GUIEditor/ControlToolBar.h"
+#include "Tulle/GUIEditor/DesignKit.h"
 #include "Tulle/GUIEditor/DesignPopUp.h"
 #include "Tulle/GUIEditor/EventsTreeView.h"
 #include "Tulle/GUIEditor/GUIEditorObjectInspectorForm.h"
@@ -123,12 +124,15 @@ void CGUIEditorMainForm::ForgetControl(CBaseControl& control)
     const TControlWatch self(this);
     if (wasSelected)
         UpdateSelection();
+    // Only designed controls are bound: the tools' own, such as the objects box's items, come and go by the thousand
+    // and are not looked for among the bindings.
     for (CBaseControl* gone : going)
     {
         CEventsTreeView* events = self.Lost() ? nullptr : GetEventsTree();
         if (!events)
             return;
-        events->ObjectDestroying(gone);
+        if (!IsSystemControl(gone, this))
+            events->ObjectDestroying(gone);
     }
 }
 

@@ -63,8 +63,7 @@ bool CGUIEditorMainForm::WriteControlsToClipBoard(const TControlsPtrList& contro
     TControlsPtrList roots;
     CControlsHelperTool::GetRootItem(controls, &roots);
     TControlsPtrList copied;
-    for (CBaseControl* root : roots)
-        root->AddChildWindows(copied);
+    CControlsHelperTool::AddTrees(copied, roots);
     if (copied.empty())
         return true;
 

@@ -52,6 +52,41 @@ int ReadLine(CObjWithProps& object, CBaseInterpriter& in, TObjectReadHelper& lin
 
 } // namespace
 
+TObjectReadHelper* CReadHelper::AddHelper(CObjWithProps* object)
+{
+    const uint64_t rank = m_Records.size();
+    TObjectReadHelper& record = m_Records.emplace_back(TObjectReadHelper{.m_pObject = object, .m_nRank = rank});
+    m_ByObject.Add(object, rank, &record);
+    m_ByObjectIndex.Add(record.m_nObjectIndex, rank, &record);
+    return &record;
+}
+
+TObjectReadHelper* CReadHelper::FindHelper(const CObjWithProps* object) const
+{
+    TObjectReadHelper* const* found = m_ByObject.FindFirst(object);
+    return found ? *found : nullptr;
+}
+
+TObjectReadHelper* CReadHelper::FindHelper(int objectIndex) const
+{
+    TObjectReadHelper* const* found = m_ByObjectIndex.FindFirst(objectIndex);
+    return found ? *found : nullptr;
+}
+
+void CReadHelper::SetObjectIndex(TObjectReadHelper& record, int objectIndex)
+{
+    m_ByObjectIndex.Remove(record.m_nObjectIndex, record.m_nRank);
+    record.m_nObjectIndex = objectIndex;
+    m_ByObjectIndex.Add(objectIndex, record.m_nRank, &record);
+}
+
+void CReadHelper::ForgetObject(TObjectReadHelper& record)
+{
+    m_ByObject.Remove(record.m_pObject, record.m_nRank);
+    record.m_pObject = nullptr;
+    m_ByObject.Add(nullptr, record.m_nRank, &record);
+}
+
 int SkipRestOfBlock(CBaseInterpriter& in)
 {
     XStr word;
@@ -99,7 +134,7 @@ int CObjWithProps::WriteState(CBaseInterpriter& out, TWriteInfoStruct& written)
         return xError;
     if (written.IndexOf(this) >= 0)
         return xOK;
-    written.m_Objects.push_back(this);
+    written.Add(this);
 
     out.InsertLine({"construct_object \"", info->GetName(), "\""});
     out.InsertLine({"object_ptr ", AddressText(this)});

@@ -126,4 +126,20 @@ TEST_F(Selection, ASaveListHoldsTheOrdinaryChildrenEachWithItsOwn)
     EXPECT_EQ(topCount, 1);
     CControlsHelperTool::BuildSaveList(&list, nullptr, nullptr);
     EXPECT_TRUE(list.empty());
+
+    // A child moved to another parent is listed there, once.
+    b1->SetParent(a1);
+    CControlsHelperTool::BuildSaveList(&list, form, &topCount);
+    EXPECT_EQ(Listed(list), (TList{a, a1, b1, b, hidden}));
+}
+
+TEST_F(Selection, ATreeAddsWhatTheListLacksAndLooksBelowWhatItHolds)
+{
+    CBaseControl* b2 = Make(b);
+    CBaseControl* system = form->GetChilds()->GetItem(4); // Listed: only components are left out.
+    TControlsPtrList list{hidden, b, nullptr};
+    CControlsHelperTool::AddTrees(list, TList{form, a, nullptr});
+    EXPECT_EQ(Listed(list), (TList{hidden, b, nullptr, form, a, b1, b2, system}));
+    b->AddChildWindows(list);
+    EXPECT_EQ(list.size(), 8u);
 }

@@ -138,6 +138,29 @@ TEST_F(HerrarhyTree, ANodeOfAGoneControlOrOfNoControlSaysSo)
     g_pObjectsList->UnRegisterObject(&object);
 }
 
+TEST_F(HerrarhyTree, NodesStandForTheirOwnControlsWhileOthersComeAndGo)
+{
+    // Each expansion destroys the nodes that it made before: the first level's first nodes go, the second ones stay
+    // while the node below the middle one is made anew again and again.
+    tree->SelectObject(form);
+    tree->root->Expand();
+    tree->root->Expand();
+    CTreeNode* node = Row(*tree->root, Name("Middle"));
+    ASSERT_NE(node, nullptr);
+    for (int round = 0; round < 40; ++round)
+    {
+        node->Expand();
+        std::vector<const CObjWithProps*> shown{tree->ObjectOf(tree->root)};
+        for (const CTreeNode& row : TChildsOf<CTreeNode>(*tree->root))
+            shown.push_back(tree->ObjectOf(&row));
+        for (const CTreeNode& row : TChildsOf<CTreeNode>(*node))
+            shown.push_back(tree->ObjectOf(&row));
+        const CBaseControl* first = form->GetChilds()->GetItem(0);
+        const CBaseControl* last = form->GetChilds()->GetItem(2);
+        ASSERT_EQ(shown, (std::vector<const CObjWithProps*>{form, first, middle, last, inner})) << round;
+    }
+}
+
 TEST_F(HerrarhyTree, TheShownControlsDestructionEmptiesTheTree)
 {
     tree->SelectObject(form);

@@ -481,6 +481,32 @@ TEST_F(Objects, ANameFindsTheEarliestObjectThatBearsItNow)
     EXPECT_EQ(g_pObjectsList->FindInfoRecForObject("Box")->GetObjWithProps(), &widget);
 }
 
+TEST_F(Objects, ReadRecordsAreFoundByTheirKeysAsTheyAreNow)
+{
+    CWidget second;
+    TReadInfoStruct read;
+    TObjectReadHelper* first = read.AddHelper(&widget);
+    TObjectReadHelper* again = read.AddHelper(&widget);
+    TObjectReadHelper* other = read.AddHelper(&second);
+    // Every record starts at index 0, and the first of them answers.
+    EXPECT_EQ(read.FindHelper(0), first);
+    read.SetObjectIndex(*first, 7);
+    read.SetObjectIndex(*other, 7);
+    EXPECT_EQ(std::vector({read.FindHelper(0), read.FindHelper(7), read.FindHelper(8)}),
+              std::vector<TObjectReadHelper*>({again, first, nullptr}));
+    read.SetObjectIndex(*first, 8);
+    EXPECT_EQ(std::vector({read.FindHelper(7), read.FindHelper(8)}), std::vector({other, first}));
+    EXPECT_EQ(first->m_nObjectIndex, 8);
+
+    EXPECT_EQ(read.FindHelper(&widget), first);
+    read.ForgetObject(*first);
+    EXPECT_EQ(first->m_pObject, nullptr);
+    EXPECT_EQ(std::vector({read.FindHelper(&widget), read.FindHelper(&second)}), std::vector({again, other}));
+    read.ForgetObject(*again);
+    EXPECT_EQ(read.FindHelper(&widget), nullptr);
+    EXPECT_EQ(read.FindHelper(8), first); // Its index stays.
+}
+
 TEST(ObjectsContainer, GrowsSlowlyAndReusesTheLowestSlot)
 {
     CObjectsContainer container;
