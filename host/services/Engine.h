@@ -4,6 +4,7 @@
 #include "host/services/Commands.h"
 #include "host/services/Draw2D.h"
 #include "host/services/Files.h"
+#include "host/services/Folders.h"
 #include "host/services/Game.h"
 #include "host/services/Heap.h"
 #include "host/services/Input.h"
@@ -76,6 +77,7 @@ public:
     CVariables variables;
     CCommands commands{variables, output};
     CFiles files;
+    CFolders folders{files};
     CInput input{commands};
     CWindowSystem windows{files, output};
     TWindowInfo window;

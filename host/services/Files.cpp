@@ -65,6 +65,15 @@ bool IsWithin(const fs::path& path, const fs::path& root)
     return std::ranges::mismatch(root, path).in1 == root.end();
 }
 
+/// A path within the game's folder taken relative to it, so that it means the same place in every folder.
+fs::path InGameFolder(const fs::path& path, const fs::path& gameFolder)
+{
+    if (!path.is_absolute())
+        return path;
+    const fs::path normal = Normalize(path);
+    return IsWithin(normal, gameFolder) ? normal.lexically_relative(gameFolder) : path;
+}
+
 } // namespace
 
 CFiles::CFiles(const fs::path& userFolder, const std::vector<fs::path>& otherRoots)
@@ -77,7 +86,6 @@ CFiles::CFiles(const fs::path& userFolder, const std::vector<fs::path>& otherRoo
     fs::create_directories(GetUserFolder() / "saves", ignored);
 }
 
-/// The places that a path can mean, in the order in which they serve.
 std::vector<fs::path> CFiles::GetCandidates(std::string_view path) const
 {
     // A path that a directory browser wrote with a drive is taken as the disk's own.
@@ -85,12 +93,13 @@ std::vector<fs::path> CFiles::GetCandidates(std::string_view path) const
     if (const std::array native = platform::NativeFolderPath(slashed.c_str()); native[0])
         slashed = native.data();
     std::ranges::replace(slashed, '\\', '/');
+    const fs::path asked = InGameFolder(slashed, GetUserFolder());
 
     std::vector<fs::path> candidates;
     for (const fs::path& root : m_Roots)
     {
         // Joining an absolute path replaces the root.
-        const fs::path full = Normalize(root / slashed);
+        const fs::path full = Normalize(root / asked);
         if (IsWithin(full, root))
             candidates.push_back(Descend(root, full.lexically_relative(root)));
     }

@@ -13,7 +13,8 @@ namespace host
 {
 
 /// A file system over a few folders, the first that has a file serving it. Writing goes to the user's folder.
-/// No path leads outside them; an absolute one must lie within one of them.
+/// No path leads outside them; an absolute one must lie within one of them. The user's folder is also the game's folder
+/// as the tools see it: an absolute path within it means the same relative path in every folder.
 class CFiles final : public IArdexFileSystem
 {
 public:
@@ -39,13 +40,15 @@ public:
     std::optional<std::filesystem::path> Locate(std::string_view path) const;
     std::optional<std::string> ReadWhole(std::string_view path) const;
     bool WriteWhole(std::string_view path, std::string_view bytes);
+    /// The places that a path can mean, in the order in which they serve, whether they exist or not. None for a path
+    /// outside every folder.
+    std::vector<std::filesystem::path> GetCandidates(std::string_view path) const;
     /// Of files and searches.
     size_t GetOpenCount() const { return m_Files.size() + m_Searches.size(); }
 
     std::string m_sAnnounced;
 
 private:
-    std::vector<std::filesystem::path> GetCandidates(std::string_view path) const;
     std::fstream OpenStream(std::string_view path, bool write) const;
 
     std::vector<std::filesystem::path> m_Roots;

@@ -110,6 +110,7 @@ void FillMainTable(CEngine& engine)
         .pDraw2D = &engine.draw2D,
         .pRender = &engine.render,
         .pWindowSystem = &engine.windows,
+        .pFolderSystem = &engine.folders,
         .pInitMain = InitMain,
         .pShutdownMain = [] { g_pEngine->isMainRunning = false; },
         .pPrintf = PrintLine,

@@ -43,6 +43,8 @@ EngineTest::~EngineTest()
     g_Timer = nullptr;
     g_pfnRunError = nullptr;
     platform::UseWindowSystem(nullptr);
+    // A module started here took the engine's folders; the toolkit alone browses the disk as it is.
+    platform::UseFolderSystem(nullptr);
     for (const std::string& problem : engine.output.m_Problems)
         ADD_FAILURE() << "Unexpected: " << problem;
 }

@@ -2,6 +2,7 @@
 
 #include "cl/sys/Cvars.h"
 #include "shared/engine/Main.h"
+#include "shared/platform/Folders.h"
 #include "shared/platform/WindowSystem.h"
 #include "shared/system/Format.h"
 
@@ -49,5 +50,6 @@ void GetArdexClientAPI(const IArdexAPI_Main* main, CExportedAPI_Client* api)
     };
     im = main->pMemory;
     platform::UseWindowSystem(main->pWindowSystem);
+    platform::UseFolderSystem(main->pFolderSystem);
     RegisterClientCvars();
 }

@@ -18,6 +18,7 @@ class IArdexSoundObstacles;
 class IArdexStringPool;
 class IBookManager;
 class IMemoryManager;
+class IFolderSystem;
 class IWindowSystem;
 class CxTypesStorage;
 struct CArdexGameState;
@@ -59,6 +60,7 @@ struct IArdexAPI_Main
     IArdexDraw2D* pDraw2D;
     IArdexRender* pRender;
     IWindowSystem* pWindowSystem; ///< may be null: the platform's own then serves
+    IFolderSystem* pFolderSystem; ///< the disk that the tools browse; may be null: the platform's own then serves
 
     /// The engine's share of start-up, once the console exists, and of shutdown, while it still does.
     void (*pInitMain)();

@@ -39,23 +39,6 @@ bool IsDotName(std::string_view name)
     return name == "." || name == "..";
 }
 
-/// ASCII letters folded to capitals, as Windows' own file system orders names.
-constexpr unsigned char Folded(char c)
-{
-    const auto code = static_cast<unsigned char>(c);
-    return code >= 'a' && code <= 'z' ? static_cast<unsigned char>(code - 'a' + 'A') : code;
-}
-
-/// Whether `a` comes before `b` in a listing: by folded characters, then, between names that differ only in case, by
-/// their bytes.
-bool ListedBefore(std::string_view a, std::string_view b)
-{
-    const auto folded = std::ranges::lexicographical_compare(a, b, {}, Folded, Folded);
-    if (folded || std::ranges::lexicographical_compare(b, a, {}, Folded, Folded))
-        return folded;
-    return a < b;
-}
-
 /// The low 32 bits, as the system's own search gives them.
 uint32_t SizeLow(const struct stat& status)
 {
@@ -64,28 +47,40 @@ uint32_t SizeLow(const struct stat& status)
 
 } // namespace
 
-uint32_t GetLogicalDrives()
+uint32_t GetNativeLogicalDrives()
 {
     CountFolderCall();
     return DriveBit;
 }
 
-bool GetCurrentFolder(std::span<char> folder)
+bool GetNativeCurrentFolder(std::span<char> folder)
 {
     CountFolderCall();
     TPath native{};
-    if (!getcwd(native.data(), native.size()) || folder.size() < 3)
+    if (!getcwd(native.data(), native.size()))
         return false;
-
-    const std::string_view path = native.data();
-    const std::string_view rest = path == "/" ? std::string_view("\\") : path;
-    if (rest.size() + 2 >= folder.size())
+    const TPath browsed = BrowserFolderPath(native.data());
+    const std::string_view path = browsed.data();
+    if (path.empty() || path.size() >= folder.size())
         return false;
-    folder[0] = Drive;
-    folder[1] = ':';
-    std::ranges::replace_copy(rest, folder.begin() + 2, '/', '\\');
-    folder[rest.size() + 2] = 0;
+    std::ranges::copy(path, folder.begin());
+    folder[path.size()] = 0;
     return true;
+}
+
+TPath BrowserFolderPath(const char* path)
+{
+    const std::string_view text = path ? path : "";
+    TPath browsed{};
+    if (text.empty() || text.front() != '/')
+        return browsed;
+    const std::string_view rest = text == "/" ? std::string_view("\\") : text;
+    if (rest.size() + 2 >= browsed.size())
+        return browsed;
+    browsed[0] = Drive;
+    browsed[1] = ':';
+    std::ranges::replace_copy(rest, browsed.begin() + 2, '/', '\\');
+    return browsed;
 }
 
 TPath NativeFolderPath(const char* path)
@@ -107,7 +102,7 @@ TPath NativeFolderPath(const char* path)
     return rooted;
 }
 
-CFolderListing::CFolderListing(const char* pattern)
+CNativeFolderListing::CNativeFolderListing(const char* pattern)
 {
     CountFolderCall();
     const TPath native = NativeFolderPath(pattern);
@@ -126,18 +121,18 @@ CFolderListing::CFolderListing(const char* pattern)
     m_nMadeUp = folder == "/" ? 2 : 0;
 }
 
-CFolderListing::~CFolderListing()
+CNativeFolderListing::~CNativeFolderListing()
 {
     if (m_hSearch)
         closedir(static_cast<DIR*>(m_hSearch));
 }
 
-bool CFolderListing::IsOpen() const
+bool CNativeFolderListing::IsOpen() const
 {
     return m_hSearch != nullptr;
 }
 
-std::optional<TFolderEntry> CFolderListing::Next()
+std::optional<TFolderEntry> CNativeFolderListing::Next()
 {
     auto* folder = static_cast<DIR*>(m_hSearch);
     if (!folder)
@@ -164,7 +159,7 @@ std::optional<TFolderEntry> CFolderListing::Next()
     return std::nullopt;
 }
 
-std::optional<TPath> CFolderListing::NextName()
+std::optional<TPath> CNativeFolderListing::NextName()
 {
     if (m_nTaken == m_nBatched && !m_bGathered)
         GatherBatch();
@@ -174,7 +169,7 @@ std::optional<TPath> CFolderListing::NextName()
     return m_Last;
 }
 
-void CFolderListing::GatherBatch()
+void CNativeFolderListing::GatherBatch()
 {
     CountFolderCall();
     auto* folder = static_cast<DIR*>(m_hSearch);

@@ -17,13 +17,13 @@ TFolderEntry EntryOf(const WIN32_FIND_DATAA& found)
 
 } // namespace
 
-uint32_t GetLogicalDrives()
+uint32_t GetNativeLogicalDrives()
 {
     CountFolderCall();
     return ::GetLogicalDrives();
 }
 
-bool GetCurrentFolder(std::span<char> folder)
+bool GetNativeCurrentFolder(std::span<char> folder)
 {
     CountFolderCall();
     const DWORD length = GetCurrentDirectoryA(static_cast<DWORD>(folder.size()), folder.data());
@@ -38,7 +38,12 @@ std::array<char, MaxPath> NativeFolderPath(const char* path)
     return native;
 }
 
-CFolderListing::CFolderListing(const char* pattern)
+std::array<char, MaxPath> BrowserFolderPath(const char* path)
+{
+    return NativeFolderPath(path);
+}
+
+CNativeFolderListing::CNativeFolderListing(const char* pattern)
 {
     CountFolderCall();
     WIN32_FIND_DATAA found{};
@@ -47,18 +52,18 @@ CFolderListing::CFolderListing(const char* pattern)
         m_Ahead = EntryOf(found);
 }
 
-CFolderListing::~CFolderListing()
+CNativeFolderListing::~CNativeFolderListing()
 {
     if (IsOpen())
         FindClose(m_hSearch);
 }
 
-bool CFolderListing::IsOpen() const
+bool CNativeFolderListing::IsOpen() const
 {
     return m_hSearch && m_hSearch != INVALID_HANDLE_VALUE;
 }
 
-std::optional<TFolderEntry> CFolderListing::Next()
+std::optional<TFolderEntry> CNativeFolderListing::Next()
 {
     if (!IsOpen())
         return std::nullopt;

@@ -3,6 +3,7 @@
 #include "cl/Tulle/ui_support/OpenUIFontDialog.h"
 #include "cl/Tulle/ui_support/VisualEditorsCashe.h"
 #include "cl/ui/base/Form.h"
+#include "shared/platform/Folders.h"
 #include "tests/cl/Tulle/ui_support/InspectorTest.h"
 #include "tests/cl/Tulle/ui_support/NodesTest.h"
 
@@ -200,10 +201,11 @@ TEST_F(FontNodesInInspector, RemovingAFontUnderItsOpenScaleEditorClosesTheEditor
     Frame();
 }
 
-// The test runs where there is no folder "font": the dialog says so in a box, which comes in front of it. Answered by
-// the pointer, it leaves the dialog to the pointer, whose Cancel closes it.
+// Over the disk as it is, from a working folder that has no folder "font": the dialog says so in a box, which comes in
+// front of it. Answered by the pointer, it leaves the dialog to the pointer, whose Cancel closes it.
 TEST_F(FontNodesInInspector, AFolderThatCannotBeReadIsToldInFrontOfTheDialog)
 {
+    platform::UseFolderSystem(nullptr); // the engine's folders always hold the game's fonts
     CTreeNode* form = Child(FormsRoot(), "design");
     ASSERT_NE(form, nullptr);
     form->Expand();

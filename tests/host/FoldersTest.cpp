@@ -1,0 +1,107 @@
+#include "host/services/Folders.h"
+#include "tests/support/EngineTest.h"
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+/// A user folder over a data folder, browsed through the engine's folders while the process stands elsewhere.
+class HostFoldersTest : public testing::Test
+{
+protected:
+    HostFoldersTest()
+    {
+        for (const char* name : {"data/editor/Shown.cff", "data/editor/Same.cff", "data/areas/demo/lua/gate.lua",
+                                 "user/editor/same.cff", "user/editor/Mine.cff", "elsewhere/far.txt"})
+            Write(name, "data");
+        fs::create_directories(m_Root.GetPath() / "data/editor/forms");
+        fs::current_path(m_Root.GetPath() / "elsewhere");
+    }
+    ~HostFoldersTest() override { fs::current_path(m_Previous); }
+
+    void Write(const fs::path& name, const std::string& text)
+    {
+        fs::create_directories((m_Root.GetPath() / name).parent_path());
+        std::ofstream(m_Root.GetPath() / name) << text;
+    }
+
+    std::string GameFolder()
+    {
+        char folder[240] = {};
+        EXPECT_TRUE(folders.GetCurrentFolder(folder));
+        return folder;
+    }
+
+    /// The names that a search lists, in its order; "(none)" when it cannot start.
+    std::vector<std::string> Names(const std::string& pattern)
+    {
+        const platform::THFolderSearch search = folders.OpenSearch(pattern.c_str());
+        if (!search)
+            return {"(none)"};
+        std::vector<std::string> names;
+        while (const std::optional<platform::TFolderEntry> entry = folders.NextEntry(search))
+            names.emplace_back(entry->name.data());
+        folders.CloseSearch(search);
+        return names;
+    }
+
+    CTemporaryFolder m_Root;
+    fs::path m_Previous = fs::current_path();
+    host::CFiles files{m_Root.GetPath() / "user", {m_Root.GetPath() / "data"}};
+    host::CFolders folders{files};
+};
+
+} // namespace
+
+TEST_F(HostFoldersTest, TheWorkingFolderIsTheUsersWhereverTheProcessStands)
+{
+    const std::array expected = platform::BrowserFolderPath(files.GetUserFolder().string().c_str());
+    EXPECT_EQ(GameFolder(), expected.data());
+    EXPECT_NE(GameFolder().find("user"), std::string::npos);
+    char tooShort[8] = {};
+    EXPECT_FALSE(folders.GetCurrentFolder(tooShort));
+}
+
+TEST_F(HostFoldersTest, AFolderOfTheGameListsTheUsersEntriesOverTheData)
+{
+    // Relative, or within the game folder as a browser writes it: both mean the same entries.
+    const std::vector<std::string> expected{".", "..", "forms", "Mine.cff", "same.cff", "Shown.cff"};
+    EXPECT_EQ(Names("editor\\*.*"), expected);
+    EXPECT_EQ(Names("editor/*.*"), expected);
+    EXPECT_EQ(Names(GameFolder() + "\\editor\\*.*"), expected);
+    EXPECT_EQ(Names("editor\\*.cff"), (std::vector<std::string>{"Mine.cff", "same.cff", "Shown.cff"}));
+
+    // A folder that only the data has, and the game folder itself, which holds both folders' own.
+    EXPECT_EQ(Names("areas\\demo\\lua\\*.*"), (std::vector<std::string>{".", "..", "gate.lua"}));
+    const std::vector<std::string> top = Names("*.*");
+    for (const char* name : {"areas", "editor", "saves"})
+        EXPECT_EQ(std::ranges::count(top, name), 1) << name;
+    EXPECT_EQ(folders.GetOpenCount(), 0u);
+}
+
+TEST_F(HostFoldersTest, AMissingFolderCannotBeSearchedAndOneOutsideIsTheDisksOwn)
+{
+    EXPECT_EQ(Names("nowhere\\*.*"), std::vector<std::string>{"(none)"});
+    // Out of the game folder, counted from it and not from where the process stands.
+    EXPECT_EQ(Names("..\\*.*"), (std::vector<std::string>{".", "..", "data", "elsewhere", "user"}));
+
+    const std::array outside = platform::BrowserFolderPath((m_Root.GetPath() / "elsewhere").string().c_str());
+    EXPECT_EQ(Names(std::string(outside.data()) + "\\*.*"), (std::vector<std::string>{".", "..", "far.txt"}));
+}
+
+TEST_F(HostFoldersTest, APathWithinTheGameFolderReadsFromEveryFolderAndWritesToTheUsers)
+{
+    const std::string gate = GameFolder() + "\\areas\\demo\\lua\\gate.lua";
+    EXPECT_EQ(files.ReadWhole(gate), "data");
+
+    const std::string saved = GameFolder() + "\\editor\\New.cff";
+    EXPECT_TRUE(files.WriteWhole(saved, "new"));
+    EXPECT_EQ(files.ReadWhole("editor/new.cff"), "new");
+    EXPECT_TRUE(fs::exists(m_Root.GetPath() / "user/editor/New.cff"));
+    EXPECT_EQ(Names("editor\\N*.cff"), std::vector<std::string>{"New.cff"});
+}
