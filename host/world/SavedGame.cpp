@@ -3,6 +3,7 @@
 #include "host/services/Render.h"
 #include "shared/engine/ClientAPI.h"
 #include "shared/platform/Files.h"
+#include "shared/system/FileNames.h"
 #include "shared/system/Media.h"
 #include "shared/system/Text.h"
 
@@ -77,8 +78,7 @@ bool LoadWorld(const std::string& name, TWorldState& world, CRender* render = nu
 
 bool IsValidSaveName(std::string_view name)
 {
-    return !name.empty() && name.front() != '.' && name.find_first_of("/\\:*?<>|") == name.npos &&
-           IsSafeCommandArgument(name);
+    return IsPlainFileName(name) && name.front() != '.' && IsSafeCommandArgument(name);
 }
 
 bool WriteSavedGame(const std::string& name, const std::string& map, TWorldState& world, CRender& render,

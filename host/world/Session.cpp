@@ -11,6 +11,7 @@
 #include "shared/system/Print.h"
 #include "shared/system/VarsContainer.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace host
@@ -240,9 +241,13 @@ void CSession::BeginSave(const std::string& name)
     if (!IsValidSaveName(name))
         return Errorf(EErrorLevel::Warning, "'%s' is no name for a saved game", name.c_str());
     if (m_Save)
+    {
+        if (std::ranges::find(m_Save->names, name) == m_Save->names.end())
+            m_Save->names.push_back(name);
         return;
+    }
 
-    m_Save = {name, m_Engine.variables.GetInt(PipelineVariable)};
+    m_Save = {{name}, m_Engine.variables.GetInt(PipelineVariable)};
     m_Engine.variables.SetInt(PipelineVariable, 0);
     m_Client.GetEntities().TakeSaveScreenshot(true, name.c_str());
 }
@@ -253,20 +258,30 @@ void CSession::FinishSave()
     const std::optional<CClientFX> message = std::exchange(m_Engine.game.saveMessage, std::nullopt);
     m_Engine.variables.SetInt(PipelineVariable, save.pipeline);
     m_Client.GetEntities().TakeSaveScreenshot(false, "");
-    if (!WriteSavedGame(save.name, m_Server->GetLevel().name, m_Server->GetState(), m_Engine.render, m_Client.GetAPI()))
-        return Errorf(EErrorLevel::Warning, "Can't save game '%s'", save.name.c_str());
+    bool anySaved = false;
+    for (const std::string& name : save.names)
+        anySaved = WriteSave(name) || anySaved;
+    // The player is told that the game is saved only once it is.
+    if (message && anySaved)
+        m_Engine.game.pendingMessages.push_back(*message);
+}
 
+bool CSession::WriteSave(const std::string& name)
+{
+    if (!WriteSavedGame(name, m_Server->GetLevel().name, m_Server->GetState(), m_Engine.render, m_Client.GetAPI()))
+    {
+        Errorf(EErrorLevel::Warning, "Can't save game '%s'", name.c_str());
+        return false;
+    }
     if (m_WritePicture)
     {
         // The picture is of the world alone.
         std::vector<TSprite> sprites = std::exchange(m_Engine.frame.sprites, {});
-        m_WritePicture(m_Engine.files.GetUserFolder() / "saves" / (save.name + ".tga"));
+        m_WritePicture(m_Engine.files.GetUserFolder() / "saves" / (name + ".tga"));
         m_Engine.frame.sprites = std::move(sprites);
     }
-    // The player is told that the game is saved only once it is.
-    if (message)
-        m_Engine.game.pendingMessages.push_back(*message);
-    ConPrintf("Saved game '%s'", save.name.c_str());
+    ConPrintf("Saved game '%s'", name.c_str());
+    return true;
 }
 
 void CSession::GiveUpSave()
@@ -275,7 +290,8 @@ void CSession::GiveUpSave()
     m_Engine.game.saveMessage.reset();
     m_Engine.variables.SetInt(PipelineVariable, save.pipeline);
     m_Client.GetEntities().TakeSaveScreenshot(false, "");
-    Errorf(EErrorLevel::Warning, "Can't save game '%s' while a script is held", save.name.c_str());
+    for (const std::string& name : save.names)
+        Errorf(EErrorLevel::Warning, "Can't save game '%s' while a script is held", name.c_str());
 }
 
 void CSession::Load(const std::string& name)

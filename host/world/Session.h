@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 class CVarsContainer;
 
@@ -52,6 +54,8 @@ private:
 
     void BeginSave(const std::string& name);
     void FinishSave();
+    /// One saved game of the waiting ones, with its picture; false, with a warning, when it cannot be written.
+    bool WriteSave(const std::string& name);
     /// Forgets a save that waits for its picture, and says so.
     void GiveUpSave();
     void Load(const std::string& name);
@@ -66,10 +70,10 @@ private:
     std::function<void()> m_Change;
     CServerSearch m_Search;
 
-    /// A save waits for the frame that gives it its picture.
+    /// Saves wait for the frame that gives them their picture; those asked for before it share it.
     struct TPendingSave
     {
-        std::string name;
+        std::vector<std::string> names;
         int pipeline = 0; ///< the value of `r_optimizedgpupipeline` to go back to
     };
     std::optional<TPendingSave> m_Save;

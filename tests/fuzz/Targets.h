@@ -30,6 +30,10 @@ extern const TTarget FormTarget, FormEditorTarget, ConsoleTarget;
 extern const TTarget HUDTarget, MapTarget, RoomsTarget, FontTarget, ConfigTarget, CreditsTarget;
 // ToolTargets.cpp
 extern const TTarget FormScriptTarget, LayoutTarget, DoorsTarget, ColorTableTarget;
+// EditorTargets.cpp
+extern const TTarget SampleTarget, DebuggerTarget;
+// DialogTargets.cpp
+extern const TTarget FileNamesTarget;
 // ObjectTarget.cpp
 extern const TTarget ObjectTarget, TypesTarget;
 

@@ -72,3 +72,17 @@ TEST_F(SessionTest, AHeldScriptGivesUpTheWaitingSaveAndTheLevelIsLeft)
     game.Run(5);
     EXPECT_FALSE(IsSaved("two"));
 }
+
+TEST_F(SessionTest, SavesAskedForInOneFrameAreAllWrittenWithTheSamePicture)
+{
+    std::vector<std::filesystem::path> pictures;
+    game.session->m_WritePicture = [&](const std::filesystem::path& file) { pictures.push_back(file.filename()); };
+    game.engine.commands.Run("save one; save two; save one");
+    game.Run(3);
+    EXPECT_TRUE(IsSaved("one"));
+    EXPECT_TRUE(IsSaved("two"));
+    EXPECT_EQ(pictures, (std::vector<std::filesystem::path>{"one.tga", "two.tga"}));
+    const std::vector<std::string>& lines = game.engine.output.m_Lines;
+    EXPECT_EQ(std::ranges::count(lines, "Saved game 'one'"), 1);
+    EXPECT_EQ(std::ranges::count(lines, "Saved game 'two'"), 1);
+}

@@ -1,3 +1,4 @@
+#include "Tulle/Dialogs/MessageBox.h"
 #include "Tulle/Forms/EditorForm.h"
 #include "tests/cl/Tulle/GameDeskTopTest.h"
 
@@ -122,6 +123,50 @@ TEST_F(GameDeskTop, SaveAsOpensOneDialogThatCancelDestroysAndOkSavesTheFormAnew)
     EXPECT_NE(DiskText(platform::NativeFolderPath(target.c_str()).data()).find("width\t333"), std::string::npos)
         << target;
     EXPECT_EQ(form.FindControl(false, "label")->GetInt("width"), 333) << "the edit stays in the live form";
+}
+
+TEST_F(GameDeskTop, SaveAsRefusesANameThatLeavesTheFolderOrDoesNotFitAndKeepsTheDialog)
+{
+    CurrentFolder folder;
+    folder.MakeFolder("inner");
+    std::array<char, platform::MaxPath> working{};
+    ASSERT_TRUE(platform::GetCurrentFolder(working));
+    OpenForm("    text label { x 10 y 20 width 30 height 40 }");
+    Choose(deskTop->m_Menu.mi_file_save_as);
+    COpenFileDialog* dialog = deskTop->m_pFileDialog;
+    ASSERT_NE(dialog, nullptr);
+    dialog->SetDirectory((std::string(working.data()) + "\\inner").c_str());
+
+    const auto typeAndOk = [&](const std::string& name) {
+        dialog->sdd_left_client->cb_selected_file->text.text = name;
+        CMouseEvent click;
+        click.sender = dialog->bt_ok.Get();
+        Raise(*dialog->bt_ok, EV_THIS_CONTROL_MOUSE_CLICK, &click);
+    };
+    const auto messages = [&] {
+        std::vector<std::string> texts;
+        for (const CMessageBox& box : TChildsOf<CMessageBox>(*deskTop))
+            texts.emplace_back(box.text.text.View());
+        return texts;
+    };
+    const std::string tooLong(10000, 'a');
+    for (const std::string& name : {std::string("../x.form"), std::string("..\\..\\x.form"), tooLong})
+    {
+        typeAndOk(name);
+        ASSERT_EQ(deskTop->m_pFileDialog, dialog) << "open for another name after " << name.substr(0, 20);
+    }
+    EXPECT_EQ(messages(), (std::vector<std::string>{
+                              "'../x.form' is no name for a file of this folder",
+                              "'..\\..\\x.form' is no name for a file of this folder",
+                              "The name is too long: a file's path holds at most 259 characters",
+                          }));
+    EXPECT_FALSE(fs::exists("x.form"));
+    EXPECT_FALSE(fs::exists("../x.form"));
+    EXPECT_EQ(deskTop->m_nFileDialogMode, FileDialogSaveAs);
+
+    typeAndOk("x.form");
+    EXPECT_NE(DiskText("inner/x.form").find("width\t30"), std::string::npos);
+    EXPECT_EQ(deskTop->m_pFileDialog, nullptr);
 }
 
 TEST_F(GameDeskTop, OpenShowsTheDialogAndLoadsNothing)

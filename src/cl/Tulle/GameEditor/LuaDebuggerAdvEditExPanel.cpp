@@ -8,6 +8,8 @@
 #include "shared/engine/GameState.h"
 #include "shared/system/Text.h"
 
+#include <limits>
+
 namespace
 {
 
@@ -17,6 +19,15 @@ constexpr const char* BreakImage = "textures/gui/lua_debug_add_break";
 /// Both marks span these columns of the gutter.
 constexpr int MarkLeft = 3;
 constexpr int MarkRight = 19;
+
+/// A line further from the top than this lies in no view, and its mark's pixels would not fit an int: the engine
+/// takes any line that the console gives it.
+constexpr int MaxMarkedLine = std::numeric_limits<int>::max() / (4 * CLuaDebugAdvEditEx::LineHeight);
+
+bool IsMarkable(int line)
+{
+    return line >= -MaxMarkedLine && line <= MaxMarkedLine;
+}
 
 /// A fresh host image holding the picture; none when the host makes none, and then the mark is not drawn.
 void LoadImage(std::unique_ptr<CImage>& image, const char* file)
@@ -73,7 +84,7 @@ void CLuaDebuggerAdvEditExPanel::DrawWindowContext(TPoint2D origin, TRect2D clip
     for (int entry = list.m_pBreakpoints ? list.m_nFirst : -1; entry != -1;)
     {
         const TLuaBreakpoint& breakpoint = list.m_pBreakpoints[entry];
-        if (EqualsNoCase(ViewOf(breakpoint.m_szFile), form->m_FileName.View()))
+        if (IsMarkable(breakpoint.m_nLine) && EqualsNoCase(ViewOf(breakpoint.m_szFile), form->m_FileName.View()))
             DrawMark(*wrapper, m_pBreakImage.get(), BreakMarkPlace(breakpoint.m_nLine), scroll);
         entry = breakpoint.m_nNext;
     }

@@ -15,8 +15,9 @@ std::string XSAText(const TXSA_InfoStruct& record, IArdexSoundInfo& waves)
     text += "\n\n";
     for (int index = 0; index < waves.GetWaveCount(); ++index)
     {
+        // Appended, not formatted: a formatted line is cut at the formatter's buffer, and would lose its quote.
         if (const char* wave = waves.GetWaveName(index))
-            text += Va("\twave\t\t\"%s\"\n", wave);
+            text.append("\twave\t\t\"").append(wave).append("\"\n");
     }
     text += "}\n\n";
     return text;

@@ -6,6 +6,7 @@
 #include "Tulle/Controls/Button.h"
 #include "Tulle/Controls/ControlKit.h"
 #include "Tulle/Controls/MenuItem.h"
+#include "Tulle/Dialogs/MessageBox.h"
 #include "Tulle/Dialogs/OpenFileDialog.h"
 #include "Tulle/Forms/EditorForm.h"
 #include "Tulle/Forms/Menu.h"
@@ -18,6 +19,7 @@
 #include "shared/engine/Main.h"
 #include "shared/platform/Files.h"
 #include "shared/platform/Folders.h"
+#include "shared/system/FileNames.h"
 #include "shared/system/Format.h"
 #include "shared/system/Text.h"
 
@@ -48,6 +50,12 @@ void BackUpAndSave(CForm& form, const char* name)
     if (!IsTransitionsTestRunning())
         form.BackUpControlsPropertys();
     form.SaveToFile(name);
+}
+
+/// Why Save As wrote nothing, over the dialog that is still open.
+void ReportSaveAsRefusal(const char* text)
+{
+    xMessageBox(nullptr, text, "Error", 0);
 }
 
 constexpr TMenuItemFlags CheckedItem{EMenuItemFlag::ShowCheck, EMenuItemFlag::Checked, EMenuItemFlag::AutoModify};
@@ -286,10 +294,15 @@ void CSkarnDeskTop::Handle_SaveAs_OkClick()
     CForm* form = g_pFM ? g_pFM->GetCurrentForm() : nullptr;
     if (!dialog || !form)
         return;
+    // The typed name may only name a file of the folder that the dialog shows; the dialog stays for another name.
+    const char* name = dialog->GetFileNameWithOutDir();
+    if (!IsPlainFileName(ViewOf(name)))
+        return ReportSaveAsRefusal(Va("'%s' is no name for a file of this folder", name));
     // The dialog writes paths as a folder browser does, with a drive.
     const auto path = platform::NativeFolderPath(dialog->GetFileName());
     if (path[0] == '\0')
-        return;
+        return ReportSaveAsRefusal(Va("The name is too long: a file's path holds at most %d characters",
+                                      static_cast<int>(platform::MaxPath - 1)));
     BackUpAndSave(*form, path.data());
     dialog->CloseWindow();
     m_nFileDialogMode = FileDialogNone;

@@ -3,22 +3,6 @@
 #include "shared/system/Format.h"
 #include "shared/system/Text.h"
 
-namespace
-{
-
-bool HasAnyOf(std::string_view text, std::string_view characters)
-{
-    return text.find_first_of(characters) != std::string_view::npos;
-}
-
-} // namespace
-
-bool IsPlainFileName(std::string_view name)
-{
-    // Windows drops the dots and blanks at a name's end, so ".. " is the parent folder too.
-    return name.find_first_not_of(". ") != std::string_view::npos && !HasAnyOf(name, "/\\:*?<>|");
-}
-
 bool IsValidSaveName(std::string_view name)
 {
     return IsPlainFileName(name) && IsSafeCommandArgument(name, EArgumentForm::Parenthesised);

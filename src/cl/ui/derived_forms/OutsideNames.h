@@ -6,11 +6,10 @@
 #include "shared/engine/FileSystem.h"
 #include "shared/engine/Main.h"
 #include "shared/engine/Types.h"
+#include "shared/system/FileNames.h"
 
 #include <string_view>
 
-/// Whether the name is that of an entry of one folder, and cannot lead out of it.
-bool IsPlainFileName(std::string_view name);
 /// Whether the name may stand between parentheses as a command's argument, and as the name of a file.
 bool IsValidSaveName(std::string_view name);
 

@@ -1,5 +1,7 @@
 #include "tests/cl/Tulle/GameEditor/LuaDebuggerTest.h"
 
+#include <limits>
+
 namespace
 {
 
@@ -23,6 +25,15 @@ TEST_F(Gutter, MarksTheShownScriptsBreakpointsWhateverTheirCase)
     const std::vector<TRect2D> expected{OnScreen({3, 0, 19, 19}), OnScreen({3, 135, 19, 154})};
     EXPECT_EQ(Rects(Sprites("lua_debug_add_break")), expected);
     EXPECT_EQ(Rects(Sprites("lua_debug_break_place")), std::vector{OnScreen({3, 17, 19, 32})});
+}
+
+TEST_F(Gutter, ALineBeyondAnyViewGetsNoMark)
+{
+    world.Break(std::numeric_limits<int>::max(), LFScript);
+    world.Break(std::numeric_limits<int>::min(), LFScript);
+    world.Break(1, LFScript);
+    BreakAt(2, LFScript);
+    EXPECT_EQ(Rects(Sprites("lua_debug_add_break")), std::vector{OnScreen({3, 0, 19, 19})});
 }
 
 TEST_F(Gutter, TheMarksScrollWithTheTextAndTheLineMarkGoesWithTheBreak)

@@ -53,6 +53,11 @@ TEST(XSAFile, WritesTheValuesInTheirOwnOrderAndTheWavesThatHaveNames)
     CWaves gaps({"waves/a.wav", nullptr, "waves/c.wav"});
     const std::string text = XSAText(record, gaps);
     EXPECT_TRUE(text.ends_with("\n\n\twave\t\t\"waves/a.wav\"\n\twave\t\t\"waves/c.wav\"\n}\n\n")) << text;
+
+    const std::string longName = "waves/" + std::string(2000, 'w') + ".wav";
+    CWaves named({longName.c_str()});
+    EXPECT_TRUE(XSAText(record, named).ends_with("\n\n\twave\t\t\"" + longName + "\"\n}\n\n"))
+        << "whole, with its quote";
 }
 
 class SampleDialog : public EditorFiles
