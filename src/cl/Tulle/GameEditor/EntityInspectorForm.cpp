@@ -9,7 +9,6 @@
 #include "Tulle/Controls/RollUpControl.h"
 #include "Tulle/Controls/StatusBar.h"
 #include "Tulle/DeskTop/DeskTop.h"
-#include "Tulle/Dialogs/MessageBox.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/RendererWrapper/RendererWrapper.h"
 #include "Tulle/VisualDataEditors/PropsTreeView.h"
@@ -259,5 +258,5 @@ void CEntityInspectorForm::Hint(const char* text)
 
 void CEntityInspectorForm::EntityNotFound(const char* text)
 {
-    xMessageBox(this, text, "ERROR !", 0);
+    ShowEditorError(*this, text);
 }

@@ -1,6 +1,7 @@
 #include "cl/Tulle/GameEditor/GameEditorKit.h"
 
 #include "Tulle/Controls/ControlKit.h"
+#include "Tulle/Dialogs/MessageBox.h"
 #include "Tulle/Dialogs/OpenFileDialog.h"
 #include "Tulle/Forms/BaseForm.h"
 #include "cl/game/ClEntManager.h"
@@ -32,6 +33,11 @@ bool IsLevelRunning()
 const char* NotSavedWithoutLevel(const char* file)
 {
     return Va("\"%s\" is not saved: no level is running", file);
+}
+
+void ShowEditorError(CBaseForm& owner, const char* text)
+{
+    xMessageBox(&owner, text, "ERROR !", 0);
 }
 
 COpenFileDialog* OpenEditorFileDialog(CBaseForm& owner, const char* mask, const char* description)

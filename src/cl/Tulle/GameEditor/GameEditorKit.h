@@ -26,6 +26,8 @@ IArdexWorld* EditorWorld();
 bool IsLevelRunning();
 /// Why the editor leaves the file as it was while no level is running, in a `Va` buffer.
 const char* NotSavedWithoutLevel(const char* file);
+/// A message box over the form, titled "ERROR !": how the level editor's windows tell what they could not do.
+void ShowEditorError(CBaseForm& owner, const char* text);
 
 /// A file dialog of the level editor, a child of `owner`: centred, shown modally over it, its file type added and
 /// selected, and opened on `g_szEditorLastDir` when that is set. The caller binds its notification. Null when it

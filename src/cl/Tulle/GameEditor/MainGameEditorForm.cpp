@@ -3,7 +3,6 @@
 #include "Tulle/Controls/ControlKit.h"
 #include "Tulle/Controls/MenuItem.h"
 #include "Tulle/DeskTop/DeskTop.h"
-#include "Tulle/Dialogs/MessageBox.h"
 #include "Tulle/Forms/Menu.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "cl/Tulle/GameEditor/EntityInspectorForm.h"
@@ -27,7 +26,6 @@ constexpr TMenuItemFlags ToggledItem{EMenuItemFlag::ShowCheck, EMenuItemFlag::Au
 constexpr TPoint2D EntityInspectorPlace{100, 40};
 
 constexpr const char* NothingSaved = "Nothing is saved: no level is running";
-constexpr const char* SaveProblemCaption = "ERROR !";
 
 struct TMenuRow
 {
@@ -205,7 +203,7 @@ void CMainGameEditorForm::HandleFileSave()
     if (!IsLevelRunning())
     {
         ConPrintf("%s", NothingSaved);
-        TellSaveProblems(NothingSaved);
+        ShowEditorError(*this, NothingSaved);
         return;
     }
 
@@ -230,12 +228,7 @@ void CMainGameEditorForm::HandleFileSave()
         note(DoorsSaveProblem(result, doors->FilePath().c_str()));
     }
     if (!problems.empty())
-        TellSaveProblems(problems.c_str());
-}
-
-void CMainGameEditorForm::TellSaveProblems(const char* text)
-{
-    xMessageBox(this, text, SaveProblemCaption, 0);
+        ShowEditorError(*this, problems.c_str());
 }
 
 THandlerResult CMainGameEditorForm::ThisControlMouseDown(CMouseEvent* event)

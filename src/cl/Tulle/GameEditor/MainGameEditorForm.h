@@ -83,8 +83,6 @@ class CMainGameEditorForm : public CEditorForm
     TWeakRef<CBaseForm> m_pDoorSoundsForm; ///< A "COpenDoorsForm".
 
 private:
-    /// Over the editor, and on top of what the console was told.
-    void TellSaveProblems(const char* text);
     /// Shows or hides the tool window, or makes it, without bringing it forward when it exists.
     void ToggleToolForm(TWeakRef<CBaseForm>& form, const char* className, bool showNew);
 };
