@@ -8,6 +8,7 @@
 # SAME lists files that the play must leave, each as WRITTEN>EXPECTED with WRITTEN in FOLDER, separated by "|"; they
 # must be equal byte for byte once every address written as 0x and eight hexadecimal digits reads 0xXXXXXXXX. A
 # picture (.png) among them is compared only with CAN_DRAW: a host without a display takes none.
+# With SEED, the random numbers are those of that seed.
 file(REMOVE_RECURSE ${FOLDER})
 file(MAKE_DIRECTORY ${FOLDER})
 if(PREPARE)
@@ -65,10 +66,14 @@ endif()
 if(SIZE)
     set(size_option --size ${SIZE})
 endif()
+if(SEED)
+    set(seed_option --seed ${SEED})
+endif()
 # The host speaks first thing at start-up. An emulator that fails to start it under load (Wine has, now and then,
 # with many starting at once) returns an error with nothing said; only then is the play started again.
 foreach(attempt RANGE 1 3)
-    execute_process(COMMAND ${restricted} ${EMULATOR} ${HOST} --headless ${size_option} --user-dir ${FOLDER}
+    execute_process(COMMAND ${restricted} ${EMULATOR} ${HOST} --headless ${size_option} ${seed_option}
+        --user-dir ${FOLDER}
         --script ${SCRIPT} WORKING_DIRECTORY ${FOLDER} RESULT_VARIABLE result OUTPUT_VARIABLE said ERROR_VARIABLE said)
     message("${said}")
     if(result EQUAL 0)

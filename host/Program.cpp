@@ -11,6 +11,7 @@
 #include "shared/system/VarsContainer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 #include <thread>
@@ -227,6 +228,13 @@ std::map<std::string, size_t> CProgram::CountHoldings()
     return holdings;
 }
 
+/// As "stat_growth_NAME": how much more is held than at the latest "stats", in per cent of that; 0 the first time.
+void CProgram::PublishGrowth(const std::string& name, size_t before, size_t now)
+{
+    const double growth = before > 0 ? (static_cast<double>(now) - static_cast<double>(before)) * 100 / before : 0;
+    m_Engine.variables.SetInt(("stat_growth_" + name).c_str(), static_cast<int>(std::lround(growth)));
+}
+
 void CProgram::PrintStats()
 {
     std::string line;
@@ -239,8 +247,11 @@ void CProgram::PrintStats()
     for (const auto& [name, count] : CountHoldings())
     {
         publish(name, count);
-        if (const size_t before = std::exchange(m_Holdings[name], count); before != count)
+        const bool known = m_Holdings.contains(name);
+        const size_t before = std::exchange(m_Holdings[name], count);
+        if (before != count)
             changes += Va("%s:%u>%u ", name, before, count);
+        PublishGrowth(name, known ? before : count, count);
     }
     publish("allocations", m_Engine.heap.GetAllocationCount() - m_nAllocationsAtStats);
     m_Engine.variables.SetString("stat_changes", changes.c_str());

@@ -52,6 +52,7 @@ private:
     void TakeNumberedShot();
     std::map<std::string, size_t> CountHoldings();
     void PrintStats();
+    void PublishGrowth(const std::string& name, size_t before, size_t now);
 
     const TOptions m_Options;
     CEngine m_Engine;

@@ -3,6 +3,7 @@
 #include "host/Expectation.h"
 #include "host/Program.h"
 #include "host/Typing.h"
+#include "host/services/ToolTexts.h"
 #include "shared/engine/ClientFX.h"
 #include "shared/engine/ConsoleDevice.h"
 #include "shared/engine/ConsoleKeys.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <ctime>
 #include <iterator>
 #include <random>
 #include <set>
@@ -27,6 +29,8 @@ namespace
 {
 
 constexpr int FramesPerReport = 1000;
+/// The frames at each end of a run whose rate it tells.
+constexpr int RateWindow = 10000;
 /// A few more than the demo's levels have.
 constexpr int EntityRange = 24;
 constexpr int EntityEffectRange = 128;
@@ -44,8 +48,10 @@ constexpr int FramesBetweenMenuClicks = 20;
 constexpr const char* ToolsFont = "font/small";
 /// The tools' entries that the pointer does not click: Save As writes into the working folder, outside the user
 /// folder; Maps starts a level behind the back of the player, who frees its streams as it changes map; Exit would end
-/// the session.
-constexpr std::string_view OffLimits[] = {"Save As", "Maps", "Exit"};
+/// the session. Nor does it open a tool window by chance, nor close its own: a stretch closes only the tool it set out
+/// to open, and any other would stay for the rest of the run.
+constexpr std::string_view OffLimits[] = {"Save As",     "Maps",          "Exit",        "GUI Editor",
+                                          "Game Editor", "VKL UI Editor", "Sys Obj Insp"};
 /// Around a line of the tools' font, what a click on it would still hit: a menu's row reaches on both sides.
 constexpr float RowReachLeft = 32;
 constexpr float RowReachRight = 160;
@@ -78,10 +84,24 @@ constexpr TToolOpening ToolOpenings[] = {
 };
 /// The last frames of a stretch, given to closing the tool.
 constexpr int ClosingFrames = 60;
-/// Each "fltent" makes a panel of its own, which goes only by its close box and takes the desk top with it: at the
-/// right of its caption, 440 wide, whose text begins 29 in.
-constexpr std::string_view FilterPanelCaption = "Game Debug Draw Entitiyes Control";
-constexpr int FilterCloseBoxFromCaption = 440 - 29 - 14;
+/// The player keeps the windows that go by their close box on the screen, or pulls them back, so that their close
+/// boxes can be found.
+constexpr const char* CloseBoxPicture = "textures/GUI/sys_bt_close";
+/// What dismisses a dialog, such as the file dialog of the script debugger's Open.
+constexpr const char* DialogCancel = "Cancel";
+/// Around a caption's text, what its bar covers: the widest of those windows is 600, and its text begins 29 in.
+constexpr float CaptionBarLeft = 40;
+constexpr float CaptionBarRight = 600;
+constexpr float CaptionBarDown = 8;
+/// Where the caption's text of a panel that "fltent" has just opened begins.
+constexpr float CaptionHomeLeft = 128;
+constexpr float CaptionHomeTop = 104;
+
+/// The commands that put up a tool window. Only the tools' stretches close what they open: one opened between them
+/// would stay for the rest of the run, and "fltent" and "propent" make a window of their own each time.
+constexpr std::string_view ToolWindowCommands[] = {"fltent", "propent", "lua_debugger"};
+
+constexpr std::string_view WeatherCommands[] = {"fx_snow", "fx_rain", "fx_dust"};
 
 constexpr EKey ToolKeys[] = {Escape, Enter, Tab,    Up,     Down,      Left,  Right,
                              Home,   End,   PageUp, Delete, Backspace, Space, F1};
@@ -96,6 +116,55 @@ constexpr const char* Things[] = {"ally", "guard", "barrel", "generator", "healt
 constexpr const char* Words[] = {
     "",        "0",     "1",  "-1",     "7",    "0.5",      "2147483647",      "%s%n",
     "control", "final", "..", "skills", "demo", "loadgame", "dialog_greeting", "objective_key"};
+
+/// The frames a second of the first and the last frames of a run, in the processor time of the program, which the
+/// other programs of a busy machine do not lengthen.
+class CRunTimes
+{
+public:
+    explicit CRunTimes(int frames) : m_nFrames(frames), m_nWindow(std::min(RateWindow, frames / 2)) {}
+
+    void BeforeFrame(int frame)
+    {
+        if (m_nWindow > 0 && (frame == 1 || frame == m_nFrames - m_nWindow + 1))
+            m_Start = std::clock();
+    }
+
+    void AfterFrame(int frame)
+    {
+        if (m_nWindow > 0 && frame == m_nWindow)
+            m_fFirst = Rate();
+        if (m_nWindow > 0 && frame == m_nFrames)
+            m_fLast = Rate();
+    }
+
+    /// As "random_first_rate", "random_last_rate" and their ratio "random_slowdown", and on the terminal.
+    void Publish(CEngine& engine) const
+    {
+        if (m_nWindow == 0)
+            return;
+        const float slowdown = m_fLast > 0 ? m_fFirst / m_fLast : 0;
+        engine.variables.SetFloat("random_first_rate", m_fFirst);
+        engine.variables.SetFloat("random_last_rate", m_fLast);
+        engine.variables.SetFloat("random_slowdown", slowdown);
+        std::fprintf(stderr, "random frames a second: %.0f in the first %d, %.0f in the last %d; %.2fx slower\n",
+                     static_cast<double>(m_fFirst), m_nWindow, static_cast<double>(m_fLast), m_nWindow,
+                     static_cast<double>(slowdown));
+    }
+
+private:
+    float Rate() const
+    {
+        const double seconds = static_cast<double>(std::clock() - m_Start) / CLOCKS_PER_SEC;
+        return seconds > 0 ? static_cast<float>(m_nWindow / seconds) : 0;
+    }
+
+    int m_nFrames;
+    int m_nWindow;
+    std::clock_t m_Start = 0;
+    float m_fFirst = 0;
+    float m_fLast = 0;
+};
 
 class CRandomPlayer
 {
@@ -126,11 +195,29 @@ public:
             m_Engine.input.Release(key);
     }
 
+    /// Its weather commands speak for a server too, whose next level begins under a clear sky: weather switched on
+    /// by chance would otherwise stay for the rest of the run, whatever the maps.
+    void ClearWeather()
+    {
+        if (!std::exchange(m_bWeather, false))
+            return;
+        for (const std::string_view command : WeatherCommands)
+            m_Program.Execute(Va("%s 0", std::string(command).c_str()));
+    }
+
     /// Its stream messages speak for a server, which frees the streams they loaded as it leaves.
     void FreeServerStreams()
     {
         for (const std::string& name : std::exchange(m_ServerStreams, {}))
             m_Engine.sound.FreeStream(name.c_str());
+    }
+
+    /// The run ends in so many frames as closing a tool takes, and one more: a stretch with the tools goes on to
+    /// closing its tool at once, and no new one begins.
+    void WindUp()
+    {
+        m_bWindingUp = true;
+        m_nToolFrames = std::min(m_nToolFrames, ClosingFrames + 1);
     }
 
     /// Closes what a stretch with the tools has left open.
@@ -198,7 +285,7 @@ private:
         if (!m_Aims.empty() || m_bAimed)
             return FollowAims();
         if (m_nToolFrames < ClosingFrames)
-            return CloseFilterPanel();
+            return CloseBoxClosedWindows();
         if (m_nDragFrames > 0)
             return GoOnDragging();
         PlayHabits(Habits);
@@ -274,10 +361,10 @@ private:
         std::string line = command;
         for (int count = Below(4); count > 0; --count)
             line.append(" ").append(Pick(Words));
-        // A filter panel stays until its close box is clicked, and only the tools' stretches close what they open:
-        // one opened here would stay for the rest of the run.
-        if (command != "fltent")
-            m_Program.Execute(line);
+        if (std::ranges::find(ToolWindowCommands, command) != std::end(ToolWindowCommands))
+            return;
+        m_bWeather |= std::ranges::find(WeatherCommands, command) != std::end(WeatherCommands);
+        m_Program.Execute(line);
     }
 
     void SendEffect()
@@ -330,6 +417,7 @@ private:
     void ChangeMap()
     {
         FreeServerStreams();
+        ClearWeather();
         m_Program.Execute("shutdown");
         m_Program.Execute(Va("changemode %s", Pick(Modes)));
         if (const char* const command = Below(3) == 0 ? "map" : "devmap"; Below(6) != 0)
@@ -338,6 +426,8 @@ private:
 
     void OpenTool()
     {
+        if (m_bWindingUp)
+            return;
         const TToolOpening& opening = Pick(ToolOpenings);
         if (opening.command)
             std::fprintf(stderr, "the tools: %s\n", opening.command);
@@ -389,8 +479,7 @@ private:
             return m_Engine.input.Tap(MouseLeft);
         const std::string text = std::move(m_Aims.back());
         m_Aims.pop_back();
-        const std::optional<platform::TPointerPosition> place =
-            FindWritten(m_Engine, Va("%s %s", ToolsFont, text.c_str()));
+        const std::optional<platform::TPointerPosition> place = FindEntry(text);
         if (!place)
             return m_Aims.clear(); // the menu did not open
         m_Engine.windows.m_Pointer = *place;
@@ -398,27 +487,121 @@ private:
         m_nAimWait = 1;
     }
 
-    /// Closes the filter panels that "fltent" has opened, one every few frames.
-    void CloseFilterPanel()
+    /// Where the latest frame spells a menu's entry: a line that is the entry, or holds it among the entries of a bar
+    /// ("FileEditDebug"). Never a longer entry that begins with it, as "GUI Editor" for "GUI" or for "Edit" of a menu
+    /// left open, which would open another tool.
+    std::optional<platform::TPointerPosition> FindEntry(const std::string& entry)
     {
-        // The frames count down: the pointer comes to the box, the button goes down, and up.
-        if (m_nToolFrames % 3 == 1)
-            return m_Engine.input.Press(MouseLeft);
-        if (m_nToolFrames % 3 == 0)
-            return m_Engine.input.Release(MouseLeft);
-        // One in turn: the menu bar may lie over a panel's close box.
-        std::vector<TWrittenLine> captions = ListWritten(m_Engine, ToolsFont);
-        std::erase_if(captions,
-                      [](const TWrittenLine& line) { return line.text.find(FilterPanelCaption) == line.text.npos; });
-        if (!captions.empty())
+        const std::vector<TWrittenLine> lines = ListWritten(m_Engine, ToolsFont);
+        for (auto line = lines.begin(); line != lines.end(); ++line)
         {
-            const TWrittenLine& line = captions[size_t(m_nToolFrames / 3) % captions.size()];
-            m_Engine.windows.m_Pointer = {ToInt(line.left) + FilterCloseBoxFromCaption,
-                                          ToInt((line.top + line.bottom) / 2)};
+            const size_t at = FindMenuEntry(line->text, entry);
+            if (at == std::string::npos)
+                continue;
+            // The pointer goes to the first line that holds the rest from the entry on: it has to be this one.
+            const std::string rest = line->text.substr(at);
+            if (std::any_of(lines.begin(), line,
+                            [&](const TWrittenLine& before) { return before.text.find(rest) != std::string::npos; }))
+                return std::nullopt;
+            return FindWritten(m_Engine, Va("%s %s", ToolsFont, rest.c_str()));
+        }
+        return std::nullopt;
+    }
+
+    /// Closes every window left on the desk top, one every few frames, as a person would: dialogs by their Cancel,
+    /// the others by their close boxes. That takes away what the stretch has opened besides its tool: the filter
+    /// panels of "fltent", the script debugger, the dialogs of a tool's buttons. A filter panel or the debugger whose
+    /// close box lies off the screen is first pulled back by its caption.
+    void CloseBoxClosedWindows()
+    {
+        // The frames count down: the pointer comes to the box, the button goes down, the pointer pulls, and up.
+        switch (m_nToolFrames % 4)
+        {
+        case 3:
+            return AimAtCloseBox();
+        case 2:
+            return m_bCloseAimed ? m_Engine.input.Press(MouseLeft) : void();
+        case 1:
+            if (m_CloseDrag)
+                m_Engine.windows.m_Pointer = *std::exchange(m_CloseDrag, std::nullopt);
+            return;
+        default:
+            return m_Engine.input.Release(MouseLeft);
+        }
+    }
+
+    void AimAtCloseBox()
+    {
+        const std::optional<TCloseAim> aim = FindCloseAim();
+        m_bCloseAimed = aim.has_value();
+        if (!aim)
+        {
+            // Closing some takes the desk top away, which hides those left.
+            m_Program.Execute("cl_show_ui_editor 1");
             return;
         }
-        // Closing one takes the desk top away, which hides those left.
-        m_Program.Execute("cl_show_ui_editor 1");
+        m_Engine.windows.m_Pointer = aim->point;
+        m_CloseDrag = aim->pullTo;
+    }
+
+    /// Where to click to close a window: its close box or a dialog's Cancel, or a caption to be pulled to a place.
+    struct TCloseAim
+    {
+        platform::TPointerPosition point;
+        std::optional<platform::TPointerPosition> pullTo;
+    };
+
+    /// A dialog's Cancel; else the close box of the window on top, or, when that one stays, of the next below it, and
+    /// so on in turn; else the caption of a window that goes by its close box with none on the screen, to be pulled to
+    /// where "fltent" puts a panel.
+    std::optional<TCloseAim> FindCloseAim()
+    {
+        if (const std::optional<platform::TPointerPosition> cancel = FindEntry(DialogCancel))
+            return TCloseAim{*cancel};
+        const std::vector<platform::TPointerPosition> boxes = FindCloseBoxes();
+        if (boxes.size() != std::exchange(m_nCloseBoxes, boxes.size()))
+            m_nCloseTurn = 0;
+        if (!boxes.empty())
+            return TCloseAim{boxes[m_nCloseTurn++ % boxes.size()]};
+        for (const TWrittenLine& line : ListWritten(m_Engine, ToolsFont))
+        {
+            if (!IsBoxClosedCaption(line.text))
+                continue;
+            const platform::TPointerPosition grip{ToInt((line.left + line.right) / 2),
+                                                  ToInt((line.top + line.bottom) / 2)};
+            return TCloseAim{grip, platform::TPointerPosition{grip.x + ToInt(CaptionHomeLeft - line.left),
+                                                              grip.y + ToInt(CaptionHomeTop - line.top)}};
+        }
+        return std::nullopt;
+    }
+
+    /// The close boxes on the screen, the one drawn last, on top, first; none that a click could miss for an entry
+    /// that the player keeps off.
+    std::vector<platform::TPointerPosition> FindCloseBoxes()
+    {
+        const int picture = m_Engine.draw2D.FindTexture(CloseBoxPicture);
+        std::vector<platform::TPointerPosition> boxes;
+        const std::vector<TSprite>& sprites = m_Engine.frame.sprites;
+        for (auto sprite = sprites.rbegin(); picture != NoHandle && sprite != sprites.rend(); ++sprite)
+        {
+            const platform::TPointerPosition box{ToInt(sprite->x), ToInt(sprite->y)};
+            if (sprite->texture == picture && !IsOffLimits(box))
+                boxes.push_back(box);
+        }
+        return boxes;
+    }
+
+    /// Whether the point lies on the caption bar of a window that goes by its close box. The player drags no such
+    /// window: off the edge of the screen, its caption and close box could no longer be found.
+    bool IsOnBoxClosedCaption(const platform::TPointerPosition& point)
+    {
+        const float x = static_cast<float>(point.x);
+        const float y = static_cast<float>(point.y);
+        return std::ranges::any_of(ListWritten(m_Engine, ToolsFont), [&](const TWrittenLine& line) {
+            return IsBoxClosedCaption(line.text) && x >= line.left - CaptionBarLeft &&
+                   x <= line.left + CaptionBarRight && y >= line.top - CaptionBarDown &&
+                   y <= line.bottom + CaptionBarDown;
+        });
     }
 
     /// Whether a click at the point could choose an entry that the player keeps off.
@@ -454,7 +637,7 @@ private:
 
     void Drag()
     {
-        if (IsOffLimits(m_Engine.windows.m_Pointer))
+        if (IsOffLimits(m_Engine.windows.m_Pointer) || IsOnBoxClosedCaption(m_Engine.windows.m_Pointer))
             return;
         m_DragStep = {Around(12), Around(12)};
         m_nDragFrames = 2 + Below(30);
@@ -503,6 +686,13 @@ private:
     CEngine& m_Engine;
     std::mt19937 m_Dice;
     bool m_bFirstFrame = true;
+    bool m_bWindingUp = false;
+    /// Closing a window by its box: whether the pointer is on one, and where to pull a window first.
+    bool m_bCloseAimed = false;
+    std::optional<platform::TPointerPosition> m_CloseDrag;
+    /// The close boxes seen at the last try, and how many tries they have had.
+    size_t m_nCloseBoxes = 0;
+    size_t m_nCloseTurn = 0;
     /// Frames left of the stretch with the tools; 0 out of one.
     int m_nToolFrames = 0;
     const TToolOpening* m_pOpening = nullptr;
@@ -514,6 +704,8 @@ private:
     int m_nDragFrames = 0;
     platform::TPointerPosition m_DragStep;
     EKey m_DragButton = MouseLeft;
+    /// Whether it has run a weather command since the last change of map.
+    bool m_bWeather = false;
     /// Named in its stream messages since the last change of map.
     std::set<std::string> m_ServerStreams;
 };
@@ -523,19 +715,26 @@ private:
 void PlayAtRandom(CProgram& program, int frames)
 {
     CRandomPlayer player(program);
+    CRunTimes times(frames);
     const auto echo = std::exchange(program.GetEngine().output.m_Echo, nullptr);
     program.SetUnattended(true);
     for (int frame = 1; frame <= frames; ++frame)
     {
+        if (frames - frame == ClosingFrames)
+            player.WindUp();
+        times.BeforeFrame(frame);
         player.PlayFrame();
+        times.AfterFrame(frame);
         if (frame % FramesPerReport == 0)
             std::fprintf(stderr, "%d of %d random frames\n", frame, frames);
     }
     player.CloseTools();
     player.LetGo();
     player.FreeServerStreams();
+    player.ClearWeather();
     program.SetUnattended(false);
     program.GetEngine().output.m_Echo = echo;
+    times.Publish(program.GetEngine());
 }
 
 } // namespace host
