@@ -103,7 +103,13 @@ CBaseControl* CTulle_Manager::CreateControl(const char* className, CBaseControl*
 }
 
 CTulle_Manager::CTulle_Manager() = default;
-CTulle_Manager::~CTulle_Manager() = default;
+CTulle_Manager::~CTulle_Manager()
+{
+    // Whatever dispatch may still be open, nothing is kept for a manager that is gone.
+    m_bReleasing = true;
+    ReleaseDeadControls();
+    m_pDeskTop.reset();
+}
 
 void CTulle_Manager::DestroyControl(CBaseControl* control)
 {

@@ -230,6 +230,21 @@ TEST_F(GUIManager, ReleaseInsideADispatchFreesEveryControlBeforeTheWrapper)
     EXPECT_EQ(g_pGUIManager, nullptr);
 }
 
+TEST_F(GUIManager, AManagerThatGoesInsideADispatchTakesItsControlsAlong)
+{
+    ASSERT_EQ(Manager().Init(), 0);
+    Make<CWitness>("CWitness", g_pDeskTop);
+    {
+        const TDispatchScope open;
+        // As the global's own destructor does it, which leaves the global pointing there meanwhile.
+        delete g_pGUIManager.get();
+        (void)g_pGUIManager.release();
+        EXPECT_EQ(CWitness::ms_nDeleted, 1);
+        EXPECT_EQ(g_pDeskTop, nullptr);
+    }
+    g_pGUIManager = MakeUnique<CTulle_Manager>(EMemoryTag::Toolkit); // For the rest to be released.
+}
+
 TEST_F(GUIManager, WhatIsNoLiveControlIsRefusedAndLeftAlone)
 {
     CObjWithProps plain;
