@@ -7,8 +7,9 @@
 # lists files in FOLDER, separated by "|", to make links to /dev/full, where every write fails as on a full disk.
 # SAME lists files that the play must leave, each as WRITTEN>EXPECTED with WRITTEN in FOLDER, separated by "|"; they
 # must be equal byte for byte once every address written as 0x and eight hexadecimal digits reads 0xXXXXXXXX. A
-# picture (.png) among them is compared only with CAN_DRAW: a host without a display takes none.
-# With SEED, the random numbers are those of that seed.
+# picture (.png) among them is compared only with CAN_DRAW: a host without a display takes none. With EXIT_CODE, the
+# host must end with that status (0 without it): a play that the module ends itself. With SEED, the random numbers are
+# those of that seed.
 file(REMOVE_RECURSE ${FOLDER})
 file(MAKE_DIRECTORY ${FOLDER})
 if(PREPARE)
@@ -69,6 +70,9 @@ endif()
 if(SEED)
     set(seed_option --seed ${SEED})
 endif()
+if(NOT DEFINED EXIT_CODE)
+    set(EXIT_CODE 0)
+endif()
 # The host speaks first thing at start-up. An emulator that fails to start it under load (Wine has, now and then,
 # with many starting at once) returns an error with nothing said; only then is the play started again.
 foreach(attempt RANGE 1 3)
@@ -76,10 +80,10 @@ foreach(attempt RANGE 1 3)
         --user-dir ${FOLDER}
         --script ${SCRIPT} WORKING_DIRECTORY ${FOLDER} RESULT_VARIABLE result OUTPUT_VARIABLE said ERROR_VARIABLE said)
     message("${said}")
-    if(result EQUAL 0)
+    if(result EQUAL EXIT_CODE)
         break()
     elseif(NOT EMULATOR OR NOT said STREQUAL "" OR attempt EQUAL 3)
-        message(FATAL_ERROR "The host ended with ${result}")
+        message(FATAL_ERROR "The host ended with ${result}, not ${EXIT_CODE}")
     endif()
     list(JOIN EMULATOR " " emulator)
     message("${emulator} ended with ${result} before the host said a word; starting it again")

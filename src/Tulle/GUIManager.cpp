@@ -102,6 +102,15 @@ CBaseControl* CTulle_Manager::CreateControl(const char* className, CBaseControl*
     return control;
 }
 
+CTulle_Manager::CTulle_Manager() = default;
+CTulle_Manager::~CTulle_Manager()
+{
+    // Whatever dispatch may still be open, nothing is kept for a manager that is gone.
+    m_bReleasing = true;
+    ReleaseDeadControls();
+    m_pDeskTop.reset();
+}
+
 void CTulle_Manager::DestroyControl(CBaseControl* control)
 {
     if (!control)
@@ -131,7 +140,35 @@ void CTulle_Manager::DestroyControl(CBaseControl* control)
     // while the control may still be among what the desk top refers to.
     if (CDeskTop* deskTop = g_pDeskTop; deskTop && !destroyed.Lost() && destroyed.Get() != deskTop)
         deskTop->HandleDestroyObject(&destroying);
-    delete destroyed.Get();
+    if (destroyed.Lost())
+        return; // A handler of the news has destroyed it already.
+    if (TDispatchScope::IsOpen() && !m_bReleasing)
+        Bury(*control);
+    else
+        delete control;
+}
+
+void CTulle_Manager::Bury(CBaseControl& control)
+{
+    m_DeadControls.emplace_back(&control);
+    control.Detach();
+}
+
+void CTulle_Manager::ReleaseDeadControls()
+{
+    // A destructor may destroy more, which then waits for the next round.
+    while (!m_DeadControls.empty())
+    {
+        auto dead = std::exchange(m_DeadControls, {});
+        for (std::unique_ptr<CBaseControl>& control : dead)
+            control.reset();
+    }
+}
+
+TDispatchScope::~TDispatchScope()
+{
+    if (--ms_nDepth == 0 && g_pGUIManager)
+        g_pGUIManager->ReleaseDeadControls();
 }
 
 int CTulle_Manager::Init()
@@ -152,6 +189,9 @@ int CTulle_Manager::Init()
 
 int CTulle_Manager::Release()
 {
+    // Even from inside a dispatch, which a run error's end of the program leaves open.
+    m_bReleasing = true;
+    ReleaseDeadControls();
     m_pDeskTop.reset();
     g_pDeskTop = nullptr;
     FinalizeSharedImagesLib();
@@ -171,14 +211,17 @@ void CTulle_Manager::Render()
 {
     if (g_GUIImports.bDisableGUI || !g_pDeskTop || !g_pRendererWrapper)
         return;
+    const TDispatchScope painting;
     g_pRendererWrapper->Reset();
     g_pDeskTop->DrawToSurface({0, 0}, TRect2D::At({0, 0}, g_pDeskTop->size), g_pRendererWrapper);
 }
 
 void CTulle_Manager::Think()
 {
-    if (!g_GUIImports.bDisableGUI && g_pDeskTop)
-        g_pDeskTop->UpdateFrame();
+    if (g_GUIImports.bDisableGUI || !g_pDeskTop)
+        return;
+    const TDispatchScope thinking;
+    g_pDeskTop->UpdateFrame();
 }
 
 int CTulle_Manager::CreateControlsFromText(const char* text, TReadInfoStruct& read, CBaseControl* parent,

@@ -2,6 +2,7 @@
 
 #include "Tulle/GUIShared/Str.h"
 #include "Tulle/PropSystem/Geometry.h"
+#include "shared/system/Memory.h"
 
 #include <memory>
 
@@ -29,8 +30,9 @@ public:
     /// A control of a registered class, initialised, and the child of `parent` when one is given: the parent owns it
     /// then. Null after a run error.
     virtual CBaseControl* CreateControl(const char* className, CBaseControl* parent) = 0;
-    /// Tells the control, its ancestors and the desk top that it goes, then deletes it with its children. What the live
-    /// objects do not know as a control is a run error, and is left alone.
+    /// Tells the control, its ancestors and the desk top that it goes, then deletes it with its children; during a
+    /// dispatch it is detached at once and deleted when the outermost dispatch returns. What the live objects do not
+    /// know as a control is a run error, and is left alone.
     virtual void DestroyControl(CBaseControl* control) = 0;
     /// Makes the desk top. 0, or -1 when there is one already or none could be made.
     virtual int Init() = 0;
@@ -41,6 +43,8 @@ public:
     /// Runs the desk top's frame, unless the host has the toolkit disabled.
     virtual void Think() = 0;
     virtual bool HandleExternalEvent(int, int, int, void*) = 0;
+    /// Deletes the controls that were destroyed during the dispatch that has just returned.
+    virtual void ReleaseDeadControls() = 0;
 
     /// A control without a parent, for the caller to own.
     TControlPtr CreateControl(const char* className) { return TControlPtr(CreateControl(className, nullptr)); }
@@ -51,6 +55,9 @@ class CTulle_Manager : public IBaseGUIManager
 public:
     using IBaseGUIManager::CreateControl;
 
+    CTulle_Manager();
+    ~CTulle_Manager() override;
+
     CBaseControl* CreateControl(const char* className, CBaseControl* parent) override;
     void DestroyControl(CBaseControl* control) override;
     int Init() override;
@@ -59,6 +66,9 @@ public:
     void Think() override;
     /// False: the manager takes no events from outside.
     bool HandleExternalEvent(int, int, int, void*) override { return false; }
+    void ReleaseDeadControls() override;
+    /// The destroyed controls that wait for the outermost dispatch to return.
+    [[nodiscard]] int CountDeadControls() const { return static_cast<int>(m_DeadControls.size()); }
 
     /// Builds controls from form-script text under `parent`, the desk top when it is null, moved by `offset`.
     /// 0, or the reader's failure, after which nothing that the text made is left.
@@ -75,7 +85,29 @@ public:
     void HandleDbgEntCommand() const {}
 
 private:
+    /// Takes the control out of everything that reaches it, its subtree with it, and keeps it until it can go.
+    void Bury(CBaseControl& control);
+
     std::unique_ptr<CDeskTop, TControlDestroyer> m_pDeskTop;
+    /// Detached, in the order of their destruction: each before its descendants.
+    TaggedVector<std::unique_ptr<CBaseControl>, EMemoryTag::Toolkit> m_DeadControls;
+    bool m_bReleasing = false; ///< What goes during `Release` goes at once.
 };
 
 inline constinit std::unique_ptr<IBaseGUIManager> g_pGUIManager;
+
+/// A dispatch on its way: the host's input, a frame, a paint or an event. A control that a handler destroys meanwhile
+/// stays in memory, detached, until the outermost dispatch returns.
+class TDispatchScope
+{
+public:
+    TDispatchScope() { ++ms_nDepth; }
+    ~TDispatchScope();
+    TDispatchScope(const TDispatchScope&) = delete;
+    TDispatchScope& operator=(const TDispatchScope&) = delete;
+
+    [[nodiscard]] static bool IsOpen() { return ms_nDepth > 0; }
+
+private:
+    static inline constinit int ms_nDepth = 0;
+};

@@ -12,6 +12,10 @@
 #include "shared/system/Text.h"
 #include "tests/support/ToolkitTest.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace
 {
 
@@ -41,18 +45,28 @@ class CFaulty : public CBaseControl
     }
 };
 
-/// Notes what reaches it.
+/// Notes what reaches it, and in `ms_Heard` who heard of whom, in order.
 class CWitness : public CBaseControl
 {
     REFLECTED_CLASS(CWitness, CBaseControl);
 
+    ~CWitness() override
+    {
+        ++ms_nDeleted;
+        ms_bDeletedBeforeTheWrapper = ms_bDeletedBeforeTheWrapper && g_pRendererWrapper;
+    }
+
     THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override
     {
         m_Destroyed.push_back(event->sender);
+        ms_Heard.emplace_back(this, event->sender);
         return CBaseControl::AnyObjectOnDestroying(event);
     }
 
     std::vector<const void*> m_Destroyed;
+    static inline std::vector<std::pair<const void*, const void*>> ms_Heard;
+    static inline int ms_nDeleted = 0;
+    static inline bool ms_bDeletedBeforeTheWrapper = true;
 };
 
 void CAssembly::Register()
@@ -79,6 +93,9 @@ protected:
         CAssembly::Register();
         CFaulty::Register();
         CWitness::Register();
+        CWitness::ms_Heard.clear();
+        CWitness::ms_nDeleted = 0;
+        CWitness::ms_bDeletedBeforeTheWrapper = true;
     }
 
     static IBaseGUIManager& Manager() { return *g_pGUIManager; }
@@ -155,6 +172,77 @@ TEST_F(GUIManager, DestroyingAControlTellsItAndItsAncestorsFirst)
     EXPECT_EQ(Count("CWitness"), 2);
 
     Manager().DestroyControl(nullptr);
+}
+
+TEST_F(GUIManager, DuringADispatchADestroyedSubtreeIsDetachedAtOnceAndFreedWhenTheOutermostReturns)
+{
+    TControlPtr root = Manager().CreateControl("CWitness");
+    auto& middle = Make<CWitness>("CWitness", root.get());
+    auto& leaf = Make<CWitness>("CWitness", &middle);
+    auto& below = Make<CWitness>("CWitness", &leaf);
+    const std::vector<TControlWatch> gone = {TControlWatch(&middle), TControlWatch(&leaf), TControlWatch(&below)};
+    {
+        const TDispatchScope outer;
+        {
+            const TDispatchScope inner;
+            Manager().DestroyControl(&middle);
+        }
+        EXPECT_TRUE(std::ranges::all_of(gone, &TControlWatch::Lost));
+        EXPECT_EQ(root->GetChilds()->Count(), 0);
+        EXPECT_EQ(LiveObjects(), 1);
+        EXPECT_EQ(Count("CWitness"), 1);
+        // The news go out as they always have: the control and its ancestors, then each descendant alone.
+        const std::vector<std::pair<const void*, const void*>> heard = {
+            {&middle, &middle}, {root.get(), &middle}, {&leaf, &leaf}, {&below, &below}};
+        EXPECT_EQ(CWitness::ms_Heard, heard);
+        // Still in memory, and out of everything: the inner dispatch has returned, the outer has not.
+        EXPECT_EQ(CWitness::ms_nDeleted, 0);
+        EXPECT_EQ(Tulle().CountDeadControls(), 3);
+        for (const CBaseControl* detached : {&middle, &leaf, &below})
+        {
+            EXPECT_EQ(detached->parent, nullptr);
+            EXPECT_EQ(g_pObjectsList->FindInfoRecForObject(detached), nullptr);
+        }
+        EXPECT_TRUE(middle.GetChilds()->IsEmpty());
+    }
+    EXPECT_EQ(CWitness::ms_nDeleted, 3);
+    EXPECT_EQ(Tulle().CountDeadControls(), 0);
+
+    // Outside any dispatch a control goes at once.
+    Manager().DestroyControl(&Make<CWitness>("CWitness", root.get()));
+    EXPECT_EQ(CWitness::ms_nDeleted, 4);
+    EXPECT_EQ(Tulle().CountDeadControls(), 0);
+}
+
+TEST_F(GUIManager, ReleaseInsideADispatchFreesEveryControlBeforeTheWrapper)
+{
+    ASSERT_EQ(Manager().Init(), 0);
+    CBaseControl& doomed = Make<CWitness>("CWitness", g_pDeskTop);
+    Make<CWitness>("CWitness", &doomed);
+    {
+        const TDispatchScope open; // As a run error's end of the program leaves it.
+        Manager().DestroyControl(&doomed);
+        Make<CWitness>("CWitness", g_pDeskTop);
+        EXPECT_EQ(Manager().Release(), 0);
+        EXPECT_EQ(CWitness::ms_nDeleted, 3);
+    }
+    EXPECT_TRUE(CWitness::ms_bDeletedBeforeTheWrapper);
+    EXPECT_EQ(g_pGUIManager, nullptr);
+}
+
+TEST_F(GUIManager, AManagerThatGoesInsideADispatchTakesItsControlsAlong)
+{
+    ASSERT_EQ(Manager().Init(), 0);
+    Make<CWitness>("CWitness", g_pDeskTop);
+    {
+        const TDispatchScope open;
+        // As the global's own destructor does it, which leaves the global pointing there meanwhile.
+        delete g_pGUIManager.get();
+        (void)g_pGUIManager.release();
+        EXPECT_EQ(CWitness::ms_nDeleted, 1);
+        EXPECT_EQ(g_pDeskTop, nullptr);
+    }
+    g_pGUIManager = MakeUnique<CTulle_Manager>(EMemoryTag::Toolkit); // For the rest to be released.
 }
 
 TEST_F(GUIManager, WhatIsNoLiveControlIsRefusedAndLeftAlone)

@@ -126,7 +126,7 @@ class CBaseControl : public CObjWithProps
     REFLECTED_CLASS(CBaseControl, CObjWithProps);
 
     CBaseControl();
-    /// Expires the watches first, leaves the parent, destroys the children.
+    /// Expires the watches first, leaves the parent, destroys the children; a detached control has none of these left.
     ~CBaseControl() override;
 
     /// Makes the child list and the fonts. 0, or -1 when the list cannot be made.
@@ -384,6 +384,9 @@ private:
     friend class CTulle_Manager;
 
     CBaseControl* FindSelfOrAncestor(const char* className);
+    /// What destruction does to the tree, without the deletion: the watches expire, the control leaves its parent,
+    /// its children are destroyed through the manager, and it leaves the live objects.
+    void Detach();
 
     enum class EHearing : uint8_t
     {
@@ -404,17 +407,19 @@ private:
     int m_nMoveListenersBelow = 0; ///< Of the controls in the lists below, an entry listed twice counting twice.
 };
 
-// Lifetime. Any handler may destroy any control at once, through the manager, the control that called it included.
-// A caller that goes on after calling a handler, sending an event or calling a notification first takes a
-// `TControlWatch` of each control that it will touch again, and afterwards returns at once when the watch is `Lost`:
+// Lifetime. Any handler may destroy any control through the manager, the control that called it included. During a
+// dispatch (an event on its way, or the desk top's input, frame or paint) the manager detaches it at once: the news
+// of its destruction go out, its watches and weak references expire, it leaves its parent, the live objects, the focus,
+// the capture and the pop-ups, and so does its whole subtree; it stays in memory until the outermost dispatch returns.
+// Outside any dispatch it is deleted at once. So a handler may go on touching `this` after destroying it, but a control
+// that is gone hears nothing more, and a caller that would still work on a control asks its `TControlWatch`:
 //
 //     const TControlWatch self(this);
 //     const THandlerResult result = Raise(*this, EV_THIS_CONTROL_MOUSE_CLICK, event); // ControlKit.h
 //     if (self.Lost())
 //         return result;
 //
-// A control's destructor expires its watches and weak references before anything else, so that none reaches a control
-// that is half destroyed. Nothing is deferred: a control that a handler destroys is gone when the handler returns.
+// What a destructor does beyond the base class happens when the memory goes, after the outermost dispatch.
 
 /// Watches a control across calls that may destroy it.
 class TControlWatch

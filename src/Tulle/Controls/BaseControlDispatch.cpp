@@ -3,6 +3,7 @@
 #include "Tulle/Controls/BaseControl.h"
 
 #include "Tulle/Controls/ChildSnapshot.h"
+#include "Tulle/GUIManager.h"
 #include "Tulle/PropSystem/ObjectsList.h"
 
 namespace
@@ -33,6 +34,7 @@ THandlerResult CBaseControl::FastProcessEvent(CBaseEvent* event, TEventCode code
         flags = event->send_event_flags;
     }
 
+    const TDispatchScope dispatch;
     const TControlWatch self(this);
     THandlerResult result = CObjWithProps::FastProcessEvent(event, code, flags);
     if (self.Lost() || Stops(flags, result))

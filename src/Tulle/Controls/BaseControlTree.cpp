@@ -5,6 +5,7 @@
 #include "Tulle/DeskTop/DeskTop.h"
 #include "Tulle/GUIManager.h"
 #include "Tulle/PropSystem/ClassInfo.h"
+#include "Tulle/PropSystem/ObjectsList.h"
 #include "Tulle/RendererWrapper/RendererWrapper.h"
 #include "Tulle/Sys/Imports.h"
 #include "shared/system/Format.h"
@@ -81,6 +82,19 @@ CBaseControl::~CBaseControl()
     if (parent)
         parent->RemoveChildWindow(this);
     m_pChilds.reset(); // The field is null before the first child goes, so that none comes back to the list.
+}
+
+void CBaseControl::Detach()
+{
+    ExpireWeakRefs();
+    // A parent that is going itself has let go of its children already, and hears of none of them, as in destruction.
+    if (parent && parent->GetLifeToken())
+        parent->RemoveChildWindow(this);
+    parent = nullptr;
+    if (m_pChilds)
+        m_pChilds->Clear();
+    if (g_pObjectsList)
+        g_pObjectsList->UnRegisterObject(this);
 }
 
 void CBaseControl::AddChildWindow(CBaseControl* child)

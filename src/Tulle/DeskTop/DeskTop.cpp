@@ -9,9 +9,8 @@
 #include "Tulle/GUIEditor/SysObjInspForm.h"
 #include "Tulle/GUIShared/UndoRedo.h"
 #include "Tulle/PropSystem/Reflection.h"
+#include "Tulle/Sys/Exports.h"
 #include "Tulle/Sys/Imports.h"
-
-#include <cstdlib>
 
 namespace
 {
@@ -83,7 +82,7 @@ THandlerResult CDeskTop::HandleGameEditorToggle(CMouseEvent*)
 
 THandlerResult CDeskTop::HandleExitClick(CMouseEvent*)
 {
-    std::exit(0);
+    ExitTulleProgram(0);
 }
 
 uint32_t CDeskTop::GetShiftState()

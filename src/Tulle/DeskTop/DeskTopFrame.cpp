@@ -13,6 +13,7 @@
 #include "Tulle/Forms/EditorForm.h"
 #include "Tulle/GUIEditor/GUIEditorMainForm.h"
 #include "Tulle/GUIEditor/SysObjInspForm.h"
+#include "Tulle/GUIManager.h"
 #include "Tulle/RendererWrapper/RendererWrapper.h"
 #include "Tulle/Sys/Imports.h"
 
@@ -85,6 +86,7 @@ void Forget(const CObjWithProps* object, Refs&... refs)
 
 void CDeskTop::UpdateFrame()
 {
+    const TDispatchScope frame;
     UpdateResolutionInfo();
     MegaThink();
     DblClickCheck(GetShiftState(), false);
@@ -103,6 +105,7 @@ void CDeskTop::UpdateFrame()
 
 void CDeskTop::DrawWindowChildWindows(TPoint2D origin, TRect2D clip, CRendererWrapper* wrapper)
 {
+    const TDispatchScope painting;
     CMainForm::DrawWindowChildWindows(origin, clip, wrapper);
     for (const TModalWindowsRec& record : modal_windows)
         record.m_pForm->DrawToSurface({0, 0}, clip, wrapper);
@@ -205,6 +208,7 @@ int CDeskTop::HI_KeyUp(uint32_t key, uint32_t shift)
 
 int CDeskTop::SendKeyboardEvent(TEventCode code, uint32_t key, uint32_t shift)
 {
+    const TDispatchScope input;
     CBaseControl* target = active_control;
     if (!target || !g_pEventsList)
         return -1;

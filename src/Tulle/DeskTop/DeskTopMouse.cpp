@@ -7,6 +7,7 @@
 #include "Tulle/Controls/HintWindow.h"
 #include "Tulle/DeskTop/DeskTopCoords.h"
 #include "Tulle/EventSystem/EventsList.h"
+#include "Tulle/GUIManager.h"
 #include "Tulle/RendererWrapper/RendererWrapper.h"
 #include "Tulle/Sys/Imports.h"
 
@@ -88,6 +89,7 @@ CBaseControl* CDeskTop::RetargetInDesignMode(CBaseControl* control)
 
 int CDeskTop::HI_MouseDown(const TPoint2D& point, uint32_t buttons)
 {
+    const TDispatchScope input;
     AbortShownHint(*this);
     CheckPopUpsForClose(point, buttons);
     m_Mouse.move_anchor = point;
@@ -116,6 +118,7 @@ int CDeskTop::HI_MouseDown(const TPoint2D& point, uint32_t buttons)
 
 int CDeskTop::HI_MouseMove(const TPoint2D& point, uint32_t buttons)
 {
+    const TDispatchScope input;
     CheckEnterAndLeave();
     m_Mouse.last_mouse_time = GetHostTime();
     AbortShownHint(*this);
@@ -161,6 +164,7 @@ int CDeskTop::HI_MouseMove(const TPoint2D& point, uint32_t buttons)
 
 int CDeskTop::HI_MouseUp(const TPoint2D& point, uint32_t buttons)
 {
+    const TDispatchScope input;
     m_Mouse.last_mouse_time = GetHostTime();
     AbortShownHint(*this);
     SendMouseEvent(point, buttons, EV_THIS_CONTROL_MOUSE_UP, {});
@@ -172,6 +176,7 @@ int CDeskTop::HI_MouseUp(const TPoint2D& point, uint32_t buttons)
 
 int CDeskTop::HI_MouseWheel(TPoint2D wheel)
 {
+    const TDispatchScope input;
     const CBaseControl* under = FindWindowAt(m_Mouse.mouse_pos, EFindWindow::Descend);
     if (!under || under == GetActiveSystemForm())
         return -1;

@@ -1,6 +1,7 @@
 #include "Tulle/EventSystem/EventsList.h"
 
 #include "Tulle/EventSystem/RegistredEvents.h"
+#include "Tulle/GUIManager.h"
 #include "Tulle/PropSystem/ClassInfo.h"
 #include "Tulle/PropSystem/ObjWithProps.h"
 #include "Tulle/PropSystem/ObjectsList.h"
@@ -38,6 +39,7 @@ THandlerResult CEventsList::SendEvent(CBaseEvent& event)
 {
     if (!FindLiveTarget(event))
         return THandlerResult::NotHandled;
+    const TDispatchScope dispatch;
     return event.target->FastProcessEvent(&event, event.event_code, event.send_event_flags);
 }
 
@@ -47,6 +49,7 @@ THandlerResult CEventsList::FastSendEvent(CBaseEvent* event)
     if (!record || !record->GetObjWithProps())
         return THandlerResult::NotHandled;
 
+    const TDispatchScope dispatch;
     const TWeakRef<CObjWithProps> target = record->GetObjWithProps();
     for (const CClassInfo* info = record->m_pClassInfo; info && target; info = info->GetParent())
     {
@@ -94,6 +97,7 @@ THandlerResult CEventsList::ProcessEvent(CBaseEvent* event)
 {
     if (!event)
         return THandlerResult::NotHandled;
+    const TDispatchScope dispatch;
     const THandlerResult result = Deliver(*event);
     if (!event->send_event_flags.Has(EProcessEvent::DontRemove))
         Remove(event);
@@ -102,6 +106,7 @@ THandlerResult CEventsList::ProcessEvent(CBaseEvent* event)
 
 void CEventsList::ProcessEvents()
 {
+    const TDispatchScope dispatch;
     TaggedVector<CBaseEvent*> snapshot;
     snapshot.reserve(m_Events.size());
     std::ranges::transform(m_Events, std::back_inserter(snapshot), &TEventPtr::get);

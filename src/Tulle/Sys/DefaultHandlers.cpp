@@ -1,9 +1,8 @@
 #include "Tulle/Sys/DefaultHandlers.h"
 
 #include "Tulle/RendererWrapper/RendererWrapper.h"
+#include "Tulle/Sys/Exports.h"
 #include "shared/platform/Process.h"
-
-#include <cstdlib>
 
 using platform::EBoxAnswer;
 
@@ -20,7 +19,7 @@ EBoxAnswer AskToContinue(const char* title, const char* report, const char* file
     const char* text = Va("%s\nFile \"%s\"\nLine %d\n%s", report, file, line, Choices);
     const EBoxAnswer answer = platform::GetWindowSystem().Ask(title, text);
     if (answer == EBoxAnswer::No)
-        std::exit(-1);
+        ExitTulleProgram(-1);
     return answer;
 }
 

@@ -11,8 +11,21 @@
 #include "Tulle/Sys/ClassesAndTypes.h"
 #include "Tulle/Sys/Imports.h"
 
+#include <cstdlib>
+#include <utility>
+
 namespace
 {
+
+constinit bool g_bExitHandlerRegistered = false;
+
+/// Once a process. The runtime library runs the handler before the destructors of the globals made before it was
+/// registered: all of the module's, which are made at load.
+void RegisterExitHandler()
+{
+    if (!std::exchange(g_bExitHandlerRegistered, true))
+        std::atexit(ReleaseTulle);
+}
 
 void StartObjectsList()
 {
@@ -50,6 +63,7 @@ void StartManager()
 
 TGUIExports* Get_TulleExports()
 {
+    RegisterExitHandler();
     if (!g_GUIExports.pTypesStorage)
         g_GUIExports.pTypesStorage = &m_TypesStorage;
     if (!g_pObjectsList)
@@ -67,4 +81,16 @@ TGUIExports* Get_TulleExports()
     if (!g_pGUIManager)
         StartManager();
     return &g_GUIExports;
+}
+
+void ReleaseTulle()
+{
+    if (g_pGUIManager)
+        g_pGUIManager->Release();
+}
+
+void ExitTulleProgram(int status)
+{
+    ReleaseTulle();
+    std::exit(status);
 }

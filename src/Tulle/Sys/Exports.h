@@ -22,5 +22,14 @@ struct TGUIExports
 
 inline constinit TGUIExports g_GUIExports;
 
-/// Starts the toolkit: makes each singleton that does not exist yet.
+/// Starts the toolkit: makes each singleton that does not exist yet. The first start also has the toolkit released
+/// when the program ends, before any of its globals goes.
 TGUIExports* Get_TulleExports();
+
+/// Releases all that start-up made, every control before the renderer wrapper that it draws with; nothing when the
+/// toolkit does not run.
+void ReleaseTulle();
+
+/// Ends the program from inside the toolkit, a handler or a dispatch included: the toolkit is released, then the
+/// runtime library's `exit` runs with the status.
+[[noreturn]] void ExitTulleProgram(int status);

@@ -7,9 +7,8 @@
 #include "Tulle/PropSystem/Types/TypesList.h"
 #include "Tulle/PropSystem/Types/VariableType.h"
 #include "cl/Tulle/GameClasses.h"
-#include "host/services/LevelInfo.h"
 #include "shared/system/Text.h"
-#include "tests/support/ToolkitTest.h"
+#include "tests/cl/Tulle/RegistrationFixture.h"
 
 #include <algorithm>
 #include <array>
@@ -316,17 +315,6 @@ private:
     void* m_pStructure = nullptr;
 };
 
-std::vector<std::string> RegisteredClasses()
-{
-    std::vector<std::string> classes;
-    for (const auto& type : *g_pTypesList)
-    {
-        if (type->GetClassInfoA())
-            classes.emplace_back(type->GetName().View());
-    }
-    return classes;
-}
-
 /// The paths of the properties whose values have a text to be read: a structure's members stand for it, and a pointer,
 /// whose text is its type, stands for nothing.
 std::vector<std::string> TextPaths(const CClassInfo& info, const std::string& prefix = "", int depth = 0)
@@ -351,17 +339,6 @@ std::vector<std::string> TextPaths(const CClassInfo& info, const std::string& pr
 }
 
 } // namespace
-
-/// The toolkit over a level that holds the player, whom the level editor's windows need.
-class Registration : public ToolkitTest
-{
-protected:
-    void SetUp() override
-    {
-        ToolkitTest::SetUp();
-        engine.game.level.Add({.number = 1, .name = "$client0", .type = TEntityType::Player});
-    }
-};
 
 TEST_F(Registration, EveryClassHasItsPlaceInTheSystemsOrder)
 {
