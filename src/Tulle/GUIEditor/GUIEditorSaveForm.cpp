@@ -26,14 +26,6 @@
 namespace
 {
 
-/// Why a file was not written.
-enum class EWrite
-{
-    Written,
-    NotOpened,
-    NotWritten,
-};
-
 template <class T>
 T* AddControl(CBaseControl* parent, TPoint2D pos, const char* caption = nullptr)
 {
@@ -120,22 +112,6 @@ XStr WithExtension(const CFileName& path, std::string_view extension)
     return changed;
 }
 
-/// Puts the whole text in binary in the file's place, or leaves the file as it was.
-EWrite SaveText(const char* path, std::string_view text)
-{
-    switch (ReplaceFileThroughEngine(path, text))
-    {
-    case EFileReplacement::Replaced:
-        return EWrite::Written;
-    case EFileReplacement::NotOpened:
-    case EFileReplacement::ReadOnly: // which no file opened for writing can take the place of
-        return EWrite::NotOpened;
-    case EFileReplacement::NotWritten:
-        break;
-    }
-    return EWrite::NotWritten;
-}
-
 /// One file of the save: its report before it is written, and the two of its failures.
 struct TSavedFile
 {
@@ -154,14 +130,16 @@ constexpr TSavedFile SourceFile{"Saving Source File \"%s\", %d bytes.",
                                 "Failure to open file %s for \".cpp\" file writing",
                                 "Failure to write file %s, the \".cpp\" file is not saved"};
 
-/// Writes one file and prints what became of it; the failure told, or an empty text when the file was written.
+/// Puts the whole text in binary in the file's place, or leaves the file as it was, and prints what became of it; the
+/// failure told, or an empty text when the file was written.
 XStr SaveFile(const TSavedFile& file, const XStr& path, const XStr& text)
 {
     TulleConsolePrint(file.m_pSaving, path, text.Length());
-    const EWrite result = SaveText(path.c_str(), text);
-    if (result == EWrite::Written)
+    const EFileReplacement result = ReplaceFileThroughEngine(path.c_str(), text);
+    if (result == EFileReplacement::Replaced)
         return {};
-    XStr failure(Va(result == EWrite::NotOpened ? file.m_pNotOpened : file.m_pNotWritten, path));
+    // A read-only file is one that cannot be opened for writing.
+    XStr failure(Va(result == EFileReplacement::NotWritten ? file.m_pNotWritten : file.m_pNotOpened, path));
     TulleConsolePrint("%s", failure);
     return failure;
 }

@@ -120,6 +120,6 @@ int TUncompressedImageInfo::SaveAsBitMap(const char* file) const
     bool written = files.WriteFile(handle, header.data(), sizeof header, nullptr);
     for (int row = m_nHeight - 1; row >= 0 && written; --row)
         written = files.WriteFile(handle, m_Data.data() + row * m_nRowSize, m_nRowSize, nullptr);
-    files.CloseFile(handle);
-    return written ? 0 : -1;
+    const bool closed = files.CloseFile(handle);
+    return written && closed ? 0 : -1;
 }

@@ -34,7 +34,8 @@ public:
     virtual bool WriteFile(int handle, const void* buffer, int size, int* written) = 0;
     /// 1 when the file was positioned, else 0. The origins are those of `TAdvIOStreamSeekFrom`.
     virtual int Seek(int handle, int offset, int origin) = 0;
-    virtual void CloseFile(int handle) = 0;
+    /// False when the last bytes written could not reach the file (a full disk); after reading it may be ignored.
+    virtual bool CloseFile(int handle) = 0;
     virtual int Length(int handle) = 0;
 
     /// Starts a search; test the result with `IsHostHandle`.

@@ -54,9 +54,9 @@ int Tulle_VFSVrapper::Seek(int handle, int offset, int origin)
     return TAdvIOStreamSeekFrom{origin} == TAdvIOStreamSeekFrom::Start && gm->pFileSystem->Seek(handle, offset);
 }
 
-void Tulle_VFSVrapper::CloseFile(int handle)
+bool Tulle_VFSVrapper::CloseFile(int handle)
 {
-    gm->pFileSystem->Close(&handle);
+    return gm->pFileSystem->Close(&handle);
 }
 
 int Tulle_VFSVrapper::Length(int handle)

@@ -12,7 +12,7 @@ public:
     bool WriteFile(int handle, const void* buffer, int size, int* written) override;
     /// From the start only.
     int Seek(int handle, int offset, int origin) override;
-    void CloseFile(int handle) override;
+    bool CloseFile(int handle) override;
     int Length(int handle) override;
 
     int FindFirst(const char* mask, TFSWSearchStruct& found) override;

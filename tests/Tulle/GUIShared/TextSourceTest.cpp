@@ -42,7 +42,7 @@ public:
     bool ReadFile(int, void*, int, int*) override { return false; }
     bool WriteFile(int, const void*, int, int*) override { return false; }
     int Seek(int, int, int) override { return 0; }
-    void CloseFile(int) override {}
+    bool CloseFile(int) override { return false; }
     int Length(int) override { return -1; }
     int FindFirst(const char*, TFSWSearchStruct&) override { return 0; }
     bool FindNext(int, TFSWSearchStruct&) override { return false; }

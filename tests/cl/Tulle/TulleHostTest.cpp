@@ -13,6 +13,7 @@
 #include "cl/Tulle/GameTypes.h"
 #include "cl/Tulle/TulleServices.h"
 #include "shared/system/Memory.h"
+#include "tests/support/FailingFileSystem.h"
 #include "tests/support/ToolkitTest.h"
 
 #include <cstdio>
@@ -203,7 +204,7 @@ TEST_F(TulleHost, AFileIsReadWhollyOrNotAtAll)
     EXPECT_STREQ(bytes, "678");
     EXPECT_FALSE(files.ReadFile(file, bytes, 3, &count));
     EXPECT_EQ(count, 0);
-    files.CloseFile(file);
+    EXPECT_TRUE(files.CloseFile(file));
     EXPECT_EQ(engine.files.GetOpenCount(), 0u);
 
     TFSWSearchStruct found{.m_szName = "stale", .m_dwAttributes = TFSWSearchStruct::DirectoryAttribute};
@@ -287,6 +288,25 @@ TEST_F(TulleHost, TextsGoThroughTheEnginesFiles)
 
     EXPECT_EQ(source.LoadFromFile("none.txt"), -1005);
     ExpectProblem("CTextSource::LoadFromFile( \"none.txt\" )");
+}
+
+TEST_F(TulleHost, BytesThatTheEngineLosesWhileClosingFailTheToolkitsWriters)
+{
+    const CFailingFileSystem full(engine, CFailingFileSystem::EFault::CloseFails);
+    IFSWrapper& files = *g_GUIImports.pFileSystem;
+    const int file = files.OpenFile("plain.txt", "wb");
+    ASSERT_TRUE(IsHostHandle(file));
+    EXPECT_TRUE(files.WriteFile(file, "x", 1, nullptr));
+    EXPECT_FALSE(files.CloseFile(file));
+
+    TUncompressedImageInfo image{.m_nBitsPerPixel = 32, .m_nRowSize = 4, .m_nWidth = 1, .m_nHeight = 1};
+    image.m_Data.resize(4);
+    EXPECT_EQ(image.SaveAsBitMap("one.bmp"), -1);
+
+    CTextSource source;
+    source.SetText("a b\r\n");
+    EXPECT_EQ(source.SaveToFile("note.txt"), StreamResult::WriteFailure);
+    ExpectProblem("Failure to save text source from file 'note.txt', code -1001");
 }
 
 TEST_F(TulleHost, AStreamSeeksFromTheStartOnly)

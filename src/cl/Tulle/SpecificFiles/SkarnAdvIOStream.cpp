@@ -20,9 +20,9 @@ int CSkarnAdvIOStream::CloseStream()
 {
     if (!m_hFile)
         return StreamResult::NotOpen;
-    gm->pFileSystem->Close(&m_hFile);
+    const bool closed = gm->pFileSystem->Close(&m_hFile);
     m_hFile = 0;
-    return StreamResult::Ok;
+    return closed ? StreamResult::Ok : StreamResult::WriteFailure;
 }
 
 int CSkarnAdvIOStream::GetStreamSize(int& size)

@@ -10,6 +10,7 @@ public:
 
     /// Any access but plain reading writes the file anew.
     int OpenStream(const char* name, uint32_t flags) override;
+    /// `WriteFailure` when the last bytes written could not reach the file.
     int CloseStream() override;
     int GetStreamSize(int& size) override;
 

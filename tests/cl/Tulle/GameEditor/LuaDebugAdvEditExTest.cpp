@@ -33,10 +33,10 @@ public:
         return m_Files.WriteFile(handle, buffer, size, written);
     }
     int Seek(int handle, int offset, int origin) override { return m_Files.Seek(handle, offset, origin); }
-    void CloseFile(int handle) override
+    bool CloseFile(int handle) override
     {
         ++closed;
-        m_Files.CloseFile(handle);
+        return m_Files.CloseFile(handle);
     }
     int Length(int handle) override { return failLength ? -1 : m_Files.Length(handle); }
     int FindFirst(const char* mask, TFSWSearchStruct& found) override { return m_Files.FindFirst(mask, found); }

@@ -198,15 +198,24 @@ TEST_F(SampleDialog, AReadOnlyFileOrAFolderThatCannotBeMadeIsReportedAndNothingE
     }
 }
 
-TEST_F(SampleDialog, ASaveThatBreaksOffIsReported)
+TEST_F(SampleDialog, ASaveThatBreaksOffOrLosesItsLastBytesIsReported)
 {
+    using enum CFailingFileSystem::EFault;
+    const std::pair<CFailingFileSystem::EFault, const char*> cases[] = {
+        {WriteBreaksOff, "Failure to save text source from stream"},
+        {CloseFails, "Failure to save text source from file 'waves/test/hum.xsa'"},
+    };
     dialog->SelectObject(nullptr, sample);
+    for (const auto& [fault, problem] : cases)
     {
-        const CFailingFileSystem failing(engine, CFailingFileSystem::EFault::WriteBreaksOff);
-        Press(dialog->m_pSaveBtn);
+        SCOPED_TRACE(problem);
+        {
+            const CFailingFileSystem failing(engine, fault);
+            Press(dialog->m_pSaveBtn);
+        }
+        EXPECT_EQ(TakeProblems(problem), 1);
+        EXPECT_EQ(TakeProblems("Failure to save File \"waves/test/hum.xsa\""), 1);
     }
-    EXPECT_EQ(TakeProblems("Failure to save text source from stream"), 1);
-    EXPECT_EQ(TakeProblems("Failure to save File \"waves/test/hum.xsa\""), 1);
 }
 
 TEST_F(SampleDialog, AnInvalidSampleIsReportedAndChangesNothing)
