@@ -165,14 +165,33 @@ CGUIEditorMainForm* ShowEditor()
     return Cast<CGUIEditorMainForm>(g_pDeskTop->m_Menu.gui_editor.Get());
 }
 
+/// The editor shown, and the design of `count` controls written as "editor/bench.cff"; null, and the run marked failed,
+/// when either cannot be made.
+CGUIEditorMainForm* ShowEditorWithScript(benchmark::State& state, CBenchEngine& engine, int count)
+{
+    CGUIEditorMainForm* editor = ShowEditor();
+    if (editor && engine.files.WriteWhole("editor/bench.cff", DesignScript(count)))
+        return editor;
+    state.SkipWithError("the editor or its script could not be made");
+    return nullptr;
+}
+
+/// The same, the script opened in the editor.
+CGUIEditorMainForm* ShowEditorWithDesign(benchmark::State& state, CBenchEngine& engine, int count)
+{
+    CGUIEditorMainForm* editor = ShowEditorWithScript(state, engine, count);
+    if (!editor || (OpenInEditor(*editor, "editor/bench.cff") && IsWhole(*editor, count)))
+        return editor;
+    state.SkipWithError("the design could not be opened");
+    return nullptr;
+}
+
 void OpenScriptInEditor(benchmark::State& state, int count)
 {
     CBenchEngine engine;
     {
         const CToolkitHost toolkit(engine);
-        CGUIEditorMainForm* editor = ShowEditor();
-        if (!editor || !engine.files.WriteWhole("editor/bench.cff", DesignScript(count)))
-            state.SkipWithError("the editor or its script could not be made");
+        CGUIEditorMainForm* editor = ShowEditorWithScript(state, engine, count);
         bool whole = editor != nullptr;
         for (auto _ : state)
         {
@@ -223,10 +242,7 @@ void SaveScriptInEditor(benchmark::State& state, int count)
     {
         const CInUserFolder folder(engine);
         const CToolkitHost toolkit(engine);
-        CGUIEditorMainForm* editor = ShowEditor();
-        if (!editor || !engine.files.WriteWhole("editor/bench.cff", DesignScript(count)) ||
-            !OpenInEditor(*editor, "editor/bench.cff") || !IsWhole(*editor, count))
-            state.SkipWithError("the design could not be opened");
+        CGUIEditorMainForm* editor = ShowEditorWithDesign(state, engine, count);
         bool saved = editor != nullptr;
         for (auto _ : state)
         {
@@ -250,9 +266,7 @@ void ClearDesignInEditor(benchmark::State& state, int count)
     CBenchEngine engine;
     {
         const CToolkitHost toolkit(engine);
-        CGUIEditorMainForm* editor = ShowEditor();
-        if (!editor || !engine.files.WriteWhole("editor/bench.cff", DesignScript(count)))
-            state.SkipWithError("the editor or its script could not be made");
+        CGUIEditorMainForm* editor = ShowEditorWithScript(state, engine, count);
         bool cleared = editor != nullptr;
         for (auto _ : state)
         {
@@ -307,12 +321,11 @@ void OpenObjectsBox(benchmark::State& state, int count)
     CBenchEngine engine;
     {
         const CToolkitHost toolkit(engine);
-        CGUIEditorMainForm* editor = ShowEditor();
+        CGUIEditorMainForm* editor = ShowEditorWithDesign(state, engine, count);
         CGUIEditorObjectInspectorForm* inspector = editor ? editor->GetInspector() : nullptr;
         CComboBox* box = inspector ? inspector->GetObjectsCombo() : nullptr;
-        if (!box || !engine.files.WriteWhole("editor/bench.cff", DesignScript(count)) ||
-            !OpenInEditor(*editor, "editor/bench.cff") || !IsWhole(*editor, count))
-            state.SkipWithError("the design could not be opened");
+        if (editor && !box)
+            state.SkipWithError("the inspector has no objects box");
         bool listed = box != nullptr;
         if (listed)
         {
@@ -340,11 +353,7 @@ void EditorFrame(benchmark::State& state, int count, EInspectorShows shows)
     CBenchEngine engine;
     {
         const CToolkitHost toolkit(engine);
-        CGUIEditorMainForm* editor = ShowEditor();
-        if (!editor || !engine.files.WriteWhole("editor/bench.cff", DesignScript(count)) ||
-            !OpenInEditor(*editor, "editor/bench.cff") || !IsWhole(*editor, count))
-            state.SkipWithError("the design could not be opened");
-        else
+        if (CGUIEditorMainForm* editor = ShowEditorWithDesign(state, engine, count))
             ShowInInspector(*editor, shows);
         engine.Measure(state, ETimed::Module, [] {
             g_pGUIManager->Think();
