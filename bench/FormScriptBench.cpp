@@ -16,11 +16,13 @@
 #include "Tulle/GUIEditor/FormScriptReader.h"
 #include "Tulle/GUIEditor/GUIEditorMainForm.h"
 #include "Tulle/GUIEditor/GUIEditorObjectInspectorForm.h"
+#include "Tulle/GUIEditor/GUIEditorSaveForm.h"
 #include "Tulle/GUIEditor/HerrarhyTreeView.h"
 #include "bench/BenchEngine.h"
 #include "bench/Measure.h"
 #include "bench/Toolkit.h"
 
+#include <filesystem>
 #include <string>
 
 namespace
@@ -163,14 +165,33 @@ CGUIEditorMainForm* ShowEditor()
     return Cast<CGUIEditorMainForm>(g_pDeskTop->m_Menu.gui_editor.Get());
 }
 
+/// The editor shown, and the design of `count` controls written as "editor/bench.cff"; null, and the run marked failed,
+/// when either cannot be made.
+CGUIEditorMainForm* ShowEditorWithScript(benchmark::State& state, CBenchEngine& engine, int count)
+{
+    CGUIEditorMainForm* editor = ShowEditor();
+    if (editor && engine.files.WriteWhole("editor/bench.cff", DesignScript(count)))
+        return editor;
+    state.SkipWithError("the editor or its script could not be made");
+    return nullptr;
+}
+
+/// The same, the script opened in the editor.
+CGUIEditorMainForm* ShowEditorWithDesign(benchmark::State& state, CBenchEngine& engine, int count)
+{
+    CGUIEditorMainForm* editor = ShowEditorWithScript(state, engine, count);
+    if (!editor || (OpenInEditor(*editor, "editor/bench.cff") && IsWhole(*editor, count)))
+        return editor;
+    state.SkipWithError("the design could not be opened");
+    return nullptr;
+}
+
 void OpenScriptInEditor(benchmark::State& state, int count)
 {
     CBenchEngine engine;
     {
         const CToolkitHost toolkit(engine);
-        CGUIEditorMainForm* editor = ShowEditor();
-        if (!editor || !engine.files.WriteWhole("editor/bench.cff", DesignScript(count)))
-            state.SkipWithError("the editor or its script could not be made");
+        CGUIEditorMainForm* editor = ShowEditorWithScript(state, engine, count);
         bool whole = editor != nullptr;
         for (auto _ : state)
         {
@@ -183,6 +204,84 @@ void OpenScriptInEditor(benchmark::State& state, int count)
         }
         if (!whole)
             state.SkipWithError("the script was not read whole");
+    }
+    ReportCostOfEach(state, count);
+}
+
+/// The save dialog that Save Script has shown over the editor, or null.
+CGUIEditorSaveForm* SaveDialogOf(CGUIEditorMainForm& editor)
+{
+    for (CGUIEditorSaveForm& dialog : TChildsOf<CGUIEditorSaveForm>(editor))
+        return &dialog;
+    return nullptr;
+}
+
+/// The working folder is the engine's user folder for as long as it lives, as the game's is, so that the save dialog
+/// finds "editor" there.
+class CInUserFolder
+{
+public:
+    explicit CInUserFolder(const CBenchEngine& engine)
+    {
+        std::filesystem::create_directories(engine.files.GetUserFolder() / "editor");
+        std::filesystem::current_path(engine.files.GetUserFolder());
+    }
+    ~CInUserFolder() { std::filesystem::current_path(m_Previous); }
+    CInUserFolder(const CInUserFolder&) = delete;
+    CInUserFolder& operator=(const CInUserFolder&) = delete;
+
+private:
+    std::filesystem::path m_Previous = std::filesystem::current_path();
+};
+
+/// Save Script over a design opened in the editor, its dialog's Save pressed at once: the script, the class header and
+/// the class source are built and written.
+void SaveScriptInEditor(benchmark::State& state, int count)
+{
+    CBenchEngine engine;
+    {
+        const CInUserFolder folder(engine);
+        const CToolkitHost toolkit(engine);
+        CGUIEditorMainForm* editor = ShowEditorWithDesign(state, engine, count);
+        bool saved = editor != nullptr;
+        for (auto _ : state)
+        {
+            if (!saved)
+                break;
+            editor->MainMenuFileSaveScriptMenuItemClick(nullptr);
+            CGUIEditorSaveForm* dialog = SaveDialogOf(*editor);
+            saved = dialog && IsHandled(dialog->HandleSaveClick(nullptr));
+            const CUntimed untimed(state);
+            saved = saved && !SaveDialogOf(*editor) && engine.files.Exists("editor/CustomBaseForm.cpp");
+        }
+        if (!saved)
+            state.SkipWithError("the design was not saved");
+    }
+    ReportCostOfEach(state, count);
+}
+
+/// New over a design opened in the editor: every designed control is destroyed, and the bindings go with them.
+void ClearDesignInEditor(benchmark::State& state, int count)
+{
+    CBenchEngine engine;
+    {
+        const CToolkitHost toolkit(engine);
+        CGUIEditorMainForm* editor = ShowEditorWithScript(state, engine, count);
+        bool cleared = editor != nullptr;
+        for (auto _ : state)
+        {
+            if (!cleared)
+                break;
+            {
+                const CUntimed untimed(state);
+                cleared = OpenInEditor(*editor, "editor/bench.cff") && IsWhole(*editor, count);
+            }
+            editor->MainMenuFileNewMenuItemClick(nullptr);
+            const CUntimed untimed(state);
+            cleared = cleared && IsWhole(*editor, -1);
+        }
+        if (!cleared)
+            state.SkipWithError("the design was not cleared");
     }
     ReportCostOfEach(state, count);
 }
@@ -222,12 +321,11 @@ void OpenObjectsBox(benchmark::State& state, int count)
     CBenchEngine engine;
     {
         const CToolkitHost toolkit(engine);
-        CGUIEditorMainForm* editor = ShowEditor();
+        CGUIEditorMainForm* editor = ShowEditorWithDesign(state, engine, count);
         CGUIEditorObjectInspectorForm* inspector = editor ? editor->GetInspector() : nullptr;
         CComboBox* box = inspector ? inspector->GetObjectsCombo() : nullptr;
-        if (!box || !engine.files.WriteWhole("editor/bench.cff", DesignScript(count)) ||
-            !OpenInEditor(*editor, "editor/bench.cff") || !IsWhole(*editor, count))
-            state.SkipWithError("the design could not be opened");
+        if (editor && !box)
+            state.SkipWithError("the inspector has no objects box");
         bool listed = box != nullptr;
         if (listed)
         {
@@ -255,11 +353,7 @@ void EditorFrame(benchmark::State& state, int count, EInspectorShows shows)
     CBenchEngine engine;
     {
         const CToolkitHost toolkit(engine);
-        CGUIEditorMainForm* editor = ShowEditor();
-        if (!editor || !engine.files.WriteWhole("editor/bench.cff", DesignScript(count)) ||
-            !OpenInEditor(*editor, "editor/bench.cff") || !IsWhole(*editor, count))
-            state.SkipWithError("the design could not be opened");
-        else
+        if (CGUIEditorMainForm* editor = ShowEditorWithDesign(state, engine, count))
             ShowInInspector(*editor, shows);
         engine.Measure(state, ETimed::Module, [] {
             g_pGUIManager->Think();
@@ -277,6 +371,10 @@ BENCH(OpenFormScript, 50, 50);
 BENCH(OpenFormScript, 500, 500);
 BENCH(OpenScriptInEditor, 1000, 1000);
 BENCH(OpenScriptInEditor, 10000, 10000);
+BENCH(SaveScriptInEditor, 1000, 1000);
+BENCH(SaveScriptInEditor, 10000, 10000);
+BENCH(ClearDesignInEditor, 1000, 1000);
+BENCH(ClearDesignInEditor, 10000, 10000);
 BENCH(OpenObjectsBox, 1000, 1000);
 BENCH(OpenObjectsBox, 10000, 10000);
 BENCH(EditorFrame, 1000, 1000, EInspectorShows::Nothing);

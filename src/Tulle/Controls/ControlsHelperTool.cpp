@@ -55,12 +55,18 @@ CBaseControl* CControlsHelperTool::GetRootItem(const TControlsPtrList& selection
     if (roots)
         roots->clear();
 
+    const TListedControls selected = AddressesIn(selection);
+    const auto hasSelectedAncestor = [&](const CBaseControl& control) {
+        for (const CBaseControl* above = control.parent; above; above = above->parent)
+        {
+            if (selected.Find(above))
+                return true;
+        }
+        return false;
+    };
     TControlsPtrList found;
-    std::ranges::copy_if(selection, std::back_inserter(found), [&](const CBaseControl* control) {
-        return control && std::ranges::none_of(selection, [&](const CBaseControl* other) {
-                   return other && control->HasParentWindow(other);
-               });
-    });
+    std::ranges::copy_if(selection, std::back_inserter(found),
+                         [&](const CBaseControl* control) { return control && !hasSelectedAncestor(*control); });
     if (found.empty())
         return nullptr;
     if (roots)
@@ -107,12 +113,7 @@ void CControlsHelperTool::AddControlsToSelWithRect(CBaseControl* root, TControls
 
 void CControlsHelperTool::AddTrees(TControlsPtrList& list, std::span<CBaseControl* const> roots)
 {
-    TListedControls listed;
-    for (CBaseControl* control : list)
-    {
-        if (control && !listed.Find(control))
-            listed.Add(control, true);
-    }
+    TListedControls listed = AddressesIn(list);
     for (CBaseControl* root : roots)
     {
         if (root)

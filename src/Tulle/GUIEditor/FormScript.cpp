@@ -20,6 +20,7 @@
 
 #include "Tulle/Controls/ControlsHelperTool.h"
 #include "Tulle/GUIEditor/EventsInfo.h"
+#include "Tulle/GUIShared/AddressMap.h"
 #include "Tulle/PropSystem/ClassInfo.h"
 #include "Tulle/PropSystem/Interpriter.h"
 #include "Tulle/PropSystem/ObjectState.h"
@@ -95,6 +96,22 @@ TControlsPtrList SaveOrder(std::span<CBaseControl* const> controls)
     return order;
 }
 
+/// The first record of each live object that the bindings hold, as `CEventsInfo::FindByObject` finds it: a script is
+/// saved with one walk through them, however many controls it has.
+TAddressMap<const TEventInfoStruct2*> RecordsByObject(const CEventsInfo* events)
+{
+    TAddressMap<const TEventInfoStruct2*> records;
+    if (!events)
+        return records;
+    for (const TEventInfoStruct2* record : *events)
+    {
+        const CObjWithProps* object = record ? record->GetObject() : nullptr;
+        if (object && !records.Find(object))
+            records.Add(object, record);
+    }
+    return records;
+}
+
 } // namespace
 
 int BuildFormScript(const TSavedDesign& design, XStr& text)
@@ -105,12 +122,14 @@ int BuildFormScript(const TSavedDesign& design, XStr& text)
 
     int result = xOK;
     TWriteInfoStruct written;
+    const TAddressMap<const TEventInfoStruct2*> records = RecordsByObject(design.m_pEvents);
     for (CBaseControl* control : SaveOrder(design.m_Controls))
     {
         result = control->WriteState(out, written);
         if (result)
             break;
-        const TEventInfoStruct2* bound = design.m_pEvents ? design.m_pEvents->FindByObject(control) : nullptr;
+        const TEventInfoStruct2* const* found = records.Find(control);
+        const TEventInfoStruct2* bound = found ? *found : nullptr;
         if (bound && !bound->m_Handlers.IsEmpty())
             WriteEventsMap(out, bound->m_Handlers);
     }

@@ -4,6 +4,7 @@
 
 #include "Tulle/GUIEditor/EventsInfo.h"
 #include "Tulle/GUIEditor/FormScript.h"
+#include "Tulle/GUIShared/AddressMap.h"
 #include "Tulle/PropSystem/ClassInfo.h"
 #include "Tulle/PropSystem/ObjectsList.h"
 #include "shared/system/Format.h"
@@ -34,11 +35,6 @@ XStr Declare(std::string_view prototype, std::string_view name)
     return text;
 }
 
-bool IsSaved(const TSavedDesign& design, const void* object)
-{
-    return std::ranges::find(design.m_Controls, object) != design.m_Controls.end();
-}
-
 /// One binding that the generated class declares and binds.
 struct TBoundHandler
 {
@@ -66,6 +62,7 @@ void ForEachBoundHandler(const TSavedDesign& design, Visit visit)
 {
     if (!design.m_pEvents)
         return;
+    const TAddressMap<bool> saved = AddressesIn(design.m_Controls);
     for (int index = 0; index < design.m_pEvents->Count(); ++index)
     {
         const TEventInfoStruct2& record = *design.m_pEvents->GetItem(index);
@@ -76,7 +73,7 @@ void ForEachBoundHandler(const TSavedDesign& design, Visit visit)
         }
         const CObjWithProps* object = record.GetObject();
         const CClassInfo* info = object ? object->GetClassInfoA() : nullptr;
-        if (!info || !IsSaved(design, object))
+        if (!info || !saved.Find(object))
             continue;
         for (const TEventInfoStruct1* binding : record.m_Handlers)
         {

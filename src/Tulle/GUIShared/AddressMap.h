@@ -73,3 +73,16 @@ private:
     Slots m_Slots = Slots(16); ///< Always a power of two.
     size_t m_nCount = 0;
 };
+
+/// The addresses that a range holds, null left out, to be found without a walk through the range.
+template <class Range>
+TAddressMap<bool> AddressesIn(const Range& items)
+{
+    TAddressMap<bool> addresses;
+    for (const void* item : items)
+    {
+        if (item && !addresses.Find(item))
+            addresses.Add(item, true);
+    }
+    return addresses;
+}

@@ -1,0 +1,33 @@
+#include "Tulle/GUIEditor/ItemObjects.h"
+
+#include "tests/Tulle/GUIEditor/GUIEditorTest.h"
+
+#include <cstddef>
+#include <new>
+
+namespace
+{
+
+using ItemObjects = GUIEditorTest;
+
+TEST_F(ItemObjects, AnItemMadeWhereAGoneOneWasStandsForNothingUntilItIsSet)
+{
+    // The allocator rarely hands a freed address back at once, and never under the sanitizers: the item is made in
+    // place instead.
+    alignas(CBaseControl) std::byte place[sizeof(CBaseControl)];
+    CItemObjects objects;
+    auto* gone = new (place) CBaseControl;
+    objects.Set(*gone, panel);
+    EXPECT_EQ(objects.ObjectOf(gone), panel);
+    gone->~CBaseControl();
+
+    auto* item = new (place) CBaseControl;
+    EXPECT_EQ(objects.ObjectOf(item), nullptr);
+    EXPECT_EQ(objects.ItemOf(panel), nullptr);
+    objects.Set(*item, button);
+    EXPECT_EQ(objects.ObjectOf(item), button);
+    EXPECT_EQ(objects.ItemOf(button), item);
+    item->~CBaseControl();
+}
+
+} // namespace
