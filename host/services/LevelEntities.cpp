@@ -149,8 +149,13 @@ void CLevelInfo::TeleportEntity(CEntObj* entity, const XVec3& origin, const XVec
     found->origin = origin;
     found->angles = angles;
     found->room = m_Geometry.FindRoom(origin);
-    if (found->type == TEntityType::Player && m_MovePlayer)
-        m_MovePlayer(origin, angles);
+    if (found->type == TEntityType::Player)
+    {
+        if (m_MovePlayer)
+            m_MovePlayer(origin, angles);
+    }
+    else if (!found->editor && m_MoveThing)
+        m_MoveThing(found->number, origin, angles);
 }
 
 int CLevelInfo::GetEntitySampleID(CEntObj* entity)

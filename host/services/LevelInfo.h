@@ -150,6 +150,9 @@ public:
     EEditorMode m_eEditorMode = EEditorMode::Sound;
     /// Told when the player is teleported, and when the view is sent to look at an entity.
     std::function<void(const XVec3& origin, const XVec3& angles)> m_MovePlayer;
+    /// Told when one of the level's own entities other than the player is teleported, by its number, so that what
+    /// the entity stands for moves with it.
+    std::function<void(int number, const XVec3& origin, const XVec3& angles)> m_MoveThing;
     /// Writes a file that the engine's file system will read; false when it could not.
     std::function<bool(const std::string& path, const std::string& text)> m_WriteFile;
     /// The animations and effects that the entities offer.

@@ -37,6 +37,7 @@ CServer::~CServer()
 {
     m_Engine.game.level.Clear();
     m_Engine.game.level.m_MovePlayer = nullptr;
+    m_Engine.game.level.m_MoveThing = nullptr;
     m_Engine.scripts.Stop();
 }
 

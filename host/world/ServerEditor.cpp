@@ -7,7 +7,7 @@
 #include <algorithm>
 
 // What the level editor sees of the running level: the player, the things, and the level's doors, sounds and
-// triggers. The server moves the first two; the editor moves the player back through the world.
+// triggers. The server moves the first two; what the editor moves through the world, the server moves with it.
 
 namespace host
 {
@@ -65,6 +65,13 @@ void CServer::ShowToEditor()
         world.Add(std::move(entity));
     }
     world.m_MovePlayer = [this](const XVec3& origin, const XVec3& angles) { Place(origin, angles.y, angles.x); };
+    world.m_MoveThing = [this](int number, const XVec3& origin, const XVec3& angles) {
+        if (TThing* thing = FindEntity(number))
+        {
+            thing->origin = origin;
+            thing->angles = XEuler(angles);
+        }
+    };
 }
 
 void CServer::ShowThingsToEditor()
@@ -87,6 +94,7 @@ void CServer::ShowThingsToEditor()
                        .name = std::string(KindOf(thing.kind).name) + std::to_string(number),
                        .type = TypeOfThing(thing.kind),
                        .origin = thing.origin,
+                       .angles = thing.angles.AsVector(),
                        .bounds = KindOf(thing.kind).bounds,
                        .hitPoints = static_cast<float>(thing.health)});
     }
@@ -105,7 +113,10 @@ void CServer::UpdateEditorView()
             entity.hitPoints = static_cast<float>(m_State.player.health);
         }
         else if (TThing* thing = FindEntity(entity.number); thing && !entity.editor)
+        {
             entity.origin = thing->origin;
+            entity.angles = thing->angles.AsVector();
+        }
         else
             continue;
         entity.room = m_Engine.geometry.FindRoom(entity.origin);

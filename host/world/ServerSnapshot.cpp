@@ -130,6 +130,10 @@ CEntityState CServer::DescribeThing(const TThing& thing) const
 
     CEntityState state = MakeEntity(m_Engine, NumberOf(thing), thing.kind, origin, thing.angles);
     state.flags = FlagsOf(thing);
+    // The box that the level editor gave it.
+    CLevelInfo& world = m_Engine.game.level;
+    if (const TLevelEntity* shown = world.Find(world.FindEntityByID(NumberOf(thing))))
+        state.box = shown->bounds;
 
     // The module frames what is usable even through a wall.
     const XVec3 eye = GetPlayer().Eye();

@@ -1,6 +1,8 @@
 // What the level editor's world holds of the things of the running level: also those spawned after the level
 // started, and none of those that have gone.
 
+#include "shared/engine/ClientEntity.h"
+#include "shared/engine/EntityManager.h"
 #include "tests/host/RunningGame.h"
 
 using namespace host;
@@ -70,4 +72,34 @@ TEST_F(EditorViewTest, AThingTheEditorDestroyedStaysOutWhileItLives)
     World().DestroyEntity(World().FindEntityByID(number));
     game.Run(3);
     EXPECT_EQ(World().FindEntityByID(number), nullptr);
+}
+
+TEST_F(EditorViewTest, AThingTheEditorMovesIsMovedInTheWorldAndDrawnWhereTheEditorPutIt)
+{
+    game.Play({"spawn ally 600"});
+    const int number = NumberOfLast(EThing::Ally);
+    CEntObj* ally = World().FindEntityByID(number);
+    ASSERT_NE(ally, nullptr);
+    XVec3 origin;
+    World().GetEntityTransform(ally, &origin, nullptr, nullptr);
+    const XVec3 moved = origin + XVec3{400, 0, -300};
+    World().TeleportEntity(ally, moved, {0, 90, 0});
+    const XBBox raised{{-100, 200, -100}, {100, 2000, 100}};
+    World().SetEntityBBox(ally, raised + moved);
+    game.Run(3);
+
+    const TThing& thing = Server().GetState().things[static_cast<size_t>(number - CServer::PlayerEntity - 1)];
+    EXPECT_EQ(thing.origin, moved) << "the server's thing has moved";
+    EXPECT_EQ(thing.angles.yaw, 90);
+    XVec3 now;
+    XVec3 angles;
+    World().GetEntityTransform(ally, &now, &angles, nullptr);
+    EXPECT_EQ(now, moved) << "and the world's view of it stays where the editor put it";
+    EXPECT_EQ(angles, (XVec3{0, 90, 0}));
+    EXPECT_EQ(game.client->GetEntities().Ent(number)->m_Current.box, raised) << "the module has the editor's box";
+
+    const auto drawnThere = std::ranges::any_of(game.engine.frame.models, [&](const TDrawnModel& model) {
+        return model.asset->name == "mifs/characters/ally.mif" && Distance(model.transform.GetTranslate(), moved) < 1;
+    });
+    EXPECT_TRUE(drawnThere) << "its model is drawn at the new origin";
 }

@@ -184,6 +184,33 @@ TEST_F(EntityPicking, ScalingGrowsTheBoxByTwiceTheStepAndMayInvertIt)
     EXPECT_EQ(Of(crate).origin, (XVec3{0, 0, 500}));
 }
 
+TEST_F(EntityPicking, ABoxThatStandsOnItsOriginKeepsStandingOnItWhenMovedOrScaled)
+{
+    const XBBox standing{{-250, 0, -300}, {250, 1800, 300}};
+    CEntObj* figure = Add(
+        {.number = 9, .name = "figure", .type = TEntityType::Character, .origin = {0, 0, 2000}, .bounds = standing});
+    inspector->GotoEntity(figure, false);
+    Press(inspector->move_button);
+    Down({0, 0}, 1);
+    MoveTo({5, 0}, 1);
+    EXPECT_EQ(Of(figure).origin, (XVec3{50, 0, 2000}));
+    EXPECT_EQ(Of(figure).bounds, standing) << "the feet stay on the origin";
+    EXPECT_EQ(inspector->record.bbox, (XBBox{{-200, 0, 1700}, {300, 1800, 2300}})) << "the box drawn";
+    Up({5, 0}, 1);
+
+    // Scaling grows the box about its middle, which stays 900 above the origin.
+    Press(inspector->scale_button);
+    Down({0, 0}, 1);
+    MoveTo({0, -1}, 1);
+    EXPECT_EQ(Of(figure).bounds, (XBBox{{-250, -10, -300}, {250, 1810, 300}}));
+    Up({0, -1}, 1);
+
+    // The origin typed in the tree takes the box along, still standing on it.
+    inspector->record.origin = {0, 500, 2000};
+    inspector->OnApplyClick(nullptr);
+    EXPECT_EQ(inspector->record.bbox, (XBBox{{-250, 490, 1700}, {250, 2310, 2300}}));
+}
+
 TEST_F(EntityPicking, TheCameraDragAndTheWheelMoveThePlayerKeepingItsAngles)
 {
     Of(player).angles = {0, 90, 0};
