@@ -99,6 +99,11 @@ void CBoolUIPropEditorControl::OnCheckChange(CBaseControl*)
         SendEditorToValue();
 }
 
+CBaseControl* CBoolUIPropEditorControl::FocusPart() const
+{
+    return m_pCheckBox.Get();
+}
+
 THandlerResult CBoolUIPropEditorControl::AnyObjectOnDestroying(CBaseEvent* event)
 {
     ForgetSender(m_pCheckBox, event);

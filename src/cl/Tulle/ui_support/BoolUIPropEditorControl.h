@@ -25,4 +25,7 @@ class CBoolUIPropEditorControl : public CUnknownUIPropEditorControl
     void OnCheckChange(CBaseControl* sender);
 
     TWeakRef<CCheckBox> m_pCheckBox;
+
+protected:
+    [[nodiscard]] CBaseControl* FocusPart() const override;
 };

@@ -104,6 +104,11 @@ void CFontUIPropEditorControl::OnSelect(CBaseControl*)
         SendEditorToValue();
 }
 
+CBaseControl* CFontUIPropEditorControl::FocusPart() const
+{
+    return m_pComboBox.Get();
+}
+
 THandlerResult CFontUIPropEditorControl::AnyObjectOnDestroying(CBaseEvent* event)
 {
     ForgetSender(m_pComboBox, event);

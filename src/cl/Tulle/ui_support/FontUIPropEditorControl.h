@@ -32,4 +32,7 @@ class CFontUIPropEditorControl : public CUnknownUIPropEditorControl
     TWeakRef<CImageButton> m_pBrowseButton;
     /// Whose fonts the list offers; owned by the form manager, set by the owner each time it shows the editor.
     CForm* m_pForm = nullptr;
+
+protected:
+    [[nodiscard]] CBaseControl* FocusPart() const override;
 };

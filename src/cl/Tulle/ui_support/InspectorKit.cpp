@@ -1,5 +1,6 @@
 #include "cl/Tulle/ui_support/InspectorKit.h"
 
+#include "Tulle/Controls/ControlAreas.h"
 #include "Tulle/Controls/ControlKit.h"
 #include "Tulle/Controls/Header.h"
 #include "Tulle/Controls/HeaderItem.h"
@@ -112,6 +113,21 @@ float LongestDuration(const TPointerList<CTransition>& transitions)
             longest = std::max(longest, transition->m_fDuration);
     }
     return longest;
+}
+
+void LayOutNow(CBaseControl& control)
+{
+    const CControlsList* childs = control.GetChilds();
+    if (!childs || childs->IsEmpty() || control.state_flags.Has(NotShown))
+        return;
+    const TControlWatch self(&control);
+    // Aligning a child anew is how the toolkit lays out its parent from outside.
+    if (CBaseControl* first = childs->GetItem(0))
+        first->SetWindowAlign(first->align);
+    if (self.Lost())
+        return;
+    for (CBaseControl& child : TChildsOf<CBaseControl>(control))
+        LayOutNow(child);
 }
 
 } // namespace inspector

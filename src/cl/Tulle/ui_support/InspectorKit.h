@@ -2,7 +2,8 @@
 
 // What the inspector's pages and nodes say in the same words: sections that build their items when first opened, new
 // items listed first, the Ctrl+right click that clears a list, the width left for a row's drop-downs, the backup of a
-// form's values that a transitions test must not make, and the longest of the tested transitions.
+// form's values that a transitions test must not make, the longest of the tested transitions, and a layout of a whole
+// window at once.
 
 #include "shared/templates/AdvList.h"
 
@@ -44,6 +45,11 @@ void MoveLastToFront(CTreeNode& section);
 /// Makes the form's current values its controls' defaults, unless a transitions test runs (its values are not the
 /// form's) or there is no form.
 void BackUpUnlessTesting(CForm* form);
+
+/// Lays out the control's aligned children at once, and theirs in turn, from the top down. The toolkit's frame lays out
+/// each control after its children, so that a control sized by its parent places its own children only a frame later,
+/// and a window made between frames would be drawn first with its inner levels as they were built.
+void LayOutNow(CBaseControl& control);
 
 /// The longest duration among the transitions, 0 for none.
 [[nodiscard]] float LongestDuration(const TPointerList<CTransition>& transitions);

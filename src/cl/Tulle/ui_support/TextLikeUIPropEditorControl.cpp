@@ -66,6 +66,11 @@ void CTextLikeUIPropEditorControl::Clear()
     }
 }
 
+CBaseControl* CTextLikeUIPropEditorControl::FocusPart() const
+{
+    return m_pInnerEditor.Get();
+}
+
 THandlerResult CTextLikeUIPropEditorControl::AnyObjectOnDestroying(CBaseEvent* event)
 {
     ForgetSender(m_pInnerEditor, event);

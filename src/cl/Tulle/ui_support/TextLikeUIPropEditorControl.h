@@ -21,6 +21,8 @@ public:
     TWeakRef<CUncknownVarEditorControl> m_pInnerEditor;
 
 protected:
+    [[nodiscard]] CBaseControl* FocusPart() const override;
+
     /// `innerClass`: the class name of the standard editor made inside; `rereadsText`: whether it must take up a text
     /// written into it (a spin edit or a picker does, a line edit does not).
     CTextLikeUIPropEditorControl(const char* innerClass, bool rereadsText);

@@ -1,5 +1,6 @@
 // The inspector's panel: its registration with the menus' two enumerations, its construction and the layout of its
-// pages, the dispatch of the script buttons, forgetting destroyed parts, and the one step before the model changes.
+// pages, laying them out at once when they change, the dispatch of the script buttons, forgetting destroyed parts, and
+// the one step before the model changes.
 
 #include "cl/Tulle/ui_support/UIEditorControl.h"
 
@@ -7,6 +8,7 @@
 #include "Tulle/Controls/CheckBox.h"
 #include "Tulle/Controls/ComboBox.h"
 #include "Tulle/Controls/ComboBoxPopUpWindow.h"
+#include "Tulle/Controls/ControlAreas.h"
 #include "Tulle/Controls/ControlKit.h"
 #include "Tulle/Controls/Header.h"
 #include "Tulle/Controls/HeaderItem.h"
@@ -370,6 +372,26 @@ THandlerResult CUIEditorControl::ThisControlReCreateImages(CBaseEvent* event)
     if (self.Lost())
         return THandlerResult::Handled;
     return CBaseControl::ThisControlReCreateImages(event);
+}
+
+void CUIEditorControl::WindowSizeChanged(TPoint2D previousSize)
+{
+    const TControlWatch self(this);
+    CPageControl::WindowSizeChanged(previousSize);
+    if (!self.Lost())
+        inspector::LayOutNow(*this);
+}
+
+void CUIEditorControl::LayOutOnPageChange()
+{
+    CPageControlPage* page = GetActivePage();
+    const CBaseControl* bar = ctrl_bottom;
+    const bool withBar = bar && !bar->state_flags.Has(NotShown);
+    if (page == m_pLaidOutPage.Get() && withBar == m_bLaidOutWithBottomBar)
+        return;
+    m_pLaidOutPage = page;
+    m_bLaidOutWithBottomBar = withBar;
+    inspector::LayOutNow(*this);
 }
 
 THandlerResult CUIEditorControl::AnyObjectOnDestroying(CBaseEvent* event)

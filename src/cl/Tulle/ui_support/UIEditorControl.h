@@ -83,6 +83,11 @@ class CUIEditorControl : public CPageControl, public IUIEditorControl
     THandlerResult OnControlButtonClick(CMouseEvent* event);
     /// The cached editors make their images anew, then the base's.
     THandlerResult ThisControlReCreateImages(CBaseEvent* event) override;
+    /// Lays the panel out from the top at once, so that its pages and their parts take the new size in the same frame.
+    void WindowSizeChanged(TPoint2D previousSize) override;
+    /// The frame's last step: lays the panel out from the top when another page is shown or the bottom bar came or
+    /// went since the last layout, which the toolkit's frame would finish only a level a frame.
+    void LayOutOnPageChange();
     /// Forgets a destroyed part or editor; a destroyed edited node first backs its form up (unless testing) and closes
     /// the editors.
     THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
@@ -181,7 +186,8 @@ class CUIEditorControl : public CPageControl, public IUIEditorControl
     // The frame (UIEditorControlThink.cpp).
 
     /// The base's step, then: the Selected page's rebuild, the caret field, the combo's width and text, the open
-    /// editor over its row, the Options page, the bottom bar and the transitions test's playback.
+    /// editor over its row, the Options page, the bottom bar and the transitions test's playback, and the layout of a
+    /// page just shown.
     void Think() override;
     /// Places the open editor over the "Value" cell of the tree's selected row.
     void PlaceOpenEditor(CTreeView* tree);
@@ -322,4 +328,7 @@ private:
     /// Where each control's node in the Forms tree was made; an entry counts only while its node lives and still
     /// stands for that control.
     std::unordered_map<const CControl*, TWeakRef<CControlInfoTreeNode>> m_ControlNodes;
+    /// What the panel was last laid out for: the page shown, and whether the bottom bar took its strip.
+    TWeakRef<CPageControlPage> m_pLaidOutPage;
+    bool m_bLaidOutWithBottomBar = false;
 };

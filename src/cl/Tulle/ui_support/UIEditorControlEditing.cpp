@@ -4,7 +4,9 @@
 #include "cl/Tulle/ui_support/UIEditorControl.h"
 
 #include "Tulle/Controls/ControlKit.h"
+#include "Tulle/Controls/Edit.h"
 #include "Tulle/Controls/TreeView.h"
+#include "Tulle/DeskTop/DeskTop.h"
 #include "Tulle/PropSystem/Types/VariableType.h"
 #include "Tulle/VisualDataEditors/UncknownVarEditorControl.h"
 #include "cl/Tulle/SpecificFiles/SkarnDeskTop.h"
@@ -73,6 +75,18 @@ CMSPropertyInfoTreeNode* MSRowAbove(CTreeNode* node, const CBaseControl* tree)
     return nullptr;
 }
 
+/// Selects the whole text of the line edit that has the keys inside the editor, so that what is typed takes the place
+/// of the value shown.
+void SelectFocusedText(CBaseControl& editor)
+{
+    CDeskTop* deskTop = editor.GetDeskTop(true);
+    if (!deskTop)
+        deskTop = g_pDeskTop;
+    auto* edit = deskTop ? Cast<CEdit>(deskTop->active_control.Get()) : nullptr;
+    if (edit && edit->HasParentWindow(&editor))
+        edit->SelectAll();
+}
+
 CBaseControl* ClientOf(CTreeView& tree)
 {
     CBaseControl* client = tree.client_ctrl.Get();
@@ -98,6 +112,9 @@ void CUIEditorControl::HandlePropSelection(CPropertyInfoTreeNode* node, CTreeVie
     if (watch.Lost())
         return;
     editor->SetFocus(true);
+    if (watch.Lost())
+        return;
+    SelectFocusedText(*editor);
     m_pEditorsCashe->m_pEditedNode = node;
     m_pEditorsCashe->m_pEditedForm = CurrentForm();
 }
@@ -123,6 +140,8 @@ void CUIEditorControl::HandlePropMSelection(CMSPropertyInfoTreeNode* node, CTree
     const TControlWatch watch(editor);
     editor->SetParent(ClientOf(*tree));
     editor->SetFocus(true);
+    if (watch.Lost())
+        return;
 
     TSmartStr<255> common;
     GetMSPropertyValue(name, &root->m_SelectionList, common);
@@ -139,6 +158,7 @@ void CUIEditorControl::HandlePropMSelection(CMSPropertyInfoTreeNode* node, CTree
             return;
         editor->m_pProperty = nullptr;
     }
+    SelectFocusedText(*editor);
     m_pEditorsCashe->m_pEditedNode = node;
     m_pEditorsCashe->m_pEditedForm = CurrentForm();
 }
@@ -165,6 +185,9 @@ void CUIEditorControl::HandleVarSelection(CDefaultVarTreeNode* node, CTreeView* 
     if (watch.Lost())
         return;
     editor->SetFocus(true);
+    if (watch.Lost())
+        return;
+    SelectFocusedText(*editor);
     m_pEditorsCashe->m_pEditedNode = node;
     m_pEditorsCashe->m_pEditedForm = CurrentForm();
 }

@@ -45,6 +45,21 @@ void ShowBox(const char16_t* caption, const char* text)
     xMessageBox(nullptr, text, title.c_str());
 }
 
+/// The form's own file, where Save writes it and Load reads it.
+const char* FormFileName(const CForm& form)
+{
+    return Va("ui\\%s.form", form.GetName());
+}
+
+/// What a save tells on the console, as the other tools tell theirs: the file written, or that it was not.
+void TellSaved(const CForm& form, int result)
+{
+    if (result == 0)
+        ConPrintf("Form \"%s\" saved to \"%s\"", form.GetName(), FormFileName(form));
+    else
+        ConPrintf("Failure to save form \"%s\" to \"%s\"", form.GetName(), FormFileName(form));
+}
+
 /// Why the form's text would not read back as it stands: a record that a reader needs a name for has none, or an
 /// action names a control that the form no longer has. Nothing when it would.
 std::optional<XStr> FindUnreadableRecord(const CForm& form)
@@ -151,9 +166,12 @@ void CUIEditorControl::ScriptEditorSaveClick(CMouseEvent*)
     if (self.Lost() || CurrentForm() != form)
         return;
     if (const std::optional<XStr> fault = FindUnreadableRecord(*form))
+    {
+        ConPrintf("%s", fault->c_str());
         return ShowBox(u"Ошибка сохранения", fault->c_str());
+    }
     inspector::BackUpUnlessTesting(form);
-    form->SaveToFile(nullptr);
+    TellSaved(*form, form->SaveToFile(nullptr));
     Restart(*form);
 }
 

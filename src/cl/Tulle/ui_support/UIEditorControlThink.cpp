@@ -90,7 +90,11 @@ void CUIEditorControl::Think()
     }
 
     m_pTransitionsTest->Think();
+    if (self.Lost())
+        return;
     UpdateOptions();
+    if (!self.Lost())
+        LayOutOnPageChange();
 }
 
 void CUIEditorControl::PlaceOpenEditor(CTreeView* tree)

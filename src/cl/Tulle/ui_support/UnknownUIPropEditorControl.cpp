@@ -32,6 +32,14 @@ int CUnknownUIPropEditorControl::EditorToValue()
     return -1;
 }
 
+void CUnknownUIPropEditorControl::SetFocus(bool focus)
+{
+    if (CBaseControl* part = FocusPart())
+        part->SetFocus(focus);
+    else
+        CBaseControl::SetFocus(focus);
+}
+
 void CUnknownUIPropEditorControl::OnValueToEditor(CBaseControl*)
 {
     ValueToEditor();

@@ -27,6 +27,8 @@ class CUnknownUIPropEditorControl : public CBaseControl
     virtual int EditorToValue();
     /// Empties what the editor shows; the property keeps its value.
     virtual void Clear() {}
+    /// The keys go to the inner editor, which takes them; to the editor itself while it has none.
+    void SetFocus(bool focus) override;
 
     /// Bound on the inner editor's value-to-editor notice.
     void OnValueToEditor(CBaseControl* sender);
@@ -55,6 +57,8 @@ protected:
     void WritePropertyText(const XStr& text) const;
     /// Sends the editor-to-value event to the editor's parents at once, when there is an event list.
     void SendEditorToValue();
+    /// The inner control that takes the keys; null for none.
+    [[nodiscard]] virtual CBaseControl* FocusPart() const { return nullptr; }
 
 private:
     XStr m_ShownText;

@@ -211,6 +211,7 @@ TEST_F(ActionNodes, TheTypeBoxSharesTheValueColumnOnlyForAnElement)
     Frame();
     CActionModifiersTreeNode* modifiers = Modifiers(ActionRow(0));
     ASSERT_NE(modifiers, nullptr);
+    Frame(); // the rows just opened bring the tree's scroll bar, which the boxes make room for in the next frame
     const CTreeView* tree = modifiers->GetTreeView();
     ASSERT_NE(tree, nullptr);
     TRect2D client;

@@ -1,3 +1,4 @@
+#include "Tulle/Controls/AdvEdit.h"
 #include "Tulle/Controls/CheckBox.h"
 #include "Tulle/Controls/Header.h"
 #include "Tulle/Controls/HeaderItem.h"
@@ -47,6 +48,28 @@ TEST_F(PanelTest, FourPagesWithTheScriptPageActiveAndTwoTreesOfThreeColumns)
     EXPECT_EQ(Columns(panel->cp_sel_tv_sel), expected);
     EXPECT_EQ(panel->fp_tv_forms->header->GetHeadaerSection(0)->size.x, 120);
     EXPECT_EQ(Caption(SelectedRoot()), "Selection");
+}
+
+// The window is made between two frames and drawn after the first: each level of the layout must be done by then.
+TEST_F(PanelTest, TheScriptPageIsLaidOutInTheFrameThatFirstShowsTheWindow)
+{
+    const TPoint2D page = panel->pg_script->size;
+    EXPECT_EQ(panel->se_ae->pos, (TPoint2D{0, 0}));
+    EXPECT_EQ(panel->se_ae->size, (TPoint2D{page.x, page.y - 30}));
+    EXPECT_EQ(panel->m_pScriptBar->pos, (TPoint2D{0, page.y - 30}));
+    EXPECT_EQ(panel->m_pScriptBar->size.x, page.x);
+    EXPECT_EQ(page.x, panel->status_bar->size.x) << "the page is as wide as the panel";
+}
+
+TEST_F(PanelTest, APageShownForTheFirstTimeIsLaidOutInTheSameFrame)
+{
+    ClickOn(panel->GetHeaderItem(panel->pg_forms_page));
+    Frame();
+    const TPoint2D page = panel->pg_forms_page->size;
+    EXPECT_EQ(page.x, panel->status_bar->size.x);
+    EXPECT_EQ(panel->fp_ctrl_top->size, (TPoint2D{page.x, 25}));
+    EXPECT_EQ(panel->fp_tv_forms->pos, (TPoint2D{0, 25}));
+    EXPECT_EQ(panel->fp_tv_forms->size, (TPoint2D{page.x, page.y - 25}));
 }
 
 TEST_F(PanelTest, ADestroyedPartLeavesItsReferenceNullAndThePanelWorking)

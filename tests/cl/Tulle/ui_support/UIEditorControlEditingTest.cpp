@@ -1,9 +1,11 @@
 #include "Tulle/VisualDataEditors/UncknownVarEditorControl.h"
+#include "cl/Tulle/ui_support/ControlInfoTreeNode.h"
 #include "cl/Tulle/ui_support/MSPropertyInfoTreeNode.h"
 #include "cl/Tulle/ui_support/TextLikeUIPropEditorControl.h"
 #include "cl/Tulle/ui_support/UnknownUIPropEditorControl.h"
 #include "cl/Tulle/ui_support/VisualEditorsCashe.h"
 #include "cl/ui/base/Property.h"
+#include "shared/engine/ConsoleKeys.h"
 #include "shared/system/Text.h"
 #include "tests/cl/Tulle/ui_support/InspectorTest.h"
 
@@ -43,6 +45,28 @@ protected:
         return Cast<CTextLikeUIPropEditorControl>(panel->__pec.Get());
     }
 
+    /// The property's row on the Selected page: under the control's node for one control, which it opens, or under
+    /// the root for several.
+    CTreeNode* PropertyRow(const char* property)
+    {
+        CTreeNode* parent = SelectedRoot();
+        if (auto* control = Cast<CControlInfoTreeNode>(Child(parent, "text")))
+        {
+            control->Expand();
+            Frame();
+            parent = control;
+        }
+        return Child(parent, property);
+    }
+
+    /// Characters as the engine types them, each taken in the next frame.
+    void Type(std::string_view text)
+    {
+        for (const char typed : text)
+            API().CL_SendChar(static_cast<unsigned char>(typed));
+        Frame();
+    }
+
     static std::string Ansi(const char16_t* text) { return Str_WideCharToMBCS(text); }
     static std::u16string Text(const char* control) { return Control(control).GetText("text"); }
 };
@@ -61,6 +85,37 @@ TEST_F(UIEditorControlEditing, ACommonValueTypedOnceIsWrittenIntoEverySelectedCo
     EXPECT_EQ(Control("b").GetInt("x"), 5);
     EXPECT_EQ(Control("c").GetInt("x"), 5);
     EXPECT_EQ(editor->m_pProperty, nullptr);
+}
+
+// Choosing a row opens its editor with the keys and the value selected: what is typed takes the value's place.
+TEST_F(UIEditorControlEditing, TypingIntoARowJustChosenReplacesItsValue)
+{
+    struct TCase
+    {
+        const char* m_pWhat;
+        std::initializer_list<const char*> m_Controls;
+        const char* m_pProperty;
+    };
+    const TCase cases[] = {
+        {"one control", {"a"}, "width"},
+        {"a value that two controls share", {"a", "b"}, "height"},
+    };
+    ShowPage(panel->pg_selected);
+    for (const TCase& test : cases)
+    {
+        SCOPED_TRACE(test.m_pWhat);
+        SelectControls(test.m_Controls);
+        CTreeNode* row = PropertyRow(test.m_pProperty);
+        ASSERT_NE(row, nullptr);
+        panel->cp_sel_tv_sel->SelectNode(row, false);
+        Frame();
+        ASSERT_NE(panel->__pec.Get(), nullptr);
+        Type("64");
+        API().CL_SendChar(static_cast<unsigned char>(EConsoleKey::Enter));
+        Frame();
+        for (const char* control : test.m_Controls)
+            EXPECT_EQ(Control(control).GetInt(test.m_pProperty), 64) << control;
+    }
 }
 
 TEST_F(UIEditorControlEditing, AnUncommittedSharedTextIsDroppedWhenAnotherRowIsChosen)

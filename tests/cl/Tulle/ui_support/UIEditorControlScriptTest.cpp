@@ -122,9 +122,11 @@ TEST_F(UIEditorControlScript, SaveRefusesATextThatWouldNotReadBack)
             box.CloseWindow();
         Step();
         row.spoil(Form());
+        engine.output.ClearHistory();
         panel->ScriptEditorSaveClick(nullptr);
         EXPECT_FALSE(SavedFileChanged());
         EXPECT_EQ(MessageBoxes().size(), 1u);
+        EXPECT_TRUE(Printed(Ansi(u"Форма не сохранена"))) << "the console tells it too";
         // What the next row spoils anew.
         Form().m_Transitions.Clear();
         if (CControl* nameless = Form().FindControl(true, ""))
@@ -137,6 +139,7 @@ TEST_F(UIEditorControlScript, LoadReadsBackWhatSaveWrote)
     Control("a").SetInt("x", 430);
     panel->ScriptEditorSaveClick(nullptr);
     EXPECT_TRUE(MessageBoxes().empty());
+    EXPECT_TRUE(Printed(R"(Form "design" saved to "ui\design.form")")) << "the console tells where it went";
     // Read as the game reads its forms at start-up.
     const std::string text = ReadFile(SavedFile);
     EXPECT_NE(text.find("430"), std::string::npos) << "the current values are saved";
@@ -213,6 +216,7 @@ TEST_F(UIEditorControlScript, AReadOnlyFileOrAFolderThatCannotBeMadeIsReportedAn
         if (test.m_bFolderGone)
             fs::remove_all(file.parent_path());
         const std::string before = engine.files.ReadWhole(SavedFile).value_or("");
+        engine.output.ClearHistory();
         const fs::path locked = test.m_bFolderGone ? engine.files.GetUserFolder() : file;
         fs::permissions(locked, fs::perms::owner_write, fs::perm_options::remove);
         Control("a").SetInt("x", 470);
@@ -222,6 +226,8 @@ TEST_F(UIEditorControlScript, AReadOnlyFileOrAFolderThatCannotBeMadeIsReportedAn
         }
         fs::permissions(locked, fs::perms::owner_write, fs::perm_options::add);
         ExpectProblem(test.m_pReport);
+        EXPECT_TRUE(Printed(R"(Failure to save form "design" to "ui\design.form")"));
+        EXPECT_FALSE(Printed("saved to"));
         EXPECT_EQ(engine.files.ReadWhole(SavedFile).value_or(""), before);
         EXPECT_FALSE(engine.files.Locate("ui/design.form.tmp")) << "no draft left";
         EXPECT_EQ(Control("a").GetInt("x"), 470) << "the design stays as it is";
