@@ -46,10 +46,10 @@ constexpr int ToolStretchRange = 600;
 /// Menu entries take double clicks: the clicks that open a tool wait out the interval.
 constexpr int FramesBetweenMenuClicks = 20;
 constexpr const char* ToolsFont = "font/small";
-/// The tools' entries that the pointer does not click: Save As writes into the working folder, outside the user
-/// folder; Maps starts a level behind the back of the player, who frees its streams as it changes map; Exit would end
-/// the session. Nor does it open a tool window by chance, nor close its own: a stretch closes only the tool it set out
-/// to open, and any other would stay for the rest of the run.
+/// The tools' entries that the pointer does not click: Save As would leave forms of random names in the user folder;
+/// Maps starts a level behind the back of the player, who frees its streams as it changes map; Exit would end the
+/// session. Nor does it open a tool window by chance, nor close its own: a stretch closes only the tool it set out to
+/// open, and any other would stay for the rest of the run.
 constexpr std::string_view OffLimits[] = {"Save As",     "Maps",          "Exit",        "GUI Editor",
                                           "Game Editor", "VKL UI Editor", "Sys Obj Insp"};
 /// Around a line of the tools' font, what a click on it would still hit: a menu's row reaches on both sides.

@@ -91,7 +91,6 @@ TEST_F(GameDeskTop, SaveWritesTheCurrentFormWithWhatItsControlsShowNow)
 
 TEST_F(GameDeskTop, SaveAsOpensOneDialogThatCancelDestroysAndOkSavesTheFormAnew)
 {
-    CurrentFolder folder;
     Choose(deskTop->m_Menu.mi_file_save_as);
     EXPECT_EQ(deskTop->m_pFileDialog, nullptr) << "no form";
 
@@ -114,21 +113,24 @@ TEST_F(GameDeskTop, SaveAsOpensOneDialogThatCancelDestroysAndOkSavesTheFormAnew)
     dialog = deskTop->m_pFileDialog;
     ASSERT_NE(dialog, nullptr);
     form.FindControl(false, "label")->SetInt("width", 333);
+    // The game's folder lists "areas" because the demo's data has it; the user's folder has none yet.
+    std::array<char, platform::MaxPath> game{};
+    ASSERT_TRUE(platform::GetCurrentFolder(game));
+    dialog->SetDirectory((std::string(game.data()) + "\\areas").c_str());
     dialog->sdd_left_client->cb_selected_file->text.text = "copy.form";
-    const std::string target = dialog->GetFileName();
     click.sender = dialog->bt_ok.Get();
     Raise(*dialog->bt_ok, EV_THIS_CONTROL_MOUSE_CLICK, &click);
     EXPECT_EQ(deskTop->m_pFileDialog, nullptr) << "closed, and freed";
     EXPECT_EQ(deskTop->m_nFileDialogMode, FileDialogNone);
-    EXPECT_NE(DiskText(platform::NativeFolderPath(target.c_str()).data()).find("width\t333"), std::string::npos)
-        << target;
+    EXPECT_TRUE(fs::exists(engine.files.GetUserFolder() / "areas" / "copy.form"));
+    EXPECT_NE(ReadFile("areas/copy.form").find("width\t333"), std::string::npos) << "where the game reads it";
     EXPECT_EQ(form.FindControl(false, "label")->GetInt("width"), 333) << "the edit stays in the live form";
 }
 
 TEST_F(GameDeskTop, SaveAsRefusesANameThatLeavesTheFolderOrDoesNotFitAndKeepsTheDialog)
 {
-    CurrentFolder folder;
-    folder.MakeFolder("inner");
+    const fs::path user = engine.files.GetUserFolder();
+    fs::create_directories(user / "inner");
     std::array<char, platform::MaxPath> working{};
     ASSERT_TRUE(platform::GetCurrentFolder(working));
     OpenForm("    text label { x 10 y 20 width 30 height 40 }");
@@ -160,12 +162,12 @@ TEST_F(GameDeskTop, SaveAsRefusesANameThatLeavesTheFolderOrDoesNotFitAndKeepsThe
                               "'..\\..\\x.form' is no name for a file of this folder",
                               "The name is too long: a file's path holds at most 259 characters",
                           }));
-    EXPECT_FALSE(fs::exists("x.form"));
-    EXPECT_FALSE(fs::exists("../x.form"));
+    EXPECT_FALSE(fs::exists(user / "x.form"));
+    EXPECT_FALSE(fs::exists(user.parent_path() / "x.form"));
     EXPECT_EQ(deskTop->m_nFileDialogMode, FileDialogSaveAs);
 
     typeAndOk("x.form");
-    EXPECT_NE(DiskText("inner/x.form").find("width\t30"), std::string::npos);
+    EXPECT_NE(ReadFile("inner/x.form").find("width\t30"), std::string::npos);
     EXPECT_EQ(deskTop->m_pFileDialog, nullptr);
 }
 

@@ -18,7 +18,6 @@
 #include "shared/engine/Commands.h"
 #include "shared/engine/Main.h"
 #include "shared/platform/Files.h"
-#include "shared/platform/Folders.h"
 #include "shared/system/FileNames.h"
 #include "shared/system/Format.h"
 #include "shared/system/Text.h"
@@ -298,12 +297,12 @@ void CSkarnDeskTop::Handle_SaveAs_OkClick()
     const char* name = dialog->GetFileNameWithOutDir();
     if (!IsPlainFileName(ViewOf(name)))
         return ReportSaveAsRefusal(Va("'%s' is no name for a file of this folder", name));
-    // The dialog writes paths as a folder browser does, with a drive.
-    const auto path = platform::NativeFolderPath(dialog->GetFileName());
-    if (path[0] == '\0')
+    // The engine takes the path as the browser wrote it, and keeps the file in the user's folder.
+    const char* path = dialog->GetFileName();
+    if (ViewOf(path).size() >= platform::MaxPath)
         return ReportSaveAsRefusal(Va("The name is too long: a file's path holds at most %d characters",
                                       static_cast<int>(platform::MaxPath - 1)));
-    BackUpAndSave(*form, path.data());
+    BackUpAndSave(*form, path);
     dialog->CloseWindow();
     m_nFileDialogMode = FileDialogNone;
 }

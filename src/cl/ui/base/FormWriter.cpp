@@ -1,7 +1,6 @@
 #include "cl/ui/base/Form.h"
 
-#include "Tulle/GUIShared/StdAdvIOStream.h"
-#include "shared/platform/Files.h"
+#include "Tulle/GUIShared/AdvIOStream.h"
 #include "shared/system/FileReplacement.h"
 #include "shared/system/Format.h"
 #include "shared/system/RunError.h"
@@ -155,30 +154,8 @@ void CFormWriter::Write(const CCommandBlock& block)
     Print("\t}\n\n");
 }
 
-/// Writes beside the file, named as the disk knows it, and then takes its place.
-int ReplaceFileOnDisk(const char* path, const TSmartStr<255>& text)
-{
-    TSmartStr<255> draft = path;
-    draft.Add(".tmp");
-
-    CStdAdvIOStream stream;
-    if (const int result = stream.OpenStream(draft.c_str(), OpenFlag::ForSaving))
-    {
-        ReportRunError("failure to open stream for writing");
-        return result;
-    }
-
-    const bool written = stream.WriteBuf(text.c_str(), text.Length()) == StreamResult::Ok;
-    const bool closed = stream.CloseStream() == StreamResult::Ok;
-    if (written && closed && platform::RenameFile(draft.c_str(), path))
-        return StreamResult::Ok;
-
-    platform::RemoveFile(draft.c_str());
-    ReportRunError(Va("failure to write '%s'", path));
-    return StreamResult::WriteFailure;
-}
-
-/// Through the engine's file system, which keeps the file where the readers of the form look first.
+/// Through the engine's file system, which keeps the file, the form's own or one chosen in a file dialog, in the user's
+/// folder, where the game and the readers of the form look first.
 int ReplaceEngineFile(const char* path, const TSmartStr<255>& text)
 {
     switch (ReplaceFileThroughEngine(path, {text.c_str(), static_cast<size_t>(text.Length())}))
@@ -207,8 +184,7 @@ int CForm::SaveToFile(const char* name)
         ReportRunError(Va("form '%s' is not saved: a text holds a double quote", GetName()));
         return result;
     }
-    // The form's own file is the engine's, as the game and Load read it; a chosen name is a file on the disk.
-    return name ? ReplaceFileOnDisk(path.c_str(), text) : ReplaceEngineFile(path.c_str(), text);
+    return ReplaceEngineFile(path.c_str(), text);
 }
 
 int CForm::SaveToString(TSmartStr<255>& text)

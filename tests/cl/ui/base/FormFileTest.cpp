@@ -202,20 +202,22 @@ TEST_F(FormFileTest, AFullDiskLeavesTheOldFileWhole)
     if (!std::filesystem::exists("/dev/full"))
         GTEST_SKIP() << "no device to stand for a full disk";
 
-    const CTemporaryFolder folder;
-    const std::string path = (folder.GetPath() / "saved.form").string();
-    ASSERT_EQ(form.SaveToFile(path.c_str()), 0);
+    const std::filesystem::path saved = engine.files.GetUserFolder() / "ui" / "saved.form";
+    ASSERT_EQ(form.SaveToFile("ui/saved.form"), 0);
     const size_t size = Written(form).size();
 
     ReadAsGame(form, Sample);
-    std::filesystem::create_symlink("/dev/full", path + ".tmp");
-    EXPECT_NE(form.SaveToFile(path.c_str()), 0);
+    std::filesystem::create_symlink("/dev/full", saved.string() + ".tmp");
+    EXPECT_NE(form.SaveToFile("ui/saved.form"), 0);
     ExpectProblem("failure to write");
-    EXPECT_EQ(std::filesystem::file_size(path), size);
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    EXPECT_EQ(std::filesystem::file_size(saved), size);
+    EXPECT_FALSE(std::filesystem::exists(saved.string() + ".tmp"));
 
-    EXPECT_NE(form.SaveToFile((folder.GetPath() / "nowhere/saved.form").string().c_str()), 0);
+    // Outside the game's folders the engine gives no file.
+    const CTemporaryFolder elsewhere;
+    EXPECT_NE(form.SaveToFile((elsewhere.GetPath() / "saved.form").string().c_str()), 0);
     ExpectProblem("failure to open stream for writing");
+    EXPECT_FALSE(std::filesystem::exists(elsewhere.GetPath() / "saved.form"));
     TakeProblems("failure to open stream");
 }
 
@@ -225,15 +227,14 @@ TEST_F(FormFileTest, FailuresLeaveTheFormAndTheFileAsTheyWere)
     EXPECT_NE(form.LoadFromFile("ui/missing.form"), 0);
     ASSERT_EQ(form.m_Controls.Count(), 3);
 
-    const CTemporaryFolder folder;
-    const std::string path = (folder.GetPath() / "saved.form").string();
-    ASSERT_EQ(form.SaveToFile(path.c_str()), 0);
+    const std::filesystem::path saved = engine.files.GetUserFolder() / "ui" / "saved.form";
+    ASSERT_EQ(form.SaveToFile("ui/saved.form"), 0);
     const size_t size = Written(form).size();
 
     Control("title").SetText("text", u"a \"quoted\" word");
     form.BackUpControlsPropertys();
-    EXPECT_NE(form.SaveToFile(path.c_str()), 0);
-    EXPECT_EQ(std::filesystem::file_size(path), size);
+    EXPECT_NE(form.SaveToFile("ui/saved.form"), 0);
+    EXPECT_EQ(std::filesystem::file_size(saved), size);
     ExpectProblem("failure to open stream");
     ExpectProblem("holds a double quote");
 }
