@@ -127,15 +127,16 @@ TEST_F(GameDeskTop, SaveAsOpensOneDialogThatCancelDestroysAndOkSavesTheFormAnew)
 
 TEST_F(GameDeskTop, SaveAsRefusesANameThatLeavesTheFolderOrDoesNotFitAndKeepsTheDialog)
 {
-    CurrentFolder folder;
-    folder.MakeFolder("inner");
     std::array<char, platform::MaxPath> working{};
     ASSERT_TRUE(platform::GetCurrentFolder(working));
+    const std::string inner = std::string(working.data()) + "\\inner";
+    const fs::path innerOnDisk = platform::NativeFolderPath(inner.c_str()).data();
+    fs::create_directories(innerOnDisk);
     OpenForm("    text label { x 10 y 20 width 30 height 40 }");
     Choose(deskTop->m_Menu.mi_file_save_as);
     COpenFileDialog* dialog = deskTop->m_pFileDialog;
     ASSERT_NE(dialog, nullptr);
-    dialog->SetDirectory((std::string(working.data()) + "\\inner").c_str());
+    dialog->SetDirectory(inner.c_str());
 
     const auto typeAndOk = [&](const std::string& name) {
         dialog->sdd_left_client->cb_selected_file->text.text = name;
@@ -160,12 +161,12 @@ TEST_F(GameDeskTop, SaveAsRefusesANameThatLeavesTheFolderOrDoesNotFitAndKeepsThe
                               "'..\\..\\x.form' is no name for a file of this folder",
                               "The name is too long: a file's path holds at most 259 characters",
                           }));
-    EXPECT_FALSE(fs::exists("x.form"));
-    EXPECT_FALSE(fs::exists("../x.form"));
+    EXPECT_FALSE(fs::exists(innerOnDisk.parent_path() / "x.form"));
+    EXPECT_FALSE(fs::exists(innerOnDisk.parent_path().parent_path() / "x.form"));
     EXPECT_EQ(deskTop->m_nFileDialogMode, FileDialogSaveAs);
 
     typeAndOk("x.form");
-    EXPECT_NE(DiskText("inner/x.form").find("width\t30"), std::string::npos);
+    EXPECT_NE(DiskText(innerOnDisk / "x.form").find("width\t30"), std::string::npos);
     EXPECT_EQ(deskTop->m_pFileDialog, nullptr);
 }
 
