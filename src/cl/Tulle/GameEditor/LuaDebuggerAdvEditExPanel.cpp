@@ -8,7 +8,8 @@
 #include "shared/engine/GameState.h"
 #include "shared/system/Text.h"
 
-#include <limits>
+#include <cstdint>
+#include <optional>
 
 namespace
 {
@@ -20,13 +21,24 @@ constexpr const char* BreakImage = "textures/gui/lua_debug_add_break";
 constexpr int MarkLeft = 3;
 constexpr int MarkRight = 19;
 
-/// A line further from the top than this lies in no view, and its mark's pixels would not fit an int: the engine
-/// takes any line that the console gives it.
-constexpr int MaxMarkedLine = std::numeric_limits<int>::max() / (4 * CLuaDebugAdvEditEx::LineHeight);
-
-bool IsMarkable(int line)
+/// A mark's top and bottom edges below its line's top, in pixels.
+struct TMarkRows
 {
-    return line >= -MaxMarkedLine && line <= MaxMarkedLine;
+    int top;
+    int bottom;
+};
+constexpr TMarkRows BreakMarkRows{0, 19};
+constexpr TMarkRows CurrentLineMarkRows{2, 17};
+
+/// The mark of a line counted from 1, in the gutter's client coordinates with the view scrolled; none when it lies
+/// wholly outside the gutter. The engine takes any line that the console names and the view may be scrolled anywhere,
+/// so the place is worked out wider than an int.
+std::optional<TRect2D> MarkPlace(int line, TMarkRows rows, int scroll, int height)
+{
+    const int64_t top = int64_t{CLuaDebugAdvEditEx::LineHeight} * (int64_t{line} - 1) - scroll;
+    if (top + rows.bottom <= 0 || top + rows.top >= height)
+        return std::nullopt;
+    return TRect2D{MarkLeft, static_cast<int>(top + rows.top), MarkRight, static_cast<int>(top + rows.bottom)};
 }
 
 /// A fresh host image holding the picture; none when the host makes none, and then the mark is not drawn.
@@ -52,18 +64,6 @@ int CLuaDebuggerAdvEditExPanel::InitInstance()
     return 0;
 }
 
-TRect2D CLuaDebuggerAdvEditExPanel::BreakMarkPlace(int line)
-{
-    const int top = CLuaDebugAdvEditEx::LineHeight * (line - 1);
-    return {MarkLeft, top, MarkRight, top + 19};
-}
-
-TRect2D CLuaDebuggerAdvEditExPanel::CurrentLineMarkPlace(int line)
-{
-    const int top = CLuaDebugAdvEditEx::LineHeight * (line - 1);
-    return {MarkLeft, top + 2, MarkRight, top + 17};
-}
-
 void CLuaDebuggerAdvEditExPanel::DrawWindowContext(TPoint2D origin, TRect2D clip, CRendererWrapper* wrapper)
 {
     CBaseControl::DrawWindowContext(origin, clip, wrapper);
@@ -84,22 +84,22 @@ void CLuaDebuggerAdvEditExPanel::DrawWindowContext(TPoint2D origin, TRect2D clip
     for (int entry = list.m_pBreakpoints ? list.m_nFirst : -1; entry != -1;)
     {
         const TLuaBreakpoint& breakpoint = list.m_pBreakpoints[entry];
-        if (IsMarkable(breakpoint.m_nLine) && EqualsNoCase(ViewOf(breakpoint.m_szFile), form->m_FileName.View()))
-            DrawMark(*wrapper, m_pBreakImage.get(), BreakMarkPlace(breakpoint.m_nLine), scroll);
+        if (EqualsNoCase(ViewOf(breakpoint.m_szFile), form->m_FileName.View()))
+            DrawMark(*wrapper, m_pBreakImage.get(), MarkPlace(breakpoint.m_nLine, BreakMarkRows, scroll, size.y));
         entry = breakpoint.m_nNext;
     }
 
     const int current = view->m_nCurrentLine;
     if (current != -1 && world->IsInBreak() && current >= 0 && current < view->GetLinesCount())
-        DrawMark(*wrapper, m_pCurLineImage.get(), CurrentLineMarkPlace(current), scroll);
+        DrawMark(*wrapper, m_pCurLineImage.get(), MarkPlace(current, CurrentLineMarkRows, scroll, size.y));
 }
 
-void CLuaDebuggerAdvEditExPanel::DrawMark(CRendererWrapper& wrapper, const CImage* image, TRect2D place, int scroll)
+void CLuaDebuggerAdvEditExPanel::DrawMark(CRendererWrapper& wrapper, const CImage* image, std::optional<TRect2D> place)
 {
-    if (!image)
+    if (!image || !place)
         return;
     TPoint2D screen{0, 0};
     ClientToScreen(screen);
-    place.Move({screen.x, screen.y - scroll});
-    wrapper.DrawImage(image, place, image->color, WholeImage);
+    place->Move(screen);
+    wrapper.DrawImage(image, *place, image->color, WholeImage);
 }

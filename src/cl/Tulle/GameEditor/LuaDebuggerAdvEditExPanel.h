@@ -4,6 +4,7 @@
 #include "Tulle/RendererWrapper/Image.h"
 
 #include <memory>
+#include <optional>
 
 class CLuaDebugAdvEditEx;
 
@@ -20,15 +21,11 @@ class CLuaDebuggerAdvEditExPanel : public CBaseControl
     /// linked the view.
     void DrawWindowContext(TPoint2D origin, TRect2D clip, CRendererWrapper* wrapper) override;
 
-    /// The places of the marks of a script line counted from 1, in the gutter's client coordinates, unscrolled.
-    [[nodiscard]] static TRect2D BreakMarkPlace(int line);
-    [[nodiscard]] static TRect2D CurrentLineMarkPlace(int line);
-
     TWeakRef<CLuaDebugAdvEditEx> m_pSourceView;
     std::unique_ptr<CImage> m_pCurLineImage; ///< "textures/gui/lua_debug_break_place"
     std::unique_ptr<CImage> m_pBreakImage;   ///< "textures/gui/lua_debug_add_break"
 
 private:
-    /// Draws the image into the rectangle, moved from the gutter's client to the screen and up by the view's scroll.
-    void DrawMark(CRendererWrapper& wrapper, const CImage* image, TRect2D place, int scroll);
+    /// Draws the image into the place, if any, moved from the gutter's client coordinates to the screen.
+    void DrawMark(CRendererWrapper& wrapper, const CImage* image, std::optional<TRect2D> place);
 };

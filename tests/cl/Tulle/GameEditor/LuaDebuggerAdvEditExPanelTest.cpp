@@ -27,13 +27,22 @@ TEST_F(Gutter, MarksTheShownScriptsBreakpointsWhateverTheirCase)
     EXPECT_EQ(Rects(Sprites("lua_debug_break_place")), std::vector{OnScreen({3, 17, 19, 32})});
 }
 
-TEST_F(Gutter, ALineBeyondAnyViewGetsNoMark)
+TEST_F(Gutter, ALineFarOffIsMarkedOnlyWhereTheViewShowsIt)
 {
+    // The farthest line whose top a view's scroll can reach.
+    constexpr int farthest = std::numeric_limits<int>::max() / 15 + 1;
     world.Break(std::numeric_limits<int>::max(), LFScript);
     world.Break(std::numeric_limits<int>::min(), LFScript);
+    world.Break(farthest, LFScript);
     world.Break(1, LFScript);
     BreakAt(2, LFScript);
     EXPECT_EQ(Rects(Sprites("lua_debug_add_break")), std::vector{OnScreen({3, 0, 19, 19})});
+
+    view->SetTopLeft({0, 15 * (farthest - 1)});
+    view->UpdateTopLeft();
+    Frame();
+    EXPECT_EQ(Rects(Sprites("lua_debug_add_break")), std::vector{OnScreen({3, 0, 19, 19})})
+        << "a view scrolled that far shows the line's mark";
 }
 
 TEST_F(Gutter, TheMarksScrollWithTheTextAndTheLineMarkGoesWithTheBreak)
