@@ -1,5 +1,7 @@
 #include "bench/BenchEngine.h"
 
+#include "shared/platform/Folders.h"
+#include "shared/platform/WindowSystem.h"
 #include "shared/system/Color.h"
 #include "shared/system/Format.h"
 
@@ -48,6 +50,9 @@ CBenchEngine::CBenchEngine(const std::filesystem::path& folder)
 
 CBenchEngine::~CBenchEngine()
 {
+    // A module started over this engine took its window and folder services; what runs next must not reach them.
+    platform::UseWindowSystem(nullptr);
+    platform::UseFolderSystem(nullptr);
     std::error_code ignored;
     std::filesystem::remove_all(m_Folder, ignored);
 }
