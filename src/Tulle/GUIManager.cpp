@@ -142,6 +142,9 @@ void CTulle_Manager::DestroyControl(CBaseControl* control)
         deskTop->HandleDestroyObject(&destroying);
     if (destroyed.Lost())
         return; // A handler of the news has destroyed it already.
+    control->ThisControlGoing();
+    if (destroyed.Lost())
+        return;
     if (TDispatchScope::IsOpen() && !m_bReleasing)
         Bury(*control);
     else
