@@ -84,6 +84,7 @@ CBaseControl* CTulle_Manager::CreateControl(const char* className, CBaseControl*
     if (object->InitInstance() != 0)
     {
         ReportRunError(Va("Init of control '%s' fails", className), ReportSource);
+        control->ThisControlGoing();
         return nullptr;
     }
     object.release();

@@ -199,8 +199,9 @@ class CBaseControl : public CObjWithProps
     /// -1.
     virtual int ParentChangeNotification();
     virtual void UpdateDesignModePopUp(CDesignPopUp* popUp);
-    /// The manager destroys the control: called once, before its subtree goes and whether it is deleted at once or kept
-    /// detached to the end of a dispatch. What the control changes outside its own tree is undone here.
+    /// The control goes: called once by the manager, before its subtree goes, whether it is deleted at once, kept
+    /// detached to the end of a dispatch, or dropped after a failed `InitInstance`. What the control changes outside
+    /// its own tree is undone here.
     virtual void ThisControlGoing() {}
 
     // Handlers. They return -1 for an event that they leave alone.
