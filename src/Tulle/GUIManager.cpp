@@ -84,6 +84,7 @@ CBaseControl* CTulle_Manager::CreateControl(const char* className, CBaseControl*
     if (object->InitInstance() != 0)
     {
         ReportRunError(Va("Init of control '%s' fails", className), ReportSource);
+        control->ThisControlGoing();
         return nullptr;
     }
     object.release();
@@ -142,6 +143,9 @@ void CTulle_Manager::DestroyControl(CBaseControl* control)
         deskTop->HandleDestroyObject(&destroying);
     if (destroyed.Lost())
         return; // A handler of the news has destroyed it already.
+    control->ThisControlGoing();
+    if (destroyed.Lost())
+        return;
     if (TDispatchScope::IsOpen() && !m_bReleasing)
         Bury(*control);
     else

@@ -30,9 +30,10 @@ public:
     /// A control of a registered class, initialised, and the child of `parent` when one is given: the parent owns it
     /// then. Null after a run error.
     virtual CBaseControl* CreateControl(const char* className, CBaseControl* parent) = 0;
-    /// Tells the control, its ancestors and the desk top that it goes, then deletes it with its children; during a
-    /// dispatch it is detached at once and deleted when the outermost dispatch returns. What the live objects do not
-    /// know as a control is a run error, and is left alone.
+    /// Tells the control, its ancestors and the desk top that it goes, has it undo what it changed outside its tree
+    /// (`ThisControlGoing`), then deletes it with its children; during a dispatch it is detached at once and deleted
+    /// when the outermost dispatch returns. What the live objects do not know as a control is a run error, and is left
+    /// alone.
     virtual void DestroyControl(CBaseControl* control) = 0;
     /// Makes the desk top. 0, or -1 when there is one already or none could be made.
     virtual int Init() = 0;
@@ -96,8 +97,8 @@ private:
 
 inline constinit std::unique_ptr<IBaseGUIManager> g_pGUIManager;
 
-/// A dispatch on its way: the host's input, a frame, a paint or an event. A control that a handler destroys meanwhile
-/// stays in memory, detached, until the outermost dispatch returns.
+/// A dispatch on its way: the host's input, a frame, a paint, an event, or a call of the game into the tools. A control
+/// that a handler destroys meanwhile stays in memory, detached, until the outermost dispatch returns.
 class TDispatchScope
 {
 public:

@@ -40,9 +40,10 @@ CAdvEdit::CAdvEdit() : CCaretModel(*this, ECaretRows::EachIsABreak)
     draw_flags.Clear(EControlDraw::Header);
 }
 
-CAdvEdit::~CAdvEdit()
+void CAdvEdit::ThisControlGoing()
 {
     HideCarret();
+    CScrolledControl::ThisControlGoing();
 }
 
 int CAdvEdit::InitInstance()

@@ -19,8 +19,8 @@ class CAdvEdit : public CScrolledControl, public CCaretModel
 
     /// Without a header, 200 by 240, in insert mode.
     CAdvEdit();
-    /// Hides the renderer's caret.
-    ~CAdvEdit() override;
+    /// Hides the renderer's caret, which another edit may show before this one's memory goes.
+    void ThisControlGoing() override;
 
     /// The scrolled control's parts, then the two markers; -1 when one cannot be made.
     int InitInstance() override;

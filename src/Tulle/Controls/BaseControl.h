@@ -199,6 +199,10 @@ class CBaseControl : public CObjWithProps
     /// -1.
     virtual int ParentChangeNotification();
     virtual void UpdateDesignModePopUp(CDesignPopUp* popUp);
+    /// The control goes: called once by the manager, before its subtree goes, whether it is deleted at once, kept
+    /// detached to the end of a dispatch, or dropped after a failed `InitInstance`. What the control changes outside
+    /// its own tree is undone here.
+    virtual void ThisControlGoing() {}
 
     // Handlers. They return -1 for an event that they leave alone.
 
@@ -408,18 +412,20 @@ private:
 };
 
 // Lifetime. Any handler may destroy any control through the manager, the control that called it included. During a
-// dispatch (an event on its way, or the desk top's input, frame or paint) the manager detaches it at once: the news
-// of its destruction go out, its watches and weak references expire, it leaves its parent, the live objects, the focus,
-// the capture and the pop-ups, and so does its whole subtree; it stays in memory until the outermost dispatch returns.
-// Outside any dispatch it is deleted at once. So a handler may go on touching `this` after destroying it, but a control
-// that is gone hears nothing more, and a caller that would still work on a control asks its `TControlWatch`:
+// dispatch (an event on its way, the desk top's input, frame or paint, or a call of the game into the tools) the
+// manager detaches it at once: the news of its destruction go out, its `ThisControlGoing` runs, its watches and weak
+// references expire, it leaves its parent, the live objects, the focus, the capture and the pop-ups, and so does its
+// whole subtree; it stays in memory until the outermost dispatch returns. Outside any dispatch it is deleted at once.
+// So a handler may go on touching `this` after destroying it, but a control that is gone hears nothing more, and a
+// caller that would still work on a control asks its `TControlWatch`:
 //
 //     const TControlWatch self(this);
 //     const THandlerResult result = Raise(*this, EV_THIS_CONTROL_MOUSE_CLICK, event); // ControlKit.h
 //     if (self.Lost())
 //         return result;
 //
-// What a destructor does beyond the base class happens when the memory goes, after the outermost dispatch.
+// A destructor runs when the memory goes, which may be after the outermost dispatch: it frees what is the control's
+// own, and leaves to `ThisControlGoing` what others would see.
 
 /// Watches a control across calls that may destroy it.
 class TControlWatch

@@ -26,9 +26,10 @@ CEdit::CEdit() : CCaretModel(*this, ECaretRows::PairIsOneBreak)
     text.align = {.horz = TAlign::None, .vert = TAlign::Center};
 }
 
-CEdit::~CEdit()
+void CEdit::ThisControlGoing()
 {
     HideCarret();
+    CBaseControl::ThisControlGoing();
 }
 
 THandlerResult CEdit::ThisObjectOnLostFocus()

@@ -19,8 +19,8 @@ class CEdit : public CBaseControl, public CCaretModel
 
     /// Without a header, 200 wide and one line of 16 inside the border, with a caret, in insert mode.
     CEdit();
-    /// Hides the renderer's caret.
-    ~CEdit() override;
+    /// Hides the renderer's caret, which another edit may show before this one's memory goes.
+    void ThisControlGoing() override;
 
     /// Asks for the value back in the text, then the base's handling.
     THandlerResult ThisObjectOnLostFocus() override;

@@ -31,6 +31,17 @@ CPageControlPage::CPageControlPage()
 
 CPageControlPage::~CPageControlPage()
 {
+    DestroyHeaderItem();
+}
+
+void CPageControlPage::ThisControlGoing()
+{
+    DestroyHeaderItem();
+    CBaseControl::ThisControlGoing();
+}
+
+void CPageControlPage::DestroyHeaderItem()
+{
     CPageControlHeaderItem* tab = m_pHeaderItem;
     m_pHeaderItem = nullptr;
     if (!tab)

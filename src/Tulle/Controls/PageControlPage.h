@@ -13,8 +13,10 @@ class CPageControlPage : public CBaseControl
 
     /// Aligned to the client area, without a frame, a header band or a fill, minimized.
     CPageControlPage();
-    /// Destroys the tab.
+    /// Destroys the tab, unless it has gone with the page already.
     ~CPageControlPage() override;
+    /// Destroys the tab, which lies in the page control's header and not below the page.
+    void ThisControlGoing() override;
 
     /// Links the page when its own parent changed. 0.
     THandlerResult ChangeParentNotification(CBaseEvent* event) override;
@@ -39,6 +41,7 @@ protected:
     void UpdatePageControl();
 
 private:
+    void DestroyHeaderItem();
     /// The page leaves the page control that it belonged to; its tab comes along to `next` when that is one.
     void LeavePageControl(CPageControl& old, CPageControl* next);
     /// A tab of this page in the control's header, bound to the page; null when it cannot be made.

@@ -48,11 +48,12 @@ CTreeView::CTreeView()
     draw_flags.Clear(EControlDraw::Header);
 }
 
-CTreeView::~CTreeView()
+void CTreeView::ThisControlGoing()
 {
     CBaseControl* editor = m_pReNameEditor;
     if (editor && !editor->parent && g_pGUIManager)
         g_pGUIManager->DestroyControl(editor);
+    CBaseControl::ThisControlGoing();
 }
 
 int CTreeView::InitInstance()

@@ -32,7 +32,7 @@ class CTreeView : public CBaseControl
     /// Without a header band; the parts come with `InitInstance`.
     CTreeView();
     /// A rename editor that no row holds goes with the tree view.
-    ~CTreeView() override;
+    void ThisControlGoing() override;
 
     /// Makes the client, the root, the five images and the header; -1 when one cannot be made, the others staying.
     int InitInstance() override;

@@ -50,10 +50,11 @@ CObjectInspectorForm::CObjectInspectorForm()
     close_action = TBaseFormCloseAction::Hide;
 }
 
-CObjectInspectorForm::~CObjectInspectorForm()
+void CObjectInspectorForm::ThisControlGoing()
 {
     if (CPropsTreeView* tree = m_pPropsTree)
         tree->SelectObject(nullptr, nullptr);
+    CBaseForm::ThisControlGoing();
 }
 
 int CObjectInspectorForm::InitInstance()

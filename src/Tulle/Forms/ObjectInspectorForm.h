@@ -22,7 +22,7 @@ class CObjectInspectorForm : public CBaseForm
     /// "Object Inspector", 200 by 420 at y 140, opaque, on top, not scrolled with its parent; a tool window.
     CObjectInspectorForm();
     /// Detaches the property tree from what it shows.
-    ~CObjectInspectorForm() override;
+    void ThisControlGoing() override;
 
     /// Then the pages and what they hold; -1 when one cannot be made, those made before staying.
     int InitInstance() override;

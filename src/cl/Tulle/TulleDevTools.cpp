@@ -44,6 +44,8 @@ CBaseControl* OpenWindow(const char* className)
     return window;
 }
 
+/// Each call that may reach a handler is a dispatch of its own, the news of the menus through the events they send:
+/// what a handler destroys stays in memory, detached, until the game's call returns.
 class CDeskTopTools final : public IDevTools
 {
 public:
@@ -61,6 +63,7 @@ public:
 
     void UpdateAndDrawDesktop() override
     {
+        const TDispatchScope fromGame;
         CSkarnDeskTop* deskTop = GetSkarnDeskTop();
         if (!deskTop)
             return;
@@ -72,19 +75,26 @@ public:
 
     void SendChar(char character) override
     {
+        const TDispatchScope fromGame;
         if (CSkarnDeskTop* deskTop = GetSkarnDeskTop())
             deskTop->SendChar(character);
     }
 
     void ActivateLuaDebuggerForm(int line, const char* file) override
     {
+        const TDispatchScope fromGame;
         if (CSkarnDeskTop* deskTop = GetSkarnDeskTop())
             deskTop->ActivateLuaDebuggerForm(true, line, file);
     }
 
-    void OpenEntityFilters() override { OpenWindow("CEntDebugPanelEx"); }
+    void OpenEntityFilters() override
+    {
+        const TDispatchScope fromGame;
+        OpenWindow("CEntDebugPanelEx");
+    }
     void OpenEntityProperties() override
     {
+        const TDispatchScope fromGame;
         CBaseControl* made =
             g_pDeskTop && g_pGUIManager ? g_pGUIManager->CreateControl("CEntityPropertysForm", g_pDeskTop) : nullptr;
         if (auto* form = Cast<CEntityPropertysForm>(made))
@@ -96,10 +106,15 @@ public:
     /// The level's tool windows drop what they show of the old map, and rebuild from the new one.
     void OnLoadingMap() override
     {
+        const TDispatchScope fromGame;
         CRoomsInspectorForm::RegisterIntDataLow();
         Tell(EV_LEVEL_LOADED, nullptr, ToForms);
     }
-    void OnObstaclesReloaded() override { CRoomsInspectorForm::ReloadObstacles(); }
+    void OnObstaclesReloaded() override
+    {
+        const TDispatchScope fromGame;
+        CRoomsInspectorForm::ReloadObstacles();
+    }
 
     void OnControlCreated(CControl& control) override { Tell(EV_UI_CONTROL_CREATED, &control, ToForms); }
     void OnControlDestroying(CControl& control) override { Tell(EV_UI_CONTROL_DESTROYING, &control, ToChilds); }

@@ -1,6 +1,7 @@
 #include "Tulle/Controls/PageControl.h"
 #include "Tulle/Controls/PageControlHeaderItem.h"
 #include "Tulle/Controls/PageControlPage.h"
+#include "Tulle/GUIManager.h"
 #include "tests/Tulle/Controls/ListControlsTest.h"
 #include "tests/Tulle/Forms/FormTest.h"
 
@@ -200,6 +201,18 @@ TEST_F(PageControl, APageGoesWithItsTabAndATabAloneLeavesItsPage)
     EXPECT_EQ(pageControl->AddItem("Three", true), nullptr);
     g_pGUIManager = std::move(manager);
     EXPECT_EQ(pageControl->GetActivePage(), two);
+}
+
+TEST_F(PageControl, APageDestroyedDuringADispatchTakesItsTabAtOnce)
+{
+    CPageControl* pageControl = MakePageControl();
+    CPageControlPage* one = pageControl->AddItem("One", false);
+    pageControl->AddItem("Two", false);
+    const TControlWatch tab(one->GetHeaderItem());
+    const TDispatchScope dispatch;
+    g_pGUIManager->DestroyControl(one);
+    ASSERT_TRUE(tab.Lost());
+    EXPECT_EQ(Tabs(*pageControl), std::vector<std::string>({"Two"}));
 }
 
 TEST_F(PageControl, AMovedPageHandsTheActiveStateOnAndTakesItsTabAlong)

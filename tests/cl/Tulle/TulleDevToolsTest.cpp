@@ -1,11 +1,34 @@
 #include "Tulle/EventSystem/KeyCodes.h"
 #include "Tulle/Forms/Menu.h"
+#include "Tulle/GUIManager.h"
 #include "cl/sys/DevTools.h"
 #include "shared/engine/ConsoleKeys.h"
 #include "tests/Tulle/DeskTop/DeskTopTest.h"
 
 namespace
 {
+
+/// At a press, notes the destroyed controls that wait to be freed, and what it reads of one of them.
+class CLateReader : public CProbe
+{
+    REFLECTED_CLASS(CLateReader, CProbe);
+
+    THandlerResult ThisControlMouseDown(CMouseEvent* event) override
+    {
+        waiting = static_cast<CTulle_Manager&>(*g_pGUIManager).CountDeadControls();
+        parentOfGone = gone->parent;
+        return CProbe::ThisControlMouseDown(event);
+    }
+
+    const CBaseControl* gone = nullptr;
+    int waiting = -1;
+    const CBaseControl* parentOfGone = this;
+};
+
+void CLateReader::Register()
+{
+    RegisterClass<CLateReader>(Palette::None, ClassFlag::Control);
+}
 
 /// The toolkit as the game starts it, with its desk top and the tools on it.
 class TulleDevTools : public ToolkitTest
@@ -17,6 +40,7 @@ protected:
         Finalize_Tulle();
         Initialize_Tulle();
         CProbe::Register();
+        CLateReader::Register();
         ASSERT_NE(g_pDevTools, nullptr);
         ASSERT_NE(g_pDeskTop, nullptr);
     }
@@ -117,4 +141,28 @@ TEST_F(TulleDevTools, AScriptThatStopsWithoutADebuggerGoesOn)
 {
     g_pDevTools->ActivateLuaDebuggerForm(-1, nullptr);
     EXPECT_EQ(TakeProblems(""), 0) << "a script that stops finds no debugger, and goes on";
+}
+
+TEST_F(TulleDevTools, WhatAHandlerDestroysInTheGamesFrameStaysInMemoryUntilTheFrameReturns)
+{
+    auto* gone = CreateChild<CProbe>(g_pDeskTop);
+    auto* reader = CreateChild<CLateReader>(g_pDeskTop);
+    ASSERT_NE(gone, nullptr);
+    ASSERT_NE(reader, nullptr);
+    reader->pos = {100, 100};
+    reader->size = {200, 200};
+    reader->gone = gone;
+    reader->doomed = gone;
+    reader->doomsday = EV_THIS_CONTROL_MOUSE_MOVE;
+    const TControlWatch watch(gone);
+    Frame();
+
+    // The move and the press come in one frame, each as an input of its own.
+    PointAt({150, 150});
+    engine.input.Press(EKey::MouseLeft);
+    Frame();
+    EXPECT_TRUE(watch.Lost());
+    EXPECT_EQ(reader->waiting, 1) << "destroyed by the move, still in memory at the press";
+    EXPECT_EQ(reader->parentOfGone, nullptr) << "and out of the tree";
+    EXPECT_EQ(static_cast<CTulle_Manager&>(*g_pGUIManager).CountDeadControls(), 0);
 }

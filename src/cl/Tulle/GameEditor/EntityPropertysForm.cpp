@@ -26,9 +26,10 @@ void CEntityPropertysForm::Register()
     RegisterClass<CEntityPropertysForm>();
 }
 
-CEntityPropertysForm::~CEntityPropertysForm()
+void CEntityPropertysForm::ThisControlGoing()
 {
     ShowGameDeskTop(false);
+    CBaseForm::ThisControlGoing();
 }
 
 int CEntityPropertysForm::InitInstance()

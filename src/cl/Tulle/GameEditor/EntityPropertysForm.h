@@ -23,7 +23,7 @@ class CEntityPropertysForm : public CBaseForm
     static constexpr const char* ModelMaskDescription = "Model File (*.mif)";
 
     /// Turns the game desk top off again when it is on.
-    ~CEntityPropertysForm() override;
+    void ThisControlGoing() override;
 
     /// The layout, its ten controls and their handlers, the world's caption and sorted drop-down lists. The base's or
     /// the layout's code, or -1 for a control that is missing or of the wrong class.

@@ -62,9 +62,10 @@ CLuaDebuggerForm::CLuaDebuggerForm()
     state_flags.Set(EControlState::Hidden);
 }
 
-CLuaDebuggerForm::~CLuaDebuggerForm()
+void CLuaDebuggerForm::ThisControlGoing()
 {
     SetUIEditorShown(false);
+    CBaseForm::ThisControlGoing();
 }
 
 int CLuaDebuggerForm::InitInstance()

@@ -27,7 +27,7 @@ class CLuaDebuggerForm : public CBaseForm, public ILuaDebuggerForm
     /// Hidden from the start, so that making it leaves the UI editor's variable as a person's config set it.
     CLuaDebuggerForm();
     /// The UI editor's variable goes back to 0.
-    ~CLuaDebuggerForm() override;
+    void ThisControlGoing() override;
 
     /// Then reads the layout, takes the world, finds the eight controls and binds them; the reader's code, or -1 for
     /// a control that the layout lacks or that is of another class.

@@ -87,6 +87,17 @@ CRoomsInspectorForm::CRoomsInspectorForm()
 
 CRoomsInspectorForm::~CRoomsInspectorForm()
 {
+    ForgetInspector();
+}
+
+void CRoomsInspectorForm::ThisControlGoing()
+{
+    ForgetInspector();
+    CBaseForm::ThisControlGoing();
+}
+
+void CRoomsInspectorForm::ForgetInspector() const
+{
     if (spRIForm == this)
         spRIForm = nullptr;
 }

@@ -24,6 +24,8 @@ class CRoomsInspectorForm : public CBaseForm, public IRoomsInspectorForm
 
     CRoomsInspectorForm();
     ~CRoomsInspectorForm() override;
+    /// `spRIForm` forgets it, so that no news reach the inspector while its memory waits to go.
+    void ThisControlGoing() override;
 
     /// Then the panel, its boxes and buttons, the property tree and the room list; -1 without a world or when a
     /// control cannot be made.
@@ -81,6 +83,7 @@ protected:
     int* GetAbsicleInfoPtr(int a, int b) { return g_Absticles.GetRoomAbsticlesPtr(a, b); }
 
 private:
+    void ForgetInspector() const;
     /// The cell between the spin's room and the second box's room; null for none.
     int* SelectedPairCell();
     /// The file's records put at their rooms' numbers; a room that the file leaves out keeps its record.

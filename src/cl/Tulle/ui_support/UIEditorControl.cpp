@@ -153,6 +153,13 @@ CUIEditorControl::~CUIEditorControl()
     m_pEditorsCashe->Clear();
 }
 
+void CUIEditorControl::ThisControlGoing()
+{
+    m_pTransitionsTest->End();
+    m_pEditorsCashe->Clear();
+    CBaseControl::ThisControlGoing();
+}
+
 int CUIEditorControl::InitInstance()
 {
     if (const int result = CPageControl::InitInstance())

@@ -70,6 +70,8 @@ class CUIEditorControl : public CPageControl, public IUIEditorControl
     /// The value-editor cache and the transitions test are made here; the children come with `InitInstance`.
     CUIEditorControl();
     ~CUIEditorControl() override;
+    /// Ends the transitions test, which gives the game's form back, and destroys the cached editors.
+    void ThisControlGoing() override;
 
     /// The cache's editors, the bottom bar, the four pages with their children, and the bindings; -1 when a part
     /// cannot be made.

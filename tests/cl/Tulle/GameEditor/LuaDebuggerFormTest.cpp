@@ -4,6 +4,7 @@
 #include "Tulle/Controls/Panel.h"
 #include "Tulle/Controls/TreeNodeDrawObject.h"
 #include "Tulle/GUIEditor/ControlToolBarButton.h"
+#include "Tulle/GUIManager.h"
 #include "cl/sys/Cvars.h"
 #include "shared/platform/Folders.h"
 
@@ -73,6 +74,15 @@ TEST_F(DebuggerForm, ShowingItTurnsTheUIEditorOnAndHidingItOff)
     EXPECT_TRUE(form->m_FileName.IsEmpty()) << "no line loads no file";
     EXPECT_EQ(view->m_nCurrentLine, -1);
     deskTop->ActivateLuaDebuggerForm(false, -1, nullptr);
+    EXPECT_EQ(cl_show_ui_editor->GetInt(), 0);
+}
+
+TEST_F(DebuggerForm, DestroyedDuringADispatchItTurnsTheUIEditorOffAtOnce)
+{
+    deskTop->ActivateLuaDebuggerForm(true, -1, nullptr);
+    ASSERT_EQ(cl_show_ui_editor->GetInt(), 1);
+    const TDispatchScope dispatch;
+    g_pGUIManager->DestroyControl(form);
     EXPECT_EQ(cl_show_ui_editor->GetInt(), 0);
 }
 

@@ -1,5 +1,6 @@
 #include "cl/Tulle/GameEditor/RoomsInspectorForm.h"
 #include "Tulle/Controls/ComboBoxPopUpWindowItem.h"
+#include "Tulle/GUIManager.h"
 #include "cl/game/rooms/Obstacles.h"
 #include "tests/cl/Tulle/GameEditor/GameEditorTest.h"
 
@@ -226,6 +227,13 @@ TEST_F(RoomsInspector, ReloadedObstaclesFillTheBox)
     Command("reload_obstacles");
     EXPECT_EQ(Items(Named("kinds")), (std::vector<std::string>{"fog"}));
     EXPECT_EQ(g_Absticles.GetRoomAbsticles(1, 2), Wall);
+}
+
+TEST_F(RoomsInspector, DestroyedDuringADispatchItIsForgottenAtOnce)
+{
+    const TDispatchScope dispatch;
+    g_pGUIManager->DestroyControl(form);
+    EXPECT_EQ(spRIForm, nullptr) << "no reload of the obstacles reaches it while its memory waits";
 }
 
 } // namespace
