@@ -183,7 +183,7 @@ void CSkarnDeskTop::CheckRectSelection()
     const TRect2D band = Ordered(m_SelRect);
     wrapper->DrawRectSelection(band, BandFrameWidth, CRendererWrapper::PulsingColor);
 
-    // The corners are the band's pixels scaled as though they were form units: the read-out has always shown them so.
+    // The corners read out the band's pixels scaled as though they were form units: they are pixels at 640 by 480 only.
     const TRect2D corners = ToPixels(band);
     XStr text;
     text.Add(Va("(%d:%d)-(%d:%d)\n", corners.left, corners.top, corners.right, corners.bottom));
