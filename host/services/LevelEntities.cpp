@@ -188,10 +188,8 @@ void CLevelInfo::SetEntityTransform(CEntObj* entity, const XVec3* origin, const 
     TLevelEntity* found = Find(entity);
     if (!found)
         return;
-    if (origin)
-        TeleportEntity(entity, *origin, angles ? *angles : found->angles);
-    else if (angles)
-        found->angles = *angles;
+    if (origin || angles)
+        TeleportEntity(entity, origin ? *origin : found->origin, angles ? *angles : found->angles);
     if (room && IsValidRoom(*room))
         found->room = *room;
 }

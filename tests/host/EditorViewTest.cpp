@@ -102,4 +102,10 @@ TEST_F(EditorViewTest, AThingTheEditorMovesIsMovedInTheWorldAndDrawnWhereTheEdit
         return model.asset->name == "mifs/characters/ally.mif" && Distance(model.transform.GetTranslate(), moved) < 1;
     });
     EXPECT_TRUE(drawnThere) << "its model is drawn at the new origin";
+
+    const XVec3 turned{0, 180, 0};
+    World().SetEntityTransform(ally, nullptr, &turned, nullptr);
+    game.Run(1);
+    EXPECT_EQ(thing.angles.yaw, 180) << "a turn alone turns it too";
+    EXPECT_EQ(thing.origin, moved);
 }

@@ -45,19 +45,14 @@ void ShowBox(const char16_t* caption, const char* text)
     xMessageBox(nullptr, text, title.c_str());
 }
 
-/// The form's own file, where Save writes it and Load reads it.
-const char* FormFileName(const CForm& form)
-{
-    return Va("ui\\%s.form", form.GetName());
-}
-
 /// What a save tells on the console, as the other tools tell theirs: the file written, or that it was not.
 void TellSaved(const CForm& form, int result)
 {
+    const CStaticString<260> file = form.GetEditorPath(nullptr);
     if (result == 0)
-        ConPrintf("Form \"%s\" saved to \"%s\"", form.GetName(), FormFileName(form));
+        ConPrintf("Form \"%s\" saved to \"%s\"", form.GetName(), file.c_str());
     else
-        ConPrintf("Failure to save form \"%s\" to \"%s\"", form.GetName(), FormFileName(form));
+        ConPrintf("Failure to save form \"%s\" to \"%s\"", form.GetName(), file.c_str());
 }
 
 /// Why the form's text would not read back as it stands: a record that a reader needs a name for has none, or an

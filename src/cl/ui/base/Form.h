@@ -169,6 +169,8 @@ public:
     int LoadFrom_(CBaseInterpriter& reader);
     int LoadControlFrom_(CBaseInterpriter& reader);
     int Access(CAdvIOStream* stream);
+    /// `name`, or for null the path by which the tools know the form's own file.
+    [[nodiscard]] CStaticString<260> GetEditorPath(const char* name) const;
 
     // Writing form files (FormWriter.cpp). What is written is the controls' defaults, which they return to.
 
@@ -226,8 +228,6 @@ private:
     int LoadBlockFrom_(CBaseInterpriter& reader);
     int LoadTransitionFrom_(CBaseInterpriter& reader);
     int ReadAction_(CTransition& transition, CBaseInterpriter& reader);
-    /// `name`, or for null the path by which the tools know the form's own file.
-    CStaticString<260> GetEditorPath(const char* name) const;
 
     float m_fTime = 0;
     float m_fClockStart = 0;

@@ -3,6 +3,7 @@
 #include "cl/Tulle/ui_support/TransitionInfoTreeNode.h"
 #include "cl/Tulle/ui_support/TransitionsInfoTreeNode.h"
 #include "cl/ui/base/Transition.h"
+#include "shared/engine/ConsoleKeys.h"
 #include "tests/cl/Tulle/ui_support/ModelNodesTest.h"
 
 namespace
@@ -60,6 +61,24 @@ TEST_F(TransitionNodes, EachTransitionExpandsIntoItsDurationArgsAndActions)
     CTreeNode* args = Child(rows[0], "Args");
     rows[0]->Expand();
     EXPECT_EQ(Child(rows[0], "Args"), args);
+}
+
+// One click on a value's row, and the typed value takes the place of the one shown.
+TEST_F(TransitionNodes, ADurationTypedAfterOneClickReplacesTheOldOne)
+{
+    ShowPage(panel->pg_forms_page);
+    CTransitionInfoTreeNode* row = Rows()[0];
+    row->Expand();
+    Frame();
+    CTreeNode* duration = Child(row, "Duration");
+    ASSERT_NE(duration, nullptr);
+    ClickOn(duration);
+    Frame();
+    ASSERT_NE(panel->__ec.Get(), nullptr);
+    API().CL_SendChar('3');
+    API().CL_SendChar(static_cast<unsigned char>(EConsoleKey::Enter));
+    Frame();
+    EXPECT_FLOAT_EQ(form->m_Transitions[0]->m_fDuration, 3);
 }
 
 TEST_F(TransitionNodes, ANewTransitionIsListedFirstAndStandsLastInTheForm)

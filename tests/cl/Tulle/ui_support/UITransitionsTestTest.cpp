@@ -87,6 +87,29 @@ TEST_F(TransitionsTest, ChosenTransitionsWaitAtTheStartUntilPlay)
     EXPECT_EQ(Y(), 0);
 }
 
+// The bar comes with the run and goes with it: the page above it and the page's tree make room in the same frame.
+TEST_F(TransitionsTest, ThePageMakesRoomForTheBottomBarInTheFrameThatShowsOrHidesIt)
+{
+    const auto expectLaidOut = [this](bool withBar) {
+        const CBaseControl& bar = *panel->ctrl_bottom;
+        const CBaseControl& status = *panel->status_bar;
+        const CBaseControl& page = *panel->pg_forms_page;
+        EXPECT_EQ(bar.state_flags.Has(EControlState::Hidden), !withBar);
+        EXPECT_EQ(status.pos.y + status.size.y, withBar ? bar.pos.y : bar.pos.y + bar.size.y);
+        EXPECT_EQ(page.pos.y + page.size.y, status.pos.y);
+        EXPECT_EQ(panel->fp_tv_forms->pos.y + panel->fp_tv_forms->size.y, page.size.y);
+    };
+    CheckBoth();
+    expectLaidOut(true);
+
+    for (CTransitionInfoTreeNode* row : rows)
+        row->check_state = TCheckBoxState::Unchecked;
+    panel->OnTreeNodeCheckStateChanged(rows[0]);
+    Frame();
+    ASSERT_FALSE(inspector::IsTestRunning());
+    expectLaidOut(false);
+}
+
 TEST_F(TransitionsTest, EveryTransitionStretchesToTheLongestAndStopsAtItsEnd)
 {
     CheckBoth();
