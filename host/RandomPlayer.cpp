@@ -52,6 +52,14 @@ constexpr const char* ToolsFont = "font/small";
 /// open, and any other would stay for the rest of the run.
 constexpr std::string_view OffLimits[] = {"Save As",     "Maps",          "Exit",        "GUI Editor",
                                           "Game Editor", "VKL UI Editor", "Sys Obj Insp"};
+/// Whether a line is a file dialog's entry that leads out of the folder where it opened: up (".", ".."), or to the
+/// root of a drive. The player stays in the run's own folders, so that the same seed finds the same files.
+bool IsLeadingOut(std::string_view line)
+{
+    const bool driveRoot = line.size() == 3 && line[0] >= 'A' && line[0] <= 'Z' && line.substr(1) == ":\\";
+    return line == "." || line == ".." || driveRoot;
+}
+
 /// Around a line of the tools' font, what a click on it would still hit: a menu's row reaches on both sides.
 constexpr float RowReachLeft = 32;
 constexpr float RowReachRight = 160;
@@ -177,7 +185,9 @@ public:
     void PlayFrame()
     {
         // It begins with the tools, so that a short run reaches them too.
-        if (std::exchange(m_bFirstFrame, false))
+        if (m_nToolFrames == 0 && m_Engine.scripts.IsInBreak())
+            CloseBreak();
+        else if (std::exchange(m_bFirstFrame, false))
             OpenTool();
         if (m_nToolFrames > 0)
             PlayToolFrame();
@@ -220,10 +230,10 @@ public:
         m_nToolFrames = std::min(m_nToolFrames, ClosingFrames + 1);
     }
 
-    /// Closes what a stretch with the tools has left open.
+    /// Closes what a stretch with the tools has left open, and lets a held script go.
     void CloseTools()
     {
-        if (std::exchange(m_nToolFrames, 0) == 0)
+        if (std::exchange(m_nToolFrames, 0) == 0 && !m_Engine.scripts.IsInBreak())
             return;
         m_Aims.clear();
         m_bAimed = false;
@@ -445,6 +455,19 @@ private:
         AimAlong(opening.path);
     }
 
+    /// A breakpoint that a stretch has set stays for the rest of the run, and a script may stop at it between the
+    /// stretches; the debugger then comes up over the game. A short stretch closes it as any other tool's stretch
+    /// ends: the windows by their close boxes, then the script let go and the desk top taken away.
+    void CloseBreak()
+    {
+        std::fprintf(stderr, "the tools: a script stopped at line %d\n", m_Engine.variables.GetInt("debugger_line"));
+        m_pOpening = nullptr;
+        m_nToolFrames = ClosingFrames;
+        m_bFirstFrame = false;
+        LetGo();
+        AimAlong({});
+    }
+
     void AimAlong(const std::array<const char*, 2>& path)
     {
         m_Aims.clear();
@@ -610,9 +633,9 @@ private:
         const float x = static_cast<float>(point.x);
         const float y = static_cast<float>(point.y);
         return std::ranges::any_of(ListWritten(m_Engine, ToolsFont), [&](const TWrittenLine& line) {
-            const bool kept = std::ranges::any_of(OffLimits, [&](std::string_view text) {
-                return std::string_view(line.text).find(text) != std::string_view::npos;
-            });
+            const bool kept = IsLeadingOut(line.text) || std::ranges::any_of(OffLimits, [&](std::string_view text) {
+                                  return std::string_view(line.text).find(text) != std::string_view::npos;
+                              });
             return kept && x >= line.left - RowReachLeft && x <= line.right + RowReachRight &&
                    y >= line.top - RowReachDown && y <= line.bottom + RowReachDown;
         });
