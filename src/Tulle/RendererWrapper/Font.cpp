@@ -26,6 +26,18 @@ TSize2Df CxFont::GetCharSize(int code) const
     return {rect.Width() * m_pImage->size.x, rect.Height() * m_pImage->size.y};
 }
 
+TFontGlyphs CxFont::GetGlyphs(TScale2D scale) const
+{
+    TFontGlyphs glyphs{.rects = m_CharRects, .firstChar = m_nFirstChar, .scale = scale, .resolved = true};
+    if (m_pImage)
+    {
+        glyphs.image = m_pImage.get();
+        glyphs.sheetWidth = static_cast<float>(m_pImage->size.x);
+        glyphs.sheetHeight = static_cast<float>(m_pImage->size.y);
+    }
+    return glyphs;
+}
+
 void CTulleFont::Register()
 {
     RegisterStruct<CTulleFont>()
@@ -49,12 +61,4 @@ void CTulleFont::SetFontName(const char* fontName)
     m_pFont = g_pFontsCash->FindByName(name);
     if (!m_pFont)
         m_pFont = g_pFontsCash->GetSystemFont();
-}
-
-TSize2Df CTulleFont::GetCharSize(int code) const
-{
-    if (!m_pFont)
-        return {1, 1};
-    const TSize2Df size = m_pFont->GetCharSize(code);
-    return {size.x * font_scale.x, size.y * font_scale.y};
 }

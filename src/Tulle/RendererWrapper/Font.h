@@ -5,6 +5,42 @@
 #include "shared/system/Memory.h"
 
 #include <memory>
+#include <span>
+
+/// What drawing a text needs of its font, looked up once for the whole text: the sheet, the glyphs' rectangles on it
+/// and the scale. A text without a resolved font measures one pixel a byte and draws nothing.
+struct TFontGlyphs
+{
+    /// Null without a sheet; then every glyph measures nothing.
+    const CImage* image = nullptr;
+    std::span<const TRect2Df> rects;
+    int firstChar = 0;
+    float sheetWidth = 0;
+    float sheetHeight = 0;
+    TScale2D scale;
+    bool resolved = false;
+
+    /// All zero for a code that the font lacks.
+    TRect2Df Rect(int code) const
+    {
+        const auto index = static_cast<size_t>(code - firstChar);
+        return code >= firstChar && index < rects.size() ? rects[index] : TRect2Df();
+    }
+
+    /// Scaled, with its fractions.
+    TSize2Df Size(int code) const
+    {
+        if (!resolved)
+            return {1, 1};
+        return image ? SizeOnSheet(Rect(code)) : TSize2Df{0 * scale.x, 0 * scale.y};
+    }
+
+    /// Of a glyph with that rectangle, scaled; there must be a sheet.
+    TSize2Df SizeOnSheet(const TRect2Df& rect) const
+    {
+        return {rect.Width() * sheetWidth * scale.x, rect.Height() * sheetHeight * scale.y};
+    }
+};
 
 /// A loaded font: one sheet, and a rectangle of it for each code. The host's derived class reads the file.
 class CxFont
@@ -21,6 +57,8 @@ public:
     /// These are all zero for a code that the font lacks.
     TRect2Df GetCharRect(int code) const;
     TSize2Df GetCharSize(int code) const;
+    /// The sheet and the rectangles, drawn at `scale`.
+    TFontGlyphs GetGlyphs(TScale2D scale) const;
 
 protected:
     /// Reads `m_FileName` and fills the sheet, the name and the rectangles.
@@ -47,7 +85,8 @@ public:
     /// Null until a name has been set.
     CxFont* GetFont() const { return m_pFont; }
     /// Scaled; one pixel each way without a font.
-    TSize2Df GetCharSize(int code) const;
+    TSize2Df GetCharSize(int code) const { return GetGlyphs().Size(code); }
+    TFontGlyphs GetGlyphs() const { return m_pFont ? m_pFont->GetGlyphs(font_scale) : TFontGlyphs{}; }
 
     int font_height = 12;
     TScale2D font_scale;

@@ -55,12 +55,40 @@ int GetShadingStep(EBorderEdge edge, TDrawBorderFlags flags)
     return 1;
 }
 
+constexpr TRect2D GetVertLineRect(TPoint2D from, int y, int width)
+{
+    return TRect2D::Between(from, {from.x + width, y});
+}
+
+constexpr TRect2D GetHorzLineRect(TPoint2D from, int x, int width)
+{
+    return TRect2D::Between(from, {x, from.y + width});
+}
+
+/// Of a line that is not oblique.
+constexpr TRect2D GetStraightLineRect(TPoint2D from, TPoint2D to, int width)
+{
+    return to.x == from.x ? GetVertLineRect(from, to.y, width) : GetHorzLineRect(from, to.x, width);
+}
+
+/// The channels of a colour moved by `shift`, wrapping, with red and blue exchanged.
+TColor32 ShadeBorderColor(TColor32 color, int shift)
+{
+    return PackARGB(AlphaOf(color), BlueOf(color) + shift, GreenOf(color) + shift, RedOf(color) + shift);
+}
+
 } // namespace
 
 TColor32 PrepareBorderColor(TColor32 color, EBorderEdge edge, int ring, TDrawBorderFlags flags)
 {
-    const int shift = (ring + 1) * GetShadingStep(edge, flags);
-    return PackARGB(AlphaOf(color), BlueOf(color) + shift, GreenOf(color) + shift, RedOf(color) + shift);
+    return ShadeBorderColor(color, (ring + 1) * GetShadingStep(edge, flags));
+}
+
+std::optional<TRect2D> GetLineRect(TPoint2D from, TPoint2D to, int width)
+{
+    if (to.x != from.x && to.y != from.y)
+        return std::nullopt;
+    return GetStraightLineRect(from, to, width);
 }
 
 CRendererWrapper::CRendererWrapper() : m_pCarret(MakeUnique<CCarret>(EMemoryTag::Toolkit)) {}
@@ -111,19 +139,15 @@ void CRendererWrapper::SetClipRect(const TRect2D& rect, bool correct)
         CorrectRect(m_ClipRect);
 }
 
-void CRendererWrapper::CorrectPoint(TPoint2D& point) const
+void CRendererWrapper::ScalePoint(TPoint2D& point) const
 {
-    point += m_DeltaOffset;
     point = {ToInt(point.x * m_Scale.x), ToInt(point.y * m_Scale.y)};
 }
 
-void CRendererWrapper::CorrectRect(TRect2D& rect) const
+void CRendererWrapper::ScaleRect(TRect2D& rect) const
 {
-    TPoint2D topLeft = rect.TopLeft();
-    TPoint2D bottomRight = rect.BottomRight();
-    CorrectPoint(topLeft);
-    CorrectPoint(bottomRight);
-    rect = {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+    rect = {ToInt(rect.left * m_Scale.x), ToInt(rect.top * m_Scale.y), ToInt(rect.right * m_Scale.x),
+            ToInt(rect.bottom * m_Scale.y)};
 }
 
 void CRendererWrapper::LineTo(const TPoint2D& to, TColor32 color, int width)
@@ -142,12 +166,12 @@ void CRendererWrapper::LineTo(const TPoint2D& to, TColor32 color, int width)
 
 void CRendererWrapper::VertLine(int y, TColor32 color, int width)
 {
-    FillRect(TRect2D::Between(m_PenPos, {m_PenPos.x + width, y}), color);
+    FillRect(GetVertLineRect(m_PenPos, y, width), color);
 }
 
 void CRendererWrapper::HorzLine(int x, TColor32 color, int width)
 {
-    FillRect(TRect2D::Between(m_PenPos, {x, m_PenPos.y + width}), color);
+    FillRect(GetHorzLineRect(m_PenPos, x, width), color);
 }
 
 void CRendererWrapper::InvertRect(const TRect2D& rect)
@@ -155,32 +179,49 @@ void CRendererWrapper::InvertRect(const TRect2D& rect)
     FillRect(rect, InvertingGrey);
 }
 
-template <class EdgeColor>
-void CRendererWrapper::DrawFrame(const TRect2D& rect, int width, EdgeColor colorOf)
+void CRendererWrapper::DrawFrame(const TRect2D& rect, int width, const TColor32 (&colors)[4])
 {
-    const TPoint2D pen = m_PenPos;
-    MoveTo(rect.TopLeft());
-    LineTo({rect.right, rect.top}, colorOf(EBorderEdge::Top), width);
-    MoveTo({rect.right - 1, rect.top + 1});
-    LineTo({rect.right - 1, rect.bottom}, colorOf(EBorderEdge::Right), width);
-    MoveTo(rect.BottomRight() - 1);
-    LineTo({rect.left, rect.bottom - 1}, colorOf(EBorderEdge::Bottom), width);
-    LineTo({rect.left, rect.top + 1}, colorOf(EBorderEdge::Left), width);
-    MoveTo(pen);
+    if (width == DefaultWidth)
+        width = m_nDefaultLineWidth;
+
+    const TPoint2D topRight{rect.right - 1, rect.top + 1};
+    const TPoint2D bottomLeft{rect.left, rect.bottom - 1};
+    FillFrame({.rects = {GetStraightLineRect(rect.TopLeft(), {rect.right, rect.top}, width),
+                         GetStraightLineRect(topRight, {rect.right - 1, rect.bottom}, width),
+                         GetStraightLineRect(rect.BottomRight() - 1, bottomLeft, width),
+                         GetStraightLineRect(bottomLeft, {rect.left, rect.top + 1}, width)},
+               .colors = {colors[0], colors[1], colors[2], colors[3]}});
+}
+
+void CRendererWrapper::FillFrame(const TFrameEdges& edges)
+{
+    for (int edge = 0; edge < 4; ++edge)
+        FillRect(edges.rects[edge], edges.colors[edge]);
 }
 
 void CRendererWrapper::DrawDefaultBorder(const TRect2D& rect, int width, TColor32 color, TDrawBorderFlags flags)
 {
+    if (width <= 0)
+        return;
+
+    // In the order of a frame's edges.
+    const int steps[4] = {GetShadingStep(EBorderEdge::Top, flags), GetShadingStep(EBorderEdge::Right, flags),
+                          GetShadingStep(EBorderEdge::Bottom, flags), GetShadingStep(EBorderEdge::Left, flags)};
     for (int ring = 0; ring < width; ++ring)
-        DrawFrame(TRect2D(rect).Shrink(ring), 1,
-                  [&](EBorderEdge edge) { return PrepareBorderColor(color, edge, ring, flags); });
+    {
+        const int times = ring + 1;
+        const TColor32 colors[4] = {
+            ShadeBorderColor(color, times * steps[0]), ShadeBorderColor(color, times * steps[1]),
+            ShadeBorderColor(color, times * steps[2]), ShadeBorderColor(color, times * steps[3])};
+        DrawFrame(TRect2D(rect).Shrink(ring), 1, colors);
+    }
 }
 
 void CRendererWrapper::DrawRectSelection(const TRect2D& rect, int width, TColor32 color)
 {
     if (color == PulsingColor)
         color = GetSelectionColor();
-    DrawFrame(rect, width, [color](EBorderEdge) { return color; });
+    DrawFrame(rect, width, {color, color, color, color});
 }
 
 void CRendererWrapper::DrawLineSelection(const TPoint2D& to, int, TColor32 color)

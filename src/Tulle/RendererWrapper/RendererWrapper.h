@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 
 class CCarret;
 class CMousePointerEx;
@@ -22,6 +23,10 @@ enum class EBorderEdge
 /// The colour of one edge of a border's ring, 0 being the outermost. Channels wrap, and red and blue change places:
 /// the colours stored in forms are tuned to that.
 TColor32 PrepareBorderColor(TColor32 color, EBorderEdge edge, int ring, TDrawBorderFlags flags);
+
+/// What a line from `from` to `to` covers, `width` pixels across; nothing for an oblique one. A line that starts where
+/// it ends is a vertical one.
+std::optional<TRect2D> GetLineRect(TPoint2D from, TPoint2D to, int width);
 
 enum class EDrawText : uint32_t
 {
@@ -101,6 +106,7 @@ public:
     CTulleFont& GetDefaultFont() { return m_DefaultFont; }
 
 protected:
+    /// A glyph laid out, relative to where its text starts.
     struct TPlacedGlyph
     {
         const CImage* image;
@@ -110,9 +116,31 @@ protected:
 
     virtual std::unique_ptr<CMousePointerEx> CreateMousePointer();
 
-    /// These convert to output coordinates.
-    void CorrectPoint(TPoint2D& point) const;
-    void CorrectRect(TRect2D& rect) const;
+    /// These convert to output coordinates. At the scale of 1 nothing but the offset applies.
+    void CorrectPoint(TPoint2D& point) const
+    {
+        point += m_DeltaOffset;
+        if (!HasUnitScale())
+            ScalePoint(point);
+    }
+    void CorrectRect(TRect2D& rect) const
+    {
+        rect.Move(m_DeltaOffset);
+        if (!HasUnitScale())
+            ScaleRect(rect);
+    }
+    bool HasUnitScale() const { return m_Scale.x == 1 && m_Scale.y == 1; }
+
+    /// The edges of a frame, each a filled rectangle, in the order top, right, bottom, left.
+    struct TFrameEdges
+    {
+        TRect2D rects[4];
+        TColor32 colors[4];
+    };
+
+    /// Draws the glyphs of a text in one colour, each moved by `at`.
+    virtual void DrawGlyphs(std::span<const TPlacedGlyph> glyphs, TPoint2D at, TColor32 color);
+    virtual void FillFrame(const TFrameEdges& edges);
 
     /// These fill a line from the pen, and leave the pen where it is.
     void VertLine(int y, TColor32 color, int width);
@@ -125,8 +153,16 @@ protected:
     TPoint2D m_MaxClipSize{2048, 2048};
 
 private:
-    template <class EdgeColor>
-    void DrawFrame(const TRect2D& rect, int width, EdgeColor colorOf);
+    class CTextLayout;
+    struct TGlyphBatch;
+
+    void ScalePoint(TPoint2D& point) const;
+    void ScaleRect(TRect2D& rect) const;
+    /// The four edges of a frame, coloured in the order top, right, bottom, left.
+    void DrawFrame(const TRect2D& rect, int width, const TColor32 (&colors)[4]);
+    TPoint2D AlignText(const TRect2D& rect, TPoint2D offset, const TTextInfo& info, TPoint2D size) const;
+    /// Draws the rest of what `layout` lays out.
+    void DrawLaidOut(CTextLayout& layout, TGlyphBatch& batch, TPoint2D at, TColor32 color);
 
     TPoint2D m_PenPos;
     TPoint2D m_DeltaOffset;

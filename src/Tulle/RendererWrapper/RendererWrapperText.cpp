@@ -3,12 +3,16 @@
 #include "shared/system/Numeric.h"
 
 #include <string_view>
+#include <utility>
 
 namespace
 {
 
 /// How far text that is not aligned stands from the left.
 constexpr int TextMargin = 4;
+
+/// How many glyphs are laid out before they are drawn; a header's caption fits in one batch.
+constexpr size_t GlyphBatch = 64;
 
 std::string_view SelectText(const TTextInfo* info, const char* text)
 {
@@ -64,16 +68,111 @@ int AlignDown(TAlign align, const TRect2D& rect, int height, int offset, int del
 
 } // namespace
 
+/// Lays a range of text out from (0, 0) as drawing it does, a batch of glyphs at a time: the layout never depends on
+/// how a glyph is drawn. A copy goes on from where the original stands.
+class CRendererWrapper::CTextLayout
+{
+public:
+    CTextLayout(const CTulleFont& font, std::string_view range) : m_Glyphs(font.GetGlyphs()), m_Range(range) {}
+
+    bool IsDone() const { return m_Cursor.next == m_Range.size(); }
+
+    /// Lays out bytes until `placed` is full or the range ends; returns how many glyphs were placed. Without a sheet
+    /// nothing is placed, and the whole range is laid out at once.
+    size_t Place(std::span<TPlacedGlyph> placed)
+    {
+        if (!m_Glyphs.image)
+        {
+            Measure();
+            return 0;
+        }
+
+        // The state is kept in locals: stores to the glyphs could otherwise change it as far as the compiler knows.
+        TCursor cursor = m_Cursor;
+        size_t count = 0;
+        for (; cursor.next < m_Range.size() && count < placed.size(); ++cursor.next)
+        {
+            const auto code = static_cast<unsigned char>(m_Range[cursor.next]);
+            const TRect2Df uv = m_Glyphs.Rect(code);
+            const TSize2Df size = m_Glyphs.SizeOnSheet(uv);
+            const TPoint2D at = cursor.pen;
+            if (cursor.Advance(code, size))
+                placed[count++] = {m_Glyphs.image, TRect2D::At(at, {ToInt(size.x), cursor.height}), uv};
+        }
+        m_Cursor = cursor;
+        return count;
+    }
+
+    /// Lays out the rest of the range, placing nothing.
+    void Measure()
+    {
+        for (; !IsDone(); ++m_Cursor.next)
+        {
+            const auto code = static_cast<unsigned char>(m_Range[m_Cursor.next]);
+            m_Cursor.Advance(code, m_Glyphs.Size(code));
+        }
+    }
+
+    /// Of what has been laid out: the width of its last line and the height of its last glyph, or all its lines'
+    /// height when it ends in a line break.
+    TPoint2D GetSize(TFlags<EDrawText> flags) const
+    {
+        return {flags.Has(EDrawText::NoWidth) ? 0 : m_Cursor.pen.x, m_Cursor.height};
+    }
+
+private:
+    struct TCursor
+    {
+        /// Moves the pen past one byte; true for a glyph, false for a line break. A line feed after a carriage return
+        /// is part of its break.
+        bool Advance(unsigned char code, TSize2Df size)
+        {
+            const unsigned char before = std::exchange(previous, code);
+            if (code != '\r' && code != '\n')
+            {
+                pen.x = ToInt(pen.x + size.x);
+                height = ToInt(size.y);
+                return true;
+            }
+            if (code == '\r' || before != '\r')
+            {
+                pen = {0, ToInt(pen.y + size.y)};
+                height = pen.y;
+            }
+            return false;
+        }
+
+        size_t next = 0;
+        TPoint2D pen{0, 0};
+        int height = 1;
+        unsigned char previous = 0;
+    };
+
+    TFontGlyphs m_Glyphs;
+    std::string_view m_Range;
+    TCursor m_Cursor;
+};
+
+/// Room for the glyphs laid out before they are drawn, left unset until then: it lies on the stack of every text.
+struct CRendererWrapper::TGlyphBatch
+{
+    TGlyphBatch() {}
+
+    union
+    {
+        TPlacedGlyph glyphs[GlyphBatch];
+    };
+};
+
 std::optional<CRendererWrapper::TPlacedGlyph> CRendererWrapper::PlaceGlyph(TPoint2D pos, int code,
                                                                            const CTulleFont* font)
 {
-    const CxFont* glyphs = font ? font->GetFont() : nullptr;
-    const CImage* image = glyphs ? glyphs->GetImage(code) : nullptr;
-    if (!image)
+    const TFontGlyphs glyphs = font ? font->GetGlyphs() : TFontGlyphs{};
+    if (!glyphs.image)
         return std::nullopt;
 
-    const TSize2Df size = font->GetCharSize(code);
-    return TPlacedGlyph{image, TRect2D::At(pos, {ToInt(size.x), ToInt(size.y)}), glyphs->GetCharRect(code)};
+    const TSize2Df size = glyphs.Size(code);
+    return TPlacedGlyph{glyphs.image, TRect2D::At(pos, {ToInt(size.x), ToInt(size.y)}), glyphs.Rect(code)};
 }
 
 TPoint2D CRendererWrapper::DrawChar(TPoint2D pos, int code, const CTulleFont* font)
@@ -85,32 +184,32 @@ TPoint2D CRendererWrapper::DrawChar(TPoint2D pos, int code, const CTulleFont* fo
     return glyph->rect.Size();
 }
 
+void CRendererWrapper::DrawGlyphs(std::span<const TPlacedGlyph> glyphs, TPoint2D at, TColor32 color)
+{
+    for (const TPlacedGlyph& glyph : glyphs)
+        DrawImage(glyph.image, TRect2D(glyph.rect).Move(at), color, glyph.uv);
+}
+
+void CRendererWrapper::DrawLaidOut(CTextLayout& layout, TGlyphBatch& batch, TPoint2D at, TColor32 color)
+{
+    while (!layout.IsDone())
+        if (const size_t count = layout.Place(batch.glyphs))
+            DrawGlyphs({batch.glyphs, count}, at, color);
+}
+
 TPoint2D CRendererWrapper::DrawTextA(TPoint2D pos, const TTextInfo* info, const char* text, int start, int count,
                                      TFlags<EDrawText> flags)
 {
     const CTulleFont& font = info ? info->font : m_DefaultFont;
-    TPoint2D pen;
-    int height = 1;
-    unsigned char previous = 0;
-
-    for (const unsigned char code : SelectRange(SelectText(info, text), start, count))
+    CTextLayout layout(font, SelectRange(SelectText(info, text), start, count));
+    if (flags.Has(EDrawText::MeasureOnly))
+        layout.Measure();
+    else
     {
-        const TSize2Df size = font.GetCharSize(code);
-        if (code != '\r' && code != '\n')
-        {
-            if (!flags.Has(EDrawText::MeasureOnly))
-                DrawChar(pos + pen, code, &font);
-            pen.x = ToInt(pen.x + size.x);
-            height = ToInt(size.y);
-        }
-        else if (code == '\r' || previous != '\r')
-        {
-            pen = {0, ToInt(pen.y + size.y)};
-            height = pen.y;
-        }
-        previous = code;
+        TGlyphBatch batch;
+        DrawLaidOut(layout, batch, pos, font.color);
     }
-    return {flags.Has(EDrawText::NoWidth) ? 0 : pen.x, height};
+    return layout.GetSize(flags);
 }
 
 TPoint2D CRendererWrapper::GetTextSize(const TTextInfo* info, const char* text, int start, int count)
@@ -119,16 +218,35 @@ TPoint2D CRendererWrapper::GetTextSize(const TTextInfo* info, const char* text, 
                                                 : DrawTextA({}, info, text, start, count, EDrawText::MeasureOnly);
 }
 
+TPoint2D CRendererWrapper::AlignText(const TRect2D& rect, TPoint2D offset, const TTextInfo& info, TPoint2D size) const
+{
+    return {AlignAcross(info.align.horz, rect, size.x, offset.x, m_DeltaOffset.x),
+            AlignDown(info.align.vert, rect, size.y, offset.y, m_DeltaOffset.y)};
+}
+
 void CRendererWrapper::DrawTextRect(const TRect2D& rect, TPoint2D offset, const TTextInfo* info, const char* text,
                                     int start, int count)
 {
-    if (info)
+    if (!info)
     {
-        const TStdAlign& align = info->align;
-        const bool aligned = align.horz != TAlign::None || align.vert != TAlign::None;
-        const TPoint2D size = aligned ? GetTextSize(info, text, start, count) : TPoint2D();
-        offset = {AlignAcross(align.horz, rect, size.x, offset.x, m_DeltaOffset.x),
-                  AlignDown(align.vert, rect, size.y, offset.y, m_DeltaOffset.y)};
+        DrawTextA(offset, info, text, start, count);
+        return;
     }
-    DrawTextA(offset, info, text, start, count);
+
+    // The first batch is laid out before it is placed, so that text short enough is measured by its own drawing.
+    CTextLayout layout(info->font, SelectRange(SelectText(info, text), start, count));
+    TGlyphBatch batch;
+    const size_t first = layout.Place(batch.glyphs);
+
+    TPoint2D size;
+    if (info->align.horz != TAlign::None || info->align.vert != TAlign::None)
+    {
+        CTextLayout rest = layout;
+        rest.Measure();
+        size = rest.GetSize({});
+    }
+    const TPoint2D at = AlignText(rect, offset, *info, size);
+    if (first > 0)
+        DrawGlyphs({batch.glyphs, first}, at, info->font.color);
+    DrawLaidOut(layout, batch, at, info->font.color);
 }

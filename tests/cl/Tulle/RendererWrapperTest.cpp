@@ -201,3 +201,71 @@ TEST_F(EngineDrawing, EveryKindOfPrimitiveReachesTheEngineInOneFrame)
     EXPECT_EQ(PlaceOf(arrow), (TPlace{314.5f, 214.5f, 32, 32}));
     EXPECT_EQ(arrow.rect, host::TTextureRect());
 }
+
+TEST_F(EngineDrawing, TextAndBordersFollowTheOffsetTheScaleAndTheClip)
+{
+    // Glyphs of 32 by 16 at a scale of 0.9 across: 28.8, so 28 pixels wide and advancing 28, then to 56.
+    WriteFile("font/a.sfn", FontFile("!!SkarnFont", "sheet"));
+    Finalize_Tulle();
+    SetUp();
+    TTextInfo info;
+    info.font.SetFontName("sheet");
+    info.font.font_scale = {0.9f, 1};
+    info.font.color = 0xFF102030;
+    info.text = "ab";
+    info.align = {TAlign::Center, TAlign::Center};
+    constexpr host::TTextureRect Glyph{0.25f, 0.5f, 0.375f, 0.625f};
+    constexpr TColor32 Dark = 0xFF282828, Light = 0xFF585858;
+    using TRect = host::TTextureRect;
+
+    // Centred in (0, 0)-(100, 40): "a" at (22, 12)-(50, 28) and "b" at (50, 12)-(78, 28); the border's edges on
+    // (0, 0)-(8, 6) are (0, 0)-(8, 1), (7, 1)-(8, 6), (0, 5)-(7, 6) and (0, 1)-(1, 5). All move by (11, 21).
+    struct TCase
+    {
+        TScale2D scale;
+        TRect2D clip;
+        std::vector<std::pair<TPlace, TRect>> glyphs;
+        std::vector<std::pair<TPlace, TColor32>> edges;
+    };
+    const TCase cases[] = {
+        {{1, 1},
+         {0, 0, 2048, 2048},
+         {{{47, 41, 28, 16}, Glyph}, {{75, 41, 28, 16}, Glyph}},
+         {{{15, 21, 8, 1}, Dark}, {{18, 24, 1, 5}, Light}, {{14, 26, 7, 1}, Light}, {{11, 24, 1, 4}, Dark}}},
+        {{1, 1},
+         {12, 0, 70, 45},
+         {{{47, 39, 28, 12}, {0.25f, 0.5f, 0.375f, 0.625f - 0.125f * 4 / 16}},
+          {{65.5f, 39, 9, 12}, {0.25f, 0.5f, 0.375f - 0.125f * 19 / 28, 0.625f - 0.125f * 4 / 16}}},
+         {{{15, 21, 7, 1}, Dark}, {{18, 24, 1, 5}, Light}, {{15, 26, 6, 1}, Light}, {{12, 24, 0, 4}, Dark}}},
+        {{1.5f, 0.5f},
+         {0, 0, 2048, 2048},
+         {{{70, 20, 42, 8}, Glyph}, {{112, 20, 42, 8}, Glyph}},
+         {{{22, 10, 12, 1}, Dark}, {{27, 12, 1, 2}, Light}, {{21, 13, 11, 0}, Light}, {{17, 12, 2, 2}, Dark}}},
+        {{1.5f, 0.5f},
+         {60, 0, 100, 22},
+         {{{75.5f, 19, 31, 6}, {0.25f + 0.125f * 11 / 42, 0.5f, 0.375f, 0.625f - 0.125f * 2 / 8}},
+          {{95.5f, 19, 9, 6}, {0.25f, 0.5f, 0.375f - 0.125f * 33 / 42, 0.625f - 0.125f * 2 / 8}}},
+         {}},
+    };
+    for (const TCase& drawn : cases)
+    {
+        Step();
+        Wrapper().SetDeltaOffset({11, 21});
+        Wrapper().SetScale(drawn.scale);
+        Wrapper().SetClipRect(drawn.clip, false);
+        Wrapper().DrawTextRect({0, 0, 100, 40}, {0, 0}, &info);
+        Wrapper().DrawDefaultBorder({0, 0, 8, 6}, 1, 0xFF404040, 0x18181C96);
+
+        std::vector<std::pair<TPlace, TRect>> glyphs;
+        for (const host::TSprite& glyph : Sprites("sheet"))
+        {
+            glyphs.emplace_back(PlaceOf(glyph), glyph.rect);
+            EXPECT_EQ(glyph.color, info.font.color);
+        }
+        std::vector<std::pair<TPlace, TColor32>> edges;
+        for (const host::TSprite& edge : Sprites("white_blend"))
+            edges.emplace_back(PlaceOf(edge), edge.color);
+        EXPECT_EQ(glyphs, drawn.glyphs) << drawn.scale.x;
+        EXPECT_EQ(edges, drawn.edges) << drawn.scale.x;
+    }
+}

@@ -13,15 +13,19 @@ namespace
 
 constexpr TColor32 DisabledShade = 0x7F000000;
 
-/// The part of `uv` that `visible` shows of `whole`.
+/// The part of `uv` that `visible` shows of `whole`. Only the edges that the clip moved cost a division.
 TRect2Df CutInProportion(const TRect2Df& uv, const TRect2D& whole, const TRect2D& visible)
 {
-    const auto across = [&](int pixels) { return SafeDivide(uv.Width() * pixels, whole.Width()); };
-    const auto down = [&](int pixels) { return SafeDivide(uv.Height() * pixels, whole.Height()); };
-    return {.top = uv.top + down(visible.top - whole.top),
-            .left = uv.left + across(visible.left - whole.left),
-            .bottom = uv.bottom - down(whole.bottom - visible.bottom),
-            .right = uv.right - across(whole.right - visible.right)};
+    TRect2Df cut = uv;
+    if (visible.top != whole.top)
+        cut.top = uv.top + SafeDivide(uv.Height() * (visible.top - whole.top), whole.Height());
+    if (visible.left != whole.left)
+        cut.left = uv.left + SafeDivide(uv.Width() * (visible.left - whole.left), whole.Width());
+    if (visible.bottom != whole.bottom)
+        cut.bottom = uv.bottom - SafeDivide(uv.Height() * (whole.bottom - visible.bottom), whole.Height());
+    if (visible.right != whole.right)
+        cut.right = uv.right - SafeDivide(uv.Width() * (whole.right - visible.right), whole.Width());
+    return cut;
 }
 
 } // namespace
@@ -51,38 +55,62 @@ void CCustomRendererWrapper::EndFrame()
     FlushSprites();
 }
 
-std::optional<TRect2D> CCustomRendererWrapper::Clip(TRect2D rect) const
+void CCustomRendererWrapper::PushRect(const CTextureHandle& texture, const TRect2D& rect, TColor32 color,
+                                      float shift) const
 {
-    rect.Limit(GetClipRect());
-    return rect.right < rect.left || rect.bottom < rect.top ? std::nullopt : std::optional(rect);
+    TRect2D whole;
+    TRect2D visible;
+    if (!ToOutput(rect, whole, visible))
+        return;
+    const TPoint2D centre = GetMiddlePixel(visible);
+    PushSprite({texture.Get(), centre.x - shift, centre.y - shift, visible.Size(), color});
 }
 
-void CCustomRendererWrapper::PushRect(const CTextureHandle& texture, TRect2D rect, TColor32 color, float shift) const
-{
-    CorrectRect(rect);
-    if (const std::optional<TRect2D> visible = Clip(rect))
-    {
-        const TPoint2D centre = GetMiddlePixel(*visible);
-        PushSprite({texture.Get(), centre.x - shift, centre.y - shift, visible->Size(), color});
-    }
-}
-
-void CCustomRendererWrapper::PushImage(const CImage* image, TRect2D rect, TColor32 color, const TRect2Df& uv,
+void CCustomRendererWrapper::PushImage(const CImage* image, const TRect2D& rect, TColor32 color, const TRect2Df& uv,
                                        float shift) const
 {
     // Of the game's images, only its own kind is ever loaded.
-    if (!image || !image->Loaded())
-        return;
+    if (image && image->Loaded())
+        PushLoadedImage(static_cast<const CCustomImage&>(*image), rect, ApplyGamma(color), uv, shift);
+}
 
-    CorrectRect(rect);
-    if (const std::optional<TRect2D> visible = Clip(rect))
-        PushSprite({.texture = static_cast<const CCustomImage*>(image)->GetTexture(),
-                    .x = visible->left - shift + visible->Width() * 0.5f,
-                    .y = visible->top - shift + visible->Height() * 0.5f,
-                    .size = visible->Size(),
-                    .color = ApplyGamma(color),
-                    .angle = image->angle,
-                    .uv = CutInProportion(uv, rect, *visible)});
+void CCustomRendererWrapper::PushLoadedImage(const CCustomImage& image, const TRect2D& rect, TColor32 shown,
+                                             const TRect2Df& uv, float shift) const
+{
+    TRect2D whole;
+    TRect2D visible;
+    if (!ToOutput(rect, whole, visible))
+        return;
+    PushSprite({.texture = image.GetTexture(),
+                .x = visible.left - shift + visible.Width() * 0.5f,
+                .y = visible.top - shift + visible.Height() * 0.5f,
+                .size = visible.Size(),
+                .color = shown,
+                .angle = image.angle,
+                .uv = visible == whole ? uv : CutInProportion(uv, whole, visible)});
+}
+
+void CCustomRendererWrapper::FillFrame(const TFrameEdges& edges)
+{
+    for (int edge = 0; edge < 4; ++edge)
+        PushRect(m_hWhiteBlend, edges.rects[edge], ApplyGamma(edges.colors[edge]), 0);
+}
+
+void CCustomRendererWrapper::DrawGlyphs(std::span<const TPlacedGlyph> glyphs, TPoint2D at, TColor32 color)
+{
+    const TColor32 shown = ApplyGamma(color);
+    const CImage* loaded = nullptr;
+    for (const TPlacedGlyph& glyph : glyphs)
+    {
+        if (glyph.image != loaded)
+        {
+            if (!glyph.image->Loaded())
+                continue;
+            loaded = glyph.image;
+        }
+        const TRect2D rect = TRect2D(glyph.rect).Move(at);
+        PushLoadedImage(static_cast<const CCustomImage&>(*loaded), rect, shown, glyph.uv, 0);
+    }
 }
 
 void CCustomRendererWrapper::FillRect(const TRect2D& rect, TColor32 color)

@@ -3,8 +3,9 @@
 #include "Tulle/RendererWrapper/RendererWrapper.h"
 #include "cl/Tulle/SpecificFiles/CustomImage.h"
 
+#include <algorithm>
 #include <memory>
-#include <optional>
+#include <span>
 
 class CSkarnSurfaceFont;
 
@@ -27,11 +28,29 @@ public:
     TPoint2D DrawChar(TPoint2D pos, int code, const CTulleFont* font) override;
     std::unique_ptr<CImage> CreateImage(const char* name, int id) override;
 
+protected:
+    void DrawGlyphs(std::span<const TPlacedGlyph> glyphs, TPoint2D at, TColor32 color) override;
+    void FillFrame(const TFrameEdges& edges) override;
+
 private:
-    /// What the clip rectangle leaves of an output rectangle; a line without width still counts.
-    std::optional<TRect2D> Clip(TRect2D rect) const;
-    void PushRect(const CTextureHandle& texture, TRect2D rect, TColor32 color, float shift) const;
-    void PushImage(const CImage* image, TRect2D rect, TColor32 color, const TRect2Df& uv, float shift) const;
+    /// `rect` in output coordinates, whole and as far as the clip rectangle shows it; false when it shows nothing. A
+    /// line without width still shows.
+    bool ToOutput(const TRect2D& rect, TRect2D& whole, TRect2D& visible) const
+    {
+        whole = rect;
+        CorrectRect(whole);
+        const TRect2D& clip = GetClipRect();
+        visible.left = std::max(whole.left, clip.left);
+        visible.top = std::max(whole.top, clip.top);
+        visible.right = std::min(whole.right, clip.right);
+        visible.bottom = std::min(whole.bottom, clip.bottom);
+        return visible.right >= visible.left && visible.bottom >= visible.top;
+    }
+    void PushRect(const CTextureHandle& texture, const TRect2D& rect, TColor32 color, float shift) const;
+    void PushImage(const CImage* image, const TRect2D& rect, TColor32 color, const TRect2Df& uv, float shift) const;
+    /// The image's sprite, in a colour already prepared for the gamma.
+    void PushLoadedImage(const CCustomImage& image, const TRect2D& rect, TColor32 shown, const TRect2Df& uv,
+                         float shift) const;
 
     CTextureHandle m_hWhiteBlend{"textures/GUI/system/white_blend"};
     CTextureHandle m_hHalfFill{"textures/GUI/system/50_perc_fill"};

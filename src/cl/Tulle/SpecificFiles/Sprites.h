@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Tulle/RendererWrapper/DrawTypes.h"
+#include "shared/engine/Draw2D.h"
+#include "shared/engine/Main.h"
+#include "shared/system/Color.h"
 #include "shared/system/Flags.h"
 
 #include <cstdint>
@@ -35,9 +38,28 @@ struct TToolkitSprite
     TRect2Df uv = WholeImage;
 };
 
-/// Hands a sprite to the engine, and has it send off its queue when that grows long.
-void PushSprite(const TToolkitSprite& sprite);
 void FlushSprites();
 
+/// Hands a sprite to the engine, and has it send off its queue when that grows long.
+inline void PushSprite(const TToolkitSprite& sprite)
+{
+    constexpr uint32_t MaxQueuedSprites = 128;
+
+    const TRect2Df& uv = sprite.uv;
+    gm->pDraw2D->DrawSprite(sprite.texture, sprite.x, sprite.y, static_cast<float>(sprite.size.x),
+                            static_cast<float>(sprite.size.y), sprite.color, sprite.angle, PixelSprite, uv.left, uv.top,
+                            uv.right, uv.bottom);
+    if (++dwPushedSprites > MaxQueuedSprites)
+    {
+        dwPushedSprites = 0;
+        FlushSprites();
+    }
+}
+
 /// The colour to draw with, given `EExtDraw::ReduceGamma`.
-TColor32 ApplyGamma(TColor32 color);
+inline TColor32 ApplyGamma(TColor32 color)
+{
+    if (!g_bExtDrawFlags.Has(EExtDraw::ReduceGamma))
+        return color;
+    return PackARGB(0xFF, RedOf(color) / 2, GreenOf(color) / 2, BlueOf(color) / 2);
+}
