@@ -165,9 +165,9 @@ void CBaseControl::WindowSizeChanged(TPoint2D previousSize)
     if (!m_pChilds)
         return;
 
-    const TControlWatch self(this);
     const TPoint2D growth = size - previousSize;
-    for (int index = m_pChilds->Count() - 1; index >= 0 && !self.Lost(); --index)
+    // A control that goes meanwhile lets go of its children, so that the rest of the walk finds none.
+    for (int index = m_pChilds->Count() - 1; index >= 0; --index)
     {
         CBaseControl* child = m_pChilds->GetItem(index);
         if (!child)
