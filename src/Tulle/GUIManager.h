@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Tulle/Controls/ControlPtr.h"
 #include "Tulle/GUIShared/Str.h"
 #include "Tulle/PropSystem/Geometry.h"
 #include "shared/system/Memory.h"
@@ -10,16 +11,6 @@ class CBaseControl;
 class CBaseInterpriter;
 class CDeskTop;
 struct TReadInfoStruct;
-
-/// Destroys a control through the manager, as whatever owns one must.
-struct TControlDestroyer
-{
-    void operator()(CBaseControl* control) const;
-    void operator()(CDeskTop* deskTop) const;
-};
-
-/// A control that belongs to no parent yet.
-using TControlPtr = std::unique_ptr<CBaseControl, TControlDestroyer>;
 
 /// Makes and destroys every control of the toolkit by class name, and the desk top.
 class IBaseGUIManager

@@ -57,14 +57,6 @@ int CAdvEdit::InitInstance()
     return m_ExtentMarker ? 0 : -1;
 }
 
-THandlerResult CAdvEdit::AnyObjectOnDestroying(CBaseEvent* event)
-{
-    CScrolledControl::AnyObjectOnDestroying(event);
-    ForgetSender(m_TopLeftMarker, event);
-    ForgetSender(m_ExtentMarker, event);
-    return THandlerResult::Handled;
-}
-
 THandlerResult CAdvEdit::ThisObjectOnGotFocus()
 {
     caret_flags.Clear(ECaretFlag::Suspended);
@@ -104,10 +96,8 @@ void CAdvEdit::Think()
         marker->pos = m_TextExtent;
         marker->size = {};
     }
-    const TControlWatch self(this);
     CScrolledControl::Think();
-    if (!self.Lost())
-        AutoDetectScrollBars();
+    AutoDetectScrollBars();
 }
 
 bool CAdvEdit::IsAcceptibleInput(uint32_t)

@@ -24,8 +24,6 @@ class CAdvEdit : public CScrolledControl, public CCaretModel
 
     /// The scrolled control's parts, then the two markers; -1 when one cannot be made.
     int InitInstance() override;
-    /// Forgets a destroyed marker.
-    THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
     THandlerResult ThisObjectOnGotFocus() override;
     THandlerResult ThisObjectOnLostFocus() override;
     /// Only the edit's own click: the bound handler, then `HandleMouseClick`.

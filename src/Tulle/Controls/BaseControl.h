@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Tulle/Controls/ControlFlags.h"
+#include "Tulle/Controls/ControlPtr.h"
 #include "Tulle/Controls/HitCodes.h"
 #include "Tulle/GUIShared/TextSource.h"
 #include "Tulle/PropSystem/ObjWithProps.h"
@@ -10,7 +11,9 @@
 #include "Tulle/RendererWrapper/MousePointerEx.h"
 #include "shared/system/Memory.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 
 class CBaseControl;
@@ -26,10 +29,61 @@ using TControlsPtrList = TaggedVector<CBaseControl*, EMemoryTag::Toolkit>;
 inline constinit CDeskTop* g_pDeskTop = nullptr;
 
 /// A control's children, back to front: the last is drawn last and found first under the pointer. The list owns them,
-/// and destroys each that it frees through the manager. An entry may repeat: nothing here checks.
+/// and destroys each that it frees through the manager. An entry may repeat: nothing here checks, and the list lets go
+/// of every entry before it destroys any, so that a repeated child goes once.
 class CControlsList
 {
+    using TItems = TaggedVector<TControlPtr, EMemoryTag::Toolkit>;
+
 public:
+    /// Walks the children as plain pointers that only look.
+    class iterator
+    {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = CBaseControl*;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = CBaseControl*;
+
+        iterator() = default;
+        explicit iterator(TItems::const_iterator at) : m_At(at) {}
+
+        CBaseControl* operator*() const { return m_At->get(); }
+        CBaseControl* operator[](difference_type offset) const { return m_At[offset].get(); }
+        iterator& operator++()
+        {
+            ++m_At;
+            return *this;
+        }
+        iterator operator++(int) { return iterator(m_At++); }
+        iterator& operator--()
+        {
+            --m_At;
+            return *this;
+        }
+        iterator operator--(int) { return iterator(m_At--); }
+        iterator& operator+=(difference_type offset)
+        {
+            m_At += offset;
+            return *this;
+        }
+        iterator& operator-=(difference_type offset)
+        {
+            m_At -= offset;
+            return *this;
+        }
+        friend iterator operator+(iterator at, difference_type offset) { return at += offset; }
+        friend iterator operator+(difference_type offset, iterator at) { return at += offset; }
+        friend iterator operator-(iterator at, difference_type offset) { return at -= offset; }
+        friend difference_type operator-(const iterator& a, const iterator& b) { return a.m_At - b.m_At; }
+        friend bool operator==(const iterator& a, const iterator& b) { return a.m_At == b.m_At; }
+        friend auto operator<=>(const iterator& a, const iterator& b) { return a.m_At <=> b.m_At; }
+
+    private:
+        TItems::const_iterator m_At;
+    };
+
     CControlsList() = default;
     CControlsList(const CControlsList&) = delete;
     CControlsList& operator=(const CControlsList&) = delete;
@@ -43,7 +97,8 @@ public:
     /// The last entry of the control, or -1.
     int FindItem(const CBaseControl* control) const;
 
-    void Add(CBaseControl* control) { m_Items.push_back(control); }
+    /// Takes the control over.
+    void Add(CBaseControl* control) { m_Items.emplace_back(control); }
     /// Moves the entry at `from` to `to`, shifting those between toward the old place; nothing when either lies
     /// outside the list.
     void MoveItem(int from, int to);
@@ -52,11 +107,11 @@ public:
     /// Destroys every child in it through the manager; the list is empty before the first goes.
     void Clear();
 
-    auto begin() const { return m_Items.begin(); }
-    auto end() const { return m_Items.end(); }
+    iterator begin() const { return iterator(m_Items.begin()); }
+    iterator end() const { return iterator(m_Items.end()); }
 
 private:
-    TaggedVector<CBaseControl*, EMemoryTag::Toolkit> m_Items;
+    TItems m_Items;
 };
 
 /// What `GetWindowClientRect` is asked for. A child's `draw_flags` pass as requests to its parent too.

@@ -143,7 +143,6 @@ void CBaseControl::RemoveChilds(const char* className)
 {
     if (!className || !m_pChilds)
         return;
-    const TControlWatch self(this);
     for (int index = m_pChilds->Count() - 1; index >= 0; --index)
     {
         CBaseControl* child = m_pChilds->GetItem(index);
@@ -152,9 +151,7 @@ void CBaseControl::RemoveChilds(const char* className)
         // Its destructor takes it out of the list, whose search from the end finds it at once, so that clearing a
         // long list costs each child the same.
         TControlDestroyer()(child);
-        if (self.Lost())
-            return;
-        // Those that its going took with it are no longer there.
+        // Those that its going took with it are no longer there, and all are when this control went meanwhile.
         index = std::min(index, m_pChilds->Count());
     }
 }

@@ -77,9 +77,9 @@ void CBaseControl::SetVisible(bool visible)
         return;
     state_flags.Set(EControlState::Hidden, !visible);
 
-    const TControlWatch self(this);
     VisibilitiChanged(visible);
-    if (visible && !self.Lost())
+    // A control that has gone meanwhile has no parent to come to the front of.
+    if (visible)
         BringToFront(nullptr);
 }
 

@@ -24,12 +24,13 @@ constexpr const char* ReportSource = "BaseControl";
 
 CBaseControl* CControlsList::GetItem(int index) const
 {
-    return index >= 0 && index < Count() ? m_Items[static_cast<size_t>(index)] : nullptr;
+    return index >= 0 && index < Count() ? m_Items[static_cast<size_t>(index)].get() : nullptr;
 }
 
 int CControlsList::FindItem(const CBaseControl* control) const
 {
-    const auto found = std::find(m_Items.rbegin(), m_Items.rend(), control);
+    const auto found = std::find_if(m_Items.rbegin(), m_Items.rend(),
+                                    [control](const TControlPtr& item) { return item.get() == control; });
     return static_cast<int>(m_Items.rend() - found) - 1;
 }
 
@@ -37,6 +38,7 @@ void CControlsList::DeleteItem(int index)
 {
     if (index < 0 || index >= Count())
         return;
+    static_cast<void>(m_Items[static_cast<size_t>(index)].release()); // The control lives on, no longer a child.
     m_Items.erase(m_Items.begin() + index);
     if (m_Items.capacity() > 2 * m_Items.size())
         m_Items.shrink_to_fit();
@@ -58,9 +60,9 @@ void CControlsList::Clear()
     // A child's destruction may destroy others, the list's own included, and an entry may repeat.
     TaggedVector<TControlWatch, EMemoryTag::Toolkit> children;
     children.reserve(m_Items.size());
-    for (CBaseControl* child : m_Items)
-        children.emplace_back(child);
-    m_Items = {};
+    for (TControlPtr& child : m_Items)
+        children.emplace_back(child.release());
+    m_Items = TItems();
 
     for (const TControlWatch& child : children)
     {
@@ -163,9 +165,9 @@ void CBaseControl::WindowSizeChanged(TPoint2D previousSize)
     if (!m_pChilds)
         return;
 
-    const TControlWatch self(this);
     const TPoint2D growth = size - previousSize;
-    for (int index = m_pChilds->Count() - 1; index >= 0 && !self.Lost(); --index)
+    // A control that goes meanwhile lets go of its children, so that the rest of the walk finds none.
+    for (int index = m_pChilds->Count() - 1; index >= 0; --index)
     {
         CBaseControl* child = m_pChilds->GetItem(index);
         if (!child)

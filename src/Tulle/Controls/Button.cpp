@@ -50,18 +50,14 @@ THandlerResult CButton::ThisControlMouseClick(CMouseEvent* event)
 
 THandlerResult CButton::ThisControlMouseDown(CMouseEvent* event)
 {
-    const TControlWatch self(this);
     CBaseControl::ThisControlMouseDown(event);
-    if (!self.Lost())
-        ShowSunken(*this, true);
+    ShowSunken(*this, true);
     return THandlerResult::Handled;
 }
 
 THandlerResult CButton::ThisControlMouseUp(CMouseEvent* event)
 {
-    const TControlWatch self(this);
     CBaseControl::ThisControlMouseUp(event);
-    if (!self.Lost())
-        ShowSunken(*this, false);
+    ShowSunken(*this, false);
     return THandlerResult::Handled;
 }

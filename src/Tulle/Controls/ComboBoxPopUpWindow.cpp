@@ -107,10 +107,9 @@ THandlerResult CComboBoxPopUpWindow::ThisControlMouseUp(CMouseEvent* event)
 
 THandlerResult CComboBoxPopUpWindow::ThisControlMouseMove(CMouseEvent* event)
 {
-    const TControlWatch self(this);
     CPopUpWindow::ThisControlMouseMove(event);
     auto* item = Cast<CComboBoxPopUpWindowItem>(SenderControl(event));
-    if (self.Lost() || !item || item->parent != this)
+    if (!item || item->parent != this)
         return THandlerResult::NotHandled;
     SelectItem(item);
     return THandlerResult::Handled;

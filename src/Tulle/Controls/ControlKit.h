@@ -37,14 +37,6 @@ bool HasFocusIn(const CBaseControl& control);
 /// The event's sender when it is a live control, else null.
 CBaseControl* SenderControl(const CBaseEvent* event);
 
-/// Clears a reference to a part when the event's sender is the part: what `AnyObjectOnDestroying` does with each.
-template <class T>
-void ForgetSender(TWeakRef<T>& part, const CBaseEvent* event)
-{
-    if (IsSender(event, part.Get()))
-        part = nullptr;
-}
-
 /// Forgets a part and destroys it through the manager.
 template <class Part>
 void DestroyPart(TWeakRef<Part>& part)

@@ -43,9 +43,8 @@ THandlerResult CEdit::ThisObjectOnLostFocus()
 
 THandlerResult CEdit::ThisControlMouseClick(CMouseEvent* event)
 {
-    const TControlWatch self(this);
     CBaseControl::ThisControlMouseClick(event);
-    if (self.Lost() || !event)
+    if (!event)
         return THandlerResult::Handled;
     click_point = event->coords + top_left;
     DeSelect();

@@ -19,11 +19,7 @@ CFlatButton::CFlatButton()
 /// A button that toggles on every press keeps to itself, whatever its group.
 THandlerResult CFlatButton::ThisControlMouseDown(CMouseEvent* event)
 {
-    const TControlWatch self(this);
     const THandlerResult result = CImageButton::ThisControlMouseDown(event);
-    if (self.Lost())
-        return result;
-
     if (abilities.Has(EControlAbility::UpNextClick))
         state_flags.Toggle(EControlState::Selected);
     else if (group_index != NoGroup)

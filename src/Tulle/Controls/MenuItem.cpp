@@ -110,12 +110,6 @@ int CMenuItem::GetMenuItemWidth()
     return width;
 }
 
-THandlerResult CMenuItem::AnyObjectOnDestroying(CBaseEvent* event)
-{
-    ForgetSender(m_pOwnerMenu, event);
-    return CBaseControl::AnyObjectOnDestroying(event);
-}
-
 THandlerResult CMenuItem::ThisControlMouseClick(CMouseEvent* event)
 {
     const TControlWatch self(this);

@@ -47,8 +47,6 @@ class CMenuItem : public CBaseControl
     /// The menu that holds the item, or null.
     [[nodiscard]] virtual CPopUpMenu* GetPopUp() { return m_pOwnerMenu; }
 
-    /// Forgets a destroyed owner menu, then the base's handling.
-    THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
     /// Toggles an `AutoModify` item, closes the chain unless the item opens a sub-menu, and tells the owner menu.
     THandlerResult ThisControlMouseClick(CMouseEvent* event) override;
     /// 0: a press does nothing of its own.

@@ -37,10 +37,9 @@ THandlerResult CPageControlHeaderItem::ThisControlMouseClick(CMouseEvent* event)
 
 void CPageControlHeaderItem::Think()
 {
-    const TControlWatch self(this);
     CHeaderItem::Think();
     const CPageControlPage* page = m_pPage;
-    if (self.Lost() || state_flags.Has(NotShown) || !page || !g_pRendererWrapper)
+    if (state_flags.Has(NotShown) || !page || !g_pRendererWrapper)
         return;
     if (caption.text == page->caption.text)
         return;

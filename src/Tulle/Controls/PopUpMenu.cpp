@@ -273,7 +273,6 @@ CMenuItem* CPopUpMenu::FindItem(int code, CBaseControl* where)
 THandlerResult CPopUpMenu::AnyObjectOnDestroying(CBaseEvent* event)
 {
     CPopUpWindow::AnyObjectOnDestroying(event);
-    ForgetSender(m_pOpenSubMenu, event);
     if (IsSender(event, m_pSelectedItem))
         SelectItem(nullptr);
     return THandlerResult::Handled;

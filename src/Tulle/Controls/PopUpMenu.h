@@ -60,7 +60,7 @@ class CPopUpMenu : public CPopUpWindow
     /// The first item with that command among the children of `where`, or of this menu, depth first; null when none.
     [[nodiscard]] virtual CMenuItem* FindItem(int code, CBaseControl* where = nullptr);
 
-    /// Forgets a destroyed open sub-menu or selected item.
+    /// Clears the selection when the selected item goes.
     THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
     /// The base's handling, then `MouseClickHandler` for a click whose sender is a menu item; else 0.
     THandlerResult ThisControlMouseClick(CMouseEvent* event) override;

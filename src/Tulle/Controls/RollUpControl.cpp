@@ -65,12 +65,6 @@ int CRollUpControl::InitInstance()
     return 0;
 }
 
-THandlerResult CRollUpControl::AnyObjectOnDestroying(CBaseEvent* event)
-{
-    ForgetSender(header_button, event);
-    return CBaseControl::AnyObjectOnDestroying(event);
-}
-
 THandlerResult CRollUpControl::HandleButtonClick(CMouseEvent*)
 {
     Toggle();

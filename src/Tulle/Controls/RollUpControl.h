@@ -23,8 +23,6 @@ class CRollUpControl : public CBaseControl
 
     /// Then the header button; -1 when it cannot be made.
     int InitInstance() override;
-    /// Forgets the header button when that goes.
-    THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
     /// The bound handler; then a left click in the header, sent to the panel itself, folds or unfolds it.
     THandlerResult ThisControlMouseClick(CMouseEvent* event) override;
     /// The caption begins right of a shown header button.

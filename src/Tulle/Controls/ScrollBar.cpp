@@ -195,13 +195,3 @@ int CScrollBar::ReturnAxe(const TPoint2D& point) const
         return 0;
     }
 }
-
-THandlerResult CScrollBar::AnyObjectOnDestroying(CBaseEvent* event)
-{
-    CBaseControl::AnyObjectOnDestroying(event);
-    ForgetSender(m_Press.pressed_button, event);
-    ForgetSender(less, event);
-    ForgetSender(more, event);
-    ForgetSender(scroller, event);
-    return THandlerResult::Handled;
-}

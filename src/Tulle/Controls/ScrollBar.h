@@ -90,8 +90,6 @@ class CScrollBar : public CBaseControl
     /// The point's coordinate along the bar; 0 for no kind. Nothing calls it.
     [[nodiscard]] int ReturnAxe(const TPoint2D& point) const;
 
-    /// Forgets a destroyed arrow, thumb or held arrow.
-    THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
     /// The bound handler, then `HandleMouseClick`.
     THandlerResult ThisControlMouseClick(CMouseEvent* event) override;
     /// The bound handler, then `HandleMouseDown`; -1.

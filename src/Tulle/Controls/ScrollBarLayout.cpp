@@ -77,9 +77,9 @@ void CScrollBar::UpdateScrollBarPosSize()
     const int thumbLength = Saturated<int>(length);
     const int thumbAt = Saturated<int>(trackSpan.start + offset);
 
-    const TControlWatch self(this);
     thumb->SetWindowSize(vertical ? TPoint2D{track.Width(), thumbLength} : TPoint2D{thumbLength, track.Height()});
-    if (!self.Lost() && scroller)
+    // The thumb is a part: it is gone with a bar that went meanwhile.
+    if (scroller)
         scroller->SetWindowPosition(vertical ? TPoint2D{track.left, thumbAt} : TPoint2D{thumbAt, track.top});
 }
 

@@ -213,12 +213,12 @@ void CScrolledControl::AutoDetectScrollBars()
         return;
 
     m_ScrollBarsState = m_ScrollBarsState.Without(BothBars) | needed;
-    const TControlWatch self(this);
+    // The bars and the button are parts: they are gone with a control that went meanwhile.
     if (horz_sb)
         horz_sb->SetVisible(needed.Has(Horizontal));
-    if (!self.Lost() && vert_sb)
+    if (vert_sb)
         vert_sb->SetVisible(needed.Has(Vertical));
-    if (!self.Lost() && auto_bt)
+    if (auto_bt)
         auto_bt->SetVisible(!needed.IsEmpty());
 }
 
@@ -228,8 +228,7 @@ void CScrolledControl::Think()
     {
         const TControlWatch self(this);
         AutoDetectScrollBars();
-        if (!self.Lost())
-            PlaceScrollParts(*this);
+        PlaceScrollParts(*this);
         if (self.Lost())
             return;
     }
@@ -321,14 +320,4 @@ void CScrolledControl::HandleMouseUp(CBaseControl* control)
 {
     if (control && control->HasParentWindow(this))
         m_pPseudoActiveControl = nullptr;
-}
-
-THandlerResult CScrolledControl::AnyObjectOnDestroying(CBaseEvent* event)
-{
-    CBaseControl::AnyObjectOnDestroying(event);
-    ForgetSender(m_pPseudoActiveControl, event);
-    ForgetSender(horz_sb, event);
-    ForgetSender(vert_sb, event);
-    ForgetSender(auto_bt, event);
-    return THandlerResult::Handled;
 }

@@ -55,8 +55,6 @@ class CScrolledControl : public CBaseControl
     void HandleMouseDown(CBaseControl* control);
     void HandleMouseUp(CBaseControl* control);
 
-    /// Forgets a destroyed part or pseudo-active control.
-    THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
     /// Less the shown and allowed bars, unless `ScrollbarsArea` is asked for.
     void GetWindowClientRect(TRect2D& rect, TClientRectFlags flags) override;
     /// Detects and lays out the parts, then the base's step; a hidden control runs the base's step only.

@@ -8,7 +8,6 @@
 #include "Tulle/PropSystem/Reflection.h"
 
 #include <algorithm>
-#include <span>
 
 namespace
 {
@@ -20,10 +19,11 @@ constexpr int LeastAutoHeight = 10;
 constexpr const char* DesignCommandsItem = "Custom";
 
 /// Places the shown children of a row in the middle of its height.
-void CentreRow(std::span<CBaseControl* const> row, int top, int height)
+void CentreRow(CControlsList::iterator first, CControlsList::iterator last, int top, int height)
 {
-    for (CBaseControl* child : row)
+    for (; first != last; ++first)
     {
+        CBaseControl* child = *first;
         if (child && !child->state_flags.Has(NotShown))
             child->pos.y = top + (height - child->size.y) / 2;
     }
@@ -81,7 +81,7 @@ void CToolBar::ReAlignItems()
             continue;
         if (at.x + child->size.x > client.Width())
         {
-            CentreRow({rowBegin, it}, at.y, rowHeight);
+            CentreRow(rowBegin, it, at.y, rowHeight);
             at = {0, at.y + rowHeight};
             rowHeight = 0;
             rowBegin = it;
@@ -90,7 +90,7 @@ void CToolBar::ReAlignItems()
         at.x += child->size.x;
         rowHeight = std::max(rowHeight, child->size.y);
     }
-    CentreRow({rowBegin, children->end()}, at.y, rowHeight);
+    CentreRow(rowBegin, children->end(), at.y, rowHeight);
 
     if (!state_flags.Has(EControlState::AutoSize))
         return;

@@ -165,10 +165,8 @@ THandlerResult CTreeNode::ThisControlMouseDown(CMouseEvent* event)
 
 void CTreeNode::Think()
 {
-    const TControlWatch self(this);
     CBaseControl::Think();
-    if (!self.Lost())
-        ReBildItems();
+    ReBildItems();
 }
 
 /// Sizes and places are written as they are: the layout runs every frame, and tells nobody.

@@ -124,10 +124,7 @@ CTreeNodeDrawObject::CTreeNodeDrawObject()
 
 void CTreeNodeDrawObject::SetParent(CBaseControl* newParent)
 {
-    const TControlWatch self(this);
     CBaseControl::SetParent(newParent);
-    if (self.Lost())
-        return;
     m_pNode = nullptr;
     m_pTreeView = nullptr;
     if (auto* node = Cast<CTreeNode>(newParent))
@@ -148,14 +145,6 @@ THandlerResult CTreeNodeDrawObject::ChangeParentNotification(CBaseEvent* event)
         if (CTreeView* view = FindParentOf<CTreeView>(*this))
             m_pTreeView = view;
     }
-    return THandlerResult::Handled;
-}
-
-THandlerResult CTreeNodeDrawObject::AnyObjectOnDestroying(CBaseEvent* event)
-{
-    CBaseControl::AnyObjectOnDestroying(event);
-    ForgetSender(m_pNode, event);
-    ForgetSender(m_pTreeView, event);
     return THandlerResult::Handled;
 }
 

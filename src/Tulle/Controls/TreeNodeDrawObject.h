@@ -15,8 +15,6 @@ class CTreeNodeDrawObject : public CBaseControl
     /// 180 by 18 with a border of 1, no header and no fill; it shows its node's caption.
     CTreeNodeDrawObject();
 
-    /// Forgets a destroyed node or tree view.
-    THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
     /// Then `HandleMouseClick`, whose result it gives.
     THandlerResult ThisControlMouseClick(CMouseEvent* event) override;
     /// Then, for the left button alone, the tree view selects the node without scrolling. 0.

@@ -93,17 +93,6 @@ int CTreeView::InitInstance()
     return im_grayed ? 0 : -1;
 }
 
-THandlerResult CTreeView::AnyObjectOnDestroying(CBaseEvent* event)
-{
-    CBaseControl::AnyObjectOnDestroying(event);
-    ForgetSender(m_pSelectedNode, event);
-    ForgetSender(root, event);
-    ForgetSender(client_ctrl, event);
-    ForgetSender(m_pReNameEditor, event);
-    ForgetSender(m_pReNameNode, event);
-    return THandlerResult::Handled;
-}
-
 THandlerResult CTreeView::ThisControlReCreateImages(CBaseEvent* event)
 {
     CBaseControl::ThisControlReCreateImages(event);

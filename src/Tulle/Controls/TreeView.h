@@ -36,8 +36,6 @@ class CTreeView : public CBaseControl
 
     /// Makes the client, the root, the five images and the header; -1 when one cannot be made, the others staying.
     int InitInstance() override;
-    /// Forgets the destroyed selected node, root, client, editor or node under rename; the selection goes silently.
-    THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
     /// `HandleKeyPressEvent`, then the bound handler. 0.
     THandlerResult ThisControlKeyPress(CKeyboardEvent* event) override;
     /// `HandleKeyPressEvent` for a key that a descendant left alone, then the bound handler, whose result it gives.

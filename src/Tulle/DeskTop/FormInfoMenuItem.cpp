@@ -10,8 +10,7 @@ void CFormInfoMenuItem::Register()
 
 void CFormInfoMenuItem::Think()
 {
-    const TControlWatch self(this);
     CMenuItem::Think();
-    if (CBaseForm* shown = form; shown && !self.Lost())
+    if (CBaseForm* shown = form)
         caption.text = shown->caption.text;
 }

@@ -185,11 +185,7 @@ THandlerResult CMessageBox::HandleKeyPress(CKeyboardEvent* event)
 
 void CMessageBox::Think()
 {
-    const TControlWatch self(this);
     CBaseDialog::Think();
-    if (self.Lost())
-        return;
-
     if (!sized && text_extent.x != 0)
     {
         sized = true;

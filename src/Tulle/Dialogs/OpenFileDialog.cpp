@@ -165,12 +165,10 @@ void COpenFileDialog::HandleFileDblClick(CBaseControl*)
 
 void COpenFileDialog::DirectoryChanged(CBaseControl*)
 {
-    const TControlWatch self(this);
     CSelectDir* folders = sdd_right;
     if (CSelectDir* files = sdd_left_client; folders && files)
         files->SetDirectory(folders->current_dir.c_str());
-    if (!self.Lost())
-        UpdateFileName();
+    UpdateFileName();
 }
 
 void COpenFileDialog::FileSelected(CBaseControl*)

@@ -228,10 +228,8 @@ void CBaseForm::MinimizeHandler()
     SaveGeometryWhenNormal(*this);
 
     const int height = draw_flags.Has(EControlDraw::Border) ? header_height + 2 * border_size : header_height;
-    const TControlWatch self(this);
     SetWindowSize({size.x, height});
-    if (!self.Lost())
-        window_state = EWindowState::Minimized;
+    window_state = EWindowState::Minimized;
 }
 
 void CBaseForm::MaximizeHandler()
@@ -326,9 +324,6 @@ void CBaseForm::MainMenuMenuItemClick(CMouseEvent*) {}
 
 THandlerResult CBaseForm::AnyObjectOnDestroying(CBaseEvent* event)
 {
-    ForgetSender(icon_button, event);
-    ForgetSender(sys_menu, event);
-    ForgetSender(main_menu, event);
     for (int index = sys_buttons ? sys_buttons->Count() - 1 : -1; index >= 0; --index)
     {
         if (IsSender(event, sys_buttons->GetItem(index)))

@@ -72,7 +72,7 @@ class CBaseForm : public CScrolledControl
     /// A command chosen in the form's menu bar or its drop-downs; the item is the event's sender. Nothing here.
     virtual void MainMenuMenuItemClick(CMouseEvent* event);
 
-    /// Forgets a destroyed part, and takes a destroyed caption button from the list.
+    /// Takes a destroyed caption button from the list.
     THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
     /// Clears the menu bar's selection, then the base's handling.
     THandlerResult ThisControlMouseDown(CMouseEvent* event) override;

@@ -49,14 +49,12 @@ void CMenu::ToggleDropDown()
     if (!item)
         return;
 
-    const TControlWatch self(this);
     CPopUpMenu* dropDown = item->sub_menu;
     if (m_DropDownState.Has(EMenuDropDown::Open))
     {
         if (dropDown && !dropDown->state_flags.Has(EControlState::Hidden))
             dropDown->ClosePopUp();
-        if (!self.Lost())
-            m_DropDownState.Clear(EMenuDropDown::Open);
+        m_DropDownState.Clear(EMenuDropDown::Open);
         return;
     }
 
@@ -64,8 +62,7 @@ void CMenu::ToggleDropDown()
     item->ClientToScreen(below);
     if (dropDown)
         dropDown->PopUp(below, nullptr);
-    if (!self.Lost())
-        m_DropDownState.Set(EMenuDropDown::Open);
+    m_DropDownState.Set(EMenuDropDown::Open);
 }
 
 void CMenu::AutoDetectVisibility()

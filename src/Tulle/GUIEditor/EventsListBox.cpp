@@ -42,7 +42,6 @@ void CEventsListBox::SelectionChanged(const CAdvList* selection)
         text.text = why;
         return;
     }
-    const TControlWatch self(this);
     const TWeakRef<CScrolledControl> list(client);
     ForEachClassEvent(*info, [&](const TExternalEventHandlerRec& event) {
         CListItem* item = list ? CreateChild<CListItem>(list) : nullptr;
@@ -50,6 +49,5 @@ void CEventsListBox::SelectionChanged(const CAdvList* selection)
             item->caption.text = event.m_pHandlerName;
         return item != nullptr;
     });
-    if (!self.Lost())
-        text.text = "";
+    text.text = "";
 }

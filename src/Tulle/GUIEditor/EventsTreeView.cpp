@@ -80,7 +80,6 @@ int CEventsTreeView::InitInstance()
 THandlerResult CEventsTreeView::AnyObjectOnDestroying(CBaseEvent* event)
 {
     CTreeView::AnyObjectOnDestroying(event);
-    ForgetSender(m_pEditor, event);
     if (CBaseControl* control = SenderControl(event))
         ObjectDestroying(control);
     return THandlerResult::Handled;
@@ -88,10 +87,10 @@ THandlerResult CEventsTreeView::AnyObjectOnDestroying(CBaseEvent* event)
 
 void CEventsTreeView::Think()
 {
-    const TControlWatch self(this);
     CTreeView::Think();
+    // The editor is a part: it is gone with a tree that went meanwhile.
     CComboBoxVarEditorControl* editor = m_pEditor;
-    if (self.Lost() || !editor)
+    if (!editor)
         return;
     CTreeNode* row = GetSelectedNode();
     editor->state_flags.Set(EControlState::Hidden, !row || !ShowsEditor(*row));
@@ -179,12 +178,7 @@ void CEventsTreeView::ObjectDestroying(CBaseControl* control)
     if (!control)
         return;
     if (control == m_pEditedObject)
-    {
-        const TControlWatch self(this);
         SelectObjects(nullptr);
-        if (self.Lost())
-            return;
-    }
     m_EventsInfo.RemoveObject(control);
 }
 
@@ -229,10 +223,10 @@ void CEventsTreeView::AddEventRows(CObjWithProps& object)
     const CClassInfo* info = object.GetClassInfoA();
     if (!info)
         return;
-    const TControlWatch self(this);
     const TWeakRef<CObjWithProps> shown(&object);
     ForEachClassEvent(*info, [&](const TExternalEventHandlerRec& event) {
-        CTreeNode* top = self.Lost() ? nullptr : root.Get();
+        // The root is a part: it is gone with a tree that went meanwhile.
+        CTreeNode* top = root.Get();
         CTreeNode* row = top ? top->AddNode(event.m_pHandlerName) : nullptr;
         if (!row)
             return false;

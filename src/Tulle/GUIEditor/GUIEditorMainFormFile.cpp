@@ -40,8 +40,7 @@ void CGUIEditorMainForm::MainMenuFileSaveScriptMenuItemClick(CMouseEvent*)
     CEventsTreeView* events = GetEventsTree();
     CGUIEditorSaveForm* dialog =
         ShowSaveDialog(*this, events, events ? &events->GetEventsInfo() : nullptr, m_ScriptName.c_str());
-    if (!self.Lost())
-        m_pSaveDialog = dialog;
+    m_pSaveDialog = dialog;
 }
 
 void CGUIEditorMainForm::MainMenuFileOpenScriptMenuItemClick(CMouseEvent*)

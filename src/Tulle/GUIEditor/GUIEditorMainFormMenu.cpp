@@ -186,10 +186,8 @@ void CGUIEditorMainForm::MainMenuViewMenuItemClick(CMouseEvent*)
 
 void CGUIEditorMainForm::MainMenuFileNewMenuItemClick(CMouseEvent*)
 {
-    const TControlWatch self(this);
     ClearDesign();
-    if (!self.Lost())
-        m_ScriptName = "";
+    m_ScriptName = "";
 }
 
 void CGUIEditorMainForm::ClearDesign()

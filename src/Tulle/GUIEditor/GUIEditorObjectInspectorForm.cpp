@@ -117,10 +117,10 @@ int CGUIEditorObjectInspectorForm::InitInstance()
 
 void CGUIEditorObjectInspectorForm::Think()
 {
-    const TControlWatch self(this);
     CBaseForm::Think();
-    if (self.Lost() || state_flags.Has(NotShown))
+    if (state_flags.Has(NotShown))
         return;
+    // The box is a part: it is gone with a form that went meanwhile.
     if (CComboBox* combo = m_pObjectsCB)
         combo->SetWindowSize({size.x - ComboMargin, combo->size.y});
 }
@@ -157,13 +157,13 @@ void CGUIEditorObjectInspectorForm::OnObjectsCBPopUp(CBaseControl*)
     TaggedVector<TControlWatch, EMemoryTag::Toolkit> listed;
     for (CBaseControl* control : controls)
         listed.emplace_back(control);
-    const TControlWatch self(this);
     combo->Clear();
     m_ComboObjects.Clear();
     for (const TControlWatch& control : listed)
     {
+        // The box is a part: it is gone with a form that went meanwhile.
         CComboBox* still = m_pObjectsCB;
-        if (self.Lost() || !still)
+        if (!still)
             return;
         if (control.Lost())
             continue;

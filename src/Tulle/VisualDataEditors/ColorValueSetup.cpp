@@ -94,10 +94,8 @@ void CColorValueSetup::OnValueChanged(CBaseControl* sender)
     else if (bar && spin && sender == bar)
         spin->SetValue(int64_t{bar->value});
 
-    const TControlWatch self(this);
     ValueChanged();
-    if (!self.Lost())
-        row_flags &= ~Passing;
+    row_flags &= ~Passing;
 }
 
 void CColorValueSetup::ValueChanged()

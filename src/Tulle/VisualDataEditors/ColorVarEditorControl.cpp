@@ -59,12 +59,6 @@ int CColorVarEditorControl::InitInstance()
     return 0;
 }
 
-THandlerResult CColorVarEditorControl::AnyObjectOnDestroying(CBaseEvent* event)
-{
-    ForgetSender(dialog, event);
-    return CEditEditorControl::AnyObjectOnDestroying(event);
-}
-
 int CColorVarEditorControl::EditorToValue()
 {
     UpdateColor();
@@ -73,10 +67,8 @@ int CColorVarEditorControl::EditorToValue()
 
 int CColorVarEditorControl::ValueToEditor()
 {
-    const TControlWatch self(this);
     const int result = CEditEditorControl::ValueToEditor();
-    if (!self.Lost())
-        UpdateColor();
+    UpdateColor();
     return result;
 }
 

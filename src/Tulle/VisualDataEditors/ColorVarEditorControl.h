@@ -18,8 +18,6 @@ class CColorVarEditorControl : public CEditEditorControl
 
     /// Then the swatch and the table's pop-up; -1 when one cannot be made, as when the table cannot be read.
     int InitInstance() override;
-    /// Forgets its dialog when that goes.
-    THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
     /// The swatch first, then the base's commit.
     int EditorToValue() override;
     /// The base's reading, then the swatch.

@@ -54,12 +54,6 @@ int CImageEditorControl::InitInstance()
     return preview ? 0 : -1;
 }
 
-THandlerResult CImageEditorControl::AnyObjectOnDestroying(CBaseEvent* event)
-{
-    ForgetSender(dialog, event);
-    return CEditEditorControl::AnyObjectOnDestroying(event);
-}
-
 THandlerResult CImageEditorControl::HandleBrowseClick(CMouseEvent* event)
 {
     OpenBrowseDialog(event);

@@ -16,8 +16,6 @@ class CImageEditorControl : public CEditEditorControl
 
     /// Then, right of the field, the browse and the show button, and the preview pop-up; -1 when one cannot be made.
     int InitInstance() override;
-    /// Forgets its dialog when that goes.
-    THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
     /// Ignores the text: only the dialog sets the value.
     void UpdateFromText() override {}
 

@@ -105,12 +105,11 @@ void CPropsTreeView::SelectObjects(const CAdvList* objects)
 
 void CPropsTreeView::ShowAnew()
 {
-    const TControlWatch self(this);
     ReBildPropsList();
     if (!m_OpenPath.IsEmpty())
         OpenPath(m_OpenPath);
-    if (!self.Lost())
-        UpdateValues(root, {});
+    // The root is a part: a tree that went meanwhile has none.
+    UpdateValues(root, {});
 }
 
 void CPropsTreeView::ObjectDestroyed(CBaseControl* control)

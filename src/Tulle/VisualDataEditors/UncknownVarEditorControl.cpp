@@ -57,9 +57,8 @@ THandlerResult CUncknownVarEditorControl::ThisControlKeyPress(CKeyboardEvent* ev
 void CUncknownVarEditorControl::MegaThink()
 {
     const bool edited = IsTextEdited();
-    const TControlWatch self(this);
     CBaseControl::MegaThink();
-    if (!self.Lost() && !edited)
+    if (!edited)
         TakeShownText();
 }
 

@@ -85,10 +85,9 @@ void CEntityPropertysForm::Activate()
     if (const char* props = m_pWorld->GetEntityProps(); props && m_pTextEdit)
         m_pTextEdit->text.text = props;
 
-    const TControlWatch self(this);
+    // The boxes are parts: a form that went meanwhile has none to fill.
     FillList(m_pAnimBox, &IArdexWorld::GetAnimationNames);
-    if (!self.Lost())
-        FillList(m_pEffectBox, &IArdexWorld::GetEffectNames);
+    FillList(m_pEffectBox, &IArdexWorld::GetEffectNames);
 }
 
 void CEntityPropertysForm::FillList(CComboBox* box, TNamesQuery query)

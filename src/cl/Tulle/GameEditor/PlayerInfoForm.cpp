@@ -57,9 +57,8 @@ int CPlayerInfoForm::InitInstance()
 
 void CPlayerInfoForm::Think()
 {
-    const TControlWatch self(this);
     CBaseForm::Think();
-    if (self.Lost() || state_flags.Has(NotShown))
+    if (state_flags.Has(NotShown))
         return;
     if (m_Refresh.Due(g_Timer ? g_Timer->m_fTime : 0.0f))
         UpdateData();

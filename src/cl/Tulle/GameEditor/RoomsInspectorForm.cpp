@@ -183,20 +183,6 @@ void CRoomsInspectorForm::Think()
     CBaseForm::Think();
 }
 
-THandlerResult CRoomsInspectorForm::AnyObjectOnDestroying(CBaseEvent* event)
-{
-    for (auto* part : {&m_pRoomNameLabel, &m_pRoomNrLabel, &m_pSecondRoomLabel, &m_pAbsticleLabel})
-        ForgetSender(*part, event);
-    for (auto* part : {&m_pRoomName, &m_pSecondRoom, &m_pAbsticle})
-        ForgetSender(*part, event);
-    for (auto* part : {&m_pReset, &m_pApply, &m_pGoto})
-        ForgetSender(*part, event);
-    ForgetSender(m_pPanel, event);
-    ForgetSender(m_pRoomNr, event);
-    ForgetSender(m_pProps, event);
-    return CBaseForm::AnyObjectOnDestroying(event);
-}
-
 ERoomsSaveResult CRoomsInspectorForm::SaveData()
 {
     if (m_pRecordType)

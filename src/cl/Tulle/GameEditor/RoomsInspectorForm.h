@@ -32,8 +32,6 @@ class CRoomsInspectorForm : public CBaseForm, public IRoomsInspectorForm
     int InitInstance() override;
     /// Rebuilds the rooms once a loaded map has begun, then the form's step.
     void Think() override;
-    /// Forgets a destroyed part, then the form's handling.
-    THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
 
     /// Writes the current map's rooms information file; a failure is told on the console.
     [[nodiscard]] ERoomsSaveResult SaveData() override;

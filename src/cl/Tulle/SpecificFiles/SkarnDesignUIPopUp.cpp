@@ -126,9 +126,9 @@ void CSkarnDesignUIPopUp::PopUp(TPoint2D point, CPopUpWindow* parent)
 
 void CSkarnDesignUIPopUp::Think()
 {
-    const TControlWatch self(this);
     CPopUpMenu::Think();
-    if (self.Lost() || !IsShown(this) || !mi_selection)
+    // The items are parts: a menu that went meanwhile has none.
+    if (!IsShown(this) || !mi_selection)
         return;
 
     CSkarnDeskTop* deskTop = GetSkarnDeskTop();
@@ -140,9 +140,6 @@ void CSkarnDesignUIPopUp::Think()
 
 THandlerResult CSkarnDesignUIPopUp::AnyObjectOnDestroying(CBaseEvent* event)
 {
-    for (TWeakRef<CMenuItem>* item : {&mi_create_control, &mi_select, &mi_destroy, &mi_divider2, &mi_show_main_menu,
-                                      &mi_divider1, &mi_selection, &mi_cut, &mi_copy, &mi_clear, &mi_paste})
-        ForgetSender(*item, event);
     std::erase_if(m_Tags, [&](const TControlTag& tag) { return IsSender(event, tag.m_pItem.Get()); });
     return CPopUpMenu::AnyObjectOnDestroying(event);
 }

@@ -26,7 +26,7 @@ class CSkarnDesignUIPopUp : public CPopUpMenu
     void PopUp(TPoint2D point, CPopUpWindow* parent) override;
     /// Then, while shown, the Selection and Select captions say whether a Ctrl key toggles.
     void Think() override;
-    /// Forgets a destroyed item, then the menu's handling.
+    /// Drops the tags of a destroyed item, then the menu's handling.
     THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
     /// A click on a control that `CheckMouseEvent` takes is consumed; anything else goes to the menu.
     THandlerResult ThisControlMouseClick(CMouseEvent* event) override;

@@ -139,8 +139,6 @@ class CSkarnDeskTop : public CDeskTop
     void DesignPopUp(CBaseEvent* event);
     /// Bound on the design pop-up for EV_OPEN_POP_UP.
     void OnOpenDesignPopUp(CBaseControl* popUp);
-    /// Forgets the destroyed object wherever the desk top refers to it.
-    THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
     /// Forgets a game control that leaves its form, wherever design mode refers to it: the selection, the stacked
     /// controls of the middle click, the hovered control, the pop-up's control and its entries.
     void ForgetGameControl(const CControl& control);

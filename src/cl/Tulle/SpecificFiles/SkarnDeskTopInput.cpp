@@ -72,10 +72,8 @@ void CSkarnDeskTop::SendChar(char character)
     else if (const auto* row = std::ranges::find(TypedKeys, typed, &std::pair<int, uint32_t>::first);
              row != std::end(TypedKeys))
         code = row->second;
-    const TControlWatch self(this);
     HI_KeyPress(code, shift);
-    if (!self.Lost())
-        m_Mouse.last_key = code;
+    m_Mouse.last_key = code;
 }
 
 void CSkarnDeskTop::QueryDirectInput()

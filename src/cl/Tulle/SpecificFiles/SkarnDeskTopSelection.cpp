@@ -178,10 +178,8 @@ void CSkarnDeskTop::Select__Control(CControl* control)
     const bool toggles = ShiftState::IsCtrlHeld(GetShiftState());
     if (!control && toggles)
         return;
-    const TControlWatch self(this);
     DMSelectControl(control, !toggles);
-    if (!self.Lost())
-        UpdateSelState(true);
+    UpdateSelState(true);
 }
 
 void CSkarnDeskTop::DMSelectControl(CControl* control, bool exclusive)
@@ -193,11 +191,9 @@ void CSkarnDeskTop::DMSelectControl(CControl* control, bool exclusive)
     if (m_SelectedControls.RemoveItem(control) < 0)
         m_SelectedControls.AddItem(control);
 
-    const TControlWatch self(this);
     if (IUIEditorControl* inspector = UIEditorControl())
         inspector->Select__Controls(&m_SelectedControls);
-    if (!self.Lost())
-        UpdateSelState(true);
+    UpdateSelState(true);
 }
 
 void CSkarnDeskTop::UpdateSelState(bool)
@@ -271,16 +267,6 @@ void CSkarnDeskTop::DesignPopUp(CBaseEvent*)
         AddEmptyEntry(*destroy);
     else
         destroy->state_flags.Clear(EControlState::Disabled);
-}
-
-THandlerResult CSkarnDeskTop::AnyObjectOnDestroying(CBaseEvent* event)
-{
-    ForgetSender(m_pWindowUnderMouse, event);
-    ForgetSender(m_pUIEditorForm, event);
-    ForgetSender(m_pDesignPopUp, event);
-    ForgetSender(m_pFileDialog, event);
-    ForgetSender(m_pSearchDialog, event);
-    return CDeskTop::AnyObjectOnDestroying(event);
 }
 
 void CSkarnDeskTop::ForgetGameControl(const CControl& control)

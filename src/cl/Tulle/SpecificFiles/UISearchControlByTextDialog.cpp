@@ -106,16 +106,6 @@ int CUISearchControlByTextDialog::InitInstance()
     return m_pTextBox && m_pScopeLabel && m_pScopeBox && m_pSearchButton && m_pCancelButton ? 0 : -1;
 }
 
-THandlerResult CUISearchControlByTextDialog::AnyObjectOnDestroying(CBaseEvent* event)
-{
-    ForgetSender(m_pSearchButton, event);
-    ForgetSender(m_pCancelButton, event);
-    ForgetSender(m_pTextBox, event);
-    ForgetSender(m_pScopeLabel, event);
-    ForgetSender(m_pScopeBox, event);
-    return CBaseDialog::AnyObjectOnDestroying(event);
-}
-
 THandlerResult CUISearchControlByTextDialog::ThisControlMouseClick(CMouseEvent* event)
 {
     const THandlerResult result = HandleMouseEvent(event);

@@ -22,8 +22,6 @@ class CUISearchControlByTextDialog : public CBaseDialog
     /// Then the text box, the scope label and box, and the two buttons; -1 when one of them cannot be made.
     int InitInstance() override;
 
-    /// Forgets a destroyed part, then the form's handling.
-    THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
     /// `HandleMouseEvent`, and the base's click when that leaves it.
     THandlerResult ThisControlMouseClick(CMouseEvent* event) override;
     /// `HandleKeyboardEvent`, and the base's handling when that leaves it.

@@ -68,13 +68,6 @@ int CActionInfoTreeNode::InitInstance()
     return 0;
 }
 
-THandlerResult CActionInfoTreeNode::AnyObjectOnDestroying(CBaseEvent* event)
-{
-    ForgetSender(m_pRemoveButton, event);
-    ForgetSender(m_pKindToggle, event);
-    return CDefaultVarTreeNode::AnyObjectOnDestroying(event);
-}
-
 void CActionInfoTreeNode::Think()
 {
     if (m_pAction)

@@ -13,8 +13,6 @@ class CActionInfoTreeNode : public CDefaultVarTreeNode
 
     /// Then the placeholder, the remove button and the kind toggle; -1 when one cannot be made.
     int InitInstance() override;
-    /// Forgets the remove button or the toggle, then the base's handling.
-    THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
     void Think() override;
     /// `BildExpansion`, then the tree's expansion.
     void Expand() override;

@@ -63,14 +63,6 @@ int CActionModifierTreeNode::InitInstance()
     return 0;
 }
 
-THandlerResult CActionModifierTreeNode::AnyObjectOnDestroying(CBaseEvent* event)
-{
-    ForgetSender(m_pRemoveButton, event);
-    ForgetSender(m_pFromNode, event);
-    ForgetSender(m_pToNode, event);
-    return CTreeNode::AnyObjectOnDestroying(event);
-}
-
 void CActionModifierTreeNode::Think()
 {
     const TControlWatch self(this);

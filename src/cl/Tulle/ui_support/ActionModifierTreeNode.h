@@ -13,8 +13,6 @@ class CActionModifierTreeNode : public CTreeNode
 
     /// Then the remove button and the two property rows; -1 when one cannot be made.
     int InitInstance() override;
-    /// Forgets the remove button, then the base's handling.
-    THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
     void Think() override;
     /// `HandleExpanding`, then the tree's expansion.
     void Expand() override;

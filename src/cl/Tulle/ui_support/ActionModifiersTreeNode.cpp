@@ -87,14 +87,6 @@ int CActionModifiersTreeNode::InitInstance()
     return 0;
 }
 
-THandlerResult CActionModifiersTreeNode::AnyObjectOnDestroying(CBaseEvent* event)
-{
-    ForgetSender(m_pAddButton, event);
-    ForgetSender(m_pTypeCombo, event);
-    ForgetSender(m_pPropertyCombo, event);
-    return CTreeNode::AnyObjectOnDestroying(event);
-}
-
 void CActionModifiersTreeNode::Think()
 {
     const TControlWatch self(this);

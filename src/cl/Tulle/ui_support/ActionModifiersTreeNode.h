@@ -16,8 +16,6 @@ class CActionModifiersTreeNode : public CTreeNode
 
     /// Then the add button, the two boxes and the placeholder; -1 when the button or the placeholder cannot be made.
     int InitInstance() override;
-    /// Forgets the add button or either box, then the base's handling.
-    THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
     void Think() override;
     /// `HandleExpanding`, then the tree's expansion.
     void Expand() override;

@@ -33,12 +33,6 @@ int CActionsInfoTreeNode::InitInstance()
     return 0;
 }
 
-THandlerResult CActionsInfoTreeNode::AnyObjectOnDestroying(CBaseEvent* event)
-{
-    ForgetSender(m_pAddButton, event);
-    return CTreeNode::AnyObjectOnDestroying(event);
-}
-
 void CActionsInfoTreeNode::Expand()
 {
     BildExpansion();

@@ -14,8 +14,6 @@ class CActionsInfoTreeNode : public CTreeNode
 
     /// Then the placeholder and the add button; -1 when one cannot be made.
     int InitInstance() override;
-    /// Forgets the add button, then the base's handling.
-    THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
     /// `BildExpansion`, then the tree's expansion.
     void Expand() override;
 

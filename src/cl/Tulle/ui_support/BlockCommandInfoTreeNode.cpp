@@ -17,12 +17,6 @@ int CBlockCommandInfoTreeNode::InitInstance()
     return inspector::BuildItemRow(*this, 0xFFC07FC0, "command", "EEventCommand");
 }
 
-THandlerResult CBlockCommandInfoTreeNode::AnyObjectOnDestroying(CBaseEvent* event)
-{
-    ForgetSender(m_pRemoveButton, event);
-    return CDefaultVarTreeNode::AnyObjectOnDestroying(event);
-}
-
 void CBlockCommandInfoTreeNode::Think()
 {
     inspector::ThinkItem(*this, m_pCommand ? &m_pCommand->m_Command : nullptr);

@@ -12,8 +12,6 @@ class CBlockCommandInfoTreeNode : public CDefaultVarTreeNode
 
     /// Then the remove button and the placeholder; -1 when one cannot be made.
     int InitInstance() override;
-    /// Forgets the remove button, then the base's handling.
-    THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
     void Think() override;
     /// `HandleExpanding`, then the tree's expansion.
     void Expand() override;

@@ -59,13 +59,6 @@ int CBlockCommandsInfoTreeNode::InitInstance()
     return inspector::BuildListRow(*this, Row, m_pCommandsCombo);
 }
 
-THandlerResult CBlockCommandsInfoTreeNode::AnyObjectOnDestroying(CBaseEvent* event)
-{
-    ForgetSender(m_pAddButton, event);
-    ForgetSender(m_pCommandsCombo, event);
-    return CTreeNode::AnyObjectOnDestroying(event);
-}
-
 void CBlockCommandsInfoTreeNode::Think()
 {
     inspector::ThinkList(*this, m_pCommandsCombo.Get());

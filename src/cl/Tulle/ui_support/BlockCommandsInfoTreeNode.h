@@ -15,8 +15,6 @@ class CBlockCommandsInfoTreeNode : public CTreeNode
 
     /// Then the command box, the add button and the placeholder; -1 when one cannot be made.
     int InitInstance() override;
-    /// Forgets the add button or the command box, then the base's handling.
-    THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
     void Think() override;
     /// `HandleExpanding`, then the tree's expansion.
     void Expand() override;

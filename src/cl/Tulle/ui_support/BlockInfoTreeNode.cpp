@@ -20,12 +20,6 @@ int CBlockInfoTreeNode::InitInstance()
     return inspector::BuildItemRow(*this, 0xFFC07FC0, "block", "EEvent");
 }
 
-THandlerResult CBlockInfoTreeNode::AnyObjectOnDestroying(CBaseEvent* event)
-{
-    ForgetSender(m_pRemoveButton, event);
-    return CDefaultVarTreeNode::AnyObjectOnDestroying(event);
-}
-
 void CBlockInfoTreeNode::Think()
 {
     inspector::ThinkItem(*this, m_pBlock ? &m_pBlock->m_Event : nullptr);

@@ -42,13 +42,6 @@ int CBlocksInfoTreeNode::InitInstance()
     return inspector::BuildListRow(*this, Row, m_pEventsCombo);
 }
 
-THandlerResult CBlocksInfoTreeNode::AnyObjectOnDestroying(CBaseEvent* event)
-{
-    ForgetSender(m_pAddButton, event);
-    ForgetSender(m_pEventsCombo, event);
-    return CTreeNode::AnyObjectOnDestroying(event);
-}
-
 void CBlocksInfoTreeNode::Think()
 {
     inspector::ThinkList(*this, m_pEventsCombo.Get());

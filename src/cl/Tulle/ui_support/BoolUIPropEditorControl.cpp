@@ -103,9 +103,3 @@ CBaseControl* CBoolUIPropEditorControl::FocusPart() const
 {
     return m_pCheckBox.Get();
 }
-
-THandlerResult CBoolUIPropEditorControl::AnyObjectOnDestroying(CBaseEvent* event)
-{
-    ForgetSender(m_pCheckBox, event);
-    return CUnknownUIPropEditorControl::AnyObjectOnDestroying(event);
-}

@@ -17,7 +17,6 @@ class CBoolUIPropEditorControl : public CUnknownUIPropEditorControl
     int EditorToValue() override;
     /// Captions the box anew from its state.
     void Clear() override;
-    THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
 
     /// Captions the box from its state: "False", "True", or for a grey box "? n ?" with the property's value.
     void UpdateText();

@@ -52,14 +52,6 @@ int CControlInfoTreeNode::InitInstance()
     return m_pDestroyButton && m_pSelectButton && m_pOrderButton ? 0 : -1;
 }
 
-THandlerResult CControlInfoTreeNode::AnyObjectOnDestroying(CBaseEvent* event)
-{
-    ForgetSender(m_pDestroyButton, event);
-    ForgetSender(m_pSelectButton, event);
-    ForgetSender(m_pOrderButton, event);
-    return CProperyGroupInfoTreeNode::AnyObjectOnDestroying(event);
-}
-
 void CControlInfoTreeNode::Think()
 {
     inspector::ThinkThen(*this, [this] {

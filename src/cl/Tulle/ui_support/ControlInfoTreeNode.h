@@ -14,8 +14,6 @@ class CControlInfoTreeNode : public CProperyGroupInfoTreeNode
 
     /// Then the row's green and the destroy, select and order buttons; -1 when one cannot be made.
     int InitInstance() override;
-    /// Forgets a destroyed button, then the base's handling.
-    THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
     /// Then, unless hidden or minimized, the selection colour, the name, and the select and order buttons at the right
     /// end of the caption column.
     void Think() override;

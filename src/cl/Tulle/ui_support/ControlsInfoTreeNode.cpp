@@ -84,13 +84,6 @@ int CControlsInfoTreeNode::InitInstance()
     return 0;
 }
 
-THandlerResult CControlsInfoTreeNode::AnyObjectOnDestroying(CBaseEvent* event)
-{
-    ForgetSender(m_pTypesCombo, event);
-    ForgetSender(m_pAddButton, event);
-    return CTreeNode::AnyObjectOnDestroying(event);
-}
-
 void CControlsInfoTreeNode::Think()
 {
     const TControlWatch self(this);

@@ -17,8 +17,6 @@ class CControlsInfoTreeNode : public CTreeNode
     /// Then the add button, the read-only type box with every type that a form can make, and the caption "Controls";
     /// -1 when the button cannot be made or a type is missing.
     int InitInstance() override;
-    /// Forgets the type box and the add button, then the base's handling.
-    THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
     /// Then the type box fills the value column up to the add button.
     void Think() override;
     /// Drops a placeholder that the forms tree left, then the tree's expansion.

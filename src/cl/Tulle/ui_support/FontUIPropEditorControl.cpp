@@ -108,10 +108,3 @@ CBaseControl* CFontUIPropEditorControl::FocusPart() const
 {
     return m_pComboBox.Get();
 }
-
-THandlerResult CFontUIPropEditorControl::AnyObjectOnDestroying(CBaseEvent* event)
-{
-    ForgetSender(m_pComboBox, event);
-    ForgetSender(m_pBrowseButton, event);
-    return CUnknownUIPropEditorControl::AnyObjectOnDestroying(event);
-}

@@ -18,7 +18,6 @@ class CFontUIPropEditorControl : public CUnknownUIPropEditorControl
     int ValueToEditor() override;
     int EditorToValue() override;
     void Clear() override;
-    THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
 
     /// Fills the list with the form's fonts.
     void OnOpenPopUp(CBaseControl* sender);

@@ -42,12 +42,6 @@ int CFormsInfoTreeNode::InitInstance()
     return 0;
 }
 
-THandlerResult CFormsInfoTreeNode::AnyObjectOnDestroying(CBaseEvent* event)
-{
-    ForgetSender(m_pAddButton, event);
-    return CTreeNode::AnyObjectOnDestroying(event);
-}
-
 THandlerResult CFormsInfoTreeNode::OnClick(CMouseEvent* event)
 {
     if (!inspector::ClickedOn(event, m_pAddButton))

@@ -14,8 +14,6 @@ class CFormsInfoTreeNode : public CTreeNode
     /// Then the hidden add button, the placeholder, the caption "Forms" and a node for every form of the manager;
     /// -1 when the button or the placeholder cannot be made.
     int InitInstance() override;
-    /// Forgets the add button, then the base's handling.
-    THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
 
     /// Bound on the add button: `HandleFormAdd`, handled; anything else is not.
     THandlerResult OnClick(CMouseEvent* event);

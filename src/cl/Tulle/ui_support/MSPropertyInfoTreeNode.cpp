@@ -24,9 +24,8 @@ void CMSPropertyInfoTreeNode::Register()
 
 void CMSPropertyInfoTreeNode::Think()
 {
-    const TControlWatch self(this);
     CPropertyInfoTreeNode::Think();
-    if (self.Lost() || state_flags.Has({EControlState::Hidden, EControlState::Selected}) || m_ColumnTexts.Count() < 2)
+    if (state_flags.Has({EControlState::Hidden, EControlState::Selected}) || m_ColumnTexts.Count() < 2)
         return;
     TSmartStr<255> value;
     if (const auto* root = Cast<CSelRootTreeNode>(parent))

@@ -47,13 +47,6 @@ int COpenUIFontDialog::InitInstance()
     return 0;
 }
 
-THandlerResult COpenUIFontDialog::AnyObjectOnDestroying(CBaseEvent* event)
-{
-    ForgetSender(preview, event);
-    ForgetSender(ctrl_bottom, event);
-    return COpenFileDialog::AnyObjectOnDestroying(event);
-}
-
 void COpenUIFontDialog::FileSelected(CBaseControl* pane)
 {
     const TControlWatch self(this);

@@ -12,8 +12,6 @@ class COpenUIFontDialog : public COpenFileDialog
     /// Then wider and taller, the preview along the bottom, the font files' mask first and chosen, and a wider folder
     /// pane; -1 when the preview cannot be made.
     int InitInstance() override;
-    /// Forgets the preview or the bottom strip, then the form's handling.
-    THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
     /// Then the preview loads the chosen file.
     void FileSelected(CBaseControl* pane) override;
 

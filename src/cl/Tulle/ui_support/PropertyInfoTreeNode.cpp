@@ -75,9 +75,3 @@ void CPropertyInfoTreeNode::DrawWindowChildWindows(TPoint2D origin, TRect2D clip
     if (CBaseControl* swatch = m_pColorSwatch; swatch && !swatch->state_flags.Has(NotShown))
         swatch->DrawToSurface({0, 0}, clip, wrapper);
 }
-
-THandlerResult CPropertyInfoTreeNode::AnyObjectOnDestroying(CBaseEvent* event)
-{
-    ForgetSender(m_pColorSwatch, event);
-    return CTreeNode::AnyObjectOnDestroying(event);
-}

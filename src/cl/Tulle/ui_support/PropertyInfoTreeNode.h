@@ -18,8 +18,6 @@ class CPropertyInfoTreeNode : public CTreeNode
     THandlerResult ThisObjectOnLostFocus() override;
     /// The children, then the swatch on top of them.
     void DrawWindowChildWindows(TPoint2D origin, TRect2D clip, CRendererWrapper* wrapper) override;
-    /// Forgets the swatch, then the base's handling.
-    THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
 
     /// Lives only while the property is a colour.
     TWeakRef<CBaseControl> m_pColorSwatch;

@@ -70,9 +70,3 @@ CBaseControl* CTextLikeUIPropEditorControl::FocusPart() const
 {
     return m_pInnerEditor.Get();
 }
-
-THandlerResult CTextLikeUIPropEditorControl::AnyObjectOnDestroying(CBaseEvent* event)
-{
-    ForgetSender(m_pInnerEditor, event);
-    return CUnknownUIPropEditorControl::AnyObjectOnDestroying(event);
-}

@@ -15,8 +15,6 @@ public:
     int ValueToEditor() override;
     int EditorToValue() override;
     void Clear() override;
-    /// Forgets the inner editor when it goes, then the base's handling.
-    THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
 
     TWeakRef<CUncknownVarEditorControl> m_pInnerEditor;
 

@@ -70,13 +70,6 @@ int CTransitionInfoTreeNode::InitInstance()
     return 0;
 }
 
-THandlerResult CTransitionInfoTreeNode::AnyObjectOnDestroying(CBaseEvent* event)
-{
-    ForgetSender(m_pRemoveButton, event);
-    ForgetSender(m_pCopyButton, event);
-    return CTreeNode::AnyObjectOnDestroying(event);
-}
-
 void CTransitionInfoTreeNode::Think()
 {
     const TControlWatch self(this);

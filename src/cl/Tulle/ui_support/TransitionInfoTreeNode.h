@@ -16,8 +16,6 @@ class CTransitionInfoTreeNode : public CTreeNode
 
     /// Then the placeholder, the remove and the copy button; -1 when one cannot be made.
     int InitInstance() override;
-    /// Forgets a destroyed button, then the base's handling.
-    THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
     /// Then, unless hidden or minimized, the transition's name as the value.
     void Think() override;
     /// `BildExpansion`, then the tree's expansion.

@@ -39,12 +39,6 @@ int CTransitionsInfoTreeNode::InitInstance()
     return 0;
 }
 
-THandlerResult CTransitionsInfoTreeNode::AnyObjectOnDestroying(CBaseEvent* event)
-{
-    ForgetSender(m_pAddButton, event);
-    return CTreeNode::AnyObjectOnDestroying(event);
-}
-
 void CTransitionsInfoTreeNode::Expand()
 {
     BildExpansion();

@@ -14,8 +14,6 @@ class CTransitionsInfoTreeNode : public CTreeNode
 
     /// Then the add button; -1 when it cannot be made.
     int InitInstance() override;
-    /// Forgets the add button, then the base's handling.
-    THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
     /// `BildExpansion`, then the tree's expansion.
     void Expand() override;
 

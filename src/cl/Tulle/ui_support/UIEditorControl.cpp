@@ -404,7 +404,7 @@ void CUIEditorControl::LayOutOnPageChange()
 THandlerResult CUIEditorControl::AnyObjectOnDestroying(CBaseEvent* event)
 {
     const void* gone = event ? event->sender : nullptr;
-    // The parts are weak references: they are null already. What the cache records is not.
+    // The parts are weak references, which expire by themselves. What the cache records is not.
     CVisualEditorsCashe& cashe = *m_pEditorsCashe;
     if (gone && gone == cashe.m_pEditedNode)
     {

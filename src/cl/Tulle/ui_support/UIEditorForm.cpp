@@ -66,12 +66,6 @@ int CUIEditorForm::CloseHandler()
     return result;
 }
 
-THandlerResult CUIEditorForm::AnyObjectOnDestroying(CBaseEvent* event)
-{
-    ForgetSender(m_pEditorControl, event);
-    return CBaseForm::AnyObjectOnDestroying(event);
-}
-
 IUIEditorControl* CUIEditorForm::GetEditorControl()
 {
     return m_pEditorControl.Get();

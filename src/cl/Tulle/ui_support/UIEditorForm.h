@@ -25,8 +25,6 @@ class CUIEditorForm : public CBaseForm, public IUIEditorForm
     /// Hides the window as the base does, and clears `cl_show_vkl_ui_inspector`, by which the desk top would show it
     /// again at the next frame.
     int CloseHandler() override;
-    /// Forgets the destroyed panel, then the base's handling.
-    THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
 
     [[nodiscard]] IUIEditorControl* GetEditorControl() override;
     /// The panel, or null when it is gone.

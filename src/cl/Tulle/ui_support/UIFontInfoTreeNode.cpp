@@ -29,12 +29,6 @@ int CUIFontInfoTreeNode::InitInstance()
     return 0;
 }
 
-THandlerResult CUIFontInfoTreeNode::AnyObjectOnDestroying(CBaseEvent* event)
-{
-    ForgetSender(m_pRemoveButton, event);
-    return CDefaultVarTreeNode::AnyObjectOnDestroying(event);
-}
-
 void CUIFontInfoTreeNode::Think()
 {
     m_pValue = m_pFont ? &m_pFont->NameField() : nullptr;

@@ -14,8 +14,6 @@ class CUIFontInfoTreeNode : public CDefaultVarTreeNode
     /// Then the remove button, the placeholder and the columns "XString" and empty; -1 when the button cannot be
     /// made.
     int InitInstance() override;
-    /// Forgets the remove button, then the base's handling.
-    THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
     /// Shows the font's name.
     void Think() override;
     /// `HandleExpanding`, then the tree's expansion.

@@ -51,13 +51,6 @@ int CUIFontsInfoTreeNode::InitInstance()
     return m_pAddButton ? 0 : -1;
 }
 
-THandlerResult CUIFontsInfoTreeNode::AnyObjectOnDestroying(CBaseEvent* event)
-{
-    ForgetSender(m_pAddButton, event);
-    ForgetSender(m_pFontDialog, event);
-    return CTreeNode::AnyObjectOnDestroying(event);
-}
-
 void CUIFontsInfoTreeNode::Expand()
 {
     const TControlWatch self(this);

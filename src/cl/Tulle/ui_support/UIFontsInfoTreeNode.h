@@ -16,8 +16,6 @@ class CUIFontsInfoTreeNode : public CTreeNode
 
     /// Then the caption "Fonts", the row's blue and the add button; -1 when the button cannot be made.
     int InitInstance() override;
-    /// Forgets the add button and the font dialog, then the base's handling.
-    THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
     /// The tree's expansion, then drops a placeholder that the forms tree left.
     void Expand() override;
 

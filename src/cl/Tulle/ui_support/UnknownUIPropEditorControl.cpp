@@ -55,10 +55,8 @@ void CUnknownUIPropEditorControl::NotifyOwner(TEventCode code)
     if (m_dwFlags & NotifyingFlag)
         return;
     m_dwFlags |= NotifyingFlag;
-    const TControlWatch self(this);
     Raise(*this, code, static_cast<CObjWithProps*>(this));
-    if (!self.Lost())
-        m_dwFlags &= ~NotifyingFlag;
+    m_dwFlags &= ~NotifyingFlag;
 }
 
 void CUnknownUIPropEditorControl::TakeShownText(const XStr& shown)
