@@ -11,22 +11,6 @@
 namespace
 {
 
-/// Where a control's origin lies in its parent's client area, scrolling and the header band counted.
-TPoint2D PlaceInParent(const CBaseControl& control)
-{
-    TPoint2D place = control.pos;
-    const CBaseControl* parent = control.parent;
-    if (!parent)
-        return place;
-    if (!control.abilities.Has(EControlAbility::StaticTop))
-        place.y -= parent->top_left.y;
-    if (!control.abilities.Has(EControlAbility::StaticLeft))
-        place.x -= parent->top_left.x;
-    if (control.draw_flags.Has(EControlDraw::IncludeHeaderArea))
-        place.y -= parent->header_height;
-    return place;
-}
-
 /// The strip that a child aligned to an edge takes off the rectangle; a client-aligned child empties it.
 void TakeStripOf(const CBaseControl& child, TClientRectFlags flags, TRect2D& rect)
 {
@@ -109,9 +93,7 @@ void CBaseControl::CalcScreenAndClientDifference(TPoint2D& offset, const CBaseCo
 
 void CBaseControl::LocalRectToScreenRect(TRect2D& rect, const TPoint2D&)
 {
-    TPoint2D origin;
-    ClientToScreen(origin);
-    rect.Move(origin);
+    rect.Move(ScreenOrigin(*this));
 }
 
 void CBaseControl::GetWindowClientRect(TRect2D& rect, TClientRectFlags flags)
