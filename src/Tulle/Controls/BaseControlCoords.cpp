@@ -11,6 +11,30 @@
 namespace
 {
 
+/// The client rectangle, or the header band, before the children are looked at. It is measured in a local and stored
+/// once, since painting asks for a few of them of every control in every frame: a rectangle stored field by field and
+/// read back whole waits for the stores.
+TRect2D OwnClientRect(const CBaseControl& control, TClientRectFlags flags)
+{
+    TRect2D rect = flags.Has(EClientRect::StartEmpty) ? TRect2D() : WholeArea(control);
+    if (control.draw_flags.Has(EControlDraw::Border))
+    {
+        rect.Shrink(control.border_size);
+        if (flags.Has(EClientRect::FromInnerBorder))
+            rect.MoveBack(control.border_size);
+    }
+    if (flags.Has(EClientRect::HeaderBand))
+    {
+        rect.bottom = rect.top + control.header_height;
+        return rect;
+    }
+    if (control.draw_flags.Has(EControlDraw::Header) && !flags.Has(EClientRect::WithHeader))
+        rect.top += control.header_height;
+    if (!flags.Has(EClientRect::IgnoreAlignedChilds) && !flags.Has(EClientRect::IgnoreFreeChilds))
+        rect.Normalize();
+    return rect;
+}
+
 /// The strip that a child aligned to an edge takes off the rectangle; a client-aligned child empties it.
 void TakeStripOf(const CBaseControl& child, TClientRectFlags flags, TRect2D& rect)
 {
@@ -98,27 +122,11 @@ void CBaseControl::LocalRectToScreenRect(TRect2D& rect, const TPoint2D&)
 
 void CBaseControl::GetWindowClientRect(TRect2D& rect, TClientRectFlags flags)
 {
-    rect = flags.Has(EClientRect::StartEmpty) ? TRect2D() : WholeArea(*this);
-    if (draw_flags.Has(EControlDraw::Border))
-    {
-        rect.Shrink(border_size);
-        if (flags.Has(EClientRect::FromInnerBorder))
-            rect.MoveBack(border_size);
-    }
-    if (flags.Has(EClientRect::HeaderBand))
-    {
-        rect.bottom = rect.top + header_height;
-        return;
-    }
-    if (draw_flags.Has(EControlDraw::Header) && !flags.Has(EClientRect::WithHeader))
-        rect.top += header_height;
-
+    rect = OwnClientRect(*this, flags);
     const bool takesStrips = !flags.Has(EClientRect::IgnoreAlignedChilds);
     const bool widens = !flags.Has(EClientRect::IgnoreFreeChilds);
-    if (takesStrips && widens)
-        rect.Normalize();
     // Painting and layout ask for neither, once for every child: they must not visit the siblings.
-    if (!m_pChilds || (!takesStrips && !widens))
+    if (flags.Has(EClientRect::HeaderBand) || !m_pChilds || (!takesStrips && !widens))
         return;
 
     // What a child would change is found before whether it counts, which may ask a derived class: in a long list most
