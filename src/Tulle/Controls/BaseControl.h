@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <optional>
 
 class CBaseControl;
 class CBaseForm;
@@ -308,6 +309,8 @@ class CBaseControl : public CObjWithProps
     void ScreenToClient(TPoint2D& point);
     /// The offset from the client origin of `ancestor`'s parent to this control's origin; the full walk without one.
     void CalcScreenAndClientDifference(TPoint2D& offset, const CBaseControl* ancestor) const;
+    /// While the control paints: where its origin lies on the screen (`TPaintingScope`); empty otherwise.
+    const std::optional<TPoint2D>& PaintOrigin() const { return m_PaintOrigin; }
     /// The client rectangle, or the header band, in the control's own coordinates.
     virtual void GetWindowClientRect(TRect2D& rect, TClientRectFlags flags);
     virtual void SetTopLeft(const TPoint2D& topLeft);
@@ -441,6 +444,7 @@ protected:
 
 private:
     friend class CTulle_Manager;
+    friend class TPaintingScope;
 
     CBaseControl* FindSelfOrAncestor(const char* className);
     /// What destruction does to the tree, without the deletion: the watches expire, the control leaves its parent,
@@ -464,6 +468,9 @@ private:
     bool m_bCountedByManager = false;         ///< The manager made it and counts it among its class's instances.
     EHearing m_HearsParentMoved = EHearing::Unknown;
     int m_nMoveListenersBelow = 0; ///< Of the controls in the lists below, an entry listed twice counting twice.
+    /// Found from the parent's as the painting descends, so that painting walks to the screen once a tree, not once a
+    /// pass of each control.
+    std::optional<TPoint2D> m_PaintOrigin;
 };
 
 // Lifetime. Any handler may destroy any control through the manager, the control that called it included. During a

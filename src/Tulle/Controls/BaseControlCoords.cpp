@@ -11,20 +11,28 @@
 namespace
 {
 
-/// Where a control's origin lies in its parent's client area, scrolling and the header band counted.
-TPoint2D PlaceInParent(const CBaseControl& control)
+/// The client rectangle, or the header band, before the children are looked at. It is measured in a local and stored
+/// once, since painting asks for a few of them of every control in every frame: a rectangle stored field by field and
+/// read back whole waits for the stores.
+TRect2D OwnClientRect(const CBaseControl& control, TClientRectFlags flags)
 {
-    TPoint2D place = control.pos;
-    const CBaseControl* parent = control.parent;
-    if (!parent)
-        return place;
-    if (!control.abilities.Has(EControlAbility::StaticTop))
-        place.y -= parent->top_left.y;
-    if (!control.abilities.Has(EControlAbility::StaticLeft))
-        place.x -= parent->top_left.x;
-    if (control.draw_flags.Has(EControlDraw::IncludeHeaderArea))
-        place.y -= parent->header_height;
-    return place;
+    TRect2D rect = flags.Has(EClientRect::StartEmpty) ? TRect2D() : WholeArea(control);
+    if (control.draw_flags.Has(EControlDraw::Border))
+    {
+        rect.Shrink(control.border_size);
+        if (flags.Has(EClientRect::FromInnerBorder))
+            rect.MoveBack(control.border_size);
+    }
+    if (flags.Has(EClientRect::HeaderBand))
+    {
+        rect.bottom = rect.top + control.header_height;
+        return rect;
+    }
+    if (control.draw_flags.Has(EControlDraw::Header) && !flags.Has(EClientRect::WithHeader))
+        rect.top += control.header_height;
+    if (!flags.Has(EClientRect::IgnoreAlignedChilds) && !flags.Has(EClientRect::IgnoreFreeChilds))
+        rect.Normalize();
+    return rect;
 }
 
 /// The strip that a child aligned to an edge takes off the rectangle; a client-aligned child empties it.
@@ -109,34 +117,16 @@ void CBaseControl::CalcScreenAndClientDifference(TPoint2D& offset, const CBaseCo
 
 void CBaseControl::LocalRectToScreenRect(TRect2D& rect, const TPoint2D&)
 {
-    TPoint2D origin;
-    ClientToScreen(origin);
-    rect.Move(origin);
+    rect.Move(ScreenOrigin(*this));
 }
 
 void CBaseControl::GetWindowClientRect(TRect2D& rect, TClientRectFlags flags)
 {
-    rect = flags.Has(EClientRect::StartEmpty) ? TRect2D() : WholeArea(*this);
-    if (draw_flags.Has(EControlDraw::Border))
-    {
-        rect.Shrink(border_size);
-        if (flags.Has(EClientRect::FromInnerBorder))
-            rect.MoveBack(border_size);
-    }
-    if (flags.Has(EClientRect::HeaderBand))
-    {
-        rect.bottom = rect.top + header_height;
-        return;
-    }
-    if (draw_flags.Has(EControlDraw::Header) && !flags.Has(EClientRect::WithHeader))
-        rect.top += header_height;
-
+    rect = OwnClientRect(*this, flags);
     const bool takesStrips = !flags.Has(EClientRect::IgnoreAlignedChilds);
     const bool widens = !flags.Has(EClientRect::IgnoreFreeChilds);
-    if (takesStrips && widens)
-        rect.Normalize();
     // Painting and layout ask for neither, once for every child: they must not visit the siblings.
-    if (!m_pChilds || (!takesStrips && !widens))
+    if (flags.Has(EClientRect::HeaderBand) || !m_pChilds || (!takesStrips && !widens))
         return;
 
     // What a child would change is found before whether it counts, which may ask a derived class: in a long list most

@@ -27,9 +27,9 @@ const TTextInfo& GetHeaderText(const CBaseControl& control)
 class CChildClips
 {
 public:
-    CChildClips(CBaseControl& parent, const TRect2D& clip) : m_Parent(parent), m_Clip(clip)
+    CChildClips(CBaseControl& parent, TPoint2D origin, const TRect2D& clip)
+        : m_Parent(parent), m_Clip(clip), m_Offset(origin)
     {
-        parent.ClientToScreen(m_Offset);
     }
 
     const TRect2D& For(const CBaseControl& child)
@@ -47,30 +47,30 @@ public:
 private:
     CBaseControl& m_Parent;
     const TRect2D m_Clip;
-    TPoint2D m_Offset;
+    const TPoint2D m_Offset; ///< Where the parent's origin lies on the screen.
     bool m_bMeasured = false;
     TClientRectFlags m_Flags;
     TRect2D m_ChildClip;
 };
 
-/// The child drawn from its place in the parent, within its clip.
-void PaintChild(CBaseControl& parent, CBaseControl& child, const TRect2D& childClip, CRendererWrapper* wrapper)
+/// The child drawn from its place in the parent, whose origin lies at `origin` on the screen, within its clip.
+void PaintChild(CBaseControl& child, TPoint2D origin, const TRect2D& childClip, CRendererWrapper* wrapper)
 {
-    TPoint2D origin;
-    child.CalcScreenAndClientDifference(origin, &parent);
-    child.DrawToSurface(origin, childClip, wrapper);
+    child.DrawToSurface(ScreenOriginBelow(child, origin), childClip, wrapper);
 }
 
 } // namespace
 
-void CBaseControl::DrawToSurface(TPoint2D origin, TRect2D clip, CRendererWrapper* wrapper)
+// The origin that the passes and the children receive is where the control's origin lies on the screen. It is found
+// from the parent's while the parent paints, whatever a caller passes, so that no pass walks to the screen.
+void CBaseControl::DrawToSurface(TPoint2D, TRect2D clip, CRendererWrapper* wrapper)
 {
     if (!wrapper || state_flags.Has(NotShown))
         return;
 
-    m_rScreenRect = WholeArea(*this);
-    LocalRectToScreenRect(m_rScreenRect, origin);
-    m_rScreenRect.Limit(clip);
+    const TPaintingScope painting(*this);
+    const TPoint2D origin = painting.Origin();
+    m_rScreenRect = WholeArea(*this).Move(origin).Limit(clip);
     if (!ShowsAnything(m_rScreenRect) || clip.Width() <= 0 || clip.Height() <= 0)
         return;
 
@@ -86,7 +86,7 @@ void CBaseControl::DrawToSurface(TPoint2D origin, TRect2D clip, CRendererWrapper
     if (state_flags.Has(EControlState::Disabled))
     {
         // Over the children too, in this painting's own clip: the children's passes have moved the wrapper.
-        wrapper->SetDeltaOffset(ScreenOrigin(*this));
+        wrapper->SetDeltaOffset(origin);
         wrapper->SetClipRect(m_rScreenRect, false);
         TRect2D area;
         GetWindowClientRect(area, ClientRect::Client);
@@ -141,7 +141,8 @@ void CBaseControl::DrawWindowChildWindows(TPoint2D, TRect2D clip, CRendererWrapp
     if (!wrapper || !draw_flags.Has(EControlDraw::ChildWindows) || !m_pChilds)
         return;
 
-    CChildClips clips(*this, clip);
+    const TPoint2D origin = ScreenOrigin(*this);
+    CChildClips clips(*this, origin, clip);
     const CControlsList& childs = *m_pChilds;
     const int count = childs.Count();
     // Each walk over the children also finds the next layer that holds any, so that empty layers cost nothing. A child
@@ -156,7 +157,7 @@ void CBaseControl::DrawWindowChildWindows(TPoint2D, TRect2D clip, CRendererWrapp
                 continue;
             const int childLayer = PaintLayer(*child);
             if (childLayer == layer)
-                PaintChild(*this, *child, clips.For(*child), wrapper);
+                PaintChild(*child, origin, clips.For(*child), wrapper);
             else if (childLayer > layer)
                 nextLayer = std::min(nextLayer, childLayer);
         }

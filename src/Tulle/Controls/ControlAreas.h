@@ -18,19 +18,77 @@ inline TPoint2D ClientOrigin(const CBaseControl& control)
     return origin;
 }
 
+/// Where a control's origin lies in its parent's client area, scrolling and the header band counted.
+inline TPoint2D PlaceInParent(const CBaseControl& control)
+{
+    TPoint2D place = control.pos;
+    const CBaseControl* parent = control.parent;
+    if (!parent)
+        return place;
+    if (!control.abilities.Has(EControlAbility::StaticTop))
+        place.y -= parent->top_left.y;
+    if (!control.abilities.Has(EControlAbility::StaticLeft))
+        place.x -= parent->top_left.x;
+    if (control.draw_flags.Has(EControlDraw::IncludeHeaderArea))
+        place.y -= parent->header_height;
+    return place;
+}
+
+/// Where a control's origin lies on the screen when its parent's lies at `parentOrigin`: one step of the walk to the
+/// screen, which a screen-positioned control ends.
+inline TPoint2D ScreenOriginBelow(const CBaseControl& control, TPoint2D parentOrigin)
+{
+    if (control.draw_flags.Has(EControlDraw::ScreenPositioned) || !control.parent)
+        return control.pos;
+    return parentOrigin + ClientOrigin(*control.parent) + PlaceInParent(control);
+}
+
 /// The control's whole area, border and header included, in its own coordinates.
 inline TRect2D WholeArea(const CBaseControl& control)
 {
     return TRect2D::At({}, control.size);
 }
 
-/// The screen position of the control's origin, which it keeps in `m_ScreenOffset` too.
+/// The screen position of the control's origin, which it keeps in `m_ScreenOffset` too. While the control or its
+/// parent paints, it is found from the origin that the painting keeps, without the walk to the screen.
 inline TPoint2D ScreenOrigin(CBaseControl& control)
 {
-    TPoint2D origin;
-    control.ClientToScreen(origin);
-    return origin;
+    if (const std::optional<TPoint2D>& kept = control.PaintOrigin())
+        control.m_ScreenOffset = *kept;
+    else if (const CBaseControl* parent = control.parent; parent && parent->PaintOrigin())
+        control.m_ScreenOffset = ScreenOriginBelow(control, *parent->PaintOrigin());
+    else
+    {
+        TPoint2D origin;
+        control.ClientToScreen(origin);
+    }
+    return control.m_ScreenOffset;
 }
+
+/// Keeps the control's screen origin while it paints, so that its passes and its children find theirs without the
+/// walk to the screen. A scope opened within another on the same control keeps the outer one's origin.
+class TPaintingScope
+{
+public:
+    explicit TPaintingScope(CBaseControl& control) : m_Control(control), m_bOuter(!control.PaintOrigin())
+    {
+        if (m_bOuter)
+            control.m_PaintOrigin = ScreenOrigin(control);
+    }
+    ~TPaintingScope()
+    {
+        if (m_bOuter)
+            m_Control.m_PaintOrigin.reset();
+    }
+    TPaintingScope(const TPaintingScope&) = delete;
+    TPaintingScope& operator=(const TPaintingScope&) = delete;
+
+    TPoint2D Origin() const { return *m_Control.PaintOrigin(); }
+
+private:
+    CBaseControl& m_Control;
+    const bool m_bOuter;
+};
 
 /// A visible part that is empty one way only is still painted, clipped.
 inline bool ShowsAnything(const TRect2D& shown)

@@ -358,6 +358,8 @@ void CBaseForm::DrawToSurface(TPoint2D origin, TRect2D clip, CRendererWrapper* w
         return;
     if (CMenu* menu = main_menu)
         menu->AutoDetectVisibility();
+    // The menu is drawn after the form's own painting, from the form's origin, which is kept until then.
+    const TPaintingScope painting(*this);
     CScrolledControl::DrawToSurface(origin, clip, wrapper);
 
     CMenu* menu = main_menu;
@@ -365,10 +367,9 @@ void CBaseForm::DrawToSurface(TPoint2D origin, TRect2D clip, CRendererWrapper* w
         return;
     TRect2D area;
     GetWindowClientRect(area, ClientRect::Client);
-    TPoint2D menuCorner;
-    menu->ClientToScreen(menuCorner);
+    const TPoint2D menuCorner = ScreenOrigin(*menu);
     area.Normalize().Move(menuCorner).Limit(clip);
-    menu->DrawToSurface(origin, area, wrapper);
+    menu->DrawToSurface(menuCorner, area, wrapper);
 }
 
 void CBaseForm::DrawWindowChildWindows(TPoint2D origin, TRect2D clip, CRendererWrapper* wrapper)
@@ -377,8 +378,7 @@ void CBaseForm::DrawWindowChildWindows(TPoint2D origin, TRect2D clip, CRendererW
     if (!draw_flags.Has(EControlDraw::Header) || !sys_buttons)
         return;
 
-    TPoint2D formCorner;
-    ClientToScreen(formCorner);
+    const TPoint2D formCorner = ScreenOrigin(*this);
     for (CSystemButton* button : *sys_buttons)
     {
         if (!IsShown(button))
@@ -386,9 +386,7 @@ void CBaseForm::DrawWindowChildWindows(TPoint2D origin, TRect2D clip, CRendererW
         TRect2D buttonClip;
         GetWindowClientRect(buttonClip, TClientRectFlags::FromBits(button->draw_flags.ToBits()) | ClientRect::Client);
         buttonClip.Move(formCorner).Limit(clip);
-        TPoint2D buttonOrigin;
-        button->CalcScreenAndClientDifference(buttonOrigin, this);
-        button->DrawToSurface(buttonOrigin, buttonClip, wrapper);
+        button->DrawToSurface(ScreenOrigin(*button), buttonClip, wrapper);
     }
 }
 
