@@ -159,6 +159,8 @@ class CDeskTop : public CMainForm
     /// Delivers the held-back click once the interval has passed, no button is held and the pointer is over its
     /// control. The second argument changes nothing.
     void DblClickCheck(uint32_t buttons, bool unused = false);
+    /// The pointer has left the control of the held-back click.
+    void LeavePendingClick();
     /// Sends mouse leave to the control that the pointer left, then mouse enter to the one it is over.
     void CheckEnterAndLeave();
     /// Whether a press may open the design pop-up: design mode, the right button alone, no modal window, and the press

@@ -203,7 +203,12 @@ int CDeskTop::SendMouseEvent(const TPoint2D& point, uint32_t buttons, TEventCode
     TPendingClick& pending = m_Mouse.pending_click;
     if (code == EV_THIS_CONTROL_MOUSE_MOVE && pending.Exists() &&
         FindWindowAt(m_Mouse.mouse_pos, EFindWindow::Descend) != pending.control)
-        pending.Forget();
+    {
+        const TControlWatch moving(target);
+        LeavePendingClick();
+        if (moving.Lost())
+            return -1;
+    }
 
     if (!target || (IsDesignMode() && !target->HasSystemParent(system) && IsControlModalLocked(target)))
         return -1;
@@ -223,6 +228,8 @@ int CDeskTop::SendMouseEvent(const TPoint2D& point, uint32_t buttons, TEventCode
     const TControlWatch watch(target);
     if (code == EV_THIS_CONTROL_MOUSE_UP)
     {
+        if (pending.Exists())
+            pending.released = FindWindowAt(m_Mouse.mouse_pos, EFindWindow::Descend) == pending.control;
         if (pressed && !pressed->abilities.Has(EControlAbility::AllowDblClick))
             IntSendMouseEvent(EV_THIS_CONTROL_MOUSE_CLICK);
         else
@@ -279,6 +286,15 @@ void CDeskTop::IntSendMouseEvent(TEventCode code)
     }
     if (code == EV_THIS_CONTROL_MOUSE_CLICK || code == EV_THIS_CONTROL_MOUSE_DBL_CLICK)
         pending.Forget();
+}
+
+/// A drag off the control makes no click; a click already let go over it goes out, as no double click can follow.
+void CDeskTop::LeavePendingClick()
+{
+    if (m_Mouse.pending_click.released)
+        IntSendMouseEvent(EV_THIS_CONTROL_MOUSE_CLICK);
+    else
+        m_Mouse.pending_click.Forget();
 }
 
 void CDeskTop::DblClickCheck(uint32_t buttons, bool)

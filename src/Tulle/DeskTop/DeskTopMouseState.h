@@ -18,12 +18,14 @@ struct TPendingClick
     {
         time = 0;
         buttons = 0;
+        released = false;
         control = nullptr;
     }
 
     uint32_t time = 0; ///< Of the press, in milliseconds of the host timer.
     uint32_t buttons = 0;
-    TPoint2D point; ///< In the control's coordinates.
+    bool released = false; ///< Let go over its control: the click is made, and only a double click may still change it.
+    TPoint2D point;        ///< In the control's coordinates.
     TWeakRef<CBaseControl> control;
 };
 

@@ -139,6 +139,28 @@ TEST_F(DeskTopMouse, APressedControlHasTheMouseUntilTheReleaseAndADragOffItMakes
     EXPECT_EQ(HeardOf({MouseClick}), std::vector<THeard>{});
 }
 
+TEST_F(DeskTopMouse, AClickLetGoOverItsControlGoesOutWhenThePointerLeavesItWithinTheInterval)
+{
+    a->abilities.Set(EControlAbility::AllowDblClick);
+    Click(OnA);
+    Frame();
+    Heard();
+    Move(OnB);
+    EXPECT_EQ(HeardOf({MouseClick, MouseDblClick}), (std::vector<THeard>{{MouseClick, "a"}}));
+    EXPECT_EQ(a->lastMouse.coords, TPoint2D(50, 50)) << "where it was pressed";
+    Move(OnA);
+    Frame(1000);
+    EXPECT_EQ(HeardOf({MouseClick, MouseDblClick}), std::vector<THeard>{}) << "once";
+
+    // Let go outside its control, with no move between: no click, whatever the pointer does next.
+    Move(OnA);
+    Press(OnA);
+    Release(OnB);
+    Move(OnB);
+    Frame(1000);
+    EXPECT_EQ(HeardOf({MouseClick, MouseDblClick}), std::vector<THeard>{});
+}
+
 TEST_F(DeskTopMouse, AnUnhandledMoveOrWheelGoesToTheAncestors)
 {
     a->answer = THandlerResult::NotHandled;
