@@ -50,7 +50,7 @@ void CXSAEditorForm::RegisterIntData()
         .Property<&TXSA_InfoStruct::MaxDist>("MaxDist")
         .Property<&TXSA_InfoStruct::MinDist>("MinDist")
         .Property<&TXSA_InfoStruct::MonoDist>("MonoDist")
-        .Property<&TXSA_InfoStruct::Volume>("Volume")
+        .Property<&TXSA_InfoStruct::Volume, &SetSampleVolume>("Volume")
         .Property<&TXSA_InfoStruct::EAXFactor>("EAXFactor");
 }
 
