@@ -199,23 +199,24 @@ TEST_F(SampleDialog, AReadOnlyFileOrAFolderThatCannotBeMadeIsReportedAndNothingE
     }
 }
 
-TEST_F(SampleDialog, ASaveThatBreaksOffOrLosesItsLastBytesIsReported)
+TEST_F(SampleDialog, ASaveThatBreaksOffOrLosesItsLastBytesIsReportedAndLeavesTheOldFile)
 {
     using enum CFailingFileSystem::EFault;
-    const std::pair<CFailingFileSystem::EFault, const char*> cases[] = {
-        {WriteBreaksOff, "Failure to save text source from stream"},
-        {CloseFails, "Failure to save text source from file 'waves/test/hum.xsa'"},
-    };
+    const std::string asItWas = "XSAMPLE 1.0\n{\n\tmin_dist 2\n}\n";
+    const fs::path folder = engine.files.GetUserFolder() / "waves" / "test";
     dialog->SelectObject(nullptr, sample);
-    for (const auto& [fault, problem] : cases)
+    for (const CFailingFileSystem::EFault fault : {WriteBreaksOff, CloseFails, CloseLoses})
     {
-        SCOPED_TRACE(problem);
+        SCOPED_TRACE(static_cast<int>(fault));
+        WriteFile(File, asItWas);
         {
             const CFailingFileSystem failing(engine, fault);
             Press(dialog->m_pSaveBtn);
         }
-        EXPECT_EQ(TakeProblems(problem), 1);
+        EXPECT_EQ(TakeProblems("Failure to save text source from stream"), 1);
         EXPECT_EQ(TakeProblems("Failure to save File \"waves/test/hum.xsa\""), 1);
+        EXPECT_EQ(ReadFile(File), asItWas);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "no draft left";
     }
 }
 
