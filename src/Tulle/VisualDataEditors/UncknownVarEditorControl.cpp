@@ -7,9 +7,10 @@
 #include "Tulle/PropSystem/PropertyPath.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/VisualDataEditors/EditedItem.h"
-#include "Tulle/VisualDataEditors/SpinNumber.h"
+#include "shared/system/Numeric.h"
 #include "shared/system/RunError.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iterator>
 
@@ -91,9 +92,11 @@ int CUncknownVarEditorControl::EditorToValue()
     {
         if (!IsTextEdited())
             return xOK;
-        const EWrite written = TextToWrite() ? WriteEach() : EWrite::SomeRefused;
+        const EWrite written = TextToWrite() ? WriteEach() : EWrite::NoneTook;
         if (written == EWrite::Stopped)
             return xError;
+        if (written == EWrite::NoneTook)
+            RestoreShownText();
         result = written == EWrite::AllTook ? xOK : xError;
     }
     Notify(EV_VDE_EDITOR_TO_VALUE);
@@ -121,6 +124,8 @@ CUncknownVarEditorControl::EWrite CUncknownVarEditorControl::WriteEach()
         refused +=
             !value || !edited || edited.m_pClass->SetPropertyValue(edited.m_pInstance, m_PropPath, *value) != xOK;
     }
+    if (refused == m_Selection.Count())
+        return EWrite::NoneTook;
     if (refused != 0)
         return EWrite::SomeRefused;
     TakeShownText();
@@ -258,6 +263,14 @@ void CUncknownVarEditorControl::TakeShownText()
     m_bTextShown = true;
 }
 
+void CUncknownVarEditorControl::RestoreShownText()
+{
+    if (!m_bTextShown)
+        return;
+    GetStringValue() = m_ShownText;
+    UpdateFromText();
+}
+
 bool CUncknownVarEditorControl::IsTextEdited()
 {
     return !m_bTextShown || GetStringValue() != m_ShownText;
@@ -270,7 +283,8 @@ std::optional<XStr> CUncknownVarEditorControl::TextToWrite()
     XStr value = GetStringValue();
     if (m_pBaseTypeInfo->GetBaseKind() == EBaseKind::Float)
     {
-        const std::optional<double> number = ScanSpinNumber(value.View());
+        std::ranges::replace(value, ',', '.');
+        const std::optional<float> number = ParseWholeFloat(value.View());
         if (!number)
             return std::nullopt;
         char digits[32];

@@ -34,8 +34,8 @@ class CUncknownVarEditorControl : public CBaseControl
     void MegaThink() override;
 
     /// Writes the text into every item. 0 when all took it; -1 when one refused it, when there is nothing to write
-    /// into, or when the type cannot read the text, which is then written nowhere. An unchanged text is not written:
-    /// 0, and nothing is told.
+    /// into, or when the type cannot read the text, which is then written nowhere. A text that no item took is put
+    /// back to what the values showed. An unchanged text is not written: 0, and nothing is told.
     virtual int EditorToValue();
     /// Shows the items' common value, or an empty text when they differ. 0, -1, or the first failed read's code.
     virtual int ValueToEditor();
@@ -69,7 +69,8 @@ protected:
     void TakeShownText();
     [[nodiscard]] bool IsTextEdited();
     /// What the text writes into the items: the text itself when the data type reads it, and for a fractional number
-    /// the number that the numeric fields' scan reads in it, so that "1,5" is 1.5. Nothing for a text that is no value.
+    /// the number that the whole text holds, a comma counting as a full stop, so that "1,5" is 1.5. Nothing for a text
+    /// that is no value, or a number beyond a float's range.
     [[nodiscard]] std::optional<XStr> TextToWrite();
 
 private:
@@ -80,9 +81,12 @@ private:
     {
         AllTook,
         SomeRefused,
+        NoneTook,
         Stopped, ///< At an item that is not a live object.
     };
     EWrite WriteEach();
+    /// A text that no item took gives way to what the values last showed.
+    void RestoreShownText();
     /// 0, or the first failed read's code; `agreed` tells whether every item gave the same text.
     int ReadEach(bool& agreed);
     int ReadItem(void* item, XStr& text);

@@ -188,14 +188,6 @@ std::optional<uint32_t> ParseColor(std::string_view text)
     return static_cast<uint32_t>(std::min<int64_t>(color, ColorWhite));
 }
 
-template <class T>
-std::optional<T> ParseWhole(std::string_view text, T (*parse)(std::string_view, size_t*))
-{
-    size_t used = 0;
-    const T value = parse(text, &used);
-    return used == text.size() ? std::optional(value) : std::nullopt;
-}
-
 template <class Enum>
 std::optional<int32_t> AsIndex(std::optional<Enum> value)
 {

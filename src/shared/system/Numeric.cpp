@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace
 {
@@ -124,4 +125,12 @@ float ParseFloat(std::string_view text, size_t* used)
 float ParseFloat(const char* text)
 {
     return ParseFloat(ViewOf(text));
+}
+
+std::optional<float> ParseWholeFloat(std::string_view text)
+{
+    const std::optional<double> number = ParseWhole(text, ParseDouble);
+    if (!number || std::abs(*number) > std::numeric_limits<float>::max())
+        return std::nullopt;
+    return static_cast<float>(*number);
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -88,3 +89,20 @@ double ParseDouble(std::string_view text, size_t* used = nullptr);
 uint32_t ParseHex(std::string_view text, size_t* used = nullptr);
 /// A number as C writes it: hexadecimal after "0x", octal after another leading 0, else decimal.
 uint32_t ParseUnsigned(std::string_view text, size_t* used = nullptr);
+
+/// The number that a field's text holds as `read` reads numbers, when the reader takes the whole text but for blanks
+/// around it; nothing for an empty text, or one with anything else in it. So "12abc" is no number, where the reader
+/// alone would give 12.
+template <class Number>
+std::optional<Number> ParseWhole(std::string_view text, Number (*read)(std::string_view, size_t*))
+{
+    text = text.substr(0, text.find_last_not_of(" \t\n\v\f\r") + 1);
+    size_t used = 0;
+    const Number number = read(text, &used);
+    if (used == 0 || used != text.size())
+        return std::nullopt;
+    return number;
+}
+
+/// A field's single-precision number, read as `ParseDouble` reads it and whole; nothing also beyond a float's range.
+std::optional<float> ParseWholeFloat(std::string_view text);

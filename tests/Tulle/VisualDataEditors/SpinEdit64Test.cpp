@@ -89,7 +89,7 @@ TEST_F(SpinEdit64, AValueWrittenFromOutsideIsShownAtTheNextFrame)
     EXPECT_EQ(Text(), "0");
     Frames();
     EXPECT_EQ(Text(), "42");
-    EXPECT_EQ(spin->m_nLastShownValue, 42);
+    EXPECT_EQ(spin->m_LastShownValue, 42);
     EXPECT_EQ(values.changes, 0);
 }
 

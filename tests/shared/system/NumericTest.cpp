@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 TEST(Numeric, TruncationSaturates)
 {
@@ -55,6 +56,37 @@ TEST(Numeric, ParsesTheStartOfAText)
                                                    {"nan", 0},      {"1e999", INFINITY}, {"1e-999", 0}, {"", 0}};
     for (const auto& [text, value] : reals)
         EXPECT_EQ(ParseFloat(text), value) << text;
+}
+
+TEST(Numeric, AFieldsNumberIsTheWholeText)
+{
+    struct TRow
+    {
+        const char* text;
+        std::optional<int64_t> asInteger;  ///< As `ParseInt64` reads it.
+        std::optional<uint32_t> asLiteral; ///< As `ParseUnsigned` reads it, C's way.
+        std::optional<float> asFloat;
+    };
+    const TRow rows[] = {
+        {" -12 ", -12, 0u - 12u, -12.0f},
+        {"0x1F", std::nullopt, 31, std::nullopt},
+        {"010", 10, 8, 10.0f},
+        {"1e9", std::nullopt, std::nullopt, 1e9f},
+        {"12abc", std::nullopt, std::nullopt, std::nullopt},
+        {"1 2", std::nullopt, std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt, std::nullopt},
+        {"-", std::nullopt, std::nullopt, std::nullopt},
+        {".", std::nullopt, std::nullopt, std::nullopt},
+        {"1e39", std::nullopt, std::nullopt, std::nullopt},
+        {"-1e39", std::nullopt, std::nullopt, std::nullopt},
+        {"inf", std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const TRow& row : rows)
+    {
+        EXPECT_EQ(ParseWhole(row.text, ParseInt64), row.asInteger) << row.text;
+        EXPECT_EQ(ParseWhole(row.text, ParseUnsigned), row.asLiteral) << row.text;
+        EXPECT_EQ(ParseWholeFloat(row.text), row.asFloat) << row.text;
+    }
 }
 
 TEST(Random, ASeedFixesTheDrawsAndTheirOrder)

@@ -3,7 +3,7 @@
 #include "Tulle/Controls/ControlKit.h"
 #include "Tulle/Controls/Edit.h"
 #include "Tulle/Controls/TreeNode.h"
-#include "Tulle/GUIShared/TextSource.h"
+#include "Tulle/GUIShared/AdvIOStream.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/PropSystem/Types/TypesList.h"
 #include "Tulle/VisualDataEditors/FileNameVarEditorControl.h"
@@ -14,6 +14,7 @@
 #include "shared/engine/GameState.h"
 #include "shared/engine/Main.h"
 #include "shared/engine/Sound.h"
+#include "shared/system/FileReplacement.h"
 #include "shared/system/Format.h"
 #include "shared/system/RunError.h"
 
@@ -35,6 +36,33 @@ CImageButton* AddButton(CBaseControl& panel, const char* caption, int x)
     return button;
 }
 
+void ReportReadOnly(const XStr& fileName)
+{
+    ReportRunError(Va("Failure to save File \"%s\"\nReason : File Is read only", fileName));
+}
+
+/// Puts the text in the file's place through a draft, or leaves the file as it was and tells why: as a text source
+/// tells of a file that it could not write, then that the sample's file is not saved. A read-only file is told only as
+/// such.
+void SaveSampleFile(const XStr& fileName, std::string_view text)
+{
+    switch (ReplaceFileThroughEngine(fileName.c_str(), text))
+    {
+    case EFileReplacement::Replaced:
+        return;
+    case EFileReplacement::ReadOnly:
+        ReportReadOnly(fileName);
+        return;
+    case EFileReplacement::NotOpened:
+        ReportRunError(Va("Failure to save text source from file '%s', code %d", fileName, StreamResult::OpenFailure));
+        break;
+    case EFileReplacement::NotWritten:
+        ReportRunError(Va("Failure to save text source from stream, code %d", StreamResult::WriteFailure));
+        break;
+    }
+    ReportRunError(Va("Failure to save File \"%s\"", fileName));
+}
+
 } // namespace
 
 void CXSAEditorForm::Register()
@@ -50,7 +78,7 @@ void CXSAEditorForm::RegisterIntData()
         .Property<&TXSA_InfoStruct::MaxDist>("MaxDist")
         .Property<&TXSA_InfoStruct::MinDist>("MinDist")
         .Property<&TXSA_InfoStruct::MonoDist>("MonoDist")
-        .Property<&TXSA_InfoStruct::Volume>("Volume")
+        .Property<&TXSA_InfoStruct::Volume, &SetSampleVolume>("Volume")
         .Property<&TXSA_InfoStruct::EAXFactor>("EAXFactor");
 }
 
@@ -208,12 +236,9 @@ THandlerResult CXSAEditorForm::OnSaveClick(CMouseEvent*)
     const int32_t attributes = gm->pFileSystem->GetAttributes(fileName.c_str());
     if (attributes != FileAttribute::Missing && (attributes & FileAttribute::ReadOnly))
     {
-        ReportRunError(Va("Failure to save File \"%s\"\nReason : File Is read only", fileName));
+        ReportReadOnly(fileName);
         return THandlerResult::Handled;
     }
-    CTextSource text;
-    text.SetText(XSAText(m_Record, *info));
-    if (text.SaveToFile(fileName.c_str()) != 0)
-        ReportRunError(Va("Failure to save File \"%s\"", fileName));
+    SaveSampleFile(fileName, XSAText(m_Record, *info));
     return THandlerResult::Handled;
 }

@@ -3,6 +3,16 @@
 #include "shared/engine/Sound.h"
 #include "shared/system/Format.h"
 
+int SetSampleVolume(TXSA_InfoStruct& record, float volume)
+{
+    constexpr float Silent = 0;
+    constexpr float Full = 1;
+    if (!(volume >= Silent && volume <= Full))
+        return -1;
+    record.Volume = volume;
+    return 0;
+}
+
 std::string XSAText(const TXSA_InfoStruct& record, IArdexSoundInfo& waves)
 {
     std::string text = "XSAMPLE 1.0\n{\t//\tReSaved by Tulle editor v-1.-1\n\n";

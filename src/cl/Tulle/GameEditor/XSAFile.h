@@ -20,5 +20,9 @@ struct TXSA_InfoStruct
     uint8_t m_b3D = 0;
 };
 
+/// Takes a volume within the engine's range, from silence at 0 to full at 1; -1 for any other, which leaves the
+/// record's volume as it was.
+int SetSampleVolume(TXSA_InfoStruct& record, float volume);
+
 /// The file's text for the record, with the waves that the sample names (null names are left out).
 std::string XSAText(const TXSA_InfoStruct& record, IArdexSoundInfo& waves);

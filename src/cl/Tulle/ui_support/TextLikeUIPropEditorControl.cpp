@@ -51,10 +51,17 @@ int CTextLikeUIPropEditorControl::EditorToValue()
     CUncknownVarEditorControl* inner = self.Lost() ? nullptr : m_pInnerEditor.Get();
     if (!m_pProperty || !inner)
         return -1;
-    const XStr& text = inner->GetStringValue();
-    if (IsEdited(text))
-        WritePropertyText(text);
+    XStr& text = inner->GetStringValue();
+    if (IsEdited(text) && !WritePropertyText(text))
+        ShowAgain(*inner);
     return 0;
+}
+
+void CTextLikeUIPropEditorControl::ShowAgain(CUncknownVarEditorControl& inner)
+{
+    inner.GetStringValue() = ShownText();
+    if (m_bRereadsText)
+        inner.UpdateFromText();
 }
 
 void CTextLikeUIPropEditorControl::Clear()

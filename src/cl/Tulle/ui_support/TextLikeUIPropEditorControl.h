@@ -26,6 +26,9 @@ protected:
     CTextLikeUIPropEditorControl(const char* innerClass, bool rereadsText);
 
 private:
+    /// A text that the property refused gives way to what was shown.
+    void ShowAgain(CUncknownVarEditorControl& inner);
+
     const char* m_pInnerClass;
     bool m_bRereadsText;
 };

@@ -5,7 +5,30 @@
 #include "cl/Tulle/ui_support/ValueEditorKit.h"
 #include "cl/ui/base/Property.h"
 #include "shared/system/Color.h"
+#include "shared/system/Numeric.h"
 #include "shared/system/Text.h"
+
+namespace
+{
+
+/// Whether the property's own reader takes the whole text: integers and colours as C writes them, with "0x" for
+/// hexadecimal and a leading 0 for octal, fractional numbers as decimals within a float's range. Other texts are the
+/// property's to read.
+bool PropertyReads(const CProperty& property, std::string_view text)
+{
+    switch (property.GetType())
+    {
+    case EPROPERTY_TYPE::Int:
+    case EPROPERTY_TYPE::Color:
+        return ParseWhole(text, ParseUnsigned).has_value();
+    case EPROPERTY_TYPE::Float:
+        return ParseWholeFloat(text).has_value();
+    default:
+        return true;
+    }
+}
+
+} // namespace
 
 void CUnknownUIPropEditorControl::Register()
 {
@@ -80,10 +103,12 @@ bool CUnknownUIPropEditorControl::PropertyText(XStr& text) const
     return true;
 }
 
-void CUnknownUIPropEditorControl::WritePropertyText(const XStr& text) const
+bool CUnknownUIPropEditorControl::WritePropertyText(const XStr& text) const
 {
-    if (m_pProperty)
-        m_pProperty->SetS(Str_MBCSToWideChar(text.c_str()));
+    if (!m_pProperty || !PropertyReads(*m_pProperty, text.View()))
+        return false;
+    m_pProperty->SetS(Str_MBCSToWideChar(text.c_str()));
+    return true;
 }
 
 void CUnknownUIPropEditorControl::SendEditorToValue()

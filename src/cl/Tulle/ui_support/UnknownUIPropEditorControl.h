@@ -53,8 +53,11 @@ protected:
     [[nodiscard]] bool IsEdited(const XStr& current) const;
     /// The property's value in the toolkit's code page; false, and `text` untouched, when it cannot be converted.
     [[nodiscard]] bool PropertyText(XStr& text) const;
-    /// Writes a text of the toolkit's code page into the property.
-    void WritePropertyText(const XStr& text) const;
+    /// Writes a text of the toolkit's code page into the property; false, and the property untouched, for a text that
+    /// holds no whole value of a numeric property as the property reads it.
+    bool WritePropertyText(const XStr& text) const;
+    /// What the editor last showed.
+    [[nodiscard]] const XStr& ShownText() const { return m_ShownText; }
     /// Sends the editor-to-value event to the editor's parents at once, when there is an event list.
     void SendEditorToValue();
     /// The inner control that takes the keys; null for none.

@@ -1,4 +1,5 @@
 #include "cl/Tulle/GameEditor/XSAEditorForm.h"
+#include "Tulle/Controls/TreeNode.h"
 #include "Tulle/PropSystem/PropertyInfo.h"
 #include "Tulle/PropSystem/Types/TypesList.h"
 #include "Tulle/VisualDataEditors/FileNameVarEditorControl.h"
@@ -198,24 +199,63 @@ TEST_F(SampleDialog, AReadOnlyFileOrAFolderThatCannotBeMadeIsReportedAndNothingE
     }
 }
 
-TEST_F(SampleDialog, ASaveThatBreaksOffOrLosesItsLastBytesIsReported)
+TEST_F(SampleDialog, ASaveThatBreaksOffOrLosesItsLastBytesIsReportedAndLeavesTheOldFile)
 {
     using enum CFailingFileSystem::EFault;
-    const std::pair<CFailingFileSystem::EFault, const char*> cases[] = {
-        {WriteBreaksOff, "Failure to save text source from stream"},
-        {CloseFails, "Failure to save text source from file 'waves/test/hum.xsa'"},
-    };
+    const std::string asItWas = "XSAMPLE 1.0\n{\n\tmin_dist 2\n}\n";
+    const fs::path folder = engine.files.GetUserFolder() / "waves" / "test";
     dialog->SelectObject(nullptr, sample);
-    for (const auto& [fault, problem] : cases)
+    for (const CFailingFileSystem::EFault fault : {WriteBreaksOff, CloseFails, CloseLoses})
     {
-        SCOPED_TRACE(problem);
+        SCOPED_TRACE(static_cast<int>(fault));
+        WriteFile(File, asItWas);
         {
             const CFailingFileSystem failing(engine, fault);
             Press(dialog->m_pSaveBtn);
         }
-        EXPECT_EQ(TakeProblems(problem), 1);
+        EXPECT_EQ(TakeProblems("Failure to save text source from stream"), 1);
         EXPECT_EQ(TakeProblems("Failure to save File \"waves/test/hum.xsa\""), 1);
+        EXPECT_EQ(ReadFile(File), asItWas);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "no draft left";
     }
+}
+
+TEST_F(SampleDialog, AVolumeIsTakenOnlyFromSilenceToFull)
+{
+    struct TRow
+    {
+        const char* typed;
+        float after;
+        const char* field;
+    };
+    const TRow rows[] = {
+        {"-5", 1, "1.000000"}, {"1.5", 1, "1.000000"}, {"abc", 1, "1.000000"},
+        {"0", 0, "0"},         {"0,5", 0.5f, "0,5"},   {"1", 1, "1"},
+    };
+    dialog->SelectObject(nullptr, sample);
+    CPropsTreeView& tree = *dialog->m_pPropsTree;
+    if (!tree.root->IsExpanded())
+        tree.root->Expand();
+    for (const TRow& row : rows)
+    {
+        SCOPED_TRACE(row.typed);
+        dialog->m_Record.Volume = 1;
+        tree.SelectNode(tree.root, false); // the editor goes, and comes again with the value
+        tree.SelectNode(Cast<CTreeNode>(tree.root->FindWindowByCaption("Volume", "CTreeNode")), false);
+        CUncknownVarEditorControl* editor = tree.m_pVEC.Get();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_EQ(editor->GetStringValue().View(), "1.000000");
+        editor->GetStringValue() = row.typed;
+        editor->EditorToValue();
+        EXPECT_EQ(dialog->m_Record.Volume, row.after);
+        EXPECT_EQ(editor->GetStringValue().View(), row.field);
+    }
+
+    dialog->m_Record.Volume = 1;
+    tree.m_pVEC->GetStringValue() = "-5";
+    tree.m_pVEC->EditorToValue();
+    Press(dialog->m_pSaveBtn);
+    EXPECT_NE(ReadFile(File).find("\tvol                 1.000000\n"), std::string::npos) << ReadFile(File);
 }
 
 TEST_F(SampleDialog, AnInvalidSampleIsReportedAndChangesNothing)

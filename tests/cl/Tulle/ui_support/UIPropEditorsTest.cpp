@@ -79,6 +79,42 @@ TEST_F(UIPropEditors, EachTextEditorShowsItsPropertyAndWritesTheTypedTextBack)
     }
 }
 
+TEST_F(UIPropEditors, ANumberIsWrittenOnlyWhenThePropertyReadsTheWholeTextElseTheOldTextIsShownAgain)
+{
+    struct Row
+    {
+        const char* editor;
+        const char* property;
+        const char16_t* before;
+        const char* typed;
+        const char16_t* after;
+        const char* field;
+    };
+    const Row rows[] = {
+        {"CIntUIPropEditorControl", "x", u"410", "12abc", u"410", "410"},
+        {"CIntUIPropEditorControl", "x", u"410", "1e9", u"410", "410"},
+        {"CIntUIPropEditorControl", "x", u"410", "", u"410", "410"},
+        {"CIntUIPropEditorControl", "x", u"410", "0x1F", u"31", "0x1F"},
+        {"CIntUIPropEditorControl", "x", u"410", "010", u"8", "010"}, // a leading 0 reads as octal
+        {"CFloatUIPropEditorControl", "interval", u"1.5", "12abc", u"1.500000", "1.500000"},
+        {"CFloatUIPropEditorControl", "interval", u"1.5", "1e39", u"1.500000", "1.500000"},
+        {"CFloatUIPropEditorControl", "interval", u"1.5", "1e9", u"1000000000.000000", "1e9"},
+        {"CColorUIPropEditorControl", "color_text", u"0xFF102030", "0xFFzz", u"0xFF102030", "0xFF102030"},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(std::string(row.editor) + " '" + row.typed + "'");
+        auto& editor = Make<CTextLikeUIPropEditorControl>(row.editor);
+        editor.m_pProperty = &Property("caption", row.property);
+        editor.m_pProperty->SetS(row.before);
+        editor.ValueToEditor();
+        editor.m_pInnerEditor->GetStringValue() = row.typed;
+        EXPECT_EQ(editor.EditorToValue(), 0);
+        EXPECT_EQ(Wide(*editor.m_pProperty), row.after);
+        EXPECT_EQ(editor.m_pInnerEditor->GetStringValue().View(), row.field);
+    }
+}
+
 TEST_F(UIPropEditors, LookingAtATextTheCodePageCannotCarryLeavesItWhole)
 {
     CProperty& text = Property("caption", "text");
