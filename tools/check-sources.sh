@@ -24,5 +24,7 @@ forbid "the host knows shared only" 'Tulle/|cl/|tests/' host
 forbid "the module knows neither the host nor the tests" 'host/|tests/' src
 forbid "the game reaches the tools through DevTools.h" \
     'Tulle/(Controls|Forms|Dialogs|DeskTop|VisualDataEditors|GUIEditor)/' src/cl --exclude-dir=Tulle
+forbid "the toolkit's core reaches the form editor by class name or through an interface of its own" 'Tulle/GUIEditor/' \
+    src/Tulle/{Controls,Forms,DeskTop,Dialogs,VisualDataEditors,PropSystem,EventSystem}
 forbid "windows.h stays in the win32 folders" 'windows\.h' src host --exclude-dir=win32
 exit $status

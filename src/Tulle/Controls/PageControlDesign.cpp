@@ -1,12 +1,12 @@
-// The page control's commands in the form editor's design pop-up: choosing the active page and adding a page.
+// The page control's commands in the design pop-up: choosing the active page and adding a page.
 
 #include "Tulle/Controls/PageControl.h"
 
 #include "Tulle/Controls/ControlKit.h"
+#include "Tulle/Controls/DesignPopUp.h"
+#include "Tulle/Controls/FreshNames.h"
 #include "Tulle/Controls/MenuItem.h"
 #include "Tulle/Controls/PageControlPage.h"
-#include "Tulle/GUIEditor/DesignKit.h"
-#include "Tulle/GUIEditor/DesignPopUp.h"
 
 void CPageControl::UpdateDesignModePopUp(CDesignPopUp* popUp)
 {

@@ -1,9 +1,8 @@
 #include "Tulle/Controls/ToolBar.h"
 
 #include "Tulle/Controls/ControlKit.h"
+#include "Tulle/Controls/DesignPopUp.h"
 #include "Tulle/Controls/MenuItem.h"
-#include "Tulle/GUIEditor/ControlToolBarButton.h"
-#include "Tulle/GUIEditor/DesignPopUp.h"
 #include "Tulle/PropSystem/ObjectsList.h"
 #include "Tulle/PropSystem/Reflection.h"
 
@@ -17,6 +16,9 @@ constexpr int LeastAutoHeight = 10;
 
 /// The design pop-up's item under which a control offers its own commands.
 constexpr const char* DesignCommandsItem = "Custom";
+
+/// The class of the buttons that a tool bar adds, made by name: the form editor's tool button, which it registers.
+constexpr const char* ToolButtonClass = "CControlToolBarButton";
 
 /// Places the shown children of a row in the middle of its height.
 void CentreRow(CControlsList::iterator first, CControlsList::iterator last, int top, int height)
@@ -51,7 +53,7 @@ void CToolBar::Think()
 
 CToolBarToolButton* CToolBar::AddButton(TEventCode code, const char* caption, const char* image)
 {
-    auto* button = CreateChild<CToolBarToolButton>(this, CControlToolBarButton::ClassName);
+    auto* button = CreateChild<CToolBarToolButton>(this, ToolButtonClass);
     if (!button)
         return nullptr;
     if (image && button->im_default)
@@ -125,7 +127,7 @@ THandlerResult CToolBar::HandleDesignModeMenuItemClickAddToolButton(CMouseEvent*
     CToolBarToolButton* button = AddButton(EV_NONE, "", nullptr);
     if (!button || !g_pObjectsList)
         return THandlerResult::Handled;
-    const XStr name = g_pObjectsList->GetFreeObjectName(CControlToolBarButton::ClassName);
+    const XStr name = g_pObjectsList->GetFreeObjectName(ToolButtonClass);
     button->SetObjectIDs(name.c_str());
     button->caption.text = name;
     return THandlerResult::Handled;

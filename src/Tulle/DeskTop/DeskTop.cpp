@@ -5,12 +5,23 @@
 #include "Tulle/Controls/HintWindow.h"
 #include "Tulle/Controls/MenuItem.h"
 #include "Tulle/Forms/EditorForm.h"
-#include "Tulle/GUIEditor/GUIEditorMainForm.h"
-#include "Tulle/GUIEditor/SysObjInspForm.h"
 #include "Tulle/GUIShared/UndoRedo.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/Sys/Exports.h"
 #include "Tulle/Sys/Imports.h"
+
+/// A tool form is followed to the object itself, which the tool's own class describes once it has registered.
+template <class Base, class Tool>
+struct reflection::TField<TToolFormRef<Base, Tool>>
+{
+    using Value = Tool;
+    static constexpr int PtrLevel = 1;
+    static void* Follow(const TToolFormRef<Base, Tool>& field)
+    {
+        Base* form = field.Get();
+        return form ? form->GetInstance() : nullptr;
+    }
+};
 
 namespace
 {
@@ -52,8 +63,8 @@ void CDeskTop::Register()
         .Property<&Menu<&M::mi_debug_sys_obj_insp>>("")
         .Property<&Menu<&M::mi_windows>>("mi_windows")
         .Property<&PopUps<&TDeskTopPopUpsState::hint_window>>("hint_window")
-        .Property<&Menu<&M::gui_editor>>("gui_editor")
-        .Property<&Menu<&M::sys_obj_insp>>("");
+        .Property<&Menu<&M::gui_editor>>("gui_editor", "CGUIEditorMainForm*")
+        .Property<&Menu<&M::sys_obj_insp>>("", "CCSysObjInspForm*");
 }
 
 CDeskTop::CDeskTop() : undo_redo(MakeUnique<CUndoRedo>(EMemoryTag::Toolkit))

@@ -11,8 +11,6 @@
 #include "Tulle/DeskTop/FormInfoMenuItem.h"
 #include "Tulle/EventSystem/EventsList.h"
 #include "Tulle/Forms/EditorForm.h"
-#include "Tulle/GUIEditor/GUIEditorMainForm.h"
-#include "Tulle/GUIEditor/SysObjInspForm.h"
 #include "Tulle/GUIManager.h"
 #include "Tulle/RendererWrapper/RendererWrapper.h"
 #include "Tulle/Sys/Imports.h"

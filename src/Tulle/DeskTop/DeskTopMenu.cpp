@@ -10,8 +10,6 @@
 #include "Tulle/DeskTop/FormInfoMenuItem.h"
 #include "Tulle/Forms/EditorForm.h"
 #include "Tulle/Forms/Menu.h"
-#include "Tulle/GUIEditor/GUIEditorMainForm.h"
-#include "Tulle/GUIEditor/SysObjInspForm.h"
 
 #include <initializer_list>
 
@@ -59,16 +57,16 @@ void MakeSystem(CScrollBar* bar)
 /// Shows or hides the object inspector, made on first use and hidden, not destroyed, when it closes.
 void ToggleObjectInspector(CDeskTop& deskTop)
 {
-    TWeakRef<CCSysObjInspForm>& kept = deskTop.m_Menu.sys_obj_insp;
-    if (CCSysObjInspForm* inspector = kept)
+    TWeakRef<CBaseForm>& kept = deskTop.m_Menu.sys_obj_insp;
+    if (CBaseForm* inspector = kept)
     {
         inspector->state_flags.Toggle(EControlState::Hidden);
         return;
     }
     if (!g_pGUIManager)
         return;
-    kept = CreateChild<CCSysObjInspForm>(&deskTop);
-    if (CCSysObjInspForm* inspector = kept)
+    kept = CreateChild<CBaseForm>(&deskTop, DeskTopTool::ObjectInspector);
+    if (CBaseForm* inspector = kept)
     {
         inspector->close_action = TBaseFormCloseAction::Hide;
         inspector->SetWindowPosition({100, 100});
@@ -174,11 +172,11 @@ void CDeskTop::MainMenuMenuItemClick(CMouseEvent* event)
 
 THandlerResult CDeskTop::HandleGUIEditorToggle(CMouseEvent*)
 {
-    CGUIEditorMainForm* editor = m_Menu.gui_editor;
+    CEditorForm* editor = m_Menu.gui_editor;
     if (editor)
         editor->state_flags.Toggle(EControlState::Hidden);
     else if (g_pGUIManager)
-        m_Menu.gui_editor = editor = CreateChild<CGUIEditorMainForm>(this);
+        m_Menu.gui_editor = editor = CreateChild<CEditorForm>(this, DeskTopTool::FormEditor);
     // Without the editor the menu bar stays, for there would be nothing to bring it back.
     if (!editor)
         return THandlerResult::Handled;

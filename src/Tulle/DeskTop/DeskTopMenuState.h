@@ -4,7 +4,9 @@
 
 #include <cstdint>
 
+class CBaseForm;
 class CCSysObjInspForm;
+class CEditorForm;
 class CGUIEditorMainForm;
 class CMenuItem;
 
@@ -33,6 +35,22 @@ enum ECode : int32_t
 };
 } // namespace DeskTopCommand
 
+/// The classes of the tool forms that the menu opens. The desk top makes them by name and knows them by their bases.
+namespace DeskTopTool
+{
+constexpr const char* FormEditor = "CGUIEditorMainForm";
+constexpr const char* ObjectInspector = "CCSysObjInspForm";
+} // namespace DeskTopTool
+
+/// A tool form, used as the `Base` it is, and registered as the `Tool` class that it was made as by name. Only the
+/// tool's declaration is needed here.
+template <class Base, class Tool>
+class TToolFormRef : public TWeakRef<Base>
+{
+public:
+    using TWeakRef<Base>::TWeakRef;
+};
+
 /// The developer menu's items, and the tool forms that it opens. The forms are made on first use, then only shown and
 /// hidden.
 struct TDeskTopMenuState
@@ -52,7 +70,7 @@ struct TDeskTopMenuState
     TWeakRef<CMenuItem> mi_debug_gui;
     TWeakRef<CMenuItem> mi_debug_spare; ///< Never filled.
     TWeakRef<CMenuItem> mi_debug_sys_obj_insp;
-    TWeakRef<CMenuItem> mi_windows;          ///< Hidden; its sub-menu lists the desk top's forms.
-    TWeakRef<CGUIEditorMainForm> gui_editor; ///< The form editor.
-    TWeakRef<CCSysObjInspForm> sys_obj_insp; ///< The system objects inspector.
+    TWeakRef<CMenuItem> mi_windows;                           ///< Hidden; its sub-menu lists the desk top's forms.
+    TToolFormRef<CEditorForm, CGUIEditorMainForm> gui_editor; ///< The form editor.
+    TToolFormRef<CBaseForm, CCSysObjInspForm> sys_obj_insp;   ///< The system objects inspector.
 };

@@ -3,12 +3,13 @@
 #include "Tulle/Controls/ComboBox.h"
 #include "Tulle/Controls/ComboBoxPopUpWindow.h"
 #include "Tulle/Controls/ComboBoxPopUpWindowItem.h"
+#include "Tulle/Controls/ListBox.h"
 #include "Tulle/Controls/PageControl.h"
 #include "Tulle/Controls/PageControlPage.h"
+#include "Tulle/Controls/TreeView.h"
 #include "Tulle/DeskTop/DeskTop.h"
-#include "Tulle/GUIEditor/EventsListBox.h"
-#include "Tulle/GUIEditor/HerrarhyTreeView.h"
-#include "Tulle/GUIEditor/InspectorKit.h"
+#include "Tulle/Forms/InspectorKit.h"
+#include "Tulle/Forms/InspectorView.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/VisualDataEditors/PropsTreeView.h"
 #include "shared/system/Color.h"
@@ -17,6 +18,15 @@ namespace
 {
 
 constexpr int Opaque = 0xFF;
+
+/// The classes of the pages that the form editor provides.
+constexpr const char* HierarchyViewClass = "CHerrarhyTreeView";
+constexpr const char* EventsViewClass = "CEventsListBox";
+
+IInspectorView* ViewOf(CBaseControl* page)
+{
+    return Cast<IInspectorView>(page);
+}
 
 /// The objects box's text for a selection.
 XStr SelectionName(const CAdvList& selection)
@@ -73,11 +83,11 @@ int CObjectInspectorForm::InitInstance()
         return -1;
     if (!(m_pHierarchyPage = pages->AddItem("Hierarhi", true)))
         return -1;
-    if (!(m_pHierarchyTree = CreateAligned<CHerrarhyTreeView>(m_pHierarchyPage, TAlign::Client)))
+    if (!(m_pHierarchyTree = CreateAligned<CTreeView>(m_pHierarchyPage, TAlign::Client, HierarchyViewClass)))
         return -1;
     if (!(m_pEventsPage = pages->AddItem("Events", true)))
         return -1;
-    if (!(m_pEventsList = CreateAligned<CEventsListBox>(m_pEventsPage, TAlign::Client)))
+    if (!(m_pEventsList = CreateAligned<CListBox>(m_pEventsPage, TAlign::Client, EventsViewClass)))
         return -1;
     pages->SetActivePage(m_pPropertiesPage);
     return 0;
@@ -97,10 +107,10 @@ void CObjectInspectorForm::SelectObjects(const CAdvList* selection)
     tree->SelectObjects(selection);
     if (CComboBox* box = m_pObjectsBox)
         box->text.text = SelectionName(*selection);
-    if (CHerrarhyTreeView* hierarchy = m_pHierarchyTree)
-        hierarchy->SelectObject(Cast<CBaseControl>(LiveObjectAt(*selection, selection->Count() - 1)));
-    if (CEventsListBox* events = m_pEventsList)
-        events->SelectionChanged(selection);
+    if (IInspectorView* hierarchy = ViewOf(m_pHierarchyTree))
+        hierarchy->InspectSelection(*selection);
+    if (IInspectorView* events = ViewOf(m_pEventsList))
+        events->InspectSelection(*selection);
 }
 
 void CObjectInspectorForm::ObjectCreated(CBaseControl* control)
@@ -127,8 +137,8 @@ void CObjectInspectorForm::ObjectDestroyed(CBaseControl* control)
         tree->ObjectDestroyed(control);
     if (self.Lost())
         return;
-    if (CHerrarhyTreeView* hierarchy = m_pHierarchyTree)
-        hierarchy->ObjectDestroyed(control);
+    if (IInspectorView* hierarchy = ViewOf(m_pHierarchyTree))
+        hierarchy->InspectedControlGone(control);
     if (CBaseControl* item = m_BoxObjects.ItemOf(control); item && g_pGUIManager)
         g_pGUIManager->DestroyControl(item);
 }

@@ -1,20 +1,21 @@
 #pragma once
 
+#include "Tulle/Controls/ItemObjects.h"
 #include "Tulle/Forms/BaseForm.h"
-#include "Tulle/GUIEditor/ItemObjects.h"
 #include "shared/templates/AdvList.h"
 
 class CBaseVariableType;
 class CComboBox;
-class CEventsListBox;
-class CHerrarhyTreeView;
+class CListBox;
 class CPageControl;
 class CPageControlPage;
 class CPropsTreeView;
+class CTreeView;
 
 /// A tool window that shows a selection of objects on three pages: "Propertys" (a box that names the selection and
 /// lists the controls made since, above the property tree), "Hierarhi" (the controls below the selected control) and
-/// "Events" (the names of the selected object's events). Its owner drives it; closing it hides it.
+/// "Events" (the names of the selected object's events). The last two are the form editor's views, made by class name
+/// (`IInspectorView`). Its owner drives it; closing it hides it.
 class CObjectInspectorForm : public CBaseForm
 {
     REFLECTED_CLASS(CObjectInspectorForm, CBaseForm);
@@ -45,9 +46,9 @@ class CObjectInspectorForm : public CBaseForm
     TWeakRef<CComboBox> m_pObjectsBox;
     TWeakRef<CPropsTreeView> m_pPropsTree;
     TWeakRef<CPageControlPage> m_pHierarchyPage;
-    TWeakRef<CHerrarhyTreeView> m_pHierarchyTree;
+    TWeakRef<CTreeView> m_pHierarchyTree; ///< A "CHerrarhyTreeView".
     TWeakRef<CPageControlPage> m_pEventsPage;
-    TWeakRef<CEventsListBox> m_pEventsList;
+    TWeakRef<CListBox> m_pEventsList; ///< A "CEventsListBox".
 
 private:
     /// Whether a new control belongs in the objects box.

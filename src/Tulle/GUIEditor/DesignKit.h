@@ -1,9 +1,9 @@
 #pragma once
 
-// What the form editor's design commands say in the same words: the grid, the fresh name of a new control, and which
-// controls the commands may touch.
+// What the form editor's design commands say in the same words: the grid, and which controls the commands may touch.
 
 #include "Tulle/Controls/BaseControl.h"
+#include "Tulle/Controls/FreshNames.h"
 #include "Tulle/DeskTop/DeskTopState.h"
 
 #include <optional>
@@ -37,27 +37,6 @@ int KeyStep();
 
 /// How far an arrow key moves or sizes the selection, a key step in its direction; nothing for another key.
 std::optional<TPoint2D> ArrowKeyDelta(uint32_t key);
-
-/// Names new controls after their class: the class name without one leading 'C', numbered with the first number from 1
-/// that no live object's name has ("CButton" gives "Button1", then "Button2"). Within one batch the search for a class
-/// goes on from the number it gave last, so that naming many controls costs no more for each.
-class TFreshNames
-{
-public:
-    /// Gives the control its name, and returns it.
-    XStr Give(CBaseControl& control);
-
-private:
-    struct TNext
-    {
-        XStr prefix;
-        int number = 1;
-    };
-    TaggedVector<TNext, EMemoryTag::Toolkit> m_Next;
-};
-
-/// A fresh name for one control.
-XStr GiveFreshName(CBaseControl& control);
 
 /// Whether the control is one of the tools' own, for a walk up its parents that stops at `stop`.
 bool IsSystemControl(const CBaseControl* control, const CBaseControl* stop);

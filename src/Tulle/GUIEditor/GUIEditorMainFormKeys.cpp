@@ -4,10 +4,10 @@
 
 #include "Tulle/Controls/ControlKit.h"
 #include "Tulle/Controls/ControlsHelperTool.h"
+#include "Tulle/Controls/DesignPopUp.h"
 #include "Tulle/EventSystem/KeyCodes.h"
 #include "Tulle/Forms/FormKit.h"
 #include "Tulle/GUIEditor/DesignKit.h"
-#include "Tulle/GUIEditor/DesignPopUp.h"
 
 namespace
 {

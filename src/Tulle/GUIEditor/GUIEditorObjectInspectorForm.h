@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Tulle/Controls/ItemObjects.h"
 #include "Tulle/Forms/BaseForm.h"
-#include "Tulle/GUIEditor/ItemObjects.h"
 #include "shared/templates/AdvList.h"
 
 #include <span>

@@ -3,7 +3,7 @@
 #include "Tulle/Controls/ToolBar.h"
 #include "Tulle/Controls/ToolBarToolButton.h"
 #include "Tulle/DeskTop/DeskTop.h"
-#include "Tulle/GUIEditor/InspectorKit.h"
+#include "Tulle/Forms/InspectorKit.h"
 #include "Tulle/PropSystem/Reflection.h"
 
 namespace

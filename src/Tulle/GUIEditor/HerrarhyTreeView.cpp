@@ -1,6 +1,7 @@
 #include "Tulle/GUIEditor/HerrarhyTreeView.h"
 
 #include "Tulle/Controls/ControlKit.h"
+#include "Tulle/Forms/InspectorKit.h"
 #include "Tulle/PropSystem/ClassInfo.h"
 #include "Tulle/PropSystem/ObjectsList.h"
 #include "Tulle/PropSystem/Reflection.h"
@@ -74,6 +75,11 @@ void CHerrarhyTreeView::ObjectDestroyed(CBaseControl* control)
 {
     if (control && control == m_pSelectedControl)
         SelectObject(nullptr);
+}
+
+void CHerrarhyTreeView::InspectSelection(const CAdvList& selection)
+{
+    SelectObject(Cast<CBaseControl>(LiveObjectAt(selection, selection.Count() - 1)));
 }
 
 void CHerrarhyTreeView::EH_Expanding(CTreeNode* node)

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "Tulle/Controls/ItemObjects.h"
 #include "Tulle/Controls/TreeView.h"
-#include "Tulle/GUIEditor/ItemObjects.h"
+#include "Tulle/Forms/InspectorView.h"
 
 /// The controls below one selected control: the root stands for it, and a node, when it is expanded, lists the child
 /// controls of the control it stands for, one level at a time, as they are at that moment. A node whose control has
-/// children holds a placeholder until then.
-class CHerrarhyTreeView : public CTreeView
+/// children holds a placeholder until then. The object inspector's "Hierarhi" page.
+class CHerrarhyTreeView : public CTreeView, public IInspectorView
 {
     REFLECTED_CLASS(CHerrarhyTreeView, CTreeView);
 
@@ -20,6 +21,9 @@ class CHerrarhyTreeView : public CTreeView
     void SelectObject(CBaseControl* control);
     /// Shows nothing when the control is the one shown.
     void ObjectDestroyed(CBaseControl* control);
+    /// Shows the last object of the selection, when it is a live control.
+    void InspectSelection(const CAdvList& selection) override;
+    void InspectedControlGone(CBaseControl* control) override { ObjectDestroyed(control); }
     /// Fills the node with a node for each child of its control, or says in its caption why it cannot.
     void EH_Expanding(CTreeNode* node);
 

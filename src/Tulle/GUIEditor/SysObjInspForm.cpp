@@ -7,7 +7,7 @@
 #include "Tulle/Controls/Label.h"
 #include "Tulle/Controls/RollUpControl.h"
 #include "Tulle/EventSystem/KeyCodes.h"
-#include "Tulle/GUIEditor/InspectorKit.h"
+#include "Tulle/Forms/InspectorKit.h"
 #include "Tulle/PropSystem/ObjectsList.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/PropSystem/Types/TypesList.h"

@@ -1,7 +1,7 @@
 #include "Tulle/Controls/ToolBar.h"
+#include "Tulle/Controls/DesignPopUp.h"
 #include "Tulle/Controls/MenuItem.h"
 #include "Tulle/GUIEditor/ControlToolBarButton.h"
-#include "Tulle/GUIEditor/DesignPopUp.h"
 #include "tests/Tulle/Controls/ListControlsTest.h"
 
 namespace

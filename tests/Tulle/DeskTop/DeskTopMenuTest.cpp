@@ -170,20 +170,20 @@ TEST_F(DeskTopMenu, TheToolFormsAreMadeOnFirstUseThenShownAndHidden)
 {
     TDeskTopMenuState& menu = deskTop->m_Menu;
     Choose(menu.mi_edit_gui_editor);
-    CGUIEditorMainForm* editor = menu.gui_editor;
+    auto* editor = Cast<CGUIEditorMainForm>(menu.gui_editor.Get());
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->parent, deskTop);
     EXPECT_TRUE(IsShown(editor));
     EXPECT_TRUE(IsDesignMode());
     EXPECT_FALSE(IsShown(&Bar())) << "the editor has a bar of its own";
     Choose(menu.mi_edit_gui_editor);
-    EXPECT_EQ(menu.gui_editor, editor);
+    EXPECT_EQ(menu.gui_editor.Get(), editor);
     EXPECT_FALSE(IsShown(editor));
     EXPECT_FALSE(IsDesignMode());
     EXPECT_TRUE(IsShown(&Bar()));
 
     Choose(menu.mi_debug_sys_obj_insp);
-    CCSysObjInspForm* inspector = menu.sys_obj_insp;
+    auto* inspector = Cast<CCSysObjInspForm>(menu.sys_obj_insp.Get());
     ASSERT_NE(inspector, nullptr);
     EXPECT_EQ(inspector->pos, TPoint2D(100, 100));
     EXPECT_EQ(inspector->close_action, TBaseFormCloseAction::Hide);
@@ -191,7 +191,7 @@ TEST_F(DeskTopMenu, TheToolFormsAreMadeOnFirstUseThenShownAndHidden)
     for (const bool shown : {false, true})
     {
         Choose(menu.mi_debug_sys_obj_insp);
-        EXPECT_EQ(menu.sys_obj_insp, inspector);
+        EXPECT_EQ(menu.sys_obj_insp.Get(), inspector);
         EXPECT_EQ(IsShown(inspector), shown);
     }
 }

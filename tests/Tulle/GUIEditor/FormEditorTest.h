@@ -2,6 +2,7 @@
 
 #include "Tulle/Controls/Button.h"
 #include "Tulle/Controls/ControlsHelperTool.h"
+#include "Tulle/Controls/DesignPopUp.h"
 #include "Tulle/Controls/MenuItem.h"
 #include "Tulle/Controls/PageControl.h"
 #include "Tulle/Controls/PageControlHeaderItem.h"
@@ -11,7 +12,6 @@
 #include "Tulle/GUIEditor/ControlToolBar.h"
 #include "Tulle/GUIEditor/ControlToolBarButton.h"
 #include "Tulle/GUIEditor/DesignKit.h"
-#include "Tulle/GUIEditor/DesignPopUp.h"
 #include "Tulle/GUIEditor/GUIEditorMainForm.h"
 #include "Tulle/GUIShared/ClipBoard.h"
 #include "tests/Tulle/Forms/FormTest.h"
@@ -35,7 +35,7 @@ protected:
         DeskTopFormTest::SetUp();
         DeskTop().size = Screen.Size();
         ASSERT_EQ(DeskTop().HandleGUIEditorToggle(nullptr), THandlerResult::Handled);
-        editor = DeskTop().m_Menu.gui_editor;
+        editor = Cast<CGUIEditorMainForm>(DeskTop().m_Menu.gui_editor.Get());
         ASSERT_NE(editor, nullptr);
         // Each frame lays out one more level of the form's parts, the palette's buttons last.
         for (int level = 0; level < 5; ++level)

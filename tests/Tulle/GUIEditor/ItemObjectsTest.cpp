@@ -1,4 +1,4 @@
-#include "Tulle/GUIEditor/ItemObjects.h"
+#include "Tulle/Controls/ItemObjects.h"
 
 #include "tests/Tulle/GUIEditor/GUIEditorTest.h"
 

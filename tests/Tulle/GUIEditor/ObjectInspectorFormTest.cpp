@@ -90,12 +90,12 @@ TEST_F(ObjectInspector, NamesTheSelectionOnEveryPage)
 
     Show(TSelection({a, b, c}));
     EXPECT_EQ(form->m_pObjectsBox->text.text, "mulyselect");
-    EXPECT_EQ(form->m_pHierarchyTree->GetSelectedControl(), c);
+    EXPECT_EQ(Cast<CHerrarhyTreeView>(form->m_pHierarchyTree.Get())->GetSelectedControl(), c);
     EXPECT_EQ(form->m_pEventsList->text.text, "not supported");
 
     Show(TSelection({a}));
     EXPECT_EQ(form->m_pObjectsBox->text.text, "Object \"A\" of class \"CButton\"");
-    EXPECT_EQ(form->m_pHierarchyTree->GetSelectedControl(), a);
+    EXPECT_EQ(Cast<CHerrarhyTreeView>(form->m_pHierarchyTree.Get())->GetSelectedControl(), a);
     EXPECT_EQ(form->m_pEventsList->text.text, "");
 
     Show(TSelection({}));
@@ -129,7 +129,7 @@ TEST_F(ObjectInspector, ListsTheOrdinaryControlsThatAreMadeAndDropsThemAgain)
     Show(TSelection({button}));
     form->ObjectDestroyed(button);
     EXPECT_TRUE(Listed().empty());
-    EXPECT_EQ(form->m_pHierarchyTree->GetSelectedControl(), nullptr);
+    EXPECT_EQ(Cast<CHerrarhyTreeView>(form->m_pHierarchyTree.Get())->GetSelectedControl(), nullptr);
 }
 
 TEST_F(ObjectInspector, ClosingHidesItWithItsPagesAndSelection)

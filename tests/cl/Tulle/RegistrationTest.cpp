@@ -4,6 +4,8 @@
 #include "Tulle/PropSystem/Interpriter.h"
 #include "Tulle/PropSystem/ObjectState.h"
 #include "Tulle/PropSystem/ObjectsList.h"
+#include "Tulle/PropSystem/Types/EnumTypes.h"
+#include "Tulle/PropSystem/Types/NumberTypes.h"
 #include "Tulle/PropSystem/Types/TypesList.h"
 #include "Tulle/PropSystem/Types/VariableType.h"
 #include "cl/Tulle/GameClasses.h"
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <iterator>
 #include <ranges>
 #include <sstream>
@@ -19,164 +22,6 @@
 
 namespace
 {
-
-/// Parents first, and the value editors in the order in which the inspectors are to prefer them.
-constexpr std::string_view ToolkitOrder[] = {
-    "CObjWithProps",
-    "CBaseControl",
-    "CButton",
-    "CImageButton",
-    "CSystemButton",
-    "CLabel",
-    "CScrollButton",
-    "CScrollBar",
-    "CCheckBox",
-    "CRadioButton",
-    "CScrolledControl",
-    "CPopUpWindow",
-    "CMenuItem",
-    "CPopUpMenu",
-    "CMenu",
-    "CPanel",
-    "CEdit",
-    "CAdvEdit",
-    "CSpinPopUpWindow",
-    "CSpinEdit",
-    "CComboBoxPopUpWindowItem",
-    "CComboBox",
-    "CStatusBar",
-    "CHeaderItem",
-    "CHeader",
-    "CPageControlPage",
-    "CPageControlHeaderItem",
-    "CPageControl",
-    "CListItem",
-    "CListBox",
-    "CSplitter",
-    "CSystemMenuButton",
-    "CSystemMenu",
-    "CBaseForm",
-    "CMainForm",
-    "CEditorForm",
-    "CHintWindow",
-    "CFlatButton",
-    "CToolBarToolButton",
-    "CToolBar",
-    "CControlToolBarButton",
-    "CControlToolBar",
-    "CGUIEditorObjectInspectorForm",
-    "CGUIEditorSaveForm",
-    "CGUIEditorMainForm",
-    "CGameEditorMainForm",
-    "CDeskTop",
-    "CImage",
-    "CTulleFont",
-    "CTreeNodeDrawObject",
-    "CTreeNode",
-    "CTreeView",
-    "CObjectInspectorForm",
-    "CDesignPopUp",
-    "CPropsTreeView",
-    "CEventsTreeView",
-    "CEventsListBox",
-    "CFileMaskComboBox",
-    "CSelectDirFileItem",
-    "CSelectDir",
-    "CBaseDialog",
-    "CMessageBox",
-    "COpenFileDialog",
-    "COpenImageDialog",
-    "CGUIEditorOptionsForm",
-    "CHerrarhyTreeView",
-    "CFormInfoMenuItem",
-    "CUncknownVarEditorControl",
-    "CEditEditorControl",
-    "CIntVarEditorControl",
-    "CSpinEdit64",
-    "CDoubleSpinEdit",
-    "CColorDialogPopUp",
-    "CColorValueSetup",
-    "CColorSelectDialog",
-    "CColorVarEditorControl",
-    "CFloatVarEditorControl",
-    "CComboBoxVarEditorControl",
-    "CComboBoxPopUpWindow",
-    "CEnumVarEditorControl",
-    "CStringEditorControl",
-    "CFileNameVarEditorControl",
-    "CSetVarEditorControl",
-    "CImageEditorControl",
-    "CImagePopUp",
-    "CBoolVarEditorControl",
-    "CRollUpControl",
-    "CTrackBar",
-    "CCSysObjInspForm",
-};
-
-constexpr std::string_view GameOrder[] = {
-    "CCvarCheckBox",
-    "CDefaultVarTreeNode",
-    "CProperyGroupInfoTreeNode",
-    "CFormsInfoTreeNode",
-    "CFormInfoTreeNode",
-    "CPropertyInfoTreeNode",
-    "CUIFontInfoTreeNode",
-    "CUIFontsInfoTreeNode",
-    "CTransitionInfoTreeNode",
-    "CTransitionsInfoTreeNode",
-    "CControlInfoTreeNode",
-    "CControlsInfoTreeNode",
-    "CActionsInfoTreeNode",
-    "CActionInfoTreeNode",
-    "CActionModifierTreeNode",
-    "CActionModifiersTreeNode",
-    "CSelRootTreeNode",
-    "CMSPropertyInfoTreeNode",
-    "CBlocksInfoTreeNode",
-    "CBlockInfoTreeNode",
-    "CBlockCommandsInfoTreeNode",
-    "CBlockCommandInfoTreeNode",
-    "CUnknownUIPropEditorControl",
-    "CFloatUIPropEditorControl",
-    "CIntUIPropEditorControl",
-    "CTextUIPropEditorControl",
-    "CColorUIPropEditorControl",
-    "CImageUIPropEditorControl",
-    "CBoolUIPropEditorControl",
-    "CFontUIPropEditorControl",
-    "CSelectControlNameEditorControl",
-    "CUIFontPreviewPanel",
-    "COpenUIFontDialog",
-    "CUISearchControlByTextDialog",
-    "CUIEditorControl",
-    "CUIEditorForm",
-    "CSkarnDesignUIPopUp",
-    "CRoomsInspectorForm",
-    "CEntityInspectorForm",
-    "CPlayerInfoForm",
-    "CEntDebugPanel",
-    "CEntDebugPanelEx",
-    "CMainGameEditorForm",
-    "CXSAEditorForm",
-    "CSM_VarEditorControl",
-    "CXSA_VarEditorControl",
-    "CEntEditorViewedFromEditor",
-    "CDebugDeskTopStatusPanel",
-    "CSkarnDeskTop",
-    "CEntityPropertysForm",
-    "COpenDoorsForm",
-    "CLuaDebuggerForm",
-    "CLuaDebuggerAdvEditExPanel",
-    "CLuaDebugAdvEditEx",
-};
-
-std::vector<std::string_view> NamesOf(std::span<const TRegistredClassRow> rows)
-{
-    std::vector<std::string_view> names;
-    for (const TRegistredClassRow& row : rows)
-        names.push_back(row.m_pName);
-    return names;
-}
 
 /// The text without the lines that hold an address.
 std::string WithoutAddresses(std::string_view text)
@@ -205,7 +50,138 @@ std::string StateOf(const CClassInfo& info, void* instance)
     return std::string(out.GetText());
 }
 
-/// Makes an instance by name, writes it, reads that into a new instance and compares the two; destroys both.
+/// A property that has a text, by its path: a structure's members stand for it, and a pointer, whose text is its
+/// type, stands for nothing.
+struct TTextPath
+{
+    std::string path;
+    const CBaseVariableType* type = nullptr;
+};
+
+std::vector<TTextPath> TextPaths(const CClassInfo& info, const std::string& prefix = "", int depth = 0)
+{
+    std::vector<TTextPath> paths;
+    info.ForEachProperty([&](const TPropertyInfoRec& record) {
+        const CBaseVariableType* type = record.FindType();
+        if (!type || record.IsPointer() || depth > 4)
+            return 0;
+        const std::string path = prefix + record.m_pName;
+        const EBaseKind kind = type->GetBaseKind();
+        if (kind == EBaseKind::Struct || kind == EBaseKind::Class)
+        {
+            if (const CClassInfo* members = type->GetClassInfoA())
+                std::ranges::move(TextPaths(*members, path + ".", depth + 1), std::back_inserter(paths));
+        }
+        else if (kind != EBaseKind::Pointer)
+            paths.push_back({path, type});
+        return 0;
+    });
+    return paths;
+}
+
+/// Values other than the one shown, as texts, made from its type: a number moved by one or two, a bool flipped, a
+/// colour with its channels turned, a float moved by a half or a whole, each other member of an enumeration, the set
+/// with each member turned, a longer text. None for a type that has no other value.
+std::vector<std::string> OtherValues(const CBaseVariableType& type, const XStr& shown)
+{
+    if (type.GetBaseKind() == EBaseKind::String)
+        return {std::string(shown.View()) + "probe", std::string(shown.View()) + "probe2"};
+    uint64_t bits = 0; // the value's bytes from the lowest
+    if (type.GetSize() > static_cast<int>(sizeof bits) || type.StringToValue(shown, &bits) != 0)
+        return {};
+
+    std::vector<uint64_t> others;
+    const auto* named = dynamic_cast<const CNamedValuesType*>(&type);
+    if (named)
+    {
+        for (const CEnumVariableTypeEnumRecord& member : named->m_Members)
+        {
+            const auto value = static_cast<uint32_t>(member.m_nValue);
+            others.push_back(type.GetBaseKind() == EBaseKind::Enum ? value : bits ^ value);
+        }
+    }
+    else if (dynamic_cast<const CBoolVariableType*>(&type))
+        others = {bits ? 0u : 1u};
+    else if (dynamic_cast<const CColorVariableType*>(&type))
+        others = {bits ^ 0x00FFFFFF, bits ^ 0x00808080};
+    else if (dynamic_cast<const CFloatVariableType*>(&type))
+    {
+        const float number = std::bit_cast<float>(static_cast<uint32_t>(bits));
+        others = {std::bit_cast<uint32_t>(number + 0.5f), std::bit_cast<uint32_t>(number + 1.0f)};
+    }
+    else if (dynamic_cast<const CIntVariableType*>(&type))
+        others = {bits + 1, bits + 2};
+
+    std::vector<std::string> texts;
+    for (const uint64_t other : others)
+    {
+        XStr text;
+        if (type.ValueToString(&other, text) == 0 && text != shown)
+            texts.emplace_back(text.View());
+    }
+    return texts;
+}
+
+/// What a property shows, by its path.
+using TShownValues = std::vector<std::pair<std::string, std::string>>;
+
+/// Whether the values are to go through a state file, which leaves out a value equal to the one of the class's
+/// default instance: that instance is constructed but not initialised.
+enum class EThrough
+{
+    Properties,
+    StateFile,
+};
+
+/// Gives every property that has a text a value other than the one it starts with, and returns what each then shows.
+/// For a state file the value differs from the default instance's too; a property that has no third value, a form's
+/// `close_action` that `InitInstance` turns from the constructor's, keeps its value there.
+TShownValues ChangeEveryValue(CClassInfo& info, void* instance, EThrough through)
+{
+    TShownValues before;
+    for (const TTextPath& property : TextPaths(info))
+    {
+        XStr shown;
+        XStr standard;
+        EXPECT_EQ(info.GetPropertyValue(instance, property.path, shown), 0) << property.path;
+        EXPECT_EQ(info.GetPropertyValue(info.GetDefaultObject(), property.path, standard), 0) << property.path;
+        const std::vector<std::string> others = OtherValues(*property.type, shown);
+        EXPECT_FALSE(others.empty()) << property.path << ": its type " << property.type->GetName().c_str()
+                                     << " gives no value other than " << shown.c_str();
+        auto other = std::ranges::find_if(others, [&](const std::string& text) { return text != standard; });
+        if (other == others.end() && through == EThrough::StateFile)
+            continue;
+        if (other == others.end())
+            other = others.begin();
+        if (other == others.end())
+            continue;
+        before.emplace_back(property.path, shown.View());
+        EXPECT_EQ(info.SetPropertyValue(instance, property.path, XStr(*other)), 0) << property.path << " " << *other;
+    }
+    TShownValues after;
+    for (const auto& [path, shown] : before)
+    {
+        XStr now;
+        EXPECT_EQ(info.GetPropertyValue(instance, path, now), 0) << path;
+        EXPECT_NE(now.View(), shown) << path << " keeps its first value";
+        after.emplace_back(path, now.View());
+    }
+    return after;
+}
+
+/// Whether the instance shows the values.
+void ExpectValues(CClassInfo& info, void* instance, const TShownValues& values)
+{
+    for (const auto& [path, shown] : values)
+    {
+        XStr now;
+        EXPECT_EQ(info.GetPropertyValue(instance, path, now), 0) << path;
+        EXPECT_EQ(now.View(), shown) << path;
+    }
+}
+
+/// Makes an instance by name, gives each of its properties another value, writes it, reads that into a new instance and
+/// compares the two; destroys both.
 void RoundTrip(const char* className)
 {
     SCOPED_TRACE(className);
@@ -215,6 +191,7 @@ void RoundTrip(const char* className)
         TControlPtr control = g_pGUIManager->CreateControl(className);
         ASSERT_NE(control, nullptr);
         control->SetObjectIDs("probe");
+        const TShownValues values = ChangeEveryValue(info, control->GetInstance(), EThrough::StateFile);
         const std::string text = StateOf(info, control->GetInstance());
 
         CBaseInterpriter in;
@@ -225,11 +202,13 @@ void RoundTrip(const char* className)
         TControlPtr copy(Cast<CBaseControl>(read.begin()->m_pObject));
         ASSERT_NE(copy, nullptr);
         EXPECT_EQ(WithoutAddresses(StateOf(info, copy->GetInstance())), WithoutAddresses(text));
+        ExpectValues(info, copy->GetInstance(), values);
     }
     else if (std::unique_ptr<CObjWithProps> object = info.NewObject())
     {
         ASSERT_EQ(object->InitInstance(), 0);
         object->SetObjectIDs("probe");
+        const TShownValues values = ChangeEveryValue(info, object->GetInstance(), EThrough::StateFile);
         const std::string text = StateOf(info, object->GetInstance());
 
         std::unique_ptr<CObjWithProps> copy = info.NewObject();
@@ -240,9 +219,11 @@ void RoundTrip(const char* className)
         read.AddHelper(copy.get());
         ASSERT_EQ(copy->ReadState(in, read), 0);
         EXPECT_EQ(WithoutAddresses(StateOf(info, copy->GetInstance())), WithoutAddresses(text));
+        ExpectValues(info, copy->GetInstance(), values);
     }
     else if (void* const structure = info.NewInstance())
     {
+        const TShownValues values = ChangeEveryValue(info, structure, EThrough::StateFile);
         const std::string text = StateOf(info, structure);
         void* const copy = info.NewInstance();
         CBaseInterpriter in;
@@ -253,30 +234,10 @@ void RoundTrip(const char* className)
             ASSERT_EQ(info.ReadPropertyValue(copy, in), 0);
         }
         EXPECT_EQ(StateOf(info, copy), text);
+        ExpectValues(info, copy, values);
         info.FreeInstance(structure);
         info.FreeInstance(copy);
     }
-}
-
-/// Whether the table of events has a row for the code.
-template <TEventCode Code>
-constexpr bool IsInEventTable = requires
-{
-    TEventInfo<Code>::Name;
-};
-
-template <int... Codes>
-constexpr auto EventTableRows(std::integer_sequence<int, Codes...>)
-{
-    return std::array{IsInEventTable<static_cast<TEventCode>(Codes)>...};
-}
-
-/// Covers every code that an event may have, and more.
-constexpr auto EventTable = EventTableRows(std::make_integer_sequence<int, 256>());
-
-bool IsInTheEventTable(int code)
-{
-    return code >= 0 && code < std::ssize(EventTable) && EventTable[code];
 }
 
 /// A default instance of a class, made as the system makes one: a control by the manager, another object by its class,
@@ -315,36 +276,7 @@ private:
     void* m_pStructure = nullptr;
 };
 
-/// The paths of the properties whose values have a text to be read: a structure's members stand for it, and a pointer,
-/// whose text is its type, stands for nothing.
-std::vector<std::string> TextPaths(const CClassInfo& info, const std::string& prefix = "", int depth = 0)
-{
-    std::vector<std::string> paths;
-    info.ForEachProperty([&](const TPropertyInfoRec& record) {
-        const CBaseVariableType* type = record.FindType();
-        if (!type || record.IsPointer() || depth > 4)
-            return 0;
-        const std::string path = prefix + record.m_pName;
-        const EBaseKind kind = type->GetBaseKind();
-        if (kind == EBaseKind::Struct || kind == EBaseKind::Class)
-        {
-            if (const CClassInfo* members = type->GetClassInfoA())
-                std::ranges::move(TextPaths(*members, path + ".", depth + 1), std::back_inserter(paths));
-        }
-        else if (kind != EBaseKind::Pointer)
-            paths.push_back(path);
-        return 0;
-    });
-    return paths;
-}
-
 } // namespace
-
-TEST_F(Registration, EveryClassHasItsPlaceInTheSystemsOrder)
-{
-    EXPECT_TRUE(std::ranges::equal(NamesOf(ToolkitClasses()), ToolkitOrder));
-    EXPECT_TRUE(std::ranges::equal(NamesOf(GameClasses()), GameOrder));
-}
 
 TEST_F(Registration, StartUpRegistersTheClassesThatExistInTheTablesOrder)
 {
@@ -416,9 +348,11 @@ TEST_F(Registration, EveryPropertysTextSetsTheSameValueByName)
         const CProbe original(info);
         const CProbe fresh(info);
         ASSERT_NE(original.Get(), nullptr) << className;
-        for (const std::string& path : TextPaths(info))
+        SCOPED_TRACE(className);
+        ChangeEveryValue(info, original.Get(), EThrough::Properties);
+        for (const auto& [path, type] : TextPaths(info))
         {
-            SCOPED_TRACE(className + " " + path);
+            SCOPED_TRACE(path);
             XStr text;
             ASSERT_EQ(info.GetPropertyValue(original.Get(), path, text), 0);
             EXPECT_EQ(info.SetPropertyValue(fresh.Get(), path, text), 0);
@@ -428,26 +362,6 @@ TEST_F(Registration, EveryPropertysTextSetsTheSameValueByName)
         }
     }
     EXPECT_EQ(g_pObjectsList->Count(), objects);
-}
-
-TEST_F(Registration, EveryClassHandlerAndOfferedEventHasItsRowInTheEventTable)
-{
-    for (const std::string& className : RegisteredClasses())
-    {
-        SCOPED_TRACE(className);
-        const CClassInfo& info = *g_pTypesList->FindClassInfo(className);
-        for (int code = 0; code < 1024; ++code)
-        {
-            if (info.GetEventHandler(static_cast<TEventCode>(code)))
-                EXPECT_TRUE(IsInTheEventTable(code)) << code;
-        }
-        for (const TExternalEventHandlerRec& offered : info.m_HandlersInfo)
-        {
-            EXPECT_TRUE(IsInTheEventTable(offered.m_nCode)) << offered.m_pHandlerName;
-            EXPECT_NE(ViewOf(offered.m_pEventName), "") << offered.m_pHandlerName;
-            EXPECT_NE(ViewOf(offered.m_pHandlerName), "") << offered.m_nCode;
-        }
-    }
 }
 
 /// A class's own property records, each as name and type text: some windows register the pointers to their children

@@ -1,4 +1,4 @@
-#include "Tulle/GUIEditor/InspectorKit.h"
+#include "Tulle/Forms/InspectorKit.h"
 
 #include "Tulle/PropSystem/ObjectsList.h"
 

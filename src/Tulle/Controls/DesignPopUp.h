@@ -24,8 +24,8 @@ enum ECode : int32_t
 };
 } // namespace DesignCommand
 
-/// The form editor's design-mode pop-up menu, opened over a control of the edited form. Its item "Custom" holds the
-/// commands that the control under the pointer adds for itself.
+/// The design-mode pop-up menu, opened over a control of the form being designed. Its item "Custom" holds the commands
+/// that the control under the pointer adds for itself (`CBaseControl::UpdateDesignModePopUp`).
 class CDesignPopUp : public CPopUpMenu
 {
     REFLECTED_CLASS(CDesignPopUp, CPopUpMenu);

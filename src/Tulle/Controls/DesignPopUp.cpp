@@ -1,4 +1,4 @@
-#include "Tulle/GUIEditor/DesignPopUp.h"
+#include "Tulle/Controls/DesignPopUp.h"
 
 #include "Tulle/PropSystem/Reflection.h"
 

@@ -1,4 +1,4 @@
-#include "Tulle/GUIEditor/ItemObjects.h"
+#include "Tulle/Controls/ItemObjects.h"
 
 #include "Tulle/Controls/BaseControl.h"
 #include "shared/system/Format.h"
