@@ -17,6 +17,9 @@ struct TFill
 class CRecordingWrapper : public CRendererWrapper
 {
 public:
+    using CRendererWrapper::CorrectPoint;
+    using CRendererWrapper::CorrectRect;
+
     void FillRect(const TRect2D& rect, TColor32 color) override { fills.push_back({rect, color}); }
     void DrawImage(const CImage*, const TRect2D& rect, TColor32, const TRect2Df&) override { images.push_back(rect); }
     std::unique_ptr<CImage> CreateImage(const char* name, int id) override
@@ -128,6 +131,40 @@ TEST_F(Drawing, TextIsAlignedInItsRectangle)
         surface->images.clear();
         surface->DrawTextRect({10, 20, 110, 70}, {1, 2}, &info);
         EXPECT_EQ(surface->images.at(0).TopLeft(), start);
+    }
+}
+
+TEST_F(Drawing, ALongTextIsPlacedAndAlignedAsAShortOne)
+{
+    // Aligned by its last line, 16 by 12: from (1 + 110 - 16, 70 - 12).
+    info.text = std::string(70, 'a') + "\r\nbc";
+    info.align = {TAlign::Right, TAlign::Bottom};
+    surface->DrawTextRect({10, 20, 110, 70}, {1, 2}, &info);
+
+    std::vector<TRect2D> expected;
+    for (int x = 95; x < 95 + 70 * 8; x += 8)
+        expected.push_back({x, 58, x + 8, 70});
+    expected.insert(expected.end(), {{95, 70, 103, 82}, {103, 70, 111, 82}});
+    EXPECT_EQ(surface->images, expected);
+}
+
+TEST_F(Drawing, PointsAreMovedThenScaledTowardZero)
+{
+    surface->SetDeltaOffset({5, -7});
+    const std::tuple<TScale2D, TPoint2D, TRect2D> cases[] = {
+        {{1, 1}, {7, -5}, {7, -5, 9, -3}},
+        {{1, 0.5f}, {7, -2}, {7, -2, 9, -1}},
+        {{1.5f, 0.5f}, {10, -2}, {10, -2, 13, -1}},
+    };
+    for (const auto& [scale, point, rect] : cases)
+    {
+        surface->SetScale(scale);
+        TPoint2D corrected{2, 2};
+        surface->CorrectPoint(corrected);
+        EXPECT_EQ(corrected, point) << scale.x << " " << scale.y;
+        TRect2D correctedRect{2, 2, 4, 4};
+        surface->CorrectRect(correctedRect);
+        EXPECT_EQ(correctedRect, rect) << scale.x << " " << scale.y;
     }
 }
 

@@ -13,17 +13,12 @@ int CxFont::LoadFromFile(const char* file)
 
 TRect2Df CxFont::GetCharRect(int code) const
 {
-    if (code < m_nFirstChar || code - m_nFirstChar >= std::ssize(m_CharRects))
-        return {};
-    return m_CharRects[code - m_nFirstChar];
+    return GetGlyphs({}).Rect(code);
 }
 
 TSize2Df CxFont::GetCharSize(int code) const
 {
-    if (!m_pImage)
-        return {};
-    const TRect2Df rect = GetCharRect(code);
-    return {rect.Width() * m_pImage->size.x, rect.Height() * m_pImage->size.y};
+    return GetGlyphs({}).Size(code);
 }
 
 TFontGlyphs CxFont::GetGlyphs(TScale2D scale) const

@@ -233,7 +233,7 @@ void CRendererWrapper::DrawTextRect(const TRect2D& rect, TPoint2D offset, const 
         return;
     }
 
-    // The first batch is laid out before it is placed, so that text short enough is measured by its own drawing.
+    // The first batch is laid out before the text is aligned, so that a short text is measured by its own layout.
     CTextLayout layout(info->font, SelectRange(SelectText(info, text), start, count));
     TGlyphBatch batch;
     const size_t first = layout.Place(batch.glyphs);

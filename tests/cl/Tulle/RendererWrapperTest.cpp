@@ -226,6 +226,8 @@ TEST_F(EngineDrawing, TextAndBordersFollowTheOffsetTheScaleAndTheClip)
         TRect2D clip;
         std::vector<std::pair<TPlace, TRect>> glyphs;
         std::vector<std::pair<TPlace, TColor32>> edges;
+        bool reduceGamma = false;
+        TColor32 glyphColor = 0xFF102030;
     };
     const TCase cases[] = {
         {{1, 1},
@@ -246,6 +248,26 @@ TEST_F(EngineDrawing, TextAndBordersFollowTheOffsetTheScaleAndTheClip)
          {{{75.5f, 19, 31, 6}, {0.25f + 0.125f * 11 / 42, 0.5f, 0.375f, 0.625f - 0.125f * 2 / 8}},
           {{95.5f, 19, 9, 6}, {0.25f, 0.5f, 0.375f - 0.125f * 33 / 42, 0.625f - 0.125f * 2 / 8}}},
          {}},
+        // Scaled down one way only.
+        {{1, 0.5f},
+         {0, 0, 2048, 2048},
+         {{{47, 20, 28, 8}, Glyph}, {{75, 20, 28, 8}, Glyph}},
+         {{{15, 10, 8, 1}, Dark}, {{18, 12, 1, 2}, Light}, {{14, 13, 7, 0}, Light}, {{11, 12, 1, 2}, Dark}}},
+        // An empty clip inside "a" leaves a point of it, cut on all four edges.
+        {{1, 1},
+         {40, 35, 40, 35},
+         {{{40, 35, 0, 0},
+           {0.25f + 0.125f * 7 / 28, 0.5f + 0.125f * 2 / 16, 0.375f - 0.125f * 21 / 28, 0.625f - 0.125f * 14 / 16}}},
+         {}},
+        {{1, 1},
+         {0, 0, 2048, 2048},
+         {{{47, 41, 28, 16}, Glyph}, {{75, 41, 28, 16}, Glyph}},
+         {{{15, 21, 8, 1}, 0xFF141414},
+          {{18, 24, 1, 5}, 0xFF2C2C2C},
+          {{14, 26, 7, 1}, 0xFF2C2C2C},
+          {{11, 24, 1, 4}, 0xFF141414}},
+         true,
+         0xFF081018},
     };
     for (const TCase& drawn : cases)
     {
@@ -253,19 +275,22 @@ TEST_F(EngineDrawing, TextAndBordersFollowTheOffsetTheScaleAndTheClip)
         Wrapper().SetDeltaOffset({11, 21});
         Wrapper().SetScale(drawn.scale);
         Wrapper().SetClipRect(drawn.clip, false);
+        if (drawn.reduceGamma)
+            g_bExtDrawFlags.Set(EExtDraw::ReduceGamma);
         Wrapper().DrawTextRect({0, 0, 100, 40}, {0, 0}, &info);
         Wrapper().DrawDefaultBorder({0, 0, 8, 6}, 1, 0xFF404040, 0x18181C96);
+        g_bExtDrawFlags = {};
 
         std::vector<std::pair<TPlace, TRect>> glyphs;
         for (const host::TSprite& glyph : Sprites("sheet"))
         {
             glyphs.emplace_back(PlaceOf(glyph), glyph.rect);
-            EXPECT_EQ(glyph.color, info.font.color);
+            EXPECT_EQ(glyph.color, drawn.glyphColor);
         }
         std::vector<std::pair<TPlace, TColor32>> edges;
         for (const host::TSprite& edge : Sprites("white_blend"))
             edges.emplace_back(PlaceOf(edge), edge.color);
-        EXPECT_EQ(glyphs, drawn.glyphs) << drawn.scale.x;
-        EXPECT_EQ(edges, drawn.edges) << drawn.scale.x;
+        EXPECT_EQ(glyphs, drawn.glyphs) << "row " << &drawn - cases;
+        EXPECT_EQ(edges, drawn.edges) << "row " << &drawn - cases;
     }
 }

@@ -3,7 +3,6 @@
 #include "Tulle/RendererWrapper/RendererWrapper.h"
 #include "cl/Tulle/SpecificFiles/CustomImage.h"
 
-#include <algorithm>
 #include <memory>
 #include <span>
 
@@ -39,11 +38,7 @@ private:
     {
         whole = rect;
         CorrectRect(whole);
-        const TRect2D& clip = GetClipRect();
-        visible.left = std::max(whole.left, clip.left);
-        visible.top = std::max(whole.top, clip.top);
-        visible.right = std::min(whole.right, clip.right);
-        visible.bottom = std::min(whole.bottom, clip.bottom);
+        visible = TRect2D(whole).Limit(GetClipRect());
         return visible.right >= visible.left && visible.bottom >= visible.top;
     }
     void PushRect(const CTextureHandle& texture, const TRect2D& rect, TColor32 color, float shift) const;
