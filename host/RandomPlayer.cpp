@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <iterator>
@@ -41,7 +43,8 @@ constexpr EKey MenuKeys[] = {Escape, Escape, Enter, Grave, Space, Tab, Up, Down,
 
 /// The tools' stretches: one begins once in so many frames, on average, and lasts a while.
 constexpr int ToolsPeriod = 1500;
-constexpr int ShortestToolStretch = 200;
+/// The shortest leaves some 140 frames with the tools before their closing begins.
+constexpr int ShortestToolStretch = 380;
 constexpr int ToolStretchRange = 600;
 /// Menu entries take double clicks: the clicks that open a tool wait out the interval.
 constexpr int FramesBetweenMenuClicks = 20;
@@ -58,6 +61,34 @@ bool IsLeadingOut(std::string_view line)
 {
     const bool driveRoot = line.size() == 3 && line[0] >= 'A' && line[0] <= 'Z' && line.substr(1) == ":\\";
     return line == "." || line == ".." || driveRoot;
+}
+
+/// Whether a line is an absolute folder as a file dialog shows it, a drive letter and a colon before a slash, other than
+/// a drive's root alone, which every folder pane's drive chooser shows.
+bool IsAbsoluteFolder(std::string_view line)
+{
+    const bool drive = line.size() >= 3 && line[0] >= 'A' && line[0] <= 'Z' && line[1] == ':';
+    const bool slash = drive && (line[2] == '\\' || line[2] == '/');
+    return slash && !(line.size() == 3 && line[2] == '\\');
+}
+
+/// Whether a line spells an address, eight hex digits or more, as the desk top's debug panel does for the control under
+/// the pointer: the glyphs, and so the line's width, differ from one run to the next, wherever the system puts the
+/// program's memory.
+bool SpellsAddress(std::string_view line)
+{
+    constexpr size_t AddressDigits = 8;
+    size_t run = 0;
+    bool decimal = false;
+    for (const char letter : line)
+    {
+        const bool hex = std::isxdigit(static_cast<unsigned char>(letter)) != 0;
+        run = hex ? run + 1 : 0;
+        decimal = hex && (decimal || std::isdigit(static_cast<unsigned char>(letter)) != 0);
+        if (run >= AddressDigits && decimal)
+            return true;
+    }
+    return false;
 }
 
 /// Around a line of the tools' font, what a click on it would still hit: a menu's row reaches on both sides.
@@ -90,8 +121,20 @@ constexpr TToolOpening ToolOpenings[] = {
     {.command = "propent", .closing = {"Cancel"}},
     {.command = "fltent"},
 };
-/// The last frames of a stretch, given to closing the tool.
-constexpr int ClosingFrames = 60;
+/// The last frames of a stretch, given to closing the tool, ending Design Mode and closing the windows left.
+constexpr int ClosingFrames = 240;
+/// The desk top's menu that shows whether Design Mode is on, by a tick before its entry. In Design Mode a click on a
+/// tool window designs it rather than using it, so that no close box would close one.
+constexpr const char* DesignModeMenu = "Edit";
+constexpr const char* DesignModeEntry = "Design Mode";
+constexpr const char* TickPicture = "textures/GUI/chb_im_checked_3";
+/// The frames a menu is given to open before the player reads it: its click waits out the double-click interval.
+constexpr int FramesToOpenMenu = FramesBetweenMenuClicks + 5;
+/// Before it reads the menu, it leaves the game's menus one step every so many frames: an Escape ends the wait of the
+/// Controls page for a key, which would take the clicks for keys to bind, and another leaves each page.
+constexpr int FramesBetweenEscapes = 4;
+/// The times it opens the menu to see Design Mode off, before it leaves the rest to the close boxes.
+constexpr int DesignModeTries = 3;
 /// The player keeps the windows that go by their close box on the screen, or pulls them back, so that their close
 /// boxes can be found.
 constexpr const char* CloseBoxPicture = "textures/GUI/sys_bt_close";
@@ -242,6 +285,7 @@ public:
             m_Engine.input.Release(key);
         for (const EKey key : DragModifiers)
             m_Engine.input.Release(key);
+        m_eDesignCheck = EDesignCheck::Done;
         m_Program.Execute("lua_continue");
         m_Program.Execute("cl_disable_vkl_ui_execution 0");
         m_Program.Execute("cl_show_ui_editor 0");
@@ -294,6 +338,10 @@ private:
             BeginClosing();
         if (!m_Aims.empty() || m_bAimed)
             return FollowAims();
+        if (CancelOutsideDialog())
+            return;
+        if (m_nToolFrames < ClosingFrames && m_eDesignCheck != EDesignCheck::Done)
+            return EndDesignMode();
         if (m_nToolFrames < ClosingFrames)
             return CloseBoxClosedWindows();
         if (m_nDragFrames > 0)
@@ -466,6 +514,7 @@ private:
         m_bFirstFrame = false;
         LetGo();
         AimAlong({});
+        BeginDesignCheck();
     }
 
     void AimAlong(const std::array<const char*, 2>& path)
@@ -489,6 +538,130 @@ private:
             m_Engine.input.Release(key);
         if (m_pOpening)
             AimAlong(m_pOpening->closing);
+        BeginDesignCheck();
+    }
+
+    void BeginDesignCheck()
+    {
+        m_eDesignCheck = EDesignCheck::LeaveGameMenus;
+        m_nDesignWait = FramesToOpenMenu;
+        m_nDesignTries = DesignModeTries;
+    }
+
+    /// Whatever the stretch did, the windows are closed outside Design Mode: the player leaves the game's menus, opens
+    /// the menu that shows Design Mode, chooses its entry while it is ticked and looks again, and closes the menu once
+    /// the entry is not ticked.
+    void EndDesignMode()
+    {
+        if (--m_nDesignWait > 0)
+        {
+            if (m_eDesignCheck == EDesignCheck::LeaveGameMenus && m_nDesignWait % FramesBetweenEscapes == 0)
+                Resume();
+            return;
+        }
+        switch (m_eDesignCheck)
+        {
+        case EDesignCheck::LeaveGameMenus:
+            // A tool that failed to open, or one closed by its entry, may have taken the desk top away.
+            m_Program.Execute("cl_show_ui_editor 1");
+            m_eDesignCheck = EDesignCheck::ReadMenu;
+            m_nDesignWait = FramesToOpenMenu;
+            return AimAlong({DesignModeMenu});
+        case EDesignCheck::ReadMenu:
+            return ReadDesignMode();
+        case EDesignCheck::Done:
+            return;
+        }
+    }
+
+    void ReadDesignMode()
+    {
+        const bool shown = FindWritten(m_Engine, Va("%s %s", ToolsFont, DesignModeEntry)).has_value();
+        if (shown && !IsDesignModeTicked())
+        {
+            m_eDesignCheck = EDesignCheck::Done;
+            return AimAlong({DesignModeMenu}); // closes the menu again
+        }
+        if (--m_nDesignTries <= 0)
+        {
+            std::fprintf(stderr, "the tools: Design Mode may be left on\n");
+            m_eDesignCheck = EDesignCheck::Done;
+            return shown ? AimAlong({DesignModeMenu}) : void();
+        }
+        // Ticked: its entry turns it off, and the menu is read again. Not shown: the menu did not open, for the game's
+        // menus or a window on top, such as a message box, held the click; that window is closed, and the menu is
+        // opened again once the game's menus are left.
+        m_eDesignCheck = shown ? EDesignCheck::ReadMenu : EDesignCheck::LeaveGameMenus;
+        m_nDesignWait = FramesToOpenMenu;
+        if (shown)
+            return AimAlong({DesignModeEntry, DesignModeMenu});
+        if (const std::optional<TCloseAim> aim = FindCloseAim(); aim && !aim->pullTo)
+        {
+            m_Engine.windows.m_Pointer = aim->point;
+            m_bAimed = true; // the click follows in the next frame
+            m_nAimWait = 1;
+        }
+    }
+
+    /// A file dialog that shows a folder outside the run's own, the game's folder and those below it, is cancelled:
+    /// what the machine's other folders hold differs from one machine and one day to the next, and the same seed is
+    /// to find the same files.
+    bool CancelOutsideDialog()
+    {
+        const std::vector<TWrittenLine> lines = ListWritten(m_Engine, ToolsFont);
+        const auto outside = std::ranges::find_if(lines, [&](const TWrittenLine& line) { return IsOutside(line.text); });
+        if (outside == lines.end())
+            return false;
+        // The dialog's own Cancel lies below its folder, nearer than that of any other window.
+        std::optional<platform::TPointerPosition> cancel;
+        float nearest = 0;
+        for (const TWrittenLine& line : lines)
+        {
+            // A row of buttons may be spelled as one line, "OkCancelHelp".
+            const size_t at = FindMenuEntry(line.text, DialogCancel);
+            const float distance = line.top - outside->top + std::abs(line.left - outside->left);
+            if (at == std::string::npos || line.top <= outside->top || (cancel && distance >= nearest))
+                continue;
+            const float across = (line.right - line.left) * static_cast<float>(at) / static_cast<float>(line.text.size());
+            cancel = platform::TPointerPosition{ToInt(line.left + across + 2), ToInt((line.top + line.bottom) / 2)};
+            nearest = distance;
+        }
+        if (!cancel)
+            return false;
+        std::fprintf(stderr, "the tools: a dialog outside the run's folders cancelled\n");
+        m_Engine.windows.m_Pointer = *cancel;
+        m_bAimed = true; // the click follows in the next frame
+        m_nAimWait = 1;
+        return true;
+    }
+
+    /// Whether a line is a folder outside the game's folder and those below it.
+    bool IsOutside(std::string_view text)
+    {
+        if (m_GameFolder.empty())
+            m_GameFolder = platform::BrowserFolderPath(m_Engine.files.GetUserFolder().string().c_str()).data();
+        const std::string_view game = m_GameFolder;
+        // A caption too long for its bar may be cut at its end, within the game folder's own name.
+        const bool cut = game.starts_with(text) && text.size() > game.find_last_of('\\') + 1;
+        return IsAbsoluteFolder(text) && !text.starts_with(game) && !cut;
+    }
+
+    /// Whether an open menu shows its Design Mode entry ticked.
+    bool IsDesignModeTicked()
+    {
+        const int tick = m_Engine.draw2D.FindTexture(TickPicture);
+        if (tick == NoHandle)
+            return false;
+        for (const TWrittenLine& line : ListWritten(m_Engine, ToolsFont))
+        {
+            if (line.text != DesignModeEntry)
+                continue;
+            return std::ranges::any_of(m_Engine.frame.sprites, [&](const TSprite& sprite) {
+                return sprite.texture == tick && sprite.x >= line.left - RowReachLeft && sprite.x <= line.left &&
+                       sprite.y >= line.top - RowReachDown && sprite.y <= line.bottom + RowReachDown;
+            });
+        }
+        return false;
     }
 
     /// Clicks the texts of a menu's path one after another, each once it is drawn.
@@ -641,9 +814,11 @@ private:
         });
     }
 
+    /// Never a line whose width depends on where the program's memory lies, so that the same seed aims the same.
     void AimAtText()
     {
-        const std::vector<TWrittenLine> lines = ListWritten(m_Engine, ToolsFont);
+        std::vector<TWrittenLine> lines = ListWritten(m_Engine, ToolsFont);
+        std::erase_if(lines, [](const TWrittenLine& line) { return SpellsAddress(line.text); });
         if (lines.empty())
             return Point();
         const TWrittenLine& line = Pick(lines);
@@ -727,6 +902,19 @@ private:
     int m_nDragFrames = 0;
     platform::TPointerPosition m_DragStep;
     EKey m_DragButton = MouseLeft;
+    /// Where the closing of a stretch stands in ending Design Mode, the frames left of that step, and the looks at the
+    /// menu left.
+    enum class EDesignCheck
+    {
+        LeaveGameMenus,
+        ReadMenu,
+        Done,
+    };
+    EDesignCheck m_eDesignCheck = EDesignCheck::Done;
+    int m_nDesignWait = 0;
+    int m_nDesignTries = 0;
+    /// The game's folder as a file dialog shows it.
+    std::string m_GameFolder;
     /// Whether it has run a weather command since the last change of map.
     bool m_bWeather = false;
     /// Named in its stream messages since the last change of map.

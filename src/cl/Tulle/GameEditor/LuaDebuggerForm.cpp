@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace
 {
@@ -183,7 +184,12 @@ THandlerResult CLuaDebuggerForm::OnMainTBOpenFileBtnClick(CMouseEvent*)
     if (self.Lost() || !dialog)
         return THandlerResult::Handled;
     dialog->AddToMask("*.lua", "Lua Script File (*.lua)", true);
-    dialog->SetDirectory(Va("%s/lua", m_pWorld ? m_pWorld->GetMapFolder() : ""));
+    const std::string scripts = Va("%s/lua", m_pWorld ? m_pWorld->GetMapFolder() : "");
+    dialog->SetDirectory(scripts.c_str());
+    // A map without scripts: the browser has said so and fallen back to a drive's root. The dialog opens at the
+    // game's own folder instead, where the files that a script may name are.
+    if (std::string_view(dialog->GetDirectory()) != scripts)
+        dialog->SetDirectory("");
     dialog->Bind<EV_DIALOG_NOTIFICATION, &Self::OnOpenFileDialogClose>(this, "OnOpenFileDialogClose");
     dialog->DeskTopCenter();
     dialog->ShowModal(this);
