@@ -53,24 +53,25 @@ private:
     TRect2D m_ChildClip;
 };
 
-/// The child drawn from its place in the parent, whose origin lies at `origin` on the screen, within its clip.
-void PaintChild(CBaseControl& child, TPoint2D origin, const TRect2D& childClip, CRendererWrapper* wrapper)
+/// The child drawn from its place in the parent, within its clip.
+void PaintChild(CBaseControl& parent, CBaseControl& child, const TRect2D& childClip, CRendererWrapper* wrapper)
 {
-    child.DrawToSurface(ScreenOriginBelow(child, origin), childClip, wrapper);
+    TPoint2D origin;
+    child.CalcScreenAndClientDifference(origin, &parent);
+    child.DrawToSurface(origin, childClip, wrapper);
 }
 
 } // namespace
 
-// The origin that the passes and the children receive is where the control's origin lies on the screen. It is found
-// from the parent's while the parent paints, whatever a caller passes, so that no pass walks to the screen.
-void CBaseControl::DrawToSurface(TPoint2D, TRect2D clip, CRendererWrapper* wrapper)
+// Where the control lies on the screen is found from its parent's while the parent paints, whatever the origin that a
+// caller passes, so that no pass walks to the screen.
+void CBaseControl::DrawToSurface(TPoint2D origin, TRect2D clip, CRendererWrapper* wrapper)
 {
     if (!wrapper || state_flags.Has(NotShown))
         return;
 
     const TPaintingScope painting(*this);
-    const TPoint2D origin = painting.Origin();
-    m_rScreenRect = WholeArea(*this).Move(origin).Limit(clip);
+    m_rScreenRect = WholeArea(*this).Move(painting.Origin()).Limit(clip);
     if (!ShowsAnything(m_rScreenRect) || clip.Width() <= 0 || clip.Height() <= 0)
         return;
 
@@ -86,7 +87,7 @@ void CBaseControl::DrawToSurface(TPoint2D, TRect2D clip, CRendererWrapper* wrapp
     if (state_flags.Has(EControlState::Disabled))
     {
         // Over the children too, in this painting's own clip: the children's passes have moved the wrapper.
-        wrapper->SetDeltaOffset(origin);
+        wrapper->SetDeltaOffset(ScreenOrigin(*this));
         wrapper->SetClipRect(m_rScreenRect, false);
         TRect2D area;
         GetWindowClientRect(area, ClientRect::Client);
@@ -141,8 +142,7 @@ void CBaseControl::DrawWindowChildWindows(TPoint2D, TRect2D clip, CRendererWrapp
     if (!wrapper || !draw_flags.Has(EControlDraw::ChildWindows) || !m_pChilds)
         return;
 
-    const TPoint2D origin = ScreenOrigin(*this);
-    CChildClips clips(*this, origin, clip);
+    CChildClips clips(*this, ScreenOrigin(*this), clip);
     const CControlsList& childs = *m_pChilds;
     const int count = childs.Count();
     // Each walk over the children also finds the next layer that holds any, so that empty layers cost nothing. A child
@@ -157,7 +157,7 @@ void CBaseControl::DrawWindowChildWindows(TPoint2D, TRect2D clip, CRendererWrapp
                 continue;
             const int childLayer = PaintLayer(*child);
             if (childLayer == layer)
-                PaintChild(*child, origin, clips.For(*child), wrapper);
+                PaintChild(*this, *child, clips.For(*child), wrapper);
             else if (childLayer > layer)
                 nextLayer = std::min(nextLayer, childLayer);
         }

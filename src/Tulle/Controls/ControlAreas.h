@@ -49,32 +49,12 @@ inline TRect2D WholeArea(const CBaseControl& control)
     return TRect2D::At({}, control.size);
 }
 
-/// The screen position of the control's origin, which it keeps in `m_ScreenOffset` too. While the control or its
-/// parent paints, it is found from the origin that the painting keeps, without the walk to the screen.
-inline TPoint2D ScreenOrigin(CBaseControl& control)
-{
-    if (const std::optional<TPoint2D>& kept = control.PaintOrigin())
-        control.m_ScreenOffset = *kept;
-    else if (const CBaseControl* parent = control.parent; parent && parent->PaintOrigin())
-        control.m_ScreenOffset = ScreenOriginBelow(control, *parent->PaintOrigin());
-    else
-    {
-        TPoint2D origin;
-        control.ClientToScreen(origin);
-    }
-    return control.m_ScreenOffset;
-}
-
-/// Keeps the control's screen origin while it paints, so that its passes and its children find theirs without the
-/// walk to the screen. A scope opened within another on the same control keeps the outer one's origin.
+/// Keeps the control's screen origin while it paints, so that its children find theirs in one step from it, without
+/// the walk to the screen. A scope opened within another on the same control leaves the reset to the outer one.
 class TPaintingScope
 {
 public:
-    explicit TPaintingScope(CBaseControl& control) : m_Control(control), m_bOuter(!control.PaintOrigin())
-    {
-        if (m_bOuter)
-            control.m_PaintOrigin = ScreenOrigin(control);
-    }
+    explicit TPaintingScope(CBaseControl& control);
     ~TPaintingScope()
     {
         if (m_bOuter)
@@ -85,10 +65,38 @@ public:
 
     TPoint2D Origin() const { return *m_Control.PaintOrigin(); }
 
+    /// The control's screen origin: one step from its parent's while the parent paints, else by the walk. A control
+    /// that paints keeps what is found, so that one moved, scrolled or given another parent by its own passes hands
+    /// its children where it now lies.
+    static TPoint2D ScreenOriginOf(CBaseControl& control)
+    {
+        if (const CBaseControl* parent = control.parent; parent && parent->PaintOrigin())
+            control.m_ScreenOffset = ScreenOriginBelow(control, *parent->PaintOrigin());
+        else
+        {
+            TPoint2D origin;
+            control.ClientToScreen(origin);
+        }
+        if (control.m_PaintOrigin)
+            control.m_PaintOrigin = control.m_ScreenOffset;
+        return control.m_ScreenOffset;
+    }
+
 private:
     CBaseControl& m_Control;
     const bool m_bOuter;
 };
+
+/// The screen position of the control's origin, which it keeps in `m_ScreenOffset` too.
+inline TPoint2D ScreenOrigin(CBaseControl& control)
+{
+    return TPaintingScope::ScreenOriginOf(control);
+}
+
+inline TPaintingScope::TPaintingScope(CBaseControl& control) : m_Control(control), m_bOuter(!control.PaintOrigin())
+{
+    control.m_PaintOrigin = ScreenOrigin(control);
+}
 
 /// A visible part that is empty one way only is still painted, clipped.
 inline bool ShowsAnything(const TRect2D& shown)

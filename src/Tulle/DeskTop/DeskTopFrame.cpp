@@ -105,16 +105,15 @@ void CDeskTop::DrawWindowChildWindows(TPoint2D origin, TRect2D clip, CRendererWr
 {
     const TDispatchScope painting;
     CMainForm::DrawWindowChildWindows(origin, clip, wrapper);
-    // Each layer is given its screen origin, as the children are.
     for (const TModalWindowsRec& record : modal_windows)
-        record.m_pForm->DrawToSurface(ScreenOrigin(*record.m_pForm), clip, wrapper);
+        record.m_pForm->DrawToSurface({0, 0}, clip, wrapper);
     for (CPopUpWindow* popUp : m_PopUps.popups)
     {
         if (popUp && !popUp->state_flags.Has(EControlState::Hidden) && popUp->HasParentWindow(this))
-            popUp->DrawToSurface(ScreenOrigin(*popUp), clip, wrapper);
+            popUp->DrawToSurface(origin, clip, wrapper);
     }
     if (CHintWindow* hint = m_PopUps.hint_window; hint && !hint->state_flags.Has(NotShown))
-        hint->DrawToSurface(ScreenOrigin(*hint), clip, wrapper);
+        hint->DrawToSurface(origin, clip, wrapper);
 }
 
 CBaseControl* CDeskTop::FindWindowAt(const TPoint2D& point, TFindWindowFlags flags)

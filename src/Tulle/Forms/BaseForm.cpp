@@ -369,7 +369,7 @@ void CBaseForm::DrawToSurface(TPoint2D origin, TRect2D clip, CRendererWrapper* w
     GetWindowClientRect(area, ClientRect::Client);
     const TPoint2D menuCorner = ScreenOrigin(*menu);
     area.Normalize().Move(menuCorner).Limit(clip);
-    menu->DrawToSurface(menuCorner, area, wrapper);
+    menu->DrawToSurface(origin, area, wrapper);
 }
 
 void CBaseForm::DrawWindowChildWindows(TPoint2D origin, TRect2D clip, CRendererWrapper* wrapper)
@@ -386,7 +386,9 @@ void CBaseForm::DrawWindowChildWindows(TPoint2D origin, TRect2D clip, CRendererW
         TRect2D buttonClip;
         GetWindowClientRect(buttonClip, TClientRectFlags::FromBits(button->draw_flags.ToBits()) | ClientRect::Client);
         buttonClip.Move(formCorner).Limit(clip);
-        button->DrawToSurface(ScreenOrigin(*button), buttonClip, wrapper);
+        TPoint2D buttonOrigin;
+        button->CalcScreenAndClientDifference(buttonOrigin, this);
+        button->DrawToSurface(buttonOrigin, buttonClip, wrapper);
     }
 }
 

@@ -2,7 +2,9 @@
 #include "Tulle/RendererWrapper/RendererWrapper.h"
 #include "tests/Tulle/Controls/ControlTest.h"
 
+#include <functional>
 #include <map>
+#include <utility>
 
 namespace
 {
@@ -38,11 +40,15 @@ public:
     }
     void DrawWindowContext(TPoint2D origin, TRect2D clip, CRendererWrapper* wrapper) override
     {
+        if (const std::function<void(CProbe&)> change = std::exchange(m_BeforeContent, nullptr))
+            change(*this);
+        EXPECT_EQ(origin, (*m_pPainted)[this].origin) << "a pass is handed what the painting was";
         CBaseControl::DrawWindowContext(origin, clip, wrapper);
         (*m_pPainted)[this].contentOffset = wrapper->GetDeltaOffset();
     }
 
     std::map<const CBaseControl*, TPainted>* m_pPainted = nullptr;
+    std::function<void(CProbe&)> m_BeforeContent; ///< Made once, as the next content pass begins.
 };
 
 /// A root away from the screen's corner, a framed window scrolled in it, and in that window controls nested, staying
@@ -86,12 +92,15 @@ protected:
         root->DrawToSurface({}, Screen, &Wrapper());
     }
 
-    /// What the control's painting should have been given, by the walk to the screen and the client rectangles alone.
+    /// What the control's painting should have been given, by the walks and the client rectangles alone: the offset
+    /// from its grandparent's client origin, its parent's client area on the screen, and its content on the screen.
     static TPainted Expected(CBaseControl& control)
     {
+        CBaseControl& parent = *control.parent;
+        TPoint2D given;
+        control.CalcScreenAndClientDifference(given, &parent);
         TPoint2D origin;
         control.ClientToScreen(origin);
-        CBaseControl& parent = *control.parent;
         TRect2D clip = parent.parent ? Expected(parent).clip : Screen;
         TRect2D area;
         parent.GetWindowClientRect(area, TClientRectFlags::FromBits(control.draw_flags.ToBits()) | ClientRect::Client);
@@ -102,7 +111,7 @@ protected:
         std::optional<TPoint2D> contentOffset;
         if (ShowsAnything(shown))
             contentOffset = origin + ClientOrigin(control);
-        return {origin, clip, contentOffset};
+        return {given, clip, contentOffset};
     }
 
     void ExpectEveryProbeAsTheWalkGives()
@@ -114,6 +123,20 @@ protected:
             TPoint2D origin;
             probe->ClientToScreen(origin);
             EXPECT_EQ(probe->m_rScreenRect, WholeArea(*probe).Move(origin).Limit(painted[probe].clip));
+        }
+    }
+
+    /// Paints once with `change` made to the inner window as its content pass begins.
+    void ExpectDrawnWhereItLiesAfter(const std::function<void(CProbe&)>& change)
+    {
+        inner->m_BeforeContent = change;
+        Paint();
+        for (CProbe* probe : {inner, leaf})
+        {
+            TPoint2D origin;
+            probe->ClientToScreen(origin);
+            EXPECT_EQ(painted[probe].contentOffset, origin + ClientOrigin(*probe))
+                << probe->pos.x << ", " << probe->pos.y;
         }
     }
 
@@ -130,18 +153,21 @@ protected:
 
 } // namespace
 
-TEST_F(PaintGeometry, EachControlIsGivenItsScreenOriginAndItsParentsClientAreaOnTheScreen)
+TEST_F(PaintGeometry, EachControlDrawsWhereTheWalkPutsItAndIsGivenItsPlaceFromItsGrandparentsClientArea)
 {
     Paint();
     ExpectEveryProbeAsTheWalkGives();
 
     // By hand: the frame lies at (105, 57) with its client area from (107, 77); scrolled by (3, 40), the inner window
-    // lies at (114, 97), its client area from (116, 117), and the leaf 20 by 30 into that.
-    EXPECT_EQ(painted[leaf], (TPainted{{136, 147}, {116, 117, 312, 245}, TPoint2D(138, 167)}));
-    EXPECT_EQ(painted[inHeader].origin, TPoint2D(156, 101)) << "from the top of the inner window's header band";
+    // lies at (114, 97), its client area from (116, 117), and the leaf 20 by 30 into that. The leaf is handed where it
+    // lies from the frame's client area: the inner window's (7, 20), its client origin (2, 20) and its own (20, 30).
+    EXPECT_EQ(painted[leaf], (TPainted{{29, 70}, {116, 117, 312, 245}, TPoint2D(138, 167)}));
+    EXPECT_EQ(painted[frame].origin, TPoint2D(105, 57)) << "a child of the root is handed its screen position";
+    EXPECT_EQ(painted[inHeader].origin, TPoint2D(49, 24)) << "from the top of the inner window's header band";
+    EXPECT_EQ(painted[inHeader].contentOffset, TPoint2D(158, 121));
     EXPECT_EQ(painted[inHeader].clip, TRect2D(116, 99, 312, 245));
     EXPECT_EQ(painted[onScreen].origin, TPoint2D(400, 300));
-    EXPECT_EQ(painted[stayPut].origin, TPoint2D(357, 277)) << "the frame's scrolling left out";
+    EXPECT_EQ(painted[stayPut].origin, TPoint2D(352, 270)) << "the frame's scrolling left out";
     EXPECT_EQ(painted[stayPut].clip, painted[inner].clip);
     EXPECT_EQ(stayPut->m_rScreenRect, TRect2D(357, 277, 403, 305)) << "cut by the frame's client area";
     EXPECT_EQ(painted[away].contentOffset, std::nullopt) << "wholly outside its clip, it draws nothing";
@@ -156,11 +182,30 @@ TEST_F(PaintGeometry, AMovedOrScrolledControlIsPaintedWhereItNowLies)
     root->pos = {0, 0};
     Paint();
     ExpectEveryProbeAsTheWalkGives();
-    EXPECT_EQ(painted[leaf].origin, TPoint2D(100 + 2 + 30 + 5 + 20, 50 + 20 + 10 + 5 + 18 + 30));
+    EXPECT_EQ(painted[leaf].origin, TPoint2D(30 + 5 + 20, 10 + 5 + 18 + 30));
+    EXPECT_EQ(painted[leaf].contentOffset, TPoint2D(100 + 2 + 30 + 5 + 20 + 2, 50 + 20 + 10 + 5 + 18 + 30 + 20));
 
     // Outside a painting what the last one kept counts no more.
     inner->pos = {0, 0};
     TPoint2D origin;
     leaf->ClientToScreen(origin);
     EXPECT_EQ(ScreenOrigin(*leaf), origin);
+}
+
+TEST_F(PaintGeometry, AControlMovedByItsOwnContentPassDrawsThatPassAndItsChildrenWhereItNowLies)
+{
+    ExpectDrawnWhereItLiesAfter([](CProbe& control) { control.pos = {30, 10}; });
+}
+
+TEST_F(PaintGeometry, AControlWhoseParentItsOwnContentPassScrollsDrawsWhereItNowLies)
+{
+    ExpectDrawnWhereItLiesAfter([](CProbe& control) { control.parent->top_left = {0, 0}; });
+}
+
+TEST_F(PaintGeometry, AControlThatItsOwnContentPassGivesAnotherParentDrawsWhereItNowLies)
+{
+    // A window where the frame is, unscrolled, and drawn apart, so that it does not paint the inner window again.
+    CProbe* other = Probe(root, {100, 50}, {300, 250});
+    other->draw_flags.Set(EControlDraw::DrawApart);
+    ExpectDrawnWhereItLiesAfter([other](CProbe& control) { control.SetParent(other); });
 }

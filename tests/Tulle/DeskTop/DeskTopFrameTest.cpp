@@ -7,7 +7,7 @@
 namespace
 {
 
-/// Writes its name into a list each time it is drawn.
+/// Writes its name into a list each time it is drawn, and keeps the origin it was last handed.
 template <class Base>
 class CDrawn : public Base
 {
@@ -16,10 +16,12 @@ public:
     {
         if (order)
             order->push_back(this->GetObjectIDs().c_str());
+        handed = origin;
         Base::DrawToSurface(origin, clip, wrapper);
     }
 
     std::vector<std::string>* order = nullptr;
+    TPoint2D handed{-1, -1};
 };
 
 class DeskTopFrame : public DeskTopTest
@@ -104,6 +106,15 @@ TEST_F(DeskTopFrame, DrawsTheChildrenThenTheModalFormsThenThePopUpsThenTheHint)
     hint->state_flags.Clear(EControlState::Hidden);
     Draw();
     EXPECT_EQ(drawn, (std::vector<std::string>{"plain", "modal", "pop-up", "hint"}));
+
+    // Wherever they lie, a modal form is handed the screen's corner, and the pop-ups and the hint what the desk top
+    // was handed.
+    deskTop->pos = {3, 4};
+    deskTop->DrawToSurface({7, 8}, Screen, &Wrapper());
+    EXPECT_EQ(plain->handed, TPoint2D(3, 4)) << "its place, as each child is handed";
+    EXPECT_EQ(modal->handed, TPoint2D(0, 0));
+    EXPECT_EQ(popUp->handed, TPoint2D(7, 8));
+    EXPECT_EQ(hint->handed, TPoint2D(7, 8));
 }
 
 TEST_F(DeskTopFrame, AFrameDeliversAndEmptiesTheQueue)
