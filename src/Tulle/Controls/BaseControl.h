@@ -478,8 +478,10 @@ private:
 // manager detaches it at once: the news of its destruction go out, its `ThisControlGoing` runs, its watches and weak
 // references expire, it leaves its parent, the live objects, the focus, the capture and the pop-ups, and so does its
 // whole subtree; it stays in memory until the outermost dispatch returns. Outside any dispatch it is deleted at once.
-// So a handler may go on touching `this` after destroying it, but a control that is gone hears nothing more, and a
-// caller that would still work on a control asks its `TControlWatch`:
+// So a handler may go on with `this` after destroying it: with its own fields, and with its parts, which went with it
+// (their weak references are null). But a control that is gone hears and says nothing more: before it raises a handler,
+// sends an event, or reaches its parent, siblings, owner or the desk top's focus and pop-ups, a caller asks its
+// `TControlWatch`, and so does code that may run outside any dispatch, where a control that goes leaves memory at once:
 //
 //     const TControlWatch self(this);
 //     const THandlerResult result = Raise(*this, EV_THIS_CONTROL_MOUSE_CLICK, event); // ControlKit.h
