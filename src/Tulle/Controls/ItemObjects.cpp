@@ -1,7 +1,6 @@
 #include "Tulle/Controls/ItemObjects.h"
 
 #include "Tulle/Controls/BaseControl.h"
-#include "shared/system/Format.h"
 
 #include <algorithm>
 
@@ -65,11 +64,4 @@ void CItemObjects::Prune()
     for (size_t index = 0; index < m_Entries.size(); ++index)
         m_ByItem.insert_or_assign(m_Entries[index].m_pItem.Get(), index);
     m_nPrunedCount = m_Entries.size();
-}
-
-XStr ObjectDescription(const CObjWithProps& object)
-{
-    XStr className;
-    object.GetClassNameA(className);
-    return Va("Object \"%s\" of class \"%s\"", object.GetObjectIDs(), className);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Tulle/GUIShared/Str.h"
 #include "Tulle/GUIShared/TaggedContainers.h"
 #include "Tulle/PropSystem/ObjWithProps.h"
 #include "Tulle/PropSystem/WeakRef.h"
@@ -38,6 +37,3 @@ private:
     ToolkitHashMap<const CBaseControl*, size_t> m_ByItem; ///< The latest entry made at each address.
     size_t m_nPrunedCount = 0;                            ///< Of entries, after the latest pruning.
 };
-
-/// How the inspectors name an object: "Object \"Button1\" of class \"CButton\"".
-XStr ObjectDescription(const CObjWithProps& object);

@@ -42,8 +42,8 @@ constexpr const char* FormEditor = "CGUIEditorMainForm";
 constexpr const char* ObjectInspector = "CCSysObjInspForm";
 } // namespace DeskTopTool
 
-/// A tool form, used as the `Base` it is, and registered as the `Tool` class that it was made as by name. Only the
-/// tool's declaration is needed here.
+/// A tool form that the desk top makes by name. The desk top uses it as a `Base`; its property names the `Tool` class,
+/// of which a declaration is enough here.
 template <class Base, class Tool>
 class TToolFormRef : public TWeakRef<Base>
 {

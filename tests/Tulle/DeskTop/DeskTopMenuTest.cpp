@@ -196,6 +196,26 @@ TEST_F(DeskTopMenu, TheToolFormsAreMadeOnFirstUseThenShownAndHidden)
     }
 }
 
+TEST_F(DeskTopMenu, AToolFormThatCannotBeMadeByNameIsReportedAndTheCommandDoesNothingElse)
+{
+    g_pTypesList->UnRegisterType(CGUIEditorMainForm::ClassName);
+    g_pTypesList->UnRegisterType(CCSysObjInspForm::ClassName);
+    TDeskTopMenuState& menu = deskTop->m_Menu;
+    for (const int time : {1, 2})
+    {
+        SCOPED_TRACE(time);
+        Choose(menu.mi_edit_gui_editor);
+        ExpectProblem("CTulle_Manager::CreateControl( \"CGUIEditorMainForm\", ");
+        EXPECT_EQ(menu.gui_editor.Get(), nullptr);
+        EXPECT_FALSE(IsDesignMode());
+        EXPECT_TRUE(IsShown(&Bar()));
+
+        Choose(menu.mi_debug_sys_obj_insp);
+        ExpectProblem("CTulle_Manager::CreateControl( \"CCSysObjInspForm\", ");
+        EXPECT_EQ(menu.sys_obj_insp.Get(), nullptr);
+    }
+}
+
 TEST_F(DeskTopMenu, TheOtherCommandsAreLeftToADerivedDeskTop)
 {
     TDeskTopMenuState& menu = deskTop->m_Menu;

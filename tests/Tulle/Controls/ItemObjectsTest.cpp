@@ -1,6 +1,6 @@
 #include "Tulle/Controls/ItemObjects.h"
 
-#include "tests/Tulle/GUIEditor/GUIEditorTest.h"
+#include "tests/Tulle/Controls/ControlTest.h"
 
 #include <cstddef>
 #include <new>
@@ -8,13 +8,15 @@
 namespace
 {
 
-using ItemObjects = GUIEditorTest;
+using ItemObjects = ControlTest;
 
 TEST_F(ItemObjects, AnItemMadeWhereAGoneOneWasStandsForNothingUntilItIsSet)
 {
     // The allocator rarely hands a freed address back at once, and never under the sanitizers: the item is made in
     // place instead.
     alignas(CBaseControl) std::byte place[sizeof(CBaseControl)];
+    CBaseControl* const panel = Make();
+    CBaseControl* const button = Make();
     CItemObjects objects;
     auto* gone = new (place) CBaseControl;
     objects.Set(*gone, panel);
