@@ -26,6 +26,7 @@
 #include "cl/Tulle/ui_support/ControlInfoTreeNode.h"
 #include "cl/Tulle/ui_support/FormsInfoTreeNode.h"
 #include "cl/Tulle/ui_support/InspectorKit.h"
+#include "cl/Tulle/ui_support/PropertyInfoTreeNode.h"
 #include "cl/Tulle/ui_support/SelRootTreeNode.h"
 #include "cl/Tulle/ui_support/UITransitionsTest.h"
 #include "cl/Tulle/ui_support/UnknownUIPropEditorControl.h"
@@ -348,13 +349,32 @@ bool CUIEditorControl::CreateTVHeader(CTreeView* tree)
 void CUIEditorControl::DeAcivatePage(CPageControlPage* page)
 {
     const TControlWatch self(this);
+    const TControlWatch edited(m_pEditorsCashe->m_pEditedNode);
     HideEditorControls();
+    if (self.Lost())
+        return;
+    if (auto* row = Cast<CTreeNode>(edited.Get()))
+        LetGoOfEditedRow(*row);
     if (self.Lost())
         return;
     UpdateSelectedTransitions(page, -1);
     if (self.Lost())
         return;
     CPageControl::DeAcivatePage(page);
+}
+
+void CUIEditorControl::LetGoOfEditedRow(CTreeNode& row)
+{
+    // A row left selected without its editor would take no click: the tree selects only a row not yet selected.
+    for (CTreeView* tree : {fp_tv_forms.Get(), cp_sel_tv_sel.Get()})
+    {
+        if (!tree || tree->GetSelectedNode() != &row)
+            continue;
+        if (tree == cp_sel_tv_sel.Get() && Cast<CPropertyInfoTreeNode>(&row))
+            m_RememberedProperty = row.caption.text;
+        tree->SelectNode(nullptr, false);
+        return;
+    }
 }
 
 THandlerResult CUIEditorControl::OnControlButtonClick(CMouseEvent* event)

@@ -319,6 +319,8 @@ private:
     CControlInfoTreeNode* MakeControlNode(CControl& control, CControlsInfoTreeNode& controlsNode, bool toFront);
     /// Selects the current form's node in the Forms tree.
     void SelectCurrentFormNode();
+    /// Lets go of the row whose editor a change of page closed, so that the next click on it opens the editor again.
+    void LetGoOfEditedRow(CTreeNode& row);
     /// The control's node under the controls section, when it has one: the record made by `MakeControlNode`,
     /// tested against the tree, so that finding it does not walk the section.
     CControlInfoTreeNode* FindControlNode(const CControl& control, const CControlsInfoTreeNode& controlsNode);

@@ -118,6 +118,37 @@ TEST_F(UIEditorControlEditing, TypingIntoARowJustChosenReplacesItsValue)
     }
 }
 
+// The page left closes the row's editor; back on the page, a click on the row opens it again, and what is typed
+// goes into that value alone.
+TEST_F(UIEditorControlEditing, ARowClickedAgainAfterItsPageWasLeftOpensItsEditor)
+{
+    ShowPage(panel->pg_selected);
+    SelectControls({"a"});
+    SelectedRoot()->Expand(); // by its "+", so that the pointer reaches the rows
+    Frame();
+    const auto typeInto = [this](const char* property, const char* typed) {
+        CTreeNode* row = PropertyRow(property);
+        ASSERT_NE(row, nullptr);
+        ClickOn(row->GetDrawObject());
+        Frame();
+        ASSERT_NE(panel->__pec.Get(), nullptr) << "no editor opened";
+        EXPECT_EQ(panel->__pec->parent, panel->cp_sel_tv_sel->client_ctrl.Get());
+        Type(typed);
+        API().CL_SendChar(static_cast<unsigned char>(EConsoleKey::Enter));
+        Frame();
+    };
+    typeInto("width", "64");
+    EXPECT_EQ(Control("a").GetInt("width"), 64);
+
+    ShowPage(panel->pg_script);
+    ShowPage(panel->pg_selected);
+    typeInto("width", "70");
+    EXPECT_EQ(Control("a").GetInt("width"), 70);
+    EXPECT_EQ(Control("a").GetInt("height"), 20);
+    EXPECT_EQ(Control("a").GetInt("x"), 410);
+    EXPECT_EQ(Text("a"), u"Привет");
+}
+
 TEST_F(UIEditorControlEditing, AnUncommittedSharedTextIsDroppedWhenAnotherRowIsChosen)
 {
     SelectControls({"a", "b"});
