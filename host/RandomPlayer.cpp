@@ -63,8 +63,8 @@ bool IsLeadingOut(std::string_view line)
     return line == "." || line == ".." || driveRoot;
 }
 
-/// Whether a line is an absolute folder as a file dialog shows it, a drive letter and a colon before a slash, other than
-/// a drive's root alone, which every folder pane's drive chooser shows.
+/// Whether a line is an absolute folder as a file dialog shows it, a drive letter and a colon before a slash, other
+/// than a drive's root alone, which every folder pane's drive chooser shows.
 bool IsAbsoluteFolder(std::string_view line)
 {
     const bool drive = line.size() >= 3 && line[0] >= 'A' && line[0] <= 'Z' && line[1] == ':';
@@ -609,7 +609,8 @@ private:
     bool CancelOutsideDialog()
     {
         const std::vector<TWrittenLine> lines = ListWritten(m_Engine, ToolsFont);
-        const auto outside = std::ranges::find_if(lines, [&](const TWrittenLine& line) { return IsOutside(line.text); });
+        const auto outside =
+            std::ranges::find_if(lines, [&](const TWrittenLine& line) { return IsOutside(line.text); });
         if (outside == lines.end())
             return false;
         // The dialog's own Cancel lies below its folder, nearer than that of any other window.
@@ -622,7 +623,8 @@ private:
             const float distance = line.top - outside->top + std::abs(line.left - outside->left);
             if (at == std::string::npos || line.top <= outside->top || (cancel && distance >= nearest))
                 continue;
-            const float across = (line.right - line.left) * static_cast<float>(at) / static_cast<float>(line.text.size());
+            const float across =
+                (line.right - line.left) * static_cast<float>(at) / static_cast<float>(line.text.size());
             cancel = platform::TPointerPosition{ToInt(line.left + across + 2), ToInt((line.top + line.bottom) / 2)};
             nearest = distance;
         }
