@@ -16,7 +16,7 @@ class CDoubleSpinEdit : public TNumberSpinEdit<float>
     int InitInstance() override;
     /// Commits a text that the scan reads.
     void EnterPressed() override;
-    /// Takes the number where the bar stands; tells nobody.
+    /// Takes the number where the bar stands, and tells of it.
     void PopUpScrollBarValueChanged(CBaseControl* bar) override;
     using CSpinEdit::SetValue;
     /// The value, and the text of the number as given, without a limit, and told to nobody.

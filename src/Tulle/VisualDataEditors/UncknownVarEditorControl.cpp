@@ -284,7 +284,7 @@ std::optional<XStr> CUncknownVarEditorControl::TextToWrite()
     if (m_pBaseTypeInfo->GetBaseKind() == EBaseKind::Float)
     {
         std::ranges::replace(value, ',', '.');
-        const std::optional<float> number = ParseWholeFloat(value.View());
+        const std::optional<float> number = ParseTypedFloat(value.View());
         if (!number)
             return std::nullopt;
         char digits[32];

@@ -127,9 +127,9 @@ float ParseFloat(const char* text)
     return ParseFloat(ViewOf(text));
 }
 
-std::optional<float> ParseWholeFloat(std::string_view text)
+std::optional<float> ParseTypedFloat(std::string_view text)
 {
-    const std::optional<double> number = ParseWhole(text, ParseDouble);
+    const std::optional<double> number = ParseTyped(text, ParseDouble);
     if (!number || std::abs(*number) > std::numeric_limits<float>::max())
         return std::nullopt;
     return static_cast<float>(*number);

@@ -90,19 +90,26 @@ uint32_t ParseHex(std::string_view text, size_t* used = nullptr);
 /// A number as C writes it: hexadecimal after "0x", octal after another leading 0, else decimal.
 uint32_t ParseUnsigned(std::string_view text, size_t* used = nullptr);
 
-/// The number that a field's text holds as `read` reads numbers, when the reader takes the whole text but for blanks
-/// around it; nothing for an empty text, or one with anything else in it. So "12abc" is no number, where the reader
-/// alone would give 12.
+/// The number that a text holds as `read` reads numbers, when the reader stops only at the text's end, as C's readers
+/// tell it: so "12abc" and "12 " are no numbers, where the reader alone would give 12, and an empty text is 0.
 template <class Number>
 std::optional<Number> ParseWhole(std::string_view text, Number (*read)(std::string_view, size_t*))
 {
-    text = text.substr(0, text.find_last_not_of(" \t\n\v\f\r") + 1);
     size_t used = 0;
     const Number number = read(text, &used);
-    if (used == 0 || used != text.size())
-        return std::nullopt;
-    return number;
+    return used == text.size() ? std::optional(number) : std::nullopt;
 }
 
-/// A field's single-precision number, read as `ParseDouble` reads it and whole; nothing also beyond a float's range.
-std::optional<float> ParseWholeFloat(std::string_view text);
+/// The number that a person typed into a field, as `ParseWhole` reads it but for blanks after it; nothing when no
+/// number was typed.
+template <class Number>
+std::optional<Number> ParseTyped(std::string_view text, Number (*read)(std::string_view, size_t*))
+{
+    text = text.substr(0, text.find_last_not_of(" \t\n\v\f\r") + 1);
+    if (text.empty())
+        return std::nullopt;
+    return ParseWhole(text, read);
+}
+
+/// A single-precision number typed into a field, read as `ParseDouble` reads it; nothing also beyond a float's range.
+std::optional<float> ParseTypedFloat(std::string_view text);

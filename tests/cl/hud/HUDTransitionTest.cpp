@@ -148,6 +148,18 @@ TEST_F(HUDTransition, AnExhaustedTextPoolDropsChangesAndSkipsActions)
     EXPECT_EQ(Text(), u"old");
 }
 
+TEST_F(HUDTransition, ANumberIsTheWholeValueAndAnEmptyValueIsZero)
+{
+    LoadTransitions(R"({ name "blank" duration 1 actions { { type "commonposx" value2 "100 " } } }
+                       { name "empty" duration 1
+                         actions { { type "commonposx" fromcurrent false value1 "" value2 "30" } } })");
+    EXPECT_FALSE(HUD().SetTransition(0, "blank"));
+    ASSERT_TRUE(HUD().SetTransition(0, "empty"));
+    Run(1000);
+    Run(250);
+    EXPECT_FLOAT_EQ(Slot("t").X(), 7.5f);
+}
+
 TEST_F(HUDTransition, AFaultyOneIsReportedAndTheRestLoad)
 {
     const std::string x = R"({ type "commonposx" value2 "100" } )";

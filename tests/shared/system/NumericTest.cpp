@@ -69,6 +69,7 @@ TEST(Numeric, AFieldsNumberIsTheWholeText)
     };
     const TRow rows[] = {
         {" -12 ", -12, 0u - 12u, -12.0f},
+        {" ", std::nullopt, std::nullopt, std::nullopt},
         {"0x1F", std::nullopt, 31, std::nullopt},
         {"010", 10, 8, 10.0f},
         {"1e9", std::nullopt, std::nullopt, 1e9f},
@@ -83,10 +84,18 @@ TEST(Numeric, AFieldsNumberIsTheWholeText)
     };
     for (const TRow& row : rows)
     {
-        EXPECT_EQ(ParseWhole(row.text, ParseInt64), row.asInteger) << row.text;
-        EXPECT_EQ(ParseWhole(row.text, ParseUnsigned), row.asLiteral) << row.text;
-        EXPECT_EQ(ParseWholeFloat(row.text), row.asFloat) << row.text;
+        EXPECT_EQ(ParseTyped(row.text, ParseInt64), row.asInteger) << row.text;
+        EXPECT_EQ(ParseTyped(row.text, ParseUnsigned), row.asLiteral) << row.text;
+        EXPECT_EQ(ParseTypedFloat(row.text), row.asFloat) << row.text;
     }
+}
+
+TEST(Numeric, AWholeTextEndsWhereItsNumberEnds)
+{
+    EXPECT_EQ(ParseWhole("12 ", ParseInt64), std::nullopt);
+    EXPECT_EQ(ParseWhole(" 12", ParseInt64), 12);
+    EXPECT_EQ(ParseWhole("-", ParseDouble), std::nullopt);
+    EXPECT_EQ(ParseWhole("", ParseDouble), 0.0);
 }
 
 TEST(Random, ASeedFixesTheDrawsAndTheirOrder)

@@ -20,9 +20,9 @@ bool PropertyReads(const CProperty& property, std::string_view text)
     {
     case EPROPERTY_TYPE::Int:
     case EPROPERTY_TYPE::Color:
-        return ParseWhole(text, ParseUnsigned).has_value();
+        return ParseTyped(text, ParseUnsigned).has_value();
     case EPROPERTY_TYPE::Float:
-        return ParseWholeFloat(text).has_value();
+        return ParseTypedFloat(text).has_value();
     default:
         return true;
     }
