@@ -20,7 +20,7 @@ public:
     {
         g_pDeskTop->SetWindowSize({1024, 768});
         g_pDeskTop->HandleGUIEditorToggle(nullptr);
-        editor = g_pDeskTop->m_Menu.gui_editor;
+        editor = Cast<CGUIEditorMainForm>(g_pDeskTop->m_Menu.gui_editor.Get());
         TFreshNames names;
         for (int index = 0; index < count; ++index)
         {
