@@ -48,8 +48,8 @@ void CSelectDir::ReReadDir()
     if (!ListFolder())
     {
         xMessageBox(nullptr, Va("Invalid path '%s'", current_dir.c_str()), "Error", 0);
+        // Not read there: the list stays empty until the user or the owner moves on.
         current_dir = confined ? "" : FallbackFolder;
-        ListFolder();
     }
     FinishReading();
 }

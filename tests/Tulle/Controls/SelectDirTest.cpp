@@ -384,7 +384,7 @@ protected:
     CPreparedFolder folder;
 };
 
-TEST_F(SelectDirsOnDeskTop, AFolderThatCannotBeReadIsToldAndTheFallbackIsRead)
+TEST_F(SelectDirsOnDeskTop, AFolderThatCannotBeReadIsToldOnceAndLeavesAnEmptyListAtTheFallback)
 {
     auto* browser = Make<CSelectDir>();
     Frame();
@@ -393,11 +393,13 @@ TEST_F(SelectDirsOnDeskTop, AFolderThatCannotBeReadIsToldAndTheFallbackIsRead)
     EXPECT_EQ(Messages(), std::vector{"Error: Invalid path '" + missing + "'"});
     EXPECT_EQ(browser->current_dir, "C:/");
     EXPECT_EQ(browser->caption.text, "C:/");
-    EXPECT_FALSE(CPreparedFolder::Entries(*browser).empty()) << "the fallback is read";
+    EXPECT_TRUE(CPreparedFolder::Entries(*browser).empty());
     Frame();
+    EXPECT_TRUE(CPreparedFolder::Entries(*browser).empty()) << "no second reading by itself";
     EXPECT_EQ(Messages().size(), 1u);
 
-    // Into a folder of the root: a backslash after the slash, which reads as one separator.
+    // Read when asked, then into a folder of the root: a backslash after the slash, which reads as one separator.
+    browser->SetDirectory(nullptr);
     CSelectDirFileItem* tmp = CPreparedFolder::Entry(*browser, "tmp");
     ASSERT_NE(tmp, nullptr);
     EXPECT_EQ(browser->SelectDir(tmp), 0);
@@ -411,6 +413,9 @@ TEST_F(SelectDirsOnDeskTop, AFolderThatCannotBeReadIsToldAndTheFallbackIsRead)
     browser->SetDirectory(missing.c_str());
     EXPECT_EQ(Messages().size(), 2u);
     EXPECT_EQ(browser->current_dir, "") << "a confined browser falls back to its own root";
+    Frame();
+    EXPECT_TRUE(CPreparedFolder::Entries(*browser).empty());
+    browser->SetDirectory(nullptr);
     EXPECT_EQ(CPreparedFolder::Names(*browser), (std::vector<std::string>{"Sub", "dot.folder"}));
 }
 
