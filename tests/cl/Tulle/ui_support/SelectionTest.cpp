@@ -124,6 +124,24 @@ TEST_F(SelectionTest, ThePropertyLastSelectedIsSelectedAgainWhereItExists)
     EXPECT_EQ(Caption(selected), "y") << "the common node";
 }
 
+TEST_F(SelectionTest, ARowLetGoOfWhenItsPageWasLeftIsStillSelectedAgainForTheNextSelection)
+{
+    Pick({OnA});
+    CControlInfoTreeNode* node = FirstChildOf<CControlInfoTreeNode>(*SelectedRoot());
+    node->Expand();
+    Frame();
+    panel->cp_sel_tv_sel->SelectNode(Child(node, "y"), true);
+    ASSERT_NE(panel->__pec.Get(), nullptr);
+    ShowPage(panel->pg_script);
+    ShowPage(panel->pg_selected);
+    ASSERT_EQ(panel->cp_sel_tv_sel->m_pSelectedNode.Get(), nullptr);
+
+    Pick({OnC});
+    const CTreeNode* selected = panel->cp_sel_tv_sel->m_pSelectedNode;
+    ASSERT_NE(selected, nullptr);
+    EXPECT_EQ(Caption(selected), "y");
+}
+
 TEST_F(SelectionTest, AutoSetPageSwitchesToTheSelectedPageForOneControlOnly)
 {
     ShowPage(panel->pg_options);
