@@ -4,7 +4,7 @@
 
 #include "Tulle/GUIManager.h"
 #include "bench/Stage.h"
-#include "cl/Tulle/GameEditor/OpenDoorsForm.h"
+#include "cl/Tulle/GameEditor/LevelEditor/OpenDoorsForm.h"
 #include "cl/Tulle/SpecificFiles/SkarnDeskTop.h"
 #include "shared/system/Format.h"
 

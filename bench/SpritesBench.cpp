@@ -2,7 +2,7 @@
 // cost at most twice the engine calls that it makes, and allocate nothing.
 
 #include "bench/BenchEngine.h"
-#include "cl/Tulle/SpecificFiles/Sprites.h"
+#include "cl/Tulle/EngineBinding/Sprites.h"
 #include "shared/system/Color.h"
 
 #include <vector>

@@ -12,9 +12,9 @@
 #include "Tulle/PropSystem/ObjectState.h"
 #include "Tulle/RendererWrapper/ImageInfo.h"
 #include "Tulle/VisualDataEditors/ColorTable.h"
-#include "cl/Tulle/GameEditor/DoorsFile.h"
-#include "cl/Tulle/GameEditor/EntityPropertysForm.h"
-#include "cl/Tulle/GameEditor/OpenDoorsForm.h"
+#include "cl/Tulle/GameEditor/LevelEditor/DoorsFile.h"
+#include "cl/Tulle/GameEditor/LevelEditor/EntityPropertysForm.h"
+#include "cl/Tulle/GameEditor/LevelEditor/OpenDoorsForm.h"
 #include "shared/system/Color.h"
 #include "tests/fuzz/Game.h"
 

@@ -7,8 +7,8 @@
 #include "Tulle/GUIManager.h"
 #include "Tulle/RendererWrapper/RendererWrapper.h"
 #include "Tulle/Sys/Imports.h"
-#include "cl/Tulle/GameEditor/EntityPropertysForm.h"
-#include "cl/Tulle/GameEditor/RoomsInspectorForm.h"
+#include "cl/Tulle/GameEditor/LevelEditor/EntityPropertysForm.h"
+#include "cl/Tulle/GameEditor/LevelEditor/RoomsInspectorForm.h"
 #include "cl/Tulle/SpecificFiles/SkarnDeskTop.h"
 #include "cl/sys/DevTools.h"
 

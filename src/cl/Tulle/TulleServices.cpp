@@ -1,9 +1,9 @@
 #include "cl/Tulle/TulleServices.h"
 
 #include "Tulle/Sys/DefaultHandlers.h"
-#include "cl/Tulle/SpecificFiles/CustomImage.h"
-#include "cl/Tulle/SpecificFiles/CustomRendererWrapper.h"
-#include "cl/Tulle/SpecificFiles/SkarnToolkitFont.h"
+#include "cl/Tulle/EngineBinding/CustomImage.h"
+#include "cl/Tulle/EngineBinding/CustomRendererWrapper.h"
+#include "cl/Tulle/EngineBinding/SkarnToolkitFont.h"
 #include "shared/engine/MemoryManager.h"
 #include "shared/system/Print.h"
 #include "shared/system/SysTimer.h"

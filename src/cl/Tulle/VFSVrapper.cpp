@@ -1,6 +1,6 @@
 #include "cl/Tulle/VFSVrapper.h"
 
-#include "cl/Tulle/SpecificFiles/SkarnAdvIOStream.h"
+#include "cl/Tulle/EngineBinding/SkarnAdvIOStream.h"
 #include "shared/engine/FileSystem.h"
 #include "shared/engine/Main.h"
 #include "shared/system/Memory.h"

@@ -1,7 +1,7 @@
 #include "Tulle/Controls/AdvEdit.h"
 #include "Tulle/Controls/Edit.h"
 #include "Tulle/Controls/ScrollBar.h"
-#include "cl/Tulle/SpecificFiles/Sprites.h"
+#include "cl/Tulle/EngineBinding/Sprites.h"
 #include "tests/Tulle/Controls/CaretEditTest.h"
 #include "tests/Tulle/Controls/MouseTest.h"
 #include "tests/Tulle/Forms/FormTest.h"

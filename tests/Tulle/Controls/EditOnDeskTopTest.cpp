@@ -1,7 +1,7 @@
 #include "Tulle/Controls/Edit.h"
 #include "Tulle/EventSystem/KeyCodes.h"
 #include "Tulle/GUIShared/ClipBoard.h"
-#include "cl/Tulle/SpecificFiles/Sprites.h"
+#include "cl/Tulle/EngineBinding/Sprites.h"
 #include "tests/Tulle/Forms/FormTest.h"
 #include "tests/support/DrawnText.h"
 

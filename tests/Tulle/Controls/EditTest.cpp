@@ -3,7 +3,7 @@
 #include "Tulle/EventSystem/EventsList.h"
 #include "Tulle/PropSystem/ClassInfo.h"
 #include "Tulle/PropSystem/Types/TypesList.h"
-#include "cl/Tulle/SpecificFiles/Sprites.h"
+#include "cl/Tulle/EngineBinding/Sprites.h"
 #include "tests/Tulle/Controls/CaretEditTest.h"
 #include "tests/Tulle/Controls/MouseTest.h"
 #include "tests/support/DrawnText.h"

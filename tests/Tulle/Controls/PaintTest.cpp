@@ -1,4 +1,4 @@
-#include "cl/Tulle/SpecificFiles/Sprites.h"
+#include "cl/Tulle/EngineBinding/Sprites.h"
 #include "tests/Tulle/Controls/ControlTest.h"
 
 namespace

@@ -3,7 +3,7 @@
 #include "Tulle/Controls/ControlKit.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/RendererWrapper/RendererWrapper.h"
-#include "cl/Tulle/SpecificFiles/SkarnToolkitFont.h"
+#include "cl/Tulle/EngineBinding/SkarnToolkitFont.h"
 #include "shared/system/Format.h"
 #include "shared/system/Numeric.h"
 #include "shared/system/Text.h"

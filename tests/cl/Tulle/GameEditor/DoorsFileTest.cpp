@@ -1,4 +1,4 @@
-#include "cl/Tulle/GameEditor/DoorsFile.h"
+#include "cl/Tulle/GameEditor/LevelEditor/DoorsFile.h"
 #include "cl/game/rooms/RoomsFile.h"
 #include "tests/cl/Tulle/GameEditor/EditorFilesTest.h"
 #include "tests/support/FailingFileSystem.h"

@@ -3,7 +3,7 @@
 #include "Tulle/Controls/ControlKit.h"
 #include "Tulle/Dialogs/OpenFileDialog.h"
 #include "Tulle/GUIManager.h"
-#include "cl/Tulle/GameEditor/GameEditorKit.h"
+#include "cl/Tulle/GameEditor/LevelEditor/GameEditorKit.h"
 #include "host/services/LevelInfo.h"
 #include "tests/cl/Tulle/GameDeskTopTest.h"
 

@@ -1,6 +1,6 @@
-#include "cl/Tulle/GameEditor/EntDebugPanel.h"
+#include "cl/Tulle/GameEditor/LevelEditor/EntDebugPanel.h"
 #include "Tulle/Forms/FormKit.h"
-#include "cl/Tulle/GameEditor/EntDebugPanelEx.h"
+#include "cl/Tulle/GameEditor/LevelEditor/EntDebugPanelEx.h"
 #include "cl/sys/Cvars.h"
 #include "cl/sys/DevTools.h"
 #include "tests/cl/Tulle/GameEditor/GameEditorTest.h"

@@ -1,4 +1,4 @@
-#include "cl/Tulle/GameEditor/EntEditorViewedFromEditor.h"
+#include "cl/Tulle/GameEditor/LevelEditor/EntEditorViewedFromEditor.h"
 #include "Tulle/Controls/TreeNode.h"
 #include "tests/cl/Tulle/GameEditor/EditorFilesTest.h"
 

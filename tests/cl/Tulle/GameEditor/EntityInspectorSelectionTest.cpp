@@ -5,7 +5,7 @@
 #include "Tulle/Controls/TreeNode.h"
 #include "Tulle/EventSystem/KeyCodes.h"
 #include "Tulle/VisualDataEditors/SpinEdit64.h"
-#include "cl/Tulle/GameEditor/EntEditorViewedFromEditor.h"
+#include "cl/Tulle/GameEditor/LevelEditor/EntEditorViewedFromEditor.h"
 #include "tests/cl/Tulle/GameEditor/GameEditorTest.h"
 
 namespace

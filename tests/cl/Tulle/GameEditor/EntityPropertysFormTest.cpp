@@ -1,4 +1,4 @@
-#include "cl/Tulle/GameEditor/EntityPropertysForm.h"
+#include "cl/Tulle/GameEditor/LevelEditor/EntityPropertysForm.h"
 #include "Tulle/Controls/ComboBoxPopUpWindow.h"
 #include "Tulle/Controls/ComboBoxPopUpWindowItem.h"
 #include "Tulle/Forms/FormKit.h"

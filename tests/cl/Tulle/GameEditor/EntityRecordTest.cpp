@@ -1,4 +1,4 @@
-#include "cl/Tulle/GameEditor/RoomTypes.h"
+#include "cl/Tulle/GameEditor/LevelEditor/RoomTypes.h"
 #include "tests/cl/Tulle/GameEditor/GameEditorTest.h"
 
 class EntityRecord : public GameEditor

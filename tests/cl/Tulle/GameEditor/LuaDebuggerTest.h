@@ -2,9 +2,9 @@
 
 #include "Tulle/Controls/ScrollBar.h"
 #include "Tulle/Controls/TreeView.h"
-#include "cl/Tulle/GameEditor/LuaDebugAdvEditEx.h"
-#include "cl/Tulle/GameEditor/LuaDebuggerAdvEditExPanel.h"
-#include "cl/Tulle/GameEditor/LuaDebuggerForm.h"
+#include "cl/Tulle/GameEditor/ScriptDebugger/LuaDebugAdvEditEx.h"
+#include "cl/Tulle/GameEditor/ScriptDebugger/LuaDebuggerAdvEditExPanel.h"
+#include "cl/Tulle/GameEditor/ScriptDebugger/LuaDebuggerForm.h"
 #include "host/services/LevelInfo.h"
 #include "shared/engine/GameState.h"
 #include "tests/cl/Tulle/GameDeskTopTest.h"

@@ -1,4 +1,4 @@
-#include "cl/Tulle/GameEditor/OpenDoorsForm.h"
+#include "cl/Tulle/GameEditor/LevelEditor/OpenDoorsForm.h"
 #include "Tulle/Controls/ComboBoxPopUpWindowItem.h"
 #include "Tulle/Forms/FormKit.h"
 #include "cl/sys/DevTools.h"

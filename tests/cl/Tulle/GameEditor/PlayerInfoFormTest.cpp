@@ -1,4 +1,4 @@
-#include "cl/Tulle/GameEditor/PlayerInfoForm.h"
+#include "cl/Tulle/GameEditor/LevelEditor/PlayerInfoForm.h"
 #include "tests/cl/Tulle/GameEditor/EditorFilesTest.h"
 
 class PlayerInfo : public EditorFiles

@@ -1,4 +1,4 @@
-#include "cl/Tulle/GameEditor/RoomsInspectorForm.h"
+#include "cl/Tulle/GameEditor/LevelEditor/RoomsInspectorForm.h"
 #include "Tulle/Controls/ComboBoxPopUpWindowItem.h"
 #include "Tulle/GUIManager.h"
 #include "cl/game/rooms/Obstacles.h"

@@ -1,4 +1,4 @@
-#include "cl/Tulle/GameEditor/XSAEditorForm.h"
+#include "cl/Tulle/GameEditor/LevelEditor/XSAEditorForm.h"
 #include "Tulle/Controls/TreeNode.h"
 #include "Tulle/PropSystem/PropertyInfo.h"
 #include "Tulle/PropSystem/Types/TypesList.h"

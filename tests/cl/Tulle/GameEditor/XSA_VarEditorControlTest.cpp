@@ -1,12 +1,12 @@
-#include "cl/Tulle/GameEditor/XSA_VarEditorControl.h"
+#include "cl/Tulle/GameEditor/LevelEditor/XSA_VarEditorControl.h"
 #include "Tulle/Controls/Edit.h"
 #include "Tulle/Forms/BaseForm.h"
 #include "Tulle/Forms/FormKit.h"
 #include "Tulle/PropSystem/Types/TypesList.h"
 #include "Tulle/VisualDataEditors/RegistredVarEditorControls.h"
-#include "cl/Tulle/GameEditor/EntInfo.h"
-#include "cl/Tulle/GameEditor/SM_VarEditorControl.h"
-#include "cl/Tulle/GameEditor/XSAEditorForm.h"
+#include "cl/Tulle/GameEditor/LevelEditor/EntInfo.h"
+#include "cl/Tulle/GameEditor/LevelEditor/SM_VarEditorControl.h"
+#include "cl/Tulle/GameEditor/LevelEditor/XSAEditorForm.h"
 #include "tests/cl/Tulle/GameEditor/EditorFilesTest.h"
 
 class SampleEditor : public EditorFiles

@@ -1,6 +1,6 @@
 #include "Tulle/Controls/FileMaskComboBox.h"
 #include "Tulle/Controls/SelectDir.h"
-#include "cl/Tulle/SpecificFiles/SkarnToolkitFont.h"
+#include "cl/Tulle/EngineBinding/SkarnToolkitFont.h"
 #include "cl/Tulle/ui_support/OpenUIFontDialog.h"
 #include "cl/Tulle/ui_support/UIFontPreviewPanel.h"
 #include "shared/system/Text.h"

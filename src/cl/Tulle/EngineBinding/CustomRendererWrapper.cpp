@@ -1,0 +1,158 @@
+#include "cl/Tulle/EngineBinding/CustomRendererWrapper.h"
+
+#include "Tulle/RendererWrapper/ImagesList.h"
+#include "cl/Tulle/EngineBinding/SkarnSurfaceFont.h"
+#include "cl/Tulle/EngineBinding/Sprites.h"
+#include "shared/system/Numeric.h"
+#include "shared/system/RunError.h"
+
+#include <utility>
+
+namespace
+{
+
+constexpr TColor32 DisabledShade = 0x7F000000;
+
+/// The part of `uv` that `visible` shows of `whole`. Only the edges that the clip moved cost a division.
+TRect2Df CutInProportion(const TRect2Df& uv, const TRect2D& whole, const TRect2D& visible)
+{
+    TRect2Df cut = uv;
+    if (visible.top != whole.top)
+        cut.top = uv.top + SafeDivide(uv.Height() * (visible.top - whole.top), whole.Height());
+    if (visible.left != whole.left)
+        cut.left = uv.left + SafeDivide(uv.Width() * (visible.left - whole.left), whole.Width());
+    if (visible.bottom != whole.bottom)
+        cut.bottom = uv.bottom - SafeDivide(uv.Height() * (whole.bottom - visible.bottom), whole.Height());
+    if (visible.right != whole.right)
+        cut.right = uv.right - SafeDivide(uv.Width() * (whole.right - visible.right), whole.Width());
+    return cut;
+}
+
+} // namespace
+
+CCustomRendererWrapper::CCustomRendererWrapper()
+    : m_pSurfaceFont(MakeUnique<CSkarnSurfaceFont>(EMemoryTag::General, "font/small"))
+{
+    dwPushedSprites = 0;
+    InitializeSharedImagesLib(this);
+}
+
+CCustomRendererWrapper::~CCustomRendererWrapper()
+{
+    m_pSurfaceFont.reset();
+    m_hWhiteBlend.Free();
+    m_hHalfFill.Free();
+    FinalizeSharedImagesLib();
+}
+
+void CCustomRendererWrapper::BeginFrame()
+{
+    FlushSprites();
+}
+
+void CCustomRendererWrapper::EndFrame()
+{
+    FlushSprites();
+}
+
+void CCustomRendererWrapper::PushRect(const CTextureHandle& texture, const TRect2D& rect, TColor32 color,
+                                      float shift) const
+{
+    TRect2D whole;
+    TRect2D visible;
+    if (!ToOutput(rect, whole, visible))
+        return;
+    const TPoint2D centre = GetMiddlePixel(visible);
+    PushSprite({texture.Get(), centre.x - shift, centre.y - shift, visible.Size(), color});
+}
+
+void CCustomRendererWrapper::PushImage(const CImage* image, const TRect2D& rect, TColor32 color, const TRect2Df& uv,
+                                       float shift) const
+{
+    // Of the game's images, only its own kind is ever loaded.
+    if (image && image->Loaded())
+        PushLoadedImage(static_cast<const CCustomImage&>(*image), rect, ApplyGamma(color), uv, shift);
+}
+
+void CCustomRendererWrapper::PushLoadedImage(const CCustomImage& image, const TRect2D& rect, TColor32 shown,
+                                             const TRect2Df& uv, float shift) const
+{
+    TRect2D whole;
+    TRect2D visible;
+    if (!ToOutput(rect, whole, visible))
+        return;
+    PushSprite({.texture = image.GetTexture(),
+                .x = visible.left - shift + visible.Width() * 0.5f,
+                .y = visible.top - shift + visible.Height() * 0.5f,
+                .size = visible.Size(),
+                .color = shown,
+                .angle = image.angle,
+                .uv = visible == whole ? uv : CutInProportion(uv, whole, visible)});
+}
+
+void CCustomRendererWrapper::FillFrame(const TFrameEdges& edges)
+{
+    for (int edge = 0; edge < 4; ++edge)
+        PushRect(m_hWhiteBlend, edges.rects[edge], ApplyGamma(edges.colors[edge]), 0);
+}
+
+void CCustomRendererWrapper::DrawGlyphs(std::span<const TPlacedGlyph> glyphs, TPoint2D at, TColor32 color)
+{
+    const TColor32 shown = ApplyGamma(color);
+    const CImage* loaded = nullptr;
+    for (const TPlacedGlyph& glyph : glyphs)
+    {
+        if (glyph.image != loaded)
+        {
+            if (!glyph.image->Loaded())
+                continue;
+            loaded = glyph.image;
+        }
+        const TRect2D rect = TRect2D(glyph.rect).Move(at);
+        PushLoadedImage(static_cast<const CCustomImage&>(*loaded), rect, shown, glyph.uv, 0);
+    }
+}
+
+void CCustomRendererWrapper::FillRect(const TRect2D& rect, TColor32 color)
+{
+    PushRect(m_hWhiteBlend, rect, ApplyGamma(color), 0);
+}
+
+void CCustomRendererWrapper::DisabledRect(const TRect2D& rect)
+{
+    PushRect(m_hHalfFill, rect, DisabledShade, HalfPixel);
+}
+
+void CCustomRendererWrapper::LineTo(const TPoint2D& to, TColor32 color, int width)
+{
+    const bool oblique = to.x != GetPenPos().x && to.y != GetPenPos().y;
+    if (oblique && !std::exchange(m_bLineErrorShown, true))
+        ReportRunError("GUI Surface::lineto, this surface can draw only horizontal or vertical lines");
+    CRendererWrapper::LineTo(to, color, width);
+}
+
+void CCustomRendererWrapper::DrawImage(const CImage* image, const TRect2D& rect, TColor32 color, const TRect2Df& uv)
+{
+    PushImage(image, rect, color, uv, HalfPixel);
+}
+
+void CCustomRendererWrapper::DrawCharImage(const CImage* image, const TRect2D& rect, TColor32 color, const TRect2Df& uv)
+{
+    PushImage(image, rect, color, uv, 0);
+}
+
+TPoint2D CCustomRendererWrapper::DrawChar(TPoint2D pos, int code, const CTulleFont* font)
+{
+    const std::optional<TPlacedGlyph> glyph = PlaceGlyph(pos, code, font);
+    if (!glyph)
+        return {};
+    DrawCharImage(glyph->image, glyph->rect, font->color, glyph->uv);
+    return glyph->rect.Size();
+}
+
+std::unique_ptr<CImage> CCustomRendererWrapper::CreateImage(const char* name, int id)
+{
+    auto image = MakeUnique<CCustomImage>(EMemoryTag::General, id);
+    image->LoadFromFile(name);
+    return image;
+}

@@ -1,0 +1,201 @@
+#include "cl/Tulle/GameEditor/LevelEditor/DoorsFile.h"
+
+#include "cl/Tulle/GameEditor/LevelEditor/GameEditorKit.h"
+#include "shared/engine/FileSystem.h"
+#include "shared/engine/Log.h"
+#include "shared/engine/Main.h"
+#include "shared/system/FileContents.h"
+#include "shared/system/FileReplacement.h"
+#include "shared/system/Format.h"
+#include "shared/system/Print.h"
+#include "shared/system/Script.h"
+#include "shared/system/Text.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr const char* Header = "door_sounds";
+constexpr std::string_view LineEnd = "\r\n";
+
+bool IsBlank(char c)
+{
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+/// Walks the file's text: words, quoted texts, and the line for a report.
+class CDoorsReader
+{
+public:
+    CDoorsReader(std::string_view text, const char* file) : m_Text(text), m_pFile(file ? file : "") {}
+
+    /// Whether only white space is left.
+    bool AtEnd()
+    {
+        SkipBlanks();
+        return m_nPos == m_Text.size();
+    }
+
+    bool Word(const char* expected)
+    {
+        SkipBlanks();
+        const size_t start = m_nPos;
+        while (m_nPos < m_Text.size() && !IsBlank(m_Text[m_nPos]))
+            ++m_nPos;
+        if (m_Text.substr(start, m_nPos - start) == expected)
+            return true;
+        return Fail(expected);
+    }
+
+    /// The next text between double quotes, cut to fit.
+    bool Quoted(TShortText& out)
+    {
+        SkipBlanks();
+        if (m_nPos == m_Text.size() || m_Text[m_nPos] != '"')
+            return Fail("\"");
+        const size_t close = m_Text.find('"', m_nPos + 1);
+        if (close == m_Text.npos)
+            return Fail("\"");
+        out = m_Text.substr(m_nPos + 1, close - m_nPos - 1);
+        m_nLine += static_cast<int>(std::ranges::count(m_Text.substr(m_nPos, close - m_nPos), '\n'));
+        m_nPos = close + 1;
+        return true;
+    }
+
+private:
+    void SkipBlanks()
+    {
+        for (; m_nPos < m_Text.size() && IsBlank(m_Text[m_nPos]); ++m_nPos)
+            m_nLine += m_Text[m_nPos] == '\n';
+    }
+
+    /// In the tokenizer's words, as the other readers of the engine's files report.
+    bool Fail(const char* expected) const
+    {
+        CScript::ErrorInFile(CScript::ExpectingToken, expected, m_nLine, m_pFile);
+        return false;
+    }
+
+    std::string_view m_Text;
+    const char* m_pFile;
+    size_t m_nPos = 0;
+    int m_nLine = 0;
+};
+
+void Quote(std::string& text, const TShortText& value)
+{
+    text += '"';
+    text += value.View();
+    text += '"';
+    text += LineEnd;
+}
+
+} // namespace
+
+const char* DoorsFilePath(const char* mapFolder)
+{
+    return Va("%s\\doors_info", mapFolder ? mapFolder : "");
+}
+
+void SplitDoorName(std::string_view full, TShortText& door, TShortText& room)
+{
+    const size_t colon = full.find(':');
+    door = full.substr(0, colon);
+    room = colon == full.npos ? std::string_view() : full.substr(colon + 1);
+}
+
+EDoorsFileResult ReadDoorsText(std::string_view text, const char* file,
+                               const std::function<void(const TDoorSndInfo&)>& apply)
+{
+    CDoorsReader reader(text, file);
+    if (!reader.Word(Header))
+        return EDoorsFileResult::BadContent;
+    while (!reader.AtEnd())
+    {
+        TDoorSndInfo triple;
+        if (!reader.Quoted(triple.door) || !reader.Quoted(triple.open_sound) || !reader.Quoted(triple.close_sound))
+            return EDoorsFileResult::BadContent;
+        apply(triple);
+    }
+    return EDoorsFileResult::Ok;
+}
+
+EDoorsFileResult ReadDoorsFile(const char* path, const std::function<void(const TDoorSndInfo&)>& apply)
+{
+    const TPathText name = Str_FixSlashes(path);
+    if (!gm->pFileSystem->Exists(name.c_str()))
+    {
+        ConPrintf("File \"%s\" not found", path);
+        return EDoorsFileResult::Missing;
+    }
+    const CFileContents contents(name.c_str(), EMemoryTag::Temporary);
+    if (!contents)
+        return EDoorsFileResult::Unreadable;
+    return ReadDoorsText(contents.View(), path, apply);
+}
+
+std::string DoorsText(std::span<const TDoorSndInfo> doors)
+{
+    std::string text(Header);
+    text += LineEnd;
+    text += LineEnd;
+    for (const TDoorSndInfo& entry : doors)
+    {
+        if (entry.open_sound.IsEmpty() && entry.close_sound.IsEmpty())
+            continue;
+        Quote(text, entry.door);
+        Quote(text, entry.open_sound);
+        Quote(text, entry.close_sound);
+        text += LineEnd;
+    }
+    return text;
+}
+
+EDoorsFileResult WriteDoorsFile(const char* path, std::span<const TDoorSndInfo> doors)
+{
+    const TPathText name = Str_FixSlashes(path ? path : "");
+    switch (ReplaceFileThroughEngine(name.c_str(), DoorsText(doors)))
+    {
+    case EFileReplacement::Replaced:
+        return EDoorsFileResult::Ok;
+    case EFileReplacement::NotOpened:
+    case EFileReplacement::ReadOnly:
+        return EDoorsFileResult::CannotCreate;
+    case EFileReplacement::NotWritten:
+        break;
+    }
+    Errorf(EErrorLevel::Warning, "%s", DoorsSaveProblem(EDoorsFileResult::WriteFailed, path));
+    return EDoorsFileResult::WriteFailed;
+}
+
+bool DoorsFileHoldsDoors(const char* path)
+{
+    const TPathText name = Str_FixSlashes(path ? path : "");
+    if (!gm->pFileSystem->Exists(name.c_str()))
+        return false;
+    const CFileContents contents(name.c_str(), EMemoryTag::Temporary);
+    return contents.View().find('"') != std::string_view::npos;
+}
+
+const char* DoorsSaveProblem(EDoorsFileResult result, const char* path)
+{
+    switch (result)
+    {
+    case EDoorsFileResult::Ok:
+        return nullptr;
+    case EDoorsFileResult::NoLevel:
+        return NotSavedWithoutLevel(path);
+    case EDoorsFileResult::KeptDoors:
+        return Va("\"%s\" is not saved: this level has no doors, and the file keeps its own", path);
+    case EDoorsFileResult::Unreadable:
+        return Va("\"%s\" could not be read, and is not overwritten", path);
+    case EDoorsFileResult::CannotCreate:
+        return "Can't save doors_info!";
+    case EDoorsFileResult::Missing:
+    case EDoorsFileResult::BadContent:
+    case EDoorsFileResult::WriteFailed:
+        break;
+    }
+    return Va("Failure to write \"%s\"", path);
+}

@@ -1,0 +1,262 @@
+#include "cl/Tulle/GameEditor/LevelEditor/EntityInspectorForm.h"
+
+#include "Tulle/Controls/CheckBox.h"
+#include "Tulle/Controls/ComboBox.h"
+#include "Tulle/Controls/ControlKit.h"
+#include "Tulle/Controls/FlatButton.h"
+#include "Tulle/Controls/ImageButton.h"
+#include "Tulle/Controls/Label.h"
+#include "Tulle/Controls/RollUpControl.h"
+#include "Tulle/Controls/StatusBar.h"
+#include "Tulle/DeskTop/DeskTop.h"
+#include "Tulle/PropSystem/Reflection.h"
+#include "Tulle/RendererWrapper/RendererWrapper.h"
+#include "Tulle/VisualDataEditors/PropsTreeView.h"
+#include "Tulle/VisualDataEditors/SpinEdit64.h"
+#include "cl/Tulle/GameEditor/LevelEditor/GameEditorKit.h"
+#include "shared/engine/Draw2D.h"
+#include "shared/engine/GameState.h"
+#include "shared/engine/Main.h"
+
+namespace
+{
+
+constexpr const char* Caption = "Entitys Inspector";
+constexpr int PanelHeaderHeight = 14;
+constexpr int FormWidth = 250;
+constexpr int HeightWithoutDeskTop = 760;
+constexpr int DeskTopMargin = 40;
+constexpr TPoint2D GoButtonSize{20, 20};
+constexpr TPoint2D SmallButtonSize{20, 20};
+constexpr TPoint2D WideButtonSize{40, 20};
+constexpr TPoint2D FlatButtonSize{24, 20};
+constexpr int FlatButtonsGap = 2;
+constexpr int GoGap = 4;
+constexpr int IdRow = 30;
+constexpr int UidRow = 50;
+constexpr int SelectPanelHeight = 92;
+constexpr int CreatePanelHeight = 50;
+constexpr int OrientationPanelHeight = 50;
+constexpr int OptionsPanelHeight = 62;
+
+/// A child of the class, placed and, when the size is given, sized; null when it cannot be made.
+template <class T>
+T* Make(CBaseControl* parent, TPoint2D pos, TPoint2D size = {}, const char* caption = nullptr)
+{
+    T* made = parent ? CreateChild<T>(parent) : nullptr;
+    if (!made)
+        return nullptr;
+    made->pos = pos;
+    if (size.x > 0 && size.y > 0)
+        made->size = size;
+    else if (size.x > 0)
+        made->size.x = size.x;
+    if (caption)
+        made->caption.text = caption;
+    return made;
+}
+
+CRollUpControl* MakePanel(CBaseControl* form, const char* caption, int height, TAlign align)
+{
+    auto* panel = Make<CRollUpControl>(form, {0, 0}, {FormWidth, height}, caption);
+    if (!panel)
+        return nullptr;
+    panel->header_height = PanelHeaderHeight;
+    panel->SetAlign(align);
+    return panel;
+}
+
+void OfferHint(CBaseControl& control, const char* hint)
+{
+    control.abilities.Set(EControlAbility::AllowHint);
+    control.hint = hint;
+}
+
+struct TFlatButtonRow
+{
+    TWeakRef<CFlatButton> CEntityInspectorForm::*kept;
+    const char* caption;
+    const char* hint;
+    int group;
+    bool down;
+};
+
+constexpr TFlatButtonRow FlatButtonRows[] = {
+    {&CEntityInspectorForm::select_button, "Sel", "Select Entity", 1, true},
+    {&CEntityInspectorForm::move_button, "M", "Move Entity", 1, false},
+    {&CEntityInspectorForm::scale_button, "S", "Scale Entity", 1, false},
+    {&CEntityInspectorForm::rotate_button, "R", "", 1, false},
+    {&CEntityInspectorForm::camera_button, "Cam", "", 1, false},
+    {&CEntityInspectorForm::x_button, "X", "Allow Modify X Axe", -1, true},
+    {&CEntityInspectorForm::y_button, "Y", "Allow Modify Y Axe", -1, true},
+    {&CEntityInspectorForm::z_button, "Z", "Allow Modify Z Axe", -1, true},
+};
+
+} // namespace
+
+void CEntityInspectorForm::Register()
+{
+    RegisterClass<CEntityInspectorForm>().Handler<EV_LEVEL_LOADED, &Self::OnLoadMap>();
+}
+
+CEntityInspectorForm::CEntityInspectorForm() = default;
+
+CEntityInspectorForm::~CEntityInspectorForm() = default;
+
+int CEntityInspectorForm::InitInstance()
+{
+    if (const int result = CBaseForm::InitInstance())
+        return result;
+    world = EditorWorld();
+    if (!world)
+        return -1;
+    player = world->FindEntityByName(PlayerName, nullptr);
+    if (!player)
+        return -1;
+    RegisterIntTypes();
+    caption.text = Caption;
+
+    CRollUpControl* select = MakePanel(this, "Select", SelectPanelHeight, TAlign::Top);
+    if (!(select_panel = select))
+        return -1;
+    if (!(names_label = Make<CLabel>(select, {4, 2}, {}, "Entityes")))
+        return -1;
+    CComboBox* names = Make<CComboBox>(select, {60, 2}, {150, 0});
+    if (!(names_box = names))
+        return -1;
+    names->AddItem("");
+    names->Bind<EV_OPEN_POP_UP, &Self::OnEntNamesPopUp>(this, "OnEntNamesPopUp");
+    names->Bind<EV_CLOSE_POP_UP, &Self::OnEntNamesPopUpClose>(this, "OnEntNamesPopUpClose");
+    names->Bind<EV_THIS_CONTROL_KEY_PRESS, &Self::OnEntNamesKeyPress>(this, "OnEntNamesKeyPress");
+    if (!(names_go = Make<CImageButton>(select, {names->pos.x + names->size.x + GoGap, 2}, GoButtonSize)))
+        return -1;
+    names_go->Bind<EV_THIS_CONTROL_MOUSE_CLICK, &Self::OnEntNamesGoBtClick>(this, "OnEntNamesGoBtClick");
+    if (!(id_label = Make<CLabel>(select, {4, IdRow}, {}, "ID")) ||
+        !(id_field = Make<CSpinEdit64>(select, {60, IdRow}, {60, 0})) ||
+        !(id_go = Make<CImageButton>(select, {124, IdRow}, GoButtonSize)))
+        return -1;
+    id_go->Bind<EV_THIS_CONTROL_MOUSE_CLICK, &Self::OnEntIDGoBtClick>(this, "OnEntIDGoBtClick");
+    if (!(uid_label = Make<CLabel>(select, {4, UidRow}, {}, "UID")) ||
+        !(uid_field = Make<CSpinEdit64>(select, {60, UidRow}, {60, 0})) ||
+        !(uid_go = Make<CImageButton>(select, {124, UidRow}, GoButtonSize)))
+        return -1;
+    uid_go->Bind<EV_THIS_CONTROL_MOUSE_CLICK, &Self::OnEntUIDGoBtClick>(this, "OnEntUIDGoBtClick");
+    if (!(reset_button = Make<CImageButton>(select, {148, UidRow}, WideButtonSize, "Reset")) ||
+        !(apply_button = Make<CImageButton>(select, {192, UidRow}, WideButtonSize, "Apply")) ||
+        !(debug_info = Make<CCheckBox>(select, {148, IdRow}, {}, "Debug Info")))
+        return -1;
+    reset_button->Bind<EV_THIS_CONTROL_MOUSE_CLICK, &Self::OnResetClick>(this, "OnResetClick");
+    apply_button->Bind<EV_THIS_CONTROL_MOUSE_CLICK, &Self::OnApplyClick>(this, "OnApplyClick");
+
+    CRollUpControl* create = MakePanel(this, "Create", CreatePanelHeight, TAlign::Top);
+    if (!(create_panel = create) || !(type_label = Make<CLabel>(create, {4, 6}, {}, "Entity Type")))
+        return -1;
+    CComboBox* types = Make<CComboBox>(create, {80, 4}, {90, 0});
+    if (!(type_box = types))
+        return -1;
+    types->combo_box_flags.Set(EComboBoxFlag::DropDown);
+    BuildEntTypesList();
+    if (!(create_button = Make<CImageButton>(create, {174, 6}, SmallButtonSize, "C")) ||
+        !(destroy_button = Make<CImageButton>(create, {174 + SmallButtonSize.x, 6}, SmallButtonSize, "D")) ||
+        !(viewed_from_button = Make<CImageButton>(create, {174 + 2 * SmallButtonSize.x, 6}, SmallButtonSize, "E")))
+        return -1;
+    OfferHint(*create_button, "Create Entity");
+    OfferHint(*destroy_button, "Destroy Entity");
+    OfferHint(*viewed_from_button, "Edit Viewed From");
+    create_button->Bind<EV_THIS_CONTROL_MOUSE_CLICK, &Self::OnEntCreateByType>(this, "OnEntCreateByType");
+    destroy_button->Bind<EV_THIS_CONTROL_MOUSE_CLICK, &Self::OnEntDestroy>(this, "OnEntDestroy");
+    viewed_from_button->Bind<EV_THIS_CONTROL_MOUSE_CLICK, &Self::OnEntEditViewedFrom>(this, "OnEntEditViewedFrom");
+
+    if (!(status_bar = CreateChild<CStatusBar>(this)))
+        return -1;
+
+    CRollUpControl* orientation = MakePanel(this, "Orientation", OrientationPanelHeight, TAlign::Top);
+    if (!(orientation_panel = orientation))
+        return -1;
+    TPoint2D at{4, 2};
+    for (const TFlatButtonRow& row : FlatButtonRows)
+    {
+        CFlatButton* button = Make<CFlatButton>(orientation, at, FlatButtonSize, row.caption);
+        if (!(this->*row.kept = button))
+            return -1;
+        OfferHint(*button, row.hint);
+        button->group_index = row.group;
+        button->state_flags.Set(EControlState::Selected, row.down);
+        if (row.group < 0)
+            button->abilities.Set(EControlAbility::UpNextClick);
+        at.x += FlatButtonSize.x + FlatButtonsGap;
+    }
+
+    CRollUpControl* options = MakePanel(this, "Options", OptionsPanelHeight, TAlign::Top);
+    if (!(options_panel = options) || !(edit_existing = Make<CCheckBox>(options, {4, 2}, {}, "Edit Existing")) ||
+        !(skip_unnamed = Make<CCheckBox>(options, {100, 2}, {}, "Skip UnNamed")) ||
+        !(mode_label = Make<CLabel>(options, {4, 24}, {}, "Editor Mode")))
+        return -1;
+    // Unnamed entities are listed only on request: the box starts checked, and checked skips them.
+    skip_unnamed->SetCheckState(static_cast<uint8_t>(TCheckBoxState::Checked));
+    CComboBox* modes = Make<CComboBox>(options, {100, 24}, {90, 0});
+    if (!(mode_box = modes))
+        return -1;
+    modes->combo_box_flags.Set(EComboBoxFlag::DropDown);
+    modes->AddItem("Sound");
+    modes->AddItem("Script");
+    modes->text.text = "Sound";
+    modes->Bind<EV_THIS_CONTROL_ITEM_SELECTED, &Self::OnSelectEditorMode>(this, "OnSelectEditorMode");
+
+    CRollUpControl* inspector = MakePanel(this, "Inspector", 0, TAlign::Client);
+    if (!(inspector_panel = inspector))
+        return -1;
+    auto* tree = CreateChild<CPropsTreeView>(inspector);
+    if (!(props_tree = tree))
+        return -1;
+    tree->SetAlign(TAlign::Client);
+    // The record is a plain structure, not an object of the toolkit.
+    tree->m_dwSafeCheckFlags = 0;
+    tree->Bind<EV_VDE_VALUE_TO_EDITOR, &Self::OnValueToEditor>(this, "OnValueToEditor");
+    tree->Bind<EV_VDE_EDITOR_TO_VALUE, &Self::OnEditorToValue>(this, "OnEditorToValue");
+
+    destroy_button->state_flags.Set(EControlState::Disabled);
+    SetWindowSize({FormWidth, g_pDeskTop ? g_pDeskTop->size.y - DeskTopMargin : HeightWithoutDeskTop});
+    return 0;
+}
+
+void CEntityInspectorForm::DrawToSurface(TPoint2D origin, TRect2D clip, CRendererWrapper* wrapper)
+{
+    IArdexDraw2D* draw = gm ? gm->pDraw2D : nullptr;
+    const TColor32 color = wrapper ? wrapper->GetSelectionColor() : TColor32{0xFFFFFFFF};
+    if (CEntObj* entity = record.entity; entity && world)
+    {
+        if (const CCheckBox* box = debug_info; box && box->check_box_state == TCheckBoxState::Checked)
+            world->DrawEntityDebug(entity);
+        if (draw)
+            draw->DrawBox(record.bbox, color, nullptr, 0);
+    }
+    if ((inspector_flags & HoverValid) && draw)
+        draw->DrawBox(hover_box, color, nullptr, 0);
+    CBaseForm::DrawToSurface(origin, clip, wrapper);
+}
+
+THandlerResult CEntityInspectorForm::OnValueToEditor(CBaseControl*)
+{
+    return THandlerResult::Handled;
+}
+
+THandlerResult CEntityInspectorForm::OnEditorToValue(CBaseControl*)
+{
+    // The tree has written an edit into the record.
+    record_edited = true;
+    return THandlerResult::Handled;
+}
+
+void CEntityInspectorForm::Hint(const char* text)
+{
+    if (!text)
+        return;
+    if (CStatusBar* bar = status_bar)
+        bar->text.text = text;
+}
+
+void CEntityInspectorForm::EntityNotFound(const char* text)
+{
+    ShowEditorError(*this, text);
+}

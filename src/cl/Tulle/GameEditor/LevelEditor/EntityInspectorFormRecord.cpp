@@ -1,0 +1,108 @@
+// The entity inspector's exchange of its edit record with the engine's entity.
+
+#include "cl/Tulle/GameEditor/LevelEditor/EntityInspectorForm.h"
+
+#include "shared/engine/GameState.h"
+
+#include <string_view>
+
+namespace
+{
+
+constexpr std::string_view SoundRecord = "CSoundInfo";
+constexpr std::string_view TriggerRecord = "CTriggerInfo";
+
+std::string_view ViewOfRecord(const char* name)
+{
+    return name ? std::string_view(name) : std::string_view();
+}
+
+} // namespace
+
+XVec3 CEntityInspectorForm::BoxOffsetOf(CEntObj& entity) const
+{
+    XBBox box{};
+    XVec3 origin{};
+    world->GetEntityBBox(&entity, &box);
+    world->GetEntityTransform(&entity, &origin, nullptr, nullptr);
+    return box.Center() - origin;
+}
+
+void CEntityInspectorForm::ApplyChanges(CEntInfo* info)
+{
+    CEntInfo& edited = info ? *info : record;
+    CEntObj* entity = edited.entity;
+    if (!entity || !world)
+        return;
+
+    // The box keeps its extent, however inverted, and follows the origin, sitting about it as the entity's box sits
+    // about the entity's origin now: a box that stands on its origin keeps standing on it.
+    const XVec3 half = (edited.bbox.max - edited.bbox.min) * 0.5f;
+    const XVec3 centre = edited.origin + BoxOffsetOf(*entity);
+    edited.bbox = {centre - half, centre + half};
+
+    world->SetEntityTransform(entity, &edited.origin, nullptr, nullptr);
+    world->SetEntityBBox(entity, edited.bbox);
+    world->SetEntityName(entity, edited.name.c_str());
+    world->SetEntitySM(entity, edited.sm.c_str());
+    world->SetEntityHitPoints(entity, edited.hit_points);
+    const std::string_view kind = ViewOfRecord(GetInfoClassName(entity));
+    if (kind == SoundRecord)
+        world->SetEntitySound(entity, edited.sound.sample_id);
+    else if (kind == TriggerRecord)
+        world->SetTriggerParams(entity, edited.trigger_type, edited.sound_track.c_str(), edited.effect_id,
+                                edited.damage, edited.period, edited.obj_mask);
+    world->SetEntityActive(entity, edited.active);
+    if (&edited == &record)
+        record_edited = false;
+}
+
+void CEntityInspectorForm::UndoChanges(CEntInfo* info)
+{
+    CEntInfo& edited = info ? *info : record;
+    CEntObj* entity = edited.entity;
+    if (!entity || !world)
+        return;
+
+    if (const char* name = world->GetEntityName(entity))
+        edited.name = name;
+    else
+        edited.name.Clear();
+    world->GetEntityBBox(entity, &edited.bbox);
+    world->GetEntityTransform(entity, &edited.origin, nullptr, nullptr);
+    edited.active = world->IsEntityActive(entity);
+    const char* sm = world->GetEntitySM(entity);
+    edited.sm = sm ? sm : "";
+    edited.hit_points = world->GetEntityHitPoints(entity);
+
+    const std::string_view kind = ViewOfRecord(GetInfoClassName(entity));
+    if (kind == SoundRecord)
+    {
+        world->GetEntitySound(entity, &edited.sound.sample_id);
+        const char* sample = world->GetSampleName(edited.sound.sample_id);
+        edited.sound.name = sample ? sample : "";
+    }
+    else if (kind == TriggerRecord)
+    {
+        const char* track = nullptr;
+        world->GetTriggerParams(entity, &edited.trigger_type, &track, &edited.effect_id, &edited.damage, &edited.period,
+                                &edited.obj_mask);
+        edited.sound_track = track ? track : "";
+    }
+    if (&edited == &record)
+        record_edited = false;
+}
+
+THandlerResult CEntityInspectorForm::OnResetClick(CMouseEvent*)
+{
+    if (record.entity)
+        UndoChanges();
+    return THandlerResult::Handled;
+}
+
+THandlerResult CEntityInspectorForm::OnApplyClick(CMouseEvent*)
+{
+    if (record.entity)
+        ApplyChanges();
+    return THandlerResult::Handled;
+}

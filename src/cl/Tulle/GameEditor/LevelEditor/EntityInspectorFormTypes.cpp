@@ -1,0 +1,91 @@
+// The entity inspector's record types and the map's entity file.
+
+#include "cl/Tulle/GameEditor/LevelEditor/EntityInspectorForm.h"
+
+#include "Tulle/Controls/ComboBox.h"
+#include "Tulle/PropSystem/Types/EnumTypes.h"
+#include "Tulle/PropSystem/Types/TypesList.h"
+#include "cl/Tulle/GameEditor/LevelEditor/GameEditorKit.h"
+#include "shared/engine/GameState.h"
+#include "shared/system/Format.h"
+#include "shared/system/Print.h"
+
+#include <string_view>
+
+namespace
+{
+
+constexpr const char* EntityTypeName = "TEntityType";
+constexpr const char* UnknownRecord = "unknown";
+
+/// The enumeration of the entity types, when it is registered as one.
+const CNamedValuesType* EntityTypes()
+{
+    CBaseVariableType* type = g_pTypesList ? g_pTypesList->FindVariableType(EntityTypeName) : nullptr;
+    if (!type || type->GetBaseKind() != EBaseKind::Enum)
+        return nullptr;
+    return dynamic_cast<const CNamedValuesType*>(type);
+}
+
+} // namespace
+
+void CEntityInspectorForm::RegisterIntTypes()
+{
+    RegisterEntInfoTypes();
+}
+
+const char* CEntityInspectorForm::GetInfoClassName(const char* typeName)
+{
+    return InfoClassNameOfType(typeName);
+}
+
+const char* CEntityInspectorForm::GetInfoClassName(CEntObj* entity) const
+{
+    const CNamedValuesType* types = EntityTypes();
+    if (!types || !world)
+        return nullptr;
+    const auto* value = types->m_Members.FindItem(static_cast<int32_t>(TypeBits(world->GetEntityType(entity))));
+    return value ? GetInfoClassName(value->m_Name.c_str()) : nullptr;
+}
+
+void CEntityInspectorForm::BuildEntTypesList()
+{
+    CComboBox* box = type_box;
+    const CNamedValuesType* types = EntityTypes();
+    if (!box || !types)
+        return;
+    const char* last = nullptr;
+    for (const CEnumVariableTypeEnumRecord& value : types->m_Members)
+    {
+        if (std::string_view(GetInfoClassName(value.m_Name.c_str())) == UnknownRecord)
+            continue;
+        box->AddItem(value.m_Name.c_str());
+        last = value.m_Name.c_str();
+    }
+    if (last)
+        box->text.text = last;
+}
+
+const char* CEntityInspectorForm::GetEntsFileName() const
+{
+    return Va("%s/entityes", ViewOf(world ? world->GetMapFolder() : nullptr));
+}
+
+int CEntityInspectorForm::SaveEditorEnts(const char*)
+{
+    // The engine writes the entities it holds: with no level, none, over the map's file.
+    if (!IsLevelRunning())
+    {
+        ConPrintf("%s", NotSavedWithoutLevel(GetEntsFileName()));
+        return -1;
+    }
+    if (world)
+        world->SaveEditorEntities();
+    return 0;
+}
+
+int CEntityInspectorForm::LoadEditorEnts(const char* name)
+{
+    [[maybe_unused]] const char* file = name ? name : GetEntsFileName();
+    return 0;
+}

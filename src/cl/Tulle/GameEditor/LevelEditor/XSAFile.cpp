@@ -1,0 +1,34 @@
+#include "cl/Tulle/GameEditor/LevelEditor/XSAFile.h"
+
+#include "shared/engine/Sound.h"
+#include "shared/system/Format.h"
+
+int SetSampleVolume(TXSA_InfoStruct& record, float volume)
+{
+    constexpr float Silent = 0;
+    constexpr float Full = 1;
+    if (!(volume >= Silent && volume <= Full))
+        return -1;
+    record.Volume = volume;
+    return 0;
+}
+
+std::string XSAText(const TXSA_InfoStruct& record, IArdexSoundInfo& waves)
+{
+    std::string text = "XSAMPLE 1.0\n{\t//\tReSaved by Tulle editor v-1.-1\n\n";
+    const std::pair<const char*, float> values[] = {
+        {"min_dist", record.MinDist}, {"max_dist", record.MaxDist},     {"mono_dist", record.MonoDist},
+        {"vol", record.Volume},       {"eax_factor", record.EAXFactor},
+    };
+    for (const auto& [key, value] : values)
+        text += Va("\t%-20s%f\n", key, value);
+    text += "\n\n";
+    for (int index = 0; index < waves.GetWaveCount(); ++index)
+    {
+        // Appended, not formatted: a formatted line is cut at the formatter's buffer, and would lose its quote.
+        if (const char* wave = waves.GetWaveName(index))
+            text.append("\twave\t\t\"").append(wave).append("\"\n");
+    }
+    text += "}\n\n";
+    return text;
+}
