@@ -98,6 +98,7 @@ CEngine::CEngine(const TEngineSettings& settings)
     game.level.m_WriteFile = [this](const std::string& path, const std::string& text) {
         return files.WriteWhole(path, text);
     };
+    game.level.m_ReadFile = [this](const std::string& path) { return files.ReadWhole(path); };
     sound.m_ReadFile = [this](std::string_view path) { return files.ReadWhole(path); };
     clock.Init();
     clock.m_dwFixedFrameTime = StartTime;

@@ -4,9 +4,11 @@
 #include "host/services/Sound.h"
 #include "shared/engine/Draw2D.h"
 #include "shared/engine/Sound.h"
+#include "shared/system/Numeric.h"
 #include "shared/system/Print.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 namespace host
@@ -241,6 +243,69 @@ void CLevelInfo::SaveEditorEntities()
                        FormatFloat(entity.origin.z).c_str(), FormatFloat(entity.angles.y).c_str());
     if (!m_WriteFile || !m_WriteFile(m_sFolder + "/entityes", text))
         Errorf(EErrorLevel::Warning, "Can't write '%s/entityes'", m_sFolder.c_str());
+}
+
+/// A line as `SaveEditorEntities` writes it. The name runs to the line's last quote, so that one with quotes in it
+/// reads back whole.
+std::optional<TLevelEntity> CLevelInfo::ReadEditorEntity(std::string_view line)
+{
+    const size_t open = line.find(" \"");
+    const size_t close = line.rfind('"');
+    if (open == std::string_view::npos || close <= open + 1)
+        return std::nullopt;
+    const std::optional<TEntityType> type = FindEditorType(line.substr(0, open));
+    if (!type)
+        return std::nullopt;
+
+    std::array<float, 4> numbers{};
+    std::string_view rest = line.substr(close + 1);
+    for (float& number : numbers)
+    {
+        if (!rest.starts_with(' '))
+            return std::nullopt;
+        rest.remove_prefix(1);
+        const std::string_view word = rest.substr(0, rest.find(' '));
+        const std::optional<float> value = ParseWhole(word, ParseFloat);
+        if (word.empty() || !value)
+            return std::nullopt;
+        number = *value;
+        rest.remove_prefix(word.size());
+    }
+    if (!rest.empty())
+        return std::nullopt;
+
+    TLevelEntity entity = MakeEditorEntity(*type);
+    entity.name = Bounded(std::string(line.substr(open + 2, close - open - 2)).c_str());
+    entity.origin = {numbers[0], numbers[1], numbers[2]};
+    entity.angles = {0, numbers[3], 0};
+    return entity;
+}
+
+void CLevelInfo::LoadEditorEntities()
+{
+    const std::string path = m_sFolder + "/entityes";
+    const std::optional<std::string> text = m_ReadFile ? m_ReadFile(path) : std::nullopt;
+    if (!text)
+        return;
+
+    std::vector<TLevelEntity> read;
+    int lineNumber = 0;
+    for (std::string_view rest = *text; !rest.empty();)
+    {
+        const size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        ++lineNumber;
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        std::optional<TLevelEntity> entity = ReadEditorEntity(line);
+        if (!entity)
+            return Errorf(EErrorLevel::Warning, "Can't read '%s': line %d is no entity, and none is read", path.c_str(),
+                          lineNumber);
+        read.push_back(std::move(*entity));
+    }
+    for (TLevelEntity& entity : read)
+        Add(std::move(entity));
 }
 
 int CLevelInfo::GetEntityRooms(CEntObj* entity, int* rooms, bool locatedIn)

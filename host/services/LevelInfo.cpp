@@ -135,12 +135,25 @@ const char* CLevelInfo::GetEntityTypeName(int type)
     return "";
 }
 
+std::optional<TEntityType> CLevelInfo::FindEditorType(std::string_view typeName)
+{
+    const auto row = std::ranges::find(TypeNames, typeName, &TTypeName::name);
+    if (row == std::end(TypeNames) || row->type == TEntityType::Player)
+        return std::nullopt;
+    return row->type;
+}
+
+TLevelEntity CLevelInfo::MakeEditorEntity(TEntityType type)
+{
+    return {.type = type, .bounds = XBBox::Around({}, 16), .editor = true};
+}
+
 CEntObj* CLevelInfo::CreateEntity(const char* typeName)
 {
-    const auto row = std::ranges::find(TypeNames, ViewOf(typeName), &TTypeName::name);
-    if (row == std::end(TypeNames) || row->type == TEntityType::Player)
+    const std::optional<TEntityType> type = FindEditorType(ViewOf(typeName));
+    if (!type)
         return nullptr;
-    TLevelEntity entity{.type = row->type, .bounds = XBBox::Around({}, 16), .editor = true};
+    TLevelEntity entity = MakeEditorEntity(*type);
     if (const TLevelEntity* player = Find(FindEntityByName("$client0", nullptr)))
         entity.origin = player->origin + XVec3{0, 0, 100};
     return HandleOf(Add(std::move(entity)));

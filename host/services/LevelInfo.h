@@ -5,7 +5,9 @@
 #include "shared/engine/GameState.h"
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class IArdexDraw2D;
@@ -136,6 +138,8 @@ public:
     void TraceEntities(TXTraceResult& result, const TLevelEntity* skip, const XVec3& start, const XVec3& end,
                        const XBBox& box) const;
 
+    /// Adds the entities that an earlier Save left in the map folder; a file that does not read whole adds none.
+    void LoadEditorEntities();
     /// Adds an entity with the next serial; its number too when it has none.
     TLevelEntity& Add(TLevelEntity entity);
     /// Forgets every entity, for a new level.
@@ -155,11 +159,18 @@ public:
     std::function<void(int number, const XVec3& origin, const XVec3& angles)> m_MoveThing;
     /// Writes a file that the engine's file system will read; false when it could not.
     std::function<bool(const std::string& path, const std::string& text)> m_WriteFile;
+    /// Reads a file of the engine's file system whole; nothing when there is none.
+    std::function<std::optional<std::string>(const std::string& path)> m_ReadFile;
     /// The animations and effects that the entities offer.
     std::vector<std::string> m_Animations{"idle", "walk", "run"};
     std::vector<std::string> m_Effects{"sparks", "smoke", "fire"};
 
 private:
+    /// What the editor may make, by the type's name: every type but the player's.
+    static std::optional<TEntityType> FindEditorType(std::string_view typeName);
+    static TLevelEntity MakeEditorEntity(TEntityType type);
+    /// One line of the entity file; nothing when it is not one that `SaveEditorEntities` writes.
+    static std::optional<TLevelEntity> ReadEditorEntity(std::string_view line);
     TLevelEntity* Current();
     /// A copy of the names in an array of the engine's heap.
     static int HandOver(const std::vector<std::string>& list, const std::string& now, const char*** names,

@@ -64,6 +64,7 @@ void CServer::ShowToEditor()
             entity.soundTrack = fixture.sample;
         world.Add(std::move(entity));
     }
+    world.LoadEditorEntities();
     world.m_MovePlayer = [this](const XVec3& origin, const XVec3& angles) { Place(origin, angles.y, angles.x); };
     world.m_MoveThing = [this](int number, const XVec3& origin, const XVec3& angles) {
         if (TThing* thing = FindEntity(number))

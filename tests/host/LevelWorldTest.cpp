@@ -187,6 +187,50 @@ TEST_F(LevelWorldTest, EditorEntitiesAreSavedInTheMapFolder)
     EXPECT_EQ(ReadFile("areas/demo/entityes"), "sound \"hum\" 1.5 2 -3 0\n");
 }
 
+TEST_F(LevelWorldTest, EditorEntitiesAreReadBackAndSavedAgain)
+{
+    world.m_sFolder = "areas/demo";
+    const std::string saved = "sound \"hum\" 1.5 2 -3 0\ntrigger \"say \"hi\"\" 1200 0 500 90\n";
+    WriteFile("areas/demo/entityes", saved);
+    world.LoadEditorEntities();
+    EXPECT_EQ(Walk(), (std::vector<std::string>{"$client0", "door", "door", "crate", "hum", "say \"hi\""}));
+
+    CEntObj* trigger = world.FindEntityByName("say \"hi\"", "yard");
+    ASSERT_NE(trigger, nullptr);
+    EXPECT_TRUE(world.IsEditorEntity(trigger));
+    EXPECT_EQ(world.GetEntityType(trigger), TEntityType::Trigger);
+    XVec3 origin, angles;
+    world.GetEntityTransform(trigger, &origin, &angles, nullptr);
+    EXPECT_TRUE(origin == XVec3(1200, 0, 500) && angles == XVec3(0, 90, 0));
+
+    world.SaveEditorEntities();
+    EXPECT_EQ(ReadFile("areas/demo/entityes"), saved);
+}
+
+TEST_F(LevelWorldTest, ABrokenEntityFileIsReportedAndLeftAsItIs)
+{
+    world.m_sFolder = "areas/demo";
+    const std::vector<std::string> before = Walk();
+    for (const char* text : {"sound \"hum\" 1 2 3\n", "sound \"hum\" 1 2 3 4 5\n", "sound \"hum\" 1 2 3 x\n",
+                             "sound \"hum\" 1 2  3 4\n", "sound hum 1 2 3 4\n", "player \"me\" 0 0 0 0\n",
+                             "lamp \"x\" 0 0 0 0\n", "sound \"a\" 0 0 0 0\n\nsound \"b\" 0 0 0 0\n", "\x7F\x45LF\x02"})
+    {
+        WriteFile("areas/demo/entityes", text);
+        world.LoadEditorEntities();
+        EXPECT_EQ(Walk(), before) << text;
+        EXPECT_EQ(TakeProblems("Can't read 'areas/demo/entityes': line "), 1) << text;
+        EXPECT_EQ(ReadFile("areas/demo/entityes"), text);
+    }
+
+    // Line ends of another system, and an empty file as a Save without editor entities leaves it.
+    WriteFile("areas/demo/entityes", "sound \"hum\" 1 2 3 4\r\n");
+    world.LoadEditorEntities();
+    EXPECT_EQ(Walk().back(), "hum");
+    WriteFile("areas/demo/entityes", "");
+    world.LoadEditorEntities();
+    EXPECT_EQ(Walk().size(), before.size() + 1);
+}
+
 TEST_F(LevelWorldTest, DemoLevelHasDoorsSoundsAndATrigger)
 {
     const TLevel level = LoadLevel(engine.files, "demo").value();

@@ -127,10 +127,21 @@ size_t CMedia::BytesLeft()
     return m_nLoaded - m_nPosition + static_cast<size_t>(std::max<int64_t>(unread, 0));
 }
 
+void CMedia::Fail()
+{
+    SetFailed();
+}
+
+void CMedia::SetFailed()
+{
+    m_bFailed = true;
+    m_nPosition = m_nBufferSize;
+}
+
 /// Always false, for its callers to return.
 bool CMedia::FailTransfer()
 {
-    m_bFailed = true;
+    SetFailed();
     if (!m_bSoft)
         Printf("Archiving fails (no space?)");
     return false;
@@ -138,7 +149,7 @@ bool CMedia::FailTransfer()
 
 void CMedia::FailCorrupt(const char* report, bool toConsole)
 {
-    m_bFailed = true;
+    SetFailed();
     if (m_bSoft)
         return;
 

@@ -4,6 +4,7 @@
 #include "shared/system/Memory.h"
 #include "shared/templates/StaticString.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -76,7 +77,7 @@ public:
     bool IsLoading() const { return !m_bWriting; }
     bool HasFailed() const { return m_bFailed; }
     /// For a reader that has found a value which no save can hold.
-    void Fail() { m_bFailed = true; }
+    void Fail();
 
     /// Checks that the reader is where the writer was.
     void Mark(const char* name);
@@ -160,18 +161,21 @@ public:
 private:
     static_assert(std::endian::native == std::endian::little, "scalars are copied as they lie in memory");
 
+    /// A failed archive's position stands at the end of its buffer, so that these quick paths need not ask the flag.
     template <class T>
     void ArchiveScalar(EIntegrityTag tag, T& value)
     {
         const uint32_t end = m_nPosition + sizeof tag + sizeof value;
-        if (m_bWriting && !m_bFailed && end < m_nBufferSize) [[likely]]
+        if (m_bWriting && end < m_nBufferSize) [[likely]]
         {
-            std::byte* const record = m_pBuffer + m_nPosition;
-            std::memcpy(record, &tag, sizeof tag);
-            std::memcpy(record + sizeof tag, &value, sizeof value);
+            // Laid out first and copied whole, the record goes into the buffer in as few stores as it can.
+            std::array<std::byte, sizeof tag + sizeof value> record;
+            std::memcpy(record.data(), &tag, sizeof tag);
+            std::memcpy(record.data() + sizeof tag, &value, sizeof value);
+            std::memcpy(m_pBuffer + m_nPosition, record.data(), record.size());
             m_nPosition = end;
         }
-        else if (!m_bFailed && end <= m_nLoaded && std::memcmp(m_pBuffer + m_nPosition, &tag, sizeof tag) == 0)
+        else if (end <= m_nLoaded && std::memcmp(m_pBuffer + m_nPosition, &tag, sizeof tag) == 0)
         {
             std::memcpy(&value, m_pBuffer + m_nPosition + sizeof tag, sizeof value);
             m_nPosition = end;
@@ -198,6 +202,8 @@ private:
     bool PreloadBuffer();
     size_t BytesLeft();
     bool FailTransfer();
+    /// Once failed, nothing more goes into the buffer or comes out of it.
+    void SetFailed();
     void FailCorrupt(const char* report, bool toConsole);
 
     std::byte* m_pBuffer = nullptr; ///< From the memory manager, while a file is open.

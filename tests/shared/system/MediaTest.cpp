@@ -263,6 +263,20 @@ TEST_F(SaveArchive, OnlyAHardArchiveReportsAndBothStop)
         }
 }
 
+TEST_F(SaveArchive, AFailedLoadLeavesTheRecordsBehindItUnread)
+{
+    // A float where the file has a 9, then a whole int record in the loaded bytes.
+    WriteFile("saves/test.ssv", Words({9, 6, 7}));
+    CMedia archive(true);
+    ASSERT_TRUE(archive.StartLoad("test", "ssv", 4096));
+    float number = 0;
+    int next = 0;
+    archive.Archive(number);
+    archive.Archive(next);
+    EXPECT_TRUE(archive.HasFailed());
+    EXPECT_EQ(next, 0);
+}
+
 TEST_F(SaveArchive, RefusesWhatDoesNotFitAndMendsBools)
 {
     EXPECT_FALSE(CMedia(false).StartSave(std::string(127, 'n').c_str(), "ssv"));
