@@ -73,6 +73,14 @@ bool IsAbsoluteFolder(std::string_view line)
     return slash && !(line.size() == 3 && line[2] == '\\');
 }
 
+/// Whether a line is a browser's caption that shows the folder, whole or cut at its end for want of room.
+bool ShowsFolder(std::string_view line, std::string_view folder)
+{
+    if (line.size() > 1 && (line.back() == '\\' || line.back() == '/'))
+        line.remove_suffix(1);
+    return IsAbsoluteFolder(line) && folder.starts_with(line);
+}
+
 /// Whether a line spells an address, eight hex digits or more, as the desk top's debug panel does for the control under
 /// the pointer: the glyphs, and so the line's width, differ from one run to the next, wherever the system puts the
 /// program's memory.
@@ -622,14 +630,17 @@ private:
         }
     }
 
-    /// A file dialog that shows a folder outside the run's own, the game's folder and those below it, is cancelled:
-    /// what the machine's other folders hold differs from one machine and one day to the next, and the same seed is
-    /// to find the same files.
+    /// A file dialog at a folder outside the run's own, the game's folder and those below it, is cancelled: what the
+    /// machine's other folders hold differs from one machine and one day to the next, and the same seed is to find the
+    /// same files. The folder is the one its browser has read, not its caption, which a narrow pane cuts short.
     bool CancelOutsideDialog()
     {
+        const std::string& listed = m_Engine.folders.GetLatestListedFolder();
+        if (listed.empty() || m_Engine.folders.IsInGameFolder(listed))
+            return false;
         const std::vector<TWrittenLine> lines = ListWritten(m_Engine, ToolsFont);
         const auto outside =
-            std::ranges::find_if(lines, [&](const TWrittenLine& line) { return IsOutside(line.text); });
+            std::ranges::find_if(lines, [&](const TWrittenLine& line) { return ShowsFolder(line.text, listed); });
         if (outside == lines.end())
             return false;
         // The dialog's own Cancel lies below its folder, nearer than that of any other window.
@@ -654,17 +665,6 @@ private:
         m_bAimed = true; // the click follows in the next frame
         m_nAimWait = 1;
         return true;
-    }
-
-    /// Whether a line is a folder outside the game's folder and those below it.
-    bool IsOutside(std::string_view text)
-    {
-        if (m_GameFolder.empty())
-            m_GameFolder = platform::BrowserFolderPath(m_Engine.files.GetUserFolder().string().c_str()).data();
-        const std::string_view game = m_GameFolder;
-        // A caption too long for its bar may be cut at its end, within the game folder's own name.
-        const bool cut = game.starts_with(text) && text.size() > game.find_last_of('\\') + 1;
-        return IsAbsoluteFolder(text) && !text.starts_with(game) && !cut;
     }
 
     /// Whether an open menu shows its Design Mode entry ticked.
@@ -945,8 +945,6 @@ private:
     EDesignCheck m_eDesignCheck = EDesignCheck::Done;
     int m_nDesignWait = 0;
     int m_nDesignTries = 0;
-    /// The game's folder as a file dialog shows it.
-    std::string m_GameFolder;
     /// Whether it has run a weather command since the last change of map.
     bool m_bWeather = false;
     /// Named in its stream messages since the last change of map.
