@@ -9,6 +9,7 @@
 #include "shared/engine/ConsoleKeys.h"
 #include "shared/engine/EntityManager.h"
 #include "shared/system/Format.h"
+#include "shared/system/Memory.h"
 #include "shared/system/Numeric.h"
 
 #include <algorithm>
@@ -72,6 +73,14 @@ bool IsAbsoluteFolder(std::string_view line)
     return slash && !(line.size() == 3 && line[2] == '\\');
 }
 
+/// Whether a line is a browser's caption that shows the folder, whole or cut at its end for want of room.
+bool ShowsFolder(std::string_view line, std::string_view folder)
+{
+    if (line.size() > 1 && (line.back() == '\\' || line.back() == '/'))
+        line.remove_suffix(1);
+    return IsAbsoluteFolder(line) && folder.starts_with(line);
+}
+
 /// Whether a line spells an address, eight hex digits or more, as the desk top's debug panel does for the control under
 /// the pointer: the glyphs, and so the line's width, differ from one run to the next, wherever the system puts the
 /// program's memory.
@@ -123,6 +132,8 @@ constexpr TToolOpening ToolOpenings[] = {
 };
 /// The last frames of a stretch, given to closing the tool, ending Design Mode and closing the windows left.
 constexpr int ClosingFrames = 240;
+/// The times it clicks the closing path of a tool whose menu did not open.
+constexpr int ClosingTries = 3;
 /// The desk top's menu that shows whether Design Mode is on, by a tick before its entry. In Design Mode a click on a
 /// tool window designs it rather than using it, so that no close box would close one.
 constexpr const char* DesignModeMenu = "Edit";
@@ -238,6 +249,7 @@ public:
             PlayGameFrame();
         m_Program.Step();
         m_Engine.ClearHistory();
+        ++m_nFrame;
     }
 
     void LetGo()
@@ -348,6 +360,9 @@ private:
             return GoOnDragging();
         PlayHabits(Habits);
     }
+
+    /// On the terminal, with the frame it happens in.
+    void Tell(const char* what) const { std::fprintf(stderr, "the tools, frame %d: %s\n", m_nFrame + 1, what); }
 
     template <size_t Count>
     void PlayHabits(const THabit (&habits)[Count])
@@ -488,11 +503,11 @@ private:
             return;
         const TToolOpening& opening = Pick(ToolOpenings);
         if (opening.command)
-            std::fprintf(stderr, "the tools: %s\n", opening.command);
+            Tell(opening.command);
         else if (opening.path[0])
-            std::fprintf(stderr, "the tools: %s > %s\n", opening.path[0], opening.path[1]);
+            Tell(Va("%s > %s", opening.path[0], opening.path[1]));
         else
-            std::fprintf(stderr, "the tools: the desk top\n");
+            Tell("the desk top");
         m_pOpening = &opening;
         m_nToolFrames = ShortestToolStretch + Below(ToolStretchRange);
         LetGo(); // of the keys and buttons that the game's habits hold
@@ -508,7 +523,7 @@ private:
     /// ends: the windows by their close boxes, then the script let go and the desk top taken away.
     void CloseBreak()
     {
-        std::fprintf(stderr, "the tools: a script stopped at line %d\n", m_Engine.variables.GetInt("debugger_line"));
+        Tell(Va("a script stopped at line %d", m_Engine.variables.GetInt("debugger_line")));
         m_pOpening = nullptr;
         m_nToolFrames = ClosingFrames;
         m_bFirstFrame = false;
@@ -536,9 +551,21 @@ private:
             m_Engine.input.Release(key);
         for (const EKey key : DragModifiers)
             m_Engine.input.Release(key);
+        m_nClosingTries = m_pOpening && m_pOpening->closing[0] ? ClosingTries : 0;
         if (m_pOpening)
             AimAlong(m_pOpening->closing);
         BeginDesignCheck();
+    }
+
+    /// The tool's closing path is clicked again when a menu of it did not open: a click on a menu's title while
+    /// another menu is open only closes that one. A tool left open would keep its menu bar over the desk top's.
+    void RetryClosing()
+    {
+        if (m_nClosingTries <= 0 || !m_pOpening)
+            return;
+        --m_nClosingTries;
+        AimAlong(m_pOpening->closing);
+        m_nAimWait = FramesBetweenMenuClicks;
     }
 
     void BeginDesignCheck()
@@ -584,7 +611,7 @@ private:
         }
         if (--m_nDesignTries <= 0)
         {
-            std::fprintf(stderr, "the tools: Design Mode may be left on\n");
+            Tell("Design Mode may be left on");
             m_eDesignCheck = EDesignCheck::Done;
             return shown ? AimAlong({DesignModeMenu}) : void();
         }
@@ -603,14 +630,17 @@ private:
         }
     }
 
-    /// A file dialog that shows a folder outside the run's own, the game's folder and those below it, is cancelled:
-    /// what the machine's other folders hold differs from one machine and one day to the next, and the same seed is
-    /// to find the same files.
+    /// A file dialog at a folder outside the run's own, the game's folder and those below it, is cancelled: what the
+    /// machine's other folders hold differs from one machine and one day to the next, and the same seed is to find the
+    /// same files. The folder is the one its browser has read, not its caption, which a narrow pane cuts short.
     bool CancelOutsideDialog()
     {
+        const std::string& listed = m_Engine.folders.GetLatestListedFolder();
+        if (listed.empty() || m_Engine.folders.IsInGameFolder(listed))
+            return false;
         const std::vector<TWrittenLine> lines = ListWritten(m_Engine, ToolsFont);
         const auto outside =
-            std::ranges::find_if(lines, [&](const TWrittenLine& line) { return IsOutside(line.text); });
+            std::ranges::find_if(lines, [&](const TWrittenLine& line) { return ShowsFolder(line.text, listed); });
         if (outside == lines.end())
             return false;
         // The dialog's own Cancel lies below its folder, nearer than that of any other window.
@@ -630,22 +660,11 @@ private:
         }
         if (!cancel)
             return false;
-        std::fprintf(stderr, "the tools: a dialog outside the run's folders cancelled\n");
+        Tell("a dialog outside the run's folders cancelled");
         m_Engine.windows.m_Pointer = *cancel;
         m_bAimed = true; // the click follows in the next frame
         m_nAimWait = 1;
         return true;
-    }
-
-    /// Whether a line is a folder outside the game's folder and those below it.
-    bool IsOutside(std::string_view text)
-    {
-        if (m_GameFolder.empty())
-            m_GameFolder = platform::BrowserFolderPath(m_Engine.files.GetUserFolder().string().c_str()).data();
-        const std::string_view game = m_GameFolder;
-        // A caption too long for its bar may be cut at its end, within the game folder's own name.
-        const bool cut = game.starts_with(text) && text.size() > game.find_last_of('\\') + 1;
-        return IsAbsoluteFolder(text) && !text.starts_with(game) && !cut;
     }
 
     /// Whether an open menu shows its Design Mode entry ticked.
@@ -674,12 +693,19 @@ private:
         m_nAimWait = FramesBetweenMenuClicks;
         // The pointer comes over the entry a frame before its click.
         if (std::exchange(m_bAimed, false))
+        {
+            if (m_Aims.empty())
+                m_nClosingTries = 0; // the whole path is clicked
             return m_Engine.input.Tap(MouseLeft);
+        }
         const std::string text = std::move(m_Aims.back());
         m_Aims.pop_back();
         const std::optional<platform::TPointerPosition> place = FindEntry(text);
         if (!place)
-            return m_Aims.clear(); // the menu did not open
+        {
+            m_Aims.clear(); // the menu did not open
+            return RetryClosing();
+        }
         m_Engine.windows.m_Pointer = *place;
         m_bAimed = true;
         m_nAimWait = 1;
@@ -886,6 +912,8 @@ private:
     CEngine& m_Engine;
     std::mt19937 m_Dice;
     bool m_bFirstFrame = true;
+    /// The frames it has played.
+    int m_nFrame = 0;
     bool m_bWindingUp = false;
     /// Closing a window by its box: whether the pointer is on one, and where to pull a window first.
     bool m_bCloseAimed = false;
@@ -896,6 +924,8 @@ private:
     /// Frames left of the stretch with the tools; 0 out of one.
     int m_nToolFrames = 0;
     const TToolOpening* m_pOpening = nullptr;
+    /// The tries left at the tool's closing path.
+    int m_nClosingTries = 0;
     /// The texts still to click to open a tool, the next last, and the frames until the next click.
     std::vector<std::string> m_Aims;
     int m_nAimWait = 0;
@@ -915,13 +945,19 @@ private:
     EDesignCheck m_eDesignCheck = EDesignCheck::Done;
     int m_nDesignWait = 0;
     int m_nDesignTries = 0;
-    /// The game's folder as a file dialog shows it.
-    std::string m_GameFolder;
     /// Whether it has run a weather command since the last change of map.
     bool m_bWeather = false;
     /// Named in its stream messages since the last change of map.
     std::set<std::string> m_ServerStreams;
 };
+
+/// How far it has come, with what the toolkit holds at that frame, so that a run that grows shows when it grows.
+void ReportProgress(CEngine& engine, int frame, int frames)
+{
+    const CHeap::TAccount& toolkit = engine.heap.GetAccount(EMemoryTag::Toolkit);
+    std::fprintf(stderr, "%d of %d random frames; the toolkit holds %zu bytes in %zu blocks, %d textures\n", frame,
+                 frames, toolkit.bytes, toolkit.blocks, engine.draw2D.GetLoadedTextureCount());
+}
 
 } // namespace
 
@@ -939,7 +975,7 @@ void PlayAtRandom(CProgram& program, int frames)
         player.PlayFrame();
         times.AfterFrame(frame);
         if (frame % FramesPerReport == 0)
-            std::fprintf(stderr, "%d of %d random frames\n", frame, frames);
+            ReportProgress(program.GetEngine(), frame, frames);
     }
     player.CloseTools();
     player.LetGo();

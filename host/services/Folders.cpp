@@ -77,11 +77,29 @@ std::string CFolders::OnTheDisk(std::string_view path) const
     return (m_Files.GetUserFolder() / "").string() + std::string(path);
 }
 
+bool CFolders::IsInGameFolder(std::string_view folder) const
+{
+    namespace fs = std::filesystem;
+    const fs::path path(NativeFolderPath(std::string(folder).c_str()).data());
+    if (path.is_relative())
+        return true; // counted from the game folder
+    const auto whole = [](fs::path place) {
+        place = place.lexically_normal();
+        return place.has_filename() ? place : place.parent_path();
+    };
+    std::error_code error;
+    const fs::path below = whole(path).lexically_relative(whole(fs::absolute(m_Files.GetUserFolder(), error)));
+    return !below.empty() && *below.begin() != "..";
+}
+
 THFolderSearch CFolders::OpenSearch(const char* pattern)
 {
     const std::string_view whole = pattern ? pattern : "";
     const size_t nameStart = whole.find_last_of("/\\") + 1;
     const std::string_view folder = whole.substr(0, nameStart);
+    if (const std::string_view written = folder.substr(0, folder.empty() ? 0 : folder.size() - 1);
+        !written.empty() && std::filesystem::path(NativeFolderPath(std::string(written).c_str()).data()).is_absolute())
+        m_LatestListed = written;
 
     std::vector<TFolderEntry> entries;
     if (m_Files.GetCandidates(folder).empty())

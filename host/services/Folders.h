@@ -4,6 +4,7 @@
 
 #include <list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace host
@@ -27,6 +28,11 @@ public:
 
     /// Of searches not yet closed.
     size_t GetOpenCount() const { return m_Searches.size(); }
+    /// The absolute folder that the latest search of one listed, as the browser wrote it, without a closing separator;
+    /// empty before the first.
+    const std::string& GetLatestListedFolder() const { return m_LatestListed; }
+    /// Whether a folder as the browser writes it is the game's folder or lies below it.
+    bool IsInGameFolder(std::string_view folder) const;
 
 private:
     /// What is left of a search, first entry last.
@@ -39,6 +45,7 @@ private:
 
     const CFiles& m_Files;
     std::list<TEntries> m_Searches;
+    std::string m_LatestListed;
 };
 
 } // namespace host

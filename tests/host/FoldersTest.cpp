@@ -105,3 +105,33 @@ TEST_F(HostFoldersTest, APathWithinTheGameFolderReadsFromEveryFolderAndWritesToT
     EXPECT_TRUE(fs::exists(m_Root.GetPath() / "user/editor/New.cff"));
     EXPECT_EQ(Names("editor\\N*.cff"), std::vector<std::string>{"New.cff"});
 }
+
+TEST_F(HostFoldersTest, TheFolderABrowserReadKnowsWhetherItLiesInTheGameFolder)
+{
+    const std::string game = GameFolder();
+    const std::string above = game.substr(0, game.find_last_of('\\'));
+    EXPECT_EQ(folders.GetLatestListedFolder(), "");
+
+    Names(game + "\\*.*");
+    EXPECT_EQ(folders.GetLatestListedFolder(), game);
+    Names("editor/*.*"); // counted from the game folder: not a browser's place on the disk
+    EXPECT_EQ(folders.GetLatestListedFolder(), game);
+    Names(above + "\\*.*");
+    EXPECT_EQ(folders.GetLatestListedFolder(), above);
+
+    const struct
+    {
+        std::string folder;
+        bool in;
+    } cases[] = {
+        {game, true},
+        {game + "\\", true},
+        {game + "\\editor\\forms", true},
+        {game + "\\editor\\..\\..\\elsewhere", false},
+        {above, false},
+        {game + "2", false}, // begins as the game folder's name does
+        {"editor/forms", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(folders.IsInGameFolder(c.folder), c.in) << c.folder;
+}
