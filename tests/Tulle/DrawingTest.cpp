@@ -33,6 +33,28 @@ public:
     std::vector<TRect2D> images;
 };
 
+struct TDrawnChar
+{
+    TPoint2D pos;
+    int code;
+    const CTulleFont* font;
+
+    bool operator==(const TDrawnChar&) const = default;
+};
+
+/// Draws each glyph itself, and says that it has no size.
+class CCharWrapper : public CRecordingWrapper
+{
+public:
+    TPoint2D DrawChar(TPoint2D pos, int code, const CTulleFont* font) override
+    {
+        chars.push_back({pos, code, font});
+        return {};
+    }
+
+    std::vector<TDrawnChar> chars;
+};
+
 /// Every glyph is 8 by 12.
 class CBlockFont : public CxFont
 {
@@ -111,6 +133,24 @@ TEST_F(Drawing, TextIsMeasuredByItsLastLine)
     info.font.font_scale = {1.5f, 2};
     EXPECT_EQ(surface->DrawTextA({100, 50}, &info, "ab\r\nc", 0, -1, EDrawText::NoWidth), TPoint2D(0, 24));
     EXPECT_EQ(surface->images, (std::vector<TRect2D>{{100, 50, 112, 74}, {112, 50, 124, 74}, {100, 74, 112, 98}}));
+}
+
+TEST_F(Drawing, EachGlyphIsDrawnThroughDrawChar)
+{
+    // The layout comes from the font, whatever the glyphs' drawing returns: "ab" is 16 by 12, right and bottom
+    // aligned in (10, 20)-(110, 70) from (1 + 110 - 16, 70 - 12); the line break draws nothing.
+    CCharWrapper chars;
+    info.text = "a\r\n\xE9";
+    info.align = {TAlign::Right, TAlign::Bottom};
+    EXPECT_EQ(chars.DrawTextA({100, 50}, &info), TPoint2D(8, 12));
+    chars.DrawTextRect({10, 20, 110, 70}, {1, 2}, &info, "ab");
+    chars.DrawTextA({5, 6}, &info, "c", 0, -1, EDrawText::MeasureOnly);
+
+    const CTulleFont* font = &info.font;
+    EXPECT_EQ(chars.chars,
+              (std::vector<TDrawnChar>{
+                  {{100, 50}, 'a', font}, {{100, 62}, 0xE9, font}, {{95, 58}, 'a', font}, {{103, 58}, 'b', font}}));
+    EXPECT_TRUE(chars.images.empty());
 }
 
 TEST_F(Drawing, TextIsAlignedInItsRectangle)

@@ -396,7 +396,7 @@ class CBaseControl : public CObjWithProps
     /// Reads a form script into this control and new children. 0, the load's failure, or -1 on a format error.
     [[nodiscard]] int ReadControlState(const char* fileName);
 
-    // Fields, in the order of the class.
+    // Fields, in the order of the class but for the texts, which come last.
 
     CDeskTop* m_pDeskTop = nullptr;          ///< Set on the desk top's whole tree.
     TRect2D m_rScreenRect;                   ///< What the last painting showed, in screen coordinates; empty: nothing.
@@ -410,8 +410,6 @@ class CBaseControl : public CObjWithProps
     TPoint2D pos;
     TPoint2D size{100, 100};
     TControlSizeLimits size_limits{.min = {1, 1}};
-    TTextInfo caption{.align = {.vert = TAlign::Center}};
-    TTextInfo text{.align = {.vert = TAlign::Center}};
     int border_size = 2;
     int header_height = 18;
     TControlDrawFlags draw_flags{EControlDraw::Border, EControlDraw::Header, EControlDraw::WindowContent,
@@ -429,7 +427,6 @@ class CBaseControl : public CObjWithProps
     int tag = 0;                                           ///< The application's.
     TControlDesignFlags design_mode_flags{EControlDesign::MoveX, EControlDesign::MoveY, EControlDesign::SizeX,
                                           EControlDesign::SizeY};
-    XStr hint;
     CBaseControl* parent = nullptr;
 
 protected:
@@ -471,6 +468,13 @@ private:
     /// Found from the parent's as the painting descends, so that painting walks to the screen once a tree, not once a
     /// pass of each control.
     std::optional<TPoint2D> m_PaintOrigin;
+
+public:
+    // The texts are large and painting reads little of them: they lie after what it reads of every control, so that
+    // painting a large tree touches few cache lines of each control.
+    TTextInfo caption{.align = {.vert = TAlign::Center}};
+    TTextInfo text{.align = {.vert = TAlign::Center}};
+    XStr hint;
 };
 
 // Lifetime. Any handler may destroy any control through the manager, the control that called it included. During a

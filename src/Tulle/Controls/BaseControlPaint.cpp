@@ -53,12 +53,26 @@ private:
     TRect2D m_ChildClip;
 };
 
+/// The origin that a child is painted with: the walk to the screen from the child as far as its parent's place, taken
+/// in its two steps.
+TPoint2D GetChildOrigin(const CBaseControl& parent, const CBaseControl& child)
+{
+    if (child.parent != &parent)
+    {
+        TPoint2D origin;
+        child.CalcScreenAndClientDifference(origin, &parent);
+        return origin;
+    }
+    if (child.draw_flags.Has(EControlDraw::ScreenPositioned))
+        return child.pos;
+    const TPoint2D inParent = PlaceInParent(child) + ClientOrigin(parent);
+    return inParent + (parent.draw_flags.Has(EControlDraw::ScreenPositioned) ? parent.pos : PlaceInParent(parent));
+}
+
 /// The child drawn from its place in the parent, within its clip.
 void PaintChild(CBaseControl& parent, CBaseControl& child, const TRect2D& childClip, CRendererWrapper* wrapper)
 {
-    TPoint2D origin;
-    child.CalcScreenAndClientDifference(origin, &parent);
-    child.DrawToSurface(origin, childClip, wrapper);
+    child.DrawToSurface(GetChildOrigin(parent, child), childClip, wrapper);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "Tulle/Sys/Imports.h"
 #include "shared/system/Numeric.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -26,8 +28,13 @@ constexpr TStandardCursor StandardCursors[] = {
 constexpr TColor32 InvertingGrey = 0x7F7F7F7F;
 constexpr uint32_t MsPerSelectionStep = 3;
 
-/// What each ring adds to the channels of an edge.
-int GetShadingStep(EBorderEdge edge, TDrawBorderFlags flags)
+/// What each ring adds to the channels of the edges, in the order top, right, bottom, left.
+struct TShadingSteps
+{
+    int edges[4];
+};
+
+TShadingSteps GetShadingSteps(TDrawBorderFlags flags)
 {
     using namespace BorderFlag;
 
@@ -39,17 +46,26 @@ int GetShadingStep(EBorderEdge edge, TDrawBorderFlags flags)
     const int left = shade(LeftLighter, LeftDarker);
     const int bottom = shade(BottomLighter, BottomDarker);
     const int right = shade(RightLighter, RightDarker);
+    const bool swapTopBottom = flags & SwapTopBottom;
+    const bool swapLeftRight = flags & SwapLeftRight;
+    return {{swapTopBottom ? bottom : top, swapLeftRight ? left : right, swapTopBottom ? top : bottom,
+             swapLeftRight ? right : left}};
+}
 
+/// What each ring adds to the channels of an edge.
+int GetShadingStep(EBorderEdge edge, TDrawBorderFlags flags)
+{
+    const TShadingSteps steps = GetShadingSteps(flags);
     switch (edge)
     {
     case EBorderEdge::Top:
-        return flags & SwapTopBottom ? bottom : top;
-    case EBorderEdge::Bottom:
-        return flags & SwapTopBottom ? top : bottom;
-    case EBorderEdge::Left:
-        return flags & SwapLeftRight ? right : left;
+        return steps.edges[0];
     case EBorderEdge::Right:
-        return flags & SwapLeftRight ? left : right;
+        return steps.edges[1];
+    case EBorderEdge::Bottom:
+        return steps.edges[2];
+    case EBorderEdge::Left:
+        return steps.edges[3];
     }
     ReportRunError("Invalid Arg");
     return 1;
@@ -132,13 +148,6 @@ void CRendererWrapper::Reset()
     SetScale({});
 }
 
-void CRendererWrapper::SetClipRect(const TRect2D& rect, bool correct)
-{
-    m_ClipRect = rect;
-    if (correct)
-        CorrectRect(m_ClipRect);
-}
-
 void CRendererWrapper::ScalePoint(TPoint2D& point) const
 {
     point = {ToInt(point.x * m_Scale.x), ToInt(point.y * m_Scale.y)};
@@ -179,49 +188,56 @@ void CRendererWrapper::InvertRect(const TRect2D& rect)
     FillRect(rect, InvertingGrey);
 }
 
-void CRendererWrapper::DrawFrame(const TRect2D& rect, int width, const TColor32 (&colors)[4])
+[[gnu::always_inline]] inline CRendererWrapper::TFrameEdges CRendererWrapper::MakeFrame(const TRect2D& rect, int width,
+                                                                                        const TColor32 (&colors)[4])
 {
-    if (width == DefaultWidth)
-        width = m_nDefaultLineWidth;
-
     const TPoint2D topRight{rect.right - 1, rect.top + 1};
     const TPoint2D bottomLeft{rect.left, rect.bottom - 1};
-    FillFrame({.rects = {GetStraightLineRect(rect.TopLeft(), {rect.right, rect.top}, width),
-                         GetStraightLineRect(topRight, {rect.right - 1, rect.bottom}, width),
-                         GetStraightLineRect(rect.BottomRight() - 1, bottomLeft, width),
-                         GetStraightLineRect(bottomLeft, {rect.left, rect.top + 1}, width)},
-               .colors = {colors[0], colors[1], colors[2], colors[3]}});
+    return {.rects = {GetStraightLineRect(rect.TopLeft(), {rect.right, rect.top}, width),
+                      GetStraightLineRect(topRight, {rect.right - 1, rect.bottom}, width),
+                      GetStraightLineRect(rect.BottomRight() - 1, bottomLeft, width),
+                      GetStraightLineRect(bottomLeft, {rect.left, rect.top + 1}, width)},
+            .colors = {colors[0], colors[1], colors[2], colors[3]}};
 }
 
-void CRendererWrapper::FillFrame(const TFrameEdges& edges)
+void CRendererWrapper::FillFrames(std::span<const TFrameEdges> frames)
 {
-    for (int edge = 0; edge < 4; ++edge)
-        FillRect(edges.rects[edge], edges.colors[edge]);
+    for (const TFrameEdges& edges : frames)
+        for (int edge = 0; edge < 4; ++edge)
+            FillRect(edges.rects[edge], edges.colors[edge]);
 }
 
 void CRendererWrapper::DrawDefaultBorder(const TRect2D& rect, int width, TColor32 color, TDrawBorderFlags flags)
 {
-    if (width <= 0)
-        return;
+    // The rings go to the host a few at a time, from the outside in.
+    constexpr int RingBatch = 4;
 
-    // In the order of a frame's edges.
-    const int steps[4] = {GetShadingStep(EBorderEdge::Top, flags), GetShadingStep(EBorderEdge::Right, flags),
-                          GetShadingStep(EBorderEdge::Bottom, flags), GetShadingStep(EBorderEdge::Left, flags)};
-    for (int ring = 0; ring < width; ++ring)
+    const TShadingSteps shading = GetShadingSteps(flags);
+    const int(&steps)[4] = shading.edges;
+    TFrameEdges rings[RingBatch];
+    for (int first = 0; first < width; first += RingBatch)
     {
-        const int times = ring + 1;
-        const TColor32 colors[4] = {
-            ShadeBorderColor(color, times * steps[0]), ShadeBorderColor(color, times * steps[1]),
-            ShadeBorderColor(color, times * steps[2]), ShadeBorderColor(color, times * steps[3])};
-        DrawFrame(TRect2D(rect).Shrink(ring), 1, colors);
+        const int count = std::min(RingBatch, width - first);
+        for (int index = 0; index < count; ++index)
+        {
+            const int times = first + index + 1;
+            const TColor32 colors[4] = {
+                ShadeBorderColor(color, times * steps[0]), ShadeBorderColor(color, times * steps[1]),
+                ShadeBorderColor(color, times * steps[2]), ShadeBorderColor(color, times * steps[3])};
+            rings[index] = MakeFrame(TRect2D(rect).Shrink(first + index), 1, colors);
+        }
+        FillFrames({rings, static_cast<size_t>(count)});
     }
 }
 
 void CRendererWrapper::DrawRectSelection(const TRect2D& rect, int width, TColor32 color)
 {
+    if (width == DefaultWidth)
+        width = m_nDefaultLineWidth;
     if (color == PulsingColor)
         color = GetSelectionColor();
-    DrawFrame(rect, width, {color, color, color, color});
+    const TFrameEdges frame = MakeFrame(rect, width, {color, color, color, color});
+    FillFrames({&frame, 1});
 }
 
 void CRendererWrapper::DrawLineSelection(const TPoint2D& to, int, TColor32 color)

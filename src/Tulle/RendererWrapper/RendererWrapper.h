@@ -69,7 +69,12 @@ public:
     void SetDeltaOffset(const TPoint2D& offset) { m_DeltaOffset = offset; }
     void SetScale(const TScale2D& scale) { m_Scale = scale; }
     /// Without `correct` the rectangle is in output coordinates already.
-    void SetClipRect(const TRect2D& rect, bool correct);
+    void SetClipRect(const TRect2D& rect, bool correct)
+    {
+        m_ClipRect = rect;
+        if (correct)
+            CorrectRect(m_ClipRect);
+    }
     TPoint2D GetDeltaOffset() const { return m_DeltaOffset; }
     TScale2D GetScale() const { return m_Scale; }
     const TRect2D& GetClipRect() const { return m_ClipRect; }
@@ -109,9 +114,9 @@ protected:
     /// A glyph laid out, relative to where its text starts.
     struct TPlacedGlyph
     {
-        const CImage* image;
         TRect2D rect;
         TRect2Df uv;
+        int code;
     };
 
     virtual std::unique_ptr<CMousePointerEx> CreateMousePointer();
@@ -138,16 +143,24 @@ protected:
         TColor32 colors[4];
     };
 
-    /// Draws the glyphs of a text in one colour, each moved by `at`.
-    virtual void DrawGlyphs(std::span<const TPlacedGlyph> glyphs, TPoint2D at, TColor32 color);
-    virtual void FillFrame(const TFrameEdges& edges);
+    /// Draws the glyphs of a text in `font`, each moved by `at`, through `DrawChar`. A wrapper may draw them in one
+    /// go instead, as long as each comes out as its `DrawChar` would draw it; `sheet` is the font's.
+    virtual void DrawGlyphs(std::span<const TPlacedGlyph> glyphs, TPoint2D at, const CTulleFont& font,
+                            const CImage& sheet);
+    /// Fills the edges of each frame in turn.
+    virtual void FillFrames(std::span<const TFrameEdges> frames);
 
     /// These fill a line from the pen, and leave the pen where it is.
     void VertLine(int y, TColor32 color, int width);
     void HorzLine(int x, TColor32 color, int width);
 
-    /// Nothing for a font without a sheet.
-    static std::optional<TPlacedGlyph> PlaceGlyph(TPoint2D pos, int code, const CTulleFont* font);
+    /// A glyph placed alone, and its sheet; nothing for a font without a sheet.
+    struct TLoneGlyph
+    {
+        const CImage* sheet;
+        TPlacedGlyph glyph;
+    };
+    static std::optional<TLoneGlyph> PlaceGlyph(TPoint2D pos, int code, const CTulleFont* font);
 
     int m_nDefaultLineWidth = 1;
     TPoint2D m_MaxClipSize{2048, 2048};
@@ -159,10 +172,10 @@ private:
     void ScalePoint(TPoint2D& point) const;
     void ScaleRect(TRect2D& rect) const;
     /// The four edges of a frame, coloured in the order top, right, bottom, left.
-    void DrawFrame(const TRect2D& rect, int width, const TColor32 (&colors)[4]);
+    static TFrameEdges MakeFrame(const TRect2D& rect, int width, const TColor32 (&colors)[4]);
     TPoint2D AlignText(const TRect2D& rect, TPoint2D offset, const TTextInfo& info, TPoint2D size) const;
     /// Draws the rest of what `layout` lays out.
-    void DrawLaidOut(CTextLayout& layout, TGlyphBatch& batch, TPoint2D at, TColor32 color);
+    void DrawLaidOut(CTextLayout& layout, TGlyphBatch& batch, TPoint2D at, const CTulleFont& font);
 
     TPoint2D m_PenPos;
     TPoint2D m_DeltaOffset;

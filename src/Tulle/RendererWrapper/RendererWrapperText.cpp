@@ -76,6 +76,8 @@ public:
     CTextLayout(const CTulleFont& font, std::string_view range) : m_Glyphs(font.GetGlyphs()), m_Range(range) {}
 
     bool IsDone() const { return m_Cursor.next == m_Range.size(); }
+    /// Null when nothing is drawn.
+    const CImage* Sheet() const { return m_Glyphs.image; }
 
     /// Lays out bytes until `placed` is full or the range ends; returns how many glyphs were placed. Without a sheet
     /// nothing is placed, and the whole range is laid out at once.
@@ -97,7 +99,7 @@ public:
             const TSize2Df size = m_Glyphs.SizeOnSheet(uv);
             const TPoint2D at = cursor.pen;
             if (cursor.Advance(code, size))
-                placed[count++] = {m_Glyphs.image, TRect2D::At(at, {ToInt(size.x), cursor.height}), uv};
+                placed[count++] = {TRect2D::At(at, {ToInt(size.x), cursor.height}), uv, code};
         }
         m_Cursor = cursor;
         return count;
@@ -164,37 +166,37 @@ struct CRendererWrapper::TGlyphBatch
     };
 };
 
-std::optional<CRendererWrapper::TPlacedGlyph> CRendererWrapper::PlaceGlyph(TPoint2D pos, int code,
-                                                                           const CTulleFont* font)
+std::optional<CRendererWrapper::TLoneGlyph> CRendererWrapper::PlaceGlyph(TPoint2D pos, int code, const CTulleFont* font)
 {
     const TFontGlyphs glyphs = font ? font->GetGlyphs() : TFontGlyphs{};
     if (!glyphs.image)
         return std::nullopt;
 
     const TSize2Df size = glyphs.Size(code);
-    return TPlacedGlyph{glyphs.image, TRect2D::At(pos, {ToInt(size.x), ToInt(size.y)}), glyphs.Rect(code)};
+    return TLoneGlyph{glyphs.image, {TRect2D::At(pos, {ToInt(size.x), ToInt(size.y)}), glyphs.Rect(code), code}};
 }
 
 TPoint2D CRendererWrapper::DrawChar(TPoint2D pos, int code, const CTulleFont* font)
 {
-    const std::optional<TPlacedGlyph> glyph = PlaceGlyph(pos, code, font);
-    if (!glyph)
+    const std::optional<TLoneGlyph> lone = PlaceGlyph(pos, code, font);
+    if (!lone)
         return {};
-    DrawImage(glyph->image, glyph->rect, font->color, glyph->uv);
-    return glyph->rect.Size();
+    DrawImage(lone->sheet, lone->glyph.rect, font->color, lone->glyph.uv);
+    return lone->glyph.rect.Size();
 }
 
-void CRendererWrapper::DrawGlyphs(std::span<const TPlacedGlyph> glyphs, TPoint2D at, TColor32 color)
+void CRendererWrapper::DrawGlyphs(std::span<const TPlacedGlyph> glyphs, TPoint2D at, const CTulleFont& font,
+                                  const CImage&)
 {
     for (const TPlacedGlyph& glyph : glyphs)
-        DrawImage(glyph.image, TRect2D(glyph.rect).Move(at), color, glyph.uv);
+        DrawChar(glyph.rect.TopLeft() + at, glyph.code, &font);
 }
 
-void CRendererWrapper::DrawLaidOut(CTextLayout& layout, TGlyphBatch& batch, TPoint2D at, TColor32 color)
+void CRendererWrapper::DrawLaidOut(CTextLayout& layout, TGlyphBatch& batch, TPoint2D at, const CTulleFont& font)
 {
     while (!layout.IsDone())
         if (const size_t count = layout.Place(batch.glyphs))
-            DrawGlyphs({batch.glyphs, count}, at, color);
+            DrawGlyphs({batch.glyphs, count}, at, font, *layout.Sheet());
 }
 
 TPoint2D CRendererWrapper::DrawTextA(TPoint2D pos, const TTextInfo* info, const char* text, int start, int count,
@@ -207,7 +209,7 @@ TPoint2D CRendererWrapper::DrawTextA(TPoint2D pos, const TTextInfo* info, const 
     else
     {
         TGlyphBatch batch;
-        DrawLaidOut(layout, batch, pos, font.color);
+        DrawLaidOut(layout, batch, pos, font);
     }
     return layout.GetSize(flags);
 }
@@ -227,6 +229,8 @@ TPoint2D CRendererWrapper::AlignText(const TRect2D& rect, TPoint2D offset, const
 void CRendererWrapper::DrawTextRect(const TRect2D& rect, TPoint2D offset, const TTextInfo* info, const char* text,
                                     int start, int count)
 {
+    if (IsNothingAskedFor(info, text, count))
+        return;
     if (!info)
     {
         DrawTextA(offset, info, text, start, count);
@@ -247,6 +251,6 @@ void CRendererWrapper::DrawTextRect(const TRect2D& rect, TPoint2D offset, const 
     }
     const TPoint2D at = AlignText(rect, offset, *info, size);
     if (first > 0)
-        DrawGlyphs({batch.glyphs, first}, at, info->font.color);
-    DrawLaidOut(layout, batch, at, info->font.color);
+        DrawGlyphs({batch.glyphs, first}, at, info->font, *layout.Sheet());
+    DrawLaidOut(layout, batch, at, info->font);
 }

@@ -294,3 +294,59 @@ TEST_F(EngineDrawing, TextAndBordersFollowTheOffsetTheScaleAndTheClip)
         EXPECT_EQ(edges, drawn.edges) << "row " << &drawn - cases;
     }
 }
+
+TEST_F(EngineDrawing, TextDrawsTheSpritesOfItsGlyphsDrawnOneByOne)
+{
+    WriteFile("font/a.sfn", FontFile("!!SkarnFont", "sheet"));
+    Finalize_Tulle();
+    SetUp();
+    CTulleFont font;
+    font.SetFontName("sheet");
+    font.color = 0xFF102030;
+    const char text[] = "ab\r\nc";
+    const TPoint2D at{7, 9};
+    // The glyphs lie at (7, 9) and (39, 9), then (7, 25), 32 by 16 each at the scale of 1.
+    const TPoint2D places[] = {{7, 9}, {39, 9}, {7, 25}};
+    const char codes[] = {'a', 'b', 'c'};
+
+    // Moved by (3, 4): cut on the left, right and bottom; scaled; scaled and cut, "c" lying below the clip; hidden.
+    struct TCase
+    {
+        TScale2D scale;
+        TRect2D clip;
+        size_t shown;
+    };
+    const TCase cases[] = {
+        {{1, 1}, {0, 0, 2048, 2048}, 3}, {{1, 1}, {20, 12, 50, 30}, 3},     {{1.5f, 0.75f}, {0, 0, 2048, 2048}, 3},
+        {{0.9f, 1}, {30, 0, 60, 20}, 2}, {{1, 1}, {100, 100, 200, 200}, 0},
+    };
+    for (const TCase& drawn : cases)
+    {
+        const auto prepare = [&] {
+            Wrapper().SetDeltaOffset({3, 4});
+            Wrapper().SetScale(drawn.scale);
+            Wrapper().SetClipRect(drawn.clip, false);
+        };
+        Step();
+        prepare();
+        TTextInfo info;
+        info.font = font;
+        Wrapper().DrawTextA(at, &info, text);
+        const std::vector<host::TSprite> batch = Sprites("sheet");
+
+        Step();
+        prepare();
+        for (int glyph = 0; glyph < 3; ++glyph)
+            Wrapper().DrawChar(places[glyph], codes[glyph], &font);
+        const std::vector<host::TSprite> single = Sprites("sheet");
+
+        ASSERT_EQ(batch.size(), drawn.shown) << "row " << &drawn - cases;
+        ASSERT_EQ(single.size(), drawn.shown) << "row " << &drawn - cases;
+        for (size_t index = 0; index < batch.size(); ++index)
+        {
+            EXPECT_EQ(PlaceOf(batch[index]), PlaceOf(single[index])) << "row " << &drawn - cases;
+            EXPECT_EQ(batch[index].rect, single[index].rect) << "row " << &drawn - cases;
+            EXPECT_EQ(batch[index].color, single[index].color);
+        }
+    }
+}

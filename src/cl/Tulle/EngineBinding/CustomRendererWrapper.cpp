@@ -14,7 +14,7 @@ namespace
 constexpr TColor32 DisabledShade = 0x7F000000;
 
 /// The part of `uv` that `visible` shows of `whole`. Only the edges that the clip moved cost a division.
-TRect2Df CutInProportion(const TRect2Df& uv, const TRect2D& whole, const TRect2D& visible)
+[[gnu::noinline]] TRect2Df CutInProportion(const TRect2Df& uv, const TRect2D& whole, const TRect2D& visible)
 {
     TRect2Df cut = uv;
     if (visible.top != whole.top)
@@ -26,6 +26,34 @@ TRect2Df CutInProportion(const TRect2Df& uv, const TRect2D& whole, const TRect2D
     if (visible.right != whole.right)
         cut.right = uv.right - SafeDivide(uv.Width() * (whole.right - visible.right), whole.Width());
     return cut;
+}
+
+/// Shows something, if only a line without width.
+bool IsShown(const TRect2D& visible)
+{
+    return visible.right >= visible.left && visible.bottom >= visible.top;
+}
+
+/// The sprite of a filled rectangle, in output coordinates.
+[[gnu::always_inline]] inline TToolkitSprite MakeRectSprite(int texture, const TRect2D& visible, TColor32 shown,
+                                                            float shift)
+{
+    const TPoint2D centre = GetMiddlePixel(visible);
+    return {texture, centre.x - shift, centre.y - shift, visible.Size(), shown};
+}
+
+/// The sprite of the part `visible` of an image drawn over `whole`, both in output coordinates.
+[[gnu::always_inline]] inline TToolkitSprite MakeImageSprite(const CCustomImage& image, const TRect2D& whole,
+                                                             const TRect2D& visible, TColor32 shown, const TRect2Df& uv,
+                                                             float shift)
+{
+    return {.texture = image.GetTexture(),
+            .x = visible.left - shift + visible.Width() * 0.5f,
+            .y = visible.top - shift + visible.Height() * 0.5f,
+            .size = visible.Size(),
+            .color = shown,
+            .angle = image.angle,
+            .uv = visible == whole ? uv : CutInProportion(uv, whole, visible)};
 }
 
 } // namespace
@@ -60,10 +88,8 @@ void CCustomRendererWrapper::PushRect(const CTextureHandle& texture, const TRect
 {
     TRect2D whole;
     TRect2D visible;
-    if (!ToOutput(rect, whole, visible))
-        return;
-    const TPoint2D centre = GetMiddlePixel(visible);
-    PushSprite({texture.Get(), centre.x - shift, centre.y - shift, visible.Size(), color});
+    if (ToOutput(rect, whole, visible))
+        PushSprite(MakeRectSprite(texture.Get(), visible, color, shift));
 }
 
 void CCustomRendererWrapper::PushImage(const CImage* image, const TRect2D& rect, TColor32 color, const TRect2Df& uv,
@@ -79,37 +105,57 @@ void CCustomRendererWrapper::PushLoadedImage(const CCustomImage& image, const TR
 {
     TRect2D whole;
     TRect2D visible;
-    if (!ToOutput(rect, whole, visible))
+    if (ToOutput(rect, whole, visible))
+        PushSprite(MakeImageSprite(image, whole, visible, shown, uv, shift));
+}
+
+void CCustomRendererWrapper::FillFrames(std::span<const TFrameEdges> frames)
+{
+    if (!HasUnitScale())
+    {
+        for (const TFrameEdges& edges : frames)
+            for (int edge = 0; edge < 4; ++edge)
+                PushRect(m_hWhiteBlend, edges.rects[edge], ApplyGamma(edges.colors[edge]), 0);
         return;
-    PushSprite({.texture = image.GetTexture(),
-                .x = visible.left - shift + visible.Width() * 0.5f,
-                .y = visible.top - shift + visible.Height() * 0.5f,
-                .size = visible.Size(),
-                .color = shown,
-                .angle = image.angle,
-                .uv = visible == whole ? uv : CutInProportion(uv, whole, visible)});
+    }
+
+    // At the scale of 1 an edge lands where the offset moves it; what the loop reads is read once.
+    const TPoint2D offset = GetDeltaOffset();
+    const TRect2D clip = GetClipRect();
+    const int texture = m_hWhiteBlend.Get();
+    for (const TFrameEdges& edges : frames)
+        for (int edge = 0; edge < 4; ++edge)
+        {
+            const TRect2D visible = TRect2D(edges.rects[edge]).Move(offset).Limit(clip);
+            if (IsShown(visible))
+                PushSprite(MakeRectSprite(texture, visible, ApplyGamma(edges.colors[edge]), 0));
+        }
 }
 
-void CCustomRendererWrapper::FillFrame(const TFrameEdges& edges)
+void CCustomRendererWrapper::DrawGlyphs(std::span<const TPlacedGlyph> glyphs, TPoint2D at, const CTulleFont& font,
+                                        const CImage& sheet)
 {
-    for (int edge = 0; edge < 4; ++edge)
-        PushRect(m_hWhiteBlend, edges.rects[edge], ApplyGamma(edges.colors[edge]), 0);
-}
+    if (!sheet.Loaded())
+        return;
+    // Of the game's images, only its own kind is ever loaded.
+    const auto& image = static_cast<const CCustomImage&>(sheet);
+    const TColor32 shown = ApplyGamma(font.color);
+    if (!HasUnitScale())
+    {
+        for (const TPlacedGlyph& glyph : glyphs)
+            PushLoadedImage(image, TRect2D(glyph.rect).Move(at), shown, glyph.uv, 0);
+        return;
+    }
 
-void CCustomRendererWrapper::DrawGlyphs(std::span<const TPlacedGlyph> glyphs, TPoint2D at, TColor32 color)
-{
-    const TColor32 shown = ApplyGamma(color);
-    const CImage* loaded = nullptr;
+    // At the scale of 1 a glyph lands where the offset moves it; what the loop reads is read once.
+    const TPoint2D offset = at + GetDeltaOffset();
+    const TRect2D clip = GetClipRect();
     for (const TPlacedGlyph& glyph : glyphs)
     {
-        if (glyph.image != loaded)
-        {
-            if (!glyph.image->Loaded())
-                continue;
-            loaded = glyph.image;
-        }
-        const TRect2D rect = TRect2D(glyph.rect).Move(at);
-        PushLoadedImage(static_cast<const CCustomImage&>(*loaded), rect, shown, glyph.uv, 0);
+        const TRect2D whole = TRect2D(glyph.rect).Move(offset);
+        const TRect2D visible = TRect2D(whole).Limit(clip);
+        if (IsShown(visible))
+            PushSprite(MakeImageSprite(image, whole, visible, shown, glyph.uv, 0));
     }
 }
 
@@ -143,11 +189,11 @@ void CCustomRendererWrapper::DrawCharImage(const CImage* image, const TRect2D& r
 
 TPoint2D CCustomRendererWrapper::DrawChar(TPoint2D pos, int code, const CTulleFont* font)
 {
-    const std::optional<TPlacedGlyph> glyph = PlaceGlyph(pos, code, font);
-    if (!glyph)
+    const std::optional<TLoneGlyph> lone = PlaceGlyph(pos, code, font);
+    if (!lone)
         return {};
-    DrawCharImage(glyph->image, glyph->rect, font->color, glyph->uv);
-    return glyph->rect.Size();
+    DrawCharImage(lone->sheet, lone->glyph.rect, font->color, lone->glyph.uv);
+    return lone->glyph.rect.Size();
 }
 
 std::unique_ptr<CImage> CCustomRendererWrapper::CreateImage(const char* name, int id)

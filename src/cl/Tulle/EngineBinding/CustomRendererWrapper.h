@@ -28,8 +28,10 @@ public:
     std::unique_ptr<CImage> CreateImage(const char* name, int id) override;
 
 protected:
-    void DrawGlyphs(std::span<const TPlacedGlyph> glyphs, TPoint2D at, TColor32 color) override;
-    void FillFrame(const TFrameEdges& edges) override;
+    /// The sprites of `DrawChar`, glyph by glyph.
+    void DrawGlyphs(std::span<const TPlacedGlyph> glyphs, TPoint2D at, const CTulleFont& font,
+                    const CImage& sheet) override;
+    void FillFrames(std::span<const TFrameEdges> frames) override;
 
 private:
     /// `rect` in output coordinates, whole and as far as the clip rectangle shows it; false when it shows nothing. A
