@@ -32,9 +32,15 @@ bool TEventInfoStruct2::IsStale() const
     return !object || (g_pObjectsList && !g_pObjectsList->FindInfoRecForObject(object));
 }
 
-CEventsInfo::CEventsInfo(const CEventsInfo& other) : TAdvList(other)
+CEventsInfo::CEventsInfo()
 {
-    Reindex();
+    // Every record that comes in is new to the list, which the index knows without the list's walk through it.
+    m_Flags.Set(EListFlag::AllowsDuplicates);
+}
+
+CEventsInfo::CEventsInfo(const CEventsInfo& other) : CEventsInfo()
+{
+    *this = other;
 }
 
 CEventsInfo& CEventsInfo::operator=(const CEventsInfo& other)
@@ -134,14 +140,21 @@ void CEventsInfo::TakeItemsFrom(CEventsInfo& source)
 {
     if (&source == this)
         return;
-    const int first = Count();
-    TAdvList::TakeItemsFrom(source);
-    source.Reindex();
-    for (int index = first; index < Count(); ++index)
+    // Appended one by one rather than each put before those already moved, which would shift them all every time.
+    int moved = 0;
+    for (; moved < source.Count(); ++moved)
     {
-        if (TEventInfoStruct2* record = GetItem(index))
+        TEventInfoStruct2* record = source.GetItem(moved);
+        if (AddItem(record) < 0)
+            break;
+        if (record)
             Index(*record);
     }
+    // What could not be moved stays with the source, at its front.
+    for (int index = moved; index < source.Count(); ++index)
+        source.SetItem(index - moved, source.GetItem(index));
+    source.SetCount(source.Count() - moved);
+    source.Reindex();
 }
 
 void CEventsInfo::Clear()

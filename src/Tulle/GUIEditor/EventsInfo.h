@@ -59,7 +59,7 @@ private:
 class CEventsInfo : private TAdvList<TEventInfoStruct2>
 {
 public:
-    CEventsInfo() = default;
+    CEventsInfo();
     CEventsInfo(const CEventsInfo& other);
     CEventsInfo& operator=(const CEventsInfo& other);
     ~CEventsInfo() override;
