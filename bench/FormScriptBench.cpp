@@ -297,8 +297,8 @@ void ClearDesignInEditor(benchmark::State& state, int count, EBound bound)
                 break;
             {
                 const CUntimed untimed(state);
-                cleared = OpenInEditor(*editor, "editor/bench.cff") && IsWhole(*editor, count) &&
-                          events->Count() == bindings;
+                cleared =
+                    OpenInEditor(*editor, "editor/bench.cff") && IsWhole(*editor, count) && events->Count() == bindings;
             }
             editor->MainMenuFileNewMenuItemClick(nullptr);
             const CUntimed untimed(state);
