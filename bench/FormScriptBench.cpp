@@ -28,22 +28,34 @@
 namespace
 {
 
-/// A form of panels, each with nine named buttons, every third button's click bound, on a surface of its own.
+/// Which controls of a design have a binding.
+enum class EBound
+{
+    EveryThirdButton,
+    Every, ///< The form, each panel and each button.
+};
+
+/// A form of panels, each with nine named buttons, every third button's click bound or every control's, on a surface
+/// of its own.
 class CDesign
 {
 public:
-    explicit CDesign(int count)
+    explicit CDesign(int count, EBound bound = EBound::EveryThirdButton)
     {
         form = g_pGUIManager->CreateControl("CBaseForm", surface.get());
         form->size = {800, 600};
         form->SetObjectIDs("BenchForm");
         controls.push_back(form);
+        if (bound == EBound::Every)
+            events.FindInfo(form, "OnMouseClick", true)->m_sHandlerName = "OnFormClick";
         for (int group = 0; group < count / 10; ++group)
         {
             CBaseControl* panel = g_pGUIManager->CreateControl("CPanel", form);
             panel->pos = {0, 20 * group};
             panel->SetObjectIDs(Va("Panel%d", group));
             controls.push_back(panel);
+            if (bound == EBound::Every)
+                events.FindInfo(panel, "OnMouseClick", true)->m_sHandlerName = Va("OnPanel%d", group);
             for (int member = 0; member < 9; ++member)
             {
                 CBaseControl* button = g_pGUIManager->CreateControl("CButton", panel);
@@ -51,7 +63,7 @@ public:
                 button->caption.text = Va("Button %d", member);
                 button->SetObjectIDs(Va("Button%d_%d", group, member));
                 controls.push_back(button);
-                if (member % 3 == 0)
+                if (bound == EBound::Every || member % 3 == 0)
                     events.FindInfo(button, "OnMouseClick", true)->m_sHandlerName = Va("OnButton%d_%d", group, member);
             }
         }
@@ -126,9 +138,9 @@ void OpenFormScript(benchmark::State& state, int count)
 }
 
 /// The design of `count` controls as a form script.
-std::string DesignScript(int count)
+std::string DesignScript(int count, EBound bound = EBound::EveryThirdButton)
 {
-    const CDesign design(count);
+    const CDesign design(count, bound);
     XStr script;
     return BuildFormScript(design.Saved(), script) == 0 ? std::string(script.View()) : std::string();
 }
@@ -167,10 +179,11 @@ CGUIEditorMainForm* ShowEditor()
 
 /// The editor shown, and the design of `count` controls written as "editor/bench.cff"; null, and the run marked failed,
 /// when either cannot be made.
-CGUIEditorMainForm* ShowEditorWithScript(benchmark::State& state, CBenchEngine& engine, int count)
+CGUIEditorMainForm* ShowEditorWithScript(benchmark::State& state, CBenchEngine& engine, int count,
+                                         EBound bound = EBound::EveryThirdButton)
 {
     CGUIEditorMainForm* editor = ShowEditor();
-    if (editor && engine.files.WriteWhole("editor/bench.cff", DesignScript(count)))
+    if (editor && engine.files.WriteWhole("editor/bench.cff", DesignScript(count, bound)))
         return editor;
     state.SkipWithError("the editor or its script could not be made");
     return nullptr;
@@ -260,25 +273,36 @@ void SaveScriptInEditor(benchmark::State& state, int count)
     ReportCostOfEach(state, count);
 }
 
-/// New over a design opened in the editor: every designed control is destroyed, and the bindings go with them.
-void ClearDesignInEditor(benchmark::State& state, int count)
+/// The bindings of the design in the editor's inspector; null without them.
+const CEventsInfo* BindingsOf(CGUIEditorMainForm& editor)
 {
+    CGUIEditorObjectInspectorForm* inspector = editor.GetInspector();
+    const CEventsTreeView* events = inspector ? inspector->GetEventsTree() : nullptr;
+    return events ? &events->GetEventsInfo() : nullptr;
+}
+
+/// New over a design opened in the editor: every designed control is destroyed, and the bindings go with them.
+void ClearDesignInEditor(benchmark::State& state, int count, EBound bound)
+{
+    const int bindings = bound == EBound::Every ? count + 1 : count / 10 * 3;
     CBenchEngine engine;
     {
         const CToolkitHost toolkit(engine);
-        CGUIEditorMainForm* editor = ShowEditorWithScript(state, engine, count);
-        bool cleared = editor != nullptr;
+        CGUIEditorMainForm* editor = ShowEditorWithScript(state, engine, count, bound);
+        const CEventsInfo* events = editor ? BindingsOf(*editor) : nullptr;
+        bool cleared = events != nullptr;
         for (auto _ : state)
         {
             if (!cleared)
                 break;
             {
                 const CUntimed untimed(state);
-                cleared = OpenInEditor(*editor, "editor/bench.cff") && IsWhole(*editor, count);
+                cleared =
+                    OpenInEditor(*editor, "editor/bench.cff") && IsWhole(*editor, count) && events->Count() == bindings;
             }
             editor->MainMenuFileNewMenuItemClick(nullptr);
             const CUntimed untimed(state);
-            cleared = cleared && IsWhole(*editor, -1);
+            cleared = cleared && IsWhole(*editor, -1) && events->IsEmpty();
         }
         if (!cleared)
             state.SkipWithError("the design was not cleared");
@@ -373,8 +397,10 @@ BENCH(OpenScriptInEditor, 1000, 1000);
 BENCH(OpenScriptInEditor, 10000, 10000);
 BENCH(SaveScriptInEditor, 1000, 1000);
 BENCH(SaveScriptInEditor, 10000, 10000);
-BENCH(ClearDesignInEditor, 1000, 1000);
-BENCH(ClearDesignInEditor, 10000, 10000);
+BENCH(ClearDesignInEditor, 1000, 1000, EBound::EveryThirdButton);
+BENCH(ClearDesignInEditor, 10000, 10000, EBound::EveryThirdButton);
+BENCH(ClearDesignInEditor, bound_1000, 1000, EBound::Every);
+BENCH(ClearDesignInEditor, bound_10000, 10000, EBound::Every);
 BENCH(OpenObjectsBox, 1000, 1000);
 BENCH(OpenObjectsBox, 10000, 10000);
 BENCH(EditorFrame, 1000, 1000, EInspectorShows::Nothing);

@@ -32,16 +32,39 @@ bool TEventInfoStruct2::IsStale() const
     return !object || (g_pObjectsList && !g_pObjectsList->FindInfoRecForObject(object));
 }
 
+CEventsInfo::CEventsInfo()
+{
+    // Every record that comes in is new to the list, which the index knows without the list's walk through it.
+    m_Flags.Set(EListFlag::AllowsDuplicates);
+}
+
+CEventsInfo::CEventsInfo(const CEventsInfo& other) : CEventsInfo()
+{
+    *this = other;
+}
+
+CEventsInfo& CEventsInfo::operator=(const CEventsInfo& other)
+{
+    if (this != &other)
+    {
+        TAdvList::operator=(other);
+        Reindex();
+    }
+    return *this;
+}
+
+CEventsInfo::~CEventsInfo()
+{
+    Clear();
+}
+
 TEventInfoStruct2* CEventsInfo::FindByObject(const CObjWithProps* object) const
 {
     if (!object)
         return nullptr;
-    for (TEventInfoStruct2* record : *this)
-    {
-        if (record && record->GetObject() == object)
-            return record;
-    }
-    return nullptr;
+    TEventInfoStruct2* const* found =
+        m_ByAddress.FindFirst(object, [&](const TEventInfoStruct2* record) { return record->GetObject() == object; });
+    return found ? *found : nullptr;
 }
 
 TEventInfoStruct1* CEventsInfo::FindInfo(CObjWithProps* object, std::string_view event, bool create)
@@ -52,10 +75,9 @@ TEventInfoStruct1* CEventsInfo::FindInfo(CObjWithProps* object, std::string_view
     {
         if (!create || !object)
             return nullptr;
-        record = AppendNew();
+        record = AddRecord(object);
         if (!record)
             return nullptr;
-        record->SetObject(object);
     }
     if (TEventInfoStruct1* binding = record->m_Handlers.FindByEventName(event))
         return binding;
@@ -65,8 +87,18 @@ TEventInfoStruct1* CEventsInfo::FindInfo(CObjWithProps* object, std::string_view
     if (binding)
         binding->m_sEventName = event;
     else if (made)
-        RemoveItem(record); // Nothing is left of a look-up that failed.
+        Delete(*record); // Nothing is left of a look-up that failed.
     return binding;
+}
+
+TEventInfoStruct2* CEventsInfo::AddRecord(CObjWithProps* object)
+{
+    TEventInfoStruct2* record = AppendNew();
+    if (!record)
+        return nullptr;
+    record->SetObject(object);
+    Index(*record);
+    return record;
 }
 
 int CEventsInfo::RemoveBinding(const CObjWithProps* object, std::string_view event)
@@ -77,20 +109,17 @@ int CEventsInfo::RemoveBinding(const CObjWithProps* object, std::string_view eve
         return -1;
     record->m_Handlers.RemoveItem(binding);
     if (record->m_Handlers.IsEmpty())
-        RemoveItem(record);
+        Delete(*record);
     return 0;
 }
 
 int CEventsInfo::RemoveObject(const CObjWithProps* object)
 {
     int result = -1;
-    for (int index = Count() - 1; object && index >= 0; --index)
+    while (TEventInfoStruct2* const* record = object ? m_ByAddress.FindFirst(object) : nullptr)
     {
-        if (const TEventInfoStruct2* record = GetItem(index); record && record->GetAddress() == object)
-        {
-            DeleteItem(index);
-            result = 0;
-        }
+        Delete(**record);
+        result = 0;
     }
     return result;
 }
@@ -99,7 +128,72 @@ void CEventsInfo::RemoveStale()
 {
     for (int index = Count() - 1; index >= 0; --index)
     {
-        if (const TEventInfoStruct2* record = GetItem(index); record && record->IsStale())
+        if (TEventInfoStruct2* record = GetItem(index); record && record->IsStale())
+        {
+            Unindex(*record);
             DeleteItem(index);
+        }
+    }
+}
+
+void CEventsInfo::TakeItemsFrom(CEventsInfo& source)
+{
+    if (&source == this)
+        return;
+    // Appended one by one rather than each put before those already moved, which would shift them all every time.
+    int moved = 0;
+    for (; moved < source.Count(); ++moved)
+    {
+        TEventInfoStruct2* record = source.GetItem(moved);
+        if (AddItem(record) < 0)
+            break;
+        if (record)
+            Index(*record);
+    }
+    // What could not be moved stays with the source, at its front.
+    for (int index = moved; index < source.Count(); ++index)
+        source.SetItem(index - moved, source.GetItem(index));
+    source.SetCount(source.Count() - moved);
+    source.Reindex();
+}
+
+void CEventsInfo::Clear()
+{
+    // Before the records go, so that nothing finds one that is being freed.
+    m_ByAddress = {};
+    m_Ranks.clear();
+    TAdvList::Clear();
+}
+
+void CEventsInfo::Index(TEventInfoStruct2& record)
+{
+    const uint64_t rank = m_nNextRank++;
+    m_Ranks.emplace(&record, rank);
+    m_ByAddress.Add(record.GetAddress(), rank, &record);
+}
+
+void CEventsInfo::Unindex(const TEventInfoStruct2& record)
+{
+    if (const auto rank = m_Ranks.find(&record); rank != m_Ranks.end())
+    {
+        m_ByAddress.Remove(record.GetAddress(), rank->second);
+        m_Ranks.erase(rank);
+    }
+}
+
+void CEventsInfo::Delete(TEventInfoStruct2& record)
+{
+    Unindex(record);
+    RemoveItem(&record);
+}
+
+void CEventsInfo::Reindex()
+{
+    m_ByAddress = {};
+    m_Ranks.clear();
+    for (TEventInfoStruct2* record : *this)
+    {
+        if (record)
+            Index(*record);
     }
 }

@@ -3,10 +3,13 @@
 // The handlers that the form editor binds to the events of the objects it designs. They live only in the editor: a
 // form script keeps them in an "events_map" block after each object's own, and the generated class binds them.
 
+#include "Tulle/GUIShared/OrderedIndex.h"
 #include "Tulle/GUIShared/Str.h"
+#include "Tulle/GUIShared/TaggedContainers.h"
 #include "Tulle/PropSystem/WeakRef.h"
 #include "shared/templates/AdvList.h"
 
+#include <cstdint>
 #include <string_view>
 
 class CObjWithProps;
@@ -33,7 +36,6 @@ public:
 /// The bindings of one designed object. The object is watched, not owned.
 struct TEventInfoStruct2
 {
-    void SetObject(CObjWithProps* object);
     /// Null once the object is gone.
     CObjWithProps* GetObject() const { return m_pObject.Get(); }
     /// Where the object was, for reports of one that is gone.
@@ -44,19 +46,38 @@ struct TEventInfoStruct2
     CHandlersInfo m_Handlers;
 
 private:
+    friend class CEventsInfo; // Which finds its records by their objects: only it sets them.
+    void SetObject(CObjWithProps* object);
+
     TWeakRef<CObjWithProps> m_pObject;
     const void* m_pAddress = nullptr;
 };
 
-/// All the bindings of the form being designed: a record for each bound object, in the order they were made.
-class CEventsInfo : public TAdvList<TEventInfoStruct2>
+/// All the bindings of the form being designed: a record for each bound object, in the order they were made. The
+/// records are found by their objects through an index, which the list keeps in step with every record that comes or
+/// goes; so the list changes only through its own operations.
+class CEventsInfo : private TAdvList<TEventInfoStruct2>
 {
 public:
+    CEventsInfo();
+    CEventsInfo(const CEventsInfo& other);
+    CEventsInfo& operator=(const CEventsInfo& other);
+    ~CEventsInfo() override;
+
+    using TAdvList::begin;
+    using TAdvList::Count;
+    using TAdvList::end;
+    using TAdvList::GetItem;
+    using TAdvList::IsEmpty;
+
     /// The first record of the object, by identity; null when there is none or the object is gone.
     TEventInfoStruct2* FindByObject(const CObjWithProps* object) const;
     /// The object's binding of the event. With `create`, a missing record and binding are made, the binding with an
     /// empty handler name; null when they cannot be, or without `create` when there is none.
     TEventInfoStruct1* FindInfo(CObjWithProps* object, std::string_view event, bool create);
+    /// Appends a record of the object with no bindings, also when it has one already (a script may give a control two
+    /// blocks); null without memory.
+    TEventInfoStruct2* AddRecord(CObjWithProps* object);
     /// Takes the object's binding of the event away, and its record with it when that is left empty. 0, or -1 when
     /// there was none.
     int RemoveBinding(const CObjWithProps* object, std::string_view event);
@@ -65,4 +86,22 @@ public:
     int RemoveObject(const CObjWithProps* object);
     /// Takes away the records of objects that have gone.
     void RemoveStale();
+    /// Moves every record of `source`, in order, to the end of this list.
+    void TakeItemsFrom(CEventsInfo& source);
+    /// Takes every record away.
+    void Clear() override;
+
+private:
+    /// Enters a record that has just been appended into the index, behind those of its object before it.
+    void Index(TEventInfoStruct2& record);
+    /// Takes a record out of the index; the list still holds it.
+    void Unindex(const TEventInfoStruct2& record);
+    /// Takes a record out of the index and out of the list, and frees it.
+    void Delete(TEventInfoStruct2& record);
+    /// The index made again over the records as they stand.
+    void Reindex();
+
+    TOrderedIndex<const void*, TEventInfoStruct2*> m_ByAddress; ///< The records by their objects' addresses.
+    ToolkitHashMap<const TEventInfoStruct2*, uint64_t> m_Ranks; ///< Each record's place in that index.
+    uint64_t m_nNextRank = 0;
 };

@@ -48,10 +48,9 @@ int CFormScriptRead::ReadConstruct(const XStr& word, CBaseInterpriter& in, CBase
 
 int CFormScriptRead::ReadEventsMap(CBaseInterpriter& in, CBaseControl& made)
 {
-    TEventInfoStruct2* record = m_Bindings.AppendNew();
+    TEventInfoStruct2* record = m_Bindings.AddRecord(&made);
     if (!record)
         return xError;
-    record->SetObject(&made);
     if (const int result = in.ExpectWord("{"))
         return result;
     for (;;)

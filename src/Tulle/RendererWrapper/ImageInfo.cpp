@@ -4,8 +4,11 @@
 #include "Tulle/Sys/Imports.h"
 #include "shared/system/ByteReader.h"
 #include "shared/system/Color.h"
+#include "shared/system/FileReplacement.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 namespace
 {
@@ -111,15 +114,10 @@ TColor32 CImageInfo::GetPixel(const TPoint2D& p) const
 
 int TUncompressedImageInfo::SaveAsBitMap(const char* file) const
 {
-    IFSWrapper& files = *g_GUIImports.pFileSystem;
-    const int handle = files.OpenFile(file, "wb");
-    if (!IsHostHandle(handle))
-        return -1;
-
     const TBitmapHeader header = MakeBitmapHeader(*this);
-    bool written = files.WriteFile(handle, header.data(), sizeof header, nullptr);
-    for (int row = m_nHeight - 1; row >= 0 && written; --row)
-        written = files.WriteFile(handle, m_Data.data() + row * m_nRowSize, m_nRowSize, nullptr);
-    const bool closed = files.CloseFile(handle);
-    return written && closed ? 0 : -1;
+    std::string bytes(reinterpret_cast<const char*>(header.data()), header.size());
+    bytes.reserve(header.size() + static_cast<size_t>(std::max(m_nHeight, 0)) * std::max(m_nRowSize, 0));
+    for (int row = m_nHeight - 1; row >= 0; --row)
+        bytes.append(reinterpret_cast<const char*>(m_Data.data() + row * m_nRowSize), m_nRowSize);
+    return ReplaceFileThroughEngine(file, bytes) == EFileReplacement::Replaced ? 0 : -1;
 }

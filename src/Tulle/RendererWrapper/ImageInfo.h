@@ -41,6 +41,7 @@ struct TUncompressedImageInfo
     int m_nHeight = 0;
     TPoint2D m_HotSpot; ///< Of a cursor.
 
-    /// Writes a BMP file through the host: 0, or -1 when it cannot be made or filled.
+    /// Puts a BMP file in the file's place through the engine's files: 0, or -1 when it cannot be made or filled, and
+    /// then a file that was there is left as it was.
     int SaveAsBitMap(const char* file) const;
 };

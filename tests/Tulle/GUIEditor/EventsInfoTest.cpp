@@ -79,7 +79,7 @@ TEST_F(EventBindings, ADestroyedObjectsRecordIsFoundNoMoreAndIsTakenAwayAsStale)
 TEST_F(EventBindings, AnObjectsRecordsGoByItsAddressWithAllTheirBindings)
 {
     events.FindInfo(button, "OnMouseClick", true);
-    events.AppendNew()->SetObject(button); // As a script with two blocks for one control gives.
+    events.AddRecord(button); // As a script with two blocks for one control gives.
     events.FindInfo(panel, "OnMouseClick", true);
     EXPECT_EQ(events.RemoveObject(button), 0);
     ASSERT_EQ(events.Count(), 1);
@@ -95,6 +95,78 @@ TEST_F(EventBindings, CopiesHoldBindingsOfTheirOwn)
     events.FindInfo(button, "OnMouseClick", false)->m_sHandlerName = "Changed";
     ASSERT_EQ(copy.Count(), 1);
     EXPECT_EQ(copy.FindInfo(button, "OnMouseClick", false)->m_sHandlerName, "OnOkClick");
+}
+
+/// The first record of the object, found by walking the list from the front.
+const TEventInfoStruct2* FirstRecordOf(const CEventsInfo& events, const CObjWithProps* object)
+{
+    for (const TEventInfoStruct2* record : events)
+    {
+        if (record->GetObject() == object)
+            return record;
+    }
+    return nullptr;
+}
+
+TEST_F(EventBindings, RecordsAreFoundAsAWalkFromTheFrontFindsThemThroughEveryChangeOfTheList)
+{
+    // A pool of bound controls, some destroyed and made again along the way; every change that the list allows is
+    // made in a fixed pseudo-random order, and after each the look-up of every control ever made is checked.
+    std::vector<CBaseControl*> pool;
+    std::vector<const CObjWithProps*> ever;
+    for (int made = 0; made < 6; ++made)
+        ever.push_back(pool.emplace_back(Make<CButton>(panel)));
+    const char* const eventNames[] = {"OnMouseClick", "OnMouseDown"};
+    CEventsInfo other;
+    uint32_t seed = 20240;
+    const auto next = [&](uint32_t range) {
+        seed = seed * 1103515245 + 12345;
+        return seed / 65536 % range;
+    };
+
+    for (int step = 0; step < 600; ++step)
+    {
+        CBaseControl* control = pool[next(static_cast<uint32_t>(pool.size()))];
+        const char* event = eventNames[next(2)];
+        const uint32_t change = next(100);
+        if (change < 40)
+            events.FindInfo(control, event, true)->m_sHandlerName = Va("On%d", step);
+        else if (change < 48)
+            events.AddRecord(control)->m_Handlers.AppendNew()->m_sEventName = event;
+        else if (change < 60)
+            events.RemoveBinding(control, event);
+        else if (change < 66)
+            events.RemoveObject(control);
+        else if (change < 72)
+            other.FindInfo(control, event, true);
+        else if (change < 75)
+            events.TakeItemsFrom(other);
+        else if (change < 80)
+        {
+            // Gone without a word to the list, which keeps its records as stale.
+            CBaseControl* made = Make<CButton>(panel);
+            std::ranges::replace(pool, control, made);
+            g_pGUIManager->DestroyControl(control);
+            ever.push_back(made);
+        }
+        else if (change < 84)
+            events.RemoveStale();
+        else if (change < 87)
+            events = CEventsInfo(other);
+        else if (change < 90)
+            other = events;
+        else if (change < 92)
+            events.Clear();
+        else
+            events.FindInfo(control, event, false);
+
+        for (const CObjWithProps* object : ever)
+        {
+            for (const CEventsInfo* list : {&events, &other})
+                ASSERT_EQ(list->FindByObject(object), FirstRecordOf(*list, object)) << "step " << step;
+        }
+    }
+    other.Clear();
 }
 
 TEST(HandlerNames, OnlyThoseWithoutAQuoteOrALineBreakCanBeStored)

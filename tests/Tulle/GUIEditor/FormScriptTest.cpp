@@ -115,7 +115,7 @@ TEST_F(FormScriptWriter, WritesAControlWithoutBindingsOrWithAnEmptyRecordOfThemW
     events.FindInfo(panel, "OnMouseClick", true)->m_sHandlerName = "One";
     events.FindInfo(panel, "OnMouseDown", true)->m_sHandlerName = "Two";
     events.FindInfo(panel, "OnMouseUp", true)->m_sHandlerName = "Three";
-    events.AppendNew()->SetObject(form);
+    events.AddRecord(form);
 
     XStr script;
     ASSERT_EQ(BuildFormScript(Design(controls), script), 0);

@@ -309,6 +309,27 @@ TEST_F(TulleHost, BytesThatTheEngineLosesWhileClosingFailTheToolkitsWriters)
     ExpectProblem("Failure to save text source from file 'note.txt', code -1001");
 }
 
+TEST_F(TulleHost, ABitmapThatCannotBeWrittenWholeLeavesTheFileThatWasThere)
+{
+    TUncompressedImageInfo image{.m_nBitsPerPixel = 32, .m_nRowSize = 8, .m_nWidth = 2, .m_nHeight = 2};
+    image.m_Data.resize(16, std::byte{0x7F});
+    using enum CFailingFileSystem::EFault;
+    for (const auto fault : {WriteBreaksOff, CloseLoses, CloseFails})
+    {
+        SCOPED_TRACE(static_cast<int>(fault));
+        WriteFile("cursors/arrow.bmp", "the old picture");
+        {
+            const CFailingFileSystem full(engine, fault);
+            EXPECT_EQ(image.SaveAsBitMap("cursors/arrow.bmp"), -1);
+        }
+        EXPECT_EQ(ReadFile("cursors/arrow.bmp"), "the old picture");
+        EXPECT_FALSE(engine.files.Locate("cursors/arrow.bmp.tmp")) << "no draft is left beside it";
+        EXPECT_EQ(engine.files.GetOpenCount(), 0u);
+    }
+    ASSERT_EQ(image.SaveAsBitMap("cursors/arrow.bmp"), 0);
+    EXPECT_EQ(ReadFile("cursors/arrow.bmp").size(), 58u + 16u);
+}
+
 TEST_F(TulleHost, AStreamSeeksFromTheStartOnly)
 {
     WriteFile("digits", "0123456789");
