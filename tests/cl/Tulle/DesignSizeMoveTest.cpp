@@ -1,6 +1,6 @@
 #include "Tulle/RendererWrapper/MousePointerEx.h"
-#include "cl/Tulle/EngineBinding/FormUnits.h"
 #include "cl/Tulle/SpecificFiles/DebugDeskTopStatusPanel.h"
+#include "cl/Tulle/SpecificFiles/FormUnits.h"
 #include "cl/Tulle/SpecificFiles/SkarnDesignUIPopUp.h"
 #include "tests/cl/Tulle/DesignModeTest.h"
 

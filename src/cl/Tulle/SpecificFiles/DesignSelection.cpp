@@ -1,6 +1,6 @@
 #include "cl/Tulle/SpecificFiles/DesignSelection.h"
 
-#include "cl/Tulle/EngineBinding/FormUnits.h"
+#include "cl/Tulle/SpecificFiles/FormUnits.h"
 #include "cl/sys/Cvars.h"
 
 ESizeMoveMode SizeMoveMode()

@@ -7,7 +7,7 @@
 #include "Tulle/Controls/ControlKit.h"
 #include "Tulle/GUIShared/AddressMap.h"
 #include "Tulle/RendererWrapper/RendererWrapper.h"
-#include "cl/Tulle/EngineBinding/FormUnits.h"
+#include "cl/Tulle/SpecificFiles/FormUnits.h"
 #include "cl/Tulle/SpecificFiles/ShiftState.h"
 #include "cl/Tulle/SpecificFiles/ToolFormLinks.h"
 #include "cl/ui/FormManager.h"

@@ -2,7 +2,7 @@
 
 #include "cl/Tulle/SpecificFiles/SkarnDeskTop.h"
 
-#include "cl/Tulle/EngineBinding/FormUnits.h"
+#include "cl/Tulle/SpecificFiles/FormUnits.h"
 #include "cl/Tulle/SpecificFiles/ToolFormLinks.h"
 #include "cl/ui/FormManager.h"
 #include "cl/ui/controls/Control.h"

@@ -9,7 +9,7 @@
 #include "Tulle/DeskTop/DeskTopState.h"
 #include "Tulle/Dialogs/OpenFileDialog.h"
 #include "Tulle/GUIShared/AddressMap.h"
-#include "cl/Tulle/EngineBinding/FormUnits.h"
+#include "cl/Tulle/SpecificFiles/FormUnits.h"
 #include "cl/Tulle/SpecificFiles/ShiftState.h"
 #include "cl/Tulle/SpecificFiles/SkarnDesignUIPopUp.h"
 #include "cl/Tulle/SpecificFiles/ToolFormLinks.h"

@@ -1,4 +1,4 @@
-#include "tests/cl/Tulle/GameEditor/GameEditorTest.h"
+#include "tests/cl/Tulle/GameEditor/LevelEditor/GameEditorTest.h"
 #include "tests/support/IsNear.h"
 
 class EntityPicking : public GameEditor

@@ -1,4 +1,4 @@
-#include "tests/cl/Tulle/GameEditor/LuaDebuggerTest.h"
+#include "tests/cl/Tulle/GameEditor/ScriptDebugger/LuaDebuggerTest.h"
 
 #include "Tulle/Controls/HeaderItem.h"
 #include "Tulle/Controls/Panel.h"

@@ -1,5 +1,5 @@
 #include "cl/Tulle/GameEditor/LevelEditor/RoomTypes.h"
-#include "tests/cl/Tulle/GameEditor/GameEditorTest.h"
+#include "tests/cl/Tulle/GameEditor/LevelEditor/GameEditorTest.h"
 
 class EntityRecord : public GameEditor
 {

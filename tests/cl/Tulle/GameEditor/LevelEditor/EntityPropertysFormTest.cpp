@@ -4,7 +4,7 @@
 #include "Tulle/Forms/FormKit.h"
 #include "cl/sys/Cvars.h"
 #include "cl/sys/DevTools.h"
-#include "tests/cl/Tulle/GameEditor/EditorFilesTest.h"
+#include "tests/cl/Tulle/GameEditor/LevelEditor/EditorFilesTest.h"
 
 class EntityPropertys : public EditorFiles
 {

@@ -1,4 +1,4 @@
-#include "cl/Tulle/EngineBinding/FormUnits.h"
+#include "cl/Tulle/SpecificFiles/FormUnits.h"
 
 #include "Tulle/RendererWrapper/DrawTypes.h"
 #include "cl/ui/FormManager.h"

@@ -1,5 +1,5 @@
 #include "cl/sys/Cvars.h"
-#include "tests/cl/Tulle/GameEditor/GameEditorTest.h"
+#include "tests/cl/Tulle/GameEditor/LevelEditor/GameEditorTest.h"
 #include "tests/support/WithoutOverride.h"
 
 #include <filesystem>

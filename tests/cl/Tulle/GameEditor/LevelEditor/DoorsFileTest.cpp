@@ -1,6 +1,6 @@
 #include "cl/Tulle/GameEditor/LevelEditor/DoorsFile.h"
 #include "cl/game/rooms/RoomsFile.h"
-#include "tests/cl/Tulle/GameEditor/EditorFilesTest.h"
+#include "tests/cl/Tulle/GameEditor/LevelEditor/EditorFilesTest.h"
 #include "tests/support/FailingFileSystem.h"
 #include "tests/support/WithoutOverride.h"
 

@@ -7,7 +7,7 @@
 #include "cl/Tulle/GameEditor/LevelEditor/EntInfo.h"
 #include "cl/Tulle/GameEditor/LevelEditor/SM_VarEditorControl.h"
 #include "cl/Tulle/GameEditor/LevelEditor/XSAEditorForm.h"
-#include "tests/cl/Tulle/GameEditor/EditorFilesTest.h"
+#include "tests/cl/Tulle/GameEditor/LevelEditor/EditorFilesTest.h"
 
 class SampleEditor : public EditorFiles
 {

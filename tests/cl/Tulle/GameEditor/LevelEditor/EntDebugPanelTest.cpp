@@ -3,7 +3,7 @@
 #include "cl/Tulle/GameEditor/LevelEditor/EntDebugPanelEx.h"
 #include "cl/sys/Cvars.h"
 #include "cl/sys/DevTools.h"
-#include "tests/cl/Tulle/GameEditor/GameEditorTest.h"
+#include "tests/cl/Tulle/GameEditor/LevelEditor/GameEditorTest.h"
 
 // The game registers every entity type, each with a single bit: player 0x1, character 0x2, static 0x400.
 class EntDebugPanel : public GameEditor

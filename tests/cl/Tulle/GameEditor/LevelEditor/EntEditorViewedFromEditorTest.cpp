@@ -1,6 +1,6 @@
 #include "cl/Tulle/GameEditor/LevelEditor/EntEditorViewedFromEditor.h"
 #include "Tulle/Controls/TreeNode.h"
-#include "tests/cl/Tulle/GameEditor/EditorFilesTest.h"
+#include "tests/cl/Tulle/GameEditor/LevelEditor/EditorFilesTest.h"
 
 // The rooms are hall (1) and yard (2); room 5 has no name, so no node.
 class ViewedFromEditor : public EditorFiles

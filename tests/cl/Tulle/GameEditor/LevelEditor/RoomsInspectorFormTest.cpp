@@ -2,7 +2,7 @@
 #include "Tulle/Controls/ComboBoxPopUpWindowItem.h"
 #include "Tulle/GUIManager.h"
 #include "cl/game/rooms/Obstacles.h"
-#include "tests/cl/Tulle/GameEditor/GameEditorTest.h"
+#include "tests/cl/Tulle/GameEditor/LevelEditor/GameEditorTest.h"
 
 namespace
 {

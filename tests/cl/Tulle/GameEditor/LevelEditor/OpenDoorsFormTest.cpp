@@ -2,7 +2,7 @@
 #include "Tulle/Controls/ComboBoxPopUpWindowItem.h"
 #include "Tulle/Forms/FormKit.h"
 #include "cl/sys/DevTools.h"
-#include "tests/cl/Tulle/GameEditor/EditorFilesTest.h"
+#include "tests/cl/Tulle/GameEditor/LevelEditor/EditorFilesTest.h"
 
 namespace
 {

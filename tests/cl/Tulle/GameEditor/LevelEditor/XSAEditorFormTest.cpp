@@ -6,7 +6,7 @@
 #include "Tulle/VisualDataEditors/PropsTreeView.h"
 #include "cl/game/ClEntManager.h"
 #include "shared/engine/Sound.h"
-#include "tests/cl/Tulle/GameEditor/EditorFilesTest.h"
+#include "tests/cl/Tulle/GameEditor/LevelEditor/EditorFilesTest.h"
 #include "tests/support/FailingFileSystem.h"
 #include "tests/support/WithoutOverride.h"
 

@@ -6,7 +6,7 @@
 #include "Tulle/EventSystem/KeyCodes.h"
 #include "Tulle/VisualDataEditors/SpinEdit64.h"
 #include "cl/Tulle/GameEditor/LevelEditor/EntEditorViewedFromEditor.h"
-#include "tests/cl/Tulle/GameEditor/GameEditorTest.h"
+#include "tests/cl/Tulle/GameEditor/LevelEditor/GameEditorTest.h"
 
 namespace
 {

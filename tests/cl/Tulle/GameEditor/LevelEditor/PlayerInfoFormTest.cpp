@@ -1,5 +1,5 @@
 #include "cl/Tulle/GameEditor/LevelEditor/PlayerInfoForm.h"
-#include "tests/cl/Tulle/GameEditor/EditorFilesTest.h"
+#include "tests/cl/Tulle/GameEditor/LevelEditor/EditorFilesTest.h"
 
 class PlayerInfo : public EditorFiles
 {
