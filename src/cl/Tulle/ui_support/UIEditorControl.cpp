@@ -138,8 +138,8 @@ void CUIEditorControl::Register()
         .Property<&Self::m_pSaveButton>("")
         .Property<&Self::m_pGetButton>("")
         .Property<&Self::m_pSetButton>("")
-        .Property<&Self::__pec>("__pec", "CUnknownUIPropEditorControl*")
-        .Property<&Self::__ec>("__ec", "CUncknownVarEditorControl*");
+        .Property<&Self::_pec>("__pec", "CUnknownUIPropEditorControl*")
+        .Property<&Self::_ec>("__ec", "CUncknownVarEditorControl*");
 }
 
 CUIEditorControl::CUIEditorControl()
@@ -429,9 +429,9 @@ THandlerResult CUIEditorControl::AnyObjectOnDestroying(CBaseEvent* event)
     if (gone && gone == cashe.m_pEditedNode)
     {
         inspector::BackUpUnlessTesting(cashe.m_pEditedForm);
-        if (CUnknownUIPropEditorControl* editor = __pec)
+        if (CUnknownUIPropEditorControl* editor = _pec)
             cashe.Hide(editor);
-        if (CUncknownVarEditorControl* editor = __ec)
+        if (CUncknownVarEditorControl* editor = _ec)
             cashe.Hide(editor);
         cashe.m_pEditedNode = nullptr;
     }

@@ -163,7 +163,7 @@ void CUITransitionsTest::UpdateSelectedTransitions(CBaseControl* sender, int cod
 void CUITransitionsTest::Collect(CForm& form)
 {
     const CFormsInfoTreeNode* root = m_Parts.formsRoot.Get();
-    const CFormInfoTreeNode* formNode = root ? root->Get__FormNode(&form) : nullptr;
+    const CFormInfoTreeNode* formNode = root ? root->Get_FormNode(&form) : nullptr;
     if (!formNode || formNode->m_pForm != &form)
         return;
     const CTreeView* formsTree = m_Parts.formsTree.Get();
