@@ -28,7 +28,7 @@
 #include "cl/Tulle/ui_support/InspectorKit.h"
 #include "cl/Tulle/ui_support/PropertyInfoTreeNode.h"
 #include "cl/Tulle/ui_support/SelRootTreeNode.h"
-#include "cl/Tulle/ui_support/UITransitionsTest.h"
+#include "cl/Tulle/ui_support/UITransitionsTrial.h"
 #include "cl/Tulle/ui_support/UnknownUIPropEditorControl.h"
 #include "cl/Tulle/ui_support/VisualEditorsCashe.h"
 #include "cl/ui/FormManager.h"
@@ -144,7 +144,7 @@ void CUIEditorControl::Register()
 
 CUIEditorControl::CUIEditorControl()
     : m_pEditorsCashe(std::make_unique<CVisualEditorsCashe>()),
-      m_pTransitionsTest(std::make_unique<CUITransitionsTest>())
+      m_pTransitionsTest(std::make_unique<CUITransitionsTrial>())
 {
 }
 

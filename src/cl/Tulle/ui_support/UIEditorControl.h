@@ -6,7 +6,7 @@
 // notices; UIEditorControlSelection.cpp the Selected page and the desk top's design-mode hooks;
 // UIEditorControlThink.cpp the frame; UIEditorControlEditing.cpp the value editors over the trees' rows;
 // UIEditorControlScript.cpp the Script page; UIEditorControlTransitions.cpp the panel's side of the transitions test
-// (CUITransitionsTest).
+// (CUITransitionsTrial).
 
 #include "Tulle/Controls/PageControl.h"
 #include "Tulle/GUIShared/Str.h"
@@ -39,7 +39,7 @@ class CSelRootTreeNode;
 class CStatusBar;
 class CTreeNode;
 class CTreeView;
-class CUITransitionsTest;
+class CUITransitionsTrial;
 class CUncknownVarEditorControl;
 class CUnknownUIPropEditorControl;
 class CVisualEditorsCashe;
@@ -225,7 +225,7 @@ class CUIEditorControl : public CPageControl, public IUIEditorControl
     void ScriptEditorGetClick(CMouseEvent* event);
     void ScriptEditorSetClick(CMouseEvent* event);
 
-    // The panel's side of the transitions test (UIEditorControlTransitions.cpp), which `CUITransitionsTest` does.
+    // The panel's side of the transitions test (UIEditorControlTransitions.cpp), which `CUITransitionsTrial` does.
 
     /// Rebuilds the tested transitions from a node selected (0x27) or deselected (0x28), or ends a run (-1).
     void UpdateSelectedTransitions(CBaseControl* sender, int code);
@@ -247,7 +247,7 @@ class CUIEditorControl : public CPageControl, public IUIEditorControl
     [[nodiscard]] static bool IsTransitionsTestRunning();
 
     /// The test's state: the tested transitions, its timer, time and length.
-    [[nodiscard]] CUITransitionsTest& TransitionsTest() { return *m_pTransitionsTest; }
+    [[nodiscard]] CUITransitionsTrial& TransitionsTest() { return *m_pTransitionsTest; }
     /// The value editors by type key, with the edited node and form.
     [[nodiscard]] CVisualEditorsCashe& EditorsCashe() { return *m_pEditorsCashe; }
 
@@ -328,7 +328,7 @@ private:
     [[nodiscard]] CSelRootTreeNode* SelRoot() const;
 
     std::unique_ptr<CVisualEditorsCashe> m_pEditorsCashe;
-    std::unique_ptr<CUITransitionsTest> m_pTransitionsTest;
+    std::unique_ptr<CUITransitionsTrial> m_pTransitionsTest;
     /// Where each control's node in the Forms tree was made; an entry counts only while its node lives and still
     /// stands for that control.
     std::unordered_map<const CControl*, TWeakRef<CControlInfoTreeNode>> m_ControlNodes;

@@ -17,7 +17,7 @@
 #include "cl/Tulle/ui_support/SelRootTreeNode.h"
 #include "cl/Tulle/ui_support/TransitionInfoTreeNode.h"
 #include "cl/Tulle/ui_support/UIFontInfoTreeNode.h"
-#include "cl/Tulle/ui_support/UITransitionsTest.h"
+#include "cl/Tulle/ui_support/UITransitionsTrial.h"
 #include "cl/Tulle/ui_support/UnknownUIPropEditorControl.h"
 #include "cl/ui/FormManager.h"
 #include "cl/ui/base/Form.h"
