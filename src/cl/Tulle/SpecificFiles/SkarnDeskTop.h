@@ -61,7 +61,7 @@ class CSkarnDeskTop : public CDeskTop
     /// Shows or hides the inspector's form, and sets `cl_show_vkl_ui_inspector` to match so that the next frame keeps
     /// it so; nothing without the form.
     void ShowUIEditorForm(bool shown);
-    /// -1; bound to nothing.
+    /// `NotHandled`; bound to nothing.
     THandlerResult HandleMouseClick(CMouseEvent* event);
 
     // The engine's input (SkarnDeskTopInput.cpp).
@@ -187,7 +187,7 @@ class CSkarnDeskTop : public CDeskTop
 
     // Search by text (SkarnDeskTopSearch.cpp).
 
-    /// Opens the search dialog; -1 when it cannot be made.
+    /// Opens the search dialog; `NotHandled` when it cannot be made.
     THandlerResult HandleEditSearchClick(CBaseEvent* event);
     /// Selects the current form's controls that hold the dialog's text.
     void HandleSearchItemsByTextClick();

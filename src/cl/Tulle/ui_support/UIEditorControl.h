@@ -81,7 +81,7 @@ class CUIEditorControl : public CPageControl, public IUIEditorControl
     bool CreateTVHeader(CTreeView* tree);
     /// Closes the open editors and tells the transitions test, then the base's change of page.
     void DeAcivatePage(CPageControlPage* page) override;
-    /// The four script buttons: runs the command of the button clicked; 0.
+    /// The four script buttons: runs the command of the button clicked; `Handled`.
     THandlerResult OnControlButtonClick(CMouseEvent* event);
     /// The cached editors make their images anew, then the base's.
     THandlerResult ThisControlReCreateImages(CBaseEvent* event) override;
@@ -231,7 +231,7 @@ class CUIEditorControl : public CPageControl, public IUIEditorControl
     void UpdateSelectedTransitions(CBaseControl* sender, int code);
     /// The Forms tree's check-state notice: a transition node ends a run.
     void OnTreeNodeCheckStateChanged(CBaseControl* node);
-    /// The five transport buttons; 0.
+    /// The five transport buttons; `Handled`.
     THandlerResult OnTransCtrlClick(CMouseEvent* event);
     /// The test's length: the longest duration of the tested transitions.
     void UpdateTransitionsTestMaxTime();
