@@ -81,7 +81,7 @@ void InspectorFrame(benchmark::State& state, int controls)
     if (!stage.panel)
         return state.SkipWithError("no inspector");
     stage.panel->SetActivePage(stage.panel->pg_forms_page.Get());
-    ExpandAll(*stage.panel->Get__FormNode(&stage.Current()));
+    ExpandAll(*stage.panel->Get_FormNode(&stage.Current()));
     stage.window->Think();
     for (auto _ : state)
         stage.window->Think();
@@ -97,7 +97,7 @@ void SelectAllControls(benchmark::State& state, int controls)
     for (CControl* control : stage.Current().m_Controls)
         all.AddItem(control);
     for (auto _ : state)
-        stage.panel->Select__Controls(&all);
+        stage.panel->Select_Controls(&all);
     ReportCostOfEach(state, controls);
     if (stage.panel->status_bar && stage.panel->status_bar->text.text != Va("Selected %d Items", controls))
         state.SkipWithError("not every control was selected");
@@ -111,7 +111,7 @@ void LoadFormIntoTree(benchmark::State& state, int controls)
     for (auto _ : state)
         stage.Current().LoadFromFile("ui/bench.form");
     ReportCostOfEach(state, controls);
-    if (stage.panel->Get__ControlNode(stage.Current().m_Controls[controls - 1]) == nullptr)
+    if (stage.panel->Get_ControlNode(stage.Current().m_Controls[controls - 1]) == nullptr)
         state.SkipWithError("the last control has no node");
 }
 

@@ -260,11 +260,11 @@ class CBaseControl : public CObjWithProps
     /// its own tree is undone here.
     virtual void ThisControlGoing() {}
 
-    // Handlers. They return -1 for an event that they leave alone.
+    // Handlers. They return `NotHandled` for an event that they leave alone.
 
     /// Forgets what refers to the object being destroyed, the event's sender.
     virtual THandlerResult AnyObjectOnDestroying(CBaseEvent* event);
-    /// These two call the handler bound for 6 or 7, and return 0.
+    /// These two call the handler bound for 6 or 7, and return `Handled`.
     virtual THandlerResult ThisObjectOnGotFocus();
     virtual THandlerResult ThisObjectOnLostFocus();
     virtual THandlerResult ThisObjectOnBringToFront(CBaseEvent* event);

@@ -34,13 +34,13 @@ class CComboBox : public CEdit
     /// combo box's own parts are refused; whatever else is only passed on. Each but the refused calls
     /// `ThisControlSelectItem`. The remembered item once more gets its caption back, without a call.
     virtual void SelectedItem(CBaseControl* control);
-    /// Bound on the button's click: the left button alone opens or closes the list. 0.
+    /// Bound on the button's click: the left button alone opens or closes the list. `Handled`.
     virtual THandlerResult OnPopUpButtonClick(CMouseEvent* event);
     /// Calls the handler bound for `EV_THIS_CONTROL_ITEM_SELECTED` with the control.
     virtual void ThisControlSelectItem(CBaseControl* control);
     /// Bound on the list's opening: calls the handler bound for `EV_OPEN_POP_UP` with the combo box.
     virtual void OnOpenPopUpNotification(CBaseControl* list);
-    /// A turn of the wheel steps the chosen item: up the list for a positive turn. 0.
+    /// A turn of the wheel steps the chosen item: up the list for a positive turn. `Handled`.
     virtual THandlerResult HandleMouseWheel(CMouseEvent* event);
     /// Chooses the item before or after the remembered one, or the first when none is; nothing past either end.
     virtual void RollActiveItem(bool previous);

@@ -12,8 +12,8 @@ class CComboBoxPopUpWindow : public CPopUpWindow
 {
     REFLECTED_CLASS(CComboBoxPopUpWindow, CPopUpWindow);
 
-    /// Has the combo box choose the event's sender; -1 when there is no sender or no combo box. The class handler of
-    /// `EV_POP_UP_CHOOSE_ITEM`.
+    /// Has the combo box choose the event's sender; `NotHandled` when there is no sender or no combo box. The class
+    /// handler of `EV_POP_UP_CHOOSE_ITEM`.
     virtual THandlerResult ThisControlSelectItem(CBaseEvent* event);
     /// With the combo box's alpha_sort, puts the items in ascending order of their captions, in the places that items
     /// held; other children keep theirs.
@@ -23,11 +23,11 @@ class CComboBoxPopUpWindow : public CPopUpWindow
     /// These mark the items for sorting, and clear the mark.
     void AddChildWindow(CBaseControl* child) override;
     void RemoveChildWindow(CBaseControl* child) override;
-    /// A click on an item chooses it and closes the list; -1 for any other sender.
+    /// A click on an item chooses it and closes the list; `NotHandled` for any other sender.
     THandlerResult ThisControlMouseClick(CMouseEvent* event) override;
-    /// -1 for a release over no control.
+    /// `NotHandled` for a release over no control.
     THandlerResult ThisControlMouseUp(CMouseEvent* event) override;
-    /// A move over an item of this list highlights it; -1 for any other sender.
+    /// A move over an item of this list highlights it; `NotHandled` for any other sender.
     THandlerResult ThisControlMouseMove(CMouseEvent* event) override;
     /// Lays out the items first; nothing while hidden.
     void DrawToSurface(TPoint2D origin, TRect2D clip, CRendererWrapper* wrapper) override;

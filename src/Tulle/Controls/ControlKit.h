@@ -1,7 +1,8 @@
 #pragma once
 
-// What every control says in the same words: raising an event that is bound on it, making a child of a class, walking
-// the children and the parents of a class, beginning the content pass, and having the host make its images anew.
+// What every control says in the same words: raising an event that is bound on it, making a child of a class and
+// placing it, walking the children and the parents of a class, beginning the content pass, and having the host make
+// its images anew.
 
 #include "Tulle/Controls/BaseControl.h"
 #include "Tulle/Controls/ControlAreas.h"
@@ -60,6 +61,34 @@ T* CreateChild(CBaseControl* parent, const char* className = T::ClassName)
         return typed;
     RefuseChild(made, className, T::ClassName);
     return nullptr;
+}
+
+/// Where a new child stands in its parent and what it says; what is left out stays as its class makes it.
+struct TChildPlace
+{
+    TPoint2D pos{};  ///< Not for an aligned child, which its parent places.
+    TPoint2D size{}; ///< A side of 0 keeps the class's.
+    const char* caption = nullptr;
+    std::optional<TAlign> align;
+};
+
+/// A child of the named class made by the manager as the last child of `parent`, and placed there. The place and the
+/// size are stored as they stand, before the child has laid anything out by them; an alignment has the parent lay out
+/// its aligned children again. Null without a parent, or when the child cannot be made.
+template <class T>
+T* PlaceChild(CBaseControl* parent, const TChildPlace& place, const char* className = T::ClassName)
+{
+    T* made = parent ? CreateChild<T>(parent, className) : nullptr;
+    if (!made)
+        return nullptr;
+    if (!place.align)
+        made->pos = place.pos;
+    made->size = {place.size.x ? place.size.x : made->size.x, place.size.y ? place.size.y : made->size.y};
+    if (place.caption)
+        made->caption.text = place.caption;
+    if (place.align)
+        made->SetWindowAlign(*place.align);
+    return made;
 }
 
 /// A `T` made and initialised without the manager, for a part that its maker sets up before it gives it a parent. Null

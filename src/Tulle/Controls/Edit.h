@@ -24,7 +24,7 @@ class CEdit : public CBaseControl, public CCaretModel
 
     /// Asks for the value back in the text, then the base's handling.
     THandlerResult ThisObjectOnLostFocus() override;
-    /// The bound handler, then clears the selection; the click becomes the caret at the next drawing. 0.
+    /// The bound handler, then clears the selection; the click becomes the caret at the next drawing. `Handled`.
     THandlerResult ThisControlMouseClick(CMouseEvent* event) override;
     /// The bound handler's answer when it gave one; else a double click with a button selects all.
     THandlerResult ThisControlMouseDblClick(CMouseEvent* event) override;

@@ -21,7 +21,7 @@ class CListBox : public CBaseControl
     int InitInstance() override;
 
     /// A press or move whose sender is a row of some other container than the client selects it: by the left button
-    /// alone for a press, by any for a move. -1 when the sender is no row.
+    /// alone for a press, by any for a move. `NotHandled` when the sender is no row.
     THandlerResult ThisControlMouseDown(CMouseEvent* event) override;
     THandlerResult ThisControlMouseMove(CMouseEvent* event) override;
     /// Up, down, home and end select and scroll into view; page up and down are taken and do nothing; other keys are
@@ -32,7 +32,7 @@ class CListBox : public CBaseControl
     /// Then lays out the rows, unless the list box is not shown.
     void Think() override;
 
-    /// Selects the row that the press landed on, without scrolling; -1 when it landed on none.
+    /// Selects the row that the press landed on, without scrolling; `NotHandled` when it landed on none.
     virtual THandlerResult ListItemMouseDown(CMouseEvent* event);
     /// These call the handler bound for their code with the row; a subclass reacts to the selection here.
     virtual void ThisControlItemSelected(CListItem* item);
@@ -51,7 +51,7 @@ class CListBox : public CBaseControl
     /// container than the client as wide as the client and as high as its rows.
     void ReBildInsideControl(CBaseControl* container, int x);
 
-    // The navigation keys one by one, as the key press handles them. Each gives 0.
+    // The navigation keys one by one, as the key press handles them. Each gives `Handled`.
 
     THandlerResult HandlePageUp(uint32_t key, uint32_t shift);
     THandlerResult HandlePageDown(uint32_t key, uint32_t shift);

@@ -21,7 +21,7 @@ class CListItem : public CBaseControl
     void MegaThink() override;
     /// Nothing for a row that lies above or below its parent's view, of which the clip would leave nothing.
     void DrawToSurface(TPoint2D origin, TRect2D clip, CRendererWrapper* wrapper) override;
-    /// Then the nearest list box above selects the item, without scrolling. 0.
+    /// Then the nearest list box above selects the item, without scrolling. `Handled`.
     THandlerResult ThisControlMouseDown(CMouseEvent* event) override;
     /// For a row of a list box's client, the list box's double-click handling comes first.
     THandlerResult ThisControlMouseDblClick(CMouseEvent* event) override;

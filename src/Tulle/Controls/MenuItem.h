@@ -49,9 +49,9 @@ class CMenuItem : public CBaseControl
 
     /// Toggles an `AutoModify` item, closes the chain unless the item opens a sub-menu, and tells the owner menu.
     THandlerResult ThisControlMouseClick(CMouseEvent* event) override;
-    /// 0: a press does nothing of its own.
+    /// `Handled`: a press does nothing of its own.
     THandlerResult ThisControlMouseDown(CMouseEvent* event) override;
-    /// Has the owner menu select this item; -1 without an owner.
+    /// Has the owner menu select this item; `NotHandled` without an owner.
     THandlerResult ThisControlMouseMove(CMouseEvent* event) override;
     /// Takes the new parent as the owner menu when it is a pop-up menu.
     THandlerResult ChangeParentNotification(CBaseEvent* event) override;

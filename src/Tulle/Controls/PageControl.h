@@ -22,8 +22,8 @@ class CPageControl : public CBaseControl
 
     /// Adds "Active Page", with an entry for each page, and "New Page" under the design pop-up's "Custom" item.
     void UpdateDesignModePopUp(CDesignPopUp* popUp) override;
-    /// Bound on an entry of "Active Page": activates the first page whose tab has the entry's caption. -1 for an event
-    /// that no menu item sent.
+    /// Bound on an entry of "Active Page": activates the first page whose tab has the entry's caption. `NotHandled` for
+    /// an event that no menu item sent.
     virtual THandlerResult DesignModeSetActivePageMenuItemClickHandler(CMouseEvent* event);
     /// Bound on "New Page": adds an active page named and captioned after its class with the first free number.
     virtual THandlerResult DesignModeNewPageMenuItemClickHandler(CMouseEvent* event);

@@ -12,7 +12,7 @@ class CPageControlHeaderItem : public CHeaderItem
 
     CPageControlHeaderItem();
 
-    /// The handler bound on the tab, then the page's handling of a click on a tab. 0.
+    /// The handler bound on the tab, then the page's handling of a click on a tab. `Handled`.
     THandlerResult ThisControlMouseClick(CMouseEvent* event) override;
     /// Then takes the page's caption, and is measured anew, when that has changed.
     void Think() override;

@@ -18,15 +18,15 @@ class CPageControlPage : public CBaseControl
     /// Destroys the tab, which lies in the page control's header and not below the page.
     void ThisControlGoing() override;
 
-    /// Links the page when its own parent changed. 0.
+    /// Links the page when its own parent changed. `Handled`.
     THandlerResult ChangeParentNotification(CBaseEvent* event) override;
     /// The page control's commands; none without one.
     void UpdateDesignModePopUp(CDesignPopUp* popUp) override;
 
-    /// The click on a tab: the page control activates the tab's page. -1 for a page without a page control, or an
-    /// event that names no tab under the pointer.
+    /// The click on a tab: the page control activates the tab's page. `NotHandled` for a page without a page control,
+    /// or an event that names no tab under the pointer.
     virtual THandlerResult HandleHeaderItemMouseClick(CMouseEvent* event);
-    /// Bound on the page's tab: a press of the left button alone on a tab activates this page; -1 otherwise.
+    /// Bound on the page's tab: a press of the left button alone on a tab activates this page; `NotHandled` otherwise.
     virtual THandlerResult OnPageHeaderItemMouseDown(CMouseEvent* event);
 
     [[nodiscard]] CPageControl* GetPageControl() const { return m_pPageControl.Get(); }

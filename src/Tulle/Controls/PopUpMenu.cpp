@@ -121,13 +121,13 @@ CMenuItem* CPopUpMenu::AddItem(const char* caption, int code, TImageListImageID 
     return item;
 }
 
-int CPopUpMenu::MouseClickHandler(CMenuItem* item)
+THandlerResult CPopUpMenu::MouseClickHandler(CMenuItem* item)
 {
     if (!item || item->parent != this || item->menu_item_flags.Has(EMenuItemFlag::Divader) ||
         item->event_code == EV_NONE)
-        return -1;
+        return THandlerResult::NotHandled;
     Close(nullptr);
-    return 0;
+    return THandlerResult::Handled;
 }
 
 int CPopUpMenu::GetItemsCount() const
@@ -285,7 +285,7 @@ THandlerResult CPopUpMenu::ThisControlMouseClick(CMouseEvent* event)
     if (self.Lost())
         return THandlerResult::Handled;
     if (CMenuItem* item = SenderItem(event))
-        return static_cast<THandlerResult>(MouseClickHandler(item));
+        return MouseClickHandler(item);
     return THandlerResult::Handled;
 }
 

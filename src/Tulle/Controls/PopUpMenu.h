@@ -29,8 +29,9 @@ class CPopUpMenu : public CPopUpWindow
     /// Appends a "CMenuItem" child through the manager; the caption "-" makes a divider with an empty caption. Null
     /// without a manager or when the item cannot be made.
     CMenuItem* AddItem(const char* caption, int code, TImageListImageID imageId = InvalidImageID);
-    /// -1 for no item, another menu's item, a divider or an item without a command; otherwise closes the chain and 0.
-    int MouseClickHandler(CMenuItem* item);
+    /// `NotHandled` for no item, another menu's item, a divider or an item without a command; otherwise closes the
+    /// chain and `Handled`.
+    THandlerResult MouseClickHandler(CMenuItem* item);
     /// The children that are menu items.
     [[nodiscard]] int GetItemsCount() const;
     /// The root of the chain, climbing no further than the menu below `stop`.
@@ -45,10 +46,10 @@ class CPopUpMenu : public CPopUpWindow
     /// Reports a click up the chain: the root's `MenuItemReqwestExecute`, whose result it returns, then the form under
     /// whose menu bar the chain hangs. The class handler of `EV_MENU_ITEM_CLICK`.
     virtual THandlerResult MenuItemClick(CMouseEvent* event);
-    /// These do nothing and return 0.
+    /// These do nothing and return `Handled`.
     virtual THandlerResult MenuItemMouseEnter(CBaseEvent* event);
     virtual THandlerResult MenuItemMouseLeave(CBaseEvent* event);
-    /// Calls the handler bound for `EV_MENU_ITEM_CLICK` with the event; -1 when none is bound.
+    /// Calls the handler bound for `EV_MENU_ITEM_CLICK` with the event; `NotHandled` when none is bound.
     virtual THandlerResult MenuItemReqwestExecute(CMouseEvent* event);
     /// A plain "CPopUpMenu" child of `item` through the manager, whatever the class of this menu; null without one.
     virtual CPopUpMenu* CreateSubMenu(CMenuItem* item);
@@ -62,7 +63,7 @@ class CPopUpMenu : public CPopUpWindow
 
     /// Clears the selection when the selected item goes.
     THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
-    /// The base's handling, then `MouseClickHandler` for a click whose sender is a menu item; else 0.
+    /// The base's handling, then `MouseClickHandler` for a click whose sender is a menu item; else `Handled`.
     THandlerResult ThisControlMouseClick(CMouseEvent* event) override;
     /// Then has the host make the four images anew.
     THandlerResult ThisControlReCreateImages(CBaseEvent* event) override;

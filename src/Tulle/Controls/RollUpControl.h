@@ -35,7 +35,7 @@ class CRollUpControl : public CBaseControl
     /// Only while unfolded.
     void SetWindowSize(TPoint2D newSize) override;
 
-    /// Bound on the header button: folds or unfolds; 0.
+    /// Bound on the header button: folds or unfolds; `Handled`.
     virtual THandlerResult HandleButtonClick(CMouseEvent* event);
     /// Each does nothing in the state that it leads to.
     virtual void Collapse();

@@ -47,7 +47,7 @@ class CScrollBar : public CBaseControl
     /// Bound on the arrows: a press starts the hold, a release ends it, keeping the repeat's flag.
     virtual THandlerResult HandleMoreLessMouseDown(CMouseEvent* event);
     virtual THandlerResult HandleMoreLessMouseUp(CMouseEvent* event);
-    /// Bound on the thumb: drags while the thumb is pressed; 0.
+    /// Bound on the thumb: drags while the thumb is pressed; `Handled`.
     virtual THandlerResult ScrollButtonMouseMove(CMouseEvent* event);
     /// The class handler of `EV_SOME_CONTROL_MOUSE_WHEEL`: `HandleMouseWheel`.
     virtual THandlerResult MouseWheelBroadCastHandler(CMouseEvent* event);
@@ -61,8 +61,8 @@ class CScrollBar : public CBaseControl
 
     /// Bound on the arrows: a short click steps once, when the hold has not stepped.
     THandlerResult HandleMoreLessMouseClick(CMouseEvent* event);
-    /// Moves the value against the wheel by a share of the range, unless the wheel turns outside the open pop-up; 0,
-    /// or -1 without an event.
+    /// Moves the value against the wheel by a share of the range, unless the wheel turns outside the open pop-up;
+    /// `Handled`, or `NotHandled` without an event.
     THandlerResult HandleMouseWheel(CMouseEvent* event);
     /// The thumb, a child: grey keeping its alpha, its picture in the middle, dragged through the bar. Null when it
     /// cannot be made.
@@ -70,13 +70,14 @@ class CScrollBar : public CBaseControl
     /// Sets the kind from a script's text through `SetKind`; -1 for a text that names no `TScrollBarKind`.
     int SetScrollBarType(const char* text);
 
-    /// A page step by the arrow that the click landed on; -1 when it is not the left button or the value stays.
+    /// A page step by the arrow that the click landed on; `NotHandled` when it is not the left button or the value
+    /// stays.
     THandlerResult HandleMouseClick(CMouseEvent* event);
     /// Starts the hold of a pressed arrow; a press on the track sets the value to that place.
     void HandleMouseDown(CMouseEvent* event);
-    /// The value from the thumb's drag; -1 for a move from anything but the thumb.
+    /// The value from the thumb's drag; `NotHandled` for a move from anything but the thumb.
     THandlerResult HandleMouseMove(CMouseEvent* event);
-    /// Ends the hold as a release over the bar does, the repeat's flags cleared; -1.
+    /// Ends the hold as a release over the bar does, the repeat's flags cleared; `NotHandled`.
     THandlerResult HandleMouseUp(CMouseEvent* event);
     /// `ValueChanged`, then the value into the owner's `top_left`.
     void PosChanged();
@@ -92,9 +93,9 @@ class CScrollBar : public CBaseControl
 
     /// The bound handler, then `HandleMouseClick`.
     THandlerResult ThisControlMouseClick(CMouseEvent* event) override;
-    /// The bound handler, then `HandleMouseDown`; -1.
+    /// The bound handler, then `HandleMouseDown`; `NotHandled`.
     THandlerResult ThisControlMouseDown(CMouseEvent* event) override;
-    /// The bound handler, then ends the hold and clears the repeat's flag; -1.
+    /// The bound handler, then ends the hold and clears the repeat's flag; `NotHandled`.
     THandlerResult ThisControlMouseUp(CMouseEvent* event) override;
     /// The bound handler, then `HandleMouseMove`.
     THandlerResult ThisControlMouseMove(CMouseEvent* event) override;

@@ -41,7 +41,8 @@ class CScrolledControl : public CBaseControl
     virtual void TopLeftChanged(CBaseControl* control);
     /// The class handler of `EV_THIS_CONTROL_TOP_LEFT_CHANGED`: `TopLeftChanged` with this control.
     THandlerResult ThisControlTopLeftChanged(CBaseEvent* event);
-    /// Hands the wheel to the allowed, shown bar; 0 whether it scrolled or not, so the wheel goes no further up.
+    /// Hands the wheel to the allowed, shown bar; `Handled` whether it scrolled or not, so the wheel goes no further
+    /// up.
     virtual THandlerResult MouseWheelBroadCastHandler(CMouseEvent* event);
     /// Pixels for an arrow step: x for the horizontal bar, y for the vertical one.
     virtual TPoint2D& GetScrollStep() { return m_ScrollStep; }

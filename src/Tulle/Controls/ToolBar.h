@@ -26,6 +26,6 @@ class CToolBar : public CBaseControl
     virtual void ReAlignItems();
     /// Calls the handler bound for `EV_TOOL_BAR_TOOL_BUTTON_CLICK` with the button and the press.
     virtual void HandleToolButtonClick(CToolBarToolButton* button, CMouseEvent* event);
-    /// Adds a button without a command, named and captioned after its class with the first free number. 0.
+    /// Adds a button without a command, named and captioned after its class with the first free number. `Handled`.
     virtual THandlerResult HandleDesignModeMenuItemClickAddToolButton(CMouseEvent* event);
 };

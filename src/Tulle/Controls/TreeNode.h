@@ -36,7 +36,7 @@ class CTreeNode : public CBaseControl
     /// Then the row, aligned to the top; -1 when it cannot be made.
     int InitInstance() override;
     /// Then the tree view selects the node, without scrolling, unless it is the selected one already. A press on the
-    /// indent strip beside the child nodes lands here; one on the row goes to the row. 0.
+    /// indent strip beside the child nodes lands here; one on the row goes to the row. `Handled`.
     THandlerResult ThisControlMouseDown(CMouseEvent* event) override;
     /// Then `ReBildItems`.
     void Think() override;

@@ -17,9 +17,9 @@ class CTreeNodeDrawObject : public CBaseControl
 
     /// Then `HandleMouseClick`, whose result it gives.
     THandlerResult ThisControlMouseClick(CMouseEvent* event) override;
-    /// Then, for the left button alone, the tree view selects the node without scrolling. 0.
+    /// Then, for the left button alone, the tree view selects the node without scrolling. `Handled`.
     THandlerResult ThisControlMouseDown(CMouseEvent* event) override;
-    /// Then, for the left button alone, expands a collapsed node and collapses an expanded one. 0.
+    /// Then, for the left button alone, expands a collapsed node and collapses an expanded one. `Handled`.
     THandlerResult ThisControlMouseDblClick(CMouseEvent* event) override;
     /// Finds the tree view again when the node, or another ancestor, moved.
     THandlerResult ChangeParentNotification(CBaseEvent* event) override;
@@ -28,8 +28,8 @@ class CTreeNodeDrawObject : public CBaseControl
     /// Sign, check box and one text a column, clipped to its section; the selected row shows inverted.
     void DrawWindowContext(TPoint2D origin, TRect2D clip, CRendererWrapper* wrapper) override;
 
-    /// A click on the sign area expands or collapses the node, one just right of it steps the check state. 0 for
-    /// either on a row of a node, -1 elsewhere.
+    /// A click on the sign area expands or collapses the node, one just right of it steps the check state. `Handled`
+    /// for either on a row of a node, `NotHandled` elsewhere.
     THandlerResult HandleMouseClick(CMouseEvent* event);
 
     [[nodiscard]] CTreeNode* GetNode() const { return m_pNode; }

@@ -36,11 +36,11 @@ class CTreeView : public CBaseControl
 
     /// Makes the client, the root, the five images and the header; -1 when one cannot be made, the others staying.
     int InitInstance() override;
-    /// `HandleKeyPressEvent`, then the bound handler. 0.
+    /// `HandleKeyPressEvent`, then the bound handler. `Handled`.
     THandlerResult ThisControlKeyPress(CKeyboardEvent* event) override;
     /// `HandleKeyPressEvent` for a key that a descendant left alone, then the bound handler, whose result it gives.
     THandlerResult SomeControlKeyPress(CKeyboardEvent* event) override;
-    /// Then has the host make the five images anew. 0.
+    /// Then has the host make the five images anew. `Handled`.
     THandlerResult ThisControlReCreateImages(CBaseEvent* event) override;
     /// The children, then a separator left of each shown header section but the first.
     void DrawWindowChildWindows(TPoint2D origin, TRect2D clip, CRendererWrapper* wrapper) override;
@@ -94,9 +94,9 @@ class CTreeView : public CBaseControl
     [[nodiscard]] CTreeNode* GetSelectedNode() const { return m_pSelectedNode; }
     [[nodiscard]] CBaseControl* GetReNameEditor() const { return m_pReNameEditor; }
 
-    // The keys. Each gives 0, and moves the selection with scrolling.
+    // The keys. Each gives `Handled`, and moves the selection with scrolling.
 
-    /// The arrows, and Tab, Delete and Insert where the key actions allow them; -1 for any other key.
+    /// The arrows, and Tab, Delete and Insert where the key actions allow them; `NotHandled` for any other key.
     THandlerResult HandleKeyPressEvent(CKeyboardEvent* event);
     THandlerResult TV_Key_Left();
     THandlerResult TV_Key_Right();

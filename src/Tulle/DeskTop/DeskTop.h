@@ -47,7 +47,7 @@ class CDeskTop : public CMainForm
     virtual void ActivateMainForm(CMainForm* form);
     /// Adds File and Edit to the menu bar.
     virtual void CreateMainMenu();
-    /// 0 here.
+    /// `Handled` here.
     virtual THandlerResult HandleGameEditorToggle(CMouseEvent* event);
     /// Ends the process with exit code 0.
     virtual THandlerResult HandleExitClick(CMouseEvent* event);
@@ -169,14 +169,15 @@ class CDeskTop : public CMainForm
 
     // The developer menu and design mode.
 
-    /// Shows or hides the form editor, made on first use, and design mode with it; 0.
+    /// Shows or hides the form editor, made on first use, and design mode with it; `Handled`.
     THandlerResult HandleGUIEditorToggle(CMouseEvent* event);
     void ToggleDesignMode();
-    /// `ToggleDesignMode`; 0.
+    /// `ToggleDesignMode`; `Handled`.
     THandlerResult HandleDesignModeToggle(CMouseEvent* event);
     /// Adds a Windows menu entry for a new form of the desk top's own, not a dialog. Bound to nothing here.
     void HandleCreateObject(CBaseEvent* event);
-    /// A left click on a Windows menu entry shows or hides its form and closes the menu; -1. Bound to nothing here.
+    /// A left click on a Windows menu entry shows or hides its form and closes the menu; `NotHandled`. Bound to nothing
+    /// here.
     THandlerResult HandleMouseClick(CMouseEvent* event);
 
     /// Forgets the destroyed object through `HandleDestroyObject`.

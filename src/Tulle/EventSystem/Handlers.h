@@ -1,7 +1,8 @@
 #pragma once
 
 // A handler is a member function whose parameters say what it wants, in any order: a pointer to an object (the control,
-// node or dialog concerned), a pointer to an event, a number (a dialog's result). One that returns nothing counts as 0.
+// node or dialog concerned), a pointer to an event, a number (a dialog's result). One that returns nothing counts as
+// `Handled`.
 
 #include "Tulle/EventSystem/EventCodes.h"
 #include "Tulle/PropSystem/Reflected.h"

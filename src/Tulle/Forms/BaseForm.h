@@ -57,7 +57,7 @@ class CBaseForm : public CScrolledControl
     void MinimizeHandler();
     void MaximizeHandler();
 
-    /// Opens the system menu under the icon, or closes it; 0.
+    /// Opens the system menu under the icon, or closes it; `Handled`.
     virtual THandlerResult HandleSysMenuMouseClick(CMouseEvent* event);
     /// Tells the desk top, then hides or destroys the form by `close_action`; -1 for another action.
     virtual int CloseHandler();

@@ -1,20 +1,10 @@
 #pragma once
 
-// What the inspectors and the form editor's dialogs say in the same words: a part made aligned in its parent, the
-// objects of a selection list, which holds them untyped, and how an object is named.
+// What the inspectors and the form editor's dialogs say in the same words: the objects of a selection list, which holds
+// them untyped, and how an object is named.
 
 #include "Tulle/Controls/ControlKit.h"
 #include "shared/templates/AdvList.h"
-
-/// A `T` made by the manager in `parent` and aligned there; null when it cannot be made.
-template <class T>
-T* CreateAligned(CBaseControl* parent, TAlign align, const char* className = T::ClassName)
-{
-    T* made = CreateChild<T>(parent, className);
-    if (made)
-        made->SetWindowAlign(align);
-    return made;
-}
 
 /// The object at the index of a selection, when it is a live toolkit object; null for any other entry.
 CObjWithProps* LiveObjectAt(const CAdvList& selection, int index);

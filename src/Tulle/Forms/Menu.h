@@ -28,7 +28,7 @@ class CMenu : public CPopUpMenu
     void ToggleDropDown();
     /// Minimized, so neither drawn nor given room, while no item is visible. The form calls it each time it draws.
     void AutoDetectVisibility();
-    /// Selects the bar's item under a move while the bar is active; -1 for a move from anything else.
+    /// Selects the bar's item under a move while the bar is active; `NotHandled` for a move from anything else.
     THandlerResult HandleMouseMove(CMouseEvent* event);
 
     /// The visible items from the left, 4 apart, each as wide as it needs and as high as the bar's inside.

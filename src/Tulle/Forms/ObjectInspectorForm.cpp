@@ -71,23 +71,23 @@ int CObjectInspectorForm::InitInstance()
 {
     if (const int result = CBaseForm::InitInstance())
         return result;
-    CPageControl* pages = m_pPages = CreateAligned<CPageControl>(this, TAlign::Client);
+    CPageControl* pages = m_pPages = PlaceChild<CPageControl>(this, {.align = TAlign::Client});
     if (!pages)
         return -1;
     pages->draw_flags.Clear(EControlDraw::Border);
     if (!(m_pPropertiesPage = pages->AddItem("Propertys", true)))
         return -1;
-    if (!(m_pObjectsBox = CreateAligned<CComboBox>(m_pPropertiesPage, TAlign::Top)))
+    if (!(m_pObjectsBox = PlaceChild<CComboBox>(m_pPropertiesPage, {.align = TAlign::Top})))
         return -1;
-    if (!(m_pPropsTree = CreateAligned<CPropsTreeView>(m_pPropertiesPage, TAlign::Client)))
+    if (!(m_pPropsTree = PlaceChild<CPropsTreeView>(m_pPropertiesPage, {.align = TAlign::Client})))
         return -1;
     if (!(m_pHierarchyPage = pages->AddItem("Hierarhi", true)))
         return -1;
-    if (!(m_pHierarchyTree = CreateAligned<CTreeView>(m_pHierarchyPage, TAlign::Client, HierarchyViewClass)))
+    if (!(m_pHierarchyTree = PlaceChild<CTreeView>(m_pHierarchyPage, {.align = TAlign::Client}, HierarchyViewClass)))
         return -1;
     if (!(m_pEventsPage = pages->AddItem("Events", true)))
         return -1;
-    if (!(m_pEventsList = CreateAligned<CListBox>(m_pEventsPage, TAlign::Client, EventsViewClass)))
+    if (!(m_pEventsList = PlaceChild<CListBox>(m_pEventsPage, {.align = TAlign::Client}, EventsViewClass)))
         return -1;
     pages->SetActivePage(m_pPropertiesPage);
     return 0;

@@ -15,8 +15,8 @@ class CSystemMenu : public CPopUpMenu
 
     /// Adds the items; Move and Resize are hidden.
     int InitInstance() override;
-    /// The pop-up menu's handling, then the owner form's `SystemMenuMenuItemClick` with the clicked item; -1 for a
-    /// click on no control once the menu has an owner.
+    /// The pop-up menu's handling, then the owner form's `SystemMenuMenuItemClick` with the clicked item; `NotHandled`
+    /// for a click on no control once the menu has an owner.
     THandlerResult MenuItemClick(CMouseEvent* event) override;
 
     TWeakRef<CBaseForm> owner_form; ///< Set by the form.

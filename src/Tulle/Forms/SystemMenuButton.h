@@ -7,7 +7,7 @@ class CSystemMenuButton : public CImageButton
 {
     REFLECTED_CLASS(CSystemMenuButton, CImageButton);
 
-    /// Hands the click to the parent form's `HandleSysMenuMouseClick`, without the image button's own handling; 0 when
-    /// the parent is no form.
+    /// Hands the click to the parent form's `HandleSysMenuMouseClick`, without the image button's own handling;
+    /// `Handled` when the parent is no form.
     THandlerResult ThisControlMouseClick(CMouseEvent* event) override;
 };

@@ -22,7 +22,7 @@ class CEventsTreeView : public CTreeView
 
     /// Then the two columns, the editor in the client, and the root's row hidden. The tree view's result.
     int InitInstance() override;
-    /// Then forgets a control that is destroyed, with its bindings. 0.
+    /// Then forgets a control that is destroyed, with its bindings. `Handled`.
     THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override;
     /// Then lays the editor over the selected row's "Handler Name" cell, or hides it.
     void Think() override;

@@ -72,7 +72,7 @@ int CGUIEditorObjectInspectorForm::InitInstance()
 {
     if (const int result = CBaseForm::InitInstance())
         return result;
-    CBaseControl* panel = m_pTopPanel = CreateAligned<CBaseControl>(this, TAlign::Top);
+    CBaseControl* panel = m_pTopPanel = PlaceChild<CBaseControl>(this, {.align = TAlign::Top});
     if (!panel)
         return -1;
     panel->draw_flags.Clear(EControlDraw::Header);
@@ -86,13 +86,13 @@ int CGUIEditorObjectInspectorForm::InitInstance()
     combo->Bind<EV_THIS_CONTROL_ITEM_SELECTED, &Self::OnObjectsCBSelectObject>(this, "OnObjectsCBSelectObject");
     combo->AddItem("?dummy?");
 
-    CPageControl* pages = m_pPages = CreateAligned<CPageControl>(this, TAlign::Client);
+    CPageControl* pages = m_pPages = PlaceChild<CPageControl>(this, {.align = TAlign::Client});
     if (!pages || !(m_pPropertysPage = pages->AddItem("Propertys", true)) ||
         !(m_pEventsPage = pages->AddItem("Events", true)) || !(m_pHerrarhyPage = pages->AddItem("Hierarhy", true)))
         return -1;
     pages->SetActivePage(m_pPropertysPage);
 
-    CPropsTreeView* properties = m_pPropsTree = CreateAligned<CPropsTreeView>(m_pPropertysPage, TAlign::Client);
+    CPropsTreeView* properties = m_pPropsTree = PlaceChild<CPropsTreeView>(m_pPropertysPage, {.align = TAlign::Client});
     if (!properties)
         return -1;
     if (CTreeNode* top = properties->root)
@@ -109,8 +109,8 @@ int CGUIEditorObjectInspectorForm::InitInstance()
         }
     }
 
-    if (!(m_pEventsTree = CreateAligned<CEventsTreeView>(m_pEventsPage, TAlign::Client)) ||
-        !(m_pHerrarhyTree = CreateAligned<CHerrarhyTreeView>(m_pHerrarhyPage, TAlign::Client)))
+    if (!(m_pEventsTree = PlaceChild<CEventsTreeView>(m_pEventsPage, {.align = TAlign::Client})) ||
+        !(m_pHerrarhyTree = PlaceChild<CHerrarhyTreeView>(m_pHerrarhyPage, {.align = TAlign::Client})))
         return -1;
     return 0;
 }

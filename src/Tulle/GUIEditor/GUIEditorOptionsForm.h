@@ -15,9 +15,9 @@ class CGUIEditorOptionsForm : public CBaseDialog
     /// for a control that the layout lacks.
     int InitInstance() override;
 
-    /// Takes the settings from the controls and closes. A step below 1 keeps the old one. 0.
+    /// Takes the settings from the controls and closes. A step below 1 keeps the old one. `Handled`.
     THandlerResult btOkOnMouseClick(CMouseEvent* event);
-    /// Closes, the settings as they were. 0.
+    /// Closes, the settings as they were. `Handled`.
     THandlerResult btCancelOnMouseClick(CMouseEvent* event);
     /// Nothing: a check box counts only when OK is pressed.
     void CheckBox1OnCheckChanged(CBaseControl* box);

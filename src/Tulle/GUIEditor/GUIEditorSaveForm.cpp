@@ -26,33 +26,12 @@
 namespace
 {
 
-template <class T>
-T* AddControl(CBaseControl* parent, TPoint2D pos, const char* caption = nullptr)
-{
-    T* control = parent ? CreateChild<T>(parent) : nullptr;
-    if (!control)
-        return nullptr;
-    control->pos = pos;
-    if (caption)
-        control->caption.text = caption;
-    return control;
-}
-
-template <class T>
-T* AddAligned(CBaseControl* parent, TAlign align)
-{
-    T* control = parent ? CreateChild<T>(parent) : nullptr;
-    if (control)
-        control->align = align;
-    return control;
-}
-
 /// A labelled field of the General page, `width` wide.
 CEdit* AddField(CBaseControl* page, int y, const char* label, int width)
 {
-    if (!AddControl<CLabel>(page, {10, y}, label))
+    if (!PlaceChild<CLabel>(page, {.pos = {10, y}, .caption = label}))
         return nullptr;
-    CEdit* field = AddControl<CEdit>(page, {110, y});
+    CEdit* field = PlaceChild<CEdit>(page, {.pos = {110, y}});
     if (field)
         field->size.x = width;
     return field;
@@ -60,7 +39,7 @@ CEdit* AddField(CBaseControl* page, int y, const char* label, int width)
 
 CCheckBox* AddTickedBox(CBaseControl* page, int y, const char* caption)
 {
-    CCheckBox* box = AddControl<CCheckBox>(page, {10, y}, caption);
+    CCheckBox* box = PlaceChild<CCheckBox>(page, {.pos = {10, y}, .caption = caption});
     if (box)
         box->SetCheckState(static_cast<uint8_t>(TCheckBoxState::Checked));
     return box;
@@ -70,7 +49,7 @@ CCheckBox* AddTickedBox(CBaseControl* page, int y, const char* caption)
 CPageControlPage* AddTextPage(CPageControl& pages, const char* caption, TWeakRef<CAdvEdit>& editor)
 {
     CPageControlPage* page = pages.AddItem(caption, false);
-    editor = AddAligned<CAdvEdit>(page, TAlign::Client);
+    editor = PlaceChild<CAdvEdit>(page, {.align = TAlign::Client});
     return editor ? page : nullptr;
 }
 
@@ -186,20 +165,20 @@ int CGUIEditorSaveForm::InitInstance()
     if (const int result = CBaseForm::InitInstance())
         return result;
 
-    CBaseControl* bottom = AddAligned<CBaseControl>(this, TAlign::Bottom);
+    CBaseControl* bottom = PlaceChild<CBaseControl>(this, {.align = TAlign::Bottom});
     m_pBottomPanel = bottom;
     if (!bottom)
         return -1;
     bottom->draw_flags.Clear(EControlDraw::Header);
     bottom->size.y = 40;
-    m_pSaveButton = AddControl<CButton>(bottom, {400, 4}, "Save");
-    m_pCancelButton = AddControl<CButton>(bottom, {500, 4}, "Cancel");
+    m_pSaveButton = PlaceChild<CButton>(bottom, {.pos = {400, 4}, .caption = "Save"});
+    m_pCancelButton = PlaceChild<CButton>(bottom, {.pos = {500, 4}, .caption = "Cancel"});
     if (!m_pSaveButton || !m_pCancelButton)
         return -1;
     m_pSaveButton->Bind<EV_THIS_CONTROL_MOUSE_CLICK, &Self::HandleSaveClick>(this, "HandleSaveClick");
     m_pCancelButton->Bind<EV_THIS_CONTROL_MOUSE_CLICK, &Self::HandleCancelClick>(this, "HandleCancelClick");
 
-    CPageControl* pages = AddAligned<CPageControl>(this, TAlign::Client);
+    CPageControl* pages = PlaceChild<CPageControl>(this, {.align = TAlign::Client});
     m_pPageControl = pages;
     if (!pages || CreateGeneralPage(*pages) != 0)
         return -1;
@@ -224,8 +203,8 @@ int CGUIEditorSaveForm::CreateGeneralPage(CPageControl& pages)
         return -1;
     m_pObjectsCount->state_flags.Set(EControlState::ReadOnly);
 
-    m_pFolder = AddAligned<CSelectDir>(page, TAlign::Right);
-    if (!m_pFolder || !AddAligned<CSplitter>(page, TAlign::Right))
+    m_pFolder = PlaceChild<CSelectDir>(page, {.align = TAlign::Right});
+    if (!m_pFolder || !PlaceChild<CSplitter>(page, {.align = TAlign::Right}))
         return -1;
     m_pFolder->size.x = 200;
     m_pFolder->SetDirectory("editor");

@@ -33,7 +33,7 @@ class CGUIEditorSaveForm : public CBaseForm
 
     /// Fills a preview page when it is first shown.
     void OnActivatePage(CPageControlPage* page);
-    /// Writes the ticked files and closes; -1, with the dialog kept as it was, when a check or a file fails.
+    /// Writes the ticked files and closes; `NotHandled`, with the dialog kept as it was, when a check or a file fails.
     THandlerResult HandleSaveClick(CMouseEvent* event);
     THandlerResult HandleCancelClick(CMouseEvent* event);
 

@@ -35,7 +35,7 @@ CGameEditorMainForm::CGameEditorMainForm()
 int CGameEditorMainForm::InitInstance()
 {
     const int result = CMainForm::InitInstance();
-    CToolBar* bar = m_pToolBar = CreateAligned<CToolBar>(this, TAlign::Top);
+    CToolBar* bar = m_pToolBar = PlaceChild<CToolBar>(this, {.align = TAlign::Top});
     if (!bar)
         return -1;
     for (const EToolButton code : ToolButtons)

@@ -18,7 +18,7 @@ class CGameEditorMainForm : public CMainForm
     /// result.
     int InitInstance() override;
 
-    /// The third button toggles the level editor. 0.
+    /// The third button toggles the level editor. `Handled`.
     THandlerResult HandleToolButtonClick(CToolBarToolButton* button, CMouseEvent* event);
     /// Marks the control as a part of a tool window.
     void BroadCastHandler(CBaseControl* control);

@@ -31,7 +31,7 @@ constexpr TPoint2D SearchFieldAt{100, 50};
 
 CRollUpControl* AddSection(CBaseControl* form, TAlign align, const char* caption)
 {
-    CRollUpControl* section = CreateAligned<CRollUpControl>(form, align);
+    CRollUpControl* section = PlaceChild<CRollUpControl>(form, {.align = align});
     if (section)
     {
         section->caption.text = caption;
@@ -40,23 +40,9 @@ CRollUpControl* AddSection(CBaseControl* form, TAlign align, const char* caption
     return section;
 }
 
-/// A `T` at the point of its parent, as wide as given unless that is 0.
-template <class T>
-T* AddAt(CBaseControl* parent, TPoint2D at, int width = 0)
-{
-    T* made = CreateChild<T>(parent);
-    if (made)
-    {
-        made->pos = at;
-        if (width)
-            made->SetWindowSize({width, made->size.y});
-    }
-    return made;
-}
-
 CLabel* AddLabel(CBaseControl* parent, TPoint2D at, const char* caption, int width = 0)
 {
-    CLabel* label = AddAt<CLabel>(parent, at, width);
+    CLabel* label = PlaceChild<CLabel>(parent, {.pos = at, .size = {width, 0}});
     if (label)
         label->caption.text = caption;
     return label;
@@ -64,7 +50,7 @@ CLabel* AddLabel(CBaseControl* parent, TPoint2D at, const char* caption, int wid
 
 CEdit* AddCount(CBaseControl* parent)
 {
-    CEdit* count = AddAt<CEdit>(parent, CountFieldAt, FieldWidth);
+    CEdit* count = PlaceChild<CEdit>(parent, {.pos = CountFieldAt, .size = {FieldWidth, 0}});
     if (count)
         count->state_flags.Set(EControlState::ReadOnly);
     return count;
@@ -73,7 +59,7 @@ CEdit* AddCount(CBaseControl* parent)
 /// An index from 0 up to a limit that the counts set.
 CSpinEdit64* AddIndex(CBaseControl* parent)
 {
-    CSpinEdit64* index = AddAt<CSpinEdit64>(parent, IndexFieldAt, FieldWidth);
+    CSpinEdit64* index = PlaceChild<CSpinEdit64>(parent, {.pos = IndexFieldAt, .size = {FieldWidth, 0}});
     if (index)
     {
         index->spin_data.flags = {ESpinDataFlag::MinLimit, ESpinDataFlag::MaxLimit};
@@ -165,19 +151,19 @@ int CCSysObjInspForm::InitInstance()
     m_pObjectIndex->Bind<EV_VALUE_CHANGED, &Self::OnCurrObjectChanged>(this, "OnCurrObjectChanged");
 
     CRollUpControl* types = m_pTypesRollUp = AddSection(this, TAlign::Client, "Sys Types");
-    CBaseControl* panel = m_pTypesPanel = types ? CreateAligned<CBaseControl>(types, TAlign::Top) : nullptr;
+    CBaseControl* panel = m_pTypesPanel = types ? PlaceChild<CBaseControl>(types, {.align = TAlign::Top}) : nullptr;
     if (!panel)
         return -1;
     panel->draw_flags.Clear({EControlDraw::Header, EControlDraw::DoFillAlpha});
     if (!(m_pTypesCountLabel = AddLabel(panel, CountAt, "Types Count")) || !(m_pTypesCount = AddCount(panel)) ||
         !(m_pTypeIndexLabel = AddLabel(panel, IndexAt, "Curr Object")) || !(m_pTypeIndex = AddIndex(panel)) ||
         !(m_pSearchLabel = AddLabel(panel, SearchAt, "Search For Type", FieldWidth)) ||
-        !(m_pSearchBox = AddAt<CComboBox>(panel, SearchFieldAt, FieldWidth)))
+        !(m_pSearchBox = PlaceChild<CComboBox>(panel, {.pos = SearchFieldAt, .size = {FieldWidth, 0}})))
         return -1;
     m_pTypeIndex->Bind<EV_VALUE_CHANGED, &Self::OnCurrTypeChanged>(this, "OnCurrTypeChanged");
     m_pSearchBox->Bind<EV_THIS_CONTROL_KEY_PRESS, &Self::OnSearchTypeKeyPress>(this, "OnSearchTypeKeyPress");
 
-    if (!(m_pTypeDescription = CreateAligned<CAdvEdit>(types, TAlign::Client)))
+    if (!(m_pTypeDescription = PlaceChild<CAdvEdit>(types, {.align = TAlign::Client})))
         return -1;
     m_pTypeDescription->state_flags.Set(EControlState::ReadOnly);
     return 0;

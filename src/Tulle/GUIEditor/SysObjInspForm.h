@@ -25,7 +25,7 @@ class CCSysObjInspForm : public CBaseForm
     void OnCurrObjectChanged(CBaseControl* spin);
     /// Bound on the type index: describes the type.
     void OnCurrTypeChanged(CBaseControl* spin);
-    /// Bound on the search box: Enter looks the type up by name. -1, so that the box edits as ever.
+    /// Bound on the search box: Enter looks the type up by name. `NotHandled`, so that the box edits as ever.
     THandlerResult OnSearchTypeKeyPress(CKeyboardEvent* event);
 
     /// The counts, and the indices' upper limits.

@@ -23,21 +23,9 @@ constexpr int SecondLine = 20;
 constexpr TPoint2D ButtonSize{50, 20};
 constexpr TPoint2D SwatchSize{40, 20};
 
-/// A part of the panel at `pos`; its size is left as made where `size` is 0 one way.
-template <class T>
-T* AddPart(CBaseControl& panel, TPoint2D pos, TPoint2D size)
-{
-    T* part = CreateChild<T>(&panel);
-    if (!part)
-        return nullptr;
-    part->pos = pos;
-    part->size = {size.x ? size.x : part->size.x, size.y ? size.y : part->size.y};
-    return part;
-}
-
 CBaseControl* AddSwatch(CBaseControl& panel, int x)
 {
-    CBaseControl* swatch = AddPart<CBaseControl>(panel, {x, SecondLine}, SwatchSize);
+    CBaseControl* swatch = PlaceChild<CBaseControl>(&panel, {.pos = {x, SecondLine}, .size = SwatchSize});
     if (swatch)
         swatch->draw_flags.Clear(EControlDraw::Header);
     return swatch;
@@ -45,7 +33,7 @@ CBaseControl* AddSwatch(CBaseControl& panel, int x)
 
 CButton* AddButton(CBaseControl& panel, int x, const char* caption)
 {
-    CButton* button = AddPart<CButton>(panel, {x, SecondLine}, ButtonSize);
+    CButton* button = PlaceChild<CButton>(&panel, {.pos = {x, SecondLine}, .size = ButtonSize});
     if (button)
         button->caption.text = caption;
     return button;
@@ -54,11 +42,11 @@ CButton* AddButton(CBaseControl& panel, int x, const char* caption)
 /// A channel's label and its spin edit, side by side on the first line from `x`.
 CSpinEdit* AddChannel(CBaseControl& panel, int x, const char* name)
 {
-    CLabel* label = AddPart<CLabel>(panel, {x, 0}, {16, 0});
+    CLabel* label = PlaceChild<CLabel>(&panel, {.pos = {x, 0}, .size = {16, 0}});
     if (!label)
         return nullptr;
     label->caption.text = name;
-    return AddPart<CSpinEdit>(panel, {x + 16, 0}, {36, 0});
+    return PlaceChild<CSpinEdit>(&panel, {.pos = {x + 16, 0}, .size = {36, 0}});
 }
 
 void ShowByte(CSpinEdit* spin, int value)

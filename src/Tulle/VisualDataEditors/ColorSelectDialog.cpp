@@ -26,19 +26,10 @@ constexpr int ButtonsY = 280;
 constexpr TPoint2D ButtonSize{80, 25};
 constexpr TPoint2D SwatchSize{80, 80};
 
-template <class T>
-T* AddAt(CBaseControl& parent, TPoint2D pos)
-{
-    T* made = CreateChild<T>(&parent);
-    if (made)
-        made->pos = pos;
-    return made;
-}
-
 template <auto Handler>
 CButton* AddButton(CColorSelectDialog& dialog, int x, const char* caption, int tag)
 {
-    auto* button = AddAt<CButton>(dialog, {x, ButtonsY});
+    auto* button = PlaceChild<CButton>(&dialog, {.pos = {x, ButtonsY}});
     if (!button)
         return nullptr;
     button->size = ButtonSize;
@@ -50,7 +41,7 @@ CButton* AddButton(CColorSelectDialog& dialog, int x, const char* caption, int t
 
 CBaseControl* AddSwatch(CColorSelectDialog& dialog, int x)
 {
-    CBaseControl* swatch = AddAt<CBaseControl>(dialog, {x, 230});
+    CBaseControl* swatch = PlaceChild<CBaseControl>(&dialog, {.pos = {x, 230}});
     if (!swatch)
         return nullptr;
     swatch->size = SwatchSize;
@@ -70,7 +61,7 @@ bool AddRows(CColorSelectDialog& dialog)
     int y = RowsTop;
     for (const auto& [field, name] : rows)
     {
-        auto* row = AddAt<CColorValueSetup>(dialog, {RowsX, y});
+        auto* row = PlaceChild<CColorValueSetup>(&dialog, {.pos = {RowsX, y}});
         dialog.*field = row;
         if (!row)
             return false;
@@ -126,7 +117,7 @@ int CColorSelectDialog::InitInstance()
     if (!preview_opaque || !preview_alpha)
         return -1;
 
-    auto* table = AddAt<CImageButton>(*this, {10, 10});
+    auto* table = PlaceChild<CImageButton>(this, {.pos = {10, 10}});
     table_button = table;
     if (!table)
         return -1;
@@ -136,12 +127,12 @@ int CColorSelectDialog::InitInstance()
         table->im_default->Assign(*table_image);
     table->abilities.Clear(EControlAbility::CanClick);
 
-    auto* label = AddAt<CLabel>(*this, {480, 230});
+    auto* label = PlaceChild<CLabel>(this, {.pos = {480, 230}});
     value_label = label;
     if (!label)
         return -1;
     label->caption.text = "Color Value";
-    auto* spin = AddAt<CSpinEdit64>(*this, {480, 256});
+    auto* spin = PlaceChild<CSpinEdit64>(this, {.pos = {480, 256}});
     value_spin = spin;
     if (!spin)
         return -1;

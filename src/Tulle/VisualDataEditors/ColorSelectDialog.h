@@ -34,7 +34,7 @@ class CColorSelectDialog : public CBaseForm
     /// Shows the colour and keeps it for Reset.
     void Present(TColor32 color);
 
-    /// Bound on the buttons; 0.
+    /// Bound on the buttons; `Handled`.
     THandlerResult BtOkClick(CMouseEvent* event);
     THandlerResult BtCancelClick(CMouseEvent* event);
     THandlerResult BtResetClick(CMouseEvent* event);

@@ -27,7 +27,7 @@ class CColorVarEditorControl : public CEditEditorControl
 
     /// Paints the swatch in the text's colour, opaque; black for a text that is no number.
     virtual void UpdateColor();
-    /// Bound on the swatch and on the pop-up's buttons; 0.
+    /// Bound on the swatch and on the pop-up's buttons; `Handled`.
     virtual THandlerResult BtSelectClick(CMouseEvent* event);
     virtual THandlerResult BtOkClick(CMouseEvent* event);
     virtual THandlerResult BtCancelClick(CMouseEvent* event);

@@ -19,7 +19,7 @@ class CImageEditorControl : public CEditEditorControl
     /// Ignores the text: only the dialog sets the value.
     void UpdateFromText() override {}
 
-    /// Bound on the buttons; 0.
+    /// Bound on the buttons; `Handled`.
     virtual THandlerResult HandleBrowseClick(CMouseEvent* event);
     virtual THandlerResult HandleShowClick(CMouseEvent* event);
     /// Bound on the dialog: Clear empties the value and Ok takes the dialog's path, both written at once; any other

@@ -34,7 +34,7 @@ class CSpinEdit : public CEdit
 
     /// Commits the text, then the base control's handling: the text is not set back.
     THandlerResult ThisObjectOnLostFocus() override;
-    /// The bound handler, then `WheelHandler`; 0 when that took the turn.
+    /// The bound handler, then `WheelHandler`; `Handled` when that took the turn.
     THandlerResult ThisControlMouseWheel(CMouseEvent* event) override;
     /// Refuses what a number does not need, steps with Up and Down, commits with Enter; the rest is the edit's.
     THandlerResult ThisControlKeyPress(CKeyboardEvent* event) override;
@@ -52,7 +52,7 @@ class CSpinEdit : public CEdit
     [[nodiscard]] virtual TSpinDataFlags GetSpinFlags() const { return {}; }
     /// Bound on the arrows: a left press steps at once and starts the hold, a right press opens the pop-up.
     virtual THandlerResult UpDownBtMouseDown(CMouseEvent* event);
-    /// Ends the hold; 0.
+    /// Ends the hold; `Handled`.
     virtual THandlerResult UpDownBtMouseUp(CMouseEvent* event);
     /// Tells of the value when the text reads as an integer.
     virtual void EnterPressed();

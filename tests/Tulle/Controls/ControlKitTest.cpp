@@ -54,6 +54,29 @@ TEST_F(ControlKit, AChildOfAClassIsMadeByNameOrNotAtAll)
     EXPECT_EQ(Childs(*parent), std::vector<CBaseControl*>{button}) << "nothing is left of either";
 }
 
+TEST_F(ControlKit, AChildIsPlacedWhereAskedOrAlignedByItsParentAndNeedsAParent)
+{
+    CBaseControl* parent = Make();
+    parent->size = {200, 100};
+    parent->draw_flags = EControlDraw::ChildWindows; // No border and no header: the client area is the whole of it.
+    const TPoint2D made = CreateChild<CButton>(parent)->size;
+
+    CButton* button = PlaceChild<CButton>(parent, {.pos = {10, 20}, .size = {50, 0}, .caption = "Go"});
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->pos, TPoint2D(10, 20));
+    EXPECT_EQ(button->size, TPoint2D(50, made.y)) << "a side of 0 stays as the class makes it";
+    EXPECT_STREQ(button->caption.text.c_str(), "Go");
+
+    CBaseControl* bar = PlaceChild<CBaseControl>(parent, {.pos = {10, 20}, .size = {0, 30}, .align = TAlign::Top});
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->align, TAlign::Top);
+    EXPECT_EQ(bar->pos, TPoint2D(0, 0)) << "laid out by the parent at once, wherever it was asked to stand";
+    EXPECT_EQ(bar->size, TPoint2D(200, 30));
+    EXPECT_EQ(Childs(*parent).back(), bar);
+
+    EXPECT_EQ(PlaceChild<CButton>(nullptr, {.align = TAlign::Client}), nullptr) << "no child without a parent";
+}
+
 TEST_F(ControlKit, ChildrenOfAClassAreWalkedPastThoseThatHandlersDestroy)
 {
     CBaseControl* parent = Make();

@@ -6,7 +6,7 @@
 #include "Tulle/PropSystem/Types/TypesList.h"
 #include "Tulle/RendererWrapper/RendererWrapper.h"
 #include "shared/system/Format.h"
-#include "tests/support/ToolkitTest.h"
+#include "tests/support/ManagedControlsTest.h"
 
 #include <functional>
 #include <string>
@@ -64,31 +64,10 @@ private:
 };
 
 /// The toolkit without a desk top; controls are made by name, as form scripts and their parents make them.
-class ListControlsTest : public ToolkitTest
+class ListControlsTest : public ManagedControlsTest
 {
 protected:
     static constexpr TRect2D Screen{0, 0, 640, 480};
-
-    void TearDown() override
-    {
-        for (const TControlWatch& made : m_Made)
-        {
-            if (!made.Lost())
-                g_pGUIManager->DestroyControl(made.Get());
-        }
-        ToolkitTest::TearDown();
-    }
-
-    /// A control without a parent goes with the test.
-    template <class T>
-    T* Make(CBaseControl* parent = nullptr, const char* className = T::ClassName)
-    {
-        T* made = CreateChild<T>(parent, className);
-        EXPECT_NE(made, nullptr) << className;
-        if (made && !parent)
-            m_Made.emplace_back(made);
-        return made;
-    }
 
     /// The children, front last.
     static std::vector<CBaseControl*> Childs(const CBaseControl& control)
@@ -180,7 +159,4 @@ protected:
     }
 
     CListLog log;
-
-private:
-    std::vector<TControlWatch> m_Made;
 };

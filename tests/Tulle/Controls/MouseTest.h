@@ -5,7 +5,7 @@
 #include "Tulle/EventSystem/EventsList.h"
 #include "Tulle/PropSystem/ClassInfo.h"
 #include "Tulle/PropSystem/Types/TypesList.h"
-#include "tests/support/ToolkitTest.h"
+#include "tests/support/ManagedControlsTest.h"
 
 #include <cmath>
 #include <functional>
@@ -49,7 +49,7 @@ using CReportListener = CListener;
 
 /// Controls made by name, the frames that the desk top runs over them, and the mouse delivered to them as the desk top
 /// delivers it. Points are on the screen: a control without a parent lies at its `pos`.
-class MouseTest : public ToolkitTest
+class MouseTest : public ManagedControlsTest
 {
 protected:
     static constexpr TRect2D Screen{0, 0, 640, 480};
@@ -57,29 +57,8 @@ protected:
 
     void SetUp() override
     {
-        ToolkitTest::SetUp();
+        ManagedControlsTest::SetUp();
         Step(1000); // A press at time 0 would read as no press.
-    }
-
-    void TearDown() override
-    {
-        for (const TControlWatch& made : m_Made)
-        {
-            if (!made.Lost())
-                g_pGUIManager->DestroyControl(made.Get());
-        }
-        ToolkitTest::TearDown();
-    }
-
-    /// A control without a parent goes with the test.
-    template <class T = CBaseControl>
-    T* Make(CBaseControl* parent = nullptr, const char* className = T::ClassName)
-    {
-        T* made = CreateChild<T>(parent, className);
-        EXPECT_NE(made, nullptr) << className;
-        if (made && !parent)
-            m_Made.emplace_back(made);
-        return made;
     }
 
     /// The frames of the given time, each stepping the clock and thinking over every control made without a parent.
@@ -88,7 +67,7 @@ protected:
         for (uint32_t passed = 0; passed < milliseconds; passed += FrameMs)
         {
             Step(FrameMs);
-            for (const TControlWatch& made : m_Made)
+            for (const TControlWatch& made : Made())
             {
                 if (!made.Lost())
                     made.Get()->MegaThink();
@@ -267,7 +246,6 @@ protected:
     CListener listener;
 
 private:
-    std::vector<TControlWatch> m_Made;
     TWeakRef<CBaseControl> m_Pressed;
     TPoint2D m_PressedAt;
 };

@@ -357,7 +357,7 @@ TEST_F(Menus, TheMenusOwnClickRefusesWhatIsNoCommandOfItsOwnAndClosesForTheRest)
     log.Take();
     for (CMenuItem* refused : {static_cast<CMenuItem*>(nullptr), first, divider, inert})
     {
-        EXPECT_EQ(file->MouseClickHandler(refused), -1) << CMenuLog::NameOf(refused);
+        EXPECT_EQ(file->MouseClickHandler(refused), THandlerResult::NotHandled) << CMenuLog::NameOf(refused);
         EXPECT_TRUE(IsOpen(*file));
     }
     file->Close(recent);

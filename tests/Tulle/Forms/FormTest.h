@@ -6,7 +6,7 @@
 #include "Tulle/Forms/BaseForm.h"
 #include "Tulle/Forms/SystemButton.h"
 #include "Tulle/Forms/SystemButtonsList.h"
-#include "tests/support/ToolkitTest.h"
+#include "tests/support/ManagedControlsTest.h"
 
 #include <cmath>
 #include <vector>
@@ -42,38 +42,17 @@ private:
 
 /// The toolkit with forms made by name in a plain window that stands for the screen, 640 by 480, and clicks sent as the
 /// desk top sends them.
-class FormTest : public ToolkitTest
+class FormTest : public ManagedControlsTest
 {
 protected:
     static constexpr TRect2D Screen{0, 0, 640, 480};
 
     void SetUp() override
     {
-        ToolkitTest::SetUp();
+        ManagedControlsTest::SetUp();
         screen = Make<CBaseControl>(nullptr);
         screen->size = Screen.Size();
         screen->draw_flags = EControlDraw::ChildWindows; // Its client area is the whole of it, as the desk top's.
-    }
-
-    void TearDown() override
-    {
-        for (const TControlWatch& made : m_Made)
-        {
-            if (!made.Lost())
-                g_pGUIManager->DestroyControl(made.Get());
-        }
-        ToolkitTest::TearDown();
-    }
-
-    /// Made by name, as form scripts make them; one without a parent goes with the test.
-    template <class T>
-    T* Make(CBaseControl* parent, const char* className = T::ClassName)
-    {
-        T* made = CreateChild<T>(parent, className);
-        EXPECT_NE(made, nullptr) << className;
-        if (made && !parent)
-            m_Made.emplace_back(made);
-        return made;
     }
 
     /// 300 by 200 at (100, 50) in the screen, after a frame.
@@ -130,9 +109,6 @@ protected:
 
     CBaseControl* screen = nullptr;
     CDoom doom;
-
-private:
-    std::vector<TControlWatch> m_Made;
 };
 
 /// The toolkit with its desk top, 640 by 480, driven through its entries for the host's pointer and keys.

@@ -7,7 +7,7 @@
 #include "Tulle/PropSystem/ClassInfo.h"
 #include "Tulle/PropSystem/Types/TypesList.h"
 #include "Tulle/VisualDataEditors/SpinPopUpWindow.h"
-#include "tests/support/ToolkitTest.h"
+#include "tests/support/ManagedControlsTest.h"
 
 #include <string>
 #include <vector>
@@ -52,25 +52,15 @@ public:
     bool destroys = false;
 };
 
-class SpinEdits : public ToolkitTest
+class SpinEdits : public ManagedControlsTest
 {
 protected:
-    void TearDown() override
-    {
-        for (const TControlWatch& made : m_Made)
-        {
-            if (!made.Lost())
-                g_pGUIManager->DestroyControl(made.Get());
-        }
-        ToolkitTest::TearDown();
-    }
-
     /// Initialised, at (100, 50), with the listener bound.
     CCountingSpin* Make(const char* chars = "")
     {
         auto* spin = new (EMemoryTag::Toolkit) CCountingSpin;
         EXPECT_EQ(spin->InitInstance(), 0);
-        m_Made.emplace_back(spin);
+        Keep(spin);
         spin->pos = {100, 50};
         spin->text.text = chars;
         spin->Bind<EV_VALUE_CHANGED, &CListener::OnValueChanged>(&listener);
@@ -109,9 +99,6 @@ protected:
     }
 
     CListener listener;
-
-private:
-    std::vector<TControlWatch> m_Made;
 };
 
 TEST_F(SpinEdits, TheClassesRegisterTheirPartsAndEvent)

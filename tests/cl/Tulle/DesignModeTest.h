@@ -33,21 +33,21 @@ class CInspectorProbe : public CBaseForm, public IUIEditorForm, public IUIEditor
 
     CBaseControl* GetTransitionsOrderToggle() override { return nullptr; }
     void DrawTransitionsTest() override {}
-    CControl* Find___ControlAt(const TPoint2D& point, uint32_t flags) override
+    CControl* Find_ControlAt(const TPoint2D& point, uint32_t flags) override
     {
         CSkarnDeskTop* deskTop = GetSkarnDeskTop();
-        return deskTop ? deskTop->Find___ControlAt(point, flags) : nullptr;
+        return deskTop ? deskTop->Find_ControlAt(point, flags) : nullptr;
     }
-    void Select__Controls(TPointerList<CControl>* controls) override
+    void Select_Controls(TPointerList<CControl>* controls) override
     {
         told.push_back("select " + std::to_string(controls ? controls->Count() : -1));
     }
-    void Select__Control(CControl*, CForm*, bool) override { told.push_back("select one"); }
+    void Select_Control(CControl*, CForm*, bool) override { told.push_back("select one"); }
     void MouseMoveHook(const TPoint2D& point, uint32_t) override
     {
         told.push_back("move " + std::to_string(point.x) + " " + std::to_string(point.y));
     }
-    void SizeMove__ControlHandler(TPointerList<CControl>* controls) override
+    void SizeMove_ControlHandler(TPointerList<CControl>* controls) override
     {
         told.push_back("size move " + std::to_string(controls ? controls->Count() : -1));
     }

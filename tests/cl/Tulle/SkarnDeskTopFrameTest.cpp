@@ -16,15 +16,15 @@ class CInspectorDouble : public CBaseForm, public IUIEditorForm, public IUIEdito
     void DeSelectAll() override { ++deselected; }
     CBaseControl* GetTransitionsOrderToggle() override { return toggle; }
     void DrawTransitionsTest() override { testedAfter.push_back(thinks); }
-    CControl* Find___ControlAt(const TPoint2D&, uint32_t flags) override
+    CControl* Find_ControlAt(const TPoint2D&, uint32_t flags) override
     {
         findFlags = flags;
         return under;
     }
-    void Select__Controls(TPointerList<CControl>*) override {}
-    void Select__Control(CControl*, CForm*, bool) override {}
+    void Select_Controls(TPointerList<CControl>*) override {}
+    void Select_Control(CControl*, CForm*, bool) override {}
     void MouseMoveHook(const TPoint2D&, uint32_t) override {}
-    void SizeMove__ControlHandler(TPointerList<CControl>*) override {}
+    void SizeMove_ControlHandler(TPointerList<CControl>*) override {}
     CCheckBox* GetElementPosSizeCheckBox() override { return nullptr; }
     void Think() override
     {

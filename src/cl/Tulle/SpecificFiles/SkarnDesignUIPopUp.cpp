@@ -43,7 +43,7 @@ void Enable(CMenuItem* item, bool enabled)
 void ShowSelectionInInspector(CSkarnDeskTop& deskTop)
 {
     if (IUIEditorControl* inspector = deskTop.UIEditorControl())
-        inspector->Select__Controls(&deskTop.m_SelectedControls);
+        inspector->Select_Controls(&deskTop.m_SelectedControls);
 }
 
 /// The text that tells a paste's failure: the reader's messages, in the order it met them.

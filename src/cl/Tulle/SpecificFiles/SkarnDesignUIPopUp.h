@@ -33,7 +33,7 @@ class CSkarnDesignUIPopUp : public CPopUpMenu
 
     /// Carries out the command of a clicked item: true when the item was one of this menu's or no item at all.
     bool CheckMouseEvent(CMouseEvent* event);
-    /// Bound for `EV_MENU_ITEM_CLICK`, which every command of the menu and its sub-menus comes by. 0.
+    /// Bound for `EV_MENU_ITEM_CLICK`, which every command of the menu and its sub-menus comes by. `Handled`.
     THandlerResult OnMenuItemClick(CMouseEvent* event);
     /// Sets the items' states for an opening: Show Main Menu checked while the menu bar shows, Cut, Copy and Clear
     /// only with a selection, Paste only with something copied.

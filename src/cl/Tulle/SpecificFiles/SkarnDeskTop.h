@@ -61,7 +61,7 @@ class CSkarnDeskTop : public CDeskTop
     /// Shows or hides the inspector's form, and sets `cl_show_vkl_ui_inspector` to match so that the next frame keeps
     /// it so; nothing without the form.
     void ShowUIEditorForm(bool shown);
-    /// -1; bound to nothing.
+    /// `NotHandled`; bound to nothing.
     THandlerResult HandleMouseClick(CMouseEvent* event);
 
     // The engine's input (SkarnDeskTopInput.cpp).
@@ -124,9 +124,9 @@ class CSkarnDeskTop : public CDeskTop
     /// What a press on the bare desk top does to the selection, or the drag that it prepares.
     void MakeSelection(const TPoint2D& point, uint32_t shift);
     /// The current form's topmost control under a desk-top point; null without a current form.
-    [[nodiscard]] CControl* Find___ControlAt(const TPoint2D& point, uint32_t flags);
+    [[nodiscard]] CControl* Find_ControlAt(const TPoint2D& point, uint32_t flags);
     /// Selects the control alone, or toggles it while Ctrl is held; null empties the selection without Ctrl.
-    void Select__Control(CControl* control);
+    void Select_Control(CControl* control);
     /// The selection becomes the control alone, or with `exclusive` false the control is toggled in it.
     void DMSelectControl(CControl* control, bool exclusive);
     /// One record for each selected control, none for others; the argument is not read.
@@ -150,20 +150,20 @@ class CSkarnDeskTop : public CDeskTop
     /// Destroys every selected control, the last selected first; those that are refused stay selected.
     void DestroySelection();
     /// Nothing. Nothing calls it.
-    void UI__ControlAdded(CForm* form, CControl* control);
+    void UI_ControlAdded(CForm* form, CControl* control);
     /// Nothing. Nothing calls it.
-    void AutoDetectMousePointer__();
+    void AutoDetectMousePointer_();
 
     // The rubber band and the highlight (SkarnDeskTopBand.cpp).
 
     /// Ends the band: selects what it touches, or the hovered control when it did not move.
     void MakeRectSelection();
     /// The current form's controls that the band touches, topmost first, each framed.
-    void Get__ControlsInsideBox(TPointerList<CControl>& controls);
+    void Get_ControlsInsideBox(TPointerList<CControl>& controls);
     /// Draws the band, frames what it touches and lists it.
     void CheckRectSelection();
     /// A pulsing frame around the control, and its place while the inspector asks for it.
-    void HighLight__Control(CControl* control, CRendererWrapper* wrapper, uint32_t color);
+    void HighLight_Control(CControl* control, CRendererWrapper* wrapper, uint32_t color);
 
     // Editor events, size and move (SkarnDeskTopEditorEvents.cpp, SkarnDeskTopSizeMove.cpp).
 
@@ -187,7 +187,7 @@ class CSkarnDeskTop : public CDeskTop
 
     // Search by text (SkarnDeskTopSearch.cpp).
 
-    /// Opens the search dialog; -1 when it cannot be made.
+    /// Opens the search dialog; `NotHandled` when it cannot be made.
     THandlerResult HandleEditSearchClick(CBaseEvent* event);
     /// Selects the current form's controls that hold the dialog's text.
     void HandleSearchItemsByTextClick();

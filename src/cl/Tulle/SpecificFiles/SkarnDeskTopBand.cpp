@@ -119,12 +119,12 @@ void CSkarnDeskTop::MakeRectSelection()
     if (m_SelRect.TopLeft() == m_SelRect.BottomRight())
     {
         if (m_pHoverControl)
-            Select__Control(m_pHoverControl);
+            Select_Control(m_pHoverControl);
     }
     else
     {
         TPointerList<CControl> touched;
-        Get__ControlsInsideBox(touched);
+        Get_ControlsInsideBox(touched);
         if (ShiftState::IsCtrlHeld(GetShiftState()))
             ToggleAll(m_SelectedControls, touched);
         else
@@ -138,7 +138,7 @@ void CSkarnDeskTop::MakeRectSelection()
             }
         }
         if (IUIEditorControl* inspector = UIEditorControl())
-            inspector->Select__Controls(&m_SelectedControls);
+            inspector->Select_Controls(&m_SelectedControls);
         if (!self.Lost())
             UpdateSelState(true);
     }
@@ -146,7 +146,7 @@ void CSkarnDeskTop::MakeRectSelection()
         m_SelRect = NoBand;
 }
 
-void CSkarnDeskTop::Get__ControlsInsideBox(TPointerList<CControl>& controls)
+void CSkarnDeskTop::Get_ControlsInsideBox(TPointerList<CControl>& controls)
 {
     controls.Clear();
     const TRect2D band = ToFormUnits(Ordered(m_SelRect));
@@ -176,7 +176,7 @@ void CSkarnDeskTop::CheckRectSelection()
 {
     CRendererWrapper* wrapper = GetRendererWrapper(true);
     TPointerList<CControl> touched;
-    Get__ControlsInsideBox(touched);
+    Get_ControlsInsideBox(touched);
     if (!wrapper)
         return;
     wrapper->Reset();
@@ -201,7 +201,7 @@ void CSkarnDeskTop::CheckRectSelection()
     wrapper->DrawTextRect(band, band.TopLeft(), nullptr, text.c_str(), 0, -1);
 }
 
-void CSkarnDeskTop::HighLight__Control(CControl* control, CRendererWrapper* wrapper, uint32_t color)
+void CSkarnDeskTop::HighLight_Control(CControl* control, CRendererWrapper* wrapper, uint32_t color)
 {
     if (!control || !wrapper)
         return;

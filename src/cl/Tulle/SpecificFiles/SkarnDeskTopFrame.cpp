@@ -121,12 +121,12 @@ void CSkarnDeskTop::DrawToSurface(TPoint2D origin, TRect2D clip, CRendererWrappe
         IUIEditorControl* inspector = UIEditorControl();
         // With the right Shift held, hidden controls are found too.
         const uint32_t hiddenToo = (AutoDetectShift() & Key::RightShift) != 0 ? 1 : 0;
-        CControl* hovered = inspector ? inspector->Find___ControlAt(GetMouseCoords(), hiddenToo) : nullptr;
+        CControl* hovered = inspector ? inspector->Find_ControlAt(GetMouseCoords(), hiddenToo) : nullptr;
         if (hovered && cl_disable_vkl_ui_highlight->GetInt() != 0 && wrapper)
         {
             // The windows drawn last left their clip and origin in the wrapper; the frame is the desk top's own.
             wrapper->Reset();
-            HighLight__Control(hovered, wrapper, 0xFFFFFFFF);
+            HighLight_Control(hovered, wrapper, 0xFFFFFFFF);
             wrapper->Reset();
             wrapper->DrawRectSelection(GetPixelRect(*hovered), 30, 0);
         }
@@ -139,7 +139,7 @@ void CSkarnDeskTop::DrawToSurface(TPoint2D origin, TRect2D clip, CRendererWrappe
         for (CControl* control : m_SelectedControls)
         {
             if (control)
-                HighLight__Control(control, wrapper, 0xFF0000FF);
+                HighLight_Control(control, wrapper, 0xFF0000FF);
         }
     }
 

@@ -24,5 +24,5 @@ void CSkarnDeskTop::DMCreateControl(const char* typeName)
     SetFormRect(*control, TRect2D::At(ToFormUnits(m_PopUpPoint), NewControlSize));
     control->AutoCorrectName();
     if (IUIEditorControl* inspector = UIEditorControl())
-        inspector->Select__Control(control, nullptr, true);
+        inspector->Select_Control(control, nullptr, true);
 }

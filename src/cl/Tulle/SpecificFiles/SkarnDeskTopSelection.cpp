@@ -96,7 +96,7 @@ void CSkarnDeskTop::MakeSelection(const TPoint2D& point, uint32_t shift)
         return;
     }
 
-    CControl* hit = Find___ControlAt(point, 0);
+    CControl* hit = Find_ControlAt(point, 0);
     const TPoint2D formPoint = ToFormUnits(point);
     const uint32_t buttons = shift & MouseButtonsMask;
     constexpr auto Left = static_cast<uint32_t>(EMouseButton::Left);
@@ -160,10 +160,10 @@ void CSkarnDeskTop::MakeSelection(const TPoint2D& point, uint32_t shift)
     }
 
     if ((buttons == Left || buttons == Middle) && !IsSelectionLocked())
-        Select__Control(hit);
+        Select_Control(hit);
 }
 
-CControl* CSkarnDeskTop::Find___ControlAt(const TPoint2D& point, uint32_t flags)
+CControl* CSkarnDeskTop::Find_ControlAt(const TPoint2D& point, uint32_t flags)
 {
     const CForm* form = CurrentForm();
     if (!form)
@@ -173,7 +173,7 @@ CControl* CSkarnDeskTop::Find___ControlAt(const TPoint2D& point, uint32_t flags)
     return form->FindControlAt(formPoint, TFlags<EControlSearch>::FromBits(flags));
 }
 
-void CSkarnDeskTop::Select__Control(CControl* control)
+void CSkarnDeskTop::Select_Control(CControl* control)
 {
     const bool toggles = ShiftState::IsCtrlHeld(GetShiftState());
     if (!control && toggles)
@@ -192,7 +192,7 @@ void CSkarnDeskTop::DMSelectControl(CControl* control, bool exclusive)
         m_SelectedControls.AddItem(control);
 
     if (IUIEditorControl* inspector = UIEditorControl())
-        inspector->Select__Controls(&m_SelectedControls);
+        inspector->Select_Controls(&m_SelectedControls);
     UpdateSelState(true);
 }
 
@@ -318,6 +318,6 @@ void CSkarnDeskTop::DestroySelection()
     }
 }
 
-void CSkarnDeskTop::UI__ControlAdded(CForm*, CControl*) {}
+void CSkarnDeskTop::UI_ControlAdded(CForm*, CControl*) {}
 
-void CSkarnDeskTop::AutoDetectMousePointer__() {}
+void CSkarnDeskTop::AutoDetectMousePointer_() {}

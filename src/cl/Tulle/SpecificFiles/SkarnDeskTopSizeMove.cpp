@@ -238,7 +238,7 @@ void CSkarnDeskTop::DragSelection(const TPoint2D& point)
             SetFormRect(*control, Dragged(*record, m_nSizeMoveAction, delta));
     }
     if (IUIEditorControl* inspector = UIEditorControl())
-        inspector->SizeMove__ControlHandler(&m_SelectedControls);
+        inspector->SizeMove_ControlHandler(&m_SelectedControls);
 }
 
 int CSkarnDeskTop::HI_MouseUp(const TPoint2D& point, uint32_t shift)
@@ -260,7 +260,7 @@ int CSkarnDeskTop::HI_MouseUp(const TPoint2D& point, uint32_t shift)
             if (popUp->state_flags.Has(EControlState::Hidden))
             {
                 m_PopUpPoint = point;
-                m_pPopUpControl = Find___ControlAt(point, 0);
+                m_pPopUpControl = Find_ControlAt(point, 0);
                 popUp->PopUp(point, nullptr);
             }
             else

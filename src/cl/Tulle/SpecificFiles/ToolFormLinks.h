@@ -23,15 +23,15 @@ public:
     /// Drives the selected transitions of the current form while a test runs; called once a frame.
     virtual void DrawTransitionsTest() = 0;
     /// The current form's topmost control under a desk-top point; null without a current form.
-    [[nodiscard]] virtual CControl* Find___ControlAt(const TPoint2D& point, uint32_t flags) = 0;
+    [[nodiscard]] virtual CControl* Find_ControlAt(const TPoint2D& point, uint32_t flags) = 0;
     /// Rebuilds the page of the selection: nothing, one control's properties, or those that several share.
-    virtual void Select__Controls(TPointerList<CControl>* controls) = 0;
+    virtual void Select_Controls(TPointerList<CControl>* controls) = 0;
     /// Shows one control's properties, and with `activate` switches to their page.
-    virtual void Select__Control(CControl* control, CForm* form, bool activate) = 0;
+    virtual void Select_Control(CControl* control, CForm* form, bool activate) = 0;
     /// Tells the status bar of the control under the pointer.
     virtual void MouseMoveHook(const TPoint2D& point, uint32_t shift) = 0;
     /// Refreshes the open value editors after the controls were moved or sized.
-    virtual void SizeMove__ControlHandler(TPointerList<CControl>* controls) = 0;
+    virtual void SizeMove_ControlHandler(TPointerList<CControl>* controls) = 0;
     /// The Options page's "Element Pos/Size" box, which labels the framed controls with their place; null when none.
     [[nodiscard]] virtual CCheckBox* GetElementPosSizeCheckBox() = 0;
 

@@ -148,7 +148,7 @@ void CActionModifiersTreeNode::HandlePopUp()
     CComboBoxPopUpWindow* list = names ? names->popup.Get() : nullptr;
     if (!list || !m_pAction)
         return;
-    const CControl* control = Get__Control(nullptr);
+    const CControl* control = Get_Control(nullptr);
     if (!control || control->m_Props.Count() == 0)
         return;
     list->RemoveChilds(CComboBoxPopUpWindowItem::ClassName);
@@ -156,7 +156,7 @@ void CActionModifiersTreeNode::HandlePopUp()
         names->AddItem(property->GetName());
 }
 
-CControl* CActionModifiersTreeNode::Get__Control(TSmartStr<255>* name)
+CControl* CActionModifiersTreeNode::Get_Control(TSmartStr<255>* name)
 {
     if (name)
         *name = m_pAction ? m_pAction->m_ElementAsRead.c_str() : "";
@@ -172,7 +172,7 @@ void CActionModifiersTreeNode::HandleAddModifier()
     const CComboBox* names = m_pPropertyCombo.Get();
     if (!types || !names || !m_pAction)
         return;
-    CControl* control = Get__Control(nullptr);
+    CControl* control = Get_Control(nullptr);
     if (IsParameterReference(m_pAction->m_ElementAsRead))
         m_pAction->m_bControlEntry = false;
 

@@ -35,7 +35,7 @@ class CActionModifiersTreeNode : public CTreeNode
     void RemoveModifier(CProperty* from, CProperty* to);
     /// Copies the action's element name into `name` when given; the form's control of that name, or null when no form
     /// node is found above.
-    CControl* Get__Control(TSmartStr<255>* name);
+    CControl* Get_Control(TSmartStr<255>* name);
 
     TWeakRef<CImageButton> m_pAddButton;
     TWeakRef<CComboBox> m_pTypeCombo;

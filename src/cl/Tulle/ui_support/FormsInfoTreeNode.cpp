@@ -56,7 +56,7 @@ void CFormsInfoTreeNode::HandleFormAdd()
         return;
     // The manager tells the tools of the new form, and the inspector may give it its node then.
     CForm& form = g_pFM->AddForm(MakeUnique<CForm>(EMemoryTag::General));
-    if (!Get__FormNode(&form))
+    if (!Get_FormNode(&form))
         AddFormA(&form);
 }
 
@@ -72,7 +72,7 @@ CFormInfoTreeNode* CFormsInfoTreeNode::AddFormA(CForm* form)
 
 void CFormsInfoTreeNode::RemoveForm(CForm* form)
 {
-    CFormInfoTreeNode* node = Get__FormNode(form);
+    CFormInfoTreeNode* node = Get_FormNode(form);
     const TWeakRef<CFormInfoTreeNode> watched(node);
     if (g_pFM)
         g_pFM->RemoveForm(form);
@@ -84,7 +84,7 @@ void CFormsInfoTreeNode::RemoveForm(CForm* form)
     }
 }
 
-CFormInfoTreeNode* CFormsInfoTreeNode::Get__FormNode(const CForm* form) const
+CFormInfoTreeNode* CFormsInfoTreeNode::Get_FormNode(const CForm* form) const
 {
     for (CFormInfoTreeNode& node : TChildsOf<CFormInfoTreeNode>(*this))
     {

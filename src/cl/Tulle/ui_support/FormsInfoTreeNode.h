@@ -25,7 +25,7 @@ class CFormsInfoTreeNode : public CTreeNode
     /// Takes the form out of the manager's list, and destroys its node.
     void RemoveForm(CForm* form);
     /// The first child node that holds the form; null when none does.
-    [[nodiscard]] CFormInfoTreeNode* Get__FormNode(const CForm* form) const;
+    [[nodiscard]] CFormInfoTreeNode* Get_FormNode(const CForm* form) const;
 
     TWeakRef<CImageButton> m_pAddButton;
 };

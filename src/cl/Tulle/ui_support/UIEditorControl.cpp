@@ -28,7 +28,7 @@
 #include "cl/Tulle/ui_support/InspectorKit.h"
 #include "cl/Tulle/ui_support/PropertyInfoTreeNode.h"
 #include "cl/Tulle/ui_support/SelRootTreeNode.h"
-#include "cl/Tulle/ui_support/UITransitionsTest.h"
+#include "cl/Tulle/ui_support/UITransitionsTrial.h"
 #include "cl/Tulle/ui_support/UnknownUIPropEditorControl.h"
 #include "cl/Tulle/ui_support/VisualEditorsCashe.h"
 #include "cl/ui/FormManager.h"
@@ -138,13 +138,13 @@ void CUIEditorControl::Register()
         .Property<&Self::m_pSaveButton>("")
         .Property<&Self::m_pGetButton>("")
         .Property<&Self::m_pSetButton>("")
-        .Property<&Self::__pec>("__pec", "CUnknownUIPropEditorControl*")
-        .Property<&Self::__ec>("__ec", "CUncknownVarEditorControl*");
+        .Property<&Self::_pec>("__pec", "CUnknownUIPropEditorControl*")
+        .Property<&Self::_ec>("__ec", "CUncknownVarEditorControl*");
 }
 
 CUIEditorControl::CUIEditorControl()
     : m_pEditorsCashe(std::make_unique<CVisualEditorsCashe>()),
-      m_pTransitionsTest(std::make_unique<CUITransitionsTest>())
+      m_pTransitionsTest(std::make_unique<CUITransitionsTrial>())
 {
 }
 
@@ -429,9 +429,9 @@ THandlerResult CUIEditorControl::AnyObjectOnDestroying(CBaseEvent* event)
     if (gone && gone == cashe.m_pEditedNode)
     {
         inspector::BackUpUnlessTesting(cashe.m_pEditedForm);
-        if (CUnknownUIPropEditorControl* editor = __pec)
+        if (CUnknownUIPropEditorControl* editor = _pec)
             cashe.Hide(editor);
-        if (CUncknownVarEditorControl* editor = __ec)
+        if (CUncknownVarEditorControl* editor = _ec)
             cashe.Hide(editor);
         cashe.m_pEditedNode = nullptr;
     }

@@ -6,7 +6,7 @@
 // notices; UIEditorControlSelection.cpp the Selected page and the desk top's design-mode hooks;
 // UIEditorControlThink.cpp the frame; UIEditorControlEditing.cpp the value editors over the trees' rows;
 // UIEditorControlScript.cpp the Script page; UIEditorControlTransitions.cpp the panel's side of the transitions test
-// (CUITransitionsTest).
+// (CUITransitionsTrial).
 
 #include "Tulle/Controls/PageControl.h"
 #include "Tulle/GUIShared/Str.h"
@@ -39,7 +39,7 @@ class CSelRootTreeNode;
 class CStatusBar;
 class CTreeNode;
 class CTreeView;
-class CUITransitionsTest;
+class CUITransitionsTrial;
 class CUncknownVarEditorControl;
 class CUnknownUIPropEditorControl;
 class CVisualEditorsCashe;
@@ -81,7 +81,7 @@ class CUIEditorControl : public CPageControl, public IUIEditorControl
     bool CreateTVHeader(CTreeView* tree);
     /// Closes the open editors and tells the transitions test, then the base's change of page.
     void DeAcivatePage(CPageControlPage* page) override;
-    /// The four script buttons: runs the command of the button clicked; 0.
+    /// The four script buttons: runs the command of the button clicked; `Handled`.
     THandlerResult OnControlButtonClick(CMouseEvent* event);
     /// The cached editors make their images anew, then the base's.
     THandlerResult ThisControlReCreateImages(CBaseEvent* event) override;
@@ -124,52 +124,52 @@ class CUIEditorControl : public CPageControl, public IUIEditorControl
     /// (Re)builds a form's fonts, transitions, controls and blocks sections and its control nodes.
     void AddControls(CTreeNode* formNode, CForm* form);
     /// Gives a control its node unless it has one; without `controlsNode`, under its form's controls section.
-    void CreationUI__ControlCheck(CControl* control, CControlsInfoTreeNode* controlsNode);
+    void CreationUI_ControlCheck(CControl* control, CControlsInfoTreeNode* controlsNode);
     /// Property nodes come when a control node expands: nothing to do here.
     void AddPropertys(CTreeNode* node, CControl* control);
     /// Destroys a control's nodes in both trees and takes it out of the selection root's list.
-    void DestructionUI__ControlCheck(CControl* control);
+    void DestructionUI_ControlCheck(CControl* control);
     /// A form's node, depth first in the tree (null: the Forms tree) or below a node; null when none.
-    [[nodiscard]] CFormInfoTreeNode* Get__FormNode(CForm* form, CTreeView* view = nullptr);
-    [[nodiscard]] CFormInfoTreeNode* Get__FormNode(CForm* form, CTreeNode* below);
+    [[nodiscard]] CFormInfoTreeNode* Get_FormNode(CForm* form, CTreeView* view = nullptr);
+    [[nodiscard]] CFormInfoTreeNode* Get_FormNode(CForm* form, CTreeNode* below);
     /// A control's node, in the tree (null: the Forms tree) or below a node; null when none.
-    [[nodiscard]] CControlInfoTreeNode* Get__ControlNode(CControl* control, CTreeView* view = nullptr);
-    [[nodiscard]] CControlInfoTreeNode* Get__ControlNode(CControl* control, CTreeNode* below);
+    [[nodiscard]] CControlInfoTreeNode* Get_ControlNode(CControl* control, CTreeView* view = nullptr);
+    [[nodiscard]] CControlInfoTreeNode* Get_ControlNode(CControl* control, CTreeNode* below);
     /// The form of the outermost form node above the node; else the current form while the Selected page is active.
-    [[nodiscard]] CForm* GetParent__Form(CTreeNode* node);
+    [[nodiscard]] CForm* GetParent_Form(CTreeNode* node);
     /// Hides (0), shows (1) or toggles (any other) every form node.
-    void ShowHide__FormNodes(int mode);
+    void ShowHide_FormNodes(int mode);
     /// Rebuilds one form's sections.
-    void ReBild__FormInfo(CForm* form);
+    void ReBild_FormInfo(CForm* form);
     /// 0x45: a control was made; a companion gets no node from it.
-    void Handle__ControlCreated(CControl* control);
+    void Handle_ControlCreated(CControl* control);
     /// 0x46: a control is being destroyed.
-    void Handle__ControlDestroy(CControl* control);
+    void Handle_ControlDestroy(CControl* control);
     /// 0x47: a form was cleared.
-    void Handle__ControlsFormClear(CForm* form);
+    void Handle_ControlsFormClear(CForm* form);
     /// 0x48: a form was loaded.
-    void Handle__FromLoaded(CForm* form);
+    void Handle_FromLoaded(CForm* form);
     /// 0x49: a form's controls were removed.
-    void Handle__FromClearControls(CForm* form);
+    void Handle_FromClearControls(CForm* form);
     /// 0x47 and 0x48: drops the editors, rebuilds the form's sections, and for the current form clears the selection.
-    void Handle__FormClear(CForm* form);
+    void Handle_FormClear(CForm* form);
     /// 0x41: a form became active (or none for null).
-    void Activated__FormHandler(CForm* form);
+    void Activated_FormHandler(CForm* form);
     /// The form manager took a form into its list: it gets its node and its combo item.
-    void Handle__FormAdded(CForm* form);
+    void Handle_FormAdded(CForm* form);
     /// A form leaves the form manager's list, or is destroyed: its node, its combo item and its controls in the
     /// selection go, and the editors close without writing.
-    void Handle__FormRemoving(CForm* form);
+    void Handle_FormRemoving(CForm* form);
     /// Activates the form that a combo item names and selects its node.
     void HandleSelectForm(CComboBoxPopUpWindowItem* item);
 
     // The Selected page and the design-mode hooks (UIEditorControlSelection.cpp).
 
     /// Rebuilds the Selected page for the controls (null: none), selecting again the property last selected there.
-    void Select__Controls(TPointerList<CControl>* controls) override;
+    void Select_Controls(TPointerList<CControl>* controls) override;
     /// Shows one control's node on the Selected page; with `clear` the old control nodes go first. A null form
     /// means the current one.
-    void Select__Control(CControl* control, CForm* form, bool clear) override;
+    void Select_Control(CControl* control, CForm* form, bool clear) override;
     /// The properties that every control of the list has with the same name and type, in the first one's order.
     void BildMultySelect(TPointerList<CControl>* controls);
     /// Selects nothing.
@@ -181,7 +181,7 @@ class CUIEditorControl : public CPageControl, public IUIEditorControl
     /// Tells the status line what lies under the pointer, while it is over no toolkit window.
     void MouseMoveHook(const TPoint2D& point, uint32_t shift) override;
     /// The current form's topmost control under a desk-top point; null without a current form.
-    [[nodiscard]] CControl* Find___ControlAt(const TPoint2D& point, uint32_t flags) override;
+    [[nodiscard]] CControl* Find_ControlAt(const TPoint2D& point, uint32_t flags) override;
     /// The Options page's "Element Pos/Size" box; null when it is gone.
     [[nodiscard]] CCheckBox* GetElementPosSizeCheckBox() override;
 
@@ -214,7 +214,7 @@ class CUIEditorControl : public CPageControl, public IUIEditorControl
     /// Bound for the value-to-editor notice; does nothing.
     void OnVECDataToEditor(CBaseControl* sender);
     /// The open editors show their values again after design mode moved or sized controls.
-    void SizeMove__ControlHandler(TPointerList<CControl>* controls) override;
+    void SizeMove_ControlHandler(TPointerList<CControl>* controls) override;
     /// Every cached editor makes its images anew.
     void HandleWriteDestiantionChange();
 
@@ -225,13 +225,13 @@ class CUIEditorControl : public CPageControl, public IUIEditorControl
     void ScriptEditorGetClick(CMouseEvent* event);
     void ScriptEditorSetClick(CMouseEvent* event);
 
-    // The panel's side of the transitions test (UIEditorControlTransitions.cpp), which `CUITransitionsTest` does.
+    // The panel's side of the transitions test (UIEditorControlTransitions.cpp), which `CUITransitionsTrial` does.
 
     /// Rebuilds the tested transitions from a node selected (0x27) or deselected (0x28), or ends a run (-1).
     void UpdateSelectedTransitions(CBaseControl* sender, int code);
     /// The Forms tree's check-state notice: a transition node ends a run.
     void OnTreeNodeCheckStateChanged(CBaseControl* node);
-    /// The five transport buttons; 0.
+    /// The five transport buttons; `Handled`.
     THandlerResult OnTransCtrlClick(CMouseEvent* event);
     /// The test's length: the longest duration of the tested transitions.
     void UpdateTransitionsTestMaxTime();
@@ -247,7 +247,7 @@ class CUIEditorControl : public CPageControl, public IUIEditorControl
     [[nodiscard]] static bool IsTransitionsTestRunning();
 
     /// The test's state: the tested transitions, its timer, time and length.
-    [[nodiscard]] CUITransitionsTest& TransitionsTest() { return *m_pTransitionsTest; }
+    [[nodiscard]] CUITransitionsTrial& TransitionsTest() { return *m_pTransitionsTest; }
     /// The value editors by type key, with the edited node and form.
     [[nodiscard]] CVisualEditorsCashe& EditorsCashe() { return *m_pEditorsCashe; }
 
@@ -291,8 +291,8 @@ class CUIEditorControl : public CPageControl, public IUIEditorControl
     TWeakRef<CImageButton> m_pSetButton;
 
     /// The open property editor and the open variable editor; each lives in the cache.
-    TWeakRef<CUnknownUIPropEditorControl> __pec;
-    TWeakRef<CUncknownVarEditorControl> __ec;
+    TWeakRef<CUnknownUIPropEditorControl> _pec;
+    TWeakRef<CUncknownVarEditorControl> _ec;
 
     /// The caption of the property node last selected on the Selected page, selected again after the selection
     /// changes.
@@ -328,7 +328,7 @@ private:
     [[nodiscard]] CSelRootTreeNode* SelRoot() const;
 
     std::unique_ptr<CVisualEditorsCashe> m_pEditorsCashe;
-    std::unique_ptr<CUITransitionsTest> m_pTransitionsTest;
+    std::unique_ptr<CUITransitionsTrial> m_pTransitionsTest;
     /// Where each control's node in the Forms tree was made; an entry counts only while its node lives and still
     /// stands for that control.
     std::unordered_map<const CControl*, TWeakRef<CControlInfoTreeNode>> m_ControlNodes;

@@ -99,12 +99,12 @@ void CUIEditorControl::HandlePropSelection(CPropertyInfoTreeNode* node, CTreeVie
 {
     if (!node || !tree || !node->m_pProperty)
         return;
-    __pec = m_pEditorsCashe->GetPropEditorControl(PropertyKey(*node));
-    CUnknownUIPropEditorControl* editor = __pec;
+    _pec = m_pEditorsCashe->GetPropEditorControl(PropertyKey(*node));
+    CUnknownUIPropEditorControl* editor = _pec;
     if (!editor)
         return;
     if (auto* fonts = Cast<CFontUIPropEditorControl>(editor))
-        fonts->m_pForm = GetParent__Form(node);
+        fonts->m_pForm = GetParent_Form(node);
     const TControlWatch watch(editor);
     editor->SetParent(ClientOf(*tree));
     editor->m_pProperty = node->m_pProperty;
@@ -131,12 +131,12 @@ void CUIEditorControl::HandlePropMSelection(CMSPropertyInfoTreeNode* node, CTree
     CProperty* property = first ? first->m_Props.FindProperty(name, true) : nullptr;
     if (!property)
         return;
-    __pec = m_pEditorsCashe->GetPropEditorControl(PropertyKey(*node));
-    CUnknownUIPropEditorControl* editor = __pec;
+    _pec = m_pEditorsCashe->GetPropEditorControl(PropertyKey(*node));
+    CUnknownUIPropEditorControl* editor = _pec;
     if (!editor)
         return;
     if (auto* fonts = Cast<CFontUIPropEditorControl>(editor))
-        fonts->m_pForm = GetParent__Form(node);
+        fonts->m_pForm = GetParent_Form(node);
     const TControlWatch watch(editor);
     editor->SetParent(ClientOf(*tree));
     editor->SetFocus(true);
@@ -169,12 +169,12 @@ void CUIEditorControl::HandleVarSelection(CDefaultVarTreeNode* node, CTreeView* 
         return;
     const XStr& key = *node->m_ColumnTexts.GetItem(0);
     if (!key.IsEmpty())
-        __ec = m_pEditorsCashe->GetEditorControl(key.c_str());
-    CUncknownVarEditorControl* editor = __ec;
+        _ec = m_pEditorsCashe->GetEditorControl(key.c_str());
+    CUncknownVarEditorControl* editor = _ec;
     if (!editor)
         return;
     if (auto* names = Cast<CSelectControlNameEditorControl>(editor))
-        names->m_pForm = GetParent__Form(node);
+        names->m_pForm = GetParent_Form(node);
     node->m_pVarType = const_cast<CBaseVariableType*>(editor->m_pBaseTypeInfo);
     if (!editor->m_pBaseTypeInfo || !tree)
         return;
@@ -197,13 +197,13 @@ void CUIEditorControl::HideEditorControls()
     const TControlWatch self(this);
     CVisualEditorsCashe& cashe = *m_pEditorsCashe;
     // The edit belongs to the node's own form, which must be backed up once the edit is in.
-    CForm* edited = cashe.m_pEditedNode ? GetParent__Form(cashe.m_pEditedNode) : cashe.m_pEditedForm;
+    CForm* edited = cashe.m_pEditedNode ? GetParent_Form(cashe.m_pEditedNode) : cashe.m_pEditedForm;
     if (!edited)
         edited = cashe.m_pEditedForm;
 
-    if (CUnknownUIPropEditorControl* editor = __pec)
+    if (CUnknownUIPropEditorControl* editor = _pec)
     {
-        __pec = nullptr;
+        _pec = nullptr;
         const TControlWatch watch(editor);
         cashe.Hide(editor);
         editor->EditorToValue();
@@ -212,9 +212,9 @@ void CUIEditorControl::HideEditorControls()
         if (!watch.Lost())
             editor->m_pProperty = nullptr;
     }
-    if (CUncknownVarEditorControl* editor = __ec)
+    if (CUncknownVarEditorControl* editor = _ec)
     {
-        __ec = nullptr;
+        _ec = nullptr;
         const TControlWatch watch(editor);
         cashe.Hide(editor);
         editor->EditorToValue();
@@ -233,15 +233,15 @@ void CUIEditorControl::HideEditorControls()
 void CUIEditorControl::DropEditorControls()
 {
     CVisualEditorsCashe& cashe = *m_pEditorsCashe;
-    if (CUnknownUIPropEditorControl* editor = __pec)
+    if (CUnknownUIPropEditorControl* editor = _pec)
     {
-        __pec = nullptr;
+        _pec = nullptr;
         editor->m_pProperty = nullptr;
         cashe.Hide(editor);
     }
-    if (CUncknownVarEditorControl* editor = __ec)
+    if (CUncknownVarEditorControl* editor = _ec)
     {
-        __ec = nullptr;
+        _ec = nullptr;
         editor->SetVarPtr(nullptr);
         editor->SetClassDesc(nullptr);
         cashe.Hide(editor);
@@ -300,14 +300,14 @@ void CUIEditorControl::OnVECEditorToData(CBaseControl* sender)
 
 void CUIEditorControl::OnVECDataToEditor(CBaseControl*) {}
 
-void CUIEditorControl::SizeMove__ControlHandler(TPointerList<CControl>*)
+void CUIEditorControl::SizeMove_ControlHandler(TPointerList<CControl>*)
 {
     const TControlWatch self(this);
-    if (CUnknownUIPropEditorControl* editor = __pec)
+    if (CUnknownUIPropEditorControl* editor = _pec)
         editor->ValueToEditor();
     if (self.Lost())
         return;
-    if (CUncknownVarEditorControl* editor = __ec)
+    if (CUncknownVarEditorControl* editor = _ec)
         editor->ValueToEditor();
 }
 

@@ -203,13 +203,13 @@ void CUIEditorControl::AddControls(CTreeNode* formNode, CForm* form)
     }
 }
 
-void CUIEditorControl::CreationUI__ControlCheck(CControl* control, CControlsInfoTreeNode* controlsNode)
+void CUIEditorControl::CreationUI_ControlCheck(CControl* control, CControlsInfoTreeNode* controlsNode)
 {
     if (!control || !control->m_pForm)
         return;
     if (!controlsNode)
     {
-        CFormInfoTreeNode* formNode = Get__FormNode(control->m_pForm);
+        CFormInfoTreeNode* formNode = Get_FormNode(control->m_pForm);
         controlsNode = formNode ? FirstChildOf<CControlsInfoTreeNode>(*formNode) : nullptr;
         if (!controlsNode)
             return;
@@ -254,14 +254,14 @@ CControlInfoTreeNode* CUIEditorControl::FindControlNode(const CControl& control,
 
 void CUIEditorControl::AddPropertys(CTreeNode*, CControl*) {}
 
-void CUIEditorControl::DestructionUI__ControlCheck(CControl* control)
+void CUIEditorControl::DestructionUI_ControlCheck(CControl* control)
 {
     if (!control)
         return;
-    Destroy(Get__ControlNode(control));
+    Destroy(Get_ControlNode(control));
     m_ControlNodes.erase(control);
     if (CTreeView* selected = cp_sel_tv_sel)
-        Destroy(Get__ControlNode(control, selected));
+        Destroy(Get_ControlNode(control, selected));
     if (CSelRootTreeNode* root = SelRoot())
     {
         TPointerList<CControl>& list = root->m_SelectionList;
@@ -277,7 +277,7 @@ void CUIEditorControl::DestructionUI__ControlCheck(CControl* control)
     }
 }
 
-CFormInfoTreeNode* CUIEditorControl::Get__FormNode(CForm* form, CTreeView* view)
+CFormInfoTreeNode* CUIEditorControl::Get_FormNode(CForm* form, CTreeView* view)
 {
     if (!view)
         view = fp_tv_forms;
@@ -290,10 +290,10 @@ CFormInfoTreeNode* CUIEditorControl::Get__FormNode(CForm* form, CTreeView* view)
         if (node.m_pForm == form)
             return &node;
     }
-    return Get__FormNode(form, root);
+    return Get_FormNode(form, root);
 }
 
-CFormInfoTreeNode* CUIEditorControl::Get__FormNode(CForm* form, CTreeNode* below)
+CFormInfoTreeNode* CUIEditorControl::Get_FormNode(CForm* form, CTreeNode* below)
 {
     if (!form || !below)
         return nullptr;
@@ -301,13 +301,13 @@ CFormInfoTreeNode* CUIEditorControl::Get__FormNode(CForm* form, CTreeNode* below
     {
         if (auto* node = Cast<CFormInfoTreeNode>(&child); node && node->m_pForm == form)
             return node;
-        if (CFormInfoTreeNode* deeper = Get__FormNode(form, &child))
+        if (CFormInfoTreeNode* deeper = Get_FormNode(form, &child))
             return deeper;
     }
     return nullptr;
 }
 
-CControlInfoTreeNode* CUIEditorControl::Get__ControlNode(CControl* control, CTreeView* view)
+CControlInfoTreeNode* CUIEditorControl::Get_ControlNode(CControl* control, CTreeView* view)
 {
     if (!view)
         view = fp_tv_forms;
@@ -322,10 +322,10 @@ CControlInfoTreeNode* CUIEditorControl::Get__ControlNode(CControl* control, CTre
             found->second->HasParentWindow(root))
             return found->second;
     }
-    return Get__ControlNode(control, root);
+    return Get_ControlNode(control, root);
 }
 
-CControlInfoTreeNode* CUIEditorControl::Get__ControlNode(CControl* control, CTreeNode* below)
+CControlInfoTreeNode* CUIEditorControl::Get_ControlNode(CControl* control, CTreeNode* below)
 {
     if (!control || !below)
         return nullptr;
@@ -333,13 +333,13 @@ CControlInfoTreeNode* CUIEditorControl::Get__ControlNode(CControl* control, CTre
     {
         if (auto* node = Cast<CControlInfoTreeNode>(&child); node && node->m_pControl == control)
             return node;
-        if (CControlInfoTreeNode* deeper = Get__ControlNode(control, &child))
+        if (CControlInfoTreeNode* deeper = Get_ControlNode(control, &child))
             return deeper;
     }
     return nullptr;
 }
 
-CForm* CUIEditorControl::GetParent__Form(CTreeNode* node)
+CForm* CUIEditorControl::GetParent_Form(CTreeNode* node)
 {
     CForm* form = nullptr;
     for (CBaseControl* up = node; up; up = up->parent)
@@ -354,7 +354,7 @@ CForm* CUIEditorControl::GetParent__Form(CTreeNode* node)
     return nullptr;
 }
 
-void CUIEditorControl::ShowHide__FormNodes(int mode)
+void CUIEditorControl::ShowHide_FormNodes(int mode)
 {
     CTreeView* tree = fp_tv_forms;
     CTreeNode* root = tree ? tree->root.Get() : nullptr;
@@ -371,19 +371,19 @@ void CUIEditorControl::ShowHide__FormNodes(int mode)
     }
 }
 
-void CUIEditorControl::ReBild__FormInfo(CForm* form)
+void CUIEditorControl::ReBild_FormInfo(CForm* form)
 {
-    if (CFormInfoTreeNode* node = Get__FormNode(form))
+    if (CFormInfoTreeNode* node = Get_FormNode(form))
         AddControls(node, form);
 }
 
-void CUIEditorControl::Handle__ControlCreated(CControl* control)
+void CUIEditorControl::Handle_ControlCreated(CControl* control)
 {
     if (control && !control->m_bCompanion)
-        CreationUI__ControlCheck(control, nullptr);
+        CreationUI_ControlCheck(control, nullptr);
 }
 
-void CUIEditorControl::Handle__ControlDestroy(CControl* control)
+void CUIEditorControl::Handle_ControlDestroy(CControl* control)
 {
     if (!control)
         return;
@@ -393,26 +393,26 @@ void CUIEditorControl::Handle__ControlDestroy(CControl* control)
         return node && (edited == node || edited->HasParentWindow(node));
     };
     const CSelRootTreeNode* root = SelRoot();
-    if (edited && (shows(Get__ControlNode(control)) || shows(Get__ControlNode(control, cp_sel_tv_sel.Get())) ||
+    if (edited && (shows(Get_ControlNode(control)) || shows(Get_ControlNode(control, cp_sel_tv_sel.Get())) ||
                    (root && root->m_SelectionList.Contains(control))))
         ModelChanging(EModelChange::Drop);
-    DestructionUI__ControlCheck(control);
+    DestructionUI_ControlCheck(control);
 }
 
-void CUIEditorControl::Handle__ControlsFormClear(CForm* form)
+void CUIEditorControl::Handle_ControlsFormClear(CForm* form)
 {
     // The list would rebuild the page later from controls that are gone.
     if (CSelRootTreeNode* root = SelRoot(); root && form)
         root->m_SelectionList.Clear();
-    Handle__FormClear(form);
+    Handle_FormClear(form);
 }
 
-void CUIEditorControl::Handle__FromLoaded(CForm* form)
+void CUIEditorControl::Handle_FromLoaded(CForm* form)
 {
-    Handle__FormClear(form);
+    Handle_FormClear(form);
 }
 
-void CUIEditorControl::Handle__FormClear(CForm* form)
+void CUIEditorControl::Handle_FormClear(CForm* form)
 {
     if (!form)
         return;
@@ -420,17 +420,17 @@ void CUIEditorControl::Handle__FormClear(CForm* form)
     ModelChanging(EModelChange::Drop);
     if (self.Lost())
         return;
-    ReBild__FormInfo(form);
+    ReBild_FormInfo(form);
     if (self.Lost())
         return;
     if (g_pFM && g_pFM->GetCurrentForm() == form)
     {
         TPointerList<CControl> none;
-        Select__Controls(&none);
+        Select_Controls(&none);
     }
 }
 
-void CUIEditorControl::Handle__FromClearControls(CForm*)
+void CUIEditorControl::Handle_FromClearControls(CForm*)
 {
     ModelChanging(EModelChange::Drop);
     if (CSelRootTreeNode* root = SelRoot())
@@ -441,13 +441,13 @@ void CUIEditorControl::Handle__FromClearControls(CForm*)
     }
 }
 
-void CUIEditorControl::Handle__FormAdded(CForm* form)
+void CUIEditorControl::Handle_FormAdded(CForm* form)
 {
-    if (form && !Get__FormNode(form))
+    if (form && !Get_FormNode(form))
         AddFormNode(*form);
 }
 
-void CUIEditorControl::Handle__FormRemoving(CForm* form)
+void CUIEditorControl::Handle_FormRemoving(CForm* form)
 {
     if (!form)
         return;
@@ -458,9 +458,9 @@ void CUIEditorControl::Handle__FormRemoving(CForm* form)
     for (CControl* control : form->m_Controls)
     {
         if (control)
-            DestructionUI__ControlCheck(control);
+            DestructionUI_ControlCheck(control);
     }
-    if (CFormInfoTreeNode* node = Get__FormNode(form))
+    if (CFormInfoTreeNode* node = Get_FormNode(form))
     {
         node->m_pForm = nullptr;
         Destroy(node);
@@ -468,7 +468,7 @@ void CUIEditorControl::Handle__FormRemoving(CForm* form)
     Destroy(ComboItemOf(fp_cb_select_form, *form));
 }
 
-void CUIEditorControl::Activated__FormHandler(CForm* form)
+void CUIEditorControl::Activated_FormHandler(CForm* form)
 {
     const TControlWatch self(this);
     if (CAdvEdit* editor = se_ae)
@@ -478,18 +478,18 @@ void CUIEditorControl::Activated__FormHandler(CForm* form)
     if (!form)
         return;
     inspector::BackUpUnlessTesting(form);
-    CFormInfoTreeNode* node = Get__FormNode(form);
+    CFormInfoTreeNode* node = Get_FormNode(form);
     if (!node)
         return;
     if (CCheckBox* hide = m_pHideInactiveFormsBox; hide && hide->check_box_state == TCheckBoxState::Checked)
-        ShowHide__FormNodes(0);
+        ShowHide_FormNodes(0);
     node->state_flags.Clear(EControlState::Hidden);
     if (CTreeView* tree = fp_tv_forms)
         tree->SelectNode(node, true);
     if (self.Lost())
         return;
     TPointerList<CControl> none;
-    Select__Controls(&none);
+    Select_Controls(&none);
 }
 
 void CUIEditorControl::OnFormSelected(CBaseControl*)
@@ -524,7 +524,7 @@ void CUIEditorControl::SelectCurrentFormNode()
     CTreeView* tree = fp_tv_forms;
     CForm* current = g_pFM ? g_pFM->GetCurrentForm() : nullptr;
     if (tree && current)
-        tree->SelectNode(Get__FormNode(current), true);
+        tree->SelectNode(Get_FormNode(current), true);
 }
 
 void CUIEditorControl::OnNodeExpandCollapse(CBaseControl* node)

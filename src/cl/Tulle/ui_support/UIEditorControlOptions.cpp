@@ -147,9 +147,9 @@ void CUIEditorControl::CheckBoxStateChanged(CCheckBox* box)
         return;
     if (state == TCheckBoxState::Checked)
     {
-        ShowHide__FormNodes(0);
+        ShowHide_FormNodes(0);
         CForm* current = g_pFM ? g_pFM->GetCurrentForm() : nullptr;
-        CFormInfoTreeNode* node = current ? Get__FormNode(current) : nullptr;
+        CFormInfoTreeNode* node = current ? Get_FormNode(current) : nullptr;
         if (node)
         {
             node->state_flags.Clear(EControlState::Hidden);
@@ -158,7 +158,7 @@ void CUIEditorControl::CheckBoxStateChanged(CCheckBox* box)
         }
     }
     else if (state == TCheckBoxState::Unchecked)
-        ShowHide__FormNodes(1);
+        ShowHide_FormNodes(1);
 }
 
 void CUIEditorControl::OncbSelectUISizeMoveMode(CBaseControl*)

@@ -66,7 +66,7 @@ T* ChildCaptioned(const CBaseControl& parent, std::string_view caption)
 
 } // namespace
 
-void CUIEditorControl::Select__Controls(TPointerList<CControl>* controls)
+void CUIEditorControl::Select_Controls(TPointerList<CControl>* controls)
 {
     const TControlWatch self(this);
     CTreeView* tree = cp_sel_tv_sel;
@@ -88,7 +88,7 @@ void CUIEditorControl::Select__Controls(TPointerList<CControl>* controls)
         CControl* control = (*controls)[0];
         SetStatus(status_bar, Va("Selected '%.200s' '%.200s'", control ? TypeNameOf(*control) : "",
                                  control ? control->GetName() : ""));
-        Select__Control(control, nullptr, true);
+        Select_Control(control, nullptr, true);
     }
     else if (count == 0)
     {
@@ -130,7 +130,7 @@ void CUIEditorControl::Select__Controls(TPointerList<CControl>* controls)
         tree->SelectNode(again, true);
 }
 
-void CUIEditorControl::Select__Control(CControl* control, CForm* form, bool clear)
+void CUIEditorControl::Select_Control(CControl* control, CForm* form, bool clear)
 {
     if (!control || !pg_selected)
         return;
@@ -212,7 +212,7 @@ void CUIEditorControl::BildMultySelect(TPointerList<CControl>* controls)
 void CUIEditorControl::DeSelectAll()
 {
     TPointerList<CControl> none;
-    Select__Controls(&none);
+    Select_Controls(&none);
 }
 
 void CUIEditorControl::OnNodeSelect(CBaseControl* node)
@@ -270,10 +270,10 @@ void CUIEditorControl::NodeSelected(CBaseControl* node)
     CUncknownVarEditorControl* editor = m_pEditorsCashe->GetEditorControl("XString");
     if (!editor || !tree->client_ctrl)
         return;
-    __ec = editor;
+    _ec = editor;
     // Recorded as the edit of the node, so that the editor closes, unwritten, when the name's owner goes.
     m_pEditorsCashe->m_pEditedNode = Cast<CTreeNode>(node);
-    m_pEditorsCashe->m_pEditedForm = GetParent__Form(Cast<CTreeNode>(node));
+    m_pEditorsCashe->m_pEditedForm = GetParent_Form(Cast<CTreeNode>(node));
     editor->SetParent(tree->client_ctrl);
     editor->SetVarPtr(name);
     editor->ValueToEditor();
@@ -284,7 +284,7 @@ void CUIEditorControl::NodeDeSelected(CBaseControl*)
     HideEditorControls();
 }
 
-CControl* CUIEditorControl::Find___ControlAt(const TPoint2D& point, uint32_t flags)
+CControl* CUIEditorControl::Find_ControlAt(const TPoint2D& point, uint32_t flags)
 {
     CForm* form = g_pFM ? g_pFM->GetCurrentForm() : nullptr;
     if (!form)
@@ -301,7 +301,7 @@ void CUIEditorControl::MouseMoveHook(const TPoint2D& point, uint32_t)
         return;
     if (g_pDeskTop && g_pDeskTop->FindWindowAt(point, EFindWindow::DrawnOnly) != g_pDeskTop)
         return;
-    const CControl* control = Find___ControlAt(point, 0);
+    const CControl* control = Find_ControlAt(point, 0);
     const char* what = control ? Va("control [%.200s]", control->GetName()) : "[no control]";
     bar->text.text = Va("%dx%d - %s", point.x, point.y, what);
 }

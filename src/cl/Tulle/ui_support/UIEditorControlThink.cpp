@@ -17,7 +17,7 @@
 #include "cl/Tulle/ui_support/SelRootTreeNode.h"
 #include "cl/Tulle/ui_support/TransitionInfoTreeNode.h"
 #include "cl/Tulle/ui_support/UIFontInfoTreeNode.h"
-#include "cl/Tulle/ui_support/UITransitionsTest.h"
+#include "cl/Tulle/ui_support/UITransitionsTrial.h"
 #include "cl/Tulle/ui_support/UnknownUIPropEditorControl.h"
 #include "cl/ui/FormManager.h"
 #include "cl/ui/base/Form.h"
@@ -54,7 +54,7 @@ void CUIEditorControl::Think()
         root->m_bNeedRebuild = false;
         TPointerList<CControl> controls;
         controls.Assign(root->m_SelectionList);
-        Select__Controls(&controls);
+        Select_Controls(&controls);
         if (self.Lost())
             return;
     }
@@ -99,9 +99,9 @@ void CUIEditorControl::Think()
 
 void CUIEditorControl::PlaceOpenEditor(CTreeView* tree)
 {
-    CBaseControl* editor = __ec.Get();
+    CBaseControl* editor = _ec.Get();
     if (!editor)
-        editor = __pec.Get();
+        editor = _pec.Get();
     CTreeNode* node = tree ? tree->m_pSelectedNode.Get() : nullptr;
     CScrolledControl* client = tree ? tree->client_ctrl.Get() : nullptr;
     if (!editor || !node || !client)

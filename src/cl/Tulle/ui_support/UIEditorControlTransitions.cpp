@@ -1,10 +1,10 @@
-// The panel's side of the transitions test, which `CUITransitionsTest` plays.
+// The panel's side of the transitions test, which `CUITransitionsTrial` plays.
 
 #include "cl/Tulle/ui_support/UIEditorControl.h"
 
 #include "Tulle/Controls/ImageButton.h"
 #include "cl/Tulle/ui_support/InspectorKit.h"
-#include "cl/Tulle/ui_support/UITransitionsTest.h"
+#include "cl/Tulle/ui_support/UITransitionsTrial.h"
 
 void CUIEditorControl::UpdateSelectedTransitions(CBaseControl* sender, int code)
 {

@@ -80,55 +80,55 @@ void CUIEditorForm::DeSelectAll()
 THandlerResult CUIEditorForm::OnVKLControlControlCreated(CBaseEvent* event)
 {
     if (CUIEditorControl* panel = m_pEditorControl)
-        panel->Handle__ControlCreated(ModelObjectOf<CControl>(event));
+        panel->Handle_ControlCreated(ModelObjectOf<CControl>(event));
     return THandlerResult::Handled;
 }
 
 THandlerResult CUIEditorForm::OnVKLControlControlDestroying(CBaseEvent* event)
 {
     if (CUIEditorControl* panel = m_pEditorControl)
-        panel->Handle__ControlDestroy(ModelObjectOf<CControl>(event));
+        panel->Handle_ControlDestroy(ModelObjectOf<CControl>(event));
     return THandlerResult::Handled;
 }
 
 THandlerResult CUIEditorForm::OnVKLFormClear(CBaseEvent* event)
 {
     if (CUIEditorControl* panel = m_pEditorControl)
-        panel->Handle__ControlsFormClear(ModelObjectOf<CForm>(event));
+        panel->Handle_ControlsFormClear(ModelObjectOf<CForm>(event));
     return THandlerResult::Handled;
 }
 
 THandlerResult CUIEditorForm::OnVKLFormLoaded(CBaseEvent* event)
 {
     if (CUIEditorControl* panel = m_pEditorControl)
-        panel->Handle__FromLoaded(ModelObjectOf<CForm>(event));
+        panel->Handle_FromLoaded(ModelObjectOf<CForm>(event));
     return THandlerResult::Handled;
 }
 
 THandlerResult CUIEditorForm::OnVKLFormClearControls(CBaseEvent* event)
 {
     if (CUIEditorControl* panel = m_pEditorControl)
-        panel->Handle__FromClearControls(ModelObjectOf<CForm>(event));
+        panel->Handle_FromClearControls(ModelObjectOf<CForm>(event));
     return THandlerResult::Handled;
 }
 
 THandlerResult CUIEditorForm::OnVKLFormActivate(CBaseEvent* event)
 {
     if (CUIEditorControl* panel = m_pEditorControl)
-        panel->Activated__FormHandler(ModelObjectOf<CForm>(event));
+        panel->Activated_FormHandler(ModelObjectOf<CForm>(event));
     return THandlerResult::Handled;
 }
 
 THandlerResult CUIEditorForm::OnVKLFormAdded(CBaseEvent* event)
 {
     if (CUIEditorControl* panel = m_pEditorControl)
-        panel->Handle__FormAdded(ModelObjectOf<CForm>(event));
+        panel->Handle_FormAdded(ModelObjectOf<CForm>(event));
     return THandlerResult::Handled;
 }
 
 THandlerResult CUIEditorForm::OnVKLFormRemoving(CBaseEvent* event)
 {
     if (CUIEditorControl* panel = m_pEditorControl)
-        panel->Handle__FormRemoving(ModelObjectOf<CForm>(event));
+        panel->Handle_FormRemoving(ModelObjectOf<CForm>(event));
     return THandlerResult::Handled;
 }

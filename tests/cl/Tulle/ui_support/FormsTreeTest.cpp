@@ -53,9 +53,9 @@ TEST_F(FormsTreeTest, ControlsAreListedLastFirstAndANewOneComesOnTop)
     ASSERT_NE(g_pFM->CreateControl("text", "d", nullptr), nullptr);
     EXPECT_EQ(Listed(), (std::vector<std::string>{"d", "c", "b", "a"}));
 
-    panel->CreationUI__ControlCheck(Form().FindControl(true, "b"), nullptr);
+    panel->CreationUI_ControlCheck(Form().FindControl(true, "b"), nullptr);
     EXPECT_EQ(Listed(), (std::vector<std::string>{"d", "c", "b", "a"})) << "a control never gets two nodes";
-    CControlInfoTreeNode* d = panel->Get__ControlNode(Form().FindControl(true, "d"));
+    CControlInfoTreeNode* d = panel->Get_ControlNode(Form().FindControl(true, "d"));
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(Caption(d), "text");
     EXPECT_EQ(d->m_ColumnTexts[0]->View(), "XString");
@@ -72,7 +72,7 @@ TEST_F(FormsTreeTest, ACompanionGetsItsNodeOnlyWhenTheFormIsRebuilt)
     ASSERT_GT(companions, 0);
     EXPECT_EQ(afterNotice.size() + companions, static_cast<size_t>(Form().m_Controls.Count()));
 
-    panel->ReBild__FormInfo(&Form());
+    panel->ReBild_FormInfo(&Form());
     EXPECT_EQ(Listed().size(), static_cast<size_t>(Form().m_Controls.Count()));
 }
 
@@ -81,7 +81,7 @@ TEST_F(FormsTreeTest, ARebuiltSectionIsClosedAndWaitsForItsItemsAgain)
     CTreeNode* fonts = Section("Fonts");
     fonts->Expand();
     ASSERT_TRUE(fonts->IsExpanded());
-    panel->ReBild__FormInfo(&Form());
+    panel->ReBild_FormInfo(&Form());
     EXPECT_EQ(Section("Fonts"), fonts) << "the section keeps its place";
     EXPECT_FALSE(fonts->IsExpanded());
     EXPECT_TRUE(inspector::HasDummy(*fonts));
@@ -93,12 +93,12 @@ TEST_F(FormsTreeTest, ARebuildKeepsTheControlNodesOnlyWhereMakingThemAgainWouldS
     // Reading the form anew: the nodes that its notices made stay, in the order of a rebuild.
     ASSERT_EQ(Form().LoadFromFile("ui/design.form"), 0);
     EXPECT_EQ(Listed(), (std::vector<std::string>{"c", "b", "a"}));
-    CControlInfoTreeNode* c = panel->Get__ControlNode(&Control("c"));
+    CControlInfoTreeNode* c = panel->Get_ControlNode(&Control("c"));
     ASSERT_NE(c, nullptr);
     const TControlWatch kept(c);
-    panel->ReBild__FormInfo(&Form());
+    panel->ReBild_FormInfo(&Form());
     ASSERT_FALSE(kept.Lost());
-    EXPECT_EQ(panel->Get__ControlNode(&Control("c")), c);
+    EXPECT_EQ(panel->Get_ControlNode(&Control("c")), c);
 
     // Each of these makes the section's nodes anew, and the row shows what a new node would.
     const std::vector<std::pair<const char*, std::function<void(CControlInfoTreeNode&)>>> changes = {
@@ -108,20 +108,20 @@ TEST_F(FormsTreeTest, ARebuildKeepsTheControlNodesOnlyWhereMakingThemAgainWouldS
     };
     for (const auto& [what, change] : changes)
     {
-        CControlInfoTreeNode* node = panel->Get__ControlNode(&Control("b"));
+        CControlInfoTreeNode* node = panel->Get_ControlNode(&Control("b"));
         ASSERT_NE(node, nullptr) << what;
         const TControlWatch watch(node);
         change(*node);
-        panel->ReBild__FormInfo(&Form());
+        panel->ReBild_FormInfo(&Form());
         EXPECT_TRUE(watch.Lost()) << what;
-        CControlInfoTreeNode* made = panel->Get__ControlNode(Form().m_Controls[1]);
+        CControlInfoTreeNode* made = panel->Get_ControlNode(Form().m_Controls[1]);
         ASSERT_NE(made, nullptr) << what;
         EXPECT_FALSE(made->IsExpanded()) << what;
         EXPECT_TRUE(inspector::HasDummy(*made)) << what;
         EXPECT_EQ(made->m_ColumnTexts[1]->View(), Form().m_Controls[1]->GetName()) << what;
         Form().m_Controls[1]->m_Name = "b";
         panel->fp_tv_forms->SelectNode(nullptr, false);
-        panel->ReBild__FormInfo(&Form());
+        panel->ReBild_FormInfo(&Form());
     }
     EXPECT_EQ(Listed(), (std::vector<std::string>{"c", "b", "a"}));
 }
@@ -166,11 +166,11 @@ TEST_F(FormsTreeTest, AFormChangedUnderTheInspectorEmptiesTheSelectionsListAndCl
     CTreeNode* x = Child(root, "x");
     ASSERT_NE(x, nullptr);
     panel->cp_sel_tv_sel->SelectNode(x, true);
-    ASSERT_NE(panel->__pec.Get(), nullptr);
-    panel->Handle__FromClearControls(&Form());
+    ASSERT_NE(panel->_pec.Get(), nullptr);
+    panel->Handle_FromClearControls(&Form());
     EXPECT_EQ(root->m_SelectionList.Count(), 0) << "a form's controls removed";
     EXPECT_EQ(panel->cp_sel_tv_sel->m_pSelectedNode.Get(), nullptr);
-    EXPECT_EQ(panel->__pec.Get(), nullptr);
+    EXPECT_EQ(panel->_pec.Get(), nullptr);
 }
 
 TEST_F(FormsTreeTest, LoadingOrClearingTheCurrentFormClearsTheSelectionAndAnotherFormsKeepsIt)
@@ -193,7 +193,7 @@ TEST_F(FormsTreeTest, LoadingOrClearingTheCurrentFormClearsTheSelectionAndAnothe
 
 TEST_F(FormsTreeTest, ActivationShowsTheFormInTheComboAndSelectsItsNode)
 {
-    panel->Activated__FormHandler(nullptr);
+    panel->Activated_FormHandler(nullptr);
     EXPECT_EQ(panel->fp_cb_select_form->text.text.View(), "NULL");
 
     ShowPage(panel->pg_options);
@@ -252,11 +252,11 @@ TEST_F(FormsTreeTest, TheParentFormOfASelectedPageNodeIsTheCurrentFormOnlyOnThat
     Pick({{410, 110}});
     CTreeNode* node = FirstChildOf<CControlInfoTreeNode>(*SelectedRoot());
     ASSERT_NE(node, nullptr);
-    EXPECT_EQ(panel->GetParent__Form(Section("Controls")), &Form());
+    EXPECT_EQ(panel->GetParent_Form(Section("Controls")), &Form());
     panel->SetActivePage(panel->pg_forms_page.Get());
-    EXPECT_EQ(panel->GetParent__Form(SelectedRoot()), nullptr);
+    EXPECT_EQ(panel->GetParent_Form(SelectedRoot()), nullptr);
     panel->SetActivePage(panel->pg_selected.Get());
-    EXPECT_EQ(panel->GetParent__Form(SelectedRoot()), &Form());
+    EXPECT_EQ(panel->GetParent_Form(SelectedRoot()), &Form());
 }
 
 } // namespace
@@ -267,17 +267,17 @@ TEST_F(FormsTreeTest, FoldingANodeAboveAnOpenEditorClosesItAndKeepsTheRow)
     FormNode()->Expand();
     Section("Controls")->Expand();
     Frame();
-    CControlInfoTreeNode* node = panel->Get__ControlNode(Form().FindControl(true, "b"));
+    CControlInfoTreeNode* node = panel->Get_ControlNode(Form().FindControl(true, "b"));
     ASSERT_NE(node, nullptr);
     node->Expand();
     Frame();
     panel->fp_tv_forms->SelectNode(Child(node, "x"), true);
     Frame();
-    ASSERT_NE(panel->__pec.Get(), nullptr);
+    ASSERT_NE(panel->_pec.Get(), nullptr);
 
     node->Collapse();
     Frame();
-    EXPECT_EQ(panel->__pec.Get(), nullptr);
+    EXPECT_EQ(panel->_pec.Get(), nullptr);
     node->Expand();
     Frame();
     CTreeNode* x = Child(node, "x");

@@ -17,7 +17,7 @@ protected:
         return form;
     }
 
-    CFormInfoTreeNode* FormNode(CForm& form) const { return panel ? panel->Get__FormNode(&form) : nullptr; }
+    CFormInfoTreeNode* FormNode(CForm& form) const { return panel ? panel->Get_FormNode(&form) : nullptr; }
 
     /// The form's section of the class, expanded.
     template <class Section>

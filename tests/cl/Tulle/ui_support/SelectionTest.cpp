@@ -166,11 +166,11 @@ TEST_F(SelectionTest, SelectingAControlRowOpensTheEditorOfItsName)
     formNode->Expand();
     Child(formNode, "Controls")->Expand();
     Frame();
-    CControlInfoTreeNode* node = panel->Get__ControlNode(Form().FindControl(true, "b"));
+    CControlInfoTreeNode* node = panel->Get_ControlNode(Form().FindControl(true, "b"));
     ASSERT_NE(node, nullptr);
     panel->fp_tv_forms->SelectNode(node, true);
     Frame();
-    CUncknownVarEditorControl* editor = panel->__ec;
+    CUncknownVarEditorControl* editor = panel->_ec;
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->parent, panel->fp_tv_forms->client_ctrl.Get());
     EXPECT_EQ(editor->GetStringValue().View(), "b");
@@ -190,8 +190,8 @@ TEST_F(SelectionTest, TheStatusLineTellsTheControlUnderThePointerOverTheGameOnly
     panel->MouseMoveHook({410, 110}, 0);
     EXPECT_EQ(Status(), "600x450 - [no control]");
 
-    EXPECT_EQ(panel->Find___ControlAt({410, 210}, 0), Form().FindControl(true, "b"));
-    EXPECT_EQ(panel->Find___ControlAt({600, 450}, 0), nullptr);
+    EXPECT_EQ(panel->Find_ControlAt({410, 210}, 0), Form().FindControl(true, "b"));
+    EXPECT_EQ(panel->Find_ControlAt({600, 450}, 0), nullptr);
 }
 
 } // namespace
@@ -207,16 +207,16 @@ TEST_F(SelectionTest, AControlDestroyedUnderItsOpenNameEditorClosesItWithoutWrit
     Child(formNode, "Controls")->Expand();
     Frame();
     CControl* b = Form().FindControl(true, "b");
-    panel->fp_tv_forms->SelectNode(panel->Get__ControlNode(b), true);
+    panel->fp_tv_forms->SelectNode(panel->Get_ControlNode(b), true);
     Frame();
-    ASSERT_NE(panel->__ec.Get(), nullptr);
-    panel->__ec->GetStringValue() = "renamed";
+    ASSERT_NE(panel->_ec.Get(), nullptr);
+    panel->_ec->GetStringValue() = "renamed";
 
     g_pFM->DestroyControl(b, nullptr);
     Frame();
     EXPECT_EQ(Listed(), (std::vector<std::string>{"c", "a"}));
     EXPECT_EQ(Form().FindControl(true, "renamed"), nullptr);
-    CUncknownVarEditorControl* editor = panel->__ec;
+    CUncknownVarEditorControl* editor = panel->_ec;
     EXPECT_TRUE(!editor || !editor->parent) << "the editor is out of sight";
 }
 

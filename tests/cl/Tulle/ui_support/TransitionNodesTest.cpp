@@ -74,7 +74,7 @@ TEST_F(TransitionNodes, ADurationTypedAfterOneClickReplacesTheOldOne)
     ASSERT_NE(duration, nullptr);
     ClickOn(duration);
     Frame();
-    ASSERT_NE(panel->__ec.Get(), nullptr);
+    ASSERT_NE(panel->_ec.Get(), nullptr);
     API().CL_SendChar('3');
     API().CL_SendChar(static_cast<unsigned char>(EConsoleKey::Enter));
     Frame();

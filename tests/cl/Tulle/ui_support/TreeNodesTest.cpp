@@ -178,12 +178,12 @@ TEST_F(TreeNodes, FormsRootAddsAndRemovesForms)
     root->HandleFormAdd();
     ASSERT_EQ(static_cast<int>(g_pFM->GetForms().size()), before + 1);
     CForm* added = g_pFM->GetForms().back().get();
-    ASSERT_NE(root->Get__FormNode(added), nullptr);
+    ASSERT_NE(root->Get_FormNode(added), nullptr);
 
     CForm& design = Form();
     root->RemoveForm(added);
     EXPECT_EQ(static_cast<int>(g_pFM->GetForms().size()), before);
-    EXPECT_EQ(root->Get__FormNode(added), nullptr);
+    EXPECT_EQ(root->Get_FormNode(added), nullptr);
     EXPECT_EQ(g_pFM->GetCurrentForm(), &design) << "the current form stays current";
     Frame();
 }

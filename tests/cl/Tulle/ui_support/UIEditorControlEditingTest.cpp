@@ -30,7 +30,7 @@ protected:
         TPointerList<CControl> controls;
         for (const char* name : names)
             controls.AddItem(&Control(name));
-        panel->Select__Controls(&controls);
+        panel->Select_Controls(&controls);
         Step();
     }
 
@@ -42,7 +42,7 @@ protected:
         if (!node)
             return nullptr;
         panel->cp_sel_tv_sel->SelectNode(node, false);
-        return Cast<CTextLikeUIPropEditorControl>(panel->__pec.Get());
+        return Cast<CTextLikeUIPropEditorControl>(panel->_pec.Get());
     }
 
     /// The property's row on the Selected page: under the control's node for one control, which it opens, or under
@@ -109,7 +109,7 @@ TEST_F(UIEditorControlEditing, TypingIntoARowJustChosenReplacesItsValue)
         ASSERT_NE(row, nullptr);
         panel->cp_sel_tv_sel->SelectNode(row, false);
         Frame();
-        ASSERT_NE(panel->__pec.Get(), nullptr);
+        ASSERT_NE(panel->_pec.Get(), nullptr);
         Type("64");
         API().CL_SendChar(static_cast<unsigned char>(EConsoleKey::Enter));
         Frame();
@@ -131,8 +131,8 @@ TEST_F(UIEditorControlEditing, ARowClickedAgainAfterItsPageWasLeftOpensItsEditor
         ASSERT_NE(row, nullptr);
         ClickOn(row->GetDrawObject());
         Frame();
-        ASSERT_NE(panel->__pec.Get(), nullptr) << "no editor opened";
-        EXPECT_EQ(panel->__pec->parent, panel->cp_sel_tv_sel->client_ctrl.Get());
+        ASSERT_NE(panel->_pec.Get(), nullptr) << "no editor opened";
+        EXPECT_EQ(panel->_pec->parent, panel->cp_sel_tv_sel->client_ctrl.Get());
         Type(typed);
         API().CL_SendChar(static_cast<unsigned char>(EConsoleKey::Enter));
         Frame();
@@ -180,7 +180,7 @@ TEST_F(UIEditorControlEditing, AControlDestroyedUnderAnOpenEditorIsNotWritten)
     ASSERT_NE(editor, nullptr);
     g_pFM->DestroyControl(&Control("b"), &Form());
     Step();
-    EXPECT_EQ(panel->__pec.Get(), nullptr) << "the editor closed";
+    EXPECT_EQ(panel->_pec.Get(), nullptr) << "the editor closed";
     EXPECT_EQ(panel->EditorsCashe().m_pEditedNode, nullptr);
     // Enter in the editor that was open: it writes to none of the controls that stay.
     editor->m_pInnerEditor->GetStringValue() = "7";
@@ -213,7 +213,7 @@ TEST_F(UIEditorControlEditing, ARowWithoutAnEditorOpensNone)
     ASSERT_NE(row, nullptr);
     row->m_ColumnTexts.SetItem(0, "unknown");
     panel->cp_sel_tv_sel->SelectNode(row, false);
-    EXPECT_EQ(panel->__pec.Get(), nullptr);
+    EXPECT_EQ(panel->_pec.Get(), nullptr);
 }
 
 } // namespace

@@ -33,7 +33,7 @@ class CEntDebugPanel : public CBaseForm
     /// The timed refresh while shown, then the base's step.
     void Think() override;
 
-    /// The three filter buttons; -1 for a sender that is no button.
+    /// The three filter buttons; `NotHandled` for a sender that is no button.
     THandlerResult OnMouseClick(CMouseEvent* event);
     /// A type box was clicked: its type's bits of the filter flip.
     void OnCheckBoxStateChanged(CBaseControl* box);

@@ -39,26 +39,9 @@ constexpr int CreatePanelHeight = 50;
 constexpr int OrientationPanelHeight = 50;
 constexpr int OptionsPanelHeight = 62;
 
-/// A child of the class, placed and, when the size is given, sized; null when it cannot be made.
-template <class T>
-T* Make(CBaseControl* parent, TPoint2D pos, TPoint2D size = {}, const char* caption = nullptr)
-{
-    T* made = parent ? CreateChild<T>(parent) : nullptr;
-    if (!made)
-        return nullptr;
-    made->pos = pos;
-    if (size.x > 0 && size.y > 0)
-        made->size = size;
-    else if (size.x > 0)
-        made->size.x = size.x;
-    if (caption)
-        made->caption.text = caption;
-    return made;
-}
-
 CRollUpControl* MakePanel(CBaseControl* form, const char* caption, int height, TAlign align)
 {
-    auto* panel = Make<CRollUpControl>(form, {0, 0}, {FormWidth, height}, caption);
+    auto* panel = PlaceChild<CRollUpControl>(form, {.pos = {0, 0}, .size = {FormWidth, height}, .caption = caption});
     if (!panel)
         return nullptr;
     panel->header_height = PanelHeaderHeight;
@@ -119,46 +102,53 @@ int CEntityInspectorForm::InitInstance()
     CRollUpControl* select = MakePanel(this, "Select", SelectPanelHeight, TAlign::Top);
     if (!(select_panel = select))
         return -1;
-    if (!(names_label = Make<CLabel>(select, {4, 2}, {}, "Entityes")))
+    if (!(names_label = PlaceChild<CLabel>(select, {.pos = {4, 2}, .caption = "Entityes"})))
         return -1;
-    CComboBox* names = Make<CComboBox>(select, {60, 2}, {150, 0});
+    CComboBox* names = PlaceChild<CComboBox>(select, {.pos = {60, 2}, .size = {150, 0}});
     if (!(names_box = names))
         return -1;
     names->AddItem("");
     names->Bind<EV_OPEN_POP_UP, &Self::OnEntNamesPopUp>(this, "OnEntNamesPopUp");
     names->Bind<EV_CLOSE_POP_UP, &Self::OnEntNamesPopUpClose>(this, "OnEntNamesPopUpClose");
     names->Bind<EV_THIS_CONTROL_KEY_PRESS, &Self::OnEntNamesKeyPress>(this, "OnEntNamesKeyPress");
-    if (!(names_go = Make<CImageButton>(select, {names->pos.x + names->size.x + GoGap, 2}, GoButtonSize)))
+    if (!(names_go = PlaceChild<CImageButton>(
+              select, {.pos = {names->pos.x + names->size.x + GoGap, 2}, .size = GoButtonSize})))
         return -1;
     names_go->Bind<EV_THIS_CONTROL_MOUSE_CLICK, &Self::OnEntNamesGoBtClick>(this, "OnEntNamesGoBtClick");
-    if (!(id_label = Make<CLabel>(select, {4, IdRow}, {}, "ID")) ||
-        !(id_field = Make<CSpinEdit64>(select, {60, IdRow}, {60, 0})) ||
-        !(id_go = Make<CImageButton>(select, {124, IdRow}, GoButtonSize)))
+    if (!(id_label = PlaceChild<CLabel>(select, {.pos = {4, IdRow}, .caption = "ID"})) ||
+        !(id_field = PlaceChild<CSpinEdit64>(select, {.pos = {60, IdRow}, .size = {60, 0}})) ||
+        !(id_go = PlaceChild<CImageButton>(select, {.pos = {124, IdRow}, .size = GoButtonSize})))
         return -1;
     id_go->Bind<EV_THIS_CONTROL_MOUSE_CLICK, &Self::OnEntIDGoBtClick>(this, "OnEntIDGoBtClick");
-    if (!(uid_label = Make<CLabel>(select, {4, UidRow}, {}, "UID")) ||
-        !(uid_field = Make<CSpinEdit64>(select, {60, UidRow}, {60, 0})) ||
-        !(uid_go = Make<CImageButton>(select, {124, UidRow}, GoButtonSize)))
+    if (!(uid_label = PlaceChild<CLabel>(select, {.pos = {4, UidRow}, .caption = "UID"})) ||
+        !(uid_field = PlaceChild<CSpinEdit64>(select, {.pos = {60, UidRow}, .size = {60, 0}})) ||
+        !(uid_go = PlaceChild<CImageButton>(select, {.pos = {124, UidRow}, .size = GoButtonSize})))
         return -1;
     uid_go->Bind<EV_THIS_CONTROL_MOUSE_CLICK, &Self::OnEntUIDGoBtClick>(this, "OnEntUIDGoBtClick");
-    if (!(reset_button = Make<CImageButton>(select, {148, UidRow}, WideButtonSize, "Reset")) ||
-        !(apply_button = Make<CImageButton>(select, {192, UidRow}, WideButtonSize, "Apply")) ||
-        !(debug_info = Make<CCheckBox>(select, {148, IdRow}, {}, "Debug Info")))
+    if (!(reset_button =
+              PlaceChild<CImageButton>(select, {.pos = {148, UidRow}, .size = WideButtonSize, .caption = "Reset"})) ||
+        !(apply_button =
+              PlaceChild<CImageButton>(select, {.pos = {192, UidRow}, .size = WideButtonSize, .caption = "Apply"})) ||
+        !(debug_info = PlaceChild<CCheckBox>(select, {.pos = {148, IdRow}, .caption = "Debug Info"})))
         return -1;
     reset_button->Bind<EV_THIS_CONTROL_MOUSE_CLICK, &Self::OnResetClick>(this, "OnResetClick");
     apply_button->Bind<EV_THIS_CONTROL_MOUSE_CLICK, &Self::OnApplyClick>(this, "OnApplyClick");
 
     CRollUpControl* create = MakePanel(this, "Create", CreatePanelHeight, TAlign::Top);
-    if (!(create_panel = create) || !(type_label = Make<CLabel>(create, {4, 6}, {}, "Entity Type")))
+    if (!(create_panel = create) ||
+        !(type_label = PlaceChild<CLabel>(create, {.pos = {4, 6}, .caption = "Entity Type"})))
         return -1;
-    CComboBox* types = Make<CComboBox>(create, {80, 4}, {90, 0});
+    CComboBox* types = PlaceChild<CComboBox>(create, {.pos = {80, 4}, .size = {90, 0}});
     if (!(type_box = types))
         return -1;
     types->combo_box_flags.Set(EComboBoxFlag::DropDown);
     BuildEntTypesList();
-    if (!(create_button = Make<CImageButton>(create, {174, 6}, SmallButtonSize, "C")) ||
-        !(destroy_button = Make<CImageButton>(create, {174 + SmallButtonSize.x, 6}, SmallButtonSize, "D")) ||
-        !(viewed_from_button = Make<CImageButton>(create, {174 + 2 * SmallButtonSize.x, 6}, SmallButtonSize, "E")))
+    if (!(create_button =
+              PlaceChild<CImageButton>(create, {.pos = {174, 6}, .size = SmallButtonSize, .caption = "C"})) ||
+        !(destroy_button = PlaceChild<CImageButton>(
+              create, {.pos = {174 + SmallButtonSize.x, 6}, .size = SmallButtonSize, .caption = "D"})) ||
+        !(viewed_from_button = PlaceChild<CImageButton>(
+              create, {.pos = {174 + 2 * SmallButtonSize.x, 6}, .size = SmallButtonSize, .caption = "E"})))
         return -1;
     OfferHint(*create_button, "Create Entity");
     OfferHint(*destroy_button, "Destroy Entity");
@@ -176,7 +166,8 @@ int CEntityInspectorForm::InitInstance()
     TPoint2D at{4, 2};
     for (const TFlatButtonRow& row : FlatButtonRows)
     {
-        CFlatButton* button = Make<CFlatButton>(orientation, at, FlatButtonSize, row.caption);
+        CFlatButton* button =
+            PlaceChild<CFlatButton>(orientation, {.pos = at, .size = FlatButtonSize, .caption = row.caption});
         if (!(this->*row.kept = button))
             return -1;
         OfferHint(*button, row.hint);
@@ -188,13 +179,14 @@ int CEntityInspectorForm::InitInstance()
     }
 
     CRollUpControl* options = MakePanel(this, "Options", OptionsPanelHeight, TAlign::Top);
-    if (!(options_panel = options) || !(edit_existing = Make<CCheckBox>(options, {4, 2}, {}, "Edit Existing")) ||
-        !(skip_unnamed = Make<CCheckBox>(options, {100, 2}, {}, "Skip UnNamed")) ||
-        !(mode_label = Make<CLabel>(options, {4, 24}, {}, "Editor Mode")))
+    if (!(options_panel = options) ||
+        !(edit_existing = PlaceChild<CCheckBox>(options, {.pos = {4, 2}, .caption = "Edit Existing"})) ||
+        !(skip_unnamed = PlaceChild<CCheckBox>(options, {.pos = {100, 2}, .caption = "Skip UnNamed"})) ||
+        !(mode_label = PlaceChild<CLabel>(options, {.pos = {4, 24}, .caption = "Editor Mode"})))
         return -1;
     // Unnamed entities are listed only on request: the box starts checked, and checked skips them.
     skip_unnamed->SetCheckState(static_cast<uint8_t>(TCheckBoxState::Checked));
-    CComboBox* modes = Make<CComboBox>(options, {100, 24}, {90, 0});
+    CComboBox* modes = PlaceChild<CComboBox>(options, {.pos = {100, 24}, .size = {90, 0}});
     if (!(mode_box = modes))
         return -1;
     modes->combo_box_flags.Set(EComboBoxFlag::DropDown);

@@ -21,23 +21,9 @@ constexpr TPoint2D ButtonSize{60, 20};
 constexpr int ButtonsY = 70;
 constexpr int NameColumnNarrowing = 20;
 
-/// A control of the panel at a place, 90 wide unless `width` is 0.
-template <class T>
-T* AddControl(CBaseControl* parent, TPoint2D place, int width = BoxWidth)
-{
-    T* control = CreateChild<T>(parent);
-    if (control)
-    {
-        control->pos = place;
-        if (width > 0)
-            control->size.x = width;
-    }
-    return control;
-}
-
 CLabel* AddLabel(CBaseControl* parent, TPoint2D place, const char* text, int width = 0)
 {
-    CLabel* label = AddControl<CLabel>(parent, place, width);
+    CLabel* label = PlaceChild<CLabel>(parent, {.pos = place, .size = {width, 0}});
     if (label)
         label->caption.text = text;
     return label;
@@ -45,7 +31,7 @@ CLabel* AddLabel(CBaseControl* parent, TPoint2D place, const char* text, int wid
 
 CComboBox* AddDropDown(CBaseControl* parent, TPoint2D place)
 {
-    CComboBox* box = AddControl<CComboBox>(parent, place);
+    CComboBox* box = PlaceChild<CComboBox>(parent, {.pos = place, .size = {BoxWidth, 0}});
     if (box)
         box->combo_box_flags.Set(EComboBoxFlag::DropDown);
     return box;
@@ -53,7 +39,7 @@ CComboBox* AddDropDown(CBaseControl* parent, TPoint2D place)
 
 CImageButton* AddButton(CBaseControl* parent, int x, const char* caption, int tag)
 {
-    CImageButton* button = AddControl<CImageButton>(parent, {x, ButtonsY}, 0);
+    CImageButton* button = PlaceChild<CImageButton>(parent, {.pos = {x, ButtonsY}});
     if (button)
     {
         button->SetWindowSize(ButtonSize);
@@ -126,7 +112,7 @@ int CRoomsInspectorForm::InitInstance()
     m_pRoomNameLabel = AddLabel(panel, {4, 0}, "Room Name");
     m_pRoomName = AddDropDown(panel, {4, 14});
     m_pRoomNrLabel = AddLabel(panel, {100, 0}, "Room Nr");
-    m_pRoomNr = AddControl<CSpinEdit64>(panel, {100, 16});
+    m_pRoomNr = PlaceChild<CSpinEdit64>(panel, {.pos = {100, 16}, .size = {BoxWidth, 0}});
     m_pSecondRoomLabel = AddLabel(panel, {4, 34}, "Second Room", BoxWidth);
     m_pSecondRoom = AddDropDown(panel, {4, 48});
     m_pAbsticleLabel = AddLabel(panel, {100, 34}, "Absticle", BoxWidth);

@@ -22,7 +22,7 @@ class CTreeView;
 /// from values to their to values on a clock of its own, which the bottom bar's buttons start, pause and stop and
 /// the slider scrubs. Every chosen transition stretches over the longest chosen duration. A run is armed while
 /// `EDeskTopState::TransitionsTest` is set; the form is backed up when a run is armed and restored when it ends.
-class CUITransitionsTest
+class CUITransitionsTrial
 {
 public:
     /// The inspector panel's controls that the test reads and drives; any of them may go at any time.
@@ -45,11 +45,11 @@ public:
     };
 
     /// The clock reads the system counter.
-    CUITransitionsTest();
+    CUITransitionsTrial();
     /// A run armed when the panel goes ends with it, so that the desk top's flag does not outlive the test.
-    ~CUITransitionsTest();
-    CUITransitionsTest(const CUITransitionsTest&) = delete;
-    CUITransitionsTest& operator=(const CUITransitionsTest&) = delete;
+    ~CUITransitionsTrial();
+    CUITransitionsTrial(const CUITransitionsTrial&) = delete;
+    CUITransitionsTrial& operator=(const CUITransitionsTrial&) = delete;
 
     /// Called by the panel once its bottom bar and pages are made.
     void Attach(const TParts& parts) { m_Parts = parts; }

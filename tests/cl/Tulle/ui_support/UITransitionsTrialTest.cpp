@@ -1,4 +1,4 @@
-#include "cl/Tulle/ui_support/UITransitionsTest.h"
+#include "cl/Tulle/ui_support/UITransitionsTrial.h"
 #include "Tulle/Controls/ScrollBar.h"
 #include "Tulle/Controls/ScrollButton.h"
 #include "Tulle/DeskTop/DeskTopState.h"
@@ -40,7 +40,7 @@ protected:
         ModelNodesTest::TearDown();
     }
 
-    CUITransitionsTest& Test() { return panel->TransitionsTest(); }
+    CUITransitionsTrial& Test() { return panel->TransitionsTest(); }
 
     /// Seconds pass on the test's clock, then a frame.
     void Pass(double seconds)

@@ -1,4 +1,4 @@
-#include "cl/Tulle/ui_support/UITransitionsTest.h"
+#include "cl/Tulle/ui_support/UITransitionsTrial.h"
 
 #include "Tulle/Controls/ControlKit.h"
 #include "Tulle/Controls/ImageButton.h"
@@ -71,46 +71,46 @@ CTransitionInfoTreeNode* TransitionAbove(const CTreeView& tree)
 }
 } // namespace
 
-CUITransitionsTest::CUITransitionsTest()
+CUITransitionsTrial::CUITransitionsTrial()
 {
     m_Timer.Init();
 }
 
-CUITransitionsTest::~CUITransitionsTest()
+CUITransitionsTrial::~CUITransitionsTrial()
 {
     End();
 }
 
-bool CUITransitionsTest::IsArmed() const
+bool CUITransitionsTrial::IsArmed() const
 {
     return g_dwDeskTopStateFlags.Has(EDeskTopState::TransitionsTest);
 }
 
-bool CUITransitionsTest::DrawsAfterFrame() const
+bool CUITransitionsTrial::DrawsAfterFrame() const
 {
     const CImageButton* button = m_Parts.drawOrder.Get();
     return button && button->state_flags.Has(EControlState::Down);
 }
 
-CForm* CUITransitionsTest::ArmedForm() const
+CForm* CUITransitionsTrial::ArmedForm() const
 {
     return HasForm(m_pArmedOn) ? m_pArmedOn : nullptr;
 }
 
-void CUITransitionsTest::Rewind(bool paused)
+void CUITransitionsTrial::Rewind(bool paused)
 {
     m_Timer.Init();
     if (paused)
         m_Timer.Pause();
 }
 
-void CUITransitionsTest::Restore(bool wasArmed, CForm* form)
+void CUITransitionsTrial::Restore(bool wasArmed, CForm* form)
 {
     if (wasArmed && form)
         form->ResetControlsPropertys();
 }
 
-void CUITransitionsTest::End()
+void CUITransitionsTrial::End()
 {
     if (!IsArmed())
         return;
@@ -124,7 +124,7 @@ void CUITransitionsTest::End()
     ShowStatus();
 }
 
-void CUITransitionsTest::UpdateSelectedTransitions(CBaseControl* sender, int code)
+void CUITransitionsTrial::UpdateSelectedTransitions(CBaseControl* sender, int code)
 {
     const bool wasArmed = IsArmed();
     CForm* const armedOn = ArmedForm();
@@ -160,10 +160,10 @@ void CUITransitionsTest::UpdateSelectedTransitions(CBaseControl* sender, int cod
     m_fTime = 0;
 }
 
-void CUITransitionsTest::Collect(CForm& form)
+void CUITransitionsTrial::Collect(CForm& form)
 {
     const CFormsInfoTreeNode* root = m_Parts.formsRoot.Get();
-    const CFormInfoTreeNode* formNode = root ? root->Get__FormNode(&form) : nullptr;
+    const CFormInfoTreeNode* formNode = root ? root->Get_FormNode(&form) : nullptr;
     if (!formNode || formNode->m_pForm != &form)
         return;
     const CTreeView* formsTree = m_Parts.formsTree.Get();
@@ -197,7 +197,7 @@ void CUITransitionsTest::Collect(CForm& form)
         m_Selected.AddItem(chosen->m_pTransition);
 }
 
-CTreeView* CUITransitionsTest::ActiveTree() const
+CTreeView* CUITransitionsTrial::ActiveTree() const
 {
     const CPageControl* pages = m_Parts.pages.Get();
     const CPageControlPage* active = pages ? pages->GetActivePage() : nullptr;
@@ -208,7 +208,7 @@ CTreeView* CUITransitionsTest::ActiveTree() const
     return nullptr;
 }
 
-void CUITransitionsTest::ShowStatus()
+void CUITransitionsTrial::ShowStatus()
 {
     CStatusBar* status = m_Parts.statusBar.Get();
     if (!status)
@@ -218,18 +218,18 @@ void CUITransitionsTest::ShowStatus()
     status->text.text = text.c_str();
 }
 
-void CUITransitionsTest::OnTreeNodeCheckStateChanged(CBaseControl* node)
+void CUITransitionsTrial::OnTreeNodeCheckStateChanged(CBaseControl* node)
 {
     if (Cast<CTransitionInfoTreeNode>(node))
         UpdateSelectedTransitions(node, -1);
 }
 
-void CUITransitionsTest::UpdateTransitionsTestMaxTime()
+void CUITransitionsTrial::UpdateTransitionsTestMaxTime()
 {
     m_fLength = inspector::LongestDuration(m_Selected);
 }
 
-THandlerResult CUITransitionsTest::HandleMouseClick(CMouseEvent* event)
+THandlerResult CUITransitionsTrial::HandleMouseClick(CMouseEvent* event)
 {
     if (!event || !IsOnlyButton(event->butons, EMouseButton::Left))
         return THandlerResult::Handled;
@@ -259,13 +259,13 @@ THandlerResult CUITransitionsTest::HandleMouseClick(CMouseEvent* event)
     return THandlerResult::Handled;
 }
 
-bool CUITransitionsTest::ScrollerHeld() const
+bool CUITransitionsTrial::ScrollerHeld() const
 {
     const CScrollBar* slider = m_Parts.slider.Get();
     return slider && IsPressed(slider->scroller.Get());
 }
 
-void CUITransitionsTest::HandleSliderChange()
+void CUITransitionsTrial::HandleSliderChange()
 {
     const CScrollBar* slider = m_Parts.slider.Get();
     if (!slider || !ScrollerHeld())
@@ -274,7 +274,7 @@ void CUITransitionsTest::HandleSliderChange()
     m_fTime = m_fLength - static_cast<float>(slider->max - slider->value) * 0.01f * m_fLength;
 }
 
-void CUITransitionsTest::Think()
+void CUITransitionsTrial::Think()
 {
     const bool armed = IsArmed();
     if (CBaseControl* bar = m_Parts.bottomBar.Get())
@@ -316,7 +316,7 @@ void CUITransitionsTest::Think()
     }
 }
 
-void CUITransitionsTest::Apply(const CForm& form, float factor)
+void CUITransitionsTrial::Apply(const CForm& form, float factor)
 {
     for (const CTransition* transition : m_Selected)
     {
@@ -338,7 +338,7 @@ void CUITransitionsTest::Apply(const CForm& form, float factor)
     }
 }
 
-void CUITransitionsTest::DrawTransitionsTest()
+void CUITransitionsTrial::DrawTransitionsTest()
 {
     const CForm* form = CurrentForm();
     if (!IsArmed() || !form || form != m_pArmedOn)
