@@ -131,7 +131,7 @@ TEST_F(SelectionTest, ARowLetGoOfWhenItsPageWasLeftIsStillSelectedAgainForTheNex
     node->Expand();
     Frame();
     panel->cp_sel_tv_sel->SelectNode(Child(node, "y"), true);
-    ASSERT_NE(panel->__pec.Get(), nullptr);
+    ASSERT_NE(panel->_pec.Get(), nullptr);
     ShowPage(panel->pg_script);
     ShowPage(panel->pg_selected);
     ASSERT_EQ(panel->cp_sel_tv_sel->m_pSelectedNode.Get(), nullptr);
