@@ -34,7 +34,8 @@ bool TEventInfoStruct2::IsStale() const
 
 CEventsInfo::CEventsInfo()
 {
-    // Every record that comes in is new to the list, which the index knows without the list's walk through it.
+    // A record comes in newly made or moved out of another list, never one that this list holds, so the list's walk
+    // to refuse a second copy is spared.
     m_Flags.Set(EListFlag::AllowsDuplicates);
 }
 
