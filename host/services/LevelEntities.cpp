@@ -4,7 +4,6 @@
 #include "host/services/Sound.h"
 #include "shared/engine/Draw2D.h"
 #include "shared/engine/Sound.h"
-#include "shared/system/Numeric.h"
 #include "shared/system/Print.h"
 
 #include <algorithm>
@@ -47,6 +46,22 @@ std::string FormatFloat(float value)
     char text[32];
     const auto [end, error] = std::to_chars(text, text + sizeof(text), value);
     return std::string(text, error == std::errc() ? end : text);
+}
+
+/// The number that `FormatFloat` wrote, whatever it was; nothing when the word is no such number.
+std::optional<float> ReadFloat(std::string_view word)
+{
+    float value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    return error == std::errc() && end == word.data() + word.size() ? std::optional(value) : std::nullopt;
+}
+
+/// An entity's name as the file holds it, on its line: a pasted line break goes in as a blank.
+std::string OnOneLine(std::string name)
+{
+    std::ranges::replace(name, '\n', ' ');
+    std::ranges::replace(name, '\r', ' ');
+    return name;
 }
 
 } // namespace
@@ -239,8 +254,9 @@ void CLevelInfo::SaveEditorEntities()
     for (const TLevelEntity& entity : m_Entities)
         if (entity.editor)
             text += Va("%s \"%s\" %s %s %s %s\n", GetEntityTypeName(static_cast<int>(TypeBits(entity.type))),
-                       entity.name.c_str(), FormatFloat(entity.origin.x).c_str(), FormatFloat(entity.origin.y).c_str(),
-                       FormatFloat(entity.origin.z).c_str(), FormatFloat(entity.angles.y).c_str());
+                       OnOneLine(entity.name).c_str(), FormatFloat(entity.origin.x).c_str(),
+                       FormatFloat(entity.origin.y).c_str(), FormatFloat(entity.origin.z).c_str(),
+                       FormatFloat(entity.angles.y).c_str());
     if (!m_WriteFile || !m_WriteFile(m_sFolder + "/entityes", text))
         Errorf(EErrorLevel::Warning, "Can't write '%s/entityes'", m_sFolder.c_str());
 }
@@ -265,8 +281,8 @@ std::optional<TLevelEntity> CLevelInfo::ReadEditorEntity(std::string_view line)
             return std::nullopt;
         rest.remove_prefix(1);
         const std::string_view word = rest.substr(0, rest.find(' '));
-        const std::optional<float> value = ParseWhole(word, ParseFloat);
-        if (word.empty() || !value)
+        const std::optional<float> value = ReadFloat(word);
+        if (!value)
             return std::nullopt;
         number = *value;
         rest.remove_prefix(word.size());

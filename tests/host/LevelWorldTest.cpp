@@ -2,6 +2,8 @@
 #include "shared/engine/MemoryManager.h"
 #include "tests/support/EngineTest.h"
 
+#include <limits>
+
 using namespace host;
 
 namespace
@@ -203,6 +205,26 @@ TEST_F(LevelWorldTest, EditorEntitiesAreReadBackAndSavedAgain)
     world.GetEntityTransform(trigger, &origin, &angles, nullptr);
     EXPECT_TRUE(origin == XVec3(1200, 0, 500) && angles == XVec3(0, 90, 0));
 
+    world.SaveEditorEntities();
+    EXPECT_EQ(ReadFile("areas/demo/entityes"), saved);
+}
+
+TEST_F(LevelWorldTest, WhateverASaveWritesReadsBack)
+{
+    // A name with a pasted line break, and numbers that nobody types but that a world can hold.
+    world.m_sFolder = "areas/demo";
+    CEntObj* made = world.CreateEntity("light");
+    world.SetEntityName(made, "two\r\nlines");
+    const XVec3 origin{std::numeric_limits<float>::infinity(), -0.0f, std::numeric_limits<float>::denorm_min()};
+    const XVec3 angles{0, std::numeric_limits<float>::quiet_NaN(), 0};
+    world.SetEntityTransform(made, &origin, &angles, nullptr);
+    world.SaveEditorEntities();
+    const std::string saved = "light \"two  lines\" inf -0 1e-45 nan\n";
+    EXPECT_EQ(ReadFile("areas/demo/entityes"), saved);
+
+    world.Clear();
+    world.LoadEditorEntities();
+    EXPECT_EQ(Walk(), std::vector<std::string>{"two  lines"});
     world.SaveEditorEntities();
     EXPECT_EQ(ReadFile("areas/demo/entityes"), saved);
 }

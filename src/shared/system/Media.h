@@ -162,10 +162,11 @@ private:
     static_assert(std::endian::native == std::endian::little, "scalars are copied as they lie in memory");
 
     /// A failed archive's position stands at the end of its buffer, so that these quick paths need not ask the flag.
+    /// The record's end is reckoned in 64 bits: at the end of a buffer of nearly 4 GiB, 32 bits would wrap round.
     template <class T>
     void ArchiveScalar(EIntegrityTag tag, T& value)
     {
-        const uint32_t end = m_nPosition + sizeof tag + sizeof value;
+        const uint64_t end = uint64_t{m_nPosition} + sizeof tag + sizeof value;
         if (m_bWriting && end < m_nBufferSize) [[likely]]
         {
             // Laid out first and copied whole, the record goes into the buffer in as few stores as it can.
@@ -173,12 +174,12 @@ private:
             std::memcpy(record.data(), &tag, sizeof tag);
             std::memcpy(record.data() + sizeof tag, &value, sizeof value);
             std::memcpy(m_pBuffer + m_nPosition, record.data(), record.size());
-            m_nPosition = end;
+            m_nPosition = static_cast<uint32_t>(end);
         }
         else if (end <= m_nLoaded && std::memcmp(m_pBuffer + m_nPosition, &tag, sizeof tag) == 0)
         {
             std::memcpy(&value, m_pBuffer + m_nPosition + sizeof tag, sizeof value);
-            m_nPosition = end;
+            m_nPosition = static_cast<uint32_t>(end);
         }
         else if (T copy = value; CheckIntegrity(tag) && Transfer(&copy, sizeof copy))
             value = copy;

@@ -9,6 +9,8 @@
 #include "shared/xmath/Quat.h"
 #include "tests/support/EngineTest.h"
 
+#include <limits>
+
 namespace
 {
 using EType = CEventVar::EType;
@@ -275,6 +277,20 @@ TEST_F(SaveArchive, AFailedLoadLeavesTheRecordsBehindItUnread)
     archive.Archive(next);
     EXPECT_TRUE(archive.HasFailed());
     EXPECT_EQ(next, 0);
+}
+
+TEST_F(SaveArchive, AFailedSaveIntoTheLargestBufferStoresNothingMore)
+{
+    if constexpr (sizeof(void*) < 8)
+        GTEST_SKIP() << "a buffer of 4 GiB needs a 64-bit address space";
+
+    CMedia archive(true);
+    ASSERT_TRUE(archive.StartSave("test", "ssv", std::numeric_limits<uint32_t>::max()));
+    archive.Fail();
+    double number = 1;
+    archive.Archive(number);
+    archive.Stop();
+    EXPECT_EQ(ReadFile("saves/test.ssv"), "");
 }
 
 TEST_F(SaveArchive, RefusesWhatDoesNotFitAndMendsBools)
