@@ -63,10 +63,8 @@ TPoint2D GetChildOrigin(const CBaseControl& parent, const CBaseControl& child)
         child.CalcScreenAndClientDifference(origin, &parent);
         return origin;
     }
-    if (child.draw_flags.Has(EControlDraw::ScreenPositioned))
-        return child.pos;
-    const TPoint2D inParent = PlaceInParent(child) + ClientOrigin(parent);
-    return inParent + (parent.draw_flags.Has(EControlDraw::ScreenPositioned) ? parent.pos : PlaceInParent(parent));
+    const bool parentOnScreen = parent.draw_flags.Has(EControlDraw::ScreenPositioned);
+    return ScreenOriginBelow(child, parentOnScreen ? parent.pos : PlaceInParent(parent));
 }
 
 /// The child drawn from its place in the parent, within its clip.

@@ -349,4 +349,40 @@ TEST_F(EngineDrawing, TextDrawsTheSpritesOfItsGlyphsDrawnOneByOne)
             EXPECT_EQ(batch[index].color, single[index].color);
         }
     }
+
+    // Longer than a batch, at half size and with the gamma reduced: "ab", then 70 of "c" on the next line, each 16 by
+    // 8, all in the clip; at the scale of 1 and not.
+    font.font_scale = {0.5f, 0.5f};
+    const std::string longText = "ab\r\n" + std::string(70, 'c');
+    for (const TScale2D scale : {TScale2D{1, 1}, TScale2D{0.9f, 1}})
+    {
+        const auto prepare = [&] {
+            Step();
+            Wrapper().Reset();
+            Wrapper().SetScale(scale);
+            g_bExtDrawFlags.Set(EExtDraw::ReduceGamma);
+        };
+        prepare();
+        TTextInfo info;
+        info.font = font;
+        Wrapper().DrawTextA(at, &info, longText.c_str());
+        const std::vector<host::TSprite> batch = Sprites("sheet");
+
+        prepare();
+        Wrapper().DrawChar({7, 9}, 'a', &font);
+        Wrapper().DrawChar({23, 9}, 'b', &font);
+        for (int glyph = 0; glyph < 70; ++glyph)
+            Wrapper().DrawChar({7 + 16 * glyph, 17}, 'c', &font);
+        const std::vector<host::TSprite> single = Sprites("sheet");
+        g_bExtDrawFlags = {};
+
+        ASSERT_EQ(batch.size(), 72u);
+        ASSERT_EQ(single.size(), 72u);
+        for (size_t index = 0; index < batch.size(); ++index)
+        {
+            EXPECT_EQ(PlaceOf(batch[index]), PlaceOf(single[index])) << "glyph " << index;
+            EXPECT_EQ(batch[index].rect, single[index].rect) << "glyph " << index;
+            EXPECT_EQ(batch[index].color, 0xFF081018u) << "glyph " << index;
+        }
+    }
 }

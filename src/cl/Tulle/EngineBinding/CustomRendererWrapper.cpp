@@ -83,6 +83,14 @@ void CCustomRendererWrapper::EndFrame()
     FlushSprites();
 }
 
+bool CCustomRendererWrapper::ToOutput(const TRect2D& rect, TRect2D& whole, TRect2D& visible) const
+{
+    whole = rect;
+    CorrectRect(whole);
+    visible = TRect2D(whole).Limit(GetClipRect());
+    return IsShown(visible);
+}
+
 void CCustomRendererWrapper::PushRect(const CTextureHandle& texture, const TRect2D& rect, TColor32 color,
                                       float shift) const
 {

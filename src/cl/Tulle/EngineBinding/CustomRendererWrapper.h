@@ -36,13 +36,7 @@ protected:
 private:
     /// `rect` in output coordinates, whole and as far as the clip rectangle shows it; false when it shows nothing. A
     /// line without width still shows.
-    bool ToOutput(const TRect2D& rect, TRect2D& whole, TRect2D& visible) const
-    {
-        whole = rect;
-        CorrectRect(whole);
-        visible = TRect2D(whole).Limit(GetClipRect());
-        return visible.right >= visible.left && visible.bottom >= visible.top;
-    }
+    bool ToOutput(const TRect2D& rect, TRect2D& whole, TRect2D& visible) const;
     void PushRect(const CTextureHandle& texture, const TRect2D& rect, TColor32 color, float shift) const;
     void PushImage(const CImage* image, const TRect2D& rect, TColor32 color, const TRect2Df& uv, float shift) const;
     /// The image's sprite, in a colour already prepared for the gamma.
