@@ -990,9 +990,9 @@ void PlayAtRandom(CProgram& program, int frames)
     program.SetUnattended(true);
     for (int frame = 1; frame <= frames; ++frame)
     {
-        if (frames - frame == ClosingFrames || begunAnew - frame == ClosingFrames)
+        if (frames - frame == ClosingFrames || (begunAnew > 0 && begunAnew - frame == ClosingFrames))
             player.WindUp();
-        if (frame == begunAnew + 1)
+        if (begunAnew > 0 && frame == begunAnew + 1)
             player.BeginAnew(map);
         times.BeforeFrame(frame);
         player.PlayFrame();
