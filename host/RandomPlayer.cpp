@@ -34,6 +34,9 @@ namespace
 constexpr int FramesPerReport = 1000;
 /// The frames at each end of a run whose rate it tells.
 constexpr int RateWindow = 10000;
+/// A run at least this long plays its last frames as it played its first: the level it began on started anew, and a
+/// stretch with the tools at once. Its two rates then tell what has grown, not which map or stretch each end met.
+constexpr int RunsBegunAnew = 4 * RateWindow;
 /// A few more than the demo's levels have.
 constexpr int EntityRange = 24;
 constexpr int EntityEffectRange = 128;
@@ -283,6 +286,21 @@ public:
     {
         m_bWindingUp = true;
         m_nToolFrames = std::min(m_nToolFrames, ClosingFrames + 1);
+    }
+
+    /// Leaves what it is doing, as at the end of a run, and starts the level the run began on again, beginning with
+    /// the tools as a run does.
+    void BeginAnew(const std::string& map)
+    {
+        CloseTools();
+        LetGo();
+        FreeServerStreams();
+        ClearWeather();
+        Tell(Va("the level %s begun anew", map.empty() ? "-" : map.c_str()));
+        if (!map.empty())
+            m_Program.Execute(Va("devmap %s", map.c_str()));
+        m_bWindingUp = false;
+        m_bFirstFrame = true;
     }
 
     /// Closes what a stretch with the tools has left open, and lets a held script go.
@@ -965,12 +983,17 @@ void PlayAtRandom(CProgram& program, int frames)
 {
     CRandomPlayer player(program);
     CRunTimes times(frames);
+    const char* const begunOn = program.GetEngine().variables.GetString("sv_map");
+    const std::string map = begunOn ? begunOn : "";
+    const int begunAnew = frames >= RunsBegunAnew ? frames - RateWindow : 0;
     const auto echo = std::exchange(program.GetEngine().output.m_Echo, nullptr);
     program.SetUnattended(true);
     for (int frame = 1; frame <= frames; ++frame)
     {
-        if (frames - frame == ClosingFrames)
+        if (frames - frame == ClosingFrames || (begunAnew > 0 && begunAnew - frame == ClosingFrames))
             player.WindUp();
+        if (begunAnew > 0 && frame == begunAnew + 1)
+            player.BeginAnew(map);
         times.BeforeFrame(frame);
         player.PlayFrame();
         times.AfterFrame(frame);

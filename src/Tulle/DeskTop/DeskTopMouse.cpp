@@ -103,7 +103,8 @@ int CDeskTop::HI_MouseDown(const TPoint2D& point, uint32_t buttons)
         MouseDownSetActiveControl(pressed);
 
     m_MouseDownPoint = point;
-    m_Mouse.size_move_control = m_Mouse.pressed_control;
+    // The desk top is the screen: a press on its own edges, which design mode gives zones, sizes or moves nothing.
+    m_Mouse.size_move_control = m_Mouse.pressed_control != this ? m_Mouse.pressed_control : nullptr;
     if (CBaseControl* moved = m_Mouse.size_move_control)
     {
         TPoint2D at = PointIn(*this, *moved, point);

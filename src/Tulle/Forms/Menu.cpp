@@ -126,13 +126,21 @@ THandlerResult CMenu::MenuItemClick(CMouseEvent* event)
     if (self.Lost() || !event || !IsOnlyButton(event->butons, EMouseButton::Left))
         return THandlerResult::Handled;
 
+    auto* clicked = Cast<CMenuItem>(event->cn_mouse_clicked_at);
     if (!m_pSelectedItem)
     {
-        auto* item = Cast<CMenuItem>(event->cn_mouse_clicked_at);
-        if (!item)
+        if (!clicked)
             return THandlerResult::NotHandled;
-        SelectItem(item);
+        SelectItem(clicked);
         if (self.Lost())
+            return THandlerResult::Handled;
+    }
+    else if (clicked && clicked->parent == this && clicked != m_pSelectedItem)
+    {
+        // The pointer came to another item without the hover that selects it, as a move made with a button held
+        // goes to the pressed control: the click opens the item it lands on, not the one selected before.
+        SelectItem(clicked);
+        if (self.Lost() || m_DropDownState.Has(EMenuDropDown::Open))
             return THandlerResult::Handled;
     }
     ToggleDropDown();
