@@ -31,10 +31,7 @@ CEdit* AddField(CBaseControl* page, int y, const char* label, int width)
 {
     if (!PlaceChild<CLabel>(page, {.pos = {10, y}, .caption = label}))
         return nullptr;
-    CEdit* field = PlaceChild<CEdit>(page, {.pos = {110, y}});
-    if (field)
-        field->size.x = width;
-    return field;
+    return PlaceChild<CEdit>(page, {.pos = {110, y}, .size = {width, 0}});
 }
 
 CCheckBox* AddTickedBox(CBaseControl* page, int y, const char* caption)
@@ -165,12 +162,11 @@ int CGUIEditorSaveForm::InitInstance()
     if (const int result = CBaseForm::InitInstance())
         return result;
 
-    CBaseControl* bottom = PlaceChild<CBaseControl>(this, {.align = TAlign::Bottom});
+    CBaseControl* bottom = PlaceChild<CBaseControl>(this, {.size = {0, 40}, .align = TAlign::Bottom});
     m_pBottomPanel = bottom;
     if (!bottom)
         return -1;
     bottom->draw_flags.Clear(EControlDraw::Header);
-    bottom->size.y = 40;
     m_pSaveButton = PlaceChild<CButton>(bottom, {.pos = {400, 4}, .caption = "Save"});
     m_pCancelButton = PlaceChild<CButton>(bottom, {.pos = {500, 4}, .caption = "Cancel"});
     if (!m_pSaveButton || !m_pCancelButton)
@@ -203,10 +199,9 @@ int CGUIEditorSaveForm::CreateGeneralPage(CPageControl& pages)
         return -1;
     m_pObjectsCount->state_flags.Set(EControlState::ReadOnly);
 
-    m_pFolder = PlaceChild<CSelectDir>(page, {.align = TAlign::Right});
+    m_pFolder = PlaceChild<CSelectDir>(page, {.size = {200, 0}, .align = TAlign::Right});
     if (!m_pFolder || !PlaceChild<CSplitter>(page, {.align = TAlign::Right}))
         return -1;
-    m_pFolder->size.x = 200;
     m_pFolder->SetDirectory("editor");
 
     m_pFormFile = AddTickedBox(page, 110, "Form File");

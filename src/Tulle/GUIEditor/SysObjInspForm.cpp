@@ -42,10 +42,7 @@ CRollUpControl* AddSection(CBaseControl* form, TAlign align, const char* caption
 
 CLabel* AddLabel(CBaseControl* parent, TPoint2D at, const char* caption, int width = 0)
 {
-    CLabel* label = PlaceChild<CLabel>(parent, {.pos = at, .size = {width, 0}});
-    if (label)
-        label->caption.text = caption;
-    return label;
+    return PlaceChild<CLabel>(parent, {.pos = at, .size = {width, 0}, .caption = caption});
 }
 
 CEdit* AddCount(CBaseControl* parent)

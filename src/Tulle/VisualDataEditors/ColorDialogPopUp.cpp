@@ -33,19 +33,14 @@ CBaseControl* AddSwatch(CBaseControl& panel, int x)
 
 CButton* AddButton(CBaseControl& panel, int x, const char* caption)
 {
-    CButton* button = PlaceChild<CButton>(&panel, {.pos = {x, SecondLine}, .size = ButtonSize});
-    if (button)
-        button->caption.text = caption;
-    return button;
+    return PlaceChild<CButton>(&panel, {.pos = {x, SecondLine}, .size = ButtonSize, .caption = caption});
 }
 
 /// A channel's label and its spin edit, side by side on the first line from `x`.
 CSpinEdit* AddChannel(CBaseControl& panel, int x, const char* name)
 {
-    CLabel* label = PlaceChild<CLabel>(&panel, {.pos = {x, 0}, .size = {16, 0}});
-    if (!label)
+    if (!PlaceChild<CLabel>(&panel, {.pos = {x, 0}, .size = {16, 0}, .caption = name}))
         return nullptr;
-    label->caption.text = name;
     return PlaceChild<CSpinEdit>(&panel, {.pos = {x + 16, 0}, .size = {36, 0}});
 }
 

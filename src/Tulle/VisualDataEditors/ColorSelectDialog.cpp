@@ -29,11 +29,9 @@ constexpr TPoint2D SwatchSize{80, 80};
 template <auto Handler>
 CButton* AddButton(CColorSelectDialog& dialog, int x, const char* caption, int tag)
 {
-    auto* button = PlaceChild<CButton>(&dialog, {.pos = {x, ButtonsY}});
+    auto* button = PlaceChild<CButton>(&dialog, {.pos = {x, ButtonsY}, .size = ButtonSize, .caption = caption});
     if (!button)
         return nullptr;
-    button->size = ButtonSize;
-    button->caption.text = caption;
     button->tag = tag;
     button->Bind<EV_THIS_CONTROL_MOUSE_CLICK, Handler>(&dialog);
     return button;
@@ -41,10 +39,9 @@ CButton* AddButton(CColorSelectDialog& dialog, int x, const char* caption, int t
 
 CBaseControl* AddSwatch(CColorSelectDialog& dialog, int x)
 {
-    CBaseControl* swatch = PlaceChild<CBaseControl>(&dialog, {.pos = {x, 230}});
+    CBaseControl* swatch = PlaceChild<CBaseControl>(&dialog, {.pos = {x, 230}, .size = SwatchSize});
     if (!swatch)
         return nullptr;
-    swatch->size = SwatchSize;
     swatch->draw_flags.Clear(EControlDraw::Header);
     return swatch;
 }
@@ -127,16 +124,12 @@ int CColorSelectDialog::InitInstance()
         table->im_default->Assign(*table_image);
     table->abilities.Clear(EControlAbility::CanClick);
 
-    auto* label = PlaceChild<CLabel>(this, {.pos = {480, 230}});
-    value_label = label;
-    if (!label)
+    if (!(value_label = PlaceChild<CLabel>(this, {.pos = {480, 230}, .caption = "Color Value"})))
         return -1;
-    label->caption.text = "Color Value";
-    auto* spin = PlaceChild<CSpinEdit64>(this, {.pos = {480, 256}});
+    auto* spin = PlaceChild<CSpinEdit64>(this, {.pos = {480, 256}, .size = {100, 0}});
     value_spin = spin;
     if (!spin)
         return -1;
-    spin->size.x = 100;
     spin->Bind<EV_VALUE_CHANGED, &CColorSelectDialog::OnSliderValueChanged>(this, "OnSliderValueChanged");
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "Tulle/Controls/PageControl.h"
 #include "Tulle/Controls/PageControlPage.h"
 #include "Tulle/Controls/SelectDir.h"
+#include "Tulle/Controls/Splitter.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/Sys/Imports.h"
 #include "shared/system/Text.h"
@@ -115,6 +116,25 @@ TEST_F(SaveDialog, ShowsTheDesignCountProposesAClassNameAndFindsTheRoot)
     EXPECT_EQ(dialog->m_pPageControl->GetActivePage(), dialog->m_pGeneralPage);
     EXPECT_EQ(dialog->m_pGeneralPage->caption.text, Str_WideCharToMBCS(u"Общие"));
     EXPECT_TRUE(dialog->m_pScriptText->text.text.IsEmpty()); // Built when its page is first shown.
+}
+
+TEST_F(SaveDialog, HasItsButtonsOnAPanel40HighBelowThePagesAndA200WideFolderAtTheRightBehindASplitter)
+{
+    CGUIEditorSaveForm* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    const auto rect = [](const CBaseControl& control) { return TRect2D::At(control.pos, control.size); };
+    const TRect2D bottom = rect(*dialog->m_pBottomPanel);
+    EXPECT_EQ(bottom.Height(), 40);
+    EXPECT_EQ(rect(*dialog->m_pPageControl).bottom, bottom.top);
+
+    TRect2D page;
+    dialog->m_pGeneralPage->GetWindowClientRect(page, ClientRect::Layout);
+    const TRect2D folder = rect(*dialog->m_pFolder);
+    EXPECT_EQ(folder.Width(), 200);
+    EXPECT_EQ(folder.right, page.right);
+    const CSplitter* splitter = FirstChildOf<CSplitter>(*dialog->m_pGeneralPage);
+    ASSERT_NE(splitter, nullptr);
+    EXPECT_LT(splitter->pos.x, folder.left);
 }
 
 TEST_F(SaveDialog, TheRootHoldsEveryOtherSavedControlInWhateverOrderTheyCome)

@@ -23,10 +23,7 @@ constexpr int NameColumnNarrowing = 20;
 
 CLabel* AddLabel(CBaseControl* parent, TPoint2D place, const char* text, int width = 0)
 {
-    CLabel* label = PlaceChild<CLabel>(parent, {.pos = place, .size = {width, 0}});
-    if (label)
-        label->caption.text = text;
-    return label;
+    return PlaceChild<CLabel>(parent, {.pos = place, .size = {width, 0}, .caption = text});
 }
 
 CComboBox* AddDropDown(CBaseControl* parent, TPoint2D place)
