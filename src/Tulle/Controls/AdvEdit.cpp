@@ -92,10 +92,7 @@ THandlerResult CAdvEdit::ThisControlKeyPress(CKeyboardEvent* event)
 void CAdvEdit::Think()
 {
     if (CBaseControl* marker = m_ExtentMarker.Get())
-    {
-        marker->pos = m_TextExtent;
-        marker->size = {};
-    }
+        marker->PlaceByHand(m_TextExtent, {});
     CScrolledControl::Think();
     AutoDetectScrollBars();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Tulle/Controls/ChildExtent.h"
 #include "Tulle/Controls/ControlFlags.h"
 #include "Tulle/Controls/ControlPtr.h"
 #include "Tulle/Controls/HitCodes.h"
@@ -221,6 +222,10 @@ class CBaseControl : public CObjWithProps
     /// Destroys every child of the class or a class derived from it, through the manager.
     void RemoveChilds(const char* className);
     CControlsList* GetChilds() const { return m_pChilds.get(); }
+    /// What the children add to the client rectangle, as kept since the last change to them.
+    const TChildExtent& GetChildExtent();
+    /// The same found by a walk over every child: what the kept one must equal.
+    TChildExtent WalkChildExtent() const;
 
     /// A control made by this class alone, with no clamping of its size and no notification. Null when it fails.
     static CBaseControl* Create(CBaseControl* parent, const TPoint2D& size, TAlign align, const TPoint2D& pos);
@@ -340,6 +345,12 @@ class CBaseControl : public CObjWithProps
     virtual void SetWindowAlign(TAlign newAlign);
     /// Limits a proposed size in place by `size_limits`.
     virtual void CheckSizeLimits(TPoint2D& proposed);
+    /// Sets the place and the size as they are, without clamping or notification, as a control that lays out its
+    /// children by hand does; the parent's kept extent follows.
+    void PlaceByHand(TPoint2D newPos, TPoint2D newSize);
+    /// Has the parent find its children's extent anew, after this control's place, size, alignment, state or draw words
+    /// were set by hand.
+    void ChildExtentChanged();
     /// The nearest child before `after` with the same edge alignment, or null.
     CBaseControl* FindNextAlignedWindow(const CBaseControl* after, TAlign edge) const;
 
@@ -471,6 +482,8 @@ private:
     /// Found from the parent's as the painting descends, so that painting walks to the screen once a tree, not once a
     /// pass of each control.
     std::optional<TPoint2D> m_PaintOrigin;
+    TChildExtent m_ChildExtent;    ///< Of the children, while `m_bChildExtentKnown`.
+    bool m_bChildExtentKnown = false;
 };
 
 // Lifetime. Any handler may destroy any control through the manager, the control that called it included. During a

@@ -2,6 +2,7 @@
 
 #include "Tulle/Controls/BaseControl.h"
 
+#include "Tulle/Controls/ControlAreas.h"
 #include "Tulle/Controls/ControlKit.h"
 #include "Tulle/DeskTop/DeskTop.h"
 #include "Tulle/EventSystem/EventsList.h"
@@ -39,6 +40,9 @@ void CBaseControl::Think()
     if (self.Lost() || state_flags == m_dwPrevStateFlags)
         return;
 
+    // The parent's layout and client rectangle think after its children, and learn here of a state set by hand.
+    if ((state_flags ^ m_dwPrevStateFlags).Has(NotShown | EControlState::InternalPart))
+        ChildExtentChanged();
     const bool hidden = state_flags.Has(EControlState::Hidden);
     if (hidden != m_dwPrevStateFlags.Has(EControlState::Hidden))
     {
@@ -76,6 +80,7 @@ void CBaseControl::SetVisible(bool visible)
     if (state_flags.Has(EControlState::Hidden) != visible)
         return;
     state_flags.Set(EControlState::Hidden, !visible);
+    ChildExtentChanged();
 
     VisibilitiChanged(visible);
     // A control that has gone meanwhile has no parent to come to the front of.
@@ -91,11 +96,13 @@ void CBaseControl::Disable(bool disable)
 void CBaseControl::SetDrawFlags(TControlDrawFlags flags)
 {
     draw_flags = flags;
+    ChildExtentChanged();
 }
 
 void CBaseControl::SetStateFlags(TControlStateFlags flags)
 {
     state_flags = flags;
+    ChildExtentChanged();
 }
 
 void CBaseControl::SetAbilities(TControlAbilities flags)

@@ -95,6 +95,7 @@ void CBaseControl::Detach()
     parent = nullptr;
     if (m_pChilds)
         m_pChilds->Clear();
+    m_bChildExtentKnown = false;
     if (g_pObjectsList)
         g_pObjectsList->UnRegisterObject(this);
 }
@@ -113,6 +114,7 @@ void CBaseControl::AddChildWindow(CBaseControl* child)
     if (!m_pChilds)
         return;
     m_pChilds->Add(child);
+    m_bChildExtentKnown = false;
     CountMoveListenersBelow(child->MoveListeners());
 }
 
@@ -124,6 +126,7 @@ void CBaseControl::RemoveChildWindow(CBaseControl* child)
     if (index < 0)
         return;
     m_pChilds->DeleteItem(index);
+    m_bChildExtentKnown = false;
     CountMoveListenersBelow(-child->MoveListeners());
 }
 
@@ -299,12 +302,14 @@ THandlerResult CBaseControl::ThisObjectOnBringToFront(CBaseEvent*)
 THandlerResult CBaseControl::ThisObjectOnHide(CBaseEvent*)
 {
     state_flags.Set(EControlState::Hidden);
+    ChildExtentChanged();
     return THandlerResult::Handled;
 }
 
 THandlerResult CBaseControl::ThisObjectOnShow(CBaseEvent*)
 {
     state_flags.Clear(EControlState::Hidden);
+    ChildExtentChanged();
     return THandlerResult::Handled;
 }
 

@@ -135,8 +135,7 @@ void CComboBoxPopUpWindow::ReBildItems()
     {
         if (!child || IsCommonWindow(child) || child->align != TAlign::None)
             continue;
-        child->pos = {0, y};
-        child->size.x = client.Width();
+        child->PlaceByHand({0, y}, {client.Width(), child->size.y});
         y += child->size.y;
     }
     size.y = std::min(max_height, y + BottomMargin);

@@ -288,8 +288,12 @@ void CListBox::ReBildInsideControl(CBaseControl* container, int x)
                 continue;
             rowClass = own;
         }
-        child->pos = {x, y};
-        child->size.x = width;
+        if (child->pos != TPoint2D{x, y} || child->size.x != width)
+        {
+            child->pos = {x, y};
+            child->size.x = width;
+            child->ChildExtentChanged();
+        }
         y += child->size.y;
     }
     if (container != client)

@@ -110,6 +110,7 @@ void CPageControlPage::LeavePageControl(CPageControl& old, CPageControl* next)
             return;
     }
     state_flags.Set(EControlState::Minimized);
+    ChildExtentChanged();
     m_pPageControl = nullptr;
 
     CPageControlHeaderItem* tab = m_pHeaderItem;

@@ -307,6 +307,7 @@ void CPopUpMenu::ReBildItems()
     if (!GetChilds())
         return;
 
+    const TPoint2D sizeBefore = size;
     m_ImageColumn = {};
     int widest = 0;
     bool checks = false;
@@ -320,14 +321,15 @@ void CPopUpMenu::ReBildItems()
 
     int y = 0;
     ForEachShownItem(*this, [&](CMenuItem& item) {
-        item.pos = {0, y};
-        item.size.x = size.x - ItemsInset;
+        item.PlaceByHand({0, y}, {size.x - ItemsInset, item.size.y});
         y += item.size.y;
     });
     size.y = y + (draw_flags.Has(EControlDraw::Border) ? 2 * border_size : 0) +
              (draw_flags.Has(EControlDraw::Header) ? header_height : 0);
     if (const CDeskTop* deskTop = GetDeskTop(true))
         size.y = std::min(size.y, deskTop->size.y);
+    if (size != sizeBefore)
+        ChildExtentChanged();
 }
 
 void CPopUpMenu::ClosePopUp()

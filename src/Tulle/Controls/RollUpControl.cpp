@@ -108,8 +108,11 @@ void CRollUpControl::Think()
     ThinkAndLayOut(*this, [this] {
         if (CImageButton* button = header_button)
         {
-            button->state_flags.Set(EControlState::Minimized, !draw_flags.Has(EControlDraw::Header));
-            button->size = {header_height - 4, header_height - 4};
+            button->SetStateFlags(button->state_flags.Without(EControlState::Minimized) |
+                                  (draw_flags.Has(EControlDraw::Header)
+                                       ? TControlStateFlags{}
+                                       : TControlStateFlags{EControlState::Minimized}));
+            button->PlaceByHand(button->pos, {header_height - 4, header_height - 4});
         }
         if (expanded_size == TPoint2D{-1, -1})
             expanded_size = size;

@@ -175,7 +175,7 @@ void CSelectDir::LayOutBottom()
     if (!strip || state_flags.Has(NotShown))
         return;
     const bool files = selct_dir_flags.Has(ESelectDirFlag::ShowFiles);
-    strip->size.y = files ? FilesBottomHeight : FoldersBottomHeight;
+    strip->PlaceByHand(strip->pos, {strip->size.x, files ? FilesBottomHeight : FoldersBottomHeight});
     SetShown(cb_selected_file, files);
     SetShown(cb_files_mask, files);
     SetShown(cb_drives, !files);
@@ -185,7 +185,7 @@ void CSelectDir::LayOutBottom()
     for (CComboBox* box : {cb_selected_file.Get(), static_cast<CComboBox*>(cb_files_mask.Get()), cb_drives.Get()})
     {
         if (box && !box->state_flags.Has(NotShown))
-            box->size.x = client.Width() - box->pos.x - BoxGap;
+            box->PlaceByHand(box->pos, {client.Width() - box->pos.x - BoxGap, box->size.y});
     }
 }
 
@@ -199,7 +199,7 @@ void CSelectDir::ShowDummyOverBar()
     const bool shown = bar && !bar->state_flags.Has(NotShown);
     SetShown(dummy, shown);
     if (shown)
-        dummy->size.x = bar->size.x;
+        dummy->PlaceByHand(dummy->pos, {bar->size.x, dummy->size.y});
 }
 
 // Input and notifications.

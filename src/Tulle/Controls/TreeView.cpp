@@ -105,7 +105,7 @@ void CTreeView::Think()
     if (CTreeNode* top = root)
     {
         if (CTreeNodeDrawObject* row = top->GetDrawObject())
-            row->size.y = top->GetDefaultItemHeight();
+            row->PlaceByHand(row->pos, {row->size.x, top->GetDefaultItemHeight()});
     }
     CBaseControl::Think();
 }

@@ -189,7 +189,10 @@ void CDeskTop::ActivateEditorForm(CEditorForm* editor)
 {
     CMenu* bar = main_menu;
     if (editor && bar)
+    {
         bar->state_flags.Set(EControlState::Hidden, !editor->state_flags.Has(EControlState::Hidden));
+        bar->ChildExtentChanged();
+    }
 }
 
 void CDeskTop::ToggleDesignMode()

@@ -124,8 +124,7 @@ void LayOutButtons(CMessageBox& box)
     {
         if (!IsRowButton(box, child))
             continue;
-        child->size = {width, ButtonHeight};
-        child->pos = {x, y};
+        child->PlaceByHand({x, y}, {width, ButtonHeight});
         x += width + ButtonGap;
     }
 }
@@ -189,9 +188,9 @@ void CMessageBox::Think()
     if (!sized && text_extent.x != 0)
     {
         sized = true;
-        size = text_extent + TextMargins;
-        if (const CBaseControl* deskTop = DeskTopOf(*this))
-            pos = CentredOn(*deskTop, size);
+        const TPoint2D extent = text_extent + TextMargins;
+        const CBaseControl* deskTop = DeskTopOf(*this);
+        PlaceByHand(deskTop ? CentredOn(*deskTop, extent) : pos, extent);
     }
     LayOutButtons(*this);
 }

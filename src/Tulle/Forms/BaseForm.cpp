@@ -207,7 +207,7 @@ void CBaseForm::ShowModal(CBaseForm* owner)
 void CBaseForm::DeskTopCenter()
 {
     if (const CBaseControl* deskTop = DeskTopOf(*this))
-        pos = CentredOn(*deskTop, size);
+        PlaceByHand(CentredOn(*deskTop, size), size);
 }
 
 void CBaseForm::NormalizeHandler()
@@ -216,8 +216,7 @@ void CBaseForm::NormalizeHandler()
         return;
     ShowStateButtons(sys_buttons.get(), EWindowState::Normal);
     window_state = EWindowState::Normal;
-    size = saved_size;
-    pos = saved_pos;
+    PlaceByHand(saved_pos, saved_size);
 }
 
 void CBaseForm::MinimizeHandler()
@@ -240,8 +239,7 @@ void CBaseForm::MaximizeHandler()
     SaveGeometryWhenNormal(*this);
 
     const TRect2D area = MaximizedArea(*parent);
-    size = area.Size();
-    pos = area.TopLeft();
+    PlaceByHand(area.TopLeft(), area.Size());
     window_state = EWindowState::Maximized;
 }
 

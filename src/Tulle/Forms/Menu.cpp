@@ -70,6 +70,7 @@ void CMenu::AutoDetectVisibility()
     bool shown = false;
     ForEachShownItem(*this, [&](CMenuItem&) { shown = true; });
     state_flags.Set(EControlState::Minimized, !shown);
+    ChildExtentChanged();
 }
 
 THandlerResult CMenu::HandleMouseMove(CMouseEvent* event)
@@ -91,8 +92,7 @@ void CMenu::ReBildItems()
     GetWindowClientRect(inner, ClientRect::Client);
     int x = 0;
     ForEachShownItem(*this, [&](CMenuItem& item) {
-        item.pos = {x, 0};
-        item.size = {item.GetMenuItemWidth(), inner.Height()};
+        item.PlaceByHand({x, 0}, {item.GetMenuItemWidth(), inner.Height()});
         x += item.size.x + ItemsGap;
     });
 }

@@ -73,7 +73,10 @@ int CEventsTreeView::InitInstance()
         }
     }
     if (CTreeNodeDrawObject* row = top ? top->GetDrawObject() : nullptr)
+    {
         row->state_flags.Set(EControlState::Hidden);
+        row->ChildExtentChanged();
+    }
     return result;
 }
 
@@ -94,6 +97,7 @@ void CEventsTreeView::Think()
         return;
     CTreeNode* row = GetSelectedNode();
     editor->state_flags.Set(EControlState::Hidden, !row || !ShowsEditor(*row));
+    editor->ChildExtentChanged();
     if (row && !editor->state_flags.Has(EControlState::Hidden) && !state_flags.Has(NotShown))
         PlaceEditor(*editor, *row);
 }
