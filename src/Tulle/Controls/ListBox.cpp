@@ -6,6 +6,8 @@
 #include "Tulle/EventSystem/KeyCodes.h"
 #include "Tulle/PropSystem/Reflection.h"
 
+#include <utility>
+
 namespace
 {
 
@@ -278,6 +280,7 @@ void CListBox::ReBildInsideControl(CBaseControl* container, int x)
     int y = area.top;
     // Rows mostly share one class: each other class is asked once whether it is one.
     const CClassInfo* rowClass = nullptr;
+    CBaseControl* lastRow = nullptr;
     for (CBaseControl* child : *rows)
     {
         if (!child || child->state_flags.Has(EControlState::Hidden))
@@ -295,7 +298,11 @@ void CListBox::ReBildInsideControl(CBaseControl* container, int x)
             child->ChildExtentChanged();
         }
         y += child->size.y;
+        lastRow = child;
     }
+    // A row whose height was set by hand moves those below it; the last one moves the end alone.
+    if (lastRow && y != std::exchange(m_nRowsBottom, y))
+        lastRow->ChildExtentChanged();
     if (container != client)
         container->SetWindowSize({area.Width(), y - area.top});
 }

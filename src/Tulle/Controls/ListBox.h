@@ -74,4 +74,5 @@ private:
     void ScrollIntoView(CListItem& item);
 
     TWeakRef<CListItem> m_pSelectedItem;
+    int m_nRowsBottom = 0; ///< Where the last layout of the rows ended.
 };
