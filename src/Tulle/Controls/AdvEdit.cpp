@@ -18,9 +18,9 @@ CBaseControl* MakeMarker(CAdvEdit& edit)
     CBaseControl* marker = CreateChild<CBaseControl>(&edit);
     if (!marker)
         return nullptr;
-    marker->pos = {};
-    marker->size = {};
-    marker->draw_flags = marker->draw_flags.Without(MarkerDraws);
+    marker->MoveByHand({});
+    marker->SizeByHand({});
+    marker->ChangeDrawFlags(MarkerDraws, false);
     return marker;
 }
 

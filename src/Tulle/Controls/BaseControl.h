@@ -226,6 +226,11 @@ class CBaseControl : public CObjWithProps
     const TChildExtent& GetChildExtent();
     /// The same found by a walk over every child: what the kept one must equal.
     TChildExtent WalkChildExtent() const;
+    /// Differs from what it was unless no child came, went, moved to the front, or changed its place, size, alignment or
+    /// what shows it since.
+    uint32_t GetChildChanges() const { return m_nChildChanges; }
+    /// Whether its painting does work or draws beyond its place, wherever it lies.
+    bool PaintsBeyondItsPlace() const { return m_bPaintsBeyondItsPlace; }
 
     /// A control made by this class alone, with no clamping of its size and no notification. Null when it fails.
     static CBaseControl* Create(CBaseControl* parent, const TPoint2D& size, TAlign align, const TPoint2D& pos);
@@ -348,9 +353,21 @@ class CBaseControl : public CObjWithProps
     /// Sets the place and the size as they are, without clamping or notification, as a control that lays out its
     /// children by hand does; the parent's kept extent follows.
     void PlaceByHand(TPoint2D newPos, TPoint2D newSize);
+    void MoveByHand(TPoint2D newPos) { PlaceByHand(newPos, size); }
+    void SizeByHand(TPoint2D newSize) { PlaceByHand(pos, newSize); }
+    /// Stores the alignment without the notifications of `SetAlign` and `SetWindowAlign`; the parent's kept extent
+    /// follows.
+    void AlignByHand(TAlign newAlign);
+    /// Sets or clears state bits as they are; the parent's kept extent follows those that it depends on.
+    void ChangeState(TControlStateFlags bits, bool on = true);
+    /// Sets or clears draw flags as they are; the parent's kept extent follows those that it depends on.
+    void ChangeDrawFlags(TControlDrawFlags bits, bool on = true);
     /// Has the parent find its children's extent anew, after this control's place, size, alignment, state or draw words
     /// were set by hand.
     void ChildExtentChanged();
+    /// A value written through the properties may be any that this control's or its parent's kept extent depends on,
+    /// the parts that a class leaves out of its client rectangle included.
+    void PropertyWritten() override;
     /// The nearest child before `after` with the same edge alignment, or null.
     CBaseControl* FindNextAlignedWindow(const CBaseControl* after, TAlign edge) const;
 
@@ -450,6 +467,9 @@ protected:
     void WindowMoved(CBaseControl* moved);
     /// For a class that overrides `ParentMoved` and is not registered: its constructor calls this.
     void HearParentMoved() { m_HearsParentMoved = EHearing::Yes; }
+    /// For a class whose painting does work or draws beyond its place: its constructor calls this, so that its parent
+    /// paints it even where it lies wholly outside the parent's clip.
+    void PaintBeyondItsPlace() { m_bPaintsBeyondItsPlace = true; }
     /// Lays out the aligned children in the client area.
     void ReAlignChilds();
 
@@ -474,6 +494,12 @@ private:
     int MoveListeners() { return m_nMoveListenersBelow + (HearsParentMoved() ? 1 : 0); }
     /// Adds to the count of this control and of each parent above it.
     void CountMoveListenersBelow(int change);
+    /// A child came, went, moved to the front, or changed what the kept extent follows.
+    void ChildrenChanged()
+    {
+        m_bChildExtentKnown = false;
+        ++m_nChildChanges;
+    }
 
     std::unique_ptr<CControlsList> m_pChilds; ///< From `InitInstance` on.
     bool m_bCountedByManager = false;         ///< The manager made it and counts it among its class's instances.
@@ -484,6 +510,8 @@ private:
     std::optional<TPoint2D> m_PaintOrigin;
     TChildExtent m_ChildExtent;    ///< Of the children, while `m_bChildExtentKnown`.
     bool m_bChildExtentKnown = false;
+    uint32_t m_nChildChanges = 0; ///< Counts the changes to the children that the kept extent follows, and their order.
+    bool m_bPaintsBeyondItsPlace = false;
 };
 
 // Lifetime. Any handler may destroy any control through the manager, the control that called it included. During a

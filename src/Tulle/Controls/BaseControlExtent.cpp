@@ -7,6 +7,7 @@
 #include "shared/system/RunError.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -94,8 +95,34 @@ void CBaseControl::PlaceByHand(TPoint2D newPos, TPoint2D newSize)
     ChildExtentChanged();
 }
 
+void CBaseControl::AlignByHand(TAlign newAlign)
+{
+    if (std::exchange(align, newAlign) != newAlign)
+        ChildExtentChanged();
+}
+
+void CBaseControl::ChangeState(TControlStateFlags bits, bool on)
+{
+    const TControlStateFlags before = std::exchange(state_flags, on ? state_flags | bits : state_flags.Without(bits));
+    if ((before ^ state_flags).Has(ExtentStates))
+        ChildExtentChanged();
+}
+
+void CBaseControl::ChangeDrawFlags(TControlDrawFlags bits, bool on)
+{
+    const TControlDrawFlags before = std::exchange(draw_flags, on ? draw_flags | bits : draw_flags.Without(bits));
+    if ((before ^ draw_flags).Has(ExtentDrawFlags))
+        ChildExtentChanged();
+}
+
+void CBaseControl::PropertyWritten()
+{
+    ChildrenChanged();
+    ChildExtentChanged();
+}
+
 void CBaseControl::ChildExtentChanged()
 {
     if (parent)
-        parent->m_bChildExtentKnown = false;
+        parent->ChildrenChanged();
 }

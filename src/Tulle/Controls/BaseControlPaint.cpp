@@ -53,6 +53,20 @@ private:
     TRect2D m_ChildClip;
 };
 
+/// Whether nothing of the child can show: it lies wholly outside its clip and paints nothing beyond its place. Then it
+/// is passed over before any of its painting, as showing nothing.
+bool PassedOver(CBaseControl& child, TPoint2D parentOrigin, const TRect2D& childClip)
+{
+    if (child.PaintsBeyondItsPlace())
+        return false;
+    const TPoint2D origin = ScreenOriginBelow(child, parentOrigin);
+    if (TRect2D::At(origin, child.size).Limit(childClip).IsValid())
+        return false;
+    child.m_ScreenOffset = origin;
+    child.m_rScreenRect = {};
+    return true;
+}
+
 /// The child drawn from its place in the parent, within its clip.
 void PaintChild(CBaseControl& parent, CBaseControl& child, const TRect2D& childClip, CRendererWrapper* wrapper)
 {
@@ -142,7 +156,8 @@ void CBaseControl::DrawWindowChildWindows(TPoint2D, TRect2D clip, CRendererWrapp
     if (!wrapper || !draw_flags.Has(EControlDraw::ChildWindows) || !m_pChilds)
         return;
 
-    CChildClips clips(*this, ScreenOrigin(*this), clip);
+    const TPoint2D origin = ScreenOrigin(*this);
+    CChildClips clips(*this, origin, clip);
     const CControlsList& childs = *m_pChilds;
     const int count = childs.Count();
     // Each walk over the children also finds the next layer that holds any, so that empty layers cost nothing. A child
@@ -157,7 +172,11 @@ void CBaseControl::DrawWindowChildWindows(TPoint2D, TRect2D clip, CRendererWrapp
                 continue;
             const int childLayer = PaintLayer(*child);
             if (childLayer == layer)
-                PaintChild(*this, *child, clips.For(*child), wrapper);
+            {
+                const TRect2D& childClip = clips.For(*child);
+                if (!PassedOver(*child, origin, childClip))
+                    PaintChild(*this, *child, childClip, wrapper);
+            }
             else if (childLayer > layer)
                 nextLayer = std::min(nextLayer, childLayer);
         }

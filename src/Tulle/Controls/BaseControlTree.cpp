@@ -95,7 +95,7 @@ void CBaseControl::Detach()
     parent = nullptr;
     if (m_pChilds)
         m_pChilds->Clear();
-    m_bChildExtentKnown = false;
+    ChildrenChanged();
     if (g_pObjectsList)
         g_pObjectsList->UnRegisterObject(this);
 }
@@ -114,7 +114,7 @@ void CBaseControl::AddChildWindow(CBaseControl* child)
     if (!m_pChilds)
         return;
     m_pChilds->Add(child);
-    m_bChildExtentKnown = false;
+    ChildrenChanged();
     CountMoveListenersBelow(child->MoveListeners());
 }
 
@@ -126,7 +126,7 @@ void CBaseControl::RemoveChildWindow(CBaseControl* child)
     if (index < 0)
         return;
     m_pChilds->DeleteItem(index);
-    m_bChildExtentKnown = false;
+    ChildrenChanged();
     CountMoveListenersBelow(-child->MoveListeners());
 }
 
@@ -161,6 +161,7 @@ void CBaseControl::BringToFront(CBaseControl* child)
         return;
     m_pChilds->DeleteItem(index);
     m_pChilds->Add(child);
+    ChildrenChanged();
 }
 
 void CBaseControl::WindowSizeChanged(TPoint2D previousSize)
@@ -301,14 +302,14 @@ THandlerResult CBaseControl::ThisObjectOnBringToFront(CBaseEvent*)
 
 THandlerResult CBaseControl::ThisObjectOnHide(CBaseEvent*)
 {
-    state_flags.Set(EControlState::Hidden);
+    ChangeState(EControlState::Hidden);
     ChildExtentChanged();
     return THandlerResult::Handled;
 }
 
 THandlerResult CBaseControl::ThisObjectOnShow(CBaseEvent*)
 {
-    state_flags.Clear(EControlState::Hidden);
+    ChangeState(EControlState::Hidden, false);
     ChildExtentChanged();
     return THandlerResult::Handled;
 }

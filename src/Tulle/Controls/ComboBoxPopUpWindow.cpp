@@ -138,7 +138,7 @@ void CComboBoxPopUpWindow::ReBildItems()
         child->PlaceByHand({0, y}, {client.Width(), child->size.y});
         y += child->size.y;
     }
-    size.y = std::min(max_height, y + BottomMargin);
+    SizeByHand({size.x, std::min(max_height, y + BottomMargin)});
 }
 
 bool CComboBoxPopUpWindow::CanClosePopUp(CBaseControl* control) const

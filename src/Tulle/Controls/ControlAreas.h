@@ -7,6 +7,10 @@
 /// A control in either state is not painted, takes no part in its parent's layout and is hit by nothing.
 constexpr TControlStateFlags NotShown{EControlState::Hidden, EControlState::Minimized};
 
+/// The state bits and draw flags of a child that its parent's kept extent depends on.
+constexpr TControlStateFlags ExtentStates = NotShown | EControlState::InternalPart;
+constexpr TControlDrawFlags ExtentDrawFlags{EControlDraw::ScreenPositioned, EControlDraw::IncludeHeaderArea};
+
 /// Whether the child takes part in its parent's client rectangle: shown, placed in the client area, and no part of
 /// the parent's own.
 inline bool CountsInClientRect(const CBaseControl& parent, const CBaseControl& child)

@@ -46,7 +46,7 @@ int CListBox::InitInstance()
     if (!client)
         return -1;
 
-    client->align = TAlign::Client;
+    client->AlignByHand(TAlign::Client);
     client->abilities.Set(EControlAbility::SkipHitTest);
     client->draw_flags.Clear({EControlDraw::Border, EControlDraw::Header});
     client->GetScrollStep().y = RowHeight;
@@ -276,6 +276,10 @@ void CListBox::ReBildInsideControl(CBaseControl* container, int x)
 
     TRect2D area;
     client->GetWindowClientRect(area, RowsArea);
+    // The client's own rows stay where the last layout put them while neither they nor the room for them changed.
+    const TRowsLayout layout{container->GetUID(), area, x, container->GetChildChanges()};
+    if (container == client && m_LastRowsLayout == layout)
+        return;
     const int width = area.Width() - x;
     int y = area.top;
     // Rows mostly share one class: each other class is asked once whether it is one.
@@ -291,12 +295,7 @@ void CListBox::ReBildInsideControl(CBaseControl* container, int x)
                 continue;
             rowClass = own;
         }
-        if (child->pos != TPoint2D{x, y} || child->size.x != width)
-        {
-            child->pos = {x, y};
-            child->size.x = width;
-            child->ChildExtentChanged();
-        }
+        child->PlaceByHand({x, y}, {width, child->size.y});
         y += child->size.y;
         lastRow = child;
     }
@@ -305,4 +304,6 @@ void CListBox::ReBildInsideControl(CBaseControl* container, int x)
         lastRow->ChildExtentChanged();
     if (container != client)
         container->SetWindowSize({area.Width(), y - area.top});
+    else
+        m_LastRowsLayout = TRowsLayout{container->GetUID(), area, x, container->GetChildChanges()};
 }

@@ -52,10 +52,10 @@ int CRollUpControl::InitInstance()
     header_button = button;
     if (!button)
         return -1;
-    button->pos = {2, 2};
-    button->size = {10, 10};
+    button->MoveByHand({2, 2});
+    button->SizeByHand({10, 10});
     button->border_size = 1;
-    button->draw_flags.Set(EControlDraw::IncludeHeaderArea);
+    button->ChangeDrawFlags(EControlDraw::IncludeHeaderArea);
     button->draw_flags.Clear({EControlDraw::Border, EControlDraw::DoFillAlpha});
     button->window_color = 0x00FFFFFF;
     if (CImage* image = button->im_default.get())

@@ -64,7 +64,7 @@ int CTreeNode::InitInstance()
     CTreeNodeDrawObject* row = m_pDrawObject;
     if (!row)
         return -1;
-    row->align = TAlign::Top;
+    row->AlignByHand(TAlign::Top);
     return 0;
 }
 

@@ -65,7 +65,7 @@ int CTreeView::InitInstance()
     CScrolledControl* client = client_ctrl;
     if (!client)
         return -1;
-    client->align = TAlign::Client;
+    client->AlignByHand(TAlign::Client);
     client->draw_flags.Clear({EControlDraw::Border, EControlDraw::Header, EControlDraw::DoFillAlpha});
     client->abilities.Set(EControlAbility::SkipHitTest);
     client->GetScrollStep().y = ScrollStep;

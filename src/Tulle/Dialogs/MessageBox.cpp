@@ -139,7 +139,7 @@ void CMessageBox::Register()
 CMessageBox::CMessageBox()
 {
     size = {480, 100};
-    draw_flags.Set(EControlDraw::ScreenPositioned);
+    ChangeDrawFlags(EControlDraw::ScreenPositioned);
     text.align = {.horz = TAlign::Center, .vert = TAlign::Center};
     abilities.Set({EControlAbility::StaticTop, EControlAbility::StaticLeft, EControlAbility::StayOnTop,
                    EControlAbility::SystemControl});
@@ -159,7 +159,7 @@ int CMessageBox::InitInstance()
     if (auto* button = CreateChild<CButton>(this))
     {
         button->caption.text = Str_WideCharToMBCS(Str_UTF8ToWideChar(AcknowledgeCaption));
-        button->size.y = ButtonHeight;
+        button->SizeByHand({button->size.x, ButtonHeight});
         button->Bind<EV_THIS_CONTROL_MOUSE_CLICK, &CMessageBox::OnAcknowledge>(this, "OnAcknowledge");
     }
     return 0;

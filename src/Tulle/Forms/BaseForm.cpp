@@ -42,7 +42,7 @@ bool MakeIconButton(CBaseForm& form)
     auto* icon = CreateChild<CSystemMenuButton>(&form);
     if (!icon)
         return false;
-    icon->draw_flags.Set(EControlDraw::IncludeHeaderArea);
+    icon->ChangeDrawFlags(EControlDraw::IncludeHeaderArea);
     if (icon->im_default)
     {
         icon->im_default->LoadFromFile(IconImage);
@@ -176,6 +176,8 @@ CBaseForm::CBaseForm()
     border_draw_flags = BorderFlag::Raised;
     abilities.Set({EControlAbility::HorMove, EControlAbility::VertMove, EControlAbility::HorzSize,
                    EControlAbility::VertSize, EControlAbility::OrderChange});
+    // A form places its menu, and the tools built on forms draw into the world, as they paint.
+    PaintBeyondItsPlace();
 }
 
 CBaseForm::~CBaseForm()

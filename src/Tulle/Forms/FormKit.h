@@ -27,7 +27,7 @@ inline void SetHidden(std::initializer_list<CBaseControl*> controls, bool hidden
     {
         if (!control)
             continue;
-        control->state_flags.Set(EControlState::Hidden, hidden);
+        control->ChangeState(EControlState::Hidden, hidden);
         control->ChildExtentChanged();
     }
 }

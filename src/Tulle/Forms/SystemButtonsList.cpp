@@ -71,7 +71,7 @@ void CSystemButtonsList::ShowButton(TSystemButtonID id, bool show)
 {
     if (CSystemButton* button = FindButtonByID(id))
     {
-        button->state_flags.Set(EControlState::Hidden, !show);
+        button->ChangeState(EControlState::Hidden, !show);
         button->ChildExtentChanged();
     }
 }

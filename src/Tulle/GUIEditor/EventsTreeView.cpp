@@ -74,7 +74,7 @@ int CEventsTreeView::InitInstance()
     }
     if (CTreeNodeDrawObject* row = top ? top->GetDrawObject() : nullptr)
     {
-        row->state_flags.Set(EControlState::Hidden);
+        row->ChangeState(EControlState::Hidden);
         row->ChildExtentChanged();
     }
     return result;
@@ -96,7 +96,7 @@ void CEventsTreeView::Think()
     if (!editor)
         return;
     CTreeNode* row = GetSelectedNode();
-    editor->state_flags.Set(EControlState::Hidden, !row || !ShowsEditor(*row));
+    editor->ChangeState(EControlState::Hidden, !row || !ShowsEditor(*row));
     editor->ChildExtentChanged();
     if (row && !editor->state_flags.Has(EControlState::Hidden) && !state_flags.Has(NotShown))
         PlaceEditor(*editor, *row);

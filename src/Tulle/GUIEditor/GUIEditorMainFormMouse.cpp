@@ -418,7 +418,7 @@ void CGUIEditorMainForm::HandleMouseUp_MoveMode(CMouseEvent* event)
     const TaggedVector<TControlWatch, EMemoryTag::Toolkit> watches = WatchesOf(hidden);
     for (CBaseControl* control : hidden)
     {
-        control->state_flags.Set(EControlState::Minimized);
+        control->ChangeState(EControlState::Minimized);
         control->ChildExtentChanged();
     }
 
@@ -439,7 +439,7 @@ void CGUIEditorMainForm::HandleMouseUp_MoveMode(CMouseEvent* event)
     {
         if (CBaseControl* control = watch.Get())
         {
-            control->state_flags.Clear(EControlState::Minimized);
+            control->ChangeState(EControlState::Minimized, false);
             control->ChildExtentChanged();
         }
     }

@@ -32,7 +32,7 @@ T* AddControl(CBaseControl* parent, TPoint2D pos, const char* caption = nullptr)
     T* control = parent ? CreateChild<T>(parent) : nullptr;
     if (!control)
         return nullptr;
-    control->pos = pos;
+    control->MoveByHand(pos);
     if (caption)
         control->caption.text = caption;
     return control;
@@ -43,7 +43,7 @@ T* AddAligned(CBaseControl* parent, TAlign align)
 {
     T* control = parent ? CreateChild<T>(parent) : nullptr;
     if (control)
-        control->align = align;
+        control->AlignByHand(align);
     return control;
 }
 
@@ -54,7 +54,7 @@ CEdit* AddField(CBaseControl* page, int y, const char* label, int width)
         return nullptr;
     CEdit* field = AddControl<CEdit>(page, {110, y});
     if (field)
-        field->size.x = width;
+        field->SizeByHand({width, field->size.y});
     return field;
 }
 
@@ -191,7 +191,7 @@ int CGUIEditorSaveForm::InitInstance()
     if (!bottom)
         return -1;
     bottom->draw_flags.Clear(EControlDraw::Header);
-    bottom->size.y = 40;
+    bottom->SizeByHand({bottom->size.x, 40});
     m_pSaveButton = AddControl<CButton>(bottom, {400, 4}, "Save");
     m_pCancelButton = AddControl<CButton>(bottom, {500, 4}, "Cancel");
     if (!m_pSaveButton || !m_pCancelButton)
@@ -227,7 +227,7 @@ int CGUIEditorSaveForm::CreateGeneralPage(CPageControl& pages)
     m_pFolder = AddAligned<CSelectDir>(page, TAlign::Right);
     if (!m_pFolder || !AddAligned<CSplitter>(page, TAlign::Right))
         return -1;
-    m_pFolder->size.x = 200;
+    m_pFolder->SizeByHand({200, m_pFolder->size.y});
     m_pFolder->SetDirectory("editor");
 
     m_pFormFile = AddTickedBox(page, 110, "Form File");

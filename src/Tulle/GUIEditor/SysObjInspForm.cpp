@@ -47,7 +47,7 @@ T* AddAt(CBaseControl* parent, TPoint2D at, int width = 0)
     T* made = CreateChild<T>(parent);
     if (made)
     {
-        made->pos = at;
+        made->MoveByHand(at);
         if (width)
             made->SetWindowSize({width, made->size.y});
     }

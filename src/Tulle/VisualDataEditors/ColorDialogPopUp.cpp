@@ -30,8 +30,8 @@ T* AddPart(CBaseControl& panel, TPoint2D pos, TPoint2D size)
     T* part = CreateChild<T>(&panel);
     if (!part)
         return nullptr;
-    part->pos = pos;
-    part->size = {size.x ? size.x : part->size.x, size.y ? size.y : part->size.y};
+    part->MoveByHand(pos);
+    part->SizeByHand({size.x ? size.x : part->size.x, size.y ? size.y : part->size.y});
     return part;
 }
 
@@ -77,7 +77,7 @@ void CColorDialogPopUp::Register()
 CColorDialogPopUp::CColorDialogPopUp()
 {
     draw_flags.Clear(EControlDraw::DoFillAlpha);
-    state_flags.Set(EControlState::Hidden); // Until the editor opens it.
+    ChangeState(EControlState::Hidden); // Until the editor opens it.
 }
 
 int CColorDialogPopUp::InitInstance()
@@ -90,8 +90,8 @@ int CColorDialogPopUp::InitInstance()
     bottom_panel = panel;
     if (!panel)
         return -1;
-    panel->align = TAlign::Bottom;
-    panel->size.y = PanelHeight;
+    panel->AlignByHand(TAlign::Bottom);
+    panel->SizeByHand({panel->size.x, PanelHeight});
     panel->draw_flags.Clear(EControlDraw::Header);
     panel->window_color = WithAlpha(panel->window_color, 0xFF);
 

@@ -31,7 +31,7 @@ T* AddAt(CBaseControl& parent, TPoint2D pos)
 {
     T* made = CreateChild<T>(&parent);
     if (made)
-        made->pos = pos;
+        made->MoveByHand(pos);
     return made;
 }
 
@@ -41,7 +41,7 @@ CButton* AddButton(CColorSelectDialog& dialog, int x, const char* caption, int t
     auto* button = AddAt<CButton>(dialog, {x, ButtonsY});
     if (!button)
         return nullptr;
-    button->size = ButtonSize;
+    button->SizeByHand(ButtonSize);
     button->caption.text = caption;
     button->tag = tag;
     button->Bind<EV_THIS_CONTROL_MOUSE_CLICK, Handler>(&dialog);
@@ -53,7 +53,7 @@ CBaseControl* AddSwatch(CColorSelectDialog& dialog, int x)
     CBaseControl* swatch = AddAt<CBaseControl>(dialog, {x, 230});
     if (!swatch)
         return nullptr;
-    swatch->size = SwatchSize;
+    swatch->SizeByHand(SwatchSize);
     swatch->draw_flags.Clear(EControlDraw::Header);
     return swatch;
 }
@@ -107,9 +107,9 @@ int CColorSelectDialog::InitInstance()
         return result;
     caption.text = Str_WideCharToMBCS(Str_UTF8ToWideChar(Caption));
     table_image = CreateColorTableImage();
-    size = {640, 340};
+    SizeByHand({640, 340});
     abilities.Clear({EControlAbility::HorzSize, EControlAbility::VertSize});
-    draw_flags.Set(EControlDraw::ScreenPositioned);
+    ChangeDrawFlags(EControlDraw::ScreenPositioned);
     window_color = WithAlpha(window_color, 0xFF);
 
     if (!AddRows(*this))
@@ -131,7 +131,7 @@ int CColorSelectDialog::InitInstance()
     if (!table)
         return -1;
     const TPoint2D shown = table_image ? table_image->size : ColorTableSize;
-    table->size = shown + TPoint2D(4, 4);
+    table->SizeByHand(shown + TPoint2D(4, 4));
     if (table_image && table->im_default)
         table->im_default->Assign(*table_image);
     table->abilities.Clear(EControlAbility::CanClick);
@@ -145,7 +145,7 @@ int CColorSelectDialog::InitInstance()
     value_spin = spin;
     if (!spin)
         return -1;
-    spin->size.x = 100;
+    spin->SizeByHand({100, spin->size.y});
     spin->Bind<EV_VALUE_CHANGED, &CColorSelectDialog::OnSliderValueChanged>(this, "OnSliderValueChanged");
     return 0;
 }

@@ -68,7 +68,7 @@ int CSpinEdit::InitInstance()
         return -1;
     ctrl_right = panel;
     panel->SetAlign(TAlign::Right);
-    panel->size = {7, 0}; // The alignment gives it the edit's height.
+    panel->SizeByHand({7, 0}); // The alignment gives it the edit's height.
     panel->draw_flags.Clear({EControlDraw::Border, EControlDraw::Header});
 
     ib_up = MakeArrow(*this, *panel, "textures/GUI/se_im_up");

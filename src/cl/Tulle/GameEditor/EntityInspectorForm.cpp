@@ -46,9 +46,9 @@ T* Make(CBaseControl* parent, TPoint2D pos, TPoint2D size = {}, const char* capt
     T* made = parent ? CreateChild<T>(parent) : nullptr;
     if (!made)
         return nullptr;
-    made->pos = pos;
+    made->MoveByHand(pos);
     if (size.x > 0 && size.y > 0)
-        made->size = size;
+        made->SizeByHand(size);
     else if (size.x > 0)
         made->size.x = size.x;
     if (caption)
