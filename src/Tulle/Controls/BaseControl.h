@@ -229,8 +229,8 @@ class CBaseControl : public CObjWithProps
     /// Differs from what it was unless no child came, went, moved to the front, or changed its place, size, alignment or
     /// what shows it since.
     uint32_t GetChildChanges() const { return m_nChildChanges; }
-    /// Whether its painting does work or draws beyond its place, wherever it lies.
-    bool PaintsBeyondItsPlace() const { return m_bPaintsBeyondItsPlace; }
+    /// Whether its painting does more than the base's before it finds that its clip misses it.
+    bool PaintsEvenClippedAway() const { return m_bPaintsEvenClippedAway; }
 
     /// A control made by this class alone, with no clamping of its size and no notification. Null when it fails.
     static CBaseControl* Create(CBaseControl* parent, const TPoint2D& size, TAlign align, const TPoint2D& pos);
@@ -467,9 +467,17 @@ protected:
     void WindowMoved(CBaseControl* moved);
     /// For a class that overrides `ParentMoved` and is not registered: its constructor calls this.
     void HearParentMoved() { m_HearsParentMoved = EHearing::Yes; }
-    /// For a class whose painting does work or draws beyond its place: its constructor calls this, so that its parent
-    /// paints it even where it lies wholly outside the parent's clip.
-    void PaintBeyondItsPlace() { m_bPaintsBeyondItsPlace = true; }
+    /// For a class whose painting does more than the base's before it finds that its clip misses it: its constructor
+    /// calls this, so that its parent calls its painting wherever it lies.
+    void PaintEvenClippedAway() { m_bPaintsEvenClippedAway = true; }
+    /// For a control whose frame does nothing while it has no children and its state stays as the last frame saw it: its
+    /// parent then passes it over without a call.
+    void ThinkOnlyOnChange() { m_bThinksOnlyOnChange = true; }
+    /// Whether its frame would do nothing, as it thinks only on a change and none came.
+    bool IdleThisFrame() const
+    {
+        return m_bThinksOnlyOnChange && state_flags == m_dwPrevStateFlags && (!m_pChilds || m_pChilds->IsEmpty());
+    }
     /// Lays out the aligned children in the client area.
     void ReAlignChilds();
 
@@ -511,7 +519,8 @@ private:
     TChildExtent m_ChildExtent;    ///< Of the children, while `m_bChildExtentKnown`.
     bool m_bChildExtentKnown = false;
     uint32_t m_nChildChanges = 0; ///< Counts the changes to the children that the kept extent follows, and their order.
-    bool m_bPaintsBeyondItsPlace = false;
+    bool m_bPaintsEvenClippedAway = false;
+    bool m_bThinksOnlyOnChange = false;
 };
 
 // Lifetime. Any handler may destroy any control through the manager, the control that called it included. During a

@@ -53,17 +53,19 @@ private:
     TRect2D m_ChildClip;
 };
 
-/// Whether nothing of the child can show: it lies wholly outside its clip and paints nothing beyond its place. Then it
-/// is passed over before any of its painting, as showing nothing.
+/// Whether the child's painting would end before its first pass: its clip misses it both ways, or is empty. Then the
+/// child is passed over without a call and keeps what its painting would have kept; a class whose painting does more
+/// is always called.
 bool PassedOver(CBaseControl& child, TPoint2D parentOrigin, const TRect2D& childClip)
 {
-    if (child.PaintsBeyondItsPlace())
+    if (child.PaintsEvenClippedAway())
         return false;
     const TPoint2D origin = ScreenOriginBelow(child, parentOrigin);
-    if (TRect2D::At(origin, child.size).Limit(childClip).IsValid())
+    const TRect2D shown = TRect2D::At(origin, child.size).Limit(childClip);
+    if (ShowsAnything(shown) && childClip.Width() > 0 && childClip.Height() > 0)
         return false;
     child.m_ScreenOffset = origin;
-    child.m_rScreenRect = {};
+    child.m_rScreenRect = shown;
     return true;
 }
 

@@ -63,6 +63,11 @@ void CBaseControl::MegaThink()
     for (int turns = childs ? childs->Count() : 0; turns > 0 && index < childs->Count(); --turns)
     {
         CBaseControl* child = childs->begin()[index];
+        if (child && child->IdleThisFrame())
+        {
+            ++index;
+            continue;
+        }
         const int countBefore = childs->Count();
         if (child)
             child->MegaThink();

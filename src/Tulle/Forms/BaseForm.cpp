@@ -177,7 +177,7 @@ CBaseForm::CBaseForm()
     abilities.Set({EControlAbility::HorMove, EControlAbility::VertMove, EControlAbility::HorzSize,
                    EControlAbility::VertSize, EControlAbility::OrderChange});
     // A form places its menu, and the tools built on forms draw into the world, as they paint.
-    PaintBeyondItsPlace();
+    PaintEvenClippedAway();
 }
 
 CBaseForm::~CBaseForm()

@@ -47,7 +47,7 @@ void CPropsTreeView::Register()
 // The tree refreshes its values and places its editor as it paints.
 CPropsTreeView::CPropsTreeView() : m_dwLastUpdate(GetHostTime())
 {
-    PaintBeyondItsPlace();
+    PaintEvenClippedAway();
 }
 
 int CPropsTreeView::InitInstance()

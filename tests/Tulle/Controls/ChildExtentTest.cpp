@@ -20,7 +20,7 @@ public:
     {
         const CControlsList& childs = *m_Parent.GetChilds();
         CBaseControl* child = childs.IsEmpty() ? nullptr : childs.GetItem(Draw(childs.Count()));
-        switch (child ? Draw(11) : 0)
+        switch (child ? Draw(15) : 0)
         {
         case 0:
             AddChild(step);
@@ -57,6 +57,24 @@ public:
             // Destroyed during a dispatch, it leaves at once and goes when the dispatch ends.
             const TDispatchScope dispatch;
             g_pGUIManager->DestroyControl(child);
+            break;
+        }
+        // What the layouts that place their children by hand, and their parts, use.
+        case 11:
+        {
+            const TPoint2D place{Draw(300) - 50, Draw(300) - 50};
+            const TPoint2D size{Draw(200), Draw(200)};
+            child->PlaceByHand(place, size);
+            break;
+        }
+        case 12:
+            child->AlignByHand(Draw(3) == 0 ? static_cast<TAlign>(Draw(7)) : TAlign::None);
+            break;
+        case 13:
+        {
+            const TControlStateFlags bit = Draw(2) ? EControlState::InternalPart : EControlState::Hidden;
+            const bool on = Draw(2) == 0;
+            child->ChangeState(bit, on);
             break;
         }
         default:
