@@ -111,6 +111,8 @@ TEST_F(ChildExtentTest, KeptExtentIsWhatAWalkFindsAfterEveryChange)
     for (int step = 0; step < 3000; ++step)
     {
         changes.Apply(step);
+        // Asked at once, before the children's frame could notice a change.
+        ASSERT_EQ(scrolled->GetChildExtent(), scrolled->WalkChildExtent()) << "at step " << step;
         // The frame and the bars ask for it through the client rectangles, and keep it until the next change.
         scrolled->MegaThink();
         const TChildExtent kept = scrolled->GetChildExtent();
