@@ -33,7 +33,7 @@ CEdit* AddField(CBaseControl* page, int y, const char* label, int width)
         return nullptr;
     CEdit* field = PlaceChild<CEdit>(page, {.pos = {110, y}});
     if (field)
-        field->size.x = width;
+        field->SizeByHand({width, field->size.y});
     return field;
 }
 
@@ -170,7 +170,7 @@ int CGUIEditorSaveForm::InitInstance()
     if (!bottom)
         return -1;
     bottom->draw_flags.Clear(EControlDraw::Header);
-    bottom->size.y = 40;
+    bottom->SizeByHand({bottom->size.x, 40});
     m_pSaveButton = PlaceChild<CButton>(bottom, {.pos = {400, 4}, .caption = "Save"});
     m_pCancelButton = PlaceChild<CButton>(bottom, {.pos = {500, 4}, .caption = "Cancel"});
     if (!m_pSaveButton || !m_pCancelButton)
@@ -206,7 +206,7 @@ int CGUIEditorSaveForm::CreateGeneralPage(CPageControl& pages)
     m_pFolder = PlaceChild<CSelectDir>(page, {.align = TAlign::Right});
     if (!m_pFolder || !PlaceChild<CSplitter>(page, {.align = TAlign::Right}))
         return -1;
-    m_pFolder->size.x = 200;
+    m_pFolder->SizeByHand({200, m_pFolder->size.y});
     m_pFolder->SetDirectory("editor");
 
     m_pFormFile = AddTickedBox(page, 110, "Form File");

@@ -1,5 +1,6 @@
 #include "Tulle/PropSystem/ClassInfo.h"
 #include "Tulle/PropSystem/Interpriter.h"
+#include "Tulle/PropSystem/ObjWithProps.h"
 #include "Tulle/PropSystem/PropertyPath.h"
 #include "Tulle/PropSystem/Types/VariableType.h"
 #include "shared/system/RunError.h"
@@ -44,6 +45,14 @@ struct TPropertyLister
     CBaseInterpriter& out;
     std::string_view prefix;
 };
+
+/// Tells an object whose value was written through its class of the change; a record or a struct hears nothing.
+int Written(const CClassInfo& info, void* object, int result)
+{
+    if (CObjWithProps* written = info.CastTo<CObjWithProps>(object))
+        written->PropertyWritten();
+    return result;
+}
 
 } // namespace
 
@@ -91,7 +100,7 @@ int CClassInfo::GetPropertyValue(void* object, const TPropertyInfoRec* record, X
 
 int CClassInfo::SetPropertyValue(void* object, const TPropertyInfoRec* record, const XStr& text) const
 {
-    return record ? record->SetValueIn(GetHolder(object, *record), text) : xError;
+    return record ? Written(*this, object, record->SetValueIn(GetHolder(object, *record), text)) : xError;
 }
 
 int CClassInfo::GetPropertyValue(void* object, std::string_view path, XStr& text)
@@ -103,7 +112,7 @@ int CClassInfo::GetPropertyValue(void* object, std::string_view path, XStr& text
 int CClassInfo::SetPropertyValue(void* object, std::string_view path, const XStr& text)
 {
     const TPathEnd end = ResolvePath(*this, object, path);
-    return end && end.m_pValue ? end.m_pRecord->SetValueIn(end.m_pHolder, text) : xError;
+    return end && end.m_pValue ? Written(*this, object, end.m_pRecord->SetValueIn(end.m_pHolder, text)) : xError;
 }
 
 int CClassInfo::ReadPropertyValue(void* object, CBaseInterpriter& in)
@@ -119,12 +128,12 @@ int CClassInfo::ReadPropertyValue(void* object, CBaseInterpriter& in)
         return xError;
     }
     if (end.m_pRecord->m_pfnReader)
-        return end.m_pRecord->m_pfnReader(end.m_pHolder, end.m_pRecord, &in, end.m_pHolder);
+        return Written(*this, object, end.m_pRecord->m_pfnReader(end.m_pHolder, end.m_pRecord, &in, end.m_pHolder));
 
     XStr text;
     if (const int result = end.m_pType->GetValueFromInterpriter(text, &in))
         return result;
-    return end.m_pRecord->SetValueIn(end.m_pHolder, text);
+    return Written(*this, object, end.m_pRecord->SetValueIn(end.m_pHolder, text));
 }
 
 int CClassInfo::WritePropertys(void* object, CBaseInterpriter& out, std::string_view prefix)

@@ -32,7 +32,7 @@ CButton* AddButton(CColorSelectDialog& dialog, int x, const char* caption, int t
     auto* button = PlaceChild<CButton>(&dialog, {.pos = {x, ButtonsY}});
     if (!button)
         return nullptr;
-    button->size = ButtonSize;
+    button->SizeByHand(ButtonSize);
     button->caption.text = caption;
     button->tag = tag;
     button->Bind<EV_THIS_CONTROL_MOUSE_CLICK, Handler>(&dialog);
@@ -44,7 +44,7 @@ CBaseControl* AddSwatch(CColorSelectDialog& dialog, int x)
     CBaseControl* swatch = PlaceChild<CBaseControl>(&dialog, {.pos = {x, 230}});
     if (!swatch)
         return nullptr;
-    swatch->size = SwatchSize;
+    swatch->SizeByHand(SwatchSize);
     swatch->draw_flags.Clear(EControlDraw::Header);
     return swatch;
 }
@@ -98,9 +98,9 @@ int CColorSelectDialog::InitInstance()
         return result;
     caption.text = Str_WideCharToMBCS(Str_UTF8ToWideChar(Caption));
     table_image = CreateColorTableImage();
-    size = {640, 340};
+    SizeByHand({640, 340});
     abilities.Clear({EControlAbility::HorzSize, EControlAbility::VertSize});
-    draw_flags.Set(EControlDraw::ScreenPositioned);
+    ChangeDrawFlags(EControlDraw::ScreenPositioned);
     window_color = WithAlpha(window_color, 0xFF);
 
     if (!AddRows(*this))
@@ -122,7 +122,7 @@ int CColorSelectDialog::InitInstance()
     if (!table)
         return -1;
     const TPoint2D shown = table_image ? table_image->size : ColorTableSize;
-    table->size = shown + TPoint2D(4, 4);
+    table->SizeByHand(shown + TPoint2D(4, 4));
     if (table_image && table->im_default)
         table->im_default->Assign(*table_image);
     table->abilities.Clear(EControlAbility::CanClick);
@@ -136,7 +136,7 @@ int CColorSelectDialog::InitInstance()
     value_spin = spin;
     if (!spin)
         return -1;
-    spin->size.x = 100;
+    spin->SizeByHand({100, spin->size.y});
     spin->Bind<EV_VALUE_CHANGED, &CColorSelectDialog::OnSliderValueChanged>(this, "OnSliderValueChanged");
     return 0;
 }
