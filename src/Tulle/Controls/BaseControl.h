@@ -226,8 +226,8 @@ class CBaseControl : public CObjWithProps
     const TChildExtent& GetChildExtent();
     /// The same found by a walk over every child: what the kept one must equal.
     TChildExtent WalkChildExtent() const;
-    /// Differs from what it was unless no child came, went, moved to the front, or changed its place, size, alignment or
-    /// what shows it since.
+    /// Differs from what it was unless no child came, went, moved to the front, or changed its place, size, alignment
+    /// or what shows it since.
     uint32_t GetChildChanges() const { return m_nChildChanges; }
     /// Whether its painting does more than the base's before it finds that its clip misses it.
     bool PaintsEvenClippedAway() const { return m_bPaintsEvenClippedAway; }
@@ -467,8 +467,8 @@ protected:
     /// For a class whose painting does more than the base's before it finds that its clip misses it: its constructor
     /// calls this, so that its parent calls its painting wherever it lies.
     void PaintEvenClippedAway() { m_bPaintsEvenClippedAway = true; }
-    /// For a control whose frame does nothing while it has no children and its state stays as the last frame saw it: its
-    /// parent then passes it over without a call.
+    /// For a control whose frame does nothing while it has no children and its state stays as the last frame saw it:
+    /// its parent then passes it over without a call.
     void ThinkOnlyOnChange() { m_bThinksOnlyOnChange = true; }
     /// Whether its frame would do nothing, as it thinks only on a change and none came.
     bool IdleThisFrame() const
@@ -513,7 +513,7 @@ private:
     /// Found from the parent's as the painting descends, so that painting walks to the screen once a tree, not once a
     /// pass of each control.
     std::optional<TPoint2D> m_PaintOrigin;
-    TChildExtent m_ChildExtent;    ///< Of the children, while `m_bChildExtentKnown`.
+    TChildExtent m_ChildExtent; ///< Of the children, while `m_bChildExtentKnown`.
     bool m_bChildExtentKnown = false;
     uint32_t m_nChildChanges = 0; ///< Counts the changes to the children that the kept extent follows, and their order.
     bool m_bPaintsEvenClippedAway = false;
