@@ -46,10 +46,10 @@ struct TPropertyLister
     std::string_view prefix;
 };
 
-/// Tells an object whose value was written through its class of the change; a record or a struct hears nothing.
-int Written(const CClassInfo& info, void* object, int result)
+/// Tells the object whose value was written of the change; a record or a struct hears nothing.
+int Written(CObjWithProps* written, int result)
 {
-    if (CObjWithProps* written = info.CastTo<CObjWithProps>(object))
+    if (written)
         written->PropertyWritten();
     return result;
 }
@@ -100,7 +100,8 @@ int CClassInfo::GetPropertyValue(void* object, const TPropertyInfoRec* record, X
 
 int CClassInfo::SetPropertyValue(void* object, const TPropertyInfoRec* record, const XStr& text) const
 {
-    return record ? Written(*this, object, record->SetValueIn(GetHolder(object, *record), text)) : xError;
+    return record ? Written(CastTo<CObjWithProps>(object), record->SetValueIn(GetHolder(object, *record), text))
+                  : xError;
 }
 
 int CClassInfo::GetPropertyValue(void* object, std::string_view path, XStr& text)
@@ -112,7 +113,7 @@ int CClassInfo::GetPropertyValue(void* object, std::string_view path, XStr& text
 int CClassInfo::SetPropertyValue(void* object, std::string_view path, const XStr& text)
 {
     const TPathEnd end = ResolvePath(*this, object, path);
-    return end && end.m_pValue ? Written(*this, object, end.m_pRecord->SetValueIn(end.m_pHolder, text)) : xError;
+    return end && end.m_pValue ? Written(end.m_pObject, end.m_pRecord->SetValueIn(end.m_pHolder, text)) : xError;
 }
 
 int CClassInfo::ReadPropertyValue(void* object, CBaseInterpriter& in)
@@ -128,12 +129,12 @@ int CClassInfo::ReadPropertyValue(void* object, CBaseInterpriter& in)
         return xError;
     }
     if (end.m_pRecord->m_pfnReader)
-        return Written(*this, object, end.m_pRecord->m_pfnReader(end.m_pHolder, end.m_pRecord, &in, end.m_pHolder));
+        return Written(end.m_pObject, end.m_pRecord->m_pfnReader(end.m_pHolder, end.m_pRecord, &in, end.m_pHolder));
 
     XStr text;
     if (const int result = end.m_pType->GetValueFromInterpriter(text, &in))
         return result;
-    return Written(*this, object, end.m_pRecord->SetValueIn(end.m_pHolder, text));
+    return Written(end.m_pObject, end.m_pRecord->SetValueIn(end.m_pHolder, text));
 }
 
 int CClassInfo::WritePropertys(void* object, CBaseInterpriter& out, std::string_view prefix)

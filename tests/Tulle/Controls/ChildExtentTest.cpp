@@ -1,6 +1,9 @@
 #include "Tulle/Controls/ControlKit.h"
+#include "Tulle/Controls/ScrollBar.h"
 #include "Tulle/Controls/ScrolledControl.h"
 #include "Tulle/GUIManager.h"
+#include "Tulle/PropSystem/ClassInfo.h"
+#include "Tulle/PropSystem/Interpriter.h"
 #include "tests/Tulle/Controls/ControlTest.h"
 
 #include <random>
@@ -148,6 +151,25 @@ TEST_F(ChildExtentTest, ChildPlacedByHandCountsOnceItsParentIsTold)
     child->ChildExtentChanged();
     parent->GetWindowClientRect(rect, {});
     EXPECT_EQ(rect, TRect2D(0, 0, 130, 190));
+}
+
+/// A path may lead through the pointers to a control's parts: the control that holds the value written is the one
+/// whose parent hears of it, by the inspectors' way and by a form script's line alike.
+TEST_F(ChildExtentTest, AValueWrittenThroughAPartsPathReachesThatPartsParent)
+{
+    auto* scrolled = CreateChild<CScrolledControl>(nullptr);
+    CScrollBar& bar = *scrolled->vert_sb;
+    CClassInfo& info = *scrolled->GetClassInfoA();
+    static_cast<void>(bar.GetChildExtent());
+    ASSERT_EQ(info.SetPropertyValue(scrolled->GetInstance(), "vert_sb.less.align", XStr("none")), 0);
+    EXPECT_EQ(bar.GetChildExtent(), bar.WalkChildExtent()) << "by the class";
+
+    CBaseInterpriter in;
+    in.SetText("vert_sb.more.align none\n");
+    ASSERT_EQ(scrolled->SetPropertyValue(&in), 0);
+    EXPECT_EQ(bar.GetChildExtent(), bar.WalkChildExtent()) << "from a line of a script";
+    EXPECT_EQ(bar.GetChildExtent().aligned, 0);
+    g_pGUIManager->DestroyControl(scrolled);
 }
 
 } // namespace
