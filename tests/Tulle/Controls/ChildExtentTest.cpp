@@ -63,6 +63,13 @@ public:
             break;
         }
         // What the layouts that place their children by hand, and their parts, use.
+        case 10:
+        {
+            const TControlDrawFlags bit = Draw(2) ? EControlDraw::IncludeHeaderArea : EControlDraw::ScreenPositioned;
+            const bool on = Draw(2) == 0;
+            child->ChangeDrawFlags(bit, on);
+            break;
+        }
         case 11:
         {
             const TPoint2D place{Draw(300) - 50, Draw(300) - 50};
