@@ -143,7 +143,7 @@ void CRollUpControl::Collapse()
     ShowButtonImage(CollapsedImage);
     if (align == TAlign::Client)
     {
-        align = TAlign::Top;
+        AlignByHand(TAlign::Top);
         saved_align = TAlign::Client;
     }
 }
@@ -160,7 +160,7 @@ void CRollUpControl::Expand()
     SetWindowSize(unfolded);
     ShowButtonImage(ExpandedImage);
     if (saved_align == TAlign::Client)
-        align = TAlign::Client;
+        AlignByHand(TAlign::Client);
 }
 
 void CRollUpControl::ShowButtonImage(const char* name)
