@@ -41,7 +41,7 @@ void CBaseControl::Think()
         return;
 
     // The parent's layout and client rectangle think after its children, and learn here of a state set by hand.
-    if ((state_flags ^ m_dwPrevStateFlags).Has(NotShown | EControlState::InternalPart))
+    if ((state_flags ^ m_dwPrevStateFlags).Has(ExtentStates))
         ChildExtentChanged();
     const bool hidden = state_flags.Has(EControlState::Hidden);
     if (hidden != m_dwPrevStateFlags.Has(EControlState::Hidden))
@@ -84,8 +84,7 @@ void CBaseControl::SetVisible(bool visible)
 {
     if (state_flags.Has(EControlState::Hidden) != visible)
         return;
-    state_flags.Set(EControlState::Hidden, !visible);
-    ChildExtentChanged();
+    ChangeState(EControlState::Hidden, !visible);
 
     VisibilitiChanged(visible);
     // A control that has gone meanwhile has no parent to come to the front of.

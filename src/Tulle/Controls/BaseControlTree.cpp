@@ -303,14 +303,12 @@ THandlerResult CBaseControl::ThisObjectOnBringToFront(CBaseEvent*)
 THandlerResult CBaseControl::ThisObjectOnHide(CBaseEvent*)
 {
     ChangeState(EControlState::Hidden);
-    ChildExtentChanged();
     return THandlerResult::Handled;
 }
 
 THandlerResult CBaseControl::ThisObjectOnShow(CBaseEvent*)
 {
     ChangeState(EControlState::Hidden, false);
-    ChildExtentChanged();
     return THandlerResult::Handled;
 }
 
