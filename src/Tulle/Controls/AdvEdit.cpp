@@ -18,9 +18,9 @@ CBaseControl* MakeMarker(CAdvEdit& edit)
     CBaseControl* marker = CreateChild<CBaseControl>(&edit);
     if (!marker)
         return nullptr;
-    marker->pos = {};
-    marker->size = {};
-    marker->draw_flags = marker->draw_flags.Without(MarkerDraws);
+    marker->MoveByHand({});
+    marker->SizeByHand({});
+    marker->ChangeDrawFlags(MarkerDraws, false);
     return marker;
 }
 
@@ -92,10 +92,7 @@ THandlerResult CAdvEdit::ThisControlKeyPress(CKeyboardEvent* event)
 void CAdvEdit::Think()
 {
     if (CBaseControl* marker = m_ExtentMarker.Get())
-    {
-        marker->pos = m_TextExtent;
-        marker->size = {};
-    }
+        marker->PlaceByHand(m_TextExtent, {});
     CScrolledControl::Think();
     AutoDetectScrollBars();
 }

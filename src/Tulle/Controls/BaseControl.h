@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Tulle/Controls/ChildExtent.h"
 #include "Tulle/Controls/ControlFlags.h"
 #include "Tulle/Controls/ControlPtr.h"
 #include "Tulle/Controls/HitCodes.h"
@@ -221,6 +222,15 @@ class CBaseControl : public CObjWithProps
     /// Destroys every child of the class or a class derived from it, through the manager.
     void RemoveChilds(const char* className);
     CControlsList* GetChilds() const { return m_pChilds.get(); }
+    /// What the children add to the client rectangle, as kept since the last change to them.
+    const TChildExtent& GetChildExtent();
+    /// The same found by a walk over every child: what the kept one must equal.
+    TChildExtent WalkChildExtent() const;
+    /// Differs from what it was unless no child came, went, moved to the front, or changed its place, size, alignment
+    /// or what shows it since.
+    uint32_t GetChildChanges() const { return m_nChildChanges; }
+    /// Whether its painting does more than the base's before it finds that its clip misses it.
+    bool PaintsEvenClippedAway() const { return m_bPaintsEvenClippedAway; }
 
     /// A control made by this class alone, with no clamping of its size and no notification. Null when it fails.
     static CBaseControl* Create(CBaseControl* parent, const TPoint2D& size, TAlign align, const TPoint2D& pos);
@@ -340,6 +350,24 @@ class CBaseControl : public CObjWithProps
     virtual void SetWindowAlign(TAlign newAlign);
     /// Limits a proposed size in place by `size_limits`.
     virtual void CheckSizeLimits(TPoint2D& proposed);
+    /// Sets the place and the size as they are, without clamping or notification, as a control that lays out its
+    /// children by hand does; the parent's kept extent follows.
+    void PlaceByHand(TPoint2D newPos, TPoint2D newSize);
+    void MoveByHand(TPoint2D newPos) { PlaceByHand(newPos, size); }
+    void SizeByHand(TPoint2D newSize) { PlaceByHand(pos, newSize); }
+    /// Stores the alignment without the notifications of `SetAlign` and `SetWindowAlign`; the parent's kept extent
+    /// follows.
+    void AlignByHand(TAlign newAlign);
+    /// Sets or clears state bits as they are; the parent's kept extent follows those that it depends on.
+    void ChangeState(TControlStateFlags bits, bool on = true);
+    /// Sets or clears draw flags as they are; the parent's kept extent follows those that it depends on.
+    void ChangeDrawFlags(TControlDrawFlags bits, bool on = true);
+    /// Has the parent find its children's extent anew, after this control's place, size, alignment, state or draw words
+    /// were set by hand.
+    void ChildExtentChanged();
+    /// A value written through the properties may be any that this control's or its parent's kept extent depends on,
+    /// the parts that a class leaves out of its client rectangle included.
+    void PropertyWritten() override;
     /// The nearest child before `after` with the same edge alignment, or null.
     CBaseControl* FindNextAlignedWindow(const CBaseControl* after, TAlign edge) const;
 
@@ -436,6 +464,17 @@ protected:
     void WindowMoved(CBaseControl* moved);
     /// For a class that overrides `ParentMoved` and is not registered: its constructor calls this.
     void HearParentMoved() { m_HearsParentMoved = EHearing::Yes; }
+    /// For a class whose painting does more than the base's before it finds that its clip misses it: its constructor
+    /// calls this, so that its parent calls its painting wherever it lies.
+    void PaintEvenClippedAway() { m_bPaintsEvenClippedAway = true; }
+    /// For a control whose frame does nothing while it has no children and its state stays as the last frame saw it:
+    /// its parent then passes it over without a call.
+    void ThinkOnlyOnChange() { m_bThinksOnlyOnChange = true; }
+    /// Whether its frame would do nothing, as it thinks only on a change and none came.
+    bool IdleThisFrame() const
+    {
+        return m_bThinksOnlyOnChange && state_flags == m_dwPrevStateFlags && (!m_pChilds || m_pChilds->IsEmpty());
+    }
     /// Lays out the aligned children in the client area.
     void ReAlignChilds();
 
@@ -460,6 +499,12 @@ private:
     int MoveListeners() { return m_nMoveListenersBelow + (HearsParentMoved() ? 1 : 0); }
     /// Adds to the count of this control and of each parent above it.
     void CountMoveListenersBelow(int change);
+    /// A child came, went, moved to the front, or changed what the kept extent follows.
+    void ChildrenChanged()
+    {
+        m_bChildExtentKnown = false;
+        ++m_nChildChanges;
+    }
 
     std::unique_ptr<CControlsList> m_pChilds; ///< From `InitInstance` on.
     bool m_bCountedByManager = false;         ///< The manager made it and counts it among its class's instances.
@@ -468,6 +513,11 @@ private:
     /// Found from the parent's as the painting descends, so that painting walks to the screen once a tree, not once a
     /// pass of each control.
     std::optional<TPoint2D> m_PaintOrigin;
+    TChildExtent m_ChildExtent; ///< Of the children, while `m_bChildExtentKnown`.
+    bool m_bChildExtentKnown = false;
+    uint32_t m_nChildChanges = 0; ///< Counts the changes to the children that the kept extent follows, and their order.
+    bool m_bPaintsEvenClippedAway = false;
+    bool m_bThinksOnlyOnChange = false;
 
 public:
     // The texts are large and painting reads little of them: they lie after what it reads of every control, so that

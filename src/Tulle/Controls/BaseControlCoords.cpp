@@ -72,14 +72,6 @@ void WidenTo(const CBaseControl& child, TRect2D& rect)
     rect.bottom = std::max(rect.bottom, child.pos.y + child.size.y);
 }
 
-/// Whether the child takes part in its parent's client rectangle: shown, placed in the client area, and no part of
-/// the parent's own.
-bool CountsInClientRect(const CBaseControl& parent, const CBaseControl& child)
-{
-    return !child.draw_flags.Has(EControlDraw::ScreenPositioned) &&
-           !child.state_flags.Has(NotShown | EControlState::InternalPart) && !parent.IsCommonWindow(&child);
-}
-
 /// From the control's origin up its parents, as far as a screen-positioned control or once `last` is added.
 TPoint2D WalkTowardsScreen(const CBaseControl* control, const CBaseControl* last)
 {
@@ -128,6 +120,14 @@ void CBaseControl::GetWindowClientRect(TRect2D& rect, TClientRectFlags flags)
     // Painting and layout ask for neither, once for every child: they must not visit the siblings.
     if (flags.Has(EClientRect::HeaderBand) || !m_pChilds || (!takesStrips && !widens))
         return;
+    // Without aligned children the order does not matter, and the kept cover of the free ones serves.
+    if (const TChildExtent& kept = GetChildExtent(); kept.aligned == 0)
+    {
+        if (widens && kept.hasFree)
+            rect = {std::min(rect.left, kept.free.left), std::min(rect.top, kept.free.top),
+                    std::max(rect.right, kept.free.right), std::max(rect.bottom, kept.free.bottom)};
+        return;
+    }
 
     // What a child would change is found before whether it counts, which may ask a derived class: in a long list most
     // children change nothing.

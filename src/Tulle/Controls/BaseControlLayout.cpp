@@ -61,6 +61,7 @@ void CBaseControl::SetWindowSize(TPoint2D newSize)
     if (self.Lost())
         return;
     const TPoint2D previous = std::exchange(size, newSize);
+    ChildExtentChanged();
     WindowSizeChanged(previous);
 }
 
@@ -71,6 +72,8 @@ void CBaseControl::SetWindowPosition(TPoint2D newPos)
     if (self.Lost())
         return;
     const TPoint2D previous = std::exchange(pos, newPos);
+    if (previous != newPos)
+        ChildExtentChanged();
     WindowPositionChanged(previous);
     if (!self.Lost())
         WindowMoved(nullptr);
@@ -103,18 +106,21 @@ void CBaseControl::WindowMoved(CBaseControl* moved)
 void CBaseControl::SetAlign(TAlign newAlign)
 {
     align = newAlign;
+    ChildExtentChanged();
 }
 
 void CBaseControl::SetWindowAlign(TAlign newAlign)
 {
     align = newAlign;
+    ChildExtentChanged();
     if (parent)
         parent->ReAlignChilds();
 }
 
 void CBaseControl::ReAlignChilds()
 {
-    if (!m_pChilds || m_pChilds->IsEmpty() || state_flags.Has(NotShown))
+    // Free children take no part: a list of rows and nothing aligned is not walked.
+    if (!m_pChilds || m_pChilds->IsEmpty() || state_flags.Has(NotShown) || GetChildExtent().aligned == 0)
         return;
 
     TRect2D free;

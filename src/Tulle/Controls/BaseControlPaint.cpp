@@ -67,6 +67,22 @@ TPoint2D GetChildOrigin(const CBaseControl& parent, const CBaseControl& child)
     return ScreenOriginBelow(child, parentOnScreen ? parent.pos : PlaceInParent(parent));
 }
 
+/// Whether the child's painting would end before its first pass: its clip misses it both ways, or is empty. Then the
+/// child is passed over without a call and keeps what its painting would have kept; a class whose painting does more
+/// is always called.
+bool PassedOver(CBaseControl& child, TPoint2D parentOrigin, const TRect2D& childClip)
+{
+    if (child.PaintsEvenClippedAway())
+        return false;
+    const TPoint2D origin = ScreenOriginBelow(child, parentOrigin);
+    const TRect2D shown = TRect2D::At(origin, child.size).Limit(childClip);
+    if (ShowsAnything(shown) && childClip.Width() > 0 && childClip.Height() > 0)
+        return false;
+    child.m_ScreenOffset = origin;
+    child.m_rScreenRect = shown;
+    return true;
+}
+
 /// The child drawn from its place in the parent, within its clip.
 void PaintChild(CBaseControl& parent, CBaseControl& child, const TRect2D& childClip, CRendererWrapper* wrapper)
 {
@@ -154,7 +170,8 @@ void CBaseControl::DrawWindowChildWindows(TPoint2D, TRect2D clip, CRendererWrapp
     if (!wrapper || !draw_flags.Has(EControlDraw::ChildWindows) || !m_pChilds)
         return;
 
-    CChildClips clips(*this, ScreenOrigin(*this), clip);
+    const TPoint2D origin = ScreenOrigin(*this);
+    CChildClips clips(*this, origin, clip);
     const CControlsList& childs = *m_pChilds;
     const int count = childs.Count();
     // Each walk over the children also finds the next layer that holds any, so that empty layers cost nothing. A child
@@ -169,7 +186,11 @@ void CBaseControl::DrawWindowChildWindows(TPoint2D, TRect2D clip, CRendererWrapp
                 continue;
             const int childLayer = PaintLayer(*child);
             if (childLayer == layer)
-                PaintChild(*this, *child, clips.For(*child), wrapper);
+            {
+                const TRect2D& childClip = clips.For(*child);
+                if (!PassedOver(*child, origin, childClip))
+                    PaintChild(*this, *child, childClip, wrapper);
+            }
             else if (childLayer > layer)
                 nextLayer = std::min(nextLayer, childLayer);
         }

@@ -74,6 +74,7 @@ void KeepInReach(CBaseControl& control)
                        &control.size_limits.min.y, &control.size_limits.max.x, &control.size_limits.max.y,
                        &control.border_size, &control.header_height})
         *value = std::clamp(*value, -Reach, Reach);
+    control.ChildExtentChanged();
 }
 
 /// A form script being read, on the reader's stack: a control made while one is read may read one of its own. The

@@ -2,6 +2,7 @@
 
 #include "Tulle/Controls/BaseControl.h"
 
+#include "Tulle/Controls/ControlAreas.h"
 #include "Tulle/Controls/ControlKit.h"
 #include "Tulle/DeskTop/DeskTop.h"
 #include "Tulle/EventSystem/EventsList.h"
@@ -39,6 +40,9 @@ void CBaseControl::Think()
     if (self.Lost() || state_flags == m_dwPrevStateFlags)
         return;
 
+    // The parent's layout and client rectangle think after its children, and learn here of a state set by hand.
+    if ((state_flags ^ m_dwPrevStateFlags).Has(ExtentStates))
+        ChildExtentChanged();
     const bool hidden = state_flags.Has(EControlState::Hidden);
     if (hidden != m_dwPrevStateFlags.Has(EControlState::Hidden))
     {
@@ -59,6 +63,11 @@ void CBaseControl::MegaThink()
     for (int turns = childs ? childs->Count() : 0; turns > 0 && index < childs->Count(); --turns)
     {
         CBaseControl* child = childs->begin()[index];
+        if (child && child->IdleThisFrame())
+        {
+            ++index;
+            continue;
+        }
         const int countBefore = childs->Count();
         if (child)
             child->MegaThink();
@@ -75,7 +84,7 @@ void CBaseControl::SetVisible(bool visible)
 {
     if (state_flags.Has(EControlState::Hidden) != visible)
         return;
-    state_flags.Set(EControlState::Hidden, !visible);
+    ChangeState(EControlState::Hidden, !visible);
 
     VisibilitiChanged(visible);
     // A control that has gone meanwhile has no parent to come to the front of.
@@ -91,11 +100,13 @@ void CBaseControl::Disable(bool disable)
 void CBaseControl::SetDrawFlags(TControlDrawFlags flags)
 {
     draw_flags = flags;
+    ChildExtentChanged();
 }
 
 void CBaseControl::SetStateFlags(TControlStateFlags flags)
 {
     state_flags = flags;
+    ChildExtentChanged();
 }
 
 void CBaseControl::SetAbilities(TControlAbilities flags)

@@ -95,6 +95,7 @@ void CBaseControl::Detach()
     parent = nullptr;
     if (m_pChilds)
         m_pChilds->Clear();
+    ChildrenChanged();
     if (g_pObjectsList)
         g_pObjectsList->UnRegisterObject(this);
 }
@@ -113,6 +114,7 @@ void CBaseControl::AddChildWindow(CBaseControl* child)
     if (!m_pChilds)
         return;
     m_pChilds->Add(child);
+    ChildrenChanged();
     CountMoveListenersBelow(child->MoveListeners());
 }
 
@@ -124,6 +126,7 @@ void CBaseControl::RemoveChildWindow(CBaseControl* child)
     if (index < 0)
         return;
     m_pChilds->DeleteItem(index);
+    ChildrenChanged();
     CountMoveListenersBelow(-child->MoveListeners());
 }
 
@@ -158,6 +161,7 @@ void CBaseControl::BringToFront(CBaseControl* child)
         return;
     m_pChilds->DeleteItem(index);
     m_pChilds->Add(child);
+    ChildrenChanged();
 }
 
 void CBaseControl::WindowSizeChanged(TPoint2D previousSize)
@@ -298,13 +302,13 @@ THandlerResult CBaseControl::ThisObjectOnBringToFront(CBaseEvent*)
 
 THandlerResult CBaseControl::ThisObjectOnHide(CBaseEvent*)
 {
-    state_flags.Set(EControlState::Hidden);
+    ChangeState(EControlState::Hidden);
     return THandlerResult::Handled;
 }
 
 THandlerResult CBaseControl::ThisObjectOnShow(CBaseEvent*)
 {
-    state_flags.Clear(EControlState::Hidden);
+    ChangeState(EControlState::Hidden, false);
     return THandlerResult::Handled;
 }
 

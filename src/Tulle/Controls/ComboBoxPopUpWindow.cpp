@@ -135,11 +135,10 @@ void CComboBoxPopUpWindow::ReBildItems()
     {
         if (!child || IsCommonWindow(child) || child->align != TAlign::None)
             continue;
-        child->pos = {0, y};
-        child->size.x = client.Width();
+        child->PlaceByHand({0, y}, {client.Width(), child->size.y});
         y += child->size.y;
     }
-    size.y = std::min(max_height, y + BottomMargin);
+    SizeByHand({size.x, std::min(max_height, y + BottomMargin)});
 }
 
 bool CComboBoxPopUpWindow::CanClosePopUp(CBaseControl* control) const

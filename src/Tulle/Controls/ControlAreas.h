@@ -7,6 +7,18 @@
 /// A control in either state is not painted, takes no part in its parent's layout and is hit by nothing.
 constexpr TControlStateFlags NotShown{EControlState::Hidden, EControlState::Minimized};
 
+/// The state bits and draw flags of a child that its parent's kept extent depends on.
+constexpr TControlStateFlags ExtentStates = NotShown | EControlState::InternalPart;
+constexpr TControlDrawFlags ExtentDrawFlags{EControlDraw::ScreenPositioned, EControlDraw::IncludeHeaderArea};
+
+/// Whether the child takes part in its parent's client rectangle: shown, placed in the client area, and no part of
+/// the parent's own.
+inline bool CountsInClientRect(const CBaseControl& parent, const CBaseControl& child)
+{
+    return !child.draw_flags.Has(EControlDraw::ScreenPositioned) &&
+           !child.state_flags.Has(NotShown | EControlState::InternalPart) && !parent.IsCommonWindow(&child);
+}
+
 /// Where a control's client area begins in its own coordinates: inside the border and below the header band.
 inline TPoint2D ClientOrigin(const CBaseControl& control)
 {

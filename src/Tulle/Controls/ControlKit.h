@@ -73,17 +73,20 @@ struct TChildPlace
 };
 
 /// A child of the named class made by the manager as the last child of `parent`, and placed there. The place and the
-/// size are stored as they stand, before the child has laid anything out by them; an alignment has the parent lay out
-/// its aligned children again. Null without a parent, or when the child cannot be made.
+/// size are stored as they stand, before the child has laid anything out by them, and the parent's kept extent follows
+/// them; an alignment has the parent lay out its aligned children again. Null without a parent, or when the child
+/// cannot be made.
 template <class T>
 T* PlaceChild(CBaseControl* parent, const TChildPlace& place, const char* className = T::ClassName)
 {
     T* made = parent ? CreateChild<T>(parent, className) : nullptr;
     if (!made)
         return nullptr;
-    if (!place.align)
-        made->pos = place.pos;
-    made->size = {place.size.x ? place.size.x : made->size.x, place.size.y ? place.size.y : made->size.y};
+    const TPoint2D size{place.size.x ? place.size.x : made->size.x, place.size.y ? place.size.y : made->size.y};
+    if (place.align)
+        made->SizeByHand(size);
+    else
+        made->PlaceByHand(place.pos, size);
     if (place.caption)
         made->caption.text = place.caption;
     if (place.align)

@@ -24,7 +24,7 @@ CHeaderItem* CHeader::AddItem(const char* caption, int width)
         return nullptr;
     if (caption)
         section->caption.text = caption;
-    section->size.x = width;
+    section->SizeByHand({width, section->size.y});
     section->SetParent(this);
     return section;
 }

@@ -6,6 +6,8 @@
 #include "Tulle/EventSystem/KeyCodes.h"
 #include "Tulle/PropSystem/Reflection.h"
 
+#include <utility>
+
 namespace
 {
 
@@ -44,7 +46,7 @@ int CListBox::InitInstance()
     if (!client)
         return -1;
 
-    client->align = TAlign::Client;
+    client->AlignByHand(TAlign::Client);
     client->abilities.Set(EControlAbility::SkipHitTest);
     client->draw_flags.Clear({EControlDraw::Border, EControlDraw::Header});
     client->GetScrollStep().y = RowHeight;
@@ -274,10 +276,15 @@ void CListBox::ReBildInsideControl(CBaseControl* container, int x)
 
     TRect2D area;
     client->GetWindowClientRect(area, RowsArea);
+    // The client's own rows stay where the last layout put them while neither they nor the room for them changed.
+    const TRowsLayout layout{container->GetUID(), area, x, container->GetChildChanges()};
+    if (container == client && m_LastRowsLayout == layout)
+        return;
     const int width = area.Width() - x;
     int y = area.top;
     // Rows mostly share one class: each other class is asked once whether it is one.
     const CClassInfo* rowClass = nullptr;
+    CBaseControl* lastRow = nullptr;
     for (CBaseControl* child : *rows)
     {
         if (!child || child->state_flags.Has(EControlState::Hidden))
@@ -288,10 +295,15 @@ void CListBox::ReBildInsideControl(CBaseControl* container, int x)
                 continue;
             rowClass = own;
         }
-        child->pos = {x, y};
-        child->size.x = width;
+        child->PlaceByHand({x, y}, {width, child->size.y});
         y += child->size.y;
+        lastRow = child;
     }
+    // A row whose height was set by hand moves those below it; the last one moves the end alone.
+    if (lastRow && y != std::exchange(m_nRowsBottom, y))
+        lastRow->ChildExtentChanged();
     if (container != client)
         container->SetWindowSize({area.Width(), y - area.top});
+    else
+        m_LastRowsLayout = TRowsLayout{container->GetUID(), area, x, container->GetChildChanges()};
 }

@@ -5,6 +5,7 @@
 #include "Tulle/Controls/ScrolledControl.h"
 
 #include <cstdint>
+#include <optional>
 
 /// A list of rows under a column header, one of which may be selected by the pointer or the keys. The rows are the
 /// `CListItem` children of the scrolled client, in its child order, laid out one under the other as wide as the client
@@ -73,5 +74,19 @@ private:
     [[nodiscard]] CListItem* NeighbourOfSelected(int step) const;
     void ScrollIntoView(CListItem& item);
 
+    /// What a layout of the client's rows started from: the client, the room for its rows, the column, and the count of
+    /// changes to its children once they were placed.
+    struct TRowsLayout
+    {
+        uint32_t client = 0;
+        TRect2D area;
+        int x = 0;
+        uint32_t childChanges = 0;
+
+        bool operator==(const TRowsLayout&) const = default;
+    };
+
     TWeakRef<CListItem> m_pSelectedItem;
+    std::optional<TRowsLayout> m_LastRowsLayout;
+    int m_nRowsBottom = 0; ///< Where the last layout of the rows ended.
 };

@@ -70,6 +70,8 @@ void CListItem::Register()
 
 CListItem::CListItem()
 {
+    // A row out of the view keeps an empty place on the screen, whichever way its clip misses it.
+    PaintEvenClippedAway();
     size = {0, 20};
     border_size = 1;
     draw_flags.Clear({EControlDraw::Header, EControlDraw::DoFillAlpha});
@@ -83,9 +85,11 @@ CListBox* CListItem::GetListBox() const
 
 void CListItem::MegaThink()
 {
-    const CControlsList* childs = GetChilds();
-    const bool idle = (!childs || childs->IsEmpty()) && state_flags == m_dwPrevStateFlags;
-    if (idle && GetClassInfoA() == g_pClassInfo<CListItem>)
+    // A plain row has nothing to do in a frame in which it did not change; a class built on it may have.
+    const bool plain = GetClassInfoA() == g_pClassInfo<CListItem>;
+    if (plain)
+        ThinkOnlyOnChange();
+    if (plain && IdleThisFrame())
         return;
     CBaseControl::MegaThink();
 }

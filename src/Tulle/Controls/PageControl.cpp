@@ -16,7 +16,7 @@ constexpr THandlerPrototype PagePrototype{"void %s( CPageControlPage * pPage )",
 /// The page shows with its tab inverted, or is minimized with its tab plain.
 void ShowActive(CPageControlPage& page, bool active)
 {
-    page.state_flags.Set(EControlState::Minimized, !active);
+    page.ChangeState(EControlState::Minimized, !active);
     if (CPageControlHeaderItem* tab = page.GetHeaderItem())
         tab->state_flags.Set(EControlState::Selected, active);
 }
@@ -48,14 +48,14 @@ int CPageControl::InitInstance()
 void CPageControl::ActivatePage(CPageControlPage* page)
 {
     if (page)
-        page->state_flags.Clear(EControlState::Minimized);
+        page->ChangeState(EControlState::Minimized, false);
     Raise(*this, EV_THIS_CONTROL_SELECT_ITEM, static_cast<CObjWithProps*>(page));
 }
 
 void CPageControl::DeAcivatePage(CPageControlPage* page)
 {
     if (page)
-        page->state_flags.Set(EControlState::Minimized);
+        page->ChangeState(EControlState::Minimized);
     Raise(*this, EV_THIS_CONTROL_DESELECT_ITEM, static_cast<CObjWithProps*>(page));
 }
 
@@ -67,7 +67,7 @@ CPageControlPage* CPageControl::AddItem(const char* caption, bool activate)
     if (!page)
         return nullptr;
     page->m_pPageControl = this;
-    page->state_flags.Set(EControlState::Minimized);
+    page->ChangeState(EControlState::Minimized);
     if (caption)
         page->caption.text = caption;
     const TControlWatch made(page);
@@ -152,7 +152,7 @@ CPageControl* CPageControl::Create(CBaseControl* parent)
     CPageControl* made = CreateChild<CPageControl>(nullptr);
     if (!made)
         return nullptr;
-    made->align = TAlign::Client;
+    made->AlignByHand(TAlign::Client);
     const TControlWatch watch(made);
     made->SetParent(parent);
     return static_cast<CPageControl*>(watch.Get());

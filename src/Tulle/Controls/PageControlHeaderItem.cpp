@@ -44,5 +44,5 @@ void CPageControlHeaderItem::Think()
     if (caption.text == page->caption.text)
         return;
     caption.text = page->caption.text;
-    size.x = g_pRendererWrapper->GetTextSize(&caption).x + CaptionMargin;
+    SizeByHand({g_pRendererWrapper->GetTextSize(&caption).x + CaptionMargin, size.y});
 }

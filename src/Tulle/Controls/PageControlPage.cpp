@@ -26,7 +26,7 @@ CPageControlPage::CPageControlPage()
 {
     align = TAlign::Client;
     draw_flags.Clear({EControlDraw::Border, EControlDraw::Header, EControlDraw::DoFillAlpha});
-    state_flags.Set(EControlState::Minimized);
+    ChangeState(EControlState::Minimized);
 }
 
 CPageControlPage::~CPageControlPage()
@@ -109,7 +109,8 @@ void CPageControlPage::LeavePageControl(CPageControl& old, CPageControl* next)
         if (self.Lost())
             return;
     }
-    state_flags.Set(EControlState::Minimized);
+    ChangeState(EControlState::Minimized);
+    ChildExtentChanged();
     m_pPageControl = nullptr;
 
     CPageControlHeaderItem* tab = m_pHeaderItem;

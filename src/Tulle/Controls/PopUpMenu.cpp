@@ -85,7 +85,7 @@ void CPopUpMenu::Register()
 
 CPopUpMenu::CPopUpMenu()
 {
-    state_flags.Set(EControlState::Hidden);
+    ChangeState(EControlState::Hidden);
 }
 
 CPopUpMenu::~CPopUpMenu()
@@ -307,6 +307,7 @@ void CPopUpMenu::ReBildItems()
     if (!GetChilds())
         return;
 
+    const TPoint2D sizeBefore = size;
     m_ImageColumn = {};
     int widest = 0;
     bool checks = false;
@@ -316,18 +317,19 @@ void CPopUpMenu::ReBildItems()
     });
     if (checks && im_checked)
         m_ImageColumn.x += im_checked->size.x;
-    size.x = widest + m_ImageColumn.x;
+    SizeByHand({widest + m_ImageColumn.x, size.y});
 
     int y = 0;
     ForEachShownItem(*this, [&](CMenuItem& item) {
-        item.pos = {0, y};
-        item.size.x = size.x - ItemsInset;
+        item.PlaceByHand({0, y}, {size.x - ItemsInset, item.size.y});
         y += item.size.y;
     });
-    size.y = y + (draw_flags.Has(EControlDraw::Border) ? 2 * border_size : 0) +
-             (draw_flags.Has(EControlDraw::Header) ? header_height : 0);
+    SizeByHand({size.x, y + (draw_flags.Has(EControlDraw::Border) ? 2 * border_size : 0) +
+                            (draw_flags.Has(EControlDraw::Header) ? header_height : 0)});
     if (const CDeskTop* deskTop = GetDeskTop(true))
-        size.y = std::min(size.y, deskTop->size.y);
+        SizeByHand({size.x, std::min(size.y, deskTop->size.y)});
+    if (size != sizeBefore)
+        ChildExtentChanged();
 }
 
 void CPopUpMenu::ClosePopUp()

@@ -17,7 +17,7 @@ void CPopUpWindow::Register()
 CPopUpWindow::CPopUpWindow()
 {
     draw_flags.Clear(EControlDraw::Header);
-    draw_flags.Set({EControlDraw::ScreenPositioned, EControlDraw::DrawApart});
+    ChangeDrawFlags({EControlDraw::ScreenPositioned, EControlDraw::DrawApart});
     abilities.Set(EControlAbility::Popup);
     size = {200, 200};
     window_color = WithAlpha(window_color, 0xFF);

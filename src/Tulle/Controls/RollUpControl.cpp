@@ -52,10 +52,10 @@ int CRollUpControl::InitInstance()
     header_button = button;
     if (!button)
         return -1;
-    button->pos = {2, 2};
-    button->size = {10, 10};
+    button->MoveByHand({2, 2});
+    button->SizeByHand({10, 10});
     button->border_size = 1;
-    button->draw_flags.Set(EControlDraw::IncludeHeaderArea);
+    button->ChangeDrawFlags(EControlDraw::IncludeHeaderArea);
     button->draw_flags.Clear({EControlDraw::Border, EControlDraw::DoFillAlpha});
     button->window_color = 0x00FFFFFF;
     if (CImage* image = button->im_default.get())
@@ -108,8 +108,11 @@ void CRollUpControl::Think()
     ThinkAndLayOut(*this, [this] {
         if (CImageButton* button = header_button)
         {
-            button->state_flags.Set(EControlState::Minimized, !draw_flags.Has(EControlDraw::Header));
-            button->size = {header_height - 4, header_height - 4};
+            button->SetStateFlags(button->state_flags.Without(EControlState::Minimized) |
+                                  (draw_flags.Has(EControlDraw::Header)
+                                       ? TControlStateFlags{}
+                                       : TControlStateFlags{EControlState::Minimized}));
+            button->PlaceByHand(button->pos, {header_height - 4, header_height - 4});
         }
         if (expanded_size == TPoint2D{-1, -1})
             expanded_size = size;
@@ -140,7 +143,7 @@ void CRollUpControl::Collapse()
     ShowButtonImage(CollapsedImage);
     if (align == TAlign::Client)
     {
-        align = TAlign::Top;
+        AlignByHand(TAlign::Top);
         saved_align = TAlign::Client;
     }
 }
@@ -157,7 +160,7 @@ void CRollUpControl::Expand()
     SetWindowSize(unfolded);
     ShowButtonImage(ExpandedImage);
     if (saved_align == TAlign::Client)
-        align = TAlign::Client;
+        AlignByHand(TAlign::Client);
 }
 
 void CRollUpControl::ShowButtonImage(const char* name)

@@ -128,7 +128,7 @@ void CScrollBar::SetKind(TScrollBarKind newKind)
     }
 
     const TKindLook& look = kind == TScrollBarKind::Vert ? VertLook : HorzLook;
-    size = look.size;
+    PlaceByHand(pos, look.size);
     if (less)
         less->SetWindowAlign(look.lessAlign);
     if (more)

@@ -101,7 +101,7 @@ void MakeScrollPart(CBaseControl& part, const CScrolledControl& control, TPoint2
 {
     part.SetWindowSize(size);
     part.SetVisible(false);
-    part.state_flags.Set(EControlState::InternalPart);
+    part.ChangeState(EControlState::InternalPart);
     part.draw_flags.Set(EControlDraw::IncludeScrollbarsArea);
     part.abilities.Set({EControlAbility::NoAcceptFocus, EControlAbility::StaticTop, EControlAbility::StaticLeft});
     part.window_color = control.window_color;

@@ -27,8 +27,8 @@ CHeaderItem* AddColumn(CHeader& header, const char* caption, int width)
     if (!column)
         return nullptr;
     column->caption.text = caption;
-    column->align = TAlign::Right;
-    column->size.x = width;
+    column->AlignByHand(TAlign::Right);
+    column->SizeByHand({width, column->size.y});
     return column;
 }
 
@@ -36,7 +36,7 @@ CComboBox* AddBox(CBaseControl& strip, const char* className, TPoint2D pos)
 {
     auto* box = CreateChild<CComboBox>(&strip, className);
     if (box)
-        box->pos = pos;
+        box->MoveByHand(pos);
     return box;
 }
 
@@ -92,9 +92,9 @@ int CSelectDir::CreateBottomBoxes()
     if (!strip)
         return -1;
     bottom_control = strip;
-    strip->align = TAlign::Bottom;
+    strip->AlignByHand(TAlign::Bottom);
     strip->draw_flags.Clear(EControlDraw::Header);
-    strip->size = {0, 48};
+    strip->SizeByHand({0, 48});
     strip->window_color |= ColorAlphaMask;
     strip->border_color |= ColorAlphaMask;
 
@@ -113,7 +113,7 @@ int CSelectDir::CreateBottomBoxes()
     cb_drives = drives;
     if (!drives)
         return -1;
-    drives->state_flags.Set({EControlState::Hidden, EControlState::ReadOnly});
+    drives->ChangeState({EControlState::Hidden, EControlState::ReadOnly});
     drives->Bind<EV_THIS_CONTROL_ITEM_SELECTED, &CSelectDir::DrivesComboBoxSelectItem>(this);
     return 0;
 }
@@ -139,7 +139,7 @@ int CSelectDir::CreateColumns()
         return -1;
     dummy->abilities.Clear(EControlAbility::CanClick);
 
-    hi_file_name->align = TAlign::Client;
+    hi_file_name->AlignByHand(TAlign::Client);
     bar->abilities.Set({EControlAbility::BackFindDirection, EControlAbility::BackAlignDirection});
     return 0;
 }
@@ -149,7 +149,7 @@ int CSelectDir::CreateColumns()
 void CSelectDir::SetShown(CBaseControl* control, bool shown)
 {
     if (control)
-        control->state_flags.Set(EControlState::Hidden, !shown);
+        control->ChangeState(EControlState::Hidden, !shown);
 }
 
 void CSelectDir::Think()
@@ -175,7 +175,7 @@ void CSelectDir::LayOutBottom()
     if (!strip || state_flags.Has(NotShown))
         return;
     const bool files = selct_dir_flags.Has(ESelectDirFlag::ShowFiles);
-    strip->size.y = files ? FilesBottomHeight : FoldersBottomHeight;
+    strip->PlaceByHand(strip->pos, {strip->size.x, files ? FilesBottomHeight : FoldersBottomHeight});
     SetShown(cb_selected_file, files);
     SetShown(cb_files_mask, files);
     SetShown(cb_drives, !files);
@@ -185,7 +185,7 @@ void CSelectDir::LayOutBottom()
     for (CComboBox* box : {cb_selected_file.Get(), static_cast<CComboBox*>(cb_files_mask.Get()), cb_drives.Get()})
     {
         if (box && !box->state_flags.Has(NotShown))
-            box->size.x = client.Width() - box->pos.x - BoxGap;
+            box->PlaceByHand(box->pos, {client.Width() - box->pos.x - BoxGap, box->size.y});
     }
 }
 
@@ -199,7 +199,7 @@ void CSelectDir::ShowDummyOverBar()
     const bool shown = bar && !bar->state_flags.Has(NotShown);
     SetShown(dummy, shown);
     if (shown)
-        dummy->size.x = bar->size.x;
+        dummy->PlaceByHand(dummy->pos, {bar->size.x, dummy->size.y});
 }
 
 // Input and notifications.

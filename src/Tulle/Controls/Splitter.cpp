@@ -77,12 +77,12 @@ void CSplitter::Think()
 
     if (LiesAcross(align) && size.x > size.y)
     {
-        size.y = Thickness;
+        SizeByHand({size.x, Thickness});
         SetMousePointer(TMousePointerID::HorzSplit);
     }
     else if (LiesAlong(align) && size.y > size.x)
     {
-        size.x = Thickness;
+        SizeByHand({Thickness, size.y});
         SetMousePointer(TMousePointerID::VertSplit);
     }
 }

@@ -27,7 +27,7 @@ void CentreRow(CControlsList::iterator first, CControlsList::iterator last, int 
     {
         CBaseControl* child = *first;
         if (child && !child->state_flags.Has(NotShown))
-            child->pos.y = top + (height - child->size.y) / 2;
+            child->PlaceByHand({child->pos.x, top + (height - child->size.y) / 2}, child->size);
     }
 }
 
@@ -88,7 +88,7 @@ void CToolBar::ReAlignItems()
             rowHeight = 0;
             rowBegin = it;
         }
-        child->pos = at;
+        child->PlaceByHand(at, child->size);
         at.x += child->size.x;
         rowHeight = std::max(rowHeight, child->size.y);
     }

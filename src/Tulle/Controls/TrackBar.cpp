@@ -53,7 +53,7 @@ void LieAlong(CTrackBar& bar, bool vertical)
         if (thumb->im_default)
             thumb->im_default->LoadFromFile(vertical ? "textures/GUI/track_bar_tracker_v"
                                                      : "textures/GUI/track_bar_tracker_h");
-        (vertical ? thumb->size.y : thumb->size.x) = ThumbThickness;
+        thumb->SizeByHand(vertical ? TPoint2D{thumb->size.x, ThumbThickness} : TPoint2D{ThumbThickness, thumb->size.y});
     }
     if (bar.kind == (vertical ? TScrollBarKind::Horz : TScrollBarKind::Vert))
         bar.SetWindowSize({bar.size.y, bar.size.x});

@@ -64,7 +64,7 @@ int CTreeNode::InitInstance()
     CTreeNodeDrawObject* row = m_pDrawObject;
     if (!row)
         return -1;
-    row->align = TAlign::Top;
+    row->AlignByHand(TAlign::Top);
     return 0;
 }
 
@@ -188,12 +188,12 @@ void CTreeNode::ReBildItems()
         if (!node || node->state_flags.Has(NotShown))
             continue;
         if (CTreeNodeDrawObject* childRow = node->m_pDrawObject; childRow && height != DefaultItemHeight)
-            childRow->size.y = height;
-        node->pos = {indent, y};
+            childRow->PlaceByHand(childRow->pos, {childRow->size.x, height});
+        node->PlaceByHand({indent, y}, node->size);
         y += node->size.y;
     }
 
-    size = {width, IsExpanded() ? y : height};
+    PlaceByHand(pos, {width, IsExpanded() ? y : height});
     if (CTreeNodeDrawObject* ownRow = m_pDrawObject)
-        ownRow->size.x = width;
+        ownRow->PlaceByHand(ownRow->pos, {width, ownRow->size.y});
 }

@@ -65,7 +65,7 @@ int CTreeView::InitInstance()
     CScrolledControl* client = client_ctrl;
     if (!client)
         return -1;
-    client->align = TAlign::Client;
+    client->AlignByHand(TAlign::Client);
     client->draw_flags.Clear({EControlDraw::Border, EControlDraw::Header, EControlDraw::DoFillAlpha});
     client->abilities.Set(EControlAbility::SkipHitTest);
     client->GetScrollStep().y = ScrollStep;
@@ -105,7 +105,7 @@ void CTreeView::Think()
     if (CTreeNode* top = root)
     {
         if (CTreeNodeDrawObject* row = top->GetDrawObject())
-            row->size.y = top->GetDefaultItemHeight();
+            row->PlaceByHand(row->pos, {row->size.x, top->GetDefaultItemHeight()});
     }
     CBaseControl::Think();
 }

@@ -55,7 +55,7 @@ bool CTreeView::BeginReNameNode(CTreeNode* node)
         CBaseControl* editor = CreateChild<CBaseControl>(nullptr, EditorClassName);
         if (!editor)
             return false;
-        editor->align = TAlign::Client;
+        editor->AlignByHand(TAlign::Client);
         editor->Bind<EV_VDE_VALUE_TO_EDITOR, &CTreeView::OnAbortReName>(this, "OnAbortReName");
         editor->Bind<EV_VDE_EDITOR_TO_VALUE, &CTreeView::OnAcceptReName>(this, "OnAcceptReName");
         m_pReNameEditor = editor;

@@ -60,7 +60,7 @@ void ToggleObjectInspector(CDeskTop& deskTop)
     TWeakRef<CBaseForm>& kept = deskTop.m_Menu.sys_obj_insp;
     if (CBaseForm* inspector = kept)
     {
-        inspector->state_flags.Toggle(EControlState::Hidden);
+        inspector->ChangeState(EControlState::Hidden, !inspector->state_flags.Has(EControlState::Hidden));
         return;
     }
     if (!g_pGUIManager)
@@ -88,7 +88,7 @@ int CDeskTop::InitInstance()
     TDeskTopMenuState& menu = m_Menu;
     if (!bar || !(menu.mi_windows = bar->AddItem("Windows", None)))
         return -1;
-    menu.mi_windows->state_flags.Set(EControlState::Hidden);
+    menu.mi_windows->ChangeState(EControlState::Hidden);
     if (!(menu.mi_debug = bar->AddItem("Debug", Debug)))
         return -1;
     if (!(menu.mi_debug_gui = menu.mi_debug->AddItem("GUI", DebugGUI)))
@@ -107,7 +107,7 @@ int CDeskTop::InitInstance()
         m_PopUps.hint_window = CreateChild<CHintWindow>(this);
         if (CHintWindow* hint = m_PopUps.hint_window)
         {
-            hint->state_flags.Set(EControlState::Hidden);
+            hint->ChangeState(EControlState::Hidden);
             hint->draw_flags.Set(EControlDraw::DrawApart);
         }
     }
@@ -174,7 +174,7 @@ THandlerResult CDeskTop::HandleGUIEditorToggle(CMouseEvent*)
 {
     CEditorForm* editor = m_Menu.gui_editor;
     if (editor)
-        editor->state_flags.Toggle(EControlState::Hidden);
+        editor->ChangeState(EControlState::Hidden, !editor->state_flags.Has(EControlState::Hidden));
     else if (g_pGUIManager)
         m_Menu.gui_editor = editor = CreateChild<CEditorForm>(this, DeskTopTool::FormEditor);
     // Without the editor the menu bar stays, for there would be nothing to bring it back.
@@ -189,7 +189,10 @@ void CDeskTop::ActivateEditorForm(CEditorForm* editor)
 {
     CMenu* bar = main_menu;
     if (editor && bar)
-        bar->state_flags.Set(EControlState::Hidden, !editor->state_flags.Has(EControlState::Hidden));
+    {
+        bar->ChangeState(EControlState::Hidden, !editor->state_flags.Has(EControlState::Hidden));
+        bar->ChildExtentChanged();
+    }
 }
 
 void CDeskTop::ToggleDesignMode()
@@ -225,7 +228,7 @@ THandlerResult CDeskTop::HandleMouseClick(CMouseEvent* event)
     CBaseForm* form = entry ? entry->form.Get() : nullptr;
     if (!form || !IsOnlyButton(event->butons, EMouseButton::Left))
         return THandlerResult::NotHandled;
-    form->state_flags.Toggle(EControlState::Hidden);
+    form->ChangeState(EControlState::Hidden, !form->state_flags.Has(EControlState::Hidden));
     if (auto* menu = Cast<CPopUpWindow>(entry->parent))
         menu->ClosePopUp();
     return THandlerResult::NotHandled;

@@ -40,7 +40,7 @@ void CDeskTop::PopUp(CPopUpWindow* popUp, TPoint2D point, CPopUpWindow*)
         return;
     const TControlWatch watch(popUp);
     popUp->BringToFront(nullptr);
-    popUp->pos = point;
+    popUp->MoveByHand(point);
     popUp->SetVisible(true);
     if (watch.Lost())
         return;
@@ -51,9 +51,10 @@ void CDeskTop::PopUp(CPopUpWindow* popUp, TPoint2D point, CPopUpWindow*)
         return;
 
     if (point.x + popUp->size.x > size.x)
-        popUp->pos.x = size.x - popUp->size.x;
+        popUp->MoveByHand({size.x - popUp->size.x, popUp->pos.y});
     if (point.y + popUp->size.y > size.y)
-        popUp->pos.y = size.y - popUp->size.y;
+        popUp->MoveByHand({popUp->pos.x, size.y - popUp->size.y});
+    popUp->ChildExtentChanged();
     popUp->PopUpOpend();
 }
 
@@ -100,7 +101,10 @@ void CDeskTop::CheckPopUpsForClose(const TPoint2D& point, uint32_t)
 void CDeskTop::AbortHint()
 {
     if (CHintWindow* hint = m_PopUps.hint_window)
-        hint->state_flags.Set(EControlState::Hidden);
+    {
+        hint->ChangeState(EControlState::Hidden);
+        hint->ChildExtentChanged();
+    }
 }
 
 void CDeskTop::CheckForHint()
@@ -121,11 +125,12 @@ void CDeskTop::ShowHint(CBaseControl* control, TPoint2D& point)
     CHintWindow* hint = m_PopUps.hint_window;
     if (!hint || !control)
         return;
-    hint->state_flags.Clear(EControlState::Hidden);
+    hint->ChangeState(EControlState::Hidden, false);
+    hint->ChildExtentChanged();
     point.x += HintOffset;
     const TPoint2D overshoot = point + hint->size - size + 2 * border_size;
     point.x -= std::max(overshoot.x, 0);
     point.y -= std::max(overshoot.y, 0);
-    hint->pos = point;
+    hint->PlaceByHand(point, hint->size);
     hint->text.text = control->hint;
 }

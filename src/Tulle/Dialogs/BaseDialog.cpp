@@ -19,8 +19,8 @@ CBaseDialog::CBaseDialog()
     window_color |= ColorAlphaMask;
     abilities.Set({EControlAbility::HorzSize, EControlAbility::VertSize, EControlAbility::StaticTop,
                    EControlAbility::StaticLeft, EControlAbility::SystemControl});
-    state_flags.Set(EControlState::Hidden);
-    draw_flags.Set(EControlDraw::ScreenPositioned);
+    ChangeState(EControlState::Hidden);
+    ChangeDrawFlags(EControlDraw::ScreenPositioned);
 }
 
 int CBaseDialog::InitInstance()

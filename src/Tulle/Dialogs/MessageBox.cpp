@@ -124,8 +124,7 @@ void LayOutButtons(CMessageBox& box)
     {
         if (!IsRowButton(box, child))
             continue;
-        child->size = {width, ButtonHeight};
-        child->pos = {x, y};
+        child->PlaceByHand({x, y}, {width, ButtonHeight});
         x += width + ButtonGap;
     }
 }
@@ -140,7 +139,7 @@ void CMessageBox::Register()
 CMessageBox::CMessageBox()
 {
     size = {480, 100};
-    draw_flags.Set(EControlDraw::ScreenPositioned);
+    ChangeDrawFlags(EControlDraw::ScreenPositioned);
     text.align = {.horz = TAlign::Center, .vert = TAlign::Center};
     abilities.Set({EControlAbility::StaticTop, EControlAbility::StaticLeft, EControlAbility::StayOnTop,
                    EControlAbility::SystemControl});
@@ -160,7 +159,7 @@ int CMessageBox::InitInstance()
     if (auto* button = CreateChild<CButton>(this))
     {
         button->caption.text = Str_WideCharToMBCS(Str_UTF8ToWideChar(AcknowledgeCaption));
-        button->size.y = ButtonHeight;
+        button->SizeByHand({button->size.x, ButtonHeight});
         button->Bind<EV_THIS_CONTROL_MOUSE_CLICK, &CMessageBox::OnAcknowledge>(this, "OnAcknowledge");
     }
     return 0;
@@ -189,9 +188,9 @@ void CMessageBox::Think()
     if (!sized && text_extent.x != 0)
     {
         sized = true;
-        size = text_extent + TextMargins;
-        if (const CBaseControl* deskTop = DeskTopOf(*this))
-            pos = CentredOn(*deskTop, size);
+        const TPoint2D extent = text_extent + TextMargins;
+        const CBaseControl* deskTop = DeskTopOf(*this);
+        PlaceByHand(deskTop ? CentredOn(*deskTop, extent) : pos, extent);
     }
     LayOutButtons(*this);
 }

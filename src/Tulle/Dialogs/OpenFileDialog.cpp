@@ -23,7 +23,7 @@ CButton* AddButton(CBaseControl& strip, COpenFileDialog& dialog, const char* cap
     if (!button)
         return nullptr;
     button->caption.text = caption;
-    button->pos.x = x;
+    button->MoveByHand({x, button->pos.y});
     button->Bind<EV_THIS_CONTROL_MOUSE_CLICK, Handler>(&dialog);
     return button;
 }
@@ -34,7 +34,7 @@ CBaseControl* AddStrip(CBaseControl& parent, TAlign align)
     CBaseControl* strip = CreateChild<CBaseControl>(&parent);
     if (!strip)
         return nullptr;
-    strip->align = align;
+    strip->AlignByHand(align);
     strip->draw_flags.Clear(EControlDraw::Header);
     return strip;
 }
@@ -43,7 +43,7 @@ CSelectDir* AddPane(CBaseControl& parent, TAlign align)
 {
     auto* pane = CreateChild<CSelectDir>(&parent);
     if (pane)
-        pane->align = align;
+        pane->AlignByHand(align);
     return pane;
 }
 
@@ -101,7 +101,7 @@ int COpenFileDialog::CreateBottomStrip()
     bt_help = AddButton<&COpenFileDialog::HandleHelpClick>(*strip, *this, "Help", 2 + ok->size.x + cancel->size.x);
     if (!bt_help)
         return -1;
-    strip->size.y = ok->size.y + 2 * strip->border_size;
+    strip->SizeByHand({strip->size.x, ok->size.y + 2 * strip->border_size});
     return 0;
 }
 
@@ -123,7 +123,7 @@ int COpenFileDialog::CreatePanes()
     mid_splitter = splitter;
     if (!splitter)
         return -1;
-    splitter->align = TAlign::Right;
+    splitter->AlignByHand(TAlign::Right);
 
     CSelectDir* files = AddPane(*area, TAlign::Client);
     sdd_left_client = files;

@@ -25,7 +25,7 @@ CBaseControl* AddPanel(CBaseControl& parent, TAlign align)
     CBaseControl* panel = CreateChild<CBaseControl>(&parent);
     if (!panel)
         return nullptr;
-    panel->align = align;
+    panel->AlignByHand(align);
     panel->draw_flags.Clear(EControlDraw::Header);
     return panel;
 }
@@ -37,7 +37,7 @@ CCheckBox* AddBox(COpenImageDialog& dialog, CBaseControl& strip, const char* cap
     if (!box)
         return nullptr;
     box->caption.text = caption;
-    box->pos = {10, y};
+    box->MoveByHand({10, y});
     box->SetCheckState(1);
     box->Bind<EV_THIS_CONTROL_CHECK_STATE_CHANGED, &COpenImageDialog::CheckStateChanged>(&dialog, "CheckStateChanged");
     return box;
@@ -52,11 +52,11 @@ bool IsChecked(const CCheckBox* box)
 void PlaceClear(COpenImageDialog& dialog, CButton& clear)
 {
     const CButton* ok = dialog.bt_ok;
-    clear.pos = {2 + (ok ? ok->pos.x + ok->size.x : 0), 0};
+    clear.MoveByHand({2 + (ok ? ok->pos.x + ok->size.x : 0), 0});
     for (CButton* after : {dialog.bt_cancel.Get(), dialog.bt_help.Get()})
     {
         if (after && after->pos.x >= clear.pos.x - 2)
-            after->pos.x += clear.size.x + 2;
+            after->MoveByHand({after->pos.x + (clear.size.x + 2), after->pos.y});
     }
 }
 
@@ -77,14 +77,14 @@ int COpenImageDialog::InitInstance()
 {
     if (const int result = COpenFileDialog::InitInstance())
         return result;
-    size.x += DialogWidening;
+    SizeByHand({size.x + DialogWidening, size.y});
 
     CBaseControl* column = AddPanel(*this, TAlign::Right);
     right_ctrl = column;
     if (!column)
         return -1;
     column->draw_flags.Clear(EControlDraw::Border);
-    column->size.x += ColumnWidth;
+    column->SizeByHand({column->size.x + ColumnWidth, column->size.y});
 
     CBaseControl* info = AddPanel(*column, TAlign::Bottom);
     info_ctrl = info;
@@ -92,7 +92,7 @@ int COpenImageDialog::InitInstance()
     preview = picture;
     if (!info || !picture)
         return -1;
-    picture->align = TAlign::Client;
+    picture->AlignByHand(TAlign::Client);
     picture->abilities.Clear(EControlAbility::CanClick);
     if (CImage* image = picture->im_default.get())
         image->align = PreviewAlign;

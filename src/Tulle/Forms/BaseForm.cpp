@@ -42,7 +42,7 @@ bool MakeIconButton(CBaseForm& form)
     auto* icon = CreateChild<CSystemMenuButton>(&form);
     if (!icon)
         return false;
-    icon->draw_flags.Set(EControlDraw::IncludeHeaderArea);
+    icon->ChangeDrawFlags(EControlDraw::IncludeHeaderArea);
     if (icon->im_default)
     {
         icon->im_default->LoadFromFile(IconImage);
@@ -176,6 +176,8 @@ CBaseForm::CBaseForm()
     border_draw_flags = BorderFlag::Raised;
     abilities.Set({EControlAbility::HorMove, EControlAbility::VertMove, EControlAbility::HorzSize,
                    EControlAbility::VertSize, EControlAbility::OrderChange});
+    // A form places its menu, and the tools built on forms draw into the world, as they paint.
+    PaintEvenClippedAway();
 }
 
 CBaseForm::~CBaseForm()
@@ -207,7 +209,7 @@ void CBaseForm::ShowModal(CBaseForm* owner)
 void CBaseForm::DeskTopCenter()
 {
     if (const CBaseControl* deskTop = DeskTopOf(*this))
-        pos = CentredOn(*deskTop, size);
+        PlaceByHand(CentredOn(*deskTop, size), size);
 }
 
 void CBaseForm::NormalizeHandler()
@@ -216,8 +218,7 @@ void CBaseForm::NormalizeHandler()
         return;
     ShowStateButtons(sys_buttons.get(), EWindowState::Normal);
     window_state = EWindowState::Normal;
-    size = saved_size;
-    pos = saved_pos;
+    PlaceByHand(saved_pos, saved_size);
 }
 
 void CBaseForm::MinimizeHandler()
@@ -240,8 +241,7 @@ void CBaseForm::MaximizeHandler()
     SaveGeometryWhenNormal(*this);
 
     const TRect2D area = MaximizedArea(*parent);
-    size = area.Size();
-    pos = area.TopLeft();
+    PlaceByHand(area.TopLeft(), area.Size());
     window_state = EWindowState::Maximized;
 }
 

@@ -25,8 +25,10 @@ inline void SetHidden(std::initializer_list<CBaseControl*> controls, bool hidden
 {
     for (CBaseControl* control : controls)
     {
-        if (control)
-            control->state_flags.Set(EControlState::Hidden, hidden);
+        if (!control)
+            continue;
+        control->ChangeState(EControlState::Hidden, hidden);
+        control->ChildExtentChanged();
     }
 }
 

@@ -24,10 +24,10 @@ void CMenu::Register()
 
 CMenu::CMenu()
 {
-    draw_flags.Clear({EControlDraw::Header, EControlDraw::ScreenPositioned, EControlDraw::DrawApart});
+    ChangeDrawFlags({EControlDraw::Header, EControlDraw::ScreenPositioned, EControlDraw::DrawApart}, false);
     size.y = BarHeight;
     align = TAlign::Top;
-    state_flags.Clear(EControlState::Hidden);
+    ChangeState(EControlState::Hidden, false);
     abilities.Set({EControlAbility::StaticTop, EControlAbility::StaticLeft});
     window_color = WithAlpha(window_color, BarAlpha);
 }
@@ -69,7 +69,8 @@ void CMenu::AutoDetectVisibility()
 {
     bool shown = false;
     ForEachShownItem(*this, [&](CMenuItem&) { shown = true; });
-    state_flags.Set(EControlState::Minimized, !shown);
+    ChangeState(EControlState::Minimized, !shown);
+    ChildExtentChanged();
 }
 
 THandlerResult CMenu::HandleMouseMove(CMouseEvent* event)
@@ -91,8 +92,7 @@ void CMenu::ReBildItems()
     GetWindowClientRect(inner, ClientRect::Client);
     int x = 0;
     ForEachShownItem(*this, [&](CMenuItem& item) {
-        item.pos = {x, 0};
-        item.size = {item.GetMenuItemWidth(), inner.Height()};
+        item.PlaceByHand({x, 0}, {item.GetMenuItemWidth(), inner.Height()});
         x += item.size.x + ItemsGap;
     });
 }

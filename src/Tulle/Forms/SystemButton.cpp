@@ -18,7 +18,7 @@ void CSystemButton::Register()
 
 CSystemButton::CSystemButton()
 {
-    draw_flags.Set({EControlDraw::IncludeHeaderArea, EControlDraw::IncludeScrollbarsArea, EControlDraw::DrawApart});
+    ChangeDrawFlags({EControlDraw::IncludeHeaderArea, EControlDraw::IncludeScrollbarsArea, EControlDraw::DrawApart});
     abilities.Set({EControlAbility::NoAcceptFocus, EControlAbility::StaticTop, EControlAbility::StaticLeft});
     window_color |= ColorAlphaMask;
     design_mode_flags.Clear(MoveAndSize);

@@ -58,10 +58,10 @@ void CSystemButtonsList::ReAlignButtons()
         CSystemButton* button = GetItem(index);
         if (!IsShown(button))
             continue;
-        button->size = {side, side};
         if (horz == TAlign::Right)
             x -= ButtonGap + side;
-        button->pos = {x, ButtonTop}; // x stays 0 for an alignment other than right or left.
+        // x stays 0 for an alignment other than right or left.
+        button->PlaceByHand({x, ButtonTop}, {side, side});
         if (horz == TAlign::Left)
             x += side + ButtonGap;
     }
@@ -70,7 +70,10 @@ void CSystemButtonsList::ReAlignButtons()
 void CSystemButtonsList::ShowButton(TSystemButtonID id, bool show)
 {
     if (CSystemButton* button = FindButtonByID(id))
-        button->state_flags.Set(EControlState::Hidden, !show);
+    {
+        button->ChangeState(EControlState::Hidden, !show);
+        button->ChildExtentChanged();
+    }
 }
 
 CSystemButton* CSystemButtonsList::CreateButton(TImageListImageID image)

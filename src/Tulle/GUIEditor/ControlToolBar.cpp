@@ -87,9 +87,9 @@ int CControlToolBar::InitInstance()
 
     if ((m_pModes = CreateChild<CToolBar>(this)))
     {
-        m_pModes->align = TAlign::Left;
+        m_pModes->AlignByHand(TAlign::Left);
         m_pModes->draw_flags.Clear({EControlDraw::Border, EControlDraw::DoFillAlpha});
-        m_pModes->size.x = ModesWidth;
+        m_pModes->SizeByHand({ModesWidth, m_pModes->size.y});
         for (const TModeButton& row : ModeButtons)
         {
             CFlatButton* button = CreateChild<CFlatButton>(m_pModes);
@@ -97,7 +97,7 @@ int CControlToolBar::InitInstance()
             if (!button)
                 continue;
             button->group_index = ModeGroup;
-            button->size = ModeButtonSize;
+            button->SizeByHand(ModeButtonSize);
             if (row.image)
                 LoadCentred(button->im_default.get(), row.image);
             if (row.caption)
@@ -109,10 +109,10 @@ int CControlToolBar::InitInstance()
 
     if ((m_pPages = CreateChild<CPageControl>(this)))
     {
-        m_pPages->align = TAlign::Client;
+        m_pPages->AlignByHand(TAlign::Client);
         m_pPages->draw_flags.Clear({EControlDraw::Header, EControlDraw::DoFillAlpha});
         if (CHeader* tabs = m_pPages->im_checked)
-            tabs->size.y = TabsHeight;
+            tabs->SizeByHand({tabs->size.x, TabsHeight});
         BuildControls();
     }
     return 0;
@@ -145,8 +145,8 @@ void CControlToolBar::AddClassButton(const char* className, const char* pageName
     auto* button = CreateChild<CControlToolBarButton>(page);
     if (!button)
         return;
-    button->align = TAlign::Left;
-    button->size.x = ClassButtonWidth;
+    button->AlignByHand(TAlign::Left);
+    button->SizeByHand({ClassButtonWidth, button->size.y});
     button->text.text = className;
     button->hint = className;
     button->abilities.Set(EControlAbility::AllowHint);

@@ -73,7 +73,10 @@ int CEventsTreeView::InitInstance()
         }
     }
     if (CTreeNodeDrawObject* row = top ? top->GetDrawObject() : nullptr)
-        row->state_flags.Set(EControlState::Hidden);
+    {
+        row->ChangeState(EControlState::Hidden);
+        row->ChildExtentChanged();
+    }
     return result;
 }
 
@@ -93,7 +96,8 @@ void CEventsTreeView::Think()
     if (!editor)
         return;
     CTreeNode* row = GetSelectedNode();
-    editor->state_flags.Set(EControlState::Hidden, !row || !ShowsEditor(*row));
+    editor->ChangeState(EControlState::Hidden, !row || !ShowsEditor(*row));
+    editor->ChildExtentChanged();
     if (row && !editor->state_flags.Has(EControlState::Hidden) && !state_flags.Has(NotShown))
         PlaceEditor(*editor, *row);
 }

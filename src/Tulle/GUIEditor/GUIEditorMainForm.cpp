@@ -39,7 +39,7 @@ int CGUIEditorMainForm::InitInstance()
         return -1;
 
     palette->abilities.Set({EControlAbility::StaticTop, EControlAbility::StaticLeft});
-    palette->align = TAlign::Top;
+    palette->AlignByHand(TAlign::Top);
     inspector->SetWindowPosition({0, 78});
     inspector->SetWindowSize({inspector->size.x, 640});
     popUp->Bind<EV_MENU_ITEM_CLICK, &CGUIEditorMainForm::DesignPopUpMenuItemClick>(this, "DesignPopUpMenuItemClick");

@@ -67,7 +67,7 @@ void Check(CMenuItem* item, bool checked)
 void ToggleHidden(CBaseControl* control)
 {
     if (control)
-        control->state_flags.Toggle(EControlState::Hidden);
+        control->ChangeState(EControlState::Hidden, !control->state_flags.Has(EControlState::Hidden));
 }
 
 } // namespace

@@ -417,7 +417,10 @@ void CGUIEditorMainForm::HandleMouseUp_MoveMode(CMouseEvent* event)
     }
     const TaggedVector<TControlWatch, EMemoryTag::Toolkit> watches = WatchesOf(hidden);
     for (CBaseControl* control : hidden)
-        control->state_flags.Set(EControlState::Minimized);
+    {
+        control->ChangeState(EControlState::Minimized);
+        control->ChildExtentChanged();
+    }
 
     const TControlWatch self(this);
     CBaseControl* target = DesignTargetAt(*this, event->coords);
@@ -435,7 +438,10 @@ void CGUIEditorMainForm::HandleMouseUp_MoveMode(CMouseEvent* event)
     for (const TControlWatch& watch : watches)
     {
         if (CBaseControl* control = watch.Get())
-            control->state_flags.Clear(EControlState::Minimized);
+        {
+            control->ChangeState(EControlState::Minimized, false);
+            control->ChildExtentChanged();
+        }
     }
 }
 

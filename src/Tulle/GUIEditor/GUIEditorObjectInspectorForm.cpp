@@ -81,7 +81,7 @@ int CGUIEditorObjectInspectorForm::InitInstance()
     CComboBox* combo = m_pObjectsCB = CreateChild<CComboBox>(panel);
     if (!combo)
         return -1;
-    combo->pos = ComboAt;
+    combo->MoveByHand(ComboAt);
     combo->Bind<EV_OPEN_POP_UP, &Self::OnObjectsCBPopUp>(this, "OnObjectsCBPopUp");
     combo->Bind<EV_THIS_CONTROL_ITEM_SELECTED, &Self::OnObjectsCBSelectObject>(this, "OnObjectsCBSelectObject");
     combo->AddItem("?dummy?");

@@ -1,5 +1,6 @@
 #include "Tulle/PropSystem/ClassInfo.h"
 #include "Tulle/PropSystem/Interpriter.h"
+#include "Tulle/PropSystem/ObjWithProps.h"
 #include "Tulle/PropSystem/PropertyPath.h"
 #include "Tulle/PropSystem/Types/VariableType.h"
 #include "shared/system/RunError.h"
@@ -44,6 +45,14 @@ struct TPropertyLister
     CBaseInterpriter& out;
     std::string_view prefix;
 };
+
+/// Tells the object whose value was written of the change; a record or a struct hears nothing.
+int Written(CObjWithProps* written, int result)
+{
+    if (written)
+        written->PropertyWritten();
+    return result;
+}
 
 } // namespace
 
@@ -91,7 +100,8 @@ int CClassInfo::GetPropertyValue(void* object, const TPropertyInfoRec* record, X
 
 int CClassInfo::SetPropertyValue(void* object, const TPropertyInfoRec* record, const XStr& text) const
 {
-    return record ? record->SetValueIn(GetHolder(object, *record), text) : xError;
+    return record ? Written(CastTo<CObjWithProps>(object), record->SetValueIn(GetHolder(object, *record), text))
+                  : xError;
 }
 
 int CClassInfo::GetPropertyValue(void* object, std::string_view path, XStr& text)
@@ -103,7 +113,7 @@ int CClassInfo::GetPropertyValue(void* object, std::string_view path, XStr& text
 int CClassInfo::SetPropertyValue(void* object, std::string_view path, const XStr& text)
 {
     const TPathEnd end = ResolvePath(*this, object, path);
-    return end && end.m_pValue ? end.m_pRecord->SetValueIn(end.m_pHolder, text) : xError;
+    return end && end.m_pValue ? Written(end.m_pObject, end.m_pRecord->SetValueIn(end.m_pHolder, text)) : xError;
 }
 
 int CClassInfo::ReadPropertyValue(void* object, CBaseInterpriter& in)
@@ -119,12 +129,12 @@ int CClassInfo::ReadPropertyValue(void* object, CBaseInterpriter& in)
         return xError;
     }
     if (end.m_pRecord->m_pfnReader)
-        return end.m_pRecord->m_pfnReader(end.m_pHolder, end.m_pRecord, &in, end.m_pHolder);
+        return Written(end.m_pObject, end.m_pRecord->m_pfnReader(end.m_pHolder, end.m_pRecord, &in, end.m_pHolder));
 
     XStr text;
     if (const int result = end.m_pType->GetValueFromInterpriter(text, &in))
         return result;
-    return end.m_pRecord->SetValueIn(end.m_pHolder, text);
+    return Written(end.m_pObject, end.m_pRecord->SetValueIn(end.m_pHolder, text));
 }
 
 int CClassInfo::WritePropertys(void* object, CBaseInterpriter& out, std::string_view prefix)

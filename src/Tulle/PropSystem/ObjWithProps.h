@@ -81,6 +81,8 @@ class CObjWithProps : public CReflected
 
     int SetPropertyValue(const TPropertyInfoRec* record, const XStr& text);
     int SetPropertyValue(std::string_view path, const XStr& text);
+    /// Hears that a value of this object was written through its properties, whichever one it was.
+    virtual void PropertyWritten() {}
     int GetPropertyValue(const TPropertyInfoRec* record, XStr& text);
     int GetPropertyValue(std::string_view path, XStr& text);
 

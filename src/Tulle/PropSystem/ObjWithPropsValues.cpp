@@ -37,7 +37,11 @@ const TPropertyInfoRec* CObjWithProps::RequireProperty(std::string_view name, co
 
 int CObjWithProps::SetPropertyValue(const TPropertyInfoRec* record, const XStr& text)
 {
-    return RequireTypeToSet(record) ? record->SetValueIn(GetHolder(*record), text) : xError;
+    if (!RequireTypeToSet(record))
+        return xError;
+    const int result = record->SetValueIn(GetHolder(*record), text);
+    PropertyWritten();
+    return result;
 }
 
 int CObjWithProps::SetPropertyValue(std::string_view path, const XStr& text)

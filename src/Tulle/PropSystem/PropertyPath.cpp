@@ -1,6 +1,7 @@
 #include "Tulle/PropSystem/PropertyPath.h"
 
 #include "Tulle/PropSystem/ClassInfo.h"
+#include "Tulle/PropSystem/ObjWithProps.h"
 #include "Tulle/PropSystem/Types/TypesList.h"
 #include "shared/system/Format.h"
 #include "shared/system/RunError.h"
@@ -32,10 +33,12 @@ TPathEnd ResolveName(CClassInfo& info, void* object, std::string_view name)
 
 TPathEnd ResolvePath(CClassInfo& root, void* object, std::string_view path)
 {
+    CObjWithProps* passed = root.CastTo<CObjWithProps>(object);
     for (CClassInfo* info = &root;;)
     {
         const size_t dot = path.find('.');
         TPathEnd end = ResolveName(*info, object, path.substr(0, dot));
+        end.m_pObject = passed;
         if (!end || dot == NotFound)
             return end;
 
@@ -48,6 +51,8 @@ TPathEnd ResolvePath(CClassInfo& root, void* object, std::string_view path)
 
         info = end.m_pClass;
         object = end.m_pValue;
+        if (CObjWithProps* part = info->CastTo<CObjWithProps>(object))
+            passed = part;
         path.remove_prefix(dot + 1);
     }
 }

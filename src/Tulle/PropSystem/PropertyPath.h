@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+class CObjWithProps;
+
 enum class EPathResult
 {
     Found,
@@ -27,6 +29,9 @@ struct TPathEnd
     CClassInfo* m_pClass = nullptr; ///< Of the property if it has members, else the one that holds it.
     void* m_pHolder = nullptr;
     void* m_pValue = nullptr;
+    /// The innermost object with properties that the path passed into, through the pointers to its parts: the one
+    /// whose value it names.
+    CObjWithProps* m_pObject = nullptr;
 };
 
 /// Without an object, only the classes are followed.

@@ -23,7 +23,7 @@ void PlaceOverCell(CBaseControl& editor, CTreeView& tree, CTreeNode& node, CHead
     const TPoint2D content = ScreenOrigin(*client) + ClientOrigin(*client) - client->top_left;
     const TPoint2D row = ScreenOrigin(node);
     const TPoint2D section = ScreenOrigin(column);
-    editor.pos = {section.x - content.x, row.y - content.y};
+    editor.MoveByHand({section.x - content.x, row.y - content.y});
 
     int width = column.size.x - SeparatorGap;
     const CScrollBar* bar = client->vert_sb;

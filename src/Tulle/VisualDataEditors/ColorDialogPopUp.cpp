@@ -60,7 +60,7 @@ void CColorDialogPopUp::Register()
 CColorDialogPopUp::CColorDialogPopUp()
 {
     draw_flags.Clear(EControlDraw::DoFillAlpha);
-    state_flags.Set(EControlState::Hidden); // Until the editor opens it.
+    ChangeState(EControlState::Hidden); // Until the editor opens it.
 }
 
 int CColorDialogPopUp::InitInstance()
@@ -73,8 +73,8 @@ int CColorDialogPopUp::InitInstance()
     bottom_panel = panel;
     if (!panel)
         return -1;
-    panel->align = TAlign::Bottom;
-    panel->size.y = PanelHeight;
+    panel->AlignByHand(TAlign::Bottom);
+    panel->SizeByHand({panel->size.x, PanelHeight});
     panel->draw_flags.Clear(EControlDraw::Header);
     panel->window_color = WithAlpha(panel->window_color, 0xFF);
 

@@ -21,8 +21,8 @@ CScrollBar* AddBar(CColorValueSetup& row, int x)
     auto* bar = CreateChild<CScrollBar>(&row);
     if (!bar)
         return nullptr;
-    bar->size.x = 200;
-    bar->pos.x = x;
+    bar->SizeByHand({200, bar->size.y});
+    bar->MoveByHand({x, bar->pos.y});
     if (CScrollButton* thumb = bar->scroller)
     {
         if (thumb->im_default)
@@ -52,14 +52,14 @@ int CColorValueSetup::InitInstance()
 {
     if (const int result = CBaseControl::InitInstance())
         return result;
-    size = {340, 24};
+    SizeByHand({340, 24});
     draw_flags.Clear({EControlDraw::Border, EControlDraw::Header, EControlDraw::DoFillAlpha});
 
     auto* label = CreateChild<CLabel>(this);
     row_label = label;
     if (!label)
         return -1;
-    label->size.x = 50;
+    label->SizeByHand({50, label->size.y});
     label->caption.text = "Label";
 
     CScrollBar* bar = AddBar(*this, RightOf(*label));
@@ -71,8 +71,8 @@ int CColorValueSetup::InitInstance()
     row_spin = spin;
     if (!spin)
         return -1;
-    spin->pos.x = RightOf(*bar);
-    spin->size.x = 50;
+    spin->MoveByHand({RightOf(*bar), spin->pos.y});
+    spin->SizeByHand({50, spin->size.y});
     spin->spin_data.min = 0;
     spin->spin_data.max = 255;
     spin->spin_data.flags.Set({ESpinDataFlag::MinLimit, ESpinDataFlag::MaxLimit});

@@ -44,7 +44,7 @@ int CColorVarEditorControl::InitInstance()
     select = swatch;
     if (!swatch)
         return -1;
-    swatch->size.x = SwatchWidth;
+    swatch->SizeByHand({SwatchWidth, swatch->size.y});
     swatch->SetWindowAlign(TAlign::Right);
     swatch->Bind<EV_THIS_CONTROL_MOUSE_CLICK, &CColorVarEditorControl::BtSelectClick>(this, "BtSelectClick");
 

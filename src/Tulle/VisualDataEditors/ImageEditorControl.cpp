@@ -19,8 +19,8 @@ CImageButton* AddButton(CImageEditorControl& editor, const char* image)
     auto* button = CreateChild<CImageButton>(&editor);
     if (!button)
         return nullptr;
-    button->align = TAlign::Right;
-    button->size.x = 18;
+    button->AlignByHand(TAlign::Right);
+    button->SizeByHand({18, button->size.y});
     if (CImage* picture = button->im_default.get())
     {
         picture->LoadFromFile(image);

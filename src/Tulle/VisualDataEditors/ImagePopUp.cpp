@@ -11,7 +11,7 @@ void CImagePopUp::Register()
 
 CImagePopUp::CImagePopUp()
 {
-    state_flags.Set(EControlState::Hidden); // Until the editor opens it.
+    ChangeState(EControlState::Hidden); // Until the editor opens it.
 }
 
 int CImagePopUp::InitInstance()
@@ -22,7 +22,7 @@ int CImagePopUp::InitInstance()
     image_button = button;
     if (!button)
         return -1;
-    button->align = TAlign::Client;
+    button->AlignByHand(TAlign::Client);
     button->abilities.Clear(EControlAbility::CanClick);
     button->state_flags.Set(EControlState::ReadOnly);
     if (CImage* image = button->im_default.get())

@@ -44,7 +44,11 @@ void CPropsTreeView::Register()
     RegisterClass<CPropsTreeView>(Palette::VisualDataEditors, ClassFlag::Control);
 }
 
-CPropsTreeView::CPropsTreeView() : m_dwLastUpdate(GetHostTime()) {}
+// The tree refreshes its values and places its editor as it paints.
+CPropsTreeView::CPropsTreeView() : m_dwLastUpdate(GetHostTime())
+{
+    PaintEvenClippedAway();
+}
 
 int CPropsTreeView::InitInstance()
 {

@@ -68,7 +68,7 @@ int CSpinEdit::InitInstance()
         return -1;
     ctrl_right = panel;
     panel->SetAlign(TAlign::Right);
-    panel->size = {7, 0}; // The alignment gives it the edit's height.
+    panel->SizeByHand({7, 0}); // The alignment gives it the edit's height.
     panel->draw_flags.Clear({EControlDraw::Border, EControlDraw::Header});
 
     ib_up = MakeArrow(*this, *panel, "textures/GUI/se_im_up");
@@ -141,12 +141,9 @@ void CSpinEdit::Think()
     if (CBaseControl* panel = ctrl_right.Get())
         panel->SetWindowSize({side, panel->size.y});
     if (CImageButton* up = ib_up.Get())
-        up->size = {side, side};
+        up->PlaceByHand(up->pos, {side, side});
     if (CImageButton* down = ib_down.Get())
-    {
-        down->size = {side, side};
-        down->pos.y = side + 2;
-    }
+        down->PlaceByHand({down->pos.x, side + 2}, {side, side});
 
     const CBaseControl* held = pressed_button.Get();
     const uint32_t now = GetHostTime();

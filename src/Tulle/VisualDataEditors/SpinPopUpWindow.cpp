@@ -16,7 +16,7 @@ CSpinPopUpWindow::CSpinPopUpWindow()
 {
     size = {8, 200};
     draw_flags.Clear(EControlDraw::DoFillAlpha);
-    state_flags.Set(EControlState::Hidden); // Until the spin edit opens it.
+    ChangeState(EControlState::Hidden); // Until the spin edit opens it.
 }
 
 int CSpinPopUpWindow::InitInstance()

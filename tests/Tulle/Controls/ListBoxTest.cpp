@@ -221,16 +221,15 @@ TEST_F(ListBox, ARowChosenByKeyIsScrolledIntoView)
     EXPECT_EQ(offset, 0);
 
     offset = 100;
-    Row(*list, "8")->pos.y = 150;
+    Row(*list, "8")->MoveByHand({0, 150});
     list->SelectItem(Row(*list, "8"), true);
     EXPECT_EQ(offset, 100) << "a row in view does not scroll";
-    Row(*list, "12")->pos.y = 240;
+    Row(*list, "12")->MoveByHand({0, 240});
     list->SelectItem(Row(*list, "12"), true);
     EXPECT_EQ(offset, 160);
 
     CListItem* tall = Row(*list, "13");
-    tall->pos.y = 200;
-    tall->size.y = 150;
+    tall->PlaceByHand({0, 200}, {tall->size.x, 150});
     list->SelectItem(tall, true);
     EXPECT_EQ(offset, 200) << "a row taller than the view shows its top";
     list->SelectItem(Row(*list, "1"), false);
@@ -239,7 +238,7 @@ TEST_F(ListBox, ARowChosenByKeyIsScrolledIntoView)
     EXPECT_EQ(offset, 200);
     EXPECT_EQ(client.top_left.x, 7);
 
-    tall->size.y = 20;
+    tall->SizeByHand({tall->size.x, 20});
     offset = 0;
     Frames(*list);
     PressKey(*list, Key::End);

@@ -176,6 +176,13 @@ TEST_F(PageControl, ATabIsTwelvePixelsWiderThanItsCaptionFromTheNextFrame)
     pageControl->MegaThink();
     EXPECT_EQ(tab.size.x, Wrapper().GetTextSize(nullptr, "A longer caption").x + 12);
     EXPECT_EQ(unnamed->GetHeaderItem()->pos.x, tab.size.x) << "the next tab moves along";
+
+    CHeader& header = *pageControl->im_checked;
+    tab.SetAlign(TAlign::None);
+    static_cast<void>(header.GetChildExtent());
+    named->caption.text = "Page";
+    pageControl->MegaThink();
+    EXPECT_EQ(header.GetChildExtent(), header.WalkChildExtent()) << "a tab set free covers the header as it now is";
 }
 
 TEST_F(PageControl, APageGoesWithItsTabAndATabAloneLeavesItsPage)

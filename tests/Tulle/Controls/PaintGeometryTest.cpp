@@ -33,6 +33,9 @@ void PrintTo(const TPainted& painted, std::ostream* out)
 class CProbe : public CBaseControl
 {
 public:
+    // It notes every painting, so it is painted wherever it lies.
+    CProbe() { PaintEvenClippedAway(); }
+
     void DrawToSurface(TPoint2D origin, TRect2D clip, CRendererWrapper* wrapper) override
     {
         (*m_pPainted)[this] = {origin, clip, std::nullopt};

@@ -114,7 +114,7 @@ TEST_F(RollUps, TheFoldedHeightComesFromTheFrameOrTheChildren)
     sized->Expand();
     EXPECT_EQ(sized->size, TPoint2D(200, 40)) << "10 + 18 + 4, at least 40";
     sized->Collapse();
-    child->size.y = 60;
+    child->SetWindowSize({50, 60});
     sized->Expand();
     EXPECT_EQ(sized->size.y, 60 + 18 + 4);
 }

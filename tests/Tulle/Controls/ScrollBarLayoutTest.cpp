@@ -30,7 +30,7 @@ TEST_F(ScrollBarLayout, AnOwnedBarShowsTheShareOfTheContentInView)
     EXPECT_EQ(bar->scroller->pos, TPoint2D(0, 16 + 37));
 
     // Content of 1000 would leave a thumb of 29: it is kept at 32.
-    content->size.y = 1000;
+    content->SetWindowSize({content->size.x, 1000});
     Frames();
     EXPECT_EQ(bar->max, 804);
     EXPECT_EQ(bar->scroller->size.y, 32);
@@ -49,7 +49,7 @@ TEST_F(ScrollBarLayout, TheRangeEndsWhereTheLastOfTheContentComesIntoView)
     auto* panel = Make<CPanel>();
     panel->size = {200, 150};
     auto* content = Make<CBaseControl>(panel, "CBaseControl");
-    content->size = {400, 400};
+    content->SetWindowSize({400, 400});
     Frames(40);
     CScrollBar* vertical = panel->vert_sb;
     CScrollBar* horizontal = panel->horz_sb;
@@ -60,7 +60,7 @@ TEST_F(ScrollBarLayout, TheRangeEndsWhereTheLastOfTheContentComesIntoView)
     EXPECT_EQ(horizontal->scroller->size, TPoint2D(66, 16));
 
     // Content above and left of the origin lowers the least value.
-    content->pos = {-30, -20};
+    content->SetWindowPosition({-30, -20});
     Frames();
     EXPECT_EQ(std::pair(vertical->min, vertical->max), std::pair(-20, -20 + 400 - 130));
     EXPECT_EQ(std::pair(horizontal->min, horizontal->max), std::pair(-30, -30 + 400 - 180));

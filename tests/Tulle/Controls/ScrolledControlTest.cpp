@@ -197,7 +197,7 @@ TEST_F(ScrolledControl, ContentThatFitsAgainIsScrolledBackWithoutATopLeftEvent)
     Frames();
     panel->top_left = {0, 50};
     panel->UpdateTopLeft();
-    content->size.y = 100;
+    content->SetWindowSize({content->size.x, 100});
     Frames();
     EXPECT_EQ(panel->top_left, TPoint2D());
     EXPECT_EQ(panel->vert_sb->value, 0);
@@ -205,11 +205,11 @@ TEST_F(ScrolledControl, ContentThatFitsAgainIsScrolledBackWithoutATopLeftEvent)
 
     // Without the abilities no bar shows, but the offset comes back all the same.
     panel->abilities.Clear({EControlAbility::HorzScrollBar, EControlAbility::VertScrollBar});
-    content->size = {400, 400};
+    content->SetWindowSize({400, 400});
     panel->top_left = {30, 40};
     Frames();
     EXPECT_EQ(panel->top_left, TPoint2D(30, 40));
-    content->size = {50, 50};
+    content->SetWindowSize({50, 50});
     Frames();
     EXPECT_EQ(panel->top_left, TPoint2D());
     EXPECT_EQ(Parts(*panel), NoBar);
@@ -235,7 +235,7 @@ TEST_F(ScrolledControl, ContentThatKeepsBothBarsByLessThanTheyTakeIsScrolledByTh
     EXPECT_EQ(panel->vert_sb->value, 26);
     EXPECT_EQ(listener.told.size(), 30u);
 
-    content->size = {150, 100};
+    content->SetWindowSize({150, 100});
     Frames();
     EXPECT_EQ(panel->top_left, TPoint2D());
     EXPECT_EQ(Parts(*panel), NoBar);
@@ -289,13 +289,13 @@ TEST_F(ScrolledControl, TheWheelScrollsTheNearestScrolledControlAndGoesNoFurther
     EXPECT_EQ(listener.told, (std::vector<CBaseControl*>{panel, panel}));
 
     // With only the horizontal bar the wheel turns that one.
-    content->size = {400, 100};
+    content->SetWindowSize({400, 100});
     Frames(40);
     Wheel(*content, -1);
     EXPECT_EQ(panel->top_left, TPoint2D(1, 0));
 
     // A scrolled control inside whose content fits takes the turn, and its parent sees nothing of it.
-    content->size = {100, 400};
+    content->SetWindowSize({100, 400});
     auto* inner = Make<CPanel>(content, "CPanel");
     auto* leaf = Make<CBaseControl>(inner, "CBaseControl");
     leaf->size = {20, 20};

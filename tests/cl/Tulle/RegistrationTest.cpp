@@ -364,6 +364,55 @@ TEST_F(Registration, EveryPropertysTextSetsTheSameValueByName)
     EXPECT_EQ(g_pObjectsList->Count(), objects);
 }
 
+/// What a parent's kept extent of its children follows of a child: its place and size, its alignment, and the state
+/// and draw words that show, hide or take it out of the client area.
+bool FollowedByTheExtent(std::string_view path)
+{
+    return path == "align" || path == "state_flags" || path == "draw_flags" || path.starts_with("pos.") ||
+           path.starts_with("size.");
+}
+
+/// Whether the parent's kept extent is still what a walk over its children finds, after a child's value was written
+/// through its properties: by its class, as the inspectors do, or from a line of a form script, as the state files do.
+TEST_F(Registration, AChildsValueWrittenThroughItsPropertiesReachesItsParentsKeptExtent)
+{
+    const int objects = g_pObjectsList->Count();
+    for (const std::string& className : RegisteredClasses())
+    {
+        CClassInfo& info = *g_pTypesList->FindClassInfo(className);
+        if (!info.IsClass(CBaseControl::ClassName))
+            continue;
+        SCOPED_TRACE(className);
+        TControlPtr parent = g_pGUIManager->CreateControl("CBaseControl");
+        CBaseControl* child = g_pGUIManager->CreateControl(className.c_str(), parent.get());
+        ASSERT_NE(child, nullptr);
+        int written = 0;
+        for (const auto& [path, type] : TextPaths(info))
+        {
+            if (!FollowedByTheExtent(path))
+                continue;
+            XStr shown;
+            ASSERT_EQ(info.GetPropertyValue(child->GetInstance(), path, shown), 0) << path;
+            for (const std::string& other : OtherValues(*type, shown))
+            {
+                // Known before each write, so that only the write can make it stale.
+                static_cast<void>(parent->GetChildExtent());
+                if (written++ % 2 == 0)
+                    EXPECT_EQ(info.SetPropertyValue(child->GetInstance(), path, XStr(other)), 0) << path;
+                else
+                {
+                    CBaseInterpriter in;
+                    in.SetText(path + " " + other + "\n");
+                    EXPECT_EQ(child->SetPropertyValue(&in), 0) << path;
+                }
+                EXPECT_EQ(parent->GetChildExtent(), parent->WalkChildExtent()) << path << " " << other;
+            }
+        }
+        EXPECT_GE(written, 14) << "every place and size coordinate, the alignment and both words, twice";
+    }
+    EXPECT_EQ(g_pObjectsList->Count(), objects);
+}
+
 /// A class's own property records, each as name and type text: some windows register the pointers to their children
 /// without a name, and those that keep them to themselves register none.
 TEST_F(Registration, WindowsRegisterTheirChildPointersOnlyWhereTheyAreMeantToBeSeen)

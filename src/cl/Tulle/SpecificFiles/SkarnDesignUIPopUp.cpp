@@ -223,7 +223,7 @@ void CSkarnDesignUIPopUp::HandleShowMainMenuClick()
     if (!show || !menu)
         return;
     show->SetChecked(!show->IsChecked());
-    menu->state_flags.Set(EControlState::Hidden, !show->IsChecked());
+    menu->ChangeState(EControlState::Hidden, !show->IsChecked());
 }
 
 void CSkarnDesignUIPopUp::HandleSelectionClick()

@@ -44,7 +44,7 @@ CSkarnDeskTop::~CSkarnDeskTop() = default;
 int CSkarnDeskTop::InitInstance()
 {
     m_pDeskTop = this;
-    size = {640, 480};
+    SizeByHand({640, 480});
     if (CMousePointerEx* pointer = g_pRendererWrapper ? g_pRendererWrapper->GetMousePointer() : nullptr)
         pointer->SetWindowHandle(static_cast<platform::THWindow>(gm->SYS_GetWindowInfo()->m_hWindow));
 
@@ -57,7 +57,7 @@ int CSkarnDeskTop::InitInstance()
         return -1;
     panel->SetWindowAlign(TAlign::Bottom);
     panel->SetWindowSize({0, 24});
-    panel->state_flags.Set(EControlState::Minimized);
+    panel->ChangeState(EControlState::Minimized);
 
     m_pDesignPopUp = CreateChild<CSkarnDesignUIPopUp>(this);
     CSkarnDesignUIPopUp* popUp = m_pDesignPopUp;
@@ -99,7 +99,7 @@ void CSkarnDeskTop::ShowUIEditorForm(bool shown)
         return;
     if (cl_show_vkl_ui_inspector)
         cl_show_vkl_ui_inspector->SetInt(shown ? 1 : 0);
-    inspector->state_flags.Set(EControlState::Hidden, !shown);
+    inspector->ChangeState(EControlState::Hidden, !shown);
 }
 
 void CSkarnDeskTop::ActivateLuaDebuggerForm(bool show, int line, const char* file)

@@ -66,7 +66,7 @@ void CSkarnDeskTop::UpdateFrame()
     if (g_dwDeskTopStateFlags.Has(EDeskTopState::DebugOverlay))
         DrawDebugOverlay();
     if (CBaseForm* inspector = m_pUIEditorForm)
-        inspector->state_flags.Set(EControlState::Hidden, cl_show_vkl_ui_inspector->GetInt() == 0);
+        inspector->ChangeState(EControlState::Hidden, cl_show_vkl_ui_inspector->GetInt() == 0);
 }
 
 void CSkarnDeskTop::DrawDebugOverlay()
@@ -152,5 +152,5 @@ void CSkarnDeskTop::UpdateResolutionInfo()
     const TScreenInfo screen = gm->pDraw2D->GetScreenInfo();
     const TPoint2D screenSize{static_cast<int>(screen.m_nWidth), static_cast<int>(screen.m_nHeight)};
     if (screenSize != size)
-        size = screenSize;
+        SizeByHand(screenSize);
 }

@@ -148,7 +148,7 @@ void CSkarnDeskTop::MainMenuMenuItemClick(CMouseEvent* event)
         break;
     case DebugGUI:
         if (CDebugDeskTopStatusPanel* panel = m_pStatusPanel)
-            panel->state_flags.Toggle(EControlState::Minimized);
+            panel->ChangeState(EControlState::Minimized, !panel->state_flags.Has(EControlState::Minimized));
         break;
     case VKLUIEditor:
         if (CBaseForm* inspector = m_pUIEditorForm)
@@ -317,7 +317,7 @@ void CSkarnDeskTop::Handle_OpenFile_OkClick()
 THandlerResult CSkarnDeskTop::HandleGameEditorToggle(CMouseEvent*)
 {
     if (CEditorForm* editor = m_pGameEditorForm)
-        editor->state_flags.Toggle(EControlState::Hidden);
+        editor->ChangeState(EControlState::Hidden, !editor->state_flags.Has(EControlState::Hidden));
     else
         m_pGameEditorForm = CreateChild<CEditorForm>(this, "CMainGameEditorForm");
     ActivateEditorForm(m_pGameEditorForm);

@@ -20,8 +20,8 @@ CComboBox* AddComboBox(CBaseControl& dialog, TPoint2D place)
     auto* box = CreateChild<CComboBox>(&dialog);
     if (box)
     {
-        box->pos = place;
-        box->size.x = BoxWidth;
+        box->MoveByHand(place);
+        box->SizeByHand({BoxWidth, box->size.y});
     }
     return box;
 }
@@ -33,7 +33,7 @@ CImageButton* AddButton(CBaseControl& dialog, const char16_t* caption, int y)
     if (button)
     {
         button->caption.text = Str_WideCharToMBCS(caption);
-        button->pos = {dialog.size.x - button->size.x - ButtonMargin, y};
+        button->MoveByHand({dialog.size.x - button->size.x - ButtonMargin, y});
     }
     return button;
 }
@@ -79,8 +79,8 @@ int CUISearchControlByTextDialog::InitInstance()
 
     if (auto* label = CreateChild<CBaseControl>(this))
     {
-        label->pos = {10, 28};
-        label->size = {BoxWidth, 20};
+        label->MoveByHand({10, 28});
+        label->SizeByHand({BoxWidth, 20});
         label->draw_flags.Clear({EControlDraw::Border, EControlDraw::Header});
         label->text.text = Str_WideCharToMBCS(u"Область поиска");
         m_pScopeLabel = label;

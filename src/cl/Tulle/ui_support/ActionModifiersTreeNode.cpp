@@ -96,7 +96,7 @@ void CActionModifiersTreeNode::Think()
     const bool typed = m_pAction && !m_pAction->m_bControlEntry;
     CComboBox* types = m_pTypeCombo.Get();
     if (types)
-        types->state_flags.Set(EControlState::Hidden, !typed);
+        types->ChangeState(EControlState::Hidden, !typed);
 
     int width = 0;
     const int reserved = m_pAddButton ? m_pAddButton->size.x : 0;

@@ -72,9 +72,9 @@ void CControlInfoTreeNode::Think()
         TPoint2D edge{section->size.x, 0};
         view->ClientToScreen(edge);
         row->ScreenToClient(edge);
-        select->pos.x = edge.x - select->size.x - 2;
+        select->PlaceByHand({edge.x - select->size.x - 2, select->pos.y}, select->size);
         if (CImageButton* order = m_pOrderButton)
-            order->pos.x = select->pos.x - select->size.x - 4;
+            order->PlaceByHand({select->pos.x - select->size.x - 4, order->pos.y}, order->size);
     });
 }
 

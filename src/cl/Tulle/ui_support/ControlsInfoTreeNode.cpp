@@ -93,7 +93,7 @@ void CControlsInfoTreeNode::Think()
         return;
     const CImageButton* add = m_pAddButton;
     if (int width = 0; inspector::ValueColumnWidth(*this, add ? add->size.x : 0, width))
-        combo->size.x = width;
+        combo->SizeByHand({width, combo->size.y});
 }
 
 void CControlsInfoTreeNode::Expand()

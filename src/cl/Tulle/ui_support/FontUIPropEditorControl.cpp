@@ -34,7 +34,7 @@ int CFontUIPropEditorControl::InitInstance()
         return -1;
     m_pBrowseButton = browse;
     browse->SetWindowAlign(TAlign::Right);
-    browse->size.x = 16;
+    browse->SizeByHand({16, browse->size.y});
     if (CImage* picture = browse->im_default.get())
     {
         picture->LoadFromFile("textures/gui/cb_im_browse");

@@ -24,7 +24,7 @@ int CFormsInfoTreeNode::InitInstance()
     m_pAddButton = inspector::AddImageRowButton<&Self::OnClick>(*this, inspector::PlusImage, AddButtonColor, "OnClick");
     if (!m_pAddButton)
         return -1;
-    m_pAddButton->state_flags.Set(EControlState::Hidden);
+    m_pAddButton->ChangeState(EControlState::Hidden);
     if (!inspector::AddDummy(*this))
         return -1;
     caption.text = "Forms";

@@ -16,7 +16,7 @@ CImageButton* MakeImageRowButton(CTreeNode& node, const char* image, TColor32 co
     auto* button = CreateChild<CImageButton>(node.GetDrawObject());
     if (!button)
         return nullptr;
-    button->size.x = width;
+    button->SizeByHand({width, button->size.y});
     button->SetAlign(TAlign::Right);
     button->window_color = color;
     if (CImage* picture = button->im_default.get())
@@ -32,7 +32,7 @@ CImageButton* MakeLetterRowButton(CTreeNode& node, const char* letter, TColor32 
     auto* button = CreateChild<CImageButton>(node.GetDrawObject());
     if (!button)
         return nullptr;
-    button->size = {RowButtonWidth, RowButtonWidth};
+    button->SizeByHand({RowButtonWidth, RowButtonWidth});
     button->caption.text = letter;
     button->window_color = color;
     return button;

@@ -33,7 +33,7 @@ int COpenUIFontDialog::InitInstance()
     preview = panel;
     if (!panel)
         return -1;
-    panel->size.y = PreviewHeight;
+    panel->SizeByHand({panel->size.x, PreviewHeight});
     panel->SetWindowAlign(TAlign::Bottom);
 
     if (const CSelectDir* files = sdd_left_client; files && files->cb_files_mask)

@@ -16,7 +16,7 @@ CBaseControl* MakeSwatch(CTreeNode& node)
     auto* swatch = CreateChild<CBaseControl>(node.GetDrawObject());
     if (!swatch)
         return nullptr;
-    swatch->size.x = SwatchWidth;
+    swatch->SizeByHand({SwatchWidth, swatch->size.y});
     swatch->draw_flags.Set(EControlDraw::DrawApart);
     swatch->draw_flags.Clear({EControlDraw::Border, EControlDraw::Header});
     swatch->SetAlign(TAlign::Right);

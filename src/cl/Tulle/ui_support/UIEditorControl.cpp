@@ -338,7 +338,7 @@ bool CUIEditorControl::CreateTVHeader(CTreeView* tree)
     CHeaderItem* type = columns->AddItem("Type", NameColumnWidth);
     if (!type)
         return false;
-    type->state_flags.Set(EControlState::Hidden);
+    type->ChangeState(EControlState::Hidden);
     CHeaderItem* value = columns->AddItem("Value", NameColumnWidth);
     if (!value)
         return false;

@@ -363,11 +363,11 @@ void CUIEditorControl::ShowHide_FormNodes(int mode)
     for (CFormInfoTreeNode& node : TChildsOf<CFormInfoTreeNode>(*root))
     {
         if (mode == 0)
-            node.state_flags.Set(EControlState::Hidden);
+            node.ChangeState(EControlState::Hidden);
         else if (mode == 1)
-            node.state_flags.Clear(EControlState::Hidden);
+            node.ChangeState(EControlState::Hidden, false);
         else
-            node.state_flags.Toggle(EControlState::Hidden);
+            node.ChangeState(EControlState::Hidden, !node.state_flags.Has(EControlState::Hidden));
     }
 }
 
@@ -483,7 +483,7 @@ void CUIEditorControl::Activated_FormHandler(CForm* form)
         return;
     if (CCheckBox* hide = m_pHideInactiveFormsBox; hide && hide->check_box_state == TCheckBoxState::Checked)
         ShowHide_FormNodes(0);
-    node->state_flags.Clear(EControlState::Hidden);
+    node->ChangeState(EControlState::Hidden, false);
     if (CTreeView* tree = fp_tv_forms)
         tree->SelectNode(node, true);
     if (self.Lost())

@@ -152,7 +152,7 @@ void CUIEditorControl::CheckBoxStateChanged(CCheckBox* box)
         CFormInfoTreeNode* node = current ? Get_FormNode(current) : nullptr;
         if (node)
         {
-            node->state_flags.Clear(EControlState::Hidden);
+            node->ChangeState(EControlState::Hidden, false);
             if (CTreeView* tree = fp_tv_forms)
                 tree->SelectNode(node, true);
         }

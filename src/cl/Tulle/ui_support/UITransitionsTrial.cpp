@@ -280,7 +280,7 @@ void CUITransitionsTrial::Think()
     if (CBaseControl* bar = m_Parts.bottomBar.Get())
     {
         const bool onPage = ActiveTree() != nullptr;
-        bar->state_flags.Set(EControlState::Hidden, !(armed && onPage));
+        bar->ChangeState(EControlState::Hidden, !(armed && onPage));
     }
     if (!armed)
         return;

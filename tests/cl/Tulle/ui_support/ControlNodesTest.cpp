@@ -178,7 +178,8 @@ TEST_F(ControlNodes, SelectAndOrderButtonsEndTheNameColumn)
     const CControlInfoTreeNode* node = NodeOf("b");
     for (const auto& [column, select, order] : {std::tuple{150, 168, 148}, std::tuple{180, 198, 178}})
     {
-        view->header->GetHeadaerSection(0)->size.x = column;
+        CBaseControl* section = view->header->GetHeadaerSection(0);
+        section->SetWindowSize({column, section->size.y});
         Frame();
         EXPECT_EQ(screenRight(*node->m_pSelectButton), select) << column;
         EXPECT_EQ(screenRight(*node->m_pOrderButton), order) << column;

@@ -42,7 +42,7 @@ int CEntEditorViewedFromEditor::InitInstance()
     close_action = TBaseFormCloseAction::Hide;
     SetWindowPosition({100, 100});
     caption.text = "Viewed From Editor";
-    draw_flags.Set(EControlDraw::ScreenPositioned);
+    ChangeDrawFlags(EControlDraw::ScreenPositioned);
 
     if (!(m_pWorld = EditorWorld()))
         return -1;

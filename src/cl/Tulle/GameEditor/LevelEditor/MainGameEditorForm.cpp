@@ -103,7 +103,7 @@ int CMainGameEditorForm::InitInstance()
         m_pDoorSoundsForm = doors;
         doors->SetVisible(true);
         if (CBaseForm* kept = m_pDoorSoundsForm)
-            kept->state_flags.Set(EControlState::Hidden);
+            kept->ChangeState(EControlState::Hidden);
     }
     return 0;
 }
@@ -134,12 +134,12 @@ void CMainGameEditorForm::MainMenuMenuItemClick(CMouseEvent* event)
         break;
     case CmdEntity:
         if (CEntityInspectorForm* inspector = m_pEntityInspector)
-            inspector->state_flags.Toggle(EControlState::Hidden);
+            inspector->ChangeState(EControlState::Hidden, !inspector->state_flags.Has(EControlState::Hidden));
         else if ((m_pEntityInspector = CreateChild<CEntityInspectorForm>(this)))
         {
             CEntityInspectorForm* made = m_pEntityInspector;
             made->close_action = TBaseFormCloseAction::Hide;
-            made->pos = EntityInspectorPlace;
+            made->MoveByHand(EntityInspectorPlace);
             made->SetVisible(true);
         }
         break;
@@ -168,7 +168,7 @@ void CMainGameEditorForm::ToggleToolForm(TWeakRef<CBaseForm>& form, const char* 
 {
     if (CBaseForm* existing = form)
     {
-        existing->state_flags.Toggle(EControlState::Hidden);
+        existing->ChangeState(EControlState::Hidden, !existing->state_flags.Has(EControlState::Hidden));
         return;
     }
     form = CreateChild<CBaseForm>(this, className);

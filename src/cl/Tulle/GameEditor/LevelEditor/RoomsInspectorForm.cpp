@@ -98,7 +98,7 @@ int CRoomsInspectorForm::InitInstance()
     if (!panel)
         return -1;
     m_pPanel = panel;
-    panel->align = TAlign::Top;
+    panel->AlignByHand(TAlign::Top);
     panel->SetWindowSize({panel->size.x, PanelHeight});
     panel->draw_flags.Clear({EControlDraw::Header, EControlDraw::DoFillAlpha});
 
@@ -135,7 +135,7 @@ int CRoomsInspectorForm::InitInstance()
     if (!props)
         return -1;
     m_pProps = props;
-    props->align = TAlign::Client;
+    props->AlignByHand(TAlign::Client);
     if (CHeaderItem* name = props->m_pNameColumn.Get())
         name->SetWindowSize({name->size.x - NameColumnNarrowing, name->size.y});
     // The records are no toolkit objects, so the editors must not look for them among the live ones.

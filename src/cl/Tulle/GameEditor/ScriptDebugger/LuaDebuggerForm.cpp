@@ -60,7 +60,7 @@ void CLuaDebuggerForm::Register()
 
 CLuaDebuggerForm::CLuaDebuggerForm()
 {
-    state_flags.Set(EControlState::Hidden);
+    ChangeState(EControlState::Hidden);
 }
 
 void CLuaDebuggerForm::ThisControlGoing()
