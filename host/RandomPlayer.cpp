@@ -231,6 +231,22 @@ private:
     float m_fLast = 0;
 };
 
+/// The level and the game's mode that a run began in.
+struct TRunStart
+{
+    std::string map; ///< empty out of a level
+    std::string mode;
+};
+
+TRunStart ReadRunStart(CEngine& engine)
+{
+    const auto read = [&](const char* name) {
+        const char* const value = engine.variables.GetString(name);
+        return std::string(value ? value : "");
+    };
+    return {read("sv_map"), read("g_game_cur_rules")};
+}
+
 class CRandomPlayer
 {
 public:
@@ -288,17 +304,19 @@ public:
         m_nToolFrames = std::min(m_nToolFrames, ClosingFrames + 1);
     }
 
-    /// Leaves what it is doing, as at the end of a run, and starts the level the run began on again, beginning with
-    /// the tools as a run does.
-    void BeginAnew(const std::string& map)
+    /// Leaves what it is doing, as at the end of a run, and starts the level the run began on again in the game's mode
+    /// of then, which its changes of map may have changed, beginning with the tools as a run does.
+    void BeginAnew(const TRunStart& start)
     {
         CloseTools();
         LetGo();
         FreeServerStreams();
         ClearWeather();
-        Tell(Va("the level %s begun anew", map.empty() ? "-" : map.c_str()));
-        if (!map.empty())
-            m_Program.Execute(Va("devmap %s", map.c_str()));
+        Tell(Va("the level %s begun anew", start.map.empty() ? "-" : start.map.c_str()));
+        m_Program.Execute("shutdown");
+        m_Program.Execute(Va("changemode %s", start.mode.c_str()));
+        if (!start.map.empty())
+            m_Program.Execute(Va("devmap %s", start.map.c_str()));
         m_bWindingUp = false;
         m_bFirstFrame = true;
     }
@@ -983,8 +1001,7 @@ void PlayAtRandom(CProgram& program, int frames)
 {
     CRandomPlayer player(program);
     CRunTimes times(frames);
-    const char* const begunOn = program.GetEngine().variables.GetString("sv_map");
-    const std::string map = begunOn ? begunOn : "";
+    const TRunStart start = ReadRunStart(program.GetEngine());
     const int begunAnew = frames >= RunsBegunAnew ? frames - RateWindow : 0;
     const auto echo = std::exchange(program.GetEngine().output.m_Echo, nullptr);
     program.SetUnattended(true);
@@ -993,7 +1010,7 @@ void PlayAtRandom(CProgram& program, int frames)
         if (frames - frame == ClosingFrames || (begunAnew > 0 && begunAnew - frame == ClosingFrames))
             player.WindUp();
         if (begunAnew > 0 && frame == begunAnew + 1)
-            player.BeginAnew(map);
+            player.BeginAnew(start);
         times.BeforeFrame(frame);
         player.PlayFrame();
         times.AfterFrame(frame);
