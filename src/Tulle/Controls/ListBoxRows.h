@@ -5,16 +5,17 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 /// Whether the row lies wholly above or below its parent, as the parent's scroll offset shows it: then no part of its
 /// parent's client area shows it. A row that does not scroll with its parent, or is not placed in its client area, is
 /// never known to.
 bool RowOutOfTheView(const CBaseControl& row);
 
-/// The rows of a list box's client by their place. A plain row, with nothing to do in a frame in which it did not
-/// change and nothing to paint while it is out of the view, is reached by the client's frame only while it is in the
-/// view, or leaves it; every other child, and every child after a change to them, as before. The walks of a frame
-/// then cost what the view shows, however long the list.
+/// The rows of a list box's client by their place. A plain row has nothing to do in a frame in which it did not change
+/// and nothing to paint while it is out of the view: the client's painting reaches it only while it is in the view or
+/// has just left it, and the client's frame not at all. Every other child, and every child in the first walk after a
+/// change to them, is reached as before. The walks of a frame then cost what the view shows, however long the list.
 class CListRowIndex final : public IChildIndex
 {
 public:
