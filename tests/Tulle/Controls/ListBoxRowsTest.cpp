@@ -1,13 +1,39 @@
 #include "Tulle/Controls/ListBoxRows.h"
 #include "Tulle/Controls/ListBox.h"
 #include "Tulle/Controls/ScrollBar.h"
+#include "Tulle/PropSystem/Reflection.h"
 #include "tests/Tulle/Controls/ListControlsTest.h"
 
+#include <algorithm>
+#include <functional>
 #include <random>
 #include <sstream>
+#include <utility>
 
 namespace
 {
+
+/// A child of a list's client that is no row: it counts its frames, and runs once what it is told.
+class CThinker : public CBaseControl
+{
+    REFLECTED_CLASS(CThinker, CBaseControl);
+
+    void Think() override
+    {
+        ++thoughts;
+        if (const auto hook = std::exchange(once, nullptr))
+            hook();
+        CBaseControl::Think();
+    }
+
+    int thoughts = 0;
+    std::function<void()> once;
+};
+
+void CThinker::Register()
+{
+    RegisterClass<CThinker>();
+}
 
 /// Two lists that go through the same changes, one of which walks every row in each frame: whatever the index lets
 /// the other pass over must make no difference to what either draws or keeps.
@@ -209,6 +235,34 @@ TEST_F(ListBoxRows, AQuietFrameReachesTheRowsInViewAndTheOtherChildren)
     Childs(client).back()->SetVisible(false);
     EXPECT_FALSE(client.ChildrenToVisit(EChildWalk::Think));
     EXPECT_TRUE(client.ChildrenToVisit(EChildWalk::Think));
+}
+
+/// A child that takes a row away while it thinks moves every later child down a place: the others after it still get
+/// their turn in that frame, once.
+TEST_F(ListBoxRows, AChildThatTakesARowAwayWhileItThinksLeavesTheOthersTheirTurn)
+{
+    CThinker::Register();
+    CListBox* list = MakeList(true);
+    CScrolledControl& client = *list->ctrl_client;
+    auto* first = Make<CThinker>(&client);
+    for (int row = 0; row < 5; ++row)
+        AddRow(*list, FirstRows + row);
+    auto* second = Make<CThinker>(&client);
+    for (int frame = 0; frame < 5; ++frame)
+        list->MegaThink();
+    ASSERT_TRUE(client.ChildrenToVisit(EChildWalk::Think)) << "the next frame is a quiet one";
+    EXPECT_EQ(first->thoughts, 5);
+    EXPECT_EQ(second->thoughts, 5);
+
+    const std::vector<CBaseControl*> childs = Childs(client);
+    CBaseControl* next = *(std::find(childs.begin(), childs.end(), first) + 1);
+    ASSERT_TRUE(Cast<CListItem>(next));
+    first->once = [next] { g_pGUIManager->DestroyControl(next); };
+    list->MegaThink();
+    EXPECT_EQ(first->thoughts, 6);
+    EXPECT_EQ(second->thoughts, 6);
+    list->MegaThink();
+    EXPECT_EQ(second->thoughts, 7);
 }
 
 } // namespace
