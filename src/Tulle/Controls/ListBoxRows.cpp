@@ -150,5 +150,7 @@ void CListRowIndex::Check(CScrolledControl& client, EChildWalk walk, TChildPlace
     const TaggedVector<int, EMemoryTag::Toolkit> must = MustReach(client, walk);
     if (std::includes(places.begin(), places.end(), must.begin(), must.end()))
         return;
-    ReportRunError(Va("The index of the rows of '%s' is out of date", client.caption.text), "ListBox");
+    // The client has no caption of its own: its list box names it.
+    const CBaseControl& named = client.parent ? *client.parent : client;
+    ReportRunError(Va("The index of the rows of '%s' is out of date", named.caption.text), "Tulle/Controls/ListBox");
 }

@@ -265,4 +265,22 @@ TEST_F(ListBoxRows, AChildThatTakesARowAwayWhileItThinksLeavesTheOthersTheirTurn
     EXPECT_EQ(second->thoughts, 7);
 }
 
+/// A row written by hand where its list is not told: the sanitized build finds it at the next quiet frame.
+TEST_F(ListBoxRows, ARowChangedWithoutTellingItsListIsReportedByTheCheckedBuild)
+{
+#ifndef _GLIBCXX_ASSERTIONS
+    GTEST_SKIP() << "only the build that checks the standard library checks the index";
+#endif
+    CListBox* list = MakeList(true);
+    list->caption.text = "Names";
+    for (int frame = 0; frame < 5; ++frame)
+    {
+        list->MegaThink();
+        Draw(*list);
+    }
+    Childs(*list->ctrl_client)[30]->abilities.Set(EControlAbility::StaticTop);
+    Draw(*list);
+    ExpectProblem("The index of the rows of 'Names' is out of date");
+}
+
 } // namespace
