@@ -9,6 +9,14 @@
 /// A control in either state is not painted, takes no part in its parent's layout and is hit by nothing.
 constexpr TControlStateFlags NotShown{EControlState::Hidden, EControlState::Minimized};
 
+/// Whether what is kept of a control's children is checked against a walk over them, in each use: in the build that
+/// has the standard library check itself (the sanitized one).
+#ifdef _GLIBCXX_ASSERTIONS
+constexpr bool ChecksKeptChildren = true;
+#else
+constexpr bool ChecksKeptChildren = false;
+#endif
+
 /// The state bits and draw flags of a child that its parent's kept extent depends on.
 constexpr TControlStateFlags ExtentStates = NotShown | EControlState::InternalPart;
 constexpr TControlDrawFlags ExtentDrawFlags{EControlDraw::ScreenPositioned, EControlDraw::IncludeHeaderArea};

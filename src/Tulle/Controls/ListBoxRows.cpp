@@ -30,11 +30,6 @@ bool NotPainted(const CBaseControl& child)
     return child.state_flags.Has(NotShown) || child.draw_flags.Has(EControlDraw::DrawApart);
 }
 
-// The build that has the standard library check itself (the sanitized one) also checks each choice against the walk.
-#ifdef _GLIBCXX_ASSERTIONS
-#define ARDEX_CHECK_ROW_INDEX
-#endif
-
 } // namespace
 
 bool RowOutOfTheView(const CBaseControl& row)
@@ -67,9 +62,8 @@ std::optional<TChildPlaces> CListRowIndex::ChildrenToVisit(CScrolledControl& cli
         places = PaintPlaces(view, m_PaintedView);
         m_PaintedView = view;
     }
-#ifdef ARDEX_CHECK_ROW_INDEX
-    Check(client, walk, places);
-#endif
+    if constexpr (ChecksKeptChildren)
+        Check(client, walk, places);
     return places;
 }
 

@@ -1,4 +1,5 @@
 #include "Tulle/Controls/ListBoxRows.h"
+#include "Tulle/Controls/ControlAreas.h"
 #include "Tulle/Controls/ListBox.h"
 #include "Tulle/Controls/ScrollBar.h"
 #include "Tulle/PropSystem/Reflection.h"
@@ -268,9 +269,8 @@ TEST_F(ListBoxRows, AChildThatTakesARowAwayWhileItThinksLeavesTheOthersTheirTurn
 /// A row written by hand where its list is not told: the sanitized build finds it at the next quiet frame.
 TEST_F(ListBoxRows, ARowChangedWithoutTellingItsListIsReportedByTheCheckedBuild)
 {
-#ifndef _GLIBCXX_ASSERTIONS
-    GTEST_SKIP() << "only the build that checks the standard library checks the index";
-#endif
+    if (!ChecksKeptChildren)
+        GTEST_SKIP() << "only the sanitized build checks the index";
     CListBox* list = MakeList(true);
     list->caption.text = "Names";
     for (int frame = 0; frame < 5; ++frame)
