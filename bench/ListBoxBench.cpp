@@ -68,6 +68,27 @@ void ListFrame(benchmark::State& state, int rows)
         state.SkipWithError("the list did not stay where it was scrolled");
 }
 
+/// The same while the list scrolls by a row each frame, down and back.
+void ListScroll(benchmark::State& state, int rows)
+{
+    CBenchEngine engine;
+    const CToolkitHost toolkit(engine);
+    const CLongList list(rows);
+    CRendererWrapper& wrapper = *g_pRendererWrapper;
+    int& offset = list->ctrl_client->top_left.y;
+    const int middle = offset;
+    engine.Measure(state, ETimed::Module, [&] {
+        offset = offset == middle ? middle + 20 : middle;
+        list->MegaThink();
+        wrapper.BeginFrame();
+        wrapper.Reset();
+        list->DrawToSurface({}, Screen, &wrapper);
+        wrapper.EndFrame();
+    });
+    if (offset != middle && offset != middle + 20)
+        state.SkipWithError("the list did not stay where it was scrolled");
+}
+
 void ListClear(benchmark::State& state, int rows)
 {
     CBenchEngine engine;
@@ -88,5 +109,7 @@ void ListClear(benchmark::State& state, int rows)
 
 BENCH(ListFrame, 200, 200);
 BENCH(ListFrame, 2000, 2000);
+BENCH(ListScroll, 200, 200);
+BENCH(ListScroll, 2000, 2000);
 BENCH(ListClear, 200, 200);
 BENCH(ListClear, 2000, 2000);

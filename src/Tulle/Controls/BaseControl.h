@@ -17,6 +17,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <span>
 
 class CBaseControl;
 class CBaseForm;
@@ -26,6 +27,15 @@ class CRendererWrapper;
 
 /// Controls that a list only looks at: a selection, or the order in which a tree is saved.
 using TControlsPtrList = TaggedVector<CBaseControl*, EMemoryTag::Toolkit>;
+
+/// The walks of a frame over a control's children.
+enum class EChildWalk : uint8_t
+{
+    Think,
+    Paint,
+};
+/// Places in a child list, in list order.
+using TChildPlaces = std::span<const int>;
 
 /// The one desk top: the root of the toolkit's tree, made by class name. Null until the manager makes it.
 inline constinit CDeskTop* g_pDeskTop = nullptr;
@@ -231,6 +241,16 @@ class CBaseControl : public CObjWithProps
     uint32_t GetChildChanges() const { return m_nChildChanges; }
     /// Whether its painting does more than the base's before it finds that its clip misses it.
     bool PaintsEvenClippedAway() const { return m_bPaintsEvenClippedAway; }
+    /// The places in the child list that a frame's walk must reach, in list order, for a control whose children are
+    /// many and mostly idle or out of view; the walk passes over the others, where it would have found nothing to do.
+    /// None: every child. Good while the children do not change.
+    virtual std::optional<TChildPlaces> ChildrenToVisit(EChildWalk walk);
+    /// Whether its frame does nothing while it has no children and keeps the state bits that show it.
+    bool ThinksOnlyOnChange() const { return m_bThinksOnlyOnChange; }
+    /// Whether its frame would do nothing, as it thinks only on a change and none came. Of the state bits, only those
+    /// that show it or take it out of the client area count: a plain control's frame does nothing on the others but
+    /// note them, for itself alone.
+    bool IdleThisFrame() const;
 
     /// A control made by this class alone, with no clamping of its size and no notification. Null when it fails.
     static CBaseControl* Create(CBaseControl* parent, const TPoint2D& size, TAlign align, const TPoint2D& pos);
@@ -467,14 +487,9 @@ protected:
     /// For a class whose painting does more than the base's before it finds that its clip misses it: its constructor
     /// calls this, so that its parent calls its painting wherever it lies.
     void PaintEvenClippedAway() { m_bPaintsEvenClippedAway = true; }
-    /// For a control whose frame does nothing while it has no children and its state stays as the last frame saw it:
-    /// its parent then passes it over without a call.
+    /// For a control whose frame does nothing while it has no children and the state bits that show it stay as the
+    /// last frame saw them: its parent then passes it over without a call.
     void ThinkOnlyOnChange() { m_bThinksOnlyOnChange = true; }
-    /// Whether its frame would do nothing, as it thinks only on a change and none came.
-    bool IdleThisFrame() const
-    {
-        return m_bThinksOnlyOnChange && state_flags == m_dwPrevStateFlags && (!m_pChilds || m_pChilds->IsEmpty());
-    }
     /// Lays out the aligned children in the client area.
     void ReAlignChilds();
 

@@ -38,20 +38,13 @@ void Cover(TChildExtent& extent, const TRect2D& place)
             std::max(free.bottom, place.bottom)};
 }
 
-// The build that has the standard library check itself (the sanitized one) also checks the kept extent by the walk.
-#ifdef _GLIBCXX_ASSERTIONS
-#define ARDEX_CHECK_KEPT_EXTENT
-#endif
-
-#ifdef ARDEX_CHECK_KEPT_EXTENT
 /// A kept extent that a walk does not confirm means that a child was changed by hand and nobody said so.
-void CheckKept(const CBaseControl& control, const TChildExtent& kept)
+[[maybe_unused]] void CheckKept(const CBaseControl& control, const TChildExtent& kept)
 {
     if (kept == control.WalkChildExtent())
         return;
     ReportRunError(Va("The kept extent of the children of '%s' is out of date", control.caption.text), "BaseControl");
 }
-#endif
 
 } // namespace
 
@@ -79,10 +72,8 @@ const TChildExtent& CBaseControl::GetChildExtent()
         m_ChildExtent = WalkChildExtent();
         m_bChildExtentKnown = true;
     }
-#ifdef ARDEX_CHECK_KEPT_EXTENT
-    else
+    else if constexpr (ChecksKeptChildren)
         CheckKept(*this, m_ChildExtent);
-#endif
     return m_ChildExtent;
 }
 

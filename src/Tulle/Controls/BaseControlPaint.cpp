@@ -174,12 +174,13 @@ void CBaseControl::DrawWindowChildWindows(TPoint2D, TRect2D clip, CRendererWrapp
     CChildClips clips(*this, origin, clip);
     const CControlsList& childs = *m_pChilds;
     const int count = childs.Count();
+    const TChildVisit visit(*this, EChildWalk::Paint);
     // Each walk over the children also finds the next layer that holds any, so that empty layers cost nothing. A child
     // may take others with it: one past the end of the list is missing.
     for (int layer = 0; layer < PaintLayerCount;)
     {
         int nextLayer = PaintLayerCount;
-        for (int index = 0; index < count && index < childs.Count(); ++index)
+        for (int index = visit.From(0); index < count && index < childs.Count(); index = visit.From(index + 1))
         {
             CBaseControl* child = childs.begin()[index];
             if (!child || child->draw_flags.Has(EControlDraw::DrawApart) || child->state_flags.Has(NotShown))

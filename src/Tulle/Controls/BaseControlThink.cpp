@@ -11,6 +11,7 @@
 #include "shared/system/RunError.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -53,15 +54,33 @@ void CBaseControl::Think()
     m_dwPrevStateFlags = state_flags;
 }
 
+bool CBaseControl::IdleThisFrame() const
+{
+    return m_bThinksOnlyOnChange && !(state_flags ^ m_dwPrevStateFlags).Has(ExtentStates) &&
+           (!m_pChilds || m_pChilds->IsEmpty());
+}
+
+std::optional<TChildPlaces> CBaseControl::ChildrenToVisit(EChildWalk)
+{
+    return std::nullopt;
+}
+
 void CBaseControl::MegaThink()
 {
     const TControlWatch self(this);
     // A child that leaves its place, gone or moved to the front, leaves the next one in it. Each child thinks once at
     // most, those that come meanwhile included, so that children that move each other cannot keep the frame going.
+    // A child passed over as idle takes its turn as one that is looked at does.
     const CControlsList* childs = m_pChilds.get();
+    const TChildVisit visit(*this, EChildWalk::Think);
     int index = 0;
-    for (int turns = childs ? childs->Count() : 0; turns > 0 && index < childs->Count(); --turns)
+    for (int turns = childs ? childs->Count() : 0;; --turns)
     {
+        const int next = turns > 0 ? visit.From(index) : index;
+        turns -= next - index;
+        index = next;
+        if (turns <= 0 || index >= childs->Count())
+            break;
         CBaseControl* child = childs->begin()[index];
         if (child && child->IdleThisFrame())
         {
@@ -111,7 +130,9 @@ void CBaseControl::SetStateFlags(TControlStateFlags flags)
 
 void CBaseControl::SetAbilities(TControlAbilities flags)
 {
-    abilities = flags;
+    // A child that stops scrolling with its parent, or starts, may come into its parent's view.
+    if (std::exchange(abilities, flags).Has(EControlAbility::StaticTop) != flags.Has(EControlAbility::StaticTop))
+        ChildExtentChanged();
 }
 
 void CBaseControl::SetMousePointer(TMousePointerID id)

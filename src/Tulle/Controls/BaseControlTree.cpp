@@ -113,6 +113,9 @@ void CBaseControl::AddChildWindow(CBaseControl* child)
     }
     if (!m_pChilds)
         return;
+    // A control with children of its own thinks every frame: its parent's walk may have passed over it till now.
+    if (m_pChilds->IsEmpty())
+        ChildExtentChanged();
     m_pChilds->Add(child);
     ChildrenChanged();
     CountMoveListenersBelow(child->MoveListeners());

@@ -4,8 +4,18 @@
 
 #include "Tulle/Controls/BaseControl.h"
 
+#include <algorithm>
+
 /// A control in either state is not painted, takes no part in its parent's layout and is hit by nothing.
 constexpr TControlStateFlags NotShown{EControlState::Hidden, EControlState::Minimized};
+
+/// Whether what is kept of a control's children is checked against a walk over them, in each use: in the build that
+/// has the standard library check itself (the sanitized one).
+#ifdef _GLIBCXX_ASSERTIONS
+constexpr bool ChecksKeptChildren = true;
+#else
+constexpr bool ChecksKeptChildren = false;
+#endif
 
 /// The state bits and draw flags of a child that its parent's kept extent depends on.
 constexpr TControlStateFlags ExtentStates = NotShown | EControlState::InternalPart;
@@ -115,3 +125,28 @@ inline bool ShowsAnything(const TRect2D& shown)
 {
     return shown.Width() > 0 || shown.Height() > 0;
 }
+
+/// Steps a frame's walk over the places of a child list that it must reach. Once the children change meanwhile, the
+/// places chosen no longer hold, and every place from there on is looked at.
+class TChildVisit
+{
+public:
+    TChildVisit(CBaseControl& parent, EChildWalk walk)
+        : m_Parent(parent), m_Places(parent.ChildrenToVisit(walk)), m_nChanges(parent.GetChildChanges())
+    {
+    }
+
+    /// The first place from `index` on that the walk must look at: the end of the list when none is left.
+    int From(int index) const
+    {
+        if (!m_Places || m_Parent.GetChildChanges() != m_nChanges)
+            return index;
+        const auto next = std::lower_bound(m_Places->begin(), m_Places->end(), index);
+        return next != m_Places->end() ? *next : m_Parent.GetChilds()->Count();
+    }
+
+private:
+    const CBaseControl& m_Parent;
+    const std::optional<TChildPlaces> m_Places;
+    const uint32_t m_nChanges;
+};

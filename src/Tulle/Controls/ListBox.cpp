@@ -2,6 +2,7 @@
 
 #include "Tulle/Controls/ControlAreas.h"
 #include "Tulle/Controls/ControlKit.h"
+#include "Tulle/Controls/ListBoxRows.h"
 #include "Tulle/DeskTop/DeskTopState.h"
 #include "Tulle/EventSystem/KeyCodes.h"
 #include "Tulle/PropSystem/Reflection.h"
@@ -50,6 +51,7 @@ int CListBox::InitInstance()
     client->abilities.Set(EControlAbility::SkipHitTest);
     client->draw_flags.Clear({EControlDraw::Border, EControlDraw::Header});
     client->GetScrollStep().y = RowHeight;
+    client->IndexChildren(MakeUnique<CListRowIndex>(EMemoryTag::Toolkit));
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include "Tulle/Controls/ControlKit.h"
 #include "Tulle/Controls/HeaderItem.h"
 #include "Tulle/Controls/ListBox.h"
+#include "Tulle/Controls/ListBoxRows.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/RendererWrapper/RendererWrapper.h"
 #include "shared/system/RunError.h"
@@ -48,19 +49,6 @@ std::optional<TRect2D> ColumnArea(const CHeader& header, int column, const TRect
     return TRect2D{section->pos.x, 0, section->pos.x + section->size.x, client.Height()};
 }
 
-/// Whether the row lies wholly above or below its parent, as the parent's scroll offset shows it: then no part of its
-/// parent's client area shows it. A row that does not scroll with its parent, or is not placed in its client area, is
-/// never known to.
-bool OutsideTheView(const CListItem& row)
-{
-    const CBaseControl* parent = row.parent;
-    if (!parent || row.abilities.Has(EControlAbility::StaticTop) ||
-        row.draw_flags.Has({EControlDraw::IncludeHeaderArea, EControlDraw::ScreenPositioned}))
-        return false;
-    const int top = row.pos.y - parent->top_left.y;
-    return top >= parent->size.y || top + row.size.y <= 0;
-}
-
 } // namespace
 
 void CListItem::Register()
@@ -96,7 +84,7 @@ void CListItem::MegaThink()
 
 void CListItem::DrawToSurface(TPoint2D origin, TRect2D clip, CRendererWrapper* wrapper)
 {
-    if (!OutsideTheView(*this))
+    if (!RowOutOfTheView(*this))
         CBaseControl::DrawToSurface(origin, clip, wrapper);
     else
         m_rScreenRect = {};

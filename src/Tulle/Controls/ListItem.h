@@ -17,7 +17,8 @@ class CListItem : public CBaseControl
     /// The nearest list box above the item, or null.
     [[nodiscard]] CListBox* GetListBox() const;
 
-    /// A row of this class without children of its own has nothing to lay out: it thinks only when its state changed.
+    /// A row of this class without children of its own has nothing to lay out: it thinks only when a state bit that
+    /// hides it or takes it out of its parent's client area changed.
     void MegaThink() override;
     /// Nothing for a row that lies above or below its parent's view, of which the clip would leave nothing.
     void DrawToSurface(TPoint2D origin, TRect2D clip, CRendererWrapper* wrapper) override;

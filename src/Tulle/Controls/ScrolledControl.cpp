@@ -269,6 +269,11 @@ bool CScrolledControl::IsCommonWindow(const CBaseControl* child) const
     return child && (child == auto_bt.Get() || child == vert_sb.Get() || child == horz_sb.Get());
 }
 
+std::optional<TChildPlaces> CScrolledControl::ChildrenToVisit(EChildWalk walk)
+{
+    return m_pChildIndex ? m_pChildIndex->ChildrenToVisit(*this, walk) : std::nullopt;
+}
+
 void CScrolledControl::UpdateTopLeft()
 {
     if (horz_sb)

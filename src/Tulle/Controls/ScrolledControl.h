@@ -3,9 +3,23 @@
 #include "Tulle/Controls/BaseControl.h"
 
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <utility>
 
 class CImageButton;
 class CScrollBar;
+class CScrolledControl;
+
+/// Chooses the children that a frame's walks over a scrolled control reach, for a control that knows its children
+/// better than the walk does.
+class IChildIndex
+{
+public:
+    virtual ~IChildIndex() = default;
+    /// As `CBaseControl::ChildrenToVisit`, for the control that holds the index.
+    virtual std::optional<TChildPlaces> ChildrenToVisit(CScrolledControl& control, EChildWalk walk) = 0;
+};
 
 /// Which of its bars a scrolled control shows.
 enum class EScrollBarsState : uint32_t
@@ -65,6 +79,10 @@ class CScrolledControl : public CBaseControl
     CBaseControl* FindWindowAt(const TPoint2D& point, TFindWindowFlags flags) override;
     /// True for the bars and the corner button.
     bool IsCommonWindow(const CBaseControl* child) const override;
+    /// What the index chooses; every child without one.
+    std::optional<TChildPlaces> ChildrenToVisit(EChildWalk walk) override;
+    /// Lets the index choose the children that the frame's walks reach; null walks them all.
+    void IndexChildren(std::unique_ptr<IChildIndex> index) { m_pChildIndex = std::move(index); }
 
     TScrollBarsState m_ScrollBarsState; ///< Other bits than the two are kept as they are.
     TWeakRef<CBaseControl> m_pPseudoActiveControl;
@@ -72,4 +90,7 @@ class CScrolledControl : public CBaseControl
     TWeakRef<CScrollBar> horz_sb;
     TWeakRef<CImageButton> auto_bt; ///< The corner button, 16 by 16.
     TPoint2D m_ScrollStep{1, 1};
+
+private:
+    std::unique_ptr<IChildIndex> m_pChildIndex;
 };
