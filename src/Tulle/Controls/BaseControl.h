@@ -17,12 +17,14 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class CBaseControl;
 class CBaseForm;
 class CDesignPopUp;
 class CDeskTop;
 class CRendererWrapper;
+class TControlWatch;
 
 /// Controls that a list only looks at: a selection, or the order in which a tree is saved.
 using TControlsPtrList = TaggedVector<CBaseControl*, EMemoryTag::Toolkit>;
@@ -481,11 +483,14 @@ protected:
 private:
     friend class CTulle_Manager;
     friend class TPaintingScope;
+    friend class TControlWatch;
 
     CBaseControl* FindSelfOrAncestor(const char* className);
     /// What destruction does to the tree, without the deletion: the watches expire, the control leaves its parent,
     /// its children are destroyed through the manager, and it leaves the live objects.
     void Detach();
+    /// Makes every watch of this control lost; with its weak references, as it goes.
+    void ExpireWatches();
 
     enum class EHearing : uint8_t
     {
@@ -518,6 +523,7 @@ private:
     uint32_t m_nChildChanges = 0; ///< Counts the changes to the children that the kept extent follows, and their order.
     bool m_bPaintsEvenClippedAway = false;
     bool m_bThinksOnlyOnChange = false;
+    TControlWatch* m_pWatches = nullptr; ///< The first of those watching it now; they link each other.
 
 public:
     // The texts are large and painting reads little of them: they lie after what it reads of every control, so that
@@ -545,16 +551,77 @@ public:
 // A destructor runs when the memory goes, which may be after the outermost dispatch: it frees what is the control's
 // own, and leaves to `ThisControlGoing` what others would see.
 
-/// Watches a control across calls that may destroy it.
+/// Watches a control across calls that may destroy it. The control keeps its watches in a list and makes them lost
+/// when it goes, so that a watch costs a few stores: the frame makes several for each control.
 class TControlWatch
 {
 public:
-    explicit TControlWatch(CBaseControl* control) : m_Ref(control) {}
+    explicit TControlWatch(CBaseControl* control) noexcept { Watch(control); }
+    TControlWatch(const TControlWatch& other) noexcept { Watch(other.m_pControl); }
+    TControlWatch& operator=(const TControlWatch& other) noexcept
+    {
+        if (this != &other && m_pControl != other.m_pControl)
+        {
+            Unwatch();
+            Watch(other.m_pControl);
+        }
+        return *this;
+    }
+    ~TControlWatch() { Unwatch(); }
 
-    [[nodiscard]] bool Lost() const { return !m_Ref.Get(); }
+    [[nodiscard]] bool Lost() const { return !m_pControl; }
     /// Null once the control is gone.
-    CBaseControl* Get() const { return m_Ref.Get(); }
+    CBaseControl* Get() const { return m_pControl; }
 
 private:
-    TWeakRef<CBaseControl> m_Ref;
+    friend class CBaseControl;
+
+// The control lists watches that live on the stack; g++ does not see that each leaves the list as it goes.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
+#endif
+    /// A control that has gone already is lost from the start.
+    void Watch(CBaseControl* control)
+    {
+        if (!control || !control->GetLifeToken())
+            return;
+        m_pControl = control;
+        m_pNext = control->m_pWatches;
+        if (m_pNext)
+            m_pNext->m_pPrev = this;
+        control->m_pWatches = this;
+    }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+    void Unwatch()
+    {
+        if (!m_pControl)
+            return;
+        if (m_pPrev)
+            m_pPrev->m_pNext = m_pNext;
+        else
+            m_pControl->m_pWatches = m_pNext;
+        if (m_pNext)
+            m_pNext->m_pPrev = m_pPrev;
+        m_pControl = nullptr;
+        m_pPrev = m_pNext = nullptr;
+    }
+
+    CBaseControl* m_pControl = nullptr;
+    TControlWatch* m_pPrev = nullptr;
+    TControlWatch* m_pNext = nullptr;
 };
+
+inline void CBaseControl::ExpireWatches()
+{
+    ExpireWeakRefs();
+    for (TControlWatch* watch = std::exchange(m_pWatches, nullptr); watch;)
+    {
+        TControlWatch* next = watch->m_pNext;
+        watch->m_pControl = nullptr;
+        watch->m_pPrev = watch->m_pNext = nullptr;
+        watch = next;
+    }
+}
