@@ -9,6 +9,7 @@
 #include "Tulle/PropSystem/WeakRef.h"
 #include "Tulle/RendererWrapper/DrawTypes.h"
 #include "Tulle/RendererWrapper/Font.h"
+#include "Tulle/RendererWrapper/KeptText.h"
 #include "Tulle/RendererWrapper/MousePointerEx.h"
 #include "shared/system/Memory.h"
 
@@ -531,6 +532,10 @@ public:
     TTextInfo caption{.align = {.vert = TAlign::Center}};
     TTextInfo text{.align = {.vert = TAlign::Center}};
     XStr hint;
+
+private:
+    /// The header's text as it was laid out when last painted; made when the header first shows text.
+    std::unique_ptr<TKeptTextLayout> m_pKeptHeaderText;
 };
 
 // Lifetime. Any handler may destroy any control through the manager, the control that called it included. During a
