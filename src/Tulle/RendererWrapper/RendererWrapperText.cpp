@@ -283,8 +283,8 @@ void CRendererWrapper::DrawTextRect(const TRect2D& rect, TPoint2D offset, const 
     DrawLaidOut(layout, batch, at, info->font);
 }
 
-bool CRendererWrapper::KeepLayout(TKeptTextLayout& kept, const TKeptTextLayout::TSource& source,
-                                  const CTulleFont& font, std::string_view text)
+bool CRendererWrapper::KeepLayout(TKeptTextLayout& kept, const TKeptTextLayout::TSource& source, const CTulleFont& font,
+                                  std::string_view text)
 {
     kept.source.length = -1;
     CTextLayout layout(font, text);
@@ -298,8 +298,7 @@ bool CRendererWrapper::KeepLayout(TKeptTextLayout& kept, const TKeptTextLayout::
     return true;
 }
 
-void CRendererWrapper::DrawTextRect(const TRect2D& rect, TPoint2D offset, const TTextInfo& info,
-                                    TKeptTextLayout& kept)
+void CRendererWrapper::DrawTextRect(const TRect2D& rect, TPoint2D offset, const TTextInfo& info, TKeptTextLayout& kept)
 {
     const std::string_view text = info.text.View();
     if (text.empty())

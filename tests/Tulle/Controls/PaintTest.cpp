@@ -128,7 +128,10 @@ TEST_F(Painting, TheHeaderDrawsItsCaptionAsLaidOutAnewWhateverChangedSinceTheLas
     };
     const TCase cases[] = {
         {"a byte of the text, in place", [](TTextInfo& caption) { caption.text.begin()[0] = 'W'; }},
-        {"the font's scale", [](TTextInfo& caption) { caption.font.font_scale = {2, 0.5f}; }},
+        {"the font's scale",
+         [](TTextInfo& caption) {
+             caption.font.font_scale = {2, 0.5f};
+         }},
         {"a line break", [](TTextInfo& caption) { caption.text = "a\r\nb"; }},
         {"a text too long to keep", [](TTextInfo& caption) { caption.text = std::string(40, 'm').c_str(); }},
         {"back to a short one", [](TTextInfo& caption) { caption.text = "ab"; }},
