@@ -128,6 +128,7 @@ TEST_F(Painting, TheHeaderDrawsItsCaptionAsLaidOutAnewWhateverChangedSinceTheLas
     };
     const TCase cases[] = {
         {"a byte of the text, in place", [](TTextInfo& caption) { caption.text.begin()[0] = 'W'; }},
+        {"another font", [](TTextInfo& caption) { caption.font.SetFontName("serif"); }},
         {"the font's scale",
          [](TTextInfo& caption) {
              caption.font.font_scale = {2, 0.5f};
