@@ -581,11 +581,6 @@ public:
 private:
     friend class CBaseControl;
 
-// The control lists watches that live on the stack; g++ does not see that each leaves the list as it goes.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdangling-pointer"
-#endif
     /// A control that has gone already is lost from the start.
     void Watch(CBaseControl* control)
     {
@@ -595,11 +590,16 @@ private:
         m_pNext = control->m_pWatches;
         if (m_pNext)
             m_pNext->m_pPrev = this;
+// The control lists watches that live on the stack; g++ does not see that each leaves the list as it goes.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
+#endif
         control->m_pWatches = this;
-    }
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
 #endif
+    }
     void Unwatch()
     {
         if (!m_pControl)
