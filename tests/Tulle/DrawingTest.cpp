@@ -67,6 +67,20 @@ class CBlockFont : public CxFont
     }
 };
 
+/// Glyphs of 8 by 12, or 16 by 12 when loaded from "wide", on one sheet that it keeps from load to load.
+class CReloadedFont : public CxFont
+{
+    int LoadFont() override
+    {
+        m_Name = "reloaded";
+        if (!m_pImage)
+            m_pImage = std::make_unique<CImage>();
+        m_CharRects.assign(256, {0, 0, 0.375f, m_FileName == "wide" ? 0.5f : 0.25f});
+        return 0;
+    }
+    void UnLoadFont() override {}
+};
+
 class Drawing : public ToolkitTest
 {
 protected:
@@ -186,6 +200,25 @@ TEST_F(Drawing, ALongTextIsPlacedAndAlignedAsAShortOne)
         expected.push_back({x, 58, x + 8, 70});
     expected.insert(expected.end(), {{95, 70, 103, 82}, {103, 70, 111, 82}});
     EXPECT_EQ(surface->images, expected);
+}
+
+TEST_F(Drawing, AKeptTextIsLaidOutAgainWhenItsFontLoadsAgain)
+{
+    // The sheet and the rectangles' storage stay where they were: only the load tells that the glyphs changed.
+    g_GUIImports.CreatexFont = []() -> std::unique_ptr<CxFont> { return std::make_unique<CReloadedFont>(); };
+    g_pFontsCash->AddFontToCashe("narrow");
+    info.font.SetFontName("reloaded");
+    info.text = "ab";
+    info.align = {TAlign::Right, TAlign::Bottom};
+    TKeptTextLayout kept;
+    surface->DrawTextRect({10, 20, 110, 70}, {1, 2}, info, kept);
+    EXPECT_EQ(surface->images, (std::vector<TRect2D>{{95, 58, 103, 70}, {103, 58, 111, 70}}));
+
+    // "ab" is now 32 wide, so it starts at 1 + 110 - 32.
+    info.font.GetFont()->LoadFromFile("wide");
+    surface->images.clear();
+    surface->DrawTextRect({10, 20, 110, 70}, {1, 2}, info, kept);
+    EXPECT_EQ(surface->images, (std::vector<TRect2D>{{79, 58, 95, 70}, {95, 58, 111, 70}}));
 }
 
 TEST_F(Drawing, PointsAreMovedThenScaledTowardZero)

@@ -214,6 +214,43 @@ TEST_F(GUIManager, DuringADispatchADestroyedSubtreeIsDetachedAtOnceAndFreedWhenT
     EXPECT_EQ(Tulle().CountDeadControls(), 0);
 }
 
+TEST_F(GUIManager, EveryWatchOfAControlIsLostWhenItGoesHoweverTheWatchesCameAndWent)
+{
+    TControlPtr root = Manager().CreateControl("CWitness");
+    auto& kept = Make<CWitness>("CWitness", root.get());
+    auto& doomed = Make<CWitness>("CWitness", root.get());
+
+    // Watches come and go in any order, are copied, assigned and moved as a vector grows.
+    std::vector<TControlWatch> watches;
+    for (int i = 0; i < 9; ++i)
+        watches.emplace_back(i % 3 == 0 ? &kept : &doomed);
+    watches.erase(watches.begin() + 4);
+    watches.erase(watches.begin());
+    TControlWatch reassigned(&kept);
+    reassigned = watches.back();
+    TControlWatch copied(reassigned);
+    {
+        const TControlWatch passing(&doomed);
+    }
+    {
+        const TDispatchScope dispatch;
+        Manager().DestroyControl(&doomed);
+        for (const TControlWatch& watch : watches)
+            EXPECT_EQ(watch.Get(), watch.Lost() ? nullptr : &kept);
+        EXPECT_EQ(std::ranges::count_if(watches, &TControlWatch::Lost), 5);
+        EXPECT_TRUE(reassigned.Lost());
+        EXPECT_TRUE(copied.Lost());
+        // Still in memory until the dispatch returns, and lost to a watch that comes now.
+        EXPECT_TRUE(TControlWatch(&doomed).Lost());
+    }
+
+    // Outside a dispatch the control goes at once, and takes the rest.
+    copied = TControlWatch(&kept);
+    Manager().DestroyControl(&kept);
+    EXPECT_TRUE(std::ranges::all_of(watches, &TControlWatch::Lost));
+    EXPECT_TRUE(copied.Lost());
+}
+
 TEST_F(GUIManager, ReleaseInsideADispatchFreesEveryControlBeforeTheWrapper)
 {
     ASSERT_EQ(Manager().Init(), 0);

@@ -9,6 +9,7 @@
 #include "Tulle/PropSystem/WeakRef.h"
 #include "Tulle/RendererWrapper/DrawTypes.h"
 #include "Tulle/RendererWrapper/Font.h"
+#include "Tulle/RendererWrapper/KeptText.h"
 #include "Tulle/RendererWrapper/MousePointerEx.h"
 #include "shared/system/Memory.h"
 
@@ -18,12 +19,14 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 
 class CBaseControl;
 class CBaseForm;
 class CDesignPopUp;
 class CDeskTop;
 class CRendererWrapper;
+class TControlWatch;
 
 /// Controls that a list only looks at: a selection, or the order in which a tree is saved.
 using TControlsPtrList = TaggedVector<CBaseControl*, EMemoryTag::Toolkit>;
@@ -496,11 +499,14 @@ protected:
 private:
     friend class CTulle_Manager;
     friend class TPaintingScope;
+    friend class TControlWatch;
 
     CBaseControl* FindSelfOrAncestor(const char* className);
     /// What destruction does to the tree, without the deletion: the watches expire, the control leaves its parent,
     /// its children are destroyed through the manager, and it leaves the live objects.
     void Detach();
+    /// Makes every watch of this control lost; with its weak references, as it goes.
+    void ExpireWatches();
 
     enum class EHearing : uint8_t
     {
@@ -533,6 +539,7 @@ private:
     uint32_t m_nChildChanges = 0; ///< Counts the changes to the children that the kept extent follows, and their order.
     bool m_bPaintsEvenClippedAway = false;
     bool m_bThinksOnlyOnChange = false;
+    TControlWatch* m_pWatches = nullptr; ///< The first of those watching it now; they link each other.
 
 public:
     // The texts are large and painting reads little of them: they lie after what it reads of every control, so that
@@ -540,6 +547,10 @@ public:
     TTextInfo caption{.align = {.vert = TAlign::Center}};
     TTextInfo text{.align = {.vert = TAlign::Center}};
     XStr hint;
+
+private:
+    /// The header's text as it was laid out when last painted; made when the header first shows text.
+    std::unique_ptr<TKeptTextLayout> m_pKeptHeaderText;
 };
 
 // Lifetime. Any handler may destroy any control through the manager, the control that called it included. During a
@@ -560,16 +571,77 @@ public:
 // A destructor runs when the memory goes, which may be after the outermost dispatch: it frees what is the control's
 // own, and leaves to `ThisControlGoing` what others would see.
 
-/// Watches a control across calls that may destroy it.
+/// Watches a control across calls that may destroy it. The control keeps its watches in a list and makes them lost
+/// when it goes, so that a watch costs a few stores: the frame makes several for each control.
 class TControlWatch
 {
 public:
-    explicit TControlWatch(CBaseControl* control) : m_Ref(control) {}
+    explicit TControlWatch(CBaseControl* control) noexcept { Watch(control); }
+    TControlWatch(const TControlWatch& other) noexcept { Watch(other.m_pControl); }
+    TControlWatch& operator=(const TControlWatch& other) noexcept
+    {
+        if (this != &other && m_pControl != other.m_pControl)
+        {
+            Unwatch();
+            Watch(other.m_pControl);
+        }
+        return *this;
+    }
+    ~TControlWatch() { Unwatch(); }
 
-    [[nodiscard]] bool Lost() const { return !m_Ref.Get(); }
+    [[nodiscard]] bool Lost() const { return !m_pControl; }
     /// Null once the control is gone.
-    CBaseControl* Get() const { return m_Ref.Get(); }
+    CBaseControl* Get() const { return m_pControl; }
 
 private:
-    TWeakRef<CBaseControl> m_Ref;
+    friend class CBaseControl;
+
+    /// A control that has gone already is lost from the start.
+    void Watch(CBaseControl* control)
+    {
+        if (!control || !control->GetLifeToken())
+            return;
+        m_pControl = control;
+        m_pNext = control->m_pWatches;
+        if (m_pNext)
+            m_pNext->m_pPrev = this;
+// The control lists watches that live on the stack; g++ does not see that each leaves the list as it goes.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
+#endif
+        control->m_pWatches = this;
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+    }
+    void Unwatch()
+    {
+        if (!m_pControl)
+            return;
+        if (m_pPrev)
+            m_pPrev->m_pNext = m_pNext;
+        else
+            m_pControl->m_pWatches = m_pNext;
+        if (m_pNext)
+            m_pNext->m_pPrev = m_pPrev;
+        m_pControl = nullptr;
+        m_pPrev = m_pNext = nullptr;
+    }
+
+    CBaseControl* m_pControl = nullptr;
+    TControlWatch* m_pPrev = nullptr;
+    TControlWatch* m_pNext = nullptr;
 };
+
+inline void CBaseControl::ExpireWatches()
+{
+    ExpireWeakRefs();
+    for (TControlWatch* watch = std::exchange(m_pWatches, nullptr); watch;)
+    {
+        TControlWatch* next = watch->m_pNext;
+        watch->m_pControl = nullptr;
+        watch->m_pPrev = watch->m_pNext = nullptr;
+        watch = next;
+    }
+}

@@ -149,8 +149,11 @@ void CBaseControl::DrawWindowHeader(TPoint2D, TRect2D clip, CRendererWrapper* wr
 
     wrapper->FillRect(band, state_flags.Has(EControlState::Active) ? active_caption_color : inactive_caption_color);
     const TTextInfo& shown = GetHeaderText(*this);
-    if (!shown.text.IsEmpty())
-        wrapper->DrawTextRect(textRect, {textRect.left + HeaderTextIndent, 0}, &shown);
+    if (shown.text.IsEmpty())
+        return;
+    if (!m_pKeptHeaderText)
+        m_pKeptHeaderText = MakeUnique<TKeptTextLayout>(EMemoryTag::Toolkit);
+    wrapper->DrawTextRect(textRect, {textRect.left + HeaderTextIndent, 0}, shown, *m_pKeptHeaderText);
 }
 
 void CBaseControl::DrawWindowContext(TPoint2D, TRect2D clip, CRendererWrapper* wrapper)

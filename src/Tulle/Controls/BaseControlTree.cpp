@@ -80,7 +80,7 @@ CBaseControl::CBaseControl() = default;
 
 CBaseControl::~CBaseControl()
 {
-    ExpireWeakRefs();
+    ExpireWatches();
     if (parent)
         parent->RemoveChildWindow(this);
     m_pChilds.reset(); // The field is null before the first child goes, so that none comes back to the list.
@@ -88,7 +88,7 @@ CBaseControl::~CBaseControl()
 
 void CBaseControl::Detach()
 {
-    ExpireWeakRefs();
+    ExpireWatches();
     // A parent that is going itself has let go of its children already, and hears of none of them, as in destruction.
     if (parent && parent->GetLifeToken())
         parent->RemoveChildWindow(this);

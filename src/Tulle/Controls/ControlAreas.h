@@ -92,16 +92,16 @@ public:
     /// its children where it now lies.
     static TPoint2D ScreenOriginOf(CBaseControl& control)
     {
+        // Kept in a local: reading back what was just stored field by field waits for the stores.
+        TPoint2D origin;
         if (const CBaseControl* parent = control.parent; parent && parent->PaintOrigin())
-            control.m_ScreenOffset = ScreenOriginBelow(control, *parent->PaintOrigin());
+            origin = ScreenOriginBelow(control, *parent->PaintOrigin());
         else
-        {
-            TPoint2D origin;
             control.ClientToScreen(origin);
-        }
+        control.m_ScreenOffset = origin;
         if (control.m_PaintOrigin)
-            control.m_PaintOrigin = control.m_ScreenOffset;
-        return control.m_ScreenOffset;
+            control.m_PaintOrigin = origin;
+        return origin;
     }
 
 private:

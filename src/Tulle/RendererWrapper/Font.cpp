@@ -6,6 +6,7 @@
 
 int CxFont::LoadFromFile(const char* file)
 {
+    ++m_nLoads;
     UnLoadFont();
     m_FileName = file;
     return LoadFont();

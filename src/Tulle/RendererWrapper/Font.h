@@ -59,6 +59,8 @@ public:
     TSize2Df GetCharSize(int code) const;
     /// The sheet and the rectangles, drawn at `scale`.
     TFontGlyphs GetGlyphs(TScale2D scale) const;
+    /// Counts the loads, so that what was laid out in the font can tell that its glyphs may have changed.
+    uint32_t GetLoadCount() const { return m_nLoads; }
 
 protected:
     /// Reads `m_FileName` and fills the sheet, the name and the rectangles.
@@ -70,6 +72,9 @@ protected:
     CFileName m_FileName;
     TaggedVector<TRect2Df> m_CharRects;
     int m_nFirstChar = 0;
+
+private:
+    uint32_t m_nLoads = 0;
 };
 
 /// A cached font by its name, and how text is drawn in it. The public fields bear the names of their properties.

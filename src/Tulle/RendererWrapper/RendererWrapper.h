@@ -2,12 +2,14 @@
 
 #include "Tulle/RendererWrapper/DrawTypes.h"
 #include "Tulle/RendererWrapper/Font.h"
+#include "Tulle/RendererWrapper/KeptText.h"
 #include "shared/system/Flags.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
 
 class CCarret;
 class CMousePointerEx;
@@ -97,6 +99,8 @@ public:
     /// Draws the range aligned in a rectangle.
     void DrawTextRect(const TRect2D& rect, TPoint2D offset, const TTextInfo* info, const char* text = nullptr,
                       int start = 0, int count = WholeText);
+    /// The same for the info's whole text, laid out anew only when `kept` no longer matches it.
+    void DrawTextRect(const TRect2D& rect, TPoint2D offset, const TTextInfo& info, TKeptTextLayout& kept);
     /// The size of the last line; for a range that ends in a line break, no width and the height of all lines.
     TPoint2D GetTextSize(const TTextInfo* info, const char* text = nullptr, int start = 0, int count = WholeText);
     /// Returns the size, as `GetTextSize` does.
@@ -111,13 +115,7 @@ public:
     CTulleFont& GetDefaultFont() { return m_DefaultFont; }
 
 protected:
-    /// A glyph laid out, relative to where its text starts.
-    struct TPlacedGlyph
-    {
-        TRect2D rect;
-        TRect2Df uv;
-        int code;
-    };
+    using TPlacedGlyph = TLaidOutGlyph;
 
     virtual std::unique_ptr<CMousePointerEx> CreateMousePointer();
 
@@ -176,6 +174,9 @@ private:
     TPoint2D AlignText(const TRect2D& rect, TPoint2D offset, const TTextInfo& info, TPoint2D size) const;
     /// Draws the rest of what `layout` lays out.
     void DrawLaidOut(CTextLayout& layout, TGlyphBatch& batch, TPoint2D at, const CTulleFont& font);
+    /// Lays the text out into `kept`; false when it does not fit there.
+    static bool KeepLayout(TKeptTextLayout& kept, const TKeptTextLayout::TSource& source, const CTulleFont& font,
+                           std::string_view text);
 
     TPoint2D m_PenPos;
     TPoint2D m_DeltaOffset;

@@ -2,6 +2,8 @@
 
 #include "shared/system/Numeric.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -64,6 +66,32 @@ int AlignDown(TAlign align, const TRect2D& rect, int height, int offset, int del
     default:
         return offset;
     }
+}
+
+/// What a kept layout of `text` in `font` would be made from; the text is left out.
+TKeptTextLayout::TSource DescribeSource(const CTulleFont& font, const TFontGlyphs& glyphs, std::string_view text)
+{
+    return {.font = font.GetFont(),
+            .fontLoads = font.GetFont() ? font.GetFont()->GetLoadCount() : 0,
+            .sheet = glyphs.image,
+            .rects = glyphs.rects.data(),
+            .rectCount = glyphs.rects.size(),
+            .firstChar = glyphs.firstChar,
+            .sheetWidth = glyphs.sheetWidth,
+            .sheetHeight = glyphs.sheetHeight,
+            .scale = glyphs.scale,
+            .length = static_cast<int>(text.size())};
+}
+
+/// Whether `kept` was laid out from this text and font, as `source` describes them.
+bool IsKeptFor(const TKeptTextLayout& kept, const TKeptTextLayout::TSource& source, std::string_view text)
+{
+    const TKeptTextLayout::TSource& was = kept.source;
+    return was.font == source.font && was.fontLoads == source.fontLoads && was.sheet == source.sheet &&
+           was.rects == source.rects && was.rectCount == source.rectCount && was.firstChar == source.firstChar &&
+           was.sheetWidth == source.sheetWidth && was.sheetHeight == source.sheetHeight &&
+           was.scale.x == source.scale.x && was.scale.y == source.scale.y && was.length == source.length &&
+           std::memcmp(was.text, text.data(), text.size()) == 0;
 }
 
 } // namespace
@@ -253,4 +281,43 @@ void CRendererWrapper::DrawTextRect(const TRect2D& rect, TPoint2D offset, const 
     if (first > 0)
         DrawGlyphs({batch.glyphs, first}, at, info->font, *layout.Sheet());
     DrawLaidOut(layout, batch, at, info->font);
+}
+
+bool CRendererWrapper::KeepLayout(TKeptTextLayout& kept, const TKeptTextLayout::TSource& source, const CTulleFont& font,
+                                  std::string_view text)
+{
+    kept.source.length = -1;
+    CTextLayout layout(font, text);
+    const size_t count = layout.Place(kept.glyphs);
+    if (!layout.IsDone())
+        return false;
+    kept.count = static_cast<int>(count);
+    kept.size = layout.GetSize({});
+    kept.source = source;
+    std::memcpy(kept.source.text, text.data(), text.size());
+    return true;
+}
+
+void CRendererWrapper::DrawTextRect(const TRect2D& rect, TPoint2D offset, const TTextInfo& info, TKeptTextLayout& kept)
+{
+    const std::string_view text = info.text.View();
+    if (text.empty())
+        return;
+    if (text.size() > TKeptTextLayout::MaxBytes)
+    {
+        DrawTextRect(rect, offset, &info);
+        return;
+    }
+    const TFontGlyphs glyphs = info.font.GetGlyphs();
+    const TKeptTextLayout::TSource source = DescribeSource(info.font, glyphs, text);
+    if (!IsKeptFor(kept, source, text) && !KeepLayout(kept, source, info.font, text))
+    {
+        DrawTextRect(rect, offset, &info);
+        return;
+    }
+
+    const bool aligned = info.align.horz != TAlign::None || info.align.vert != TAlign::None;
+    const TPoint2D at = AlignText(rect, offset, info, aligned ? kept.size : TPoint2D{0, 0});
+    if (kept.count > 0)
+        DrawGlyphs({kept.glyphs, static_cast<size_t>(kept.count)}, at, info.font, *glyphs.image);
 }

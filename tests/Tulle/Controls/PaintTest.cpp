@@ -1,5 +1,9 @@
+#include "Tulle/GUIManager.h"
 #include "cl/Tulle/EngineBinding/Sprites.h"
 #include "tests/Tulle/Controls/ControlTest.h"
+
+#include <string>
+#include <tuple>
 
 namespace
 {
@@ -112,6 +116,54 @@ TEST_F(Painting, TheHeaderShowsTheCaptionOrTheText)
     ASSERT_EQ(Glyphs().size(), 2u);
     EXPECT_EQ(Glyphs()[0].first, 18);
     EXPECT_LT(Glyphs()[0].second, 38);
+}
+
+TEST_F(Painting, TheHeaderDrawsItsCaptionAsLaidOutAnewWhateverChangedSinceTheLastFrame)
+{
+    // Each change is checked against a twin at the same place that paints the same caption for the first time.
+    struct TCase
+    {
+        const char* what;
+        void (*change)(TTextInfo& caption);
+    };
+    const TCase cases[] = {
+        {"a byte of the text, in place", [](TTextInfo& caption) { caption.text.begin()[0] = 'W'; }},
+        {"another font", [](TTextInfo& caption) { caption.font.SetFontName("serif"); }},
+        {"the font's scale",
+         [](TTextInfo& caption) {
+             caption.font.font_scale = {2, 0.5f};
+         }},
+        {"a line break", [](TTextInfo& caption) { caption.text = "a\r\nb"; }},
+        {"a text too long to keep", [](TTextInfo& caption) { caption.text = std::string(40, 'm').c_str(); }},
+        {"back to a short one", [](TTextInfo& caption) { caption.text = "ab"; }},
+    };
+    const auto glyphs = [this] {
+        std::vector<std::tuple<float, float, float, float, host::TTextureRect>> drawn;
+        for (const host::TSprite& sprite : Sprites("font"))
+            drawn.emplace_back(sprite.x, sprite.y, sprite.width, sprite.height, sprite.rect);
+        return drawn;
+    };
+
+    control->caption.text = "ib";
+    Paint();
+    ASSERT_EQ(glyphs().size(), 2u);
+    for (const TCase& test : cases)
+    {
+        test.change(control->caption);
+        Paint();
+        const auto repainted = glyphs();
+
+        CBaseControl* twin = Make(root);
+        twin->pos = control->pos;
+        twin->size = control->size;
+        twin->caption = control->caption;
+        control->SetVisible(false);
+        Paint();
+        EXPECT_FALSE(repainted.empty()) << test.what;
+        EXPECT_EQ(repainted, glyphs()) << test.what;
+        g_pGUIManager->DestroyControl(twin);
+        control->SetVisible(true);
+    }
 }
 
 TEST_F(Painting, OnlyAnOpaqueOrRequestedBackgroundIsFilled)

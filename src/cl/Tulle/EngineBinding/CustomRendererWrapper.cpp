@@ -42,17 +42,24 @@ bool IsShown(const TRect2D& visible)
     return {texture, centre.x - shift, centre.y - shift, visible.Size(), shown};
 }
 
+/// What a sprite of an image takes from it.
+struct TImageLook
+{
+    int texture;
+    float angle;
+};
+
 /// The sprite of the part `visible` of an image drawn over `whole`, both in output coordinates.
-[[gnu::always_inline]] inline TToolkitSprite MakeImageSprite(const CCustomImage& image, const TRect2D& whole,
+[[gnu::always_inline]] inline TToolkitSprite MakeImageSprite(TImageLook look, const TRect2D& whole,
                                                              const TRect2D& visible, TColor32 shown, const TRect2Df& uv,
                                                              float shift)
 {
-    return {.texture = image.GetTexture(),
+    return {.texture = look.texture,
             .x = visible.left - shift + visible.Width() * 0.5f,
             .y = visible.top - shift + visible.Height() * 0.5f,
             .size = visible.Size(),
             .color = shown,
-            .angle = image.angle,
+            .angle = look.angle,
             .uv = visible == whole ? uv : CutInProportion(uv, whole, visible)};
 }
 
@@ -114,7 +121,7 @@ void CCustomRendererWrapper::PushLoadedImage(const CCustomImage& image, const TR
     TRect2D whole;
     TRect2D visible;
     if (ToOutput(rect, whole, visible))
-        PushSprite(MakeImageSprite(image, whole, visible, shown, uv, shift));
+        PushSprite(MakeImageSprite({image.GetTexture(), image.angle}, whole, visible, shown, uv, shift));
 }
 
 void CCustomRendererWrapper::FillFrames(std::span<const TFrameEdges> frames)
@@ -155,15 +162,17 @@ void CCustomRendererWrapper::DrawGlyphs(std::span<const TPlacedGlyph> glyphs, TP
         return;
     }
 
-    // At the scale of 1 a glyph lands where the offset moves it; what the loop reads is read once.
+    // At the scale of 1 a glyph lands where the offset moves it; what the loop reads is read once, the engine's call
+    // between the sprites being free to change any of it.
     const TPoint2D offset = at + GetDeltaOffset();
     const TRect2D clip = GetClipRect();
+    const TImageLook look{image.GetTexture(), image.angle};
     for (const TPlacedGlyph& glyph : glyphs)
     {
         const TRect2D whole = TRect2D(glyph.rect).Move(offset);
         const TRect2D visible = TRect2D(whole).Limit(clip);
         if (IsShown(visible))
-            PushSprite(MakeImageSprite(image, whole, visible, shown, glyph.uv, 0));
+            PushSprite(MakeImageSprite(look, whole, visible, shown, glyph.uv, 0));
     }
 }
 
