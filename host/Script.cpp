@@ -187,7 +187,14 @@ private:
 
     void Forget(std::istream&) { m_Engine.ClearHistory(); }
 
-    void Random(std::istream& words) { PlayAtRandom(m_Program, Read<int>(words)); }
+    void Random(std::istream& words)
+    {
+        const int frames = Read<int>(words);
+        int window = 0;
+        if (words >> window)
+            return PlayAtRandom(m_Program, frames, window);
+        PlayAtRandom(m_Program, frames);
+    }
 
     void Repeat(std::istream& words)
     {
