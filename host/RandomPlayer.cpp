@@ -1011,11 +1011,11 @@ public:
             m_SavedFiles.push_back({file.path, ReadWhole(file.path)});
     }
 
-    const std::string& GetMap() const { return m_Map; }
-
-    /// Puts all of it back as a user would, by the console where a command does it, and starts the level anew.
+    /// Puts all of it back as a user would, by the console where a command does it, and starts the level anew. The
+    /// level is left first: a user chooses the game's mode out of a level, at the main menu.
     void Restore() const
     {
+        m_Program.Execute("shutdown");
         RestoreRules();
         RestoreWeather();
         RestoreVariables();
