@@ -190,10 +190,12 @@ private:
     void Random(std::istream& words)
     {
         const int frames = Read<int>(words);
-        int window = 0;
-        if (words >> window)
-            return PlayAtRandom(m_Program, frames, window);
-        PlayAtRandom(m_Program, frames);
+        if ((words >> std::ws).eof())
+            return PlayAtRandom(m_Program, frames);
+        const int window = Read<int>(words);
+        if (window < 1)
+            throw std::runtime_error("the frames whose rate is told are one or more");
+        PlayAtRandom(m_Program, frames, window);
     }
 
     void Repeat(std::istream& words)
