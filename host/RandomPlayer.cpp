@@ -1120,23 +1120,33 @@ private:
         for (const TSavedFile& file : ListSavedFiles())
         {
             const auto kept = std::ranges::find(m_SavedFiles, file.path, &TSavedFile::path);
+            std::error_code failure;
             if (kept == m_SavedFiles.end())
-            {
-                Tell(Va("%s taken away", file.path.filename().string().c_str()));
-                std::filesystem::remove(file.path);
-            }
+                Tell(Va("%s %s", file.path.filename().string().c_str(),
+                        std::filesystem::remove(file.path, failure) ? "taken away" : "could not be taken away"));
         }
         for (const TSavedFile& file : m_SavedFiles)
         {
-            if (std::filesystem::exists(file.path) && ReadWhole(file.path) == file.bytes)
+            if (IsPlainFile(file.path) && ReadWhole(file.path) == file.bytes)
                 continue;
-            Tell(Va("%s written back", file.path.filename().string().c_str()));
-            std::ofstream(file.path, std::ios::binary | std::ios::trunc)
-                .write(file.bytes.data(), std::ssize(file.bytes));
+            Tell(Va("%s %s", file.path.filename().string().c_str(),
+                    WriteAnew(file) ? "written back" : "could not be written back"));
         }
     }
 
-    /// The files of the games saved under the names that the player saves under, without their bytes.
+    /// As a new file: a link put in its place since is replaced, not followed out of the folder.
+    static bool WriteAnew(const TSavedFile& file)
+    {
+        std::error_code failure;
+        std::filesystem::remove(file.path, failure);
+        std::ofstream written(file.path, std::ios::binary | std::ios::trunc);
+        written.write(file.bytes.data(), std::ssize(file.bytes));
+        written.close();
+        return !written.fail();
+    }
+
+    /// The files of the games saved under the names that the player saves under, without their bytes; a link is none
+    /// of them, so that putting them back touches nothing outside the folder.
     static std::vector<TSavedFile> ListSavedFiles()
     {
         const std::filesystem::path folder = Str_GetFullSetupPath("saves/");
@@ -1145,11 +1155,18 @@ private:
         for (const auto& entry : std::filesystem::directory_iterator(folder, failure))
         {
             const std::string stem = entry.path().stem().string();
-            if (entry.is_regular_file() && std::ranges::find(Saves, stem) != std::end(Saves))
+            if (IsPlainFile(entry.path()) && std::ranges::find(Saves, stem) != std::end(Saves))
                 files.push_back({entry.path(), {}});
         }
         std::ranges::sort(files, {}, &TSavedFile::path);
         return files;
+    }
+
+    /// A file of its own, not a link that may lead out of the folder.
+    static bool IsPlainFile(const std::filesystem::path& path)
+    {
+        std::error_code failure;
+        return std::filesystem::is_regular_file(std::filesystem::symlink_status(path, failure));
     }
 
     static std::string ReadWhole(const std::filesystem::path& path)
