@@ -11,6 +11,7 @@
 #include "shared/system/Format.h"
 #include "shared/system/Memory.h"
 #include "shared/system/Numeric.h"
+#include "shared/system/Text.h"
 
 #include <algorithm>
 #include <array>
@@ -18,7 +19,11 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -32,11 +37,10 @@ namespace
 {
 
 constexpr int FramesPerReport = 1000;
-/// The frames at each end of a run whose rate it tells.
-constexpr int RateWindow = 10000;
-/// A run at least this long plays its last frames as it played its first: the level it began on started anew, and a
-/// stretch with the tools at once. Its two rates then tell what has grown, not which map or stretch each end met.
-constexpr int RunsBegunAnew = 4 * RateWindow;
+/// A run at least so many times as long as the frames whose rate it tells at each end plays its last frames as it
+/// played its first: what it changed put back, the level it began on started anew, and its dice thrown again from the
+/// seed. Its two rates then tell what has grown, not which map, settings or stretches each end met.
+constexpr int WindowsBeforeReplay = 4;
 /// A few more than the demo's levels have.
 constexpr int EntityRange = 24;
 constexpr int EntityEffectRange = 128;
@@ -141,6 +145,8 @@ constexpr int ClosingTries = 3;
 /// tool window designs it rather than using it, so that no close box would close one.
 constexpr const char* DesignModeMenu = "Edit";
 constexpr const char* DesignModeEntry = "Design Mode";
+/// The other entry of that menu that stays ticked, dimming the tools until chosen again; a run begins with it off.
+constexpr const char* ReduceGammaEntry = "Reduce Gamma";
 constexpr const char* TickPicture = "textures/GUI/chb_im_checked_3";
 /// The frames a menu is given to open before the player reads it: its click waits out the double-click interval.
 constexpr int FramesToOpenMenu = FramesBetweenMenuClicks + 5;
@@ -182,12 +188,21 @@ constexpr const char* Words[] = {
     "",        "0",     "1",  "-1",     "7",    "0.5",      "2147483647",      "%s%n",
     "control", "final", "..", "skills", "demo", "loadgame", "dialog_greeting", "objective_key"};
 
+/// A line that the player told of its stretches, and the run's frame it told it in.
+struct TToldLine
+{
+    int frame;
+    std::string text;
+
+    bool operator==(const TToldLine&) const = default;
+};
+
 /// The frames a second of the first and the last frames of a run, in the processor time of the program, which the
 /// other programs of a busy machine do not lengthen.
 class CRunTimes
 {
 public:
-    explicit CRunTimes(int frames) : m_nFrames(frames), m_nWindow(std::min(RateWindow, frames / 2)) {}
+    CRunTimes(int frames, int window) : m_nFrames(frames), m_nWindow(std::min(window, frames / 2)) {}
 
     void BeforeFrame(int frame)
     {
@@ -231,27 +246,13 @@ private:
     float m_fLast = 0;
 };
 
-/// The level and the game's mode that a run began in.
-struct TRunStart
-{
-    std::string map; ///< empty out of a level
-    std::string mode;
-};
-
-TRunStart ReadRunStart(CEngine& engine)
-{
-    const auto read = [&](const char* name) {
-        const char* const value = engine.variables.GetString(name);
-        return std::string(value ? value : "");
-    };
-    return {read("sv_map"), read("g_game_cur_rules")};
-}
-
 class CRandomPlayer
 {
 public:
-    explicit CRandomPlayer(CProgram& program)
-        : m_Program(program), m_Engine(program.GetEngine()), m_Dice(program.GetSeed())
+    /// Its dice start from the program's seed; `framesPlayed` are the run's frames before its first.
+    CRandomPlayer(CProgram& program, int framesPlayed, std::vector<TToldLine>& told)
+        : m_Program(program), m_Engine(program.GetEngine()), m_Dice(program.GetSeed()), m_nFrame(framesPlayed),
+          m_Told(told)
     {
     }
 
@@ -304,21 +305,13 @@ public:
         m_nToolFrames = std::min(m_nToolFrames, ClosingFrames + 1);
     }
 
-    /// Leaves what it is doing, as at the end of a run, and starts the level the run began on again in the game's mode
-    /// of then, which its changes of map may have changed, beginning with the tools as a run does.
-    void BeginAnew(const TRunStart& start)
+    /// Leaves what it is doing, as at the end of a run.
+    void LeaveAll()
     {
         CloseTools();
         LetGo();
         FreeServerStreams();
         ClearWeather();
-        Tell(Va("the level %s begun anew", start.map.empty() ? "-" : start.map.c_str()));
-        m_Program.Execute("shutdown");
-        m_Program.Execute(Va("changemode %s", start.mode.c_str()));
-        if (!start.map.empty())
-            m_Program.Execute(Va("devmap %s", start.map.c_str()));
-        m_bWindingUp = false;
-        m_bFirstFrame = true;
     }
 
     /// Closes what a stretch with the tools has left open, and lets a held script go.
@@ -397,8 +390,12 @@ private:
         PlayHabits(Habits);
     }
 
-    /// On the terminal, with the frame it happens in.
-    void Tell(const char* what) const { std::fprintf(stderr, "the tools, frame %d: %s\n", m_nFrame + 1, what); }
+    /// On the terminal, with the frame it happens in, and into the run's account of its stretches.
+    void Tell(const char* what) const
+    {
+        std::fprintf(stderr, "the tools, frame %d: %s\n", m_nFrame + 1, what);
+        m_Told.push_back({m_nFrame + 1, what});
+    }
 
     template <size_t Count>
     void PlayHabits(const THabit (&habits)[Count])
@@ -640,24 +637,26 @@ private:
     void ReadDesignMode()
     {
         const bool shown = FindWritten(m_Engine, Va("%s %s", ToolsFont, DesignModeEntry)).has_value();
-        if (shown && !IsDesignModeTicked())
+        const bool designing = shown && IsTicked(DesignModeEntry);
+        const bool dimmed = shown && IsTicked(ReduceGammaEntry);
+        if (shown && !designing && !dimmed)
         {
             m_eDesignCheck = EDesignCheck::Done;
             return AimAlong({DesignModeMenu}); // closes the menu again
         }
         if (--m_nDesignTries <= 0)
         {
-            Tell("Design Mode may be left on");
+            Tell(shown && !designing ? "Reduce Gamma may be left on" : "Design Mode may be left on");
             m_eDesignCheck = EDesignCheck::Done;
             return shown ? AimAlong({DesignModeMenu}) : void();
         }
-        // Ticked: its entry turns it off, and the menu is read again. Not shown: the menu did not open, for the game's
-        // menus or a window on top, such as a message box, held the click; that window is closed, and the menu is
-        // opened again once the game's menus are left.
+        // Ticked: its entry turns it off, Design Mode first, and the menu is read again. Not shown: the menu did not
+        // open, for the game's menus or a window on top, such as a message box, held the click; that window is closed,
+        // and the menu is opened again once the game's menus are left.
         m_eDesignCheck = shown ? EDesignCheck::ReadMenu : EDesignCheck::LeaveGameMenus;
         m_nDesignWait = FramesToOpenMenu;
         if (shown)
-            return AimAlong({DesignModeEntry, DesignModeMenu});
+            return AimAlong({designing ? DesignModeEntry : ReduceGammaEntry, DesignModeMenu});
         if (const std::optional<TCloseAim> aim = FindCloseAim(); aim && !aim->pullTo)
         {
             m_Engine.windows.m_Pointer = aim->point;
@@ -703,15 +702,15 @@ private:
         return true;
     }
 
-    /// Whether an open menu shows its Design Mode entry ticked.
-    bool IsDesignModeTicked()
+    /// Whether an open menu shows the entry ticked.
+    bool IsTicked(std::string_view entry)
     {
         const int tick = m_Engine.draw2D.FindTexture(TickPicture);
         if (tick == NoHandle)
             return false;
         for (const TWrittenLine& line : ListWritten(m_Engine, ToolsFont))
         {
-            if (line.text != DesignModeEntry)
+            if (line.text != entry)
                 continue;
             return std::ranges::any_of(m_Engine.frame.sprites, [&](const TSprite& sprite) {
                 return sprite.texture == tick && sprite.x >= line.left - RowReachLeft && sprite.x <= line.left &&
@@ -948,8 +947,8 @@ private:
     CEngine& m_Engine;
     std::mt19937 m_Dice;
     bool m_bFirstFrame = true;
-    /// The frames it has played.
-    int m_nFrame = 0;
+    /// The run's frames played.
+    int m_nFrame;
     bool m_bWindingUp = false;
     /// Closing a window by its box: whether the pointer is on one, and where to pull a window first.
     bool m_bCloseAimed = false;
@@ -985,7 +984,236 @@ private:
     bool m_bWeather = false;
     /// Named in its stream messages since the last change of map.
     std::set<std::string> m_ServerStreams;
+    std::vector<TToldLine>& m_Told;
 };
+
+/// What the player's doings can change of the engine and the module, as it was when a run began, so that the run can
+/// play its last frames from where it played its first: the console's variables, the game's rules, the weather, the
+/// key bindings, the scripts' breakpoints, the saved games of the names it saves under, the console shown or not, the
+/// pointer, and the level.
+/// What the desk top's menus switch (Design Mode, Reduce Gamma) every stretch's closing switches off.
+class CRunStart
+{
+public:
+    explicit CRunStart(CProgram& program)
+        : m_Program(program), m_Engine(program.GetEngine()), m_Map(m_Engine.variables.GetString("sv_map")),
+          m_Rules(m_Engine.variables.GetString("g_game_cur_rules")),
+          m_nWeather(m_Engine.variables.GetInt(WeatherVariable)), m_Bindings(m_Engine.input.GetBindings()),
+          m_nBreakpoints(m_Engine.scripts.GetBreakpointCount()),
+          m_bConsoleShown(program.GetClient().GetAPI().pConsole->GetShowState()), m_Pointer(m_Engine.windows.m_Pointer)
+    {
+        for (const auto& [name, entry] : m_Engine.variables.GetAll())
+        {
+            if (entry.initial && IsRestoredByValue(name))
+                m_Variables.emplace(name, entry.value);
+        }
+        for (const TSavedFile& file : ListSavedFiles())
+            m_SavedFiles.push_back({file.path, ReadWhole(file.path)});
+    }
+
+    /// Puts all of it back as a user would, by the console where a command does it, and starts the level anew. The
+    /// level is left first: a user chooses the game's mode out of a level, at the main menu.
+    void Restore() const
+    {
+        m_Program.Execute("shutdown");
+        RestoreRules();
+        RestoreWeather();
+        RestoreVariables();
+        RestoreSavedGames();
+        if (m_Engine.input.GetBindings().size() != m_Bindings.size() ||
+            !std::ranges::equal(m_Engine.input.GetBindings(), m_Bindings, [](const auto& now, const auto& then) {
+                return now.first == then.first && now.second.command == then.second.command &&
+                       now.second.inConsole == then.second.inConsole;
+            }))
+        {
+            Tell("the key bindings put back");
+            m_Engine.input.SetBindings(m_Bindings);
+        }
+        if (m_Engine.scripts.GetBreakpointCount() != m_nBreakpoints)
+        {
+            Tell(Va("%zu breakpoints taken away", m_Engine.scripts.GetBreakpointCount() - m_nBreakpoints));
+            m_Engine.scripts.DropBreakpointsAfter(m_nBreakpoints);
+        }
+        if (m_Program.GetClient().GetAPI().pConsole->GetShowState() != m_bConsoleShown)
+            m_Program.Execute("console_showhide");
+        m_Engine.windows.m_Pointer = m_Pointer;
+        Tell(Va("the level %s begun anew", m_Map.empty() ? "-" : m_Map.c_str()));
+        if (!m_Map.empty())
+            m_Program.Execute(Va("devmap %s", m_Map.c_str()));
+    }
+
+private:
+    /// The module's record of the weather falling, a bit for each kind; the weather itself follows its commands.
+    static constexpr const char* WeatherVariable = "cl_fx_weather";
+    struct TWeatherKind
+    {
+        const char* command;
+        int bit;
+    };
+    static constexpr TWeatherKind WeatherKinds[] = {{"fx_rain", 1}, {"fx_snow", 2}, {"fx_dust", 4}};
+
+    struct TSavedFile
+    {
+        std::filesystem::path path;
+        std::string bytes;
+    };
+
+    /// The variables that commands set, and those that follow what the module does, are put back by their commands.
+    static bool IsRestoredByValue(std::string_view name)
+    {
+        return name != WeatherVariable && name != "g_game_cur_rules";
+    }
+
+    static void Tell(const std::string& what) { std::fprintf(stderr, "the run's start: %s\n", what.c_str()); }
+
+    void RestoreRules() const
+    {
+        if (m_Rules == m_Engine.variables.GetString("g_game_cur_rules"))
+            return;
+        Tell(Va("the rules %s again", m_Rules.c_str()));
+        m_Program.Execute(Va("changemode %s", m_Rules.c_str()));
+    }
+
+    /// Every kind that was not falling is switched off, also one that a loaded game brought back: a command that
+    /// finds its kind as asked does nothing.
+    void RestoreWeather() const
+    {
+        const int falling = m_Engine.variables.GetInt(WeatherVariable);
+        for (const TWeatherKind& kind : WeatherKinds)
+        {
+            const bool wasOn = (m_nWeather & kind.bit) != 0;
+            if (wasOn != ((falling & kind.bit) != 0))
+                Tell(Va("%s %d again", kind.command, wasOn));
+            m_Program.Execute(Va("%s %d", kind.command, wasOn));
+        }
+    }
+
+    /// A variable registered since is given its registered value, which it had when it was first used.
+    void RestoreVariables() const
+    {
+        for (const auto& [name, entry] : m_Engine.variables.GetAll())
+        {
+            if (!entry.initial || !IsRestoredByValue(name))
+                continue;
+            const auto then = m_Variables.find(name);
+            const CVar& value = then != m_Variables.end() ? then->second : *entry.initial;
+            CVar* const variable = m_Engine.variables.Find(name.c_str());
+            if (IsSameValue(*variable, value))
+                continue;
+            Tell(Va("%s \"%s\" again, not \"%s\"", name.c_str(), value.GetString(), variable->GetString()));
+            std::ranges::copy(value.m_szValue, variable->m_szValue);
+            variable->m_fValue = value.m_fValue;
+            variable->m_nValue = value.m_nValue;
+        }
+    }
+
+    /// The three forms, for the module may write one of them alone.
+    static bool IsSameValue(const CVar& one, const CVar& other)
+    {
+        return std::string_view(one.GetString()) == other.GetString() && one.m_nValue == other.m_nValue &&
+               (one.m_fValue == other.m_fValue || (std::isnan(one.m_fValue) && std::isnan(other.m_fValue)));
+    }
+
+    /// The player's saved games written since are taken away, and those that were are written back as they were.
+    void RestoreSavedGames() const
+    {
+        for (const TSavedFile& file : ListSavedFiles())
+        {
+            const auto kept = std::ranges::find(m_SavedFiles, file.path, &TSavedFile::path);
+            std::error_code failure;
+            if (kept == m_SavedFiles.end())
+                Tell(Va("%s %s", file.path.filename().string().c_str(),
+                        std::filesystem::remove(file.path, failure) ? "taken away" : "could not be taken away"));
+        }
+        for (const TSavedFile& file : m_SavedFiles)
+        {
+            if (IsPlainFile(file.path) && ReadWhole(file.path) == file.bytes)
+                continue;
+            Tell(Va("%s %s", file.path.filename().string().c_str(),
+                    WriteAnew(file) ? "written back" : "could not be written back"));
+        }
+    }
+
+    /// As a new file: a link put in its place since is replaced, not followed out of the folder.
+    static bool WriteAnew(const TSavedFile& file)
+    {
+        std::error_code failure;
+        std::filesystem::remove(file.path, failure);
+        std::ofstream written(file.path, std::ios::binary | std::ios::trunc);
+        written.write(file.bytes.data(), std::ssize(file.bytes));
+        written.close();
+        return !written.fail();
+    }
+
+    /// The files of the games saved under the names that the player saves under, without their bytes; a link is none
+    /// of them, so that putting them back touches nothing outside the folder.
+    static std::vector<TSavedFile> ListSavedFiles()
+    {
+        const std::filesystem::path folder = Str_GetFullSetupPath("saves/");
+        std::vector<TSavedFile> files;
+        std::error_code failure;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, failure))
+        {
+            const std::string stem = entry.path().stem().string();
+            if (IsPlainFile(entry.path()) && std::ranges::find(Saves, stem) != std::end(Saves))
+                files.push_back({entry.path(), {}});
+        }
+        std::ranges::sort(files, {}, &TSavedFile::path);
+        return files;
+    }
+
+    /// A file of its own, not a link that may lead out of the folder.
+    static bool IsPlainFile(const std::filesystem::path& path)
+    {
+        std::error_code failure;
+        return std::filesystem::is_regular_file(std::filesystem::symlink_status(path, failure));
+    }
+
+    static std::string ReadWhole(const std::filesystem::path& path)
+    {
+        std::ifstream file(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+
+    CProgram& m_Program;
+    CEngine& m_Engine;
+    std::string m_Map;
+    std::string m_Rules;
+    int m_nWeather;
+    std::map<std::string, CVar, std::less<>> m_Variables;
+    CInput::TBindings m_Bindings;
+    size_t m_nBreakpoints;
+    std::vector<TSavedFile> m_SavedFiles;
+    bool m_bConsoleShown;
+    platform::TPointerPosition m_Pointer;
+};
+
+/// Whether the last frames of a run told of the same stretches as its first, in the same order, up to where the run's
+/// end winds up; where a stretch of one ended sooner, the next may come within the cut in one and not in the other.
+/// The frames may differ by a few: a tool that kept its window's place from the first time is not met where it was.
+/// On the terminal, the first line in which they part.
+bool ToldAlike(const std::vector<TToldLine>& told, int framesBefore, int window)
+{
+    const int compared = window - ClosingFrames;
+    std::vector<TToldLine> first;
+    std::vector<TToldLine> last;
+    for (const TToldLine& line : told)
+    {
+        if (line.frame <= compared)
+            first.push_back(line);
+        else if (line.frame > framesBefore && line.frame <= framesBefore + compared)
+            last.push_back({line.frame - framesBefore, line.text});
+    }
+    const auto [one, other] = std::ranges::mismatch(first, last, {}, &TToldLine::text, &TToldLine::text);
+    if (one == first.end() || other == last.end())
+        return true;
+    const auto describe = [](const std::vector<TToldLine>& lines, auto at) {
+        return at == lines.end() ? std::string("nothing") : Va("frame %d: %s", at->frame, at->text.c_str());
+    };
+    std::fprintf(stderr, "the replay parts from the first frames: %s against %s\n", describe(last, other).c_str(),
+                 describe(first, one).c_str());
+    return false;
+}
 
 /// How far it has come, with what the toolkit holds at that frame, so that a run that grows shows when it grows.
 void ReportProgress(CEngine& engine, int frame, int frames)
@@ -997,33 +1225,38 @@ void ReportProgress(CEngine& engine, int frame, int frames)
 
 } // namespace
 
-void PlayAtRandom(CProgram& program, int frames)
+void PlayAtRandom(CProgram& program, int frames, int window)
 {
-    CRandomPlayer player(program);
-    CRunTimes times(frames);
-    const TRunStart start = ReadRunStart(program.GetEngine());
-    const int begunAnew = frames >= RunsBegunAnew ? frames - RateWindow : 0;
-    const auto echo = std::exchange(program.GetEngine().output.m_Echo, nullptr);
+    CEngine& engine = program.GetEngine();
+    const CRunStart start(program);
+    std::vector<TToldLine> told;
+    std::optional<CRandomPlayer> player(std::in_place, program, 0, told);
+    CRunTimes times(frames, window);
+    const int replayAfter = window > 0 && frames >= WindowsBeforeReplay * window ? frames - window : 0;
+    const auto echo = std::exchange(engine.output.m_Echo, nullptr);
     program.SetUnattended(true);
     for (int frame = 1; frame <= frames; ++frame)
     {
-        if (frames - frame == ClosingFrames || (begunAnew > 0 && begunAnew - frame == ClosingFrames))
-            player.WindUp();
-        if (begunAnew > 0 && frame == begunAnew + 1)
-            player.BeginAnew(start);
+        if (frames - frame == ClosingFrames || (replayAfter > 0 && replayAfter - frame == ClosingFrames))
+            player->WindUp();
+        if (replayAfter > 0 && frame == replayAfter + 1)
+        {
+            player->LeaveAll();
+            start.Restore();
+            player.emplace(program, replayAfter, told);
+        }
         times.BeforeFrame(frame);
-        player.PlayFrame();
+        player->PlayFrame();
         times.AfterFrame(frame);
         if (frame % FramesPerReport == 0)
-            ReportProgress(program.GetEngine(), frame, frames);
+            ReportProgress(engine, frame, frames);
     }
-    player.CloseTools();
-    player.LetGo();
-    player.FreeServerStreams();
-    player.ClearWeather();
+    player->LeaveAll();
     program.SetUnattended(false);
-    program.GetEngine().output.m_Echo = echo;
-    times.Publish(program.GetEngine());
+    engine.output.m_Echo = echo;
+    times.Publish(engine);
+    if (replayAfter > 0)
+        engine.variables.SetInt("random_replayed", ToldAlike(told, replayAfter, window));
 }
 
 } // namespace host

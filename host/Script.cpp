@@ -187,7 +187,16 @@ private:
 
     void Forget(std::istream&) { m_Engine.ClearHistory(); }
 
-    void Random(std::istream& words) { PlayAtRandom(m_Program, Read<int>(words)); }
+    void Random(std::istream& words)
+    {
+        const int frames = Read<int>(words);
+        if ((words >> std::ws).eof())
+            return PlayAtRandom(m_Program, frames);
+        const int window = Read<int>(words);
+        if (window < 1)
+            throw std::runtime_error("the frames whose rate is told are one or more");
+        PlayAtRandom(m_Program, frames, window);
+    }
 
     void Repeat(std::istream& words)
     {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 class IArdexCommands;
 
@@ -28,8 +29,18 @@ public:
     void TurnWheel(int notches);
     void EndFrame();
 
+    struct TBinding
+    {
+        std::string command;
+        bool inConsole = false;
+    };
+    using TBindings = std::map<std::pair<EKey, EKeyEvent>, TBinding>;
+
     /// Empty for a key without a binding.
     std::string GetBinding(EKey key, EKeyEvent event) const;
+    /// Every binding, to be put back whole as it was.
+    const TBindings& GetBindings() const { return m_Bindings; }
+    void SetBindings(TBindings bindings) { m_Bindings = std::move(bindings); }
     /// A press runs this command instead of the key's binding, until the command is empty again.
     void Borrow(EKey key, std::string command) { m_Borrowed[key] = {std::move(command)}; }
     bool IsCaptured() const { return m_bCaptured; }
@@ -66,16 +77,10 @@ private:
         int wheel = 0;
     };
 
-    struct TBinding
-    {
-        std::string command;
-        bool inConsole = false;
-    };
-
     void RunBinding(EKey key, EKeyEvent event);
 
     IArdexCommands& m_Commands;
-    std::map<std::pair<EKey, EKeyEvent>, TBinding> m_Bindings;
+    TBindings m_Bindings;
     std::map<EKey, TBinding> m_Borrowed;
     TKeys m_Down;
     TKeys m_Tapped;

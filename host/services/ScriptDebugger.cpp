@@ -130,6 +130,15 @@ void CScripts::AddBreakpoint(int line, const char* file)
     LinkBreakpoints();
 }
 
+void CScripts::DropBreakpointsAfter(size_t count)
+{
+    if (count >= m_Breakpoints.size())
+        return;
+    m_Breakpoints.resize(count);
+    m_Entries.resize(count);
+    LinkBreakpoints();
+}
+
 void CScripts::StepOver()
 {
     if (!IsInBreak())

@@ -64,6 +64,9 @@ public:
     void Continue();
     const char* GetWatchValue(const char* expression);
     const TLuaBreakpointList& GetBreakpoints() const { return m_List; }
+    size_t GetBreakpointCount() const { return m_Breakpoints.size(); }
+    /// Drops the breakpoints added after the first `count`.
+    void DropBreakpointsAfter(size_t count);
     bool IsInBreak() const { return m_Held && !m_Held->letGo; }
 
 private:

@@ -307,3 +307,28 @@ TEST_F(ScriptsTest, BreakpointListIsLinkedByIndexAndKeepsEachOnce)
         {3, "a.lua"}, {7, longName.substr(0, 127)}, {4, "a.lua"}};
     EXPECT_EQ(listed, expected);
 }
+
+TEST_F(ScriptsTest, BreakpointsDroppedAfterTheFirstNeitherHoldNorStayListed)
+{
+    world.AddBreakpoint(11, StepsFile);
+    world.AddBreakpoint(4, StepsFile);
+    world.AddBreakpoint(12, StepsFile);
+    scripts.DropBreakpointsAfter(3); // as many as there are: nothing goes
+    EXPECT_EQ(scripts.GetBreakpointCount(), 3u);
+
+    scripts.DropBreakpointsAfter(1);
+    EXPECT_EQ(scripts.GetBreakpointCount(), 1u);
+    const TLuaBreakpointList& list = world.GetBreakpoints();
+    ASSERT_NE(list.m_nFirst, -1);
+    EXPECT_EQ(list.m_pBreakpoints[list.m_nFirst].m_nLine, 11);
+    EXPECT_EQ(list.m_pBreakpoints[list.m_nFirst].m_nNext, -1);
+
+    // Inner's line 4 comes first in the call; only the kept breakpoint, line 11, holds it.
+    scripts.Call("Outer", {int64_t{2}});
+    ASSERT_TRUE(world.IsInBreak());
+    EXPECT_EQ(HeldLine(), 11);
+
+    // A dropped breakpoint can be set again.
+    world.AddBreakpoint(4, StepsFile);
+    EXPECT_EQ(scripts.GetBreakpointCount(), 2u);
+}
