@@ -69,7 +69,7 @@ Commands, for the console and for scripts. Distances are millimetres; y is up.
   stats                        print the counts, and keep them as stat_instances, _channels, _streams,
                                _textures, _files and _tagN (bytes); since the last time: stat_allocations,
                                stat_changes, which names the counts that differ, and stat_growth_NAME,
-                               how much a count has grown, in per cent
+                               how much a count has grown, in per cent rounded up
 
 A script has one command a line, // before a comment, and also:
   wait FRAMES

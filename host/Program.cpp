@@ -231,8 +231,7 @@ std::map<std::string, size_t> CProgram::CountHoldings()
 /// As "stat_growth_NAME": how much more is held than at the latest "stats", in per cent of that; 0 the first time.
 void CProgram::PublishGrowth(const std::string& name, size_t before, size_t now)
 {
-    const double growth = before > 0 ? (static_cast<double>(now) - static_cast<double>(before)) * 100 / before : 0;
-    m_Engine.variables.SetInt(("stat_growth_" + name).c_str(), static_cast<int>(std::lround(growth)));
+    m_Engine.variables.SetInt(("stat_growth_" + name).c_str(), GrowthInPerCent(before, now));
 }
 
 void CProgram::PrintStats()

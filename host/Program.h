@@ -7,11 +7,22 @@
 #include "host/world/Session.h"
 
 #include <chrono>
+#include <cmath>
 #include <map>
 #include <utility>
 
 namespace host
 {
+
+/// How much a count has grown from `before` to `now`, in per cent rounded up, so that a script's bound of N per cent
+/// holds only when the growth is N per cent at most. Nought when there was nothing before.
+inline int GrowthInPerCent(size_t before, size_t now)
+{
+    if (before == 0)
+        return 0;
+    const double growth = (static_cast<double>(now) - static_cast<double>(before)) * 100 / static_cast<double>(before);
+    return static_cast<int>(std::ceil(growth));
+}
 
 /// The engine, the module, the game and the display, put together. Failures throw `std::runtime_error`.
 class CProgram

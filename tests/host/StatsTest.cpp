@@ -1,0 +1,26 @@
+#include "host/Program.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+TEST(Stats, AGrowthIsRoundedUpSoThatABoundHoldsOnlyAtMostThatMuch)
+{
+    struct Case
+    {
+        size_t before, now;
+        int percent;
+    };
+    const Case cases[] = {
+        {333, 339, 2},                                        // 1.8 %
+        {1000, 1021, 3},                                      // 2.1 %: a bound of 2 must not hold
+        {1000, 1020, 2},                                      // exactly 2 %
+        {200, 200, 0},           {200, 150, -25}, {0, 40, 0}, // nothing to grow from
+        {12567198, 12659830, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(host::GrowthInPerCent(c.before, c.now), c.percent) << c.before << " to " << c.now;
+}
+
+} // namespace
