@@ -34,6 +34,24 @@ bool CControlsInfo::RemoveControl(const CBaseControl* control)
     return true;
 }
 
+void CControlsInfo::RemoveControls(const TAddressMap<bool>& controls)
+{
+    std::erase_if(m_Records, [&](const TControlInfo& record) { return controls.Find(record.control) != nullptr; });
+}
+
+void CControlsInfo::Rebuild(std::span<CBaseControl* const> controls)
+{
+    Clear();
+    TAddressMap<bool> recorded;
+    for (CBaseControl* control : controls)
+    {
+        if (!control || recorded.Find(control))
+            continue;
+        recorded.Add(control, true);
+        m_Records.push_back(TControlInfo{control, control->size, control->pos});
+    }
+}
+
 void CControlsInfo::Move(const CBaseControl* control, TPoint2D by)
 {
     if (TControlInfo* found = FindLast(m_Records, IsOf(control)))

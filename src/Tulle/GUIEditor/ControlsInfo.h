@@ -1,7 +1,10 @@
 #pragma once
 
+#include "Tulle/GUIShared/AddressMap.h"
 #include "Tulle/PropSystem/Geometry.h"
 #include "shared/system/Memory.h"
+
+#include <span>
 
 class CBaseControl;
 
@@ -25,6 +28,10 @@ public:
     void Move(const CBaseControl* control, TPoint2D by);
     /// Whether there was a record to remove.
     bool RemoveControl(const CBaseControl* control);
+    /// Removes the records of all those controls in one pass.
+    void RemoveControls(const TAddressMap<bool>& controls);
+    /// Records anew where each control stands now, in order, the first time it comes.
+    void Rebuild(std::span<CBaseControl* const> controls);
     void Clear() { m_Records.clear(); }
 
     [[nodiscard]] int Count() const { return static_cast<int>(m_Records.size()); }

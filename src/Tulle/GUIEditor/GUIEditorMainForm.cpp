@@ -11,11 +11,13 @@
 #include "Tulle/GUIEditor/DesignKit.h"
 #include "Tulle/GUIEditor/EventsTreeView.h"
 #include "Tulle/GUIEditor/GUIEditorObjectInspectorForm.h"
+#include "Tulle/GUIManager.h"
 #include "Tulle/PropSystem/ClassInfo.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "shared/system/Format.h"
 
 #include <algorithm>
+#include <cstdint>
 
 void CGUIEditorMainForm::Register()
 {
@@ -94,9 +96,7 @@ void CGUIEditorMainForm::UpdateSelection()
 
 void CGUIEditorMainForm::RebuildSelectionInfo()
 {
-    m_ControlsInfo.Clear();
-    for (CBaseControl* control : m_Selection)
-        m_ControlsInfo.AddControl(*control);
+    m_ControlsInfo.Rebuild(m_Selection);
 }
 
 THandlerResult CGUIEditorMainForm::AnyObjectOnDestroying(CBaseEvent* event)
@@ -113,17 +113,28 @@ void CGUIEditorMainForm::ForgetControl(CBaseControl& control)
     TControlsPtrList going;
     control.AddChildWindows(going);
 
-    const auto isGoing = [&](const CBaseControl* selected) {
-        return std::ranges::find(going, selected) != going.end();
-    };
-    const bool wasSelected = std::erase_if(m_Selection, isGoing) > 0;
-    for (const CBaseControl* gone : going)
-        m_ControlsInfo.RemoveControl(gone);
-
-    // The inspector shows what is left, and names it in its box.
     const TControlWatch self(this);
-    if (wasSelected)
-        UpdateSelection();
+    if (!m_Forgetting)
+        ForgetNow(AddressesIn(going));
+    for (CBaseControl* gone : going)
+    {
+        // The command that destroys them brings the selection up to date once it ends; meanwhile no place of it holds
+        // a control that has gone.
+        const size_t* at = m_Forgetting ? m_Forgetting->m_Known.Find(gone) : nullptr;
+        if (!at || m_Forgetting->m_Gone.Find(gone))
+            continue;
+        m_Forgetting->m_Gone.Add(gone, true);
+        if (*at < m_Selection.size() && m_Selection[*at] == gone)
+            m_Selection[*at] = nullptr;
+    }
+    if (!self.Lost())
+        ForgetBindings(going);
+}
+
+void CGUIEditorMainForm::ForgetBindings(const TControlsPtrList& going)
+{
+    const TControlWatch self(this);
+    const bool bindingsGo = m_Forgetting && m_Forgetting->m_bBindingsGo;
     // Only designed controls are bound: the tools' own, such as the objects box's items, come and go by the thousand
     // and are not looked for among the bindings.
     for (CBaseControl* gone : going)
@@ -131,9 +142,52 @@ void CGUIEditorMainForm::ForgetControl(CBaseControl& control)
         CEventsTreeView* events = self.Lost() ? nullptr : GetEventsTree();
         if (!events)
             return;
+        if (bindingsGo && gone != events->GetEditedObject())
+            continue;
         if (!IsSystemControl(gone, this))
             events->ObjectDestroying(gone);
     }
+}
+
+void CGUIEditorMainForm::ForgetNow(const TAddressMap<bool>& gone)
+{
+    const bool wasSelected =
+        std::erase_if(m_Selection, [&](const CBaseControl* selected) { return !selected || gone.Find(selected); }) > 0;
+    m_ControlsInfo.RemoveControls(gone);
+    // The inspector shows what is left, and names it in its box.
+    if (wasSelected)
+        UpdateSelection();
+}
+
+void CGUIEditorMainForm::DestroyTogether(const TControlsPtrList& controls, bool bindingsGo)
+{
+    if (m_Forgetting)
+    {
+        DestroyDesignControls(controls, *this);
+        return;
+    }
+    TDesignRemoval& forgetting = m_Forgetting.emplace();
+    forgetting.m_bBindingsGo = bindingsGo;
+    for (size_t at = 0; at < m_Selection.size(); ++at)
+    {
+        if (!forgetting.m_Known.Find(m_Selection[at]))
+            forgetting.m_Known.Add(m_Selection[at], at);
+    }
+    for (const TControlInfo& record : m_ControlsInfo)
+    {
+        if (!forgetting.m_Known.Find(record.control))
+            forgetting.m_Known.Add(record.control, SIZE_MAX);
+    }
+
+    const TControlWatch self(this);
+    // The destroyed are freed once the selection and the inspector no longer show them.
+    const TDispatchScope destroying;
+    DestroyDesignControls(controls, *this);
+    if (self.Lost())
+        return;
+    const TDesignRemoval forgotten = std::move(*m_Forgetting);
+    m_Forgetting.reset();
+    ForgetNow(forgotten.m_Gone);
 }
 
 CBaseControl* CGUIEditorMainForm::ActiveSystemForm()

@@ -199,4 +199,47 @@ TEST_F(GUIEditorClipBoard, DeleteDestroysTheSelectionAndEmptiesTheInspector)
     EXPECT_EQ(editor->GetInspector()->GetObjectsCombo()->text.text, "") << "the box names nothing that is gone";
 }
 
+/// A panel and its buttons, all selected, removed by a key: what each removal leaves, and how many objects were made on
+/// the way. The inspector makes its rows anew each time it is given a selection, so the count shows how often it was.
+struct TRemoval
+{
+    uint32_t key;
+    uint32_t shift;
+};
+
+class GUIEditorRemoval : public GUIEditorClipBoard, public testing::WithParamInterface<TRemoval>
+{
+protected:
+    uint32_t ObjectsMadeRemoving(int buttons)
+    {
+        CBaseControl* panel = CreateAt("CPanel", {400, 200});
+        for (int index = 0; index < buttons; ++index)
+            CreateChild<CButton>(panel)->SetObjectIDs(Va("Member%d", index));
+        editor->SelectObject(panel);
+        editor->HandleCtrlA();
+        EXPECT_EQ(Selection().size(), static_cast<size_t>(buttons + 1));
+        EXPECT_EQ(editor->GetControlsInfo().Count(), buttons + 1);
+
+        const uint32_t before = g_dwUID;
+        DeskTop().HI_KeyPress(GetParam().key, GetParam().shift);
+        const uint32_t made = g_dwUID - before;
+        Frame();
+        EXPECT_TRUE(Design().empty());
+        EXPECT_TRUE(Selection().empty());
+        EXPECT_EQ(editor->GetControlsInfo().Count(), 0);
+        EXPECT_EQ(editor->GetSelectionRoot(), nullptr);
+        EXPECT_EQ(editor->GetInspector()->GetShownObjects().Count(), 0);
+        return made;
+    }
+};
+
+TEST_P(GUIEditorRemoval, ManySelectedControlsGoWithOneWordToTheInspector)
+{
+    ObjectsMadeRemoving(1); // What the first removal makes once for good.
+    const uint32_t few = ObjectsMadeRemoving(3);
+    EXPECT_EQ(ObjectsMadeRemoving(30), few);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, GUIEditorRemoval, testing::Values(TRemoval{Key::Delete, 0}, TRemoval{Key::Cut, Ctrl}));
+
 } // namespace
