@@ -1,6 +1,7 @@
 #include "Tulle/GUIEditor/ControlsInfo.h"
 
 #include "Tulle/Controls/BaseControl.h"
+#include "Tulle/GUIShared/AddressMap.h"
 #include "Tulle/GUIShared/FindLast.h"
 
 namespace
@@ -32,11 +33,6 @@ bool CControlsInfo::RemoveControl(const CBaseControl* control)
         return false;
     m_Records.erase(m_Records.begin() + (found - m_Records.data()));
     return true;
-}
-
-void CControlsInfo::RemoveControls(const TAddressMap<bool>& controls)
-{
-    std::erase_if(m_Records, [&](const TControlInfo& record) { return controls.Find(record.control) != nullptr; });
 }
 
 void CControlsInfo::Rebuild(std::span<CBaseControl* const> controls)

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Tulle/GUIShared/AddressMap.h"
 #include "Tulle/PropSystem/Geometry.h"
 #include "shared/system/Memory.h"
 
 #include <span>
+#include <vector>
 
 class CBaseControl;
 
@@ -28,8 +28,12 @@ public:
     void Move(const CBaseControl* control, TPoint2D by);
     /// Whether there was a record to remove.
     bool RemoveControl(const CBaseControl* control);
-    /// Removes the records of all those controls in one pass.
-    void RemoveControls(const TAddressMap<bool>& controls);
+    /// Removes in one pass the records of the controls for which `goes` answers true.
+    template <class Goes>
+    void RemoveControlsIf(Goes goes)
+    {
+        std::erase_if(m_Records, [&](const TControlInfo& record) { return goes(record.control); });
+    }
     /// Records anew where each control stands now, in order, the first time it comes.
     void Rebuild(std::span<CBaseControl* const> controls);
     void Clear() { m_Records.clear(); }

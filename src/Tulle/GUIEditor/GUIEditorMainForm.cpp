@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 void CGUIEditorMainForm::Register()
 {
@@ -107,6 +108,16 @@ THandlerResult CGUIEditorMainForm::AnyObjectOnDestroying(CBaseEvent* event)
     return self.Lost() ? THandlerResult::Handled : CEditorForm::AnyObjectOnDestroying(event);
 }
 
+template <class Goes>
+void CGUIEditorMainForm::ForgetNow(Goes goes, bool changed)
+{
+    changed = std::erase_if(m_Selection, goes) > 0 || changed;
+    m_ControlsInfo.RemoveControlsIf(goes);
+    // The inspector shows what is left, and names it in its box.
+    if (changed)
+        UpdateSelection();
+}
+
 /// The descendants go with the control without a word of their own to the form: it forgets them now.
 void CGUIEditorMainForm::ForgetControl(CBaseControl& control)
 {
@@ -114,21 +125,32 @@ void CGUIEditorMainForm::ForgetControl(CBaseControl& control)
     control.AddChildWindows(going);
 
     const TControlWatch self(this);
-    if (!m_Forgetting)
-        ForgetNow(AddressesIn(going));
-    for (CBaseControl* gone : going)
+    if (m_Forgetting)
+        EmptyPlacesOf(going);
+    else
     {
-        // The command that destroys them brings the selection up to date once it ends; meanwhile no place of it holds
-        // a control that has gone.
-        const size_t* at = m_Forgetting ? m_Forgetting->m_Known.Find(gone) : nullptr;
-        if (!at || m_Forgetting->m_Gone.Find(gone))
-            continue;
-        m_Forgetting->m_Gone.Add(gone, true);
-        if (*at < m_Selection.size() && m_Selection[*at] == gone)
-            m_Selection[*at] = nullptr;
+        const TAddressMap<bool> gone = AddressesIn(going);
+        ForgetNow([&](const CBaseControl* selected) { return gone.Find(selected) != nullptr; });
     }
     if (!self.Lost())
         ForgetBindings(going);
+}
+
+void CGUIEditorMainForm::EmptyPlacesOf(const TControlsPtrList& going)
+{
+    for (const CBaseControl* gone : going)
+    {
+        const size_t* at = m_Forgetting->m_Places.Find(gone);
+        if (at && *at < m_Selection.size() && m_Selection[*at] == gone)
+        {
+            m_Selection[*at] = nullptr;
+            m_Forgetting->m_bSelectionLost = true;
+        }
+    }
+    // The selected go from the last to the first, so that the selection ends, as it would had each been taken out as it
+    // went, with the last that is still there.
+    while (!m_Selection.empty() && !m_Selection.back())
+        m_Selection.pop_back();
 }
 
 void CGUIEditorMainForm::ForgetBindings(const TControlsPtrList& going)
@@ -149,16 +171,6 @@ void CGUIEditorMainForm::ForgetBindings(const TControlsPtrList& going)
     }
 }
 
-void CGUIEditorMainForm::ForgetNow(const TAddressMap<bool>& gone)
-{
-    const bool wasSelected =
-        std::erase_if(m_Selection, [&](const CBaseControl* selected) { return !selected || gone.Find(selected); }) > 0;
-    m_ControlsInfo.RemoveControls(gone);
-    // The inspector shows what is left, and names it in its box.
-    if (wasSelected)
-        UpdateSelection();
-}
-
 void CGUIEditorMainForm::DestroyTogether(const TControlsPtrList& controls, bool bindingsGo)
 {
     if (m_Forgetting)
@@ -170,13 +182,8 @@ void CGUIEditorMainForm::DestroyTogether(const TControlsPtrList& controls, bool 
     forgetting.m_bBindingsGo = bindingsGo;
     for (size_t at = 0; at < m_Selection.size(); ++at)
     {
-        if (!forgetting.m_Known.Find(m_Selection[at]))
-            forgetting.m_Known.Add(m_Selection[at], at);
-    }
-    for (const TControlInfo& record : m_ControlsInfo)
-    {
-        if (!forgetting.m_Known.Find(record.control))
-            forgetting.m_Known.Add(record.control, SIZE_MAX);
+        if (!forgetting.m_Places.Find(m_Selection[at]))
+            forgetting.m_Places.Add(m_Selection[at], at);
     }
 
     const TControlWatch self(this);
@@ -185,9 +192,9 @@ void CGUIEditorMainForm::DestroyTogether(const TControlsPtrList& controls, bool 
     DestroyDesignControls(controls, *this);
     if (self.Lost())
         return;
-    const TDesignRemoval forgotten = std::move(*m_Forgetting);
-    m_Forgetting.reset();
-    ForgetNow(forgotten.m_Gone);
+    const bool selectionLost = std::exchange(m_Forgetting, std::nullopt)->m_bSelectionLost;
+    // Also what a handler selected on the way and then went: until the scope ends none of them is freed.
+    ForgetNow([](const CBaseControl* control) { return !control || !control->GetLifeToken(); }, selectionLost);
 }
 
 CBaseControl* CGUIEditorMainForm::ActiveSystemForm()

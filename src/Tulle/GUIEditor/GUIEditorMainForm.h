@@ -3,6 +3,7 @@
 #include "Tulle/Forms/EditorForm.h"
 #include "Tulle/GUIEditor/ControlsInfo.h"
 #include "Tulle/GUIEditor/GUIEditorMouseState.h"
+#include "Tulle/GUIShared/AddressMap.h"
 
 #include <array>
 #include <cstdint>
@@ -52,16 +53,14 @@ enum class EOrderChange : int32_t
     SendToBack = 1,
 };
 
-/// What one design command that destroys many controls has destroyed so far. A control's place in the selection is
-/// emptied at once, found through an index, and the selection, its records and the inspector are brought up to date
-/// when the command ends, so that the command takes time in proportion to the controls.
+/// What one design command that destroys many controls knows of the selection while it runs. A control's place in the
+/// selection is emptied as it goes, found through an index, and the selection, its records and the inspector are
+/// brought up to date when the command ends, so that the command takes time in proportion to the controls.
 struct TDesignRemoval
 {
-    /// Each control selected or recorded as the command began, with its place in the selection (none when only
-    /// recorded).
-    TAddressMap<size_t> m_Known;
-    TAddressMap<bool> m_Gone;   ///< Those of them that have gone.
-    bool m_bBindingsGo = false; ///< The command forgets every binding as it ends, so none is looked for on the way.
+    TAddressMap<size_t> m_Places;  ///< Each control selected as the command began, with its place in the selection.
+    bool m_bSelectionLost = false; ///< Whether a place has been emptied.
+    bool m_bBindingsGo = false;    ///< The command forgets every binding as it ends, so none is looked for on the way.
 };
 
 /// The form editor's main window and its design surface at once: the controls being designed are its descendants,
@@ -233,8 +232,12 @@ private:
     [[nodiscard]] CEventsTreeView* GetEventsTree() const;
     /// Forgets a control that goes, wherever the form refers to it.
     void ForgetControl(CBaseControl& control);
-    /// Takes the controls out of the selection and their records, and tells the inspector when the selection changed.
-    void ForgetNow(const TAddressMap<bool>& gone);
+    /// Takes the controls for which `goes` answers true out of the selection and their records, and tells the
+    /// inspector when the selection changed (`changed`: it has already).
+    template <class Goes>
+    void ForgetNow(Goes goes, bool changed = false);
+    /// Empties the places of the selection that the controls held, while a command destroys many.
+    void EmptyPlacesOf(const TControlsPtrList& going);
     /// The bindings of the controls that go, and the events page's object when it is one of them.
     void ForgetBindings(const TControlsPtrList& going);
     /// Marks a control of the editor's own.

@@ -200,7 +200,7 @@ TEST_F(GUIEditorMainForm, DesignModeNewAndExit)
     EXPECT_FALSE(IsDesignMode());
 }
 
-TEST_F(GUIEditorMainForm, NewForgetsEveryBindingAndTheObjectOfTheEventsPage)
+TEST_F(GUIEditorMainForm, NewForgetsEveryBindingAndEmptiesTheInspector)
 {
     CBaseControl* panel = CreateAt("CPanel", {400, 100});
     CBaseControl* button = CreateAt("CButton", {410, 110});
@@ -214,7 +214,7 @@ TEST_F(GUIEditorMainForm, NewForgetsEveryBindingAndTheObjectOfTheEventsPage)
     Run("File", "New");
     EXPECT_TRUE(Design().empty());
     EXPECT_TRUE(events->GetEventsInfo().IsEmpty());
-    EXPECT_EQ(events->GetEditedObject(), nullptr);
+    EXPECT_EQ(events->root->caption.text, "No Selection");
     EXPECT_EQ(editor->GetInspector()->GetShownObjects().Count(), 0);
 }
 
