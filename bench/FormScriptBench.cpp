@@ -310,6 +310,37 @@ void ClearDesignInEditor(benchmark::State& state, int count, EBound bound)
     ReportCostOfEach(state, count);
 }
 
+/// The form of a design opened in the editor selected, and Select All used twice: first its panels join the selection,
+/// then their buttons.
+void SelectAllInEditor(benchmark::State& state, int count)
+{
+    CBenchEngine engine;
+    {
+        const CToolkitHost toolkit(engine);
+        CGUIEditorMainForm* editor = ShowEditorWithDesign(state, engine, count);
+        bool whole = editor != nullptr;
+        TControlsPtrList design;
+        if (whole)
+            CControlsHelperTool::BuildSaveList(&design, editor, nullptr);
+        for (auto _ : state)
+        {
+            if (!whole)
+                break;
+            {
+                const CUntimed untimed(state);
+                editor->SelectObject(design.front());
+            }
+            editor->HandleCtrlA();
+            editor->HandleCtrlA();
+            const CUntimed untimed(state);
+            whole = static_cast<int>(editor->GetSelection().size()) == count + 1;
+        }
+        if (!whole)
+            state.SkipWithError("Select All did not select the whole design");
+    }
+    ReportCostOfEach(state, count);
+}
+
 /// What a command does with the controls that it is given.
 enum class ERemoval
 {
@@ -445,6 +476,8 @@ BENCH(ClearDesignInEditor, 1000, 1000, EBound::EveryThirdButton);
 BENCH(ClearDesignInEditor, 10000, 10000, EBound::EveryThirdButton);
 BENCH(ClearDesignInEditor, bound_1000, 1000, EBound::Every);
 BENCH(ClearDesignInEditor, bound_10000, 10000, EBound::Every);
+BENCH(SelectAllInEditor, 1000, 1000);
+BENCH(SelectAllInEditor, 10000, 10000);
 BENCH(RemoveSelectionInEditor, cut_1000, 1000, ERemoval::Cut);
 BENCH(RemoveSelectionInEditor, cut_10000, 10000, ERemoval::Cut);
 BENCH(RemoveSelectionInEditor, clear_1000, 1000, ERemoval::Clear);
