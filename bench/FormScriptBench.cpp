@@ -310,6 +310,81 @@ void ClearDesignInEditor(benchmark::State& state, int count, EBound bound)
     ReportCostOfEach(state, count);
 }
 
+/// The form of a design opened in the editor selected, and Select All used twice: first its panels join the selection,
+/// then their buttons.
+void SelectAllInEditor(benchmark::State& state, int count)
+{
+    CBenchEngine engine;
+    {
+        const CToolkitHost toolkit(engine);
+        CGUIEditorMainForm* editor = ShowEditorWithDesign(state, engine, count);
+        bool whole = editor != nullptr;
+        TControlsPtrList design;
+        if (whole)
+            CControlsHelperTool::BuildSaveList(&design, editor, nullptr);
+        for (auto _ : state)
+        {
+            if (!whole)
+                break;
+            {
+                const CUntimed untimed(state);
+                editor->SelectObject(design.front());
+            }
+            editor->HandleCtrlA();
+            editor->HandleCtrlA();
+            const CUntimed untimed(state);
+            whole = static_cast<int>(editor->GetSelection().size()) == count + 1;
+        }
+        if (!whole)
+            state.SkipWithError("Select All did not select the whole design");
+    }
+    ReportCostOfEach(state, count);
+}
+
+/// What a command does with the controls that it is given.
+enum class ERemoval
+{
+    Cut,   ///< Copied to the clipboard, then destroyed.
+    Clear, ///< Destroyed.
+};
+
+/// Every control of a design opened in the editor selected, as Select All selects them from the form down, and then
+/// cut or cleared: each goes, and leaves the selection, its records and the inspector.
+void RemoveSelectionInEditor(benchmark::State& state, int count, ERemoval removal)
+{
+    CBenchEngine engine;
+    {
+        const CToolkitHost toolkit(engine);
+        CGUIEditorMainForm* editor = ShowEditorWithScript(state, engine, count);
+        bool removed = editor != nullptr;
+        for (auto _ : state)
+        {
+            if (!removed)
+                break;
+            {
+                const CUntimed untimed(state);
+                removed = OpenInEditor(*editor, "editor/bench.cff") && IsWhole(*editor, count);
+                TControlsPtrList design;
+                CControlsHelperTool::BuildSaveList(&design, editor, nullptr);
+                editor->SelectObject(design.front());
+                editor->HandleCtrlA(); // The panels,
+                editor->HandleCtrlA(); // and their buttons.
+                removed = removed && static_cast<int>(editor->GetSelection().size()) == count + 1;
+            }
+            if (removal == ERemoval::Cut)
+                editor->CutControls(editor->GetSelection());
+            else
+                editor->DeleteControls(editor->GetSelection());
+            const CUntimed untimed(state);
+            removed = removed && IsWhole(*editor, -1) && editor->GetSelection().empty() &&
+                      editor->GetControlsInfo().Count() == 0;
+        }
+        if (!removed)
+            state.SkipWithError("the selection was not removed whole");
+    }
+    ReportCostOfEach(state, count);
+}
+
 /// What the inspector window shows beside the design in the frames that are timed.
 enum class EInspectorShows
 {
@@ -401,6 +476,12 @@ BENCH(ClearDesignInEditor, 1000, 1000, EBound::EveryThirdButton);
 BENCH(ClearDesignInEditor, 10000, 10000, EBound::EveryThirdButton);
 BENCH(ClearDesignInEditor, bound_1000, 1000, EBound::Every);
 BENCH(ClearDesignInEditor, bound_10000, 10000, EBound::Every);
+BENCH(SelectAllInEditor, 1000, 1000);
+BENCH(SelectAllInEditor, 10000, 10000);
+BENCH(RemoveSelectionInEditor, cut_1000, 1000, ERemoval::Cut);
+BENCH(RemoveSelectionInEditor, cut_10000, 10000, ERemoval::Cut);
+BENCH(RemoveSelectionInEditor, clear_1000, 1000, ERemoval::Clear);
+BENCH(RemoveSelectionInEditor, clear_10000, 10000, ERemoval::Clear);
 BENCH(OpenObjectsBox, 1000, 1000);
 BENCH(OpenObjectsBox, 10000, 10000);
 BENCH(EditorFrame, 1000, 1000, EInspectorShows::Nothing);

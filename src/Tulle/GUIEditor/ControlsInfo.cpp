@@ -1,6 +1,7 @@
 #include "Tulle/GUIEditor/ControlsInfo.h"
 
 #include "Tulle/Controls/BaseControl.h"
+#include "Tulle/GUIShared/AddressMap.h"
 #include "Tulle/GUIShared/FindLast.h"
 
 namespace
@@ -32,6 +33,19 @@ bool CControlsInfo::RemoveControl(const CBaseControl* control)
         return false;
     m_Records.erase(m_Records.begin() + (found - m_Records.data()));
     return true;
+}
+
+void CControlsInfo::Rebuild(std::span<CBaseControl* const> controls)
+{
+    Clear();
+    TAddressMap<bool> recorded;
+    for (CBaseControl* control : controls)
+    {
+        if (!control || recorded.Find(control))
+            continue;
+        recorded.Add(control, true);
+        m_Records.push_back(TControlInfo{control, control->size, control->pos});
+    }
 }
 
 void CControlsInfo::Move(const CBaseControl* control, TPoint2D by)

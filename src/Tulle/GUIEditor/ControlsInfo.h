@@ -3,6 +3,9 @@
 #include "Tulle/PropSystem/Geometry.h"
 #include "shared/system/Memory.h"
 
+#include <span>
+#include <vector>
+
 class CBaseControl;
 
 /// Where a selected control stood and how large it was when the selection was recorded: the start of every drag.
@@ -25,6 +28,14 @@ public:
     void Move(const CBaseControl* control, TPoint2D by);
     /// Whether there was a record to remove.
     bool RemoveControl(const CBaseControl* control);
+    /// Removes in one pass the records of the controls for which `goes` answers true.
+    template <class Goes>
+    void RemoveControlsIf(Goes goes)
+    {
+        std::erase_if(m_Records, [&](const TControlInfo& record) { return goes(record.control); });
+    }
+    /// Records anew where each control stands now, in order, the first time it comes.
+    void Rebuild(std::span<CBaseControl* const> controls);
     void Clear() { m_Records.clear(); }
 
     [[nodiscard]] int Count() const { return static_cast<int>(m_Records.size()); }

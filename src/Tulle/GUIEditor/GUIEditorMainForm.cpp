@@ -11,11 +11,14 @@
 #include "Tulle/GUIEditor/DesignKit.h"
 #include "Tulle/GUIEditor/EventsTreeView.h"
 #include "Tulle/GUIEditor/GUIEditorObjectInspectorForm.h"
+#include "Tulle/GUIManager.h"
 #include "Tulle/PropSystem/ClassInfo.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "shared/system/Format.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 void CGUIEditorMainForm::Register()
 {
@@ -94,9 +97,7 @@ void CGUIEditorMainForm::UpdateSelection()
 
 void CGUIEditorMainForm::RebuildSelectionInfo()
 {
-    m_ControlsInfo.Clear();
-    for (CBaseControl* control : m_Selection)
-        m_ControlsInfo.AddControl(*control);
+    m_ControlsInfo.Rebuild(m_Selection);
 }
 
 THandlerResult CGUIEditorMainForm::AnyObjectOnDestroying(CBaseEvent* event)
@@ -107,23 +108,55 @@ THandlerResult CGUIEditorMainForm::AnyObjectOnDestroying(CBaseEvent* event)
     return self.Lost() ? THandlerResult::Handled : CEditorForm::AnyObjectOnDestroying(event);
 }
 
+template <class Goes>
+void CGUIEditorMainForm::ForgetNow(Goes goes, bool changed)
+{
+    changed = std::erase_if(m_Selection, goes) > 0 || changed;
+    m_ControlsInfo.RemoveControlsIf(goes);
+    // The inspector shows what is left, and names it in its box.
+    if (changed)
+        UpdateSelection();
+}
+
 /// The descendants go with the control without a word of their own to the form: it forgets them now.
 void CGUIEditorMainForm::ForgetControl(CBaseControl& control)
 {
     TControlsPtrList going;
     control.AddChildWindows(going);
 
-    const auto isGoing = [&](const CBaseControl* selected) {
-        return std::ranges::find(going, selected) != going.end();
-    };
-    const bool wasSelected = std::erase_if(m_Selection, isGoing) > 0;
-    for (const CBaseControl* gone : going)
-        m_ControlsInfo.RemoveControl(gone);
-
-    // The inspector shows what is left, and names it in its box.
     const TControlWatch self(this);
-    if (wasSelected)
-        UpdateSelection();
+    if (m_Forgetting)
+        EmptyPlacesOf(going);
+    else
+    {
+        const TAddressMap<bool> gone = AddressesIn(going);
+        ForgetNow([&](const CBaseControl* selected) { return gone.Find(selected) != nullptr; });
+    }
+    if (!self.Lost())
+        ForgetBindings(going);
+}
+
+void CGUIEditorMainForm::EmptyPlacesOf(const TControlsPtrList& going)
+{
+    for (const CBaseControl* gone : going)
+    {
+        const size_t* at = m_Forgetting->m_Places.Find(gone);
+        if (at && *at < m_Selection.size() && m_Selection[*at] == gone)
+        {
+            m_Selection[*at] = nullptr;
+            m_Forgetting->m_bSelectionLost = true;
+        }
+    }
+    // The selected go from the last to the first, so that the selection ends, as it would had each been taken out as it
+    // went, with the last that is still there.
+    while (!m_Selection.empty() && !m_Selection.back())
+        m_Selection.pop_back();
+}
+
+void CGUIEditorMainForm::ForgetBindings(const TControlsPtrList& going)
+{
+    const TControlWatch self(this);
+    const bool bindingsGo = m_Forgetting && m_Forgetting->m_bBindingsGo;
     // Only designed controls are bound: the tools' own, such as the objects box's items, come and go by the thousand
     // and are not looked for among the bindings.
     for (CBaseControl* gone : going)
@@ -131,9 +164,37 @@ void CGUIEditorMainForm::ForgetControl(CBaseControl& control)
         CEventsTreeView* events = self.Lost() ? nullptr : GetEventsTree();
         if (!events)
             return;
+        if (bindingsGo && gone != events->GetEditedObject())
+            continue;
         if (!IsSystemControl(gone, this))
             events->ObjectDestroying(gone);
     }
+}
+
+void CGUIEditorMainForm::DestroyTogether(const TControlsPtrList& controls, bool bindingsGo)
+{
+    if (m_Forgetting)
+    {
+        DestroyDesignControls(controls, *this);
+        return;
+    }
+    TDesignRemoval& forgetting = m_Forgetting.emplace();
+    forgetting.m_bBindingsGo = bindingsGo;
+    for (size_t at = 0; at < m_Selection.size(); ++at)
+    {
+        if (!forgetting.m_Places.Find(m_Selection[at]))
+            forgetting.m_Places.Add(m_Selection[at], at);
+    }
+
+    const TControlWatch self(this);
+    // The destroyed are freed once the selection and the inspector no longer show them.
+    const TDispatchScope destroying;
+    DestroyDesignControls(controls, *this);
+    if (self.Lost())
+        return;
+    const bool selectionLost = std::exchange(m_Forgetting, std::nullopt)->m_bSelectionLost;
+    // Also what a handler selected on the way and then went: until the scope ends none of them is freed.
+    ForgetNow([](const CBaseControl* control) { return !control || !control->GetLifeToken(); }, selectionLost);
 }
 
 CBaseControl* CGUIEditorMainForm::ActiveSystemForm()

@@ -3,9 +3,11 @@
 #include "Tulle/Forms/EditorForm.h"
 #include "Tulle/GUIEditor/ControlsInfo.h"
 #include "Tulle/GUIEditor/GUIEditorMouseState.h"
+#include "Tulle/GUIShared/AddressMap.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class CBaseDialog;
 class CControlToolBar;
@@ -49,6 +51,16 @@ enum class EOrderChange : int32_t
 {
     BringToFront = 0, ///< Drawn last, found first under the pointer.
     SendToBack = 1,
+};
+
+/// What one design command that destroys many controls knows of the selection while it runs. A control's place in the
+/// selection is emptied as it goes, found through an index, and the selection, its records and the inspector are
+/// brought up to date when the command ends, so that the command takes time in proportion to the controls.
+struct TDesignRemoval
+{
+    TAddressMap<size_t> m_Places;  ///< Each control selected as the command began, with its place in the selection.
+    bool m_bSelectionLost = false; ///< Whether a place has been emptied.
+    bool m_bBindingsGo = false;    ///< The command forgets every binding as it ends, so none is looked for on the way.
 };
 
 /// The form editor's main window and its design surface at once: the controls being designed are its descendants,
@@ -213,10 +225,21 @@ private:
     bool WriteControlsToClipBoard(const TControlsPtrList& controls);
     /// Destroys the designed controls and forgets every binding.
     void ClearDesign();
+    /// Destroys those of the controls that are designed, and forgets them together once the last has gone.
+    /// `bindingsGo`: the caller forgets every binding next.
+    void DestroyTogether(const TControlsPtrList& controls, bool bindingsGo = false);
     /// The events page of the inspector window, which keeps the bindings; null without it.
     [[nodiscard]] CEventsTreeView* GetEventsTree() const;
     /// Forgets a control that goes, wherever the form refers to it.
     void ForgetControl(CBaseControl& control);
+    /// Takes the controls for which `goes` answers true out of the selection and their records, and tells the
+    /// inspector when the selection changed (`changed`: it has already).
+    template <class Goes>
+    void ForgetNow(Goes goes, bool changed = false);
+    /// Empties the places of the selection that the controls held, while a command destroys many.
+    void EmptyPlacesOf(const TControlsPtrList& going);
+    /// The bindings of the controls that go, and the events page's object when it is one of them.
+    void ForgetBindings(const TControlsPtrList& going);
     /// Marks a control of the editor's own.
     void BroadCastHandler(CBaseControl* control);
 
@@ -228,7 +251,8 @@ private:
     TWeakRef<COpenFileDialog> m_pOpenDialog;
     TWeakRef<CBaseForm> m_pOptionsDialog; ///< The last made by Options, Editor.
     TWeakRef<CDesignPopUp> m_pDesignPopUp;
-    TControlsPtrList m_Selection; ///< In the order of selection, each control once; it owns none.
+    TControlsPtrList m_Selection;               ///< In the order of selection, each control once; it owns none.
+    std::optional<TDesignRemoval> m_Forgetting; ///< While a command destroys many controls.
     CControlsInfo m_ControlsInfo;
     TWeakRef<CBaseControl> m_pSelectionRoot;
     TGUIEditorMouseState m_Mouse;

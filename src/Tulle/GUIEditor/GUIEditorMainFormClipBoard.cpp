@@ -100,7 +100,7 @@ int CGUIEditorMainForm::CutControls(const TControlsPtrList& controls)
 
 int CGUIEditorMainForm::DeleteControls(const TControlsPtrList& controls)
 {
-    DestroyDesignControls(controls, *this);
+    DestroyTogether(controls);
     return 0;
 }
 

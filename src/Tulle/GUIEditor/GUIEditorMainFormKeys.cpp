@@ -8,6 +8,7 @@
 #include "Tulle/EventSystem/KeyCodes.h"
 #include "Tulle/Forms/FormKit.h"
 #include "Tulle/GUIEditor/DesignKit.h"
+#include "Tulle/GUIShared/AddressMap.h"
 
 namespace
 {
@@ -136,14 +137,18 @@ void CGUIEditorMainForm::HandleCtrlA()
     if (m_Selection.empty())
         return;
     const TControlsPtrList before = m_Selection;
-    for (const CBaseControl* selected : before)
+    TAddressMap<bool> selected = AddressesIn(before);
+    for (const CBaseControl* parent : before)
     {
-        for (CBaseControl* child : *selected->GetChilds())
+        for (CBaseControl* child : *parent->GetChilds())
         {
             const bool ordinary = !child->abilities.Has(
                 TControlAbilities{EControlAbility::SystemControl, EControlAbility::PartOfAnother});
-            if (ordinary && !IsSelected(child))
+            if (ordinary && !selected.Find(child))
+            {
+                selected.Add(child, true);
                 m_Selection.push_back(child);
+            }
         }
     }
     UpdateSelection();

@@ -195,7 +195,7 @@ void CGUIEditorMainForm::ClearDesign()
     TControlsPtrList design;
     CControlsHelperTool::BuildSaveList(&design, this, nullptr);
     const TControlWatch self(this);
-    DestroyDesignControls(design, *this);
+    DestroyTogether(design, true);
     if (self.Lost())
         return;
     if (CEventsTreeView* events = GetEventsTree())

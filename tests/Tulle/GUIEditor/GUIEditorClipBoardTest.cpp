@@ -31,6 +31,33 @@ void CUnwritable::Register()
     RegisterClass<CUnwritable>(Palette::None, ClassFlag::Control);
 }
 
+/// A designed control that, told of its own end, notes the editor's selection then, and may select another control.
+class CSelectionWitness : public CBaseControl
+{
+    REFLECTED_CLASS(CSelectionWitness, CBaseControl);
+
+public:
+    THandlerResult AnyObjectOnDestroying(CBaseEvent* event) override
+    {
+        if (event->sender == static_cast<CObjWithProps*>(this))
+        {
+            seen.push_back({editor->GetSelection().begin(), editor->GetSelection().end()});
+            if (selects)
+                editor->SelectObject(selects);
+        }
+        return CBaseControl::AnyObjectOnDestroying(event);
+    }
+
+    CGUIEditorMainForm* editor = nullptr;
+    CBaseControl* selects = nullptr;
+    static inline std::vector<std::vector<CBaseControl*>> seen;
+};
+
+void CSelectionWitness::Register()
+{
+    RegisterClass<CSelectionWitness>(Palette::None, ClassFlag::Control);
+}
+
 class GUIEditorClipBoard : public FormEditorTest
 {
 protected:
@@ -198,5 +225,91 @@ TEST_F(GUIEditorClipBoard, DeleteDestroysTheSelectionAndEmptiesTheInspector)
     EXPECT_TRUE(Design().empty());
     EXPECT_EQ(editor->GetInspector()->GetObjectsCombo()->text.text, "") << "the box names nothing that is gone";
 }
+
+/// A panel and its buttons, all selected, removed by a key: what each removal leaves, and how many objects were made on
+/// the way. The inspector makes its rows anew each time it is given a selection, so the count shows how often it was.
+struct TRemoval
+{
+    uint32_t key;
+    uint32_t shift;
+};
+
+class GUIEditorRemoval : public GUIEditorClipBoard, public testing::WithParamInterface<TRemoval>
+{
+protected:
+    uint32_t ObjectsMadeRemoving(int buttons)
+    {
+        CBaseControl* panel = CreateAt("CPanel", {400, 200});
+        for (int index = 0; index < buttons; ++index)
+            CreateChild<CButton>(panel)->SetObjectIDs(Va("Member%d", index));
+        editor->SelectObject(panel);
+        editor->HandleCtrlA();
+        EXPECT_EQ(Selection().size(), static_cast<size_t>(buttons + 1));
+        EXPECT_EQ(editor->GetControlsInfo().Count(), buttons + 1);
+
+        const uint32_t before = g_dwUID;
+        DeskTop().HI_KeyPress(GetParam().key, GetParam().shift);
+        const uint32_t made = g_dwUID - before;
+        Frame();
+        EXPECT_TRUE(Design().empty());
+        EXPECT_TRUE(Selection().empty());
+        EXPECT_EQ(editor->GetControlsInfo().Count(), 0);
+        EXPECT_EQ(editor->GetSelectionRoot(), nullptr);
+        EXPECT_EQ(editor->GetInspector()->GetShownObjects().Count(), 0);
+        return made;
+    }
+};
+
+TEST_P(GUIEditorRemoval, ManySelectedControlsGoWithOneWordToTheInspector)
+{
+    ObjectsMadeRemoving(1); // What the first removal makes once for good.
+    const uint32_t few = ObjectsMadeRemoving(3);
+    EXPECT_EQ(ObjectsMadeRemoving(30), few);
+}
+
+TEST_P(GUIEditorRemoval, EachThatGoesSeesTheSelectionWithoutThoseGoneBeforeIt)
+{
+    CSelectionWitness::Register();
+    CSelectionWitness::seen.clear();
+    CBaseControl* panel = CreateAt("CPanel", {400, 200});
+    std::vector<CBaseControl*> witnesses;
+    for (int index = 0; index < 3; ++index)
+    {
+        auto* witness = CreateChild<CSelectionWitness>(panel);
+        witness->editor = editor;
+        witnesses.push_back(witness);
+    }
+    editor->SelectObject(panel);
+    editor->HandleCtrlA();
+
+    DeskTop().HI_KeyPress(GetParam().key, GetParam().shift);
+    using TSeen = std::vector<CBaseControl*>;
+    EXPECT_EQ(CSelectionWitness::seen, (std::vector<TSeen>{{panel, witnesses[0], witnesses[1], witnesses[2]},
+                                                           {panel, witnesses[0], witnesses[1]},
+                                                           {panel, witnesses[0]}}));
+    EXPECT_TRUE(Selection().empty());
+}
+
+TEST_P(GUIEditorRemoval, WhatAHandlerSelectsOnTheWayAndThenGoesLeavesTheSelection)
+{
+    CSelectionWitness::Register();
+    CBaseControl* outer = CreateAt("CPanel", {400, 200});
+    CBaseControl* panel = CreateChild<CPanel>(outer);
+    CBaseControl* inner = CreateChild<CButton>(panel);
+    auto* witness = CreateChild<CSelectionWitness>(outer);
+    witness->editor = editor;
+    witness->selects = inner; // Never selected before: it goes with the panel, after the witness.
+    editor->SelectObject(outer);
+    editor->HandleCtrlA();
+    ASSERT_EQ(Selection(), (std::vector<CBaseControl*>{outer, panel, witness}));
+
+    DeskTop().HI_KeyPress(GetParam().key, GetParam().shift);
+    EXPECT_TRUE(Design().empty());
+    EXPECT_TRUE(Selection().empty());
+    EXPECT_EQ(editor->GetControlsInfo().Count(), 0);
+    Frame(); // Draws the marks of what is selected.
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, GUIEditorRemoval, testing::Values(TRemoval{Key::Delete, 0}, TRemoval{Key::Cut, Ctrl}));
 
 } // namespace

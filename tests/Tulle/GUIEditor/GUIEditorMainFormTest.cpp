@@ -200,6 +200,24 @@ TEST_F(GUIEditorMainForm, DesignModeNewAndExit)
     EXPECT_FALSE(IsDesignMode());
 }
 
+TEST_F(GUIEditorMainForm, NewForgetsEveryBindingAndEmptiesTheInspector)
+{
+    CBaseControl* panel = CreateAt("CPanel", {400, 100});
+    CBaseControl* button = CreateAt("CButton", {410, 110});
+    CEventsTreeView* events = editor->GetInspector()->GetEventsTree();
+    ASSERT_NE(events, nullptr);
+    for (CBaseControl* control : {panel, button})
+        events->GetEventsInfo().FindInfo(control, "OnMouseClick", true)->m_sHandlerName = "OnClick";
+    editor->SelectObject(button);
+    ASSERT_EQ(events->GetEditedObject(), button);
+
+    Run("File", "New");
+    EXPECT_TRUE(Design().empty());
+    EXPECT_TRUE(events->GetEventsInfo().IsEmpty());
+    EXPECT_EQ(events->root->caption.text, "No Selection");
+    EXPECT_EQ(editor->GetInspector()->GetShownObjects().Count(), 0);
+}
+
 TEST_F(GUIEditorMainForm, MergerScriptSetsTheMergeFlagForItsOwnCommandOnly)
 {
     Run("File", "Merger Script");
