@@ -155,6 +155,18 @@ TEST_F(ControlNodes, SelectButtonReplacesOrWithCtrlTogglesTheSelection)
     EXPECT_EQ(NodeOf("c")->GetDrawObject()->window_color, 0xFF7FC07F);
 }
 
+// The row's name is read from the control every frame, and keeps still while the control keeps its name.
+TEST_F(ControlNodes, RowShowsTheControlsNameOfThisFrame)
+{
+    CControlInfoTreeNode* node = NodeOf("b");
+    for (const char* name : {"renamed", "renamed", "b"})
+    {
+        node->m_pControl->m_Name = name;
+        Frame();
+        EXPECT_STREQ(node->m_ColumnTexts.GetItem(1)->c_str(), name);
+    }
+}
+
 // The tree is 360 wide inside a border of 2, its name column 150: the box takes the rest but 6, less the add
 // button's 16.
 TEST_F(ControlNodes, TypeBoxFollowsTheTreesWidth)
