@@ -15,30 +15,6 @@ constexpr int LevelIndent = 8;
 /// The width of a node that lies in nothing.
 constexpr int DetachedWidth = 200;
 
-/// The width that a node may take: what the client area of the control that holds its tree leaves right of it. It is
-/// measured from there, not from the parent node, which lays itself out only after its children have, so that a node
-/// deep in the tree has its width in the same frame as the top one and its row's right end stays inside it.
-int AvailableWidth(CTreeNode& node)
-{
-    int left = 0;
-    CBaseControl* top = &node;
-    CBaseControl* holder = top->parent;
-    for (; holder && Cast<CTreeNode>(holder); holder = holder->parent)
-    {
-        left += top->pos.x;
-        top = holder;
-    }
-    if (!holder)
-        return DetachedWidth - left;
-    left += top->pos.x;
-    TRect2D area;
-    holder->GetWindowClientRect(area, ClientRect::Client);
-    int width = area.Width() - left;
-    if (Cast<CTreeView>(holder))
-        width -= holder->border_size;
-    return width;
-}
-
 } // namespace
 
 void CTreeNode::Register()
@@ -96,25 +72,98 @@ CTreeNode* CTreeNode::LastNode() const
 
 CTreeView* CTreeNode::GetTreeView(int* depth) const
 {
-    int passed = 0;
-    for (CBaseControl* up = parent; up; up = up->parent, ++passed)
-    {
-        if (auto* view = Cast<CTreeView>(up))
-        {
-            if (depth)
-                *depth = passed;
-            return view;
-        }
-    }
+    const TPlaceAbove& above = PlaceAbove();
+    CTreeView* view = above.m_pTreeView;
     if (depth)
-        *depth = passed;
-    return nullptr;
+        *depth = view ? above.m_nTreeViewSteps - 1 : above.m_nStepsWalked;
+    return view;
 }
 
 int CTreeNode::GetDefaultItemHeight()
 {
-    const CTreeView* view = FindParentOf<CTreeView>(*this);
+    const CTreeView* view = PlaceAbove().m_pTreeView;
     return view && view->forseh_item_height != -1 ? view->forseh_item_height : DefaultItemHeight;
+}
+
+// What lies above. Every node asks for it each frame, and the walk up through the casts would cost most of the
+// frame of a large tree.
+
+THandlerResult CTreeNode::ChangeParentNotification(CBaseEvent* event)
+{
+    m_Above.m_bKnown = false;
+    return CBaseControl::ChangeParentNotification(event);
+}
+
+bool CTreeNode::IsPlaceAboveKept() const
+{
+    if (!m_Above.m_bKnown)
+        return false;
+    const CBaseControl* holder = m_Above.m_pHolder;
+    const CBaseControl* view = m_Above.m_pTreeView;
+    if (!holder || !view)
+        return false;
+    // A detached ancestor tells nobody below it: the chain is walked by its pointers alone.
+    const CBaseControl* up = this;
+    for (int step = 1; step <= m_Above.m_nTreeViewSteps; ++step)
+    {
+        up = up->parent;
+        if (!up || (step == m_Above.m_nHolderSteps && up != holder))
+            return false;
+    }
+    return up == view;
+}
+
+const CTreeNode::TPlaceAbove& CTreeNode::PlaceAbove() const
+{
+    if (IsPlaceAboveKept())
+        return m_Above;
+
+    TPlaceAbove found;
+    CBaseControl* holder = nullptr;
+    int step = 0;
+    for (CBaseControl* up = parent; up; up = up->parent)
+    {
+        ++step;
+        if (!holder && !Cast<CTreeNode>(up))
+        {
+            holder = up;
+            found.m_nHolderSteps = step;
+        }
+        // Nodes are no tree views, so the nearest one is the holder or above it.
+        if (auto* view = holder ? Cast<CTreeView>(up) : nullptr)
+        {
+            found.m_pTreeView = view;
+            found.m_nTreeViewSteps = step;
+            break;
+        }
+    }
+    if (!holder)
+        found.m_nHolderSteps = step;
+    found.m_pHolder = holder;
+    found.m_nStepsWalked = step;
+    found.m_bKnown = found.m_pTreeView.Get() != nullptr;
+    m_Above = std::move(found);
+    return m_Above;
+}
+
+/// Measured from the holder, not from the parent node, which lays itself out only after its children have, so that a
+/// node deep in the tree has its width in the same frame as the top one and its row's right end stays inside it.
+int CTreeNode::AvailableWidth() const
+{
+    const TPlaceAbove& above = PlaceAbove();
+    int left = 0;
+    const CBaseControl* up = this;
+    for (int step = 0; step < above.m_nHolderSteps; ++step, up = up->parent)
+        left += up->pos.x;
+    CBaseControl* holder = above.m_pHolder;
+    if (!holder)
+        return DetachedWidth - left;
+    TRect2D area;
+    holder->GetWindowClientRect(area, ClientRect::Client);
+    int width = area.Width() - left;
+    if (holder == above.m_pTreeView.Get())
+        width -= holder->border_size;
+    return width;
 }
 
 // Expanding, and the selection.
@@ -179,12 +228,13 @@ void CTreeNode::ReBildItems()
     const int height = GetDefaultItemHeight();
     const CTreeNodeDrawObject* row = m_pDrawObject;
     const bool rowShown = row && !row->state_flags.Has(NotShown);
-    const int width = AvailableWidth(*this);
+    const int width = AvailableWidth();
     int y = rowShown ? height : 0;
     const int indent = rowShown ? LevelIndent : 0;
     for (CBaseControl* child : *children)
     {
-        auto* node = Cast<CTreeNode>(child);
+        // The row is never a node: a cast that fails walks the whole class chain.
+        auto* node = child != row ? Cast<CTreeNode>(child) : nullptr;
         if (!node || node->state_flags.Has(NotShown))
             continue;
         if (CTreeNodeDrawObject* childRow = node->m_pDrawObject; childRow && height != DefaultItemHeight)

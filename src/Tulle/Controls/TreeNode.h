@@ -40,6 +40,8 @@ class CTreeNode : public CBaseControl
     THandlerResult ThisControlMouseDown(CMouseEvent* event) override;
     /// Then `ReBildItems`.
     void Think() override;
+    /// Then what lies above the node is looked for again.
+    THandlerResult ChangeParentNotification(CBaseEvent* event) override;
 
     /// These set or clear the expanded bit, and tell the nearest tree view, also when nothing changed.
     virtual void Expand();
@@ -76,4 +78,26 @@ class CTreeNode : public CBaseControl
     /// Item i is the text of column i + 1; column 0 is the caption.
     CStrings m_ColumnTexts;
     TTreeNodeState m_dwExpandedFlags;
+
+private:
+    /// What lies above the node, each with the number of steps up to it: the control that holds its outermost node,
+    /// and the nearest tree view. Kept while both are still there and none of the node's ancestors has moved.
+    struct TPlaceAbove
+    {
+        TWeakRef<CBaseControl> m_pHolder;
+        TWeakRef<CTreeView> m_pTreeView;
+        int m_nHolderSteps = 0;
+        int m_nTreeViewSteps = 0;
+        /// All the ancestors when there is no tree view.
+        int m_nStepsWalked = 0;
+        bool m_bKnown = false;
+    };
+
+    /// The place above as it is now; a place without a tree view is looked for on every call.
+    const TPlaceAbove& PlaceAbove() const;
+    [[nodiscard]] bool IsPlaceAboveKept() const;
+    /// The width that the node may take: what the client area of the holder leaves right of it.
+    [[nodiscard]] int AvailableWidth() const;
+
+    mutable TPlaceAbove m_Above;
 };

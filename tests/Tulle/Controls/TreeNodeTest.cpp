@@ -137,6 +137,58 @@ TEST_F(TreeNodes, NodesAddedUnderNodesKnowTheirParentNodeTreeViewDepthAndRowHeig
     EXPECT_EQ(a1->size.y, 24);
 }
 
+// A node two levels down follows its parent node into another tree, out of any tree and into a plain control: its
+// tree view, depth, row height and width are those of where it is now.
+TEST_F(TreeNodes, ANodeDeepDownKnowsTheTreeItHasBeenMovedTo)
+{
+    CTreeView* first = MakeTree();
+    first->forseh_item_height = 24;
+    CTreeView* second = MakeTree({300, 160});
+    second->forseh_item_height = 30;
+    CTreeNode* moved = first->root->AddNode("N");
+    CTreeNode* deep = moved->AddNode("D");
+    int depth = -1;
+    EXPECT_EQ(deep->GetTreeView(&depth), first);
+    EXPECT_EQ(deep->GetDefaultItemHeight(), 24);
+
+    moved->SetParent(second->root);
+    Frames(*second);
+    EXPECT_EQ(deep->GetTreeView(&depth), second);
+    EXPECT_EQ(depth, 3);
+    EXPECT_EQ(deep->size, TPoint2D(second->root->size.x - 2 * 8, 30)) << "laid out in the second tree";
+
+    moved->SetParent(nullptr);
+    EXPECT_EQ(deep->GetTreeView(&depth), nullptr) << "a detached node tells nobody below it";
+    EXPECT_EQ(depth, 1);
+    EXPECT_EQ(deep->GetDefaultItemHeight(), 18);
+
+    auto* plain = Make<CBaseControl>();
+    plain->size = {120, 90};
+    moved->SetParent(plain);
+    EXPECT_EQ(deep->GetTreeView(&depth), nullptr);
+    EXPECT_EQ(depth, 2);
+    Frames(*plain);
+    TRect2D client;
+    plain->GetWindowClientRect(client, ClientRect::Client);
+    EXPECT_EQ(deep->size, TPoint2D(client.Width() - moved->pos.x - 8, 18)) << "as wide as the control leaves it";
+
+    moved->SetParent(first->root);
+    EXPECT_EQ(deep->GetTreeView(&depth), first);
+    EXPECT_EQ(deep->GetDefaultItemHeight(), 24);
+
+    // The control that holds a node moves from a plain control into a tree view inside the same tree: as many steps
+    // up to the holder and to the outer tree as before, and yet the nearer tree is now the inner one.
+    auto* holder = Make<CBaseControl>(Make<CBaseControl>(first));
+    CTreeNode* held = Make<CTreeNode>(holder);
+    EXPECT_EQ(held->GetTreeView(&depth), first);
+    EXPECT_EQ(depth, 2);
+    second->SetParent(first);
+    holder->SetParent(second);
+    EXPECT_EQ(held->GetTreeView(&depth), second);
+    EXPECT_EQ(depth, 1);
+    EXPECT_EQ(held->GetDefaultItemHeight(), 30);
+}
+
 TEST_F(TreeNodes, ExpandingAndCollapsingTellTheTreeViewEachTime)
 {
     CTreeView* view = MakeThreeLevels();

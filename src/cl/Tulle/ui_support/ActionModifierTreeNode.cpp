@@ -5,6 +5,7 @@
 #include "Tulle/EventSystem/Events.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "cl/Tulle/ui_support/ActionModifiersTreeNode.h"
+#include "cl/Tulle/ui_support/NodeRowKit.h"
 #include "cl/Tulle/ui_support/NodeRowParts.h"
 #include "cl/Tulle/ui_support/PropertyInfoTreeNode.h"
 #include "cl/ui/base/Property.h"
@@ -70,7 +71,7 @@ void CActionModifierTreeNode::Think()
     if (self.Lost())
         return;
     if (m_ColumnTexts.Count() > 1)
-        m_ColumnTexts.SetItem(1, m_pFrom && m_pTo ? m_pFrom->GetName() : "");
+        inspector::SetColumnText(*this, 1, m_pFrom && m_pTo ? m_pFrom->GetName() : "");
     ShowSide(m_pFromNode.Get(), m_pFrom);
     ShowSide(m_pToNode.Get(), m_pTo);
 }

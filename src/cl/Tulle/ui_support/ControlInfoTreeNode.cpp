@@ -60,7 +60,7 @@ void CControlInfoTreeNode::Think()
         if (m_pForm && m_pControl && !m_pForm->HasControl(m_pControl))
             return;
         if (m_pControl && m_ColumnTexts.Count() > 1)
-            m_ColumnTexts.SetItem(1, m_pControl->GetName());
+            inspector::SetColumnText(*this, 1, m_pControl->GetName());
 
         CTreeView* view = GetTreeView();
         CHeader* header = view ? view->header.Get() : nullptr;

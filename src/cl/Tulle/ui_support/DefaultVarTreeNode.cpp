@@ -31,6 +31,6 @@ void CDefaultVarTreeNode::Think()
             return;
         XStr value;
         m_pVarType->ValueToString(m_pValue, value);
-        m_ColumnTexts.SetItem(1, value.c_str());
+        inspector::SetColumnText(*this, 1, value.c_str());
     });
 }

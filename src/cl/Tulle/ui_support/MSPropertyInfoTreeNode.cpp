@@ -1,6 +1,7 @@
 #include "cl/Tulle/ui_support/MSPropertyInfoTreeNode.h"
 
 #include "Tulle/PropSystem/Reflection.h"
+#include "cl/Tulle/ui_support/NodeRowKit.h"
 #include "cl/Tulle/ui_support/SelRootTreeNode.h"
 #include "cl/ui/base/Property.h"
 #include "cl/ui/controls/Control.h"
@@ -34,7 +35,7 @@ void CMSPropertyInfoTreeNode::Think()
         if (value.Length() > 0 && value.c_str()[0] == MSStatusMark)
             value.Delete(0, 1);
     }
-    m_ColumnTexts.SetItem(1, value.c_str());
+    inspector::SetColumnText(*this, 1, value.c_str());
 }
 
 void GetMSPropertyValue(const char* name, const TPointerList<CControl>* controls, TSmartStr<255>& result)

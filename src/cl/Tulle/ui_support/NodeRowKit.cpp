@@ -11,6 +11,14 @@ void SetRowColor(CTreeNode& node, TColor32 color)
         row->window_color = color;
 }
 
+void SetColumnText(CTreeNode& node, int index, const char* text)
+{
+    const XStr* now = index >= 0 ? node.m_ColumnTexts.GetItem(index) : nullptr;
+    if (now && text && *now == text)
+        return;
+    node.m_ColumnTexts.SetItem(index, text);
+}
+
 CImageButton* MakeImageRowButton(CTreeNode& node, const char* image, TColor32 color, int width)
 {
     auto* button = CreateChild<CImageButton>(node.GetDrawObject());

@@ -17,6 +17,9 @@ inline constexpr int RowButtonWidth = 16;
 
 /// The background of the node's row.
 void SetRowColor(CTreeNode& node, TColor32 color);
+/// Item `index` of the node's column texts, the list grown to it as `CStrings::SetItem` grows it; a text that is
+/// there already is not written again, since the nodes refresh their texts every frame.
+void SetColumnText(CTreeNode& node, int index, const char* text);
 
 /// A button at the right end of the node's row, filled by the picture; null when it cannot be made.
 CImageButton* MakeImageRowButton(CTreeNode& node, const char* image, TColor32 color, int width = RowButtonWidth);

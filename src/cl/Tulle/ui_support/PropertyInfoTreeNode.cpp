@@ -43,7 +43,7 @@ void CPropertyInfoTreeNode::Think()
     if (!state_flags.Has(NotShown) && m_pProperty)
     {
         if (m_ColumnTexts.Count() > 1)
-            m_ColumnTexts.SetItem(1, m_pProperty->GetAnsi());
+            inspector::SetColumnText(*this, 1, m_pProperty->GetAnsi());
         if (m_pProperty->GetType() == EPROPERTY_TYPE::Color)
         {
             if (!m_pColorSwatch)

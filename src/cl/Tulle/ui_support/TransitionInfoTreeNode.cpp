@@ -7,6 +7,7 @@
 #include "cl/Tulle/ui_support/ActionsInfoTreeNode.h"
 #include "cl/Tulle/ui_support/DefaultVarTreeNode.h"
 #include "cl/Tulle/ui_support/InspectorKit.h"
+#include "cl/Tulle/ui_support/NodeRowKit.h"
 #include "cl/Tulle/ui_support/NodeRowParts.h"
 #include "cl/Tulle/ui_support/TransitionsInfoTreeNode.h"
 #include "cl/ui/base/Transition.h"
@@ -77,7 +78,7 @@ void CTransitionInfoTreeNode::Think()
     if (self.Lost())
         return;
     if (!state_flags.Has(NotShown) && m_pTransition && m_ColumnTexts.Count() > 1)
-        m_ColumnTexts.SetItem(1, m_pTransition->m_Name.c_str());
+        inspector::SetColumnText(*this, 1, m_pTransition->m_Name.c_str());
     if (CImageButton* copy = m_pCopyButton.Get())
         copy->SetWindowSize({copy->size.x, copy->size.x});
 }

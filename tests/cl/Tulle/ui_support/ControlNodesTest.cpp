@@ -155,6 +155,21 @@ TEST_F(ControlNodes, SelectButtonReplacesOrWithCtrlTogglesTheSelection)
     EXPECT_EQ(NodeOf("c")->GetDrawObject()->window_color, 0xFF7FC07F);
 }
 
+// The row's name is read from the control every frame, whatever the column was given meanwhile.
+TEST_F(ControlNodes, RowShowsTheControlsNameOfThisFrame)
+{
+    CControlInfoTreeNode* node = NodeOf("b");
+    for (const char* name : {"renamed", "renamed", "b"})
+    {
+        node->m_pControl->m_Name = name;
+        Frame();
+        EXPECT_STREQ(node->m_ColumnTexts.GetItem(1)->c_str(), name);
+    }
+    node->m_ColumnTexts.SetItem(1, "typed over");
+    Frame();
+    EXPECT_STREQ(node->m_ColumnTexts.GetItem(1)->c_str(), "b") << "the name, though the control kept it";
+}
+
 // The tree is 360 wide inside a border of 2, its name column 150: the box takes the rest but 6, less the add
 // button's 16.
 TEST_F(ControlNodes, TypeBoxFollowsTheTreesWidth)

@@ -166,6 +166,9 @@ TEST_F(TreeNodes, VariableNodeShowsItsValueOnlyForAKnownType)
     EXPECT_EQ(Column(known, 1).substr(0, 3), "1.5");
     EXPECT_EQ(Column(unknown, 1), "none");
     EXPECT_EQ(known->GetDrawObject()->window_color, 0xFF7FC07Fu);
+    value = 2.25f;
+    Frame();
+    EXPECT_EQ(Column(known, 1).substr(0, 4), "2.25") << "the live value";
 }
 
 TEST_F(TreeNodes, FormsRootAddsAndRemovesForms)
