@@ -217,3 +217,6 @@ private:
     platform::CFile m_File;
     CStaticString<128, char> m_Path; ///< Without the extension.
 };
+
+/// The engine makes the archive, and the module archives into that object.
+static_assert(sizeof(void*) != 4 || sizeof(CMedia) == 156);
