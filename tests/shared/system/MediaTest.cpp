@@ -135,6 +135,42 @@ TEST_F(SaveArchive, WritesEachValueBehindItsTag)
     EXPECT_EQ(Save(visit, 4096), expected);
 }
 
+TEST_F(SaveArchive, AValueThatReachesTheBuffersEndSendsWhatCameBeforeToTheFile)
+{
+    // Records of 5 and 8 bytes reach the end of a buffer of 13; two of 6 stop a byte short of it.
+    const auto visitBoolAndInt = [](CMedia& archive) {
+        bool flag = true;
+        int number = 7;
+        archive.ArchiveAll(flag, number);
+    };
+    const auto visitShorts = [](CMedia& archive) {
+        int16_t first = 1, second = 2;
+        archive.ArchiveAll(first, second);
+    };
+    const std::pair<TVisit, std::string> cases[] = {
+        {visitBoolAndInt, Words({0}) + '\1' + Words({6})},
+        {visitShorts, ""},
+    };
+    for (const auto& [visit, flushed] : cases)
+    {
+        CMedia archive(false);
+        ASSERT_TRUE(archive.StartSave("test", "ssv", BufferSize));
+        visit(archive);
+        EXPECT_EQ(ReadFile("saves/test.ssv"), flushed);
+    }
+}
+
+TEST_F(SaveArchive, ReadsValuesAcrossEachRefill)
+{
+    // With 13 bytes a fill, the bool ends the first fill exactly and the second int's value straddles the next refill.
+    int first = 0, second = 0;
+    int16_t small = 0;
+    bool flag = false, last = false;
+    ASSERT_TRUE(Load(Words({6, 1, 0}) + '\1' + Words({4}) + std::string{'\2', '\0'} + Words({6, 0x04030201, 0}) + '\1',
+                     [&](CMedia& archive) { archive.ArchiveAll(first, flag, small, second, last); }));
+    EXPECT_EQ(std::tuple(first, flag, small, second, last), std::tuple(1, true, int16_t{2}, 0x04030201, true));
+}
+
 TEST_F(SaveArchive, TheEnginesRecordsKeepTheirOrder)
 {
     const auto floats = [](std::initializer_list<float> values) {
