@@ -51,6 +51,13 @@ TRect2D TakeStrip(TAlign edge, TPoint2D extent, TRect2D& free)
     return strip;
 }
 
+/// Edge children are moved before they are sized, client children sized before they are moved.
+enum class EPlacing : uint8_t
+{
+    PositionFirst,
+    SizeFirst,
+};
+
 /// A size raised to the smallest that any control may have.
 TPoint2D SmallestAllowed(TPoint2D extent)
 {
@@ -186,6 +193,25 @@ bool CBaseControl::LayOutChilds()
     // placed as the base is, hears nothing. Until a child is moved or sized, nothing has run that could change the
     // children or this control, and there is nothing to watch.
     std::optional<TControlWatch> self;
+    // Puts a child in its place; false when this control went meanwhile.
+    const auto place = [this, &self](CBaseControl& child, const TRect2D& rect, EPlacing order) {
+        if (!self)
+            self.emplace(this);
+        const TControlWatch watch(&child);
+        if (order == EPlacing::PositionFirst)
+        {
+            child.SetWindowPosition(rect.TopLeft());
+            if (!watch.Lost())
+                child.SetWindowSize(rect.Size());
+        }
+        else
+        {
+            child.SetWindowSize(rect.Size());
+            if (!watch.Lost())
+                child.SetWindowPosition(rect.TopLeft());
+        }
+        return !self->Lost();
+    };
     const CControlsList& childs = *m_pChilds;
     const int count = childs.Count();
     const bool backwards = abilities.Has(EControlAbility::BackAlignDirection);
@@ -200,15 +226,7 @@ bool CBaseControl::LayOutChilds()
         if (!IsEdgeAlignment(child->align) || child->state_flags.Has(NotShown))
             continue;
         const TRect2D strip = TakeStrip(child->align, child->size, free);
-        if (child->StandsSilentlyAt(strip.TopLeft(), strip.Size()))
-            continue;
-        if (!self)
-            self.emplace(this);
-        const TControlWatch watch(child);
-        child->SetWindowPosition(strip.TopLeft());
-        if (!watch.Lost())
-            child->SetWindowSize(strip.Size());
-        if (self->Lost())
+        if (!child->StandsSilentlyAt(strip.TopLeft(), strip.Size()) && !place(*child, strip, EPlacing::PositionFirst))
             return false;
     }
 
@@ -225,15 +243,7 @@ bool CBaseControl::LayOutChilds()
         const TRect2D rest = free;
         free.right = free.left - 1;
         free.bottom = free.top - 1;
-        if (child->StandsSilentlyAt(rest.TopLeft(), rest.Size()))
-            continue;
-        if (!self)
-            self.emplace(this);
-        const TControlWatch watch(child);
-        child->SetWindowSize(rest.Size());
-        if (!watch.Lost())
-            child->SetWindowPosition(rest.TopLeft());
-        if (self->Lost())
+        if (!child->StandsSilentlyAt(rest.TopLeft(), rest.Size()) && !place(*child, rest, EPlacing::SizeFirst))
             return false;
     }
     return true;
