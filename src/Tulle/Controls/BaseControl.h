@@ -520,6 +520,17 @@ private:
     int MoveListeners() { return m_nMoveListenersBelow + (HearsParentMoved() ? 1 : 0); }
     /// Adds to the count of this control and of each parent above it.
     void CountMoveListenersBelow(int change);
+    /// Whether its class, registered for the control itself, moves and sizes it as the base does and does not hear
+    /// `ParentMoved`; and whether it measures it as the base does. Decided the first time it is asked.
+    bool PlacedSilently();
+    bool MeasuresPlainly();
+    void DecidePlainLayout();
+    /// Whether moving it to `place` and sizing it to `extent` would change nothing and tell nobody.
+    bool StandsSilentlyAt(TPoint2D place, TPoint2D extent);
+    /// `ReAlignChilds`; false when this control went meanwhile.
+    bool LayOutChilds();
+    /// Where the aligned children go: the area inside the border, from its inner corner, header band included.
+    TRect2D LayoutArea();
     /// A child came, went, moved to the front, or changed what the kept extent follows.
     void ChildrenChanged()
     {
@@ -531,6 +542,8 @@ private:
     bool m_bCountedByManager = false;         ///< The manager made it and counts it among its class's instances.
     EHearing m_HearsParentMoved = EHearing::Unknown;
     int m_nMoveListenersBelow = 0; ///< Of the controls in the lists below, an entry listed twice counting twice.
+    EHearing m_PlacedSilently = EHearing::Unknown;
+    EHearing m_MeasuresPlainly = EHearing::Unknown;
     /// Found from the parent's as the painting descends, so that painting walks to the screen once a tree, not once a
     /// pass of each control.
     std::optional<TPoint2D> m_PaintOrigin;

@@ -3,8 +3,11 @@
 #include "Tulle/Controls/BaseControl.h"
 
 #include "Tulle/Controls/ControlAreas.h"
+#include "Tulle/PropSystem/ClassInfo.h"
 
 #include <algorithm>
+#include <optional>
+#include <typeinfo>
 #include <utility>
 
 namespace
@@ -48,11 +51,24 @@ TRect2D TakeStrip(TAlign edge, TPoint2D extent, TRect2D& free)
     return strip;
 }
 
+/// Edge children are moved before they are sized, client children sized before they are moved.
+enum class EPlacing : uint8_t
+{
+    PositionFirst,
+    SizeFirst,
+};
+
+/// A size raised to the smallest that any control may have.
+TPoint2D SmallestAllowed(TPoint2D extent)
+{
+    return {std::max(extent.x, SmallestExtent), std::max(extent.y, SmallestExtent)};
+}
+
 } // namespace
 
 void CBaseControl::SetWindowSize(TPoint2D newSize)
 {
-    newSize = {std::max(newSize.x, SmallestExtent), std::max(newSize.y, SmallestExtent)};
+    newSize = SmallestAllowed(newSize);
     if (newSize == size)
         return;
 
@@ -117,24 +133,88 @@ void CBaseControl::SetWindowAlign(TAlign newAlign)
         parent->ReAlignChilds();
 }
 
+void CBaseControl::DecidePlainLayout()
+{
+    // What registration found holds for the registered class itself; a class below it that is not registered may
+    // override anything.
+    const CClassInfo* info = GetClassInfoA();
+    const bool registered = info && info->m_pType && *info->m_pType == typeid(*this);
+    m_PlacedSilently = registered && info->m_bPlacesPlainly && !HearsParentMoved() ? EHearing::Yes : EHearing::No;
+    m_MeasuresPlainly = registered && info->m_bMeasuresPlainly ? EHearing::Yes : EHearing::No;
+}
+
+inline bool CBaseControl::PlacedSilently()
+{
+    if (m_PlacedSilently == EHearing::Unknown)
+        DecidePlainLayout();
+    return m_PlacedSilently == EHearing::Yes;
+}
+
+inline bool CBaseControl::MeasuresPlainly()
+{
+    if (m_MeasuresPlainly == EHearing::Unknown)
+        DecidePlainLayout();
+    return m_MeasuresPlainly == EHearing::Yes;
+}
+
+inline bool CBaseControl::StandsSilentlyAt(TPoint2D place, TPoint2D extent)
+{
+    return pos == place && size == SmallestAllowed(extent) && m_nMoveListenersBelow == 0 && PlacedSilently();
+}
+
+inline TRect2D CBaseControl::LayoutArea()
+{
+    if (!MeasuresPlainly())
+    {
+        TRect2D area;
+        GetWindowClientRect(area, ClientRect::Layout);
+        return area;
+    }
+    const int border = draw_flags.Has(EControlDraw::Border) ? border_size : 0;
+    return {0, 0, size.x - 2 * border, size.y - 2 * border};
+}
+
 void CBaseControl::ReAlignChilds()
+{
+    LayOutChilds();
+}
+
+bool CBaseControl::LayOutChilds()
 {
     // Free children take no part: a list of rows and nothing aligned is not walked.
     if (!m_pChilds || m_pChilds->IsEmpty() || state_flags.Has(NotShown) || GetChildExtent().aligned == 0)
-        return;
+        return true;
 
-    TRect2D free;
-    GetWindowClientRect(free, ClientRect::Layout);
+    TRect2D free = LayoutArea();
     if (draw_flags.Has(EControlDraw::Header))
         free.bottom -= header_height;
 
-    const TControlWatch self(this);
+    // Each frame finds most children where they stand already, and a child put where it stands, in a class that is
+    // placed as the base is, hears nothing. Until a child is moved or sized, nothing has run that could change the
+    // children or this control, and there is nothing to watch.
+    std::optional<TControlWatch> self;
+    // Puts a child in its place; false when this control went meanwhile.
+    const auto place = [this, &self](CBaseControl& child, const TRect2D& rect, EPlacing order) {
+        if (!self)
+            self.emplace(this);
+        const TControlWatch watch(&child);
+        if (order == EPlacing::PositionFirst)
+        {
+            child.SetWindowPosition(rect.TopLeft());
+            if (!watch.Lost())
+                child.SetWindowSize(rect.Size());
+        }
+        else
+        {
+            child.SetWindowSize(rect.Size());
+            if (!watch.Lost())
+                child.SetWindowPosition(rect.TopLeft());
+        }
+        return !self->Lost();
+    };
     const CControlsList& childs = *m_pChilds;
     const int count = childs.Count();
     const bool backwards = abilities.Has(EControlAbility::BackAlignDirection);
-    // Until a child is placed, nothing has run that could change the children: a client child not met by then is not
-    // there to meet, and a list's many free rows cost a look each.
-    bool placed = false;
     bool clientChild = false;
     for (int step = 0; step < count; ++step)
     {
@@ -145,18 +225,14 @@ void CBaseControl::ReAlignChilds()
         clientChild = clientChild || child->align == TAlign::Client;
         if (!IsEdgeAlignment(child->align) || child->state_flags.Has(NotShown))
             continue;
-        placed = true;
         const TRect2D strip = TakeStrip(child->align, child->size, free);
-        const TControlWatch watch(child);
-        child->SetWindowPosition(strip.TopLeft());
-        if (!watch.Lost())
-            child->SetWindowSize(strip.Size());
-        if (self.Lost())
-            return;
+        if (!child->StandsSilentlyAt(strip.TopLeft(), strip.Size()) && !place(*child, strip, EPlacing::PositionFirst))
+            return false;
     }
 
-    if (!placed && !clientChild)
-        return;
+    // A client child not met by then is not there to meet, unless a child that was placed has changed the children.
+    if (!clientChild && !self)
+        return true;
 
     // What is left goes to the first client child; any further one is squeezed to the smallest size at the same place.
     for (int index = 0; index < count; ++index)
@@ -164,15 +240,13 @@ void CBaseControl::ReAlignChilds()
         CBaseControl* child = m_pChilds->GetItem(index);
         if (!child || child->state_flags.Has(NotShown) || child->align != TAlign::Client)
             continue;
-        const TControlWatch watch(child);
-        child->SetWindowSize(free.Size());
-        if (!watch.Lost())
-            child->SetWindowPosition(free.TopLeft());
-        if (self.Lost())
-            return;
+        const TRect2D rest = free;
         free.right = free.left - 1;
         free.bottom = free.top - 1;
+        if (!child->StandsSilentlyAt(rest.TopLeft(), rest.Size()) && !place(*child, rest, EPlacing::SizeFirst))
+            return false;
     }
+    return true;
 }
 
 CBaseControl* CBaseControl::FindNextAlignedWindow(const CBaseControl* after, TAlign edge) const

@@ -36,9 +36,7 @@ void Notify(CBaseControl& control, TEventCode code)
 
 void CBaseControl::Think()
 {
-    const TControlWatch self(this);
-    ReAlignChilds();
-    if (self.Lost() || state_flags == m_dwPrevStateFlags)
+    if (!LayOutChilds() || state_flags == m_dwPrevStateFlags)
         return;
 
     // The parent's layout and client rectangle think after its children, and learn here of a state set by hand.
@@ -47,6 +45,7 @@ void CBaseControl::Think()
     const bool hidden = state_flags.Has(EControlState::Hidden);
     if (hidden != m_dwPrevStateFlags.Has(EControlState::Hidden))
     {
+        const TControlWatch self(this);
         Notify(*this, hidden ? EV_CONTROL_HIDDEN : EV_CONTROL_SHOWN);
         if (self.Lost())
             return;
@@ -67,14 +66,35 @@ std::optional<TChildPlaces> CBaseControl::ChildrenToVisit(EChildWalk)
 
 void CBaseControl::MegaThink()
 {
+    const CControlsList* childs = m_pChilds.get();
+    // Without children there is its own step alone, and nothing after it to watch for.
+    if (!childs || childs->IsEmpty())
+    {
+        Think();
+        return;
+    }
+
     const TControlWatch self(this);
     // A child that leaves its place, gone or moved to the front, leaves the next one in it. Each child thinks once at
     // most, those that come meanwhile included, so that children that move each other cannot keep the frame going.
     // A child passed over as idle takes its turn as one that is looked at does.
-    const CControlsList* childs = m_pChilds.get();
     const TChildVisit visit(*this, EChildWalk::Think);
     int index = 0;
-    for (int turns = childs ? childs->Count() : 0;; --turns)
+    int turns = childs->Count();
+    if (turns == 1 && visit.From(0) == 0)
+    {
+        // The one child, as of a window in a chain, thinks without the walk's bookkeeping, unless others come.
+        CBaseControl* child = childs->begin()[0];
+        if (child && !child->IdleThisFrame())
+        {
+            child->MegaThink();
+            if (self.Lost())
+                return;
+        }
+        turns = childs->Count() - 1;
+        index = turns > 0 && childs->begin()[0] == child ? 1 : 0;
+    }
+    for (;; --turns)
     {
         const int next = turns > 0 ? visit.From(index) : index;
         turns -= next - index;

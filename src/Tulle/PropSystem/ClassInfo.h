@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <typeinfo>
 
 /// Makes, initialises and frees the instances of a class. Each function may be missing.
 struct TxDescMgrStruct
@@ -118,6 +119,12 @@ public:
     /// Whether the class or a parent overrides the base control's `ParentMoved`; moves skip the subtrees of controls
     /// where none does.
     bool m_bHearsParentMoved = false;
+    /// Whether neither the class nor a parent below the base control overrides how a control is moved and sized, or
+    /// the news around a move; or how it measures its client rectangle. Each holds only for an instance of the class
+    /// itself, `m_pType`, not of a class below that is not registered.
+    bool m_bPlacesPlainly = false;
+    bool m_bMeasuresPlainly = false;
+    const std::type_info* m_pType = nullptr;
     /// What the factory makes instances under: the toolkit's own tag unless the registering side gives another.
     EMemoryTag m_eInstanceTag = EMemoryTag::Toolkit;
 

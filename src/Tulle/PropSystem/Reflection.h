@@ -28,6 +28,7 @@
 #include <initializer_list>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 
 /// The pages of the form editor's palette.
 namespace Palette
@@ -85,38 +86,69 @@ struct TMemberOwner<Member Owner::*>
     using Type = Owner;
 };
 
-/// Whether `T` or one of its parents offers a `ParentMoved` that can be named from here.
-template <class T>
-constexpr bool OffersParentMoved()
-{
-    if constexpr (requires { &T::ParentMoved; })
-        return true;
-    else if constexpr (requires { typename T::Super; })
-        return OffersParentMoved<typename T::Super>();
-    else
-        return false;
-}
+// Whether `T` or one of its parents offers a member `Name` that can be named from here (`Offers<Name>`), and whether
+// `T` overrides it (`Overrides<Name>`): the `Name` that `T` has is declared by a class whose parent offers one. A
+// declaring class that lacks a `REFLECTED_CLASS` of its own, whose parent cannot be told, counts as overriding; so does
+// a class below one that offers the name where a private or overloaded declaration hides it.
+#define REFLECTION_OVERRIDE_TEST(Name)                                                                                 \
+    template <class T>                                                                                                 \
+    constexpr bool Offers##Name()                                                                                      \
+    {                                                                                                                  \
+        if constexpr (requires { &T::Name; })                                                                          \
+            return true;                                                                                               \
+        else if constexpr (requires { typename T::Super; })                                                            \
+            return Offers##Name<typename T::Super>();                                                                  \
+        else                                                                                                           \
+            return false;                                                                                              \
+    }                                                                                                                  \
+    template <class T>                                                                                                 \
+    constexpr bool Overrides##Name()                                                                                   \
+    {                                                                                                                  \
+        if constexpr (requires { &T::Name; })                                                                          \
+        {                                                                                                              \
+            using Declarer = typename TMemberOwner<decltype(&T::Name)>::Type;                                          \
+            if constexpr (requires {                                                                                   \
+                              typename Declarer::Self;                                                                 \
+                              requires std::is_same_v<typename Declarer::Self, Declarer>;                              \
+                          })                                                                                           \
+                return Offers##Name<typename Declarer::Super>();                                                       \
+            else                                                                                                       \
+                return true;                                                                                           \
+        }                                                                                                              \
+        else                                                                                                           \
+            return Offers##Name<typename T::Super>();                                                                  \
+    }
 
-/// Whether a control of class `T` hears `ParentMoved`: the `ParentMoved` that `T` has is declared by a class whose
-/// parent offers one. A declaring class that lacks a `REFLECTED_CLASS` of its own, whose parent cannot be told, counts
-/// as hearing;
-/// so does a class below one that offers the name where a private or overloaded declaration hides it.
+REFLECTION_OVERRIDE_TEST(ParentMoved)
+REFLECTION_OVERRIDE_TEST(SetWindowPosition)
+REFLECTION_OVERRIDE_TEST(SetWindowSize)
+REFLECTION_OVERRIDE_TEST(WindowPositionChanging)
+REFLECTION_OVERRIDE_TEST(WindowPositionChanged)
+REFLECTION_OVERRIDE_TEST(GetWindowClientRect)
+#undef REFLECTION_OVERRIDE_TEST
+
+/// Whether a control of class `T` hears `ParentMoved`.
 template <class T>
 constexpr bool HearsParentMoved()
 {
-    if constexpr (requires { &T::ParentMoved; })
-    {
-        using Declarer = typename TMemberOwner<decltype(&T::ParentMoved)>::Type;
-        if constexpr (requires {
-                          typename Declarer::Self;
-                          requires std::is_same_v<typename Declarer::Self, Declarer>;
-                      })
-            return OffersParentMoved<typename Declarer::Super>();
-        else
-            return true;
-    }
-    else
-        return OffersParentMoved<typename T::Super>();
+    return OverridesParentMoved<T>();
+}
+
+/// Whether a control of class `T` is placed as the base control is: no class below the base overrides the calls that
+/// move and size it, nor the news around a move. Such a control, moved and sized to where it stands, hears nothing and
+/// changes nothing.
+template <class T>
+constexpr bool PlacesPlainly()
+{
+    return !OverridesSetWindowPosition<T>() && !OverridesSetWindowSize<T>() && !OverridesWindowPositionChanging<T>() &&
+           !OverridesWindowPositionChanged<T>();
+}
+
+/// Whether a control of class `T` measures its client rectangle as the base control does.
+template <class T>
+constexpr bool MeasuresPlainly()
+{
+    return !OverridesGetWindowClientRect<T>();
 }
 
 /// The way from a field to its value, through pointers and owners.
@@ -382,6 +414,9 @@ TClassBuilder<T> RegisterClass(const char* category = Palette::None, uint32_t fl
         info->m_pCategory = category;
         info->m_dwClassFlags = flags;
         info->m_bHearsParentMoved = reflection::HearsParentMoved<T>();
+        info->m_bPlacesPlainly = reflection::PlacesPlainly<T>();
+        info->m_bMeasuresPlainly = reflection::MeasuresPlainly<T>();
+        info->m_pType = &typeid(T);
     }
     return TClassBuilder<T>(info);
 }

@@ -32,6 +32,8 @@ public:
             g_pGUIManager->DestroyControl(std::exchange(destroyWhenMoved, nullptr));
             return;
         }
+        if (alignToClientWhenMoved)
+            std::exchange(alignToClientWhenMoved, nullptr)->SetAlign(TAlign::Client);
         Note(Va("moved from %d %d", previous.x, previous.y));
     }
     void ParentMoved(CBaseControl* moved) override { Note(moved ? "parent moved" : "some parent moved"); }
@@ -39,6 +41,7 @@ public:
     std::vector<std::string>* log = nullptr;
     const char* name = "";
     CBaseControl* destroyWhenMoved = nullptr;
+    CBaseControl* alignToClientWhenMoved = nullptr;
 
 private:
     void Note(const char* what)
@@ -90,6 +93,68 @@ public:
 class CBelowUnreflected : public CUnreflectedListener
 {
     REFLECTED_CLASS(CBelowUnreflected, CUnreflectedListener);
+};
+
+/// A registered class that counts the moves that it is told of.
+class CPlacedListener : public CBaseControl
+{
+    REFLECTED_CLASS(CPlacedListener, CBaseControl);
+
+    void WindowPositionChanged(TPoint2D) override { ++moves; }
+
+    int moves = 0;
+};
+
+void CPlacedListener::Register()
+{
+    RegisterClass<CPlacedListener>();
+}
+
+/// The same, of a class that is not registered.
+class CUnregisteredPlacedListener : public CBaseControl
+{
+public:
+    void WindowPositionChanged(TPoint2D) override { ++moves; }
+
+    int moves = 0;
+};
+
+/// Registered classes that place or measure their own way; `CInset` keeps a margin of 10 inside its border.
+class COwnPosition : public CBaseControl
+{
+    REFLECTED_CLASS(COwnPosition, CBaseControl);
+
+    void SetWindowPosition(TPoint2D newPos) override { CBaseControl::SetWindowPosition(newPos); }
+};
+
+class COwnSize : public CBaseControl
+{
+    REFLECTED_CLASS(COwnSize, CBaseControl);
+
+    void SetWindowSize(TPoint2D newSize) override { CBaseControl::SetWindowSize(newSize); }
+};
+
+class COwnMoveNews : public CBaseControl
+{
+    REFLECTED_CLASS(COwnMoveNews, CBaseControl);
+
+    void WindowPositionChanging(TPoint2D) override {}
+};
+
+class CInset : public CBaseControl
+{
+    REFLECTED_CLASS(CInset, CBaseControl);
+
+    void GetWindowClientRect(TRect2D& rect, TClientRectFlags flags) override
+    {
+        CBaseControl::GetWindowClientRect(rect, flags);
+        rect.Shrink(10);
+    }
+};
+
+class CBelowInset : public CInset
+{
+    REFLECTED_CLASS(CBelowInset, CInset);
 };
 
 class Layout : public ControlTest
@@ -178,6 +243,86 @@ TEST_F(Layout, RegistrationTellsWhetherAClassHearsMoves)
         EXPECT_EQ(info->m_bHearsParentMoved, hears) << what;
     }
     EXPECT_FALSE(reflection::HearsParentMoved<CObjWithProps>());
+}
+
+TEST_F(Layout, RegistrationTellsWhetherAClassIsPlacedAndMeasuredAsTheBase)
+{
+    CPlacedListener::Register();
+    CMoveListener::Register();
+    RegisterClass<COwnPosition>();
+    RegisterClass<COwnSize>();
+    RegisterClass<COwnMoveNews>();
+    RegisterClass<CInset>();
+    RegisterClass<CBelowInset>();
+    const std::tuple<const char*, const CClassInfo*, bool, bool> classes[] = {
+        {"base", g_pClassInfo<CBaseControl>, true, true},
+        {"own position", g_pClassInfo<COwnPosition>, false, true},
+        {"own size", g_pClassInfo<COwnSize>, false, true},
+        {"news before a move", g_pClassInfo<COwnMoveNews>, false, true},
+        {"news after a move", g_pClassInfo<CPlacedListener>, false, true},
+        {"hears ParentMoved alone", g_pClassInfo<CMoveListener>, true, true},
+        {"own client rectangle", g_pClassInfo<CInset>, true, false},
+        {"below one", g_pClassInfo<CBelowInset>, true, false},
+    };
+    for (const auto& [what, info, placed, measured] : classes)
+    {
+        ASSERT_NE(info, nullptr) << what;
+        EXPECT_EQ(info->m_bPlacesPlainly, placed) << what;
+        EXPECT_EQ(info->m_bMeasuresPlainly, measured) << what;
+    }
+}
+
+TEST_F(Layout, InPlaceTheLayoutStillTellsEveryChildThatListens)
+{
+    CPlacedListener::Register();
+    CMoveListener::Register();
+    auto* told = Make<CPlacedListener>(form);
+    told->align = TAlign::Top;
+    told->size = {10, 20};
+    CProbe* unregistered = MakeProbe(form, "unregistered");
+    unregistered->align = TAlign::Left;
+    unregistered->size = {50, 10};
+    auto* hears = Make<CMoveListener>(form);
+    hears->align = TAlign::Right;
+    hears->size = {30, 10};
+    hears->name = "hears";
+    auto* unregisteredTold = Make<CUnregisteredPlacedListener>(form);
+    unregisteredTold->align = TAlign::Top;
+    unregisteredTold->size = {10, 8};
+    CBaseControl* plain = MakeAligned(TAlign::Bottom, {10, 20});
+    auto* below = Make<CMoveListener>(plain);
+    below->name = "below";
+    CBaseControl* client = MakeAligned(TAlign::Client, {10, 10});
+    form->ReAlignChilds();
+
+    // The second layout puts every child where it stands.
+    const std::vector<TRect2D> places = {PlaceOf(told), PlaceOf(unregistered), PlaceOf(hears), PlaceOf(plain),
+                                         PlaceOf(client)};
+    told->moves = unregisteredTold->moves = 0;
+    unregistered->log = hears->log = below->log = &log;
+    form->ReAlignChilds();
+    EXPECT_EQ(places, (std::vector<TRect2D>{PlaceOf(told), PlaceOf(unregistered), PlaceOf(hears), PlaceOf(plain),
+                                            PlaceOf(client)}));
+    EXPECT_EQ(told->moves, 1);
+    EXPECT_EQ(unregisteredTold->moves, 1);
+    const std::vector<std::string> expected = {
+        "unregistered: moving to 0 20", "unregistered: moved from 0 20", "unregistered: some parent moved",
+        "hears: some parent moved",     "below: some parent moved",
+    };
+    EXPECT_EQ(log, expected);
+}
+
+TEST_F(Layout, AClassThatMeasuresItsOwnWayIsAskedWhereItsChildrenGo)
+{
+    RegisterClass<CInset>();
+    auto* inset = Make<CInset>(root);
+    inset->size = {304, 222};
+    CBaseControl* top = Make(inset);
+    top->align = TAlign::Top;
+    top->size = {10, 20};
+    inset->MegaThink();
+    // The area inside the border, 300 by 218, less the margin all round, and the header band off the bottom.
+    EXPECT_EQ(PlaceOf(top), TRect2D(10, 10, 290, 30));
 }
 
 TEST_F(Layout, AListenerDeepInASilentSubtreeHearsInTurn)
@@ -302,6 +447,30 @@ TEST_F(Layout, AChildThatDestroysItsParentStopsTheLayout)
     form->ReAlignChilds();
     EXPECT_TRUE(watch.Lost());
     EXPECT_TRUE(Childs(*root).empty());
+}
+
+TEST_F(Layout, AChildThatDestroysItsParentEndsTheParentsFrame)
+{
+    const TControlWatch watch(form);
+    CProbe* child = MakeProbe(form, "child");
+    child->align = TAlign::Top;
+    child->destroyWhenMoved = form;
+    // The state differs from what the last frame saw, which the frame would note after the layout.
+    form->state_flags = EControlState::Disabled;
+    form->Think();
+    EXPECT_TRUE(watch.Lost());
+    EXPECT_TRUE(Childs(*root).empty());
+}
+
+TEST_F(Layout, AClientChildMadeWhileTheEdgesArePlacedGetsTheRest)
+{
+    CBaseControl* earlier = MakeAligned(TAlign::None, {10, 10});
+    CProbe* top = MakeProbe(form, "top");
+    top->align = TAlign::Top;
+    top->size = {10, 20};
+    top->alignToClientWhenMoved = earlier;
+    form->ReAlignChilds();
+    EXPECT_EQ(PlaceOf(earlier), TRect2D(0, 20, 300, 200));
 }
 
 TEST_F(Layout, SizeLimitsApplyFlagByFlagAndTheMaximumWins)

@@ -175,6 +175,82 @@ TEST_F(Think, EachChildThinksOnceHoweverTheChildrenMoveOrCome)
     EXPECT_EQ(Thinkers(), (std::vector<CBaseControl*>{inner, first, second, newcomer, root}));
 }
 
+TEST_F(Think, AnOnlyChildMayBringOthersOrDestroyItselfOrItsParent)
+{
+    // `first` has `inner` alone.
+    CProbe* newcomer = nullptr;
+    inner->onThink = [&](CProbe&) {
+        if (!newcomer)
+            newcomer = MakeProbe(first);
+    };
+    const std::vector<CBaseControl*> withNewcomer = Thinkers();
+    EXPECT_EQ(withNewcomer, (std::vector<CBaseControl*>{inner, newcomer, first, second, root}));
+    g_pGUIManager->DestroyControl(newcomer);
+
+    inner->onThink = DestroyItself;
+    EXPECT_EQ(Thinkers(), (std::vector<CBaseControl*>{inner, first, second, root}));
+    CProbe* next = MakeProbe(first);
+    next->onThink = [this](CProbe&) { g_pGUIManager->DestroyControl(first); };
+    const TControlWatch gone(first);
+    EXPECT_EQ(Thinkers(), (std::vector<CBaseControl*>{next, second, root}));
+    EXPECT_TRUE(gone.Lost());
+}
+
+TEST_F(Think, WhatChangesDuringTheFrameIsLaidOutInThatFrame)
+{
+    CProbe* form = MakeProbe(second);
+    form->size = {304, 222};        // a client area of 300 by 200
+    CProbe* hand = MakeProbe(form); // thinks before the form lays out, and changes things as it does
+    CProbe* top = MakeProbe(form);
+    top->SetAlign(TAlign::Top);
+    top->size = {10, 20};
+    CProbe* client = MakeProbe(form);
+    client->SetAlign(TAlign::Client);
+    Frame();
+    ASSERT_EQ(TRect2D::At(top->pos, top->size), TRect2D(0, 0, 300, 20));
+    ASSERT_EQ(TRect2D::At(client->pos, client->size), TRect2D(0, 20, 300, 200));
+
+    const TControlWatch topWatch(top);
+    const struct
+    {
+        const char* what;
+        std::function<void()> change;
+        TRect2D client;
+        TRect2D top; ///< Empty once the top child is gone.
+    } steps[] = {
+        {"the form grows",
+         [&] {
+             form->SetWindowSize({404, 222});
+         },
+         {0, 20, 400, 200},
+         {0, 0, 400, 20}},
+        {"the top child grows by hand", [&] { top->size.y = 30; }, {0, 30, 400, 200}, {0, 0, 400, 30}},
+        {"it is aligned to the bottom", [&] { top->SetAlign(TAlign::Bottom); }, {0, 0, 400, 170}, {0, 170, 400, 200}},
+        {"it is hidden", [&] { top->ChangeState(EControlState::Hidden); }, {0, 0, 400, 200}, {0, 170, 400, 200}},
+        {"it shows again",
+         [&] { top->ChangeState(EControlState::Hidden, false); },
+         {0, 0, 400, 170},
+         {0, 170, 400, 200}},
+        {"it is destroyed", [&] { g_pGUIManager->DestroyControl(top); }, {0, 0, 400, 200}, {}},
+        {"a child comes",
+         [&] {
+             CProbe* newcomer = MakeProbe(form);
+             newcomer->SetAlign(TAlign::Left);
+             newcomer->size = {50, 10};
+         },
+         {50, 0, 400, 200},
+         {}},
+    };
+    for (const auto& step : steps)
+    {
+        hand->onThink = [&](CProbe&) { step.change(); };
+        Frame();
+        EXPECT_EQ(TRect2D::At(client->pos, client->size), step.client) << step.what;
+        if (!topWatch.Lost())
+            EXPECT_EQ(TRect2D::At(top->pos, top->size), step.top) << step.what;
+    }
+}
+
 TEST_F(Think, WithoutAChildListThereIsNothingToVisit)
 {
     CBaseControl uninitialised;
