@@ -2,11 +2,13 @@
 
 #include "Tulle/EventSystem/Handlers.h"
 #include "Tulle/GUIShared/TaggedContainers.h"
+#include "Tulle/PropSystem/PaintOverrides.h"
 #include "Tulle/PropSystem/PropertyInfo.h"
 
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <typeinfo>
 
 /// Makes, initialises and frees the instances of a class. Each function may be missing.
 struct TxDescMgrStruct
@@ -118,6 +120,11 @@ public:
     /// Whether the class or a parent overrides the base control's `ParentMoved`; moves skip the subtrees of controls
     /// where none does.
     bool m_bHearsParentMoved = false;
+    /// Of a control's class.
+    TPaintOverrides m_PaintOverrides;
+    /// The C++ class whose instances the registration describes; null for a structure. An instance of a class derived
+    /// from it without registering answers with this class's information.
+    const std::type_info* m_pInstanceType = nullptr;
     /// What the factory makes instances under: the toolkit's own tag unless the registering side gives another.
     EMemoryTag m_eInstanceTag = EMemoryTag::Toolkit;
 

@@ -28,6 +28,7 @@
 #include <initializer_list>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 
 /// The pages of the form editor's palette.
 namespace Palette
@@ -85,38 +86,65 @@ struct TMemberOwner<Member Owner::*>
     using Type = Owner;
 };
 
-/// Whether `T` or one of its parents offers a `ParentMoved` that can be named from here.
-template <class T>
-constexpr bool OffersParentMoved()
-{
-    if constexpr (requires { &T::ParentMoved; })
-        return true;
-    else if constexpr (requires { typename T::Super; })
-        return OffersParentMoved<typename T::Super>();
-    else
-        return false;
-}
+/// Defines `Offers<Member><T>()`, whether `T` or one of its parents offers a `Member` that can be named from here, and
+/// `Overrides<Member><T>()`, whether the `Member` that `T` has is declared by a class whose parent offers one. A
+/// declaring class that lacks a `REFLECTED_CLASS` of its own, whose parent cannot be told, counts as overriding; so
+/// does a class below one that offers the name where a private or overloaded declaration hides it.
+#define REFLECTION_OVERRIDE_TRAITS(Member)                                                                             \
+    template <class T>                                                                                                 \
+    constexpr bool Offers##Member()                                                                                    \
+    {                                                                                                                  \
+        if constexpr (requires { &T::Member; })                                                                        \
+            return true;                                                                                               \
+        else if constexpr (requires { typename T::Super; })                                                            \
+            return Offers##Member<typename T::Super>();                                                                \
+        else                                                                                                           \
+            return false;                                                                                              \
+    }                                                                                                                  \
+    template <class T>                                                                                                 \
+    constexpr bool Overrides##Member()                                                                                 \
+    {                                                                                                                  \
+        if constexpr (requires { &T::Member; })                                                                        \
+        {                                                                                                              \
+            using Declarer = typename TMemberOwner<decltype(&T::Member)>::Type;                                        \
+            if constexpr (requires {                                                                                   \
+                              typename Declarer::Self;                                                                 \
+                              requires std::is_same_v<typename Declarer::Self, Declarer>;                              \
+                          })                                                                                           \
+                return Offers##Member<typename Declarer::Super>();                                                     \
+            else                                                                                                       \
+                return true;                                                                                           \
+        }                                                                                                              \
+        else                                                                                                           \
+            return Offers##Member<typename T::Super>();                                                                \
+    }
 
-/// Whether a control of class `T` hears `ParentMoved`: the `ParentMoved` that `T` has is declared by a class whose
-/// parent offers one. A declaring class that lacks a `REFLECTED_CLASS` of its own, whose parent cannot be told, counts
-/// as hearing;
-/// so does a class below one that offers the name where a private or overloaded declaration hides it.
+REFLECTION_OVERRIDE_TRAITS(ParentMoved)
+REFLECTION_OVERRIDE_TRAITS(GetWindowClientRect)
+REFLECTION_OVERRIDE_TRAITS(DrawToSurface)
+REFLECTION_OVERRIDE_TRAITS(DrawWindowBorder)
+REFLECTION_OVERRIDE_TRAITS(DrawWindowHeader)
+REFLECTION_OVERRIDE_TRAITS(DrawWindowContext)
+REFLECTION_OVERRIDE_TRAITS(DrawWindowChildWindows)
+#undef REFLECTION_OVERRIDE_TRAITS
+
+/// Whether a control of class `T` hears `ParentMoved`.
 template <class T>
 constexpr bool HearsParentMoved()
 {
-    if constexpr (requires { &T::ParentMoved; })
-    {
-        using Declarer = typename TMemberOwner<decltype(&T::ParentMoved)>::Type;
-        if constexpr (requires {
-                          typename Declarer::Self;
-                          requires std::is_same_v<typename Declarer::Self, Declarer>;
-                      })
-            return OffersParentMoved<typename Declarer::Super>();
-        else
-            return true;
-    }
-    else
-        return OffersParentMoved<typename T::Super>();
+    return OverridesParentMoved<T>();
+}
+
+/// Which painting steps of the base control a control of class `T` replaces.
+template <class T>
+constexpr TPaintOverrides PaintOverridesOf()
+{
+    return {.clientRect = OverridesGetWindowClientRect<T>(),
+            .painting = OverridesDrawToSurface<T>(),
+            .border = OverridesDrawWindowBorder<T>(),
+            .header = OverridesDrawWindowHeader<T>(),
+            .content = OverridesDrawWindowContext<T>(),
+            .children = OverridesDrawWindowChildWindows<T>()};
 }
 
 /// The way from a field to its value, through pointers and owners.
@@ -382,6 +410,8 @@ TClassBuilder<T> RegisterClass(const char* category = Palette::None, uint32_t fl
         info->m_pCategory = category;
         info->m_dwClassFlags = flags;
         info->m_bHearsParentMoved = reflection::HearsParentMoved<T>();
+        info->m_PaintOverrides = reflection::PaintOverridesOf<T>();
+        info->m_pInstanceType = &typeid(T);
     }
     return TClassBuilder<T>(info);
 }
