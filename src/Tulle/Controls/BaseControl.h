@@ -6,6 +6,7 @@
 #include "Tulle/Controls/HitCodes.h"
 #include "Tulle/GUIShared/TextSource.h"
 #include "Tulle/PropSystem/ObjWithProps.h"
+#include "Tulle/PropSystem/PaintOverrides.h"
 #include "Tulle/PropSystem/WeakRef.h"
 #include "Tulle/RendererWrapper/DrawTypes.h"
 #include "Tulle/RendererWrapper/Font.h"
@@ -346,6 +347,11 @@ class CBaseControl : public CObjWithProps
     const std::optional<TPoint2D>& PaintOrigin() const { return m_PaintOrigin; }
     /// The client rectangle, or the header band, in the control's own coordinates.
     virtual void GetWindowClientRect(TRect2D& rect, TClientRectFlags flags);
+    /// Which of the painting steps its class replaces, decided once from the registered class: for a control of a class
+    /// that is not registered, all of them.
+    const TPaintOverrides& PaintOverrides() { return m_PaintOverrides ? *m_PaintOverrides : DecidePaintOverrides(); }
+    /// Whether painting must ask it for its client rectangles, as its class measures them otherwise than the base.
+    bool MeasuresOwnClientRect() { return PaintOverrides().clientRect; }
     virtual void SetTopLeft(const TPoint2D& topLeft);
     static CRendererWrapper* GetRendererWrapper(bool unused = false);
     /// Sets the wrapper's offset and clip rectangle for one area; false when nothing of it is visible.
@@ -516,6 +522,7 @@ private:
     };
     /// Decided the first time it is asked, from the class of the whole control; without class information, yes.
     bool HearsParentMoved();
+    const TPaintOverrides& DecidePaintOverrides();
     /// The listeners that a move of this control must reach: itself if it hears, and those below.
     int MoveListeners() { return m_nMoveListenersBelow + (HearsParentMoved() ? 1 : 0); }
     /// Adds to the count of this control and of each parent above it.
@@ -523,7 +530,6 @@ private:
     /// Whether its class, registered for the control itself, moves and sizes it as the base does and does not hear
     /// `ParentMoved`; and whether it measures it as the base does. Decided the first time it is asked.
     bool PlacedSilently();
-    bool MeasuresPlainly();
     void DecidePlainLayout();
     /// Whether moving it to `place` and sizing it to `extent` would change nothing and tell nobody.
     bool StandsSilentlyAt(TPoint2D place, TPoint2D extent);
@@ -543,14 +549,20 @@ private:
     EHearing m_HearsParentMoved = EHearing::Unknown;
     int m_nMoveListenersBelow = 0; ///< Of the controls in the lists below, an entry listed twice counting twice.
     EHearing m_PlacedSilently = EHearing::Unknown;
-    EHearing m_MeasuresPlainly = EHearing::Unknown;
     /// Found from the parent's as the painting descends, so that painting walks to the screen once a tree, not once a
     /// pass of each control.
     std::optional<TPoint2D> m_PaintOrigin;
+    /// While the base painting runs passes that its class leaves to the base: the clip they are given. They take the
+    /// kept origin as it stands, since nothing of the class's own has run since it was found.
+    const TRect2D* m_pPassClip = nullptr;
+    /// Its parent's painting found its origin and visible part and left them in `m_ScreenOffset` and `m_rScreenRect`,
+    /// just before calling the base painting.
+    bool m_bPlaceHanded = false;
     TChildExtent m_ChildExtent; ///< Of the children, while `m_bChildExtentKnown`.
     bool m_bChildExtentKnown = false;
     uint32_t m_nChildChanges = 0; ///< Counts the changes to the children that the kept extent follows, and their order.
     bool m_bPaintsEvenClippedAway = false;
+    std::optional<TPaintOverrides> m_PaintOverrides;
     bool m_bThinksOnlyOnChange = false;
     TControlWatch* m_pWatches = nullptr; ///< The first of those watching it now; they link each other.
 

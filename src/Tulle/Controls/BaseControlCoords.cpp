@@ -3,6 +3,7 @@
 #include "Tulle/Controls/BaseControl.h"
 
 #include "Tulle/Controls/ControlAreas.h"
+#include "Tulle/PropSystem/ClassInfo.h"
 #include "Tulle/RendererWrapper/RendererWrapper.h"
 #include "Tulle/Sys/Imports.h"
 
@@ -10,30 +11,6 @@
 
 namespace
 {
-
-/// The client rectangle, or the header band, before the children are looked at. It is measured in a local and stored
-/// once, since painting asks for a few of them of every control in every frame: a rectangle stored field by field and
-/// read back whole waits for the stores.
-TRect2D OwnClientRect(const CBaseControl& control, TClientRectFlags flags)
-{
-    TRect2D rect = flags.Has(EClientRect::StartEmpty) ? TRect2D() : WholeArea(control);
-    if (control.draw_flags.Has(EControlDraw::Border))
-    {
-        rect.Shrink(control.border_size);
-        if (flags.Has(EClientRect::FromInnerBorder))
-            rect.MoveBack(control.border_size);
-    }
-    if (flags.Has(EClientRect::HeaderBand))
-    {
-        rect.bottom = rect.top + control.header_height;
-        return rect;
-    }
-    if (control.draw_flags.Has(EControlDraw::Header) && !flags.Has(EClientRect::WithHeader))
-        rect.top += control.header_height;
-    if (!flags.Has(EClientRect::IgnoreAlignedChilds) && !flags.Has(EClientRect::IgnoreFreeChilds))
-        rect.Normalize();
-    return rect;
-}
 
 /// The strip that a child aligned to an edge takes off the rectangle; a client-aligned child empties it.
 void TakeStripOf(const CBaseControl& child, TClientRectFlags flags, TRect2D& rect)
@@ -145,6 +122,19 @@ void CBaseControl::GetWindowClientRect(TRect2D& rect, TClientRectFlags flags)
             area = grown;
     }
     rect = area;
+}
+
+const TPaintOverrides& CBaseControl::DecidePaintOverrides()
+{
+    // A class derived without registering answers with the information of the class it derives from.
+    const CClassInfo* info = GetClassInfoA();
+    const bool registered = info && info->m_pInstanceType && *info->m_pInstanceType == typeid(*this);
+    return m_PaintOverrides.emplace(registered ? info->m_PaintOverrides : TPaintOverrides());
+}
+
+TPoint2D TPaintingScope::FindScreenOrigin(CBaseControl& control)
+{
+    return ScreenOriginOf(control);
 }
 
 CRendererWrapper* CBaseControl::GetRendererWrapper(bool)

@@ -138,9 +138,8 @@ void CBaseControl::DecidePlainLayout()
     // What registration found holds for the registered class itself; a class below it that is not registered may
     // override anything.
     const CClassInfo* info = GetClassInfoA();
-    const bool registered = info && info->m_pType && *info->m_pType == typeid(*this);
+    const bool registered = info && info->m_pInstanceType && *info->m_pInstanceType == typeid(*this);
     m_PlacedSilently = registered && info->m_bPlacesPlainly && !HearsParentMoved() ? EHearing::Yes : EHearing::No;
-    m_MeasuresPlainly = registered && info->m_bMeasuresPlainly ? EHearing::Yes : EHearing::No;
 }
 
 inline bool CBaseControl::PlacedSilently()
@@ -150,13 +149,6 @@ inline bool CBaseControl::PlacedSilently()
     return m_PlacedSilently == EHearing::Yes;
 }
 
-inline bool CBaseControl::MeasuresPlainly()
-{
-    if (m_MeasuresPlainly == EHearing::Unknown)
-        DecidePlainLayout();
-    return m_MeasuresPlainly == EHearing::Yes;
-}
-
 inline bool CBaseControl::StandsSilentlyAt(TPoint2D place, TPoint2D extent)
 {
     return pos == place && size == SmallestAllowed(extent) && m_nMoveListenersBelow == 0 && PlacedSilently();
@@ -164,7 +156,7 @@ inline bool CBaseControl::StandsSilentlyAt(TPoint2D place, TPoint2D extent)
 
 inline TRect2D CBaseControl::LayoutArea()
 {
-    if (!MeasuresPlainly())
+    if (MeasuresOwnClientRect())
     {
         TRect2D area;
         GetWindowClientRect(area, ClientRect::Layout);

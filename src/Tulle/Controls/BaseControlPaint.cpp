@@ -12,6 +12,10 @@
 namespace
 {
 
+/// The requests that the base control's client rectangle reads, besides those of `ClientRect::Client`.
+constexpr TClientRectFlags BaseClientRectBits{EClientRect::StartEmpty, EClientRect::FromInnerBorder,
+                                              EClientRect::HeaderBand, EClientRect::WithHeader};
+
 /// How far right of its band's left edge a header's text is offset.
 constexpr int HeaderTextIndent = 4;
 
@@ -21,72 +25,102 @@ const TTextInfo& GetHeaderText(const CBaseControl& control)
     return control.draw_flags.Has(EControlDraw::SwapCaptionAndText) ? control.text : control.caption;
 }
 
-/// The clip of each child: the part of its parent's client area that the child's own draw flags let it cover, on the
-/// screen and within the parent's clip. Siblings mostly share their flags, and painting changes no layout, so the area
-/// is measured again only when the flags change: a long list pays for its rows' flags once.
-class CChildClips
+/// Paints the children of one control: where each lies on the screen, the origin it is given and its clip are found
+/// from what the parent's painting found once, without the walk to the screen.
+class CChildPainter
 {
 public:
-    CChildClips(CBaseControl& parent, TPoint2D origin, const TRect2D& clip)
-        : m_Parent(parent), m_Clip(clip), m_Offset(origin)
+    CChildPainter(CBaseControl& parent, TPoint2D origin, const TRect2D& clip, CRendererWrapper* wrapper)
+        : m_Parent(parent), m_Origin(origin), m_ClientOrigin(ClientOrigin(parent)),
+          m_Place(parent.draw_flags.Has(EControlDraw::ScreenPositioned) ? parent.pos : PlaceInParent(parent)),
+          m_Clip(clip), m_pWrapper(wrapper), m_bOwnClientRect(parent.MeasuresOwnClientRect())
     {
     }
 
-    const TRect2D& For(const CBaseControl& child)
+    /// Paints the child unless its clip misses it both ways, or is empty: then the child is passed over without a
+    /// call and keeps what its painting would have kept. A class whose painting does more is always called.
+    void Paint(CBaseControl& child)
     {
-        const TClientRectFlags flags = TClientRectFlags::FromBits(child.draw_flags.ToBits()) | ClientRect::Client;
+        if (child.parent != &m_Parent)
+        {
+            PaintAway(child);
+            return;
+        }
+        const TRect2D& childClip = ClipFor(child);
+        const bool onScreen = child.draw_flags.Has(EControlDraw::ScreenPositioned);
+        const TPoint2D inClient = m_ClientOrigin + PlaceInParent(child);
+        const TPoint2D origin = onScreen ? child.pos : m_Origin + inClient;
+        const TPoint2D given = onScreen ? child.pos : m_Place + inClient;
+        if (child.PaintsEvenClippedAway())
+        {
+            child.DrawToSurface(given, childClip, m_pWrapper);
+            return;
+        }
+        const TRect2D shown = TRect2D::At(origin, child.size).Limit(childClip);
+        if (!ShowsAnything(shown) || childClip.Width() <= 0 || childClip.Height() <= 0)
+        {
+            child.m_ScreenOffset = origin;
+            child.m_rScreenRect = shown;
+            return;
+        }
+        TPaintingScope::HandPlace(m_Parent, m_Origin, child, origin, shown);
+        child.DrawToSurface(given, childClip, m_pWrapper);
+    }
+
+private:
+    /// The part of the parent's client area that the child's own draw flags let it cover, on the screen and within the
+    /// parent's clip. Siblings mostly share their flags, and painting changes no layout, so the area is measured again
+    /// only when the flags change: a long list pays for its rows' flags once.
+    const TRect2D& ClipFor(const CBaseControl& child)
+    {
+        TClientRectFlags flags = TClientRectFlags::FromBits(child.draw_flags.ToBits()) | ClientRect::Client;
+        // What the base measures reads only these bits.
+        if (!m_bOwnClientRect)
+            flags &= ClientRect::Client | BaseClientRectBits;
         if (m_bMeasured && flags == m_Flags)
             return m_ChildClip;
         m_bMeasured = true;
         m_Flags = flags;
-        m_Parent.GetWindowClientRect(m_ChildClip, flags);
-        m_ChildClip.Move(m_Offset).Limit(m_Clip);
+        m_ChildClip = PaintedClientRect(m_Parent, flags).Move(m_Origin).Limit(m_Clip);
         return m_ChildClip;
     }
 
-private:
+    /// A child listed here whose `parent` is another control: its origin is the walk from it as far as this control.
+    void PaintAway(CBaseControl& child)
+    {
+        const TRect2D& childClip = ClipFor(child);
+        if (!child.PaintsEvenClippedAway())
+        {
+            const TPoint2D origin = ScreenOriginBelow(child, m_Origin);
+            const TRect2D shown = TRect2D::At(origin, child.size).Limit(childClip);
+            if (!ShowsAnything(shown) || childClip.Width() <= 0 || childClip.Height() <= 0)
+            {
+                child.m_ScreenOffset = origin;
+                child.m_rScreenRect = shown;
+                return;
+            }
+        }
+        TPoint2D given;
+        child.CalcScreenAndClientDifference(given, &m_Parent);
+        child.DrawToSurface(given, childClip, m_pWrapper);
+    }
+
     CBaseControl& m_Parent;
+    const TPoint2D m_Origin;       ///< Where the parent's origin lies on the screen.
+    const TPoint2D m_ClientOrigin; ///< Where the parent's client area begins, in its own coordinates.
+    const TPoint2D m_Place;        ///< Where the parent's origin lies in its own parent's client area.
     const TRect2D m_Clip;
-    const TPoint2D m_Offset; ///< Where the parent's origin lies on the screen.
+    CRendererWrapper* const m_pWrapper;
+    const bool m_bOwnClientRect; ///< Whether the parent's class measures its client rectangles itself.
     bool m_bMeasured = false;
     TClientRectFlags m_Flags;
     TRect2D m_ChildClip;
 };
 
-/// The origin that a child is painted with: the walk to the screen from the child as far as its parent's place, taken
-/// in its two steps.
-TPoint2D GetChildOrigin(const CBaseControl& parent, const CBaseControl& child)
+/// Whether a child is left out of its parent's painting in every layer.
+bool IsLeftOut(const CBaseControl* child)
 {
-    if (child.parent != &parent)
-    {
-        TPoint2D origin;
-        child.CalcScreenAndClientDifference(origin, &parent);
-        return origin;
-    }
-    const bool parentOnScreen = parent.draw_flags.Has(EControlDraw::ScreenPositioned);
-    return ScreenOriginBelow(child, parentOnScreen ? parent.pos : PlaceInParent(parent));
-}
-
-/// Whether the child's painting would end before its first pass: its clip misses it both ways, or is empty. Then the
-/// child is passed over without a call and keeps what its painting would have kept; a class whose painting does more
-/// is always called.
-bool PassedOver(CBaseControl& child, TPoint2D parentOrigin, const TRect2D& childClip)
-{
-    if (child.PaintsEvenClippedAway())
-        return false;
-    const TPoint2D origin = ScreenOriginBelow(child, parentOrigin);
-    const TRect2D shown = TRect2D::At(origin, child.size).Limit(childClip);
-    if (ShowsAnything(shown) && childClip.Width() > 0 && childClip.Height() > 0)
-        return false;
-    child.m_ScreenOffset = origin;
-    child.m_rScreenRect = shown;
-    return true;
-}
-
-/// The child drawn from its place in the parent, within its clip.
-void PaintChild(CBaseControl& parent, CBaseControl& child, const TRect2D& childClip, CRendererWrapper* wrapper)
-{
-    child.DrawToSurface(GetChildOrigin(parent, child), childClip, wrapper);
+    return !child || child->draw_flags.Has(EControlDraw::DrawApart) || child->state_flags.Has(NotShown);
 }
 
 } // namespace
@@ -95,31 +129,54 @@ void PaintChild(CBaseControl& parent, CBaseControl& child, const TRect2D& childC
 // caller passes, so that no pass walks to the screen.
 void CBaseControl::DrawToSurface(TPoint2D origin, TRect2D clip, CRendererWrapper* wrapper)
 {
+    // What its parent's painting found of it, when nothing could have run since.
+    const bool handed = TPaintingScope::TakeHandedPlace(*this);
     if (!wrapper || state_flags.Has(NotShown))
         return;
 
-    const TPaintingScope painting(*this);
-    m_rScreenRect = WholeArea(*this).Move(painting.Origin()).Limit(clip);
-    if (!ShowsAnything(m_rScreenRect) || clip.Width() <= 0 || clip.Height() <= 0)
-        return;
+    const TPaintingScope painting(*this, handed);
+    if (!handed)
+    {
+        m_rScreenRect = WholeArea(*this).Move(painting.Origin()).Limit(clip);
+        if (!ShowsAnything(m_rScreenRect) || clip.Width() <= 0 || clip.Height() <= 0)
+            return;
+    }
 
+    // The passes take the origin found above until one that the class replaces runs: that one may move anything.
+    const TPaintOverrides& own = PaintOverrides();
+    TPaintingScope::ShareWithPasses(*this, clip);
     if (draw_flags.Has(EControlDraw::Border))
+    {
+        if (own.border)
+            TPaintingScope::StopSharing(*this);
         DrawWindowBorder(origin, clip, wrapper);
+    }
     if (draw_flags.Has(EControlDraw::Header))
+    {
+        if (own.header)
+            TPaintingScope::StopSharing(*this);
         DrawWindowHeader(origin, clip, wrapper);
+    }
     if (draw_flags.Has(EControlDraw::WindowContent))
+    {
+        if (own.content)
+            TPaintingScope::StopSharing(*this);
         DrawWindowContext(origin, clip, wrapper);
+    }
     if (draw_flags.Has(EControlDraw::ChildWindows))
+    {
+        if (own.children)
+            TPaintingScope::StopSharing(*this);
         DrawWindowChildWindows(origin, clip, wrapper);
+    }
+    TPaintingScope::StopSharing(*this);
 
     if (state_flags.Has(EControlState::Disabled))
     {
         // Over the children too, in this painting's own clip: the children's passes have moved the wrapper.
         wrapper->SetDeltaOffset(ScreenOrigin(*this));
         wrapper->SetClipRect(m_rScreenRect, false);
-        TRect2D area;
-        GetWindowClientRect(area, ClientRect::Client);
-        wrapper->DisabledRect(area);
+        wrapper->DisabledRect(PaintedClientRect(*this, ClientRect::Client));
     }
 }
 
@@ -140,10 +197,16 @@ void CBaseControl::DrawWindowHeader(TPoint2D, TRect2D clip, CRendererWrapper* wr
     if (!wrapper || !draw_flags.Has(EControlDraw::Header) || size.x <= 0 || size.y <= 0)
         return;
 
+    // The base class gives the band for its text too.
     TRect2D band;
     TRect2D textRect;
-    GetWindowClientRect(band, ClientRect::Header);
-    GetWindowClientRect(textRect, ClientRect::HeaderText);
+    if (MeasuresOwnClientRect())
+    {
+        GetWindowClientRect(band, ClientRect::Header);
+        GetWindowClientRect(textRect, ClientRect::HeaderText);
+    }
+    else
+        textRect = band = OwnClientRect(*this, ClientRect::Header);
     if (!AimAt(*this, band, {}, clip, *wrapper))
         return;
 
@@ -173,11 +236,21 @@ void CBaseControl::DrawWindowChildWindows(TPoint2D, TRect2D clip, CRendererWrapp
     if (!wrapper || !draw_flags.Has(EControlDraw::ChildWindows) || !m_pChilds)
         return;
 
-    const TPoint2D origin = ScreenOrigin(*this);
-    CChildClips clips(*this, origin, clip);
+    // The children's painting may move anything, this control included.
+    CChildPainter painter(*this, TPaintingScope::PassOrigin(*this, clip), clip, wrapper);
+    TPaintingScope::StopSharing(*this);
     const CControlsList& childs = *m_pChilds;
     const int count = childs.Count();
+    if (count == 0)
+        return;
     const TChildVisit visit(*this, EChildWalk::Paint);
+    // A lone child lies in whatever layer it lies in.
+    if (count == 1)
+    {
+        if (CBaseControl* child = childs.begin()[0]; visit.From(0) == 0 && !IsLeftOut(child))
+            painter.Paint(*child);
+        return;
+    }
     // Each walk over the children also finds the next layer that holds any, so that empty layers cost nothing. A child
     // may take others with it: one past the end of the list is missing.
     for (int layer = 0; layer < PaintLayerCount;)
@@ -186,15 +259,11 @@ void CBaseControl::DrawWindowChildWindows(TPoint2D, TRect2D clip, CRendererWrapp
         for (int index = visit.From(0); index < count && index < childs.Count(); index = visit.From(index + 1))
         {
             CBaseControl* child = childs.begin()[index];
-            if (!child || child->draw_flags.Has(EControlDraw::DrawApart) || child->state_flags.Has(NotShown))
+            if (IsLeftOut(child))
                 continue;
             const int childLayer = PaintLayer(*child);
             if (childLayer == layer)
-            {
-                const TRect2D& childClip = clips.For(*child);
-                if (!PassedOver(*child, origin, childClip))
-                    PaintChild(*this, *child, childClip, wrapper);
-            }
+                painter.Paint(*child);
             else if (childLayer > layer)
                 nextLayer = std::min(nextLayer, childLayer);
         }

@@ -5,6 +5,7 @@
 #include "Tulle/Controls/BaseControl.h"
 
 #include <algorithm>
+#include <utility>
 
 /// A control in either state is not painted, takes no part in its parent's layout and is hit by nothing.
 constexpr TControlStateFlags NotShown{EControlState::Hidden, EControlState::Minimized};
@@ -71,12 +72,48 @@ inline TRect2D WholeArea(const CBaseControl& control)
     return TRect2D::At({}, control.size);
 }
 
+/// The client rectangle, or the header band, as the base control measures it before it looks at the children. It is
+/// measured in a local and stored once, since painting asks for a few of them of every control in every frame: a
+/// rectangle stored field by field and read back whole waits for the stores.
+inline TRect2D OwnClientRect(const CBaseControl& control, TClientRectFlags flags)
+{
+    TRect2D rect = flags.Has(EClientRect::StartEmpty) ? TRect2D() : WholeArea(control);
+    if (control.draw_flags.Has(EControlDraw::Border))
+    {
+        rect.Shrink(control.border_size);
+        if (flags.Has(EClientRect::FromInnerBorder))
+            rect.MoveBack(control.border_size);
+    }
+    if (flags.Has(EClientRect::HeaderBand))
+    {
+        rect.bottom = rect.top + control.header_height;
+        return rect;
+    }
+    if (control.draw_flags.Has(EControlDraw::Header) && !flags.Has(EClientRect::WithHeader))
+        rect.top += control.header_height;
+    if (!flags.Has(EClientRect::IgnoreAlignedChilds) && !flags.Has(EClientRect::IgnoreFreeChilds))
+        rect.Normalize();
+    return rect;
+}
+
+/// What `GetWindowClientRect` gives for a request that leaves the children out (the header band, or neither the strips
+/// nor the cover of the children): measured here, and asked of the control only when its class measures its own.
+inline TRect2D PaintedClientRect(CBaseControl& control, TClientRectFlags flags)
+{
+    if (!control.MeasuresOwnClientRect()) [[likely]]
+        return OwnClientRect(control, flags);
+    TRect2D rect;
+    control.GetWindowClientRect(rect, flags);
+    return rect;
+}
+
 /// Keeps the control's screen origin while it paints, so that its children find theirs in one step from it, without
 /// the walk to the screen. A scope opened within another on the same control leaves the reset to the outer one.
 class TPaintingScope
 {
 public:
-    explicit TPaintingScope(CBaseControl& control);
+    /// `handed`: the parent's painting found the origin just before, and left it in `m_ScreenOffset`.
+    explicit TPaintingScope(CBaseControl& control, bool handed = false);
     ~TPaintingScope()
     {
         if (m_bOuter)
@@ -104,6 +141,37 @@ public:
         return origin;
     }
 
+    /// The control's screen origin for a pass given `clip`: as its painting found it while the pass is one that its
+    /// class leaves to the base and none of its own has run since, else by `ScreenOriginOf`.
+    static TPoint2D PassOrigin(CBaseControl& control, const TRect2D& clip)
+    {
+        if (control.m_pPassClip && *control.m_pPassClip == clip) [[likely]]
+            return *control.m_PaintOrigin;
+        return FindScreenOrigin(control);
+    }
+
+    /// `ScreenOriginOf`, out of line: the rare way of the passes.
+    static TPoint2D FindScreenOrigin(CBaseControl& control);
+
+    /// Lets the passes that follow take the kept origin, until `StopSharing`.
+    static void ShareWithPasses(CBaseControl& control, const TRect2D& clip) { control.m_pPassClip = &clip; }
+    static void StopSharing(CBaseControl& control) { control.m_pPassClip = nullptr; }
+
+    /// Leaves a child the origin and the visible part that its parent's painting found for it, with the clip that it
+    /// is about to be painted with, when nothing can run between here and the base painting of the child: its class
+    /// does not replace that, and the parent's origin is the one they were found from.
+    static void HandPlace(const CBaseControl& parent, TPoint2D parentOrigin, CBaseControl& child, TPoint2D origin,
+                          const TRect2D& shown)
+    {
+        if (child.PaintOverrides().painting || !parent.m_PaintOrigin || *parent.m_PaintOrigin != parentOrigin)
+            return;
+        child.m_ScreenOffset = origin;
+        child.m_rScreenRect = shown;
+        child.m_bPlaceHanded = true;
+    }
+    /// Whether the place was handed, which it forgets.
+    static bool TakeHandedPlace(CBaseControl& control) { return std::exchange(control.m_bPlaceHanded, false); }
+
 private:
     CBaseControl& m_Control;
     const bool m_bOuter;
@@ -115,9 +183,10 @@ inline TPoint2D ScreenOrigin(CBaseControl& control)
     return TPaintingScope::ScreenOriginOf(control);
 }
 
-inline TPaintingScope::TPaintingScope(CBaseControl& control) : m_Control(control), m_bOuter(!control.PaintOrigin())
+inline TPaintingScope::TPaintingScope(CBaseControl& control, bool handed)
+    : m_Control(control), m_bOuter(!control.PaintOrigin())
 {
-    control.m_PaintOrigin = ScreenOrigin(control);
+    control.m_PaintOrigin = handed ? control.m_ScreenOffset : ScreenOrigin(control);
 }
 
 /// A visible part that is empty one way only is still painted, clipped.

@@ -7,7 +7,9 @@
 #include "Tulle/Controls/BaseControl.h"
 #include "Tulle/Controls/ControlAreas.h"
 #include "Tulle/GUIManager.h"
+#include "Tulle/RendererWrapper/RendererWrapper.h"
 #include "Tulle/Sys/Imports.h"
+#include "shared/system/Color.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -251,7 +253,16 @@ constexpr TPoint2D PressedShift{2, 2};
 /// Has the wrapper draw `area`, in the control's own coordinates, in coordinates that count from the point `from` of
 /// the control, clipped to what the clip rectangle (in screen pixels) shows of the area. False, and the wrapper left
 /// as it is, when that is empty both ways.
-bool AimAt(CBaseControl& control, TRect2D area, TPoint2D from, const TRect2D& clip, CRendererWrapper& wrapper);
+inline bool AimAt(CBaseControl& control, TRect2D area, TPoint2D from, const TRect2D& clip, CRendererWrapper& wrapper)
+{
+    const TPoint2D origin = TPaintingScope::PassOrigin(control, clip);
+    area.Move(origin).Limit(clip);
+    if (!ShowsAnything(area))
+        return false;
+    wrapper.SetDeltaOffset(origin + from);
+    wrapper.SetClipRect(area, false);
+    return true;
+}
 
 /// Where the coordinates of a content pass count from.
 enum class EContentOrigin
@@ -263,18 +274,45 @@ enum class EContentOrigin
 /// Begins the content pass of a control: unless it draws no content, or none of its client area is visible in the
 /// clip rectangle (in screen pixels), sets the wrapper's offset to the origin on the screen and its clip to what is
 /// visible, and gives the client area in the origin's coordinates.
-std::optional<TRect2D> BeginContent(CBaseControl& control, const TRect2D& clip, CRendererWrapper* wrapper,
-                                    EContentOrigin origin = EContentOrigin::Control);
+inline std::optional<TRect2D> BeginContent(CBaseControl& control, const TRect2D& clip, CRendererWrapper* wrapper,
+                                           EContentOrigin origin = EContentOrigin::Control)
+{
+    if (!wrapper || !control.draw_flags.Has(EControlDraw::WindowContent))
+        return std::nullopt;
+
+    if (origin == EContentOrigin::Control)
+    {
+        // The client area as the push buttons and check boxes measure it, whatever their class gives.
+        const TRect2D area = OwnClientRect(control, ClientRect::Client);
+        return AimAt(control, area, {}, clip, *wrapper) ? std::optional(area) : std::nullopt;
+    }
+    TRect2D area = PaintedClientRect(control, ClientRect::Client);
+    if (!AimAt(control, area, ClientOrigin(control), clip, *wrapper))
+        return std::nullopt;
+    return area.Normalize();
+}
 
 /// What the content shows: the caption where the control swaps it with the text, else the text.
-const TTextInfo& ContentText(const CBaseControl& control);
+inline const TTextInfo& ContentText(const CBaseControl& control)
+{
+    return control.draw_flags.Has(EControlDraw::SwapCaptionAndText) ? control.caption : control.text;
+}
 
 /// Fills the rectangle with the window colour when the control asks for a fill, or the colour is opaque: the
 /// translucent grey that every control starts with fills only on request.
-void FillContent(const CBaseControl& control, CRendererWrapper& wrapper, const TRect2D& rect);
+inline void FillContent(const CBaseControl& control, CRendererWrapper& wrapper, const TRect2D& rect)
+{
+    if (control.draw_flags.Has(EControlDraw::DoFillAlpha) || AlphaOf(control.window_color) == 0xFF)
+        wrapper.FillRect(rect, control.window_color);
+}
 
 /// The content's text in the rectangle, moved by `PressedShift` while a control that takes clicks is held down.
-void DrawContentText(const CBaseControl& control, CRendererWrapper& wrapper, const TRect2D& rect);
+inline void DrawContentText(const CBaseControl& control, CRendererWrapper& wrapper, const TRect2D& rect)
+{
+    const bool pressed = control.abilities.Has(EControlAbility::CanClick) &&
+                         control.state_flags.Has({EControlState::Down, EControlState::MousePressed});
+    wrapper.DrawTextRect(rect, pressed ? PressedShift : TPoint2D(), &ContentText(control));
+}
 
 /// Whether there is an image, and its picture is loaded.
 bool IsLoaded(const CImage* image);

@@ -2,6 +2,7 @@
 
 #include "Tulle/EventSystem/Handlers.h"
 #include "Tulle/GUIShared/TaggedContainers.h"
+#include "Tulle/PropSystem/PaintOverrides.h"
 #include "Tulle/PropSystem/PropertyInfo.h"
 
 #include <cstdint>
@@ -120,11 +121,14 @@ public:
     /// where none does.
     bool m_bHearsParentMoved = false;
     /// Whether neither the class nor a parent below the base control overrides how a control is moved and sized, or
-    /// the news around a move; or how it measures its client rectangle. Each holds only for an instance of the class
-    /// itself, `m_pType`, not of a class below that is not registered.
+    /// the news around a move. It holds only for an instance of the class itself, `m_pInstanceType`, not of a class
+    /// below that is not registered.
     bool m_bPlacesPlainly = false;
-    bool m_bMeasuresPlainly = false;
-    const std::type_info* m_pType = nullptr;
+    /// Of a control's class.
+    TPaintOverrides m_PaintOverrides;
+    /// The C++ class whose instances the registration describes; null for a structure. An instance of a class derived
+    /// from it without registering answers with this class's information.
+    const std::type_info* m_pInstanceType = nullptr;
     /// What the factory makes instances under: the toolkit's own tag unless the registering side gives another.
     EMemoryTag m_eInstanceTag = EMemoryTag::Toolkit;
 

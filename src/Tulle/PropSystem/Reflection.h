@@ -86,46 +86,51 @@ struct TMemberOwner<Member Owner::*>
     using Type = Owner;
 };
 
-// Whether `T` or one of its parents offers a member `Name` that can be named from here (`Offers<Name>`), and whether
-// `T` overrides it (`Overrides<Name>`): the `Name` that `T` has is declared by a class whose parent offers one. A
-// declaring class that lacks a `REFLECTED_CLASS` of its own, whose parent cannot be told, counts as overriding; so does
-// a class below one that offers the name where a private or overloaded declaration hides it.
-#define REFLECTION_OVERRIDE_TEST(Name)                                                                                 \
+/// Defines `Offers<Member><T>()`, whether `T` or one of its parents offers a `Member` that can be named from here, and
+/// `Overrides<Member><T>()`, whether the `Member` that `T` has is declared by a class whose parent offers one. A
+/// declaring class that lacks a `REFLECTED_CLASS` of its own, whose parent cannot be told, counts as overriding; so
+/// does a class below one that offers the name where a private or overloaded declaration hides it.
+#define REFLECTION_OVERRIDE_TRAITS(Member)                                                                             \
     template <class T>                                                                                                 \
-    constexpr bool Offers##Name()                                                                                      \
+    constexpr bool Offers##Member()                                                                                    \
     {                                                                                                                  \
-        if constexpr (requires { &T::Name; })                                                                          \
+        if constexpr (requires { &T::Member; })                                                                        \
             return true;                                                                                               \
         else if constexpr (requires { typename T::Super; })                                                            \
-            return Offers##Name<typename T::Super>();                                                                  \
+            return Offers##Member<typename T::Super>();                                                                \
         else                                                                                                           \
             return false;                                                                                              \
     }                                                                                                                  \
     template <class T>                                                                                                 \
-    constexpr bool Overrides##Name()                                                                                   \
+    constexpr bool Overrides##Member()                                                                                 \
     {                                                                                                                  \
-        if constexpr (requires { &T::Name; })                                                                          \
+        if constexpr (requires { &T::Member; })                                                                        \
         {                                                                                                              \
-            using Declarer = typename TMemberOwner<decltype(&T::Name)>::Type;                                          \
+            using Declarer = typename TMemberOwner<decltype(&T::Member)>::Type;                                        \
             if constexpr (requires {                                                                                   \
                               typename Declarer::Self;                                                                 \
                               requires std::is_same_v<typename Declarer::Self, Declarer>;                              \
                           })                                                                                           \
-                return Offers##Name<typename Declarer::Super>();                                                       \
+                return Offers##Member<typename Declarer::Super>();                                                     \
             else                                                                                                       \
                 return true;                                                                                           \
         }                                                                                                              \
         else                                                                                                           \
-            return Offers##Name<typename T::Super>();                                                                  \
+            return Offers##Member<typename T::Super>();                                                                \
     }
 
-REFLECTION_OVERRIDE_TEST(ParentMoved)
-REFLECTION_OVERRIDE_TEST(SetWindowPosition)
-REFLECTION_OVERRIDE_TEST(SetWindowSize)
-REFLECTION_OVERRIDE_TEST(WindowPositionChanging)
-REFLECTION_OVERRIDE_TEST(WindowPositionChanged)
-REFLECTION_OVERRIDE_TEST(GetWindowClientRect)
-#undef REFLECTION_OVERRIDE_TEST
+REFLECTION_OVERRIDE_TRAITS(ParentMoved)
+REFLECTION_OVERRIDE_TRAITS(SetWindowPosition)
+REFLECTION_OVERRIDE_TRAITS(SetWindowSize)
+REFLECTION_OVERRIDE_TRAITS(WindowPositionChanging)
+REFLECTION_OVERRIDE_TRAITS(WindowPositionChanged)
+REFLECTION_OVERRIDE_TRAITS(GetWindowClientRect)
+REFLECTION_OVERRIDE_TRAITS(DrawToSurface)
+REFLECTION_OVERRIDE_TRAITS(DrawWindowBorder)
+REFLECTION_OVERRIDE_TRAITS(DrawWindowHeader)
+REFLECTION_OVERRIDE_TRAITS(DrawWindowContext)
+REFLECTION_OVERRIDE_TRAITS(DrawWindowChildWindows)
+#undef REFLECTION_OVERRIDE_TRAITS
 
 /// Whether a control of class `T` hears `ParentMoved`.
 template <class T>
@@ -144,11 +149,16 @@ constexpr bool PlacesPlainly()
            !OverridesWindowPositionChanged<T>();
 }
 
-/// Whether a control of class `T` measures its client rectangle as the base control does.
+/// Which painting steps of the base control a control of class `T` replaces.
 template <class T>
-constexpr bool MeasuresPlainly()
+constexpr TPaintOverrides PaintOverridesOf()
 {
-    return !OverridesGetWindowClientRect<T>();
+    return {.clientRect = OverridesGetWindowClientRect<T>(),
+            .painting = OverridesDrawToSurface<T>(),
+            .border = OverridesDrawWindowBorder<T>(),
+            .header = OverridesDrawWindowHeader<T>(),
+            .content = OverridesDrawWindowContext<T>(),
+            .children = OverridesDrawWindowChildWindows<T>()};
 }
 
 /// The way from a field to its value, through pointers and owners.
@@ -415,8 +425,8 @@ TClassBuilder<T> RegisterClass(const char* category = Palette::None, uint32_t fl
         info->m_dwClassFlags = flags;
         info->m_bHearsParentMoved = reflection::HearsParentMoved<T>();
         info->m_bPlacesPlainly = reflection::PlacesPlainly<T>();
-        info->m_bMeasuresPlainly = reflection::MeasuresPlainly<T>();
-        info->m_pType = &typeid(T);
+        info->m_PaintOverrides = reflection::PaintOverridesOf<T>();
+        info->m_pInstanceType = &typeid(T);
     }
     return TClassBuilder<T>(info);
 }

@@ -268,7 +268,7 @@ TEST_F(Layout, RegistrationTellsWhetherAClassIsPlacedAndMeasuredAsTheBase)
     {
         ASSERT_NE(info, nullptr) << what;
         EXPECT_EQ(info->m_bPlacesPlainly, placed) << what;
-        EXPECT_EQ(info->m_bMeasuresPlainly, measured) << what;
+        EXPECT_EQ(info->m_PaintOverrides.clientRect, !measured) << what;
     }
 }
 

@@ -1,7 +1,10 @@
+#include "Tulle/Forms/BaseForm.h"
 #include "Tulle/GUIManager.h"
+#include "Tulle/PropSystem/Reflection.h"
 #include "cl/Tulle/EngineBinding/Sprites.h"
 #include "tests/Tulle/Controls/ControlTest.h"
 
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -335,6 +338,211 @@ TEST_F(Painting, TheDisabledOverlayCoversTheChildrenWhereTheControlLies)
     EXPECT_EQ(Covered(overlays[0], HalfPixel), TRect2D(256, 112, 300, 190));
     EXPECT_EQ(Sprites().back().texture, overlays[0].texture) << "after the children";
     EXPECT_EQ(Fills().back().color, 0xFFABCDEF);
+}
+
+/// How far in from the base's the two classes below measure their client areas and header bands, on every side.
+int g_nClientInset = 0;
+
+/// Measures its client area and header band inset.
+class CInsetControl : public CBaseControl
+{
+    REFLECTED_CLASS(CInsetControl, CBaseControl);
+
+    void GetWindowClientRect(TRect2D& rect, TClientRectFlags flags) override
+    {
+        CBaseControl::GetWindowClientRect(rect, flags);
+        rect.Shrink(g_nClientInset);
+    }
+};
+
+void CInsetControl::Register()
+{
+    RegisterClass<CInsetControl>();
+}
+
+/// The same, of a class that is not registered: it answers with the base control's information.
+class CUnregisteredInset : public CBaseControl
+{
+public:
+    void GetWindowClientRect(TRect2D& rect, TClientRectFlags flags) override
+    {
+        CBaseControl::GetWindowClientRect(rect, flags);
+        rect.Shrink(g_nClientInset);
+    }
+};
+
+/// Moves to (30, 10) as the pass `movesIn` begins; registered, so that its painting knows which passes it replaces.
+class CMovedByAPass : public CBaseControl
+{
+    REFLECTED_CLASS(CMovedByAPass, CBaseControl);
+
+    void DrawWindowBorder(TPoint2D origin, TRect2D clip, CRendererWrapper* wrapper) override
+    {
+        MoveIn(EControlDraw::Border);
+        CBaseControl::DrawWindowBorder(origin, clip, wrapper);
+    }
+    void DrawWindowHeader(TPoint2D origin, TRect2D clip, CRendererWrapper* wrapper) override
+    {
+        MoveIn(EControlDraw::Header);
+        CBaseControl::DrawWindowHeader(origin, clip, wrapper);
+    }
+
+    EControlDraw movesIn = EControlDraw::Border;
+
+private:
+    void MoveIn(EControlDraw pass)
+    {
+        if (pass == movesIn)
+            pos = {30, 10};
+    }
+};
+
+void CMovedByAPass::Register()
+{
+    RegisterClass<CMovedByAPass>();
+}
+
+TEST_F(Painting, RegistrationTellsWhichPaintingStepsAClassReplaces)
+{
+    CMovedByAPass::Register();
+    const auto steps = [](const TPaintOverrides& own) {
+        return std::vector<bool>{own.clientRect, own.painting, own.border, own.header, own.content, own.children};
+    };
+    EXPECT_EQ(steps(g_pClassInfo<CBaseControl>->m_PaintOverrides), std::vector<bool>(6, false));
+    EXPECT_EQ(steps(g_pClassInfo<CMovedByAPass>->m_PaintOverrides),
+              (std::vector<bool>{false, false, true, true, false, false}));
+    EXPECT_EQ(steps(g_pClassInfo<CBaseForm>->m_PaintOverrides),
+              (std::vector<bool>{true, true, false, false, false, true}))
+        << "its own, and its scrolled control's client rectangle";
+}
+
+TEST_F(Painting, APassThatTheClassReplacesMayMoveTheControlAndThePassesAfterItDrawWhereItNowLies)
+{
+    CMovedByAPass::Register();
+    const std::pair<EControlDraw, TRect2D> cases[] = {{EControlDraw::Border, {30, 10, 130, 11}},
+                                                      {EControlDraw::Header, {10, 20, 110, 21}}};
+    for (const auto& [pass, topEdge] : cases)
+    {
+        auto* window = Make<CMovedByAPass>(root);
+        window->movesIn = pass;
+        window->pos = {10, 20};
+        window->size = {100, 50};
+        control->SetVisible(false);
+        Paint();
+
+        const std::vector<TFill> fills = Fills();
+        ASSERT_EQ(fills.size(), 10u);
+        EXPECT_EQ(fills[0].rect, topEdge) << "the border where the control lay as it was drawn";
+        EXPECT_EQ(fills[8].rect, TRect2D(32, 12, 128, 30));
+        EXPECT_EQ(fills[9].rect, TRect2D(32, 30, 128, 58));
+        g_pGUIManager->DestroyControl(window);
+    }
+}
+
+TEST_F(Painting, WhatChangedSinceTheLastFrameReachesTheNextPainting)
+{
+    // The outer ring's top edge, the header band and the content, from a control at (10, 20) of 100 by 50 with a
+    // border of 2 and a header of 18 as it starts.
+    struct TCase
+    {
+        const char* what;
+        void (*change)(CBaseControl& control);
+        size_t rings;
+        TRect2D topEdge;
+        std::optional<TRect2D> band;
+        TRect2D content;
+    };
+    const TCase cases[] = {
+        {"nothing", [](CBaseControl&) {}, 2, {10, 20, 110, 21}, TRect2D(12, 22, 108, 40), {12, 40, 108, 68}},
+        {"the size",
+         [](CBaseControl& control) {
+             control.size = {120, 60};
+         },
+         2,
+         {10, 20, 130, 21},
+         TRect2D(12, 22, 128, 40),
+         {12, 40, 128, 78}},
+        {"the place",
+         [](CBaseControl& control) {
+             control.pos = {30, 40};
+         },
+         2,
+         {30, 40, 130, 41},
+         TRect2D(32, 42, 128, 60),
+         {32, 60, 128, 88}},
+        {"the border",
+         [](CBaseControl& control) { control.border_size = 3; },
+         3,
+         {10, 20, 110, 21},
+         TRect2D(13, 23, 107, 41),
+         {13, 41, 107, 67}},
+        {"the header's height",
+         [](CBaseControl& control) { control.header_height = 10; },
+         2,
+         {10, 20, 110, 21},
+         TRect2D(12, 22, 108, 32),
+         {12, 32, 108, 68}},
+        {"the draw flags",
+         [](CBaseControl& control) { control.draw_flags.Clear(EControlDraw::Header); },
+         2,
+         {10, 20, 110, 21},
+         std::nullopt,
+         {12, 22, 108, 68}},
+    };
+    for (const TCase& test : cases)
+    {
+        CBaseControl* window = Make(root);
+        window->pos = {10, 20};
+        window->size = {100, 50};
+        window->window_color = 0xFF404040;
+        control->SetVisible(false);
+        Paint();
+        test.change(*window);
+        Paint();
+
+        const std::vector<TFill> fills = Fills();
+        const size_t bands = test.band ? 1 : 0;
+        ASSERT_EQ(fills.size(), test.rings * 4 + bands + 1) << test.what;
+        EXPECT_EQ(fills[0].rect, test.topEdge) << test.what;
+        if (test.band)
+            EXPECT_EQ(fills[test.rings * 4].rect, *test.band) << test.what;
+        EXPECT_EQ(fills.back(), (TFill{test.content, 0xFF404040})) << test.what;
+        g_pGUIManager->DestroyControl(window);
+    }
+}
+
+TEST_F(Painting, AClassThatMeasuresItsOwnClientAreaIsAskedInEveryPainting)
+{
+    CInsetControl::Register();
+    for (const bool registered : {true, false})
+    {
+        g_nClientInset = 0;
+        CBaseControl* window = registered ? static_cast<CBaseControl*>(Make<CInsetControl>(root))
+                                          : static_cast<CBaseControl*>(Make<CUnregisteredInset>(root));
+        window->pos = {10, 20};
+        window->size = {100, 50};
+        window->window_color = 0xFF404040;
+        window->border_draw_flags = 0;
+        CBaseControl* cover = Make(window);
+        cover->pos = {-50, -50};
+        cover->size = {300, 300};
+        cover->draw_flags = EControlDraw::ChildWindows;
+        control->SetVisible(false);
+        Paint();
+        EXPECT_EQ(Fills().at(8).rect, TRect2D(12, 22, 108, 40)) << registered;
+        EXPECT_EQ(cover->m_rScreenRect, TRect2D(12, 40, 108, 68)) << registered;
+
+        // Inset by 5, the band is 5 in from it; the content is filled from the client area's corner as the base
+        // finds it, and clipped to what the class gives, as is the child.
+        g_nClientInset = 5;
+        Paint();
+        const std::vector<TFill> fills = Fills();
+        ASSERT_EQ(fills.size(), 10u) << registered;
+        EXPECT_EQ(fills[8].rect, TRect2D(17, 27, 103, 35)) << registered;
+        EXPECT_EQ(fills[9].rect, TRect2D(17, 45, 98, 58)) << registered;
+        EXPECT_EQ(cover->m_rScreenRect, TRect2D(17, 45, 103, 63)) << registered;
+        g_pGUIManager->DestroyControl(window);
+    }
 }
 
 } // namespace
