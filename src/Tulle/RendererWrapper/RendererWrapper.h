@@ -178,6 +178,9 @@ private:
     void ScaleRect(TRect2D& rect) const;
     /// The four edges of a frame, coloured in the order top, right, bottom, left.
     static TFrameEdges MakeFrame(const TRect2D& rect, int width, const TColor32 (&colors)[4]);
+    /// `DrawTextRect` of a range that is not empty.
+    [[gnu::noinline]] void DrawTextRange(const TRect2D& rect, TPoint2D offset, const TTextInfo* info, const char* text,
+                                         int start, int count);
     TPoint2D AlignText(const TRect2D& rect, TPoint2D offset, const TTextInfo& info, TPoint2D size) const;
     /// Draws the rest of what `layout` lays out.
     void DrawLaidOut(CTextLayout& layout, TGlyphBatch& batch, TPoint2D at, const CTulleFont& font);

@@ -260,8 +260,14 @@ TPoint2D CRendererWrapper::AlignText(const TRect2D& rect, TPoint2D offset, const
 void CRendererWrapper::DrawTextRect(const TRect2D& rect, TPoint2D offset, const TTextInfo* info, const char* text,
                                     int start, int count)
 {
-    if (IsNothingAskedFor(info, text, count))
-        return;
+    // Many controls have no text: they pay for no more than this.
+    if (!IsNothingAskedFor(info, text, count))
+        DrawTextRange(rect, offset, info, text, start, count);
+}
+
+void CRendererWrapper::DrawTextRange(const TRect2D& rect, TPoint2D offset, const TTextInfo* info, const char* text,
+                                     int start, int count)
+{
     if (!info)
     {
         DrawTextA(offset, info, text, start, count);

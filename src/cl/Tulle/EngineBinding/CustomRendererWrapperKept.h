@@ -81,7 +81,11 @@ public:
         if (place.wordCount != N || place.spriteCount == NotKept || !IsSame(m_Words.data() + place.firstWord, key))
             return false;
         ++m_nNext;
-        Replay(place);
+        // Most calls are one rectangle.
+        if (place.spriteCount == 1)
+            PushSprite(m_Sprites[place.firstSprite]);
+        else
+            Replay(place);
         return true;
     }
     /// Looks the call up at its place, then at the first: a call that repeats the frame's first one after the frame's
