@@ -39,8 +39,16 @@ struct TKeptTextLayout
         char text[MaxBytes] = {};
     };
 
+    /// Which laying out of any kept text made the glyphs: a new number each time, never 0.
+    static uint64_t NextLayout() { return ++ms_nLayouts; }
+
     TSource source;
+    uint64_t layout = 0;
     TPoint2D size; ///< Of the whole text, as measuring it gives.
     int count = 0; ///< Of the glyphs drawn.
     TLaidOutGlyph glyphs[MaxBytes];
+
+private:
+    /// Only ever grows, so that glyphs laid out anew, in any kept layout, never pass for ones laid out before.
+    inline static constinit uint64_t ms_nLayouts = 0;
 };

@@ -87,7 +87,7 @@ public:
     virtual void LineTo(const TPoint2D& to, TColor32 color, int width = DefaultWidth);
     virtual void InvertRect(const TRect2D& rect);
     /// `width` shaded rings inside the rectangle.
-    void DrawDefaultBorder(const TRect2D& rect, int width, TColor32 color, TDrawBorderFlags flags);
+    virtual void DrawDefaultBorder(const TRect2D& rect, int width, TColor32 color, TDrawBorderFlags flags);
     void DrawRectSelection(const TRect2D& rect, int width, TColor32 color = PulsingColor);
     /// Always one pixel wide.
     void DrawLineSelection(const TPoint2D& to, int width, TColor32 color = PulsingColor);
@@ -100,7 +100,7 @@ public:
     void DrawTextRect(const TRect2D& rect, TPoint2D offset, const TTextInfo* info, const char* text = nullptr,
                       int start = 0, int count = WholeText);
     /// The same for the info's whole text, laid out anew only when `kept` no longer matches it.
-    void DrawTextRect(const TRect2D& rect, TPoint2D offset, const TTextInfo& info, TKeptTextLayout& kept);
+    virtual void DrawTextRect(const TRect2D& rect, TPoint2D offset, const TTextInfo& info, TKeptTextLayout& kept);
     /// The size of the last line; for a range that ends in a line break, no width and the height of all lines.
     TPoint2D GetTextSize(const TTextInfo* info, const char* text = nullptr, int start = 0, int count = WholeText);
     /// Returns the size, as `GetTextSize` does.
@@ -148,6 +148,13 @@ protected:
     /// Fills the edges of each frame in turn.
     virtual void FillFrames(std::span<const TFrameEdges> frames);
 
+    /// Lays the info's whole text out into `kept`, unless it is laid out there already for this text and font; false
+    /// for a text too long to be kept, which is drawn as any other.
+    static bool LayOutKept(const TTextInfo& info, const TFontGlyphs& glyphs, TKeptTextLayout& kept);
+    /// Draws the text that `kept` holds, aligned in `rect`; `sheet` is its font's.
+    void DrawKept(const TRect2D& rect, TPoint2D offset, const TTextInfo& info, const TKeptTextLayout& kept,
+                  const CImage* sheet);
+
     /// These fill a line from the pen, and leave the pen where it is.
     void VertLine(int y, TColor32 color, int width);
     void HorzLine(int x, TColor32 color, int width);
@@ -171,6 +178,9 @@ private:
     void ScaleRect(TRect2D& rect) const;
     /// The four edges of a frame, coloured in the order top, right, bottom, left.
     static TFrameEdges MakeFrame(const TRect2D& rect, int width, const TColor32 (&colors)[4]);
+    /// `DrawTextRect` of a range that is not empty.
+    [[gnu::noinline]] void DrawTextRange(const TRect2D& rect, TPoint2D offset, const TTextInfo* info, const char* text,
+                                         int start, int count);
     TPoint2D AlignText(const TRect2D& rect, TPoint2D offset, const TTextInfo& info, TPoint2D size) const;
     /// Draws the rest of what `layout` lays out.
     void DrawLaidOut(CTextLayout& layout, TGlyphBatch& batch, TPoint2D at, const CTulleFont& font);

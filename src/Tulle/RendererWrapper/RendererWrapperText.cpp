@@ -83,14 +83,17 @@ TKeptTextLayout::TSource DescribeSource(const CTulleFont& font, const TFontGlyph
             .length = static_cast<int>(text.size())};
 }
 
-/// Whether `kept` was laid out from this text and font, as `source` describes them.
-bool IsKeptFor(const TKeptTextLayout& kept, const TKeptTextLayout::TSource& source, std::string_view text)
+/// Whether `kept` was laid out from this text and font. Compared where they stand, since a layout is kept far more
+/// often than it is made.
+bool IsKeptFor(const TKeptTextLayout& kept, const CTulleFont& font, const TFontGlyphs& glyphs, std::string_view text)
 {
     const TKeptTextLayout::TSource& was = kept.source;
-    return was.font == source.font && was.fontLoads == source.fontLoads && was.sheet == source.sheet &&
-           was.rects == source.rects && was.rectCount == source.rectCount && was.firstChar == source.firstChar &&
-           was.sheetWidth == source.sheetWidth && was.sheetHeight == source.sheetHeight &&
-           was.scale.x == source.scale.x && was.scale.y == source.scale.y && was.length == source.length &&
+    const CxFont* xfont = font.GetFont();
+    return was.length == static_cast<int>(text.size()) && was.font == xfont &&
+           was.fontLoads == (xfont ? xfont->GetLoadCount() : 0) && was.sheet == glyphs.image &&
+           was.rects == glyphs.rects.data() && was.rectCount == glyphs.rects.size() &&
+           was.firstChar == glyphs.firstChar && was.sheetWidth == glyphs.sheetWidth &&
+           was.sheetHeight == glyphs.sheetHeight && was.scale.x == glyphs.scale.x && was.scale.y == glyphs.scale.y &&
            std::memcmp(was.text, text.data(), text.size()) == 0;
 }
 
@@ -257,8 +260,14 @@ TPoint2D CRendererWrapper::AlignText(const TRect2D& rect, TPoint2D offset, const
 void CRendererWrapper::DrawTextRect(const TRect2D& rect, TPoint2D offset, const TTextInfo* info, const char* text,
                                     int start, int count)
 {
-    if (IsNothingAskedFor(info, text, count))
-        return;
+    // Many controls have no text: they pay for no more than this.
+    if (!IsNothingAskedFor(info, text, count))
+        DrawTextRange(rect, offset, info, text, start, count);
+}
+
+void CRendererWrapper::DrawTextRange(const TRect2D& rect, TPoint2D offset, const TTextInfo* info, const char* text,
+                                     int start, int count)
+{
     if (!info)
     {
         DrawTextA(offset, info, text, start, count);
@@ -287,6 +296,7 @@ bool CRendererWrapper::KeepLayout(TKeptTextLayout& kept, const TKeptTextLayout::
                                   std::string_view text)
 {
     kept.source.length = -1;
+    kept.layout = TKeptTextLayout::NextLayout();
     CTextLayout layout(font, text);
     const size_t count = layout.Place(kept.glyphs);
     if (!layout.IsDone())
@@ -298,26 +308,31 @@ bool CRendererWrapper::KeepLayout(TKeptTextLayout& kept, const TKeptTextLayout::
     return true;
 }
 
-void CRendererWrapper::DrawTextRect(const TRect2D& rect, TPoint2D offset, const TTextInfo& info, TKeptTextLayout& kept)
+bool CRendererWrapper::LayOutKept(const TTextInfo& info, const TFontGlyphs& glyphs, TKeptTextLayout& kept)
 {
     const std::string_view text = info.text.View();
-    if (text.empty())
-        return;
     if (text.size() > TKeptTextLayout::MaxBytes)
-    {
-        DrawTextRect(rect, offset, &info);
-        return;
-    }
-    const TFontGlyphs glyphs = info.font.GetGlyphs();
-    const TKeptTextLayout::TSource source = DescribeSource(info.font, glyphs, text);
-    if (!IsKeptFor(kept, source, text) && !KeepLayout(kept, source, info.font, text))
-    {
-        DrawTextRect(rect, offset, &info);
-        return;
-    }
+        return false;
+    return IsKeptFor(kept, info.font, glyphs, text) ||
+           KeepLayout(kept, DescribeSource(info.font, glyphs, text), info.font, text);
+}
 
+void CRendererWrapper::DrawKept(const TRect2D& rect, TPoint2D offset, const TTextInfo& info,
+                                const TKeptTextLayout& kept, const CImage* sheet)
+{
     const bool aligned = info.align.horz != TAlign::None || info.align.vert != TAlign::None;
     const TPoint2D at = AlignText(rect, offset, info, aligned ? kept.size : TPoint2D{0, 0});
     if (kept.count > 0)
-        DrawGlyphs({kept.glyphs, static_cast<size_t>(kept.count)}, at, info.font, *glyphs.image);
+        DrawGlyphs({kept.glyphs, static_cast<size_t>(kept.count)}, at, info.font, *sheet);
+}
+
+void CRendererWrapper::DrawTextRect(const TRect2D& rect, TPoint2D offset, const TTextInfo& info, TKeptTextLayout& kept)
+{
+    if (info.text.View().empty())
+        return;
+    const TFontGlyphs glyphs = info.font.GetGlyphs();
+    if (LayOutKept(info, glyphs, kept))
+        DrawKept(rect, offset, info, kept, glyphs.image);
+    else
+        DrawTextRect(rect, offset, &info);
 }

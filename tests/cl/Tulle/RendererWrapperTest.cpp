@@ -8,6 +8,9 @@
 #include "shared/system/Text.h"
 #include "tests/support/ToolkitTest.h"
 
+#include <bit>
+#include <tuple>
+
 namespace
 {
 
@@ -384,5 +387,149 @@ TEST_F(EngineDrawing, TextDrawsTheSpritesOfItsGlyphsDrawnOneByOne)
             EXPECT_EQ(batch[index].rect, single[index].rect) << "glyph " << index;
             EXPECT_EQ(batch[index].color, 0xFF081018u) << "glyph " << index;
         }
+    }
+}
+
+namespace
+{
+
+/// What a sprite was sent with, floats by their bits and the texture by its name.
+using TSent = std::tuple<std::string, std::array<uint32_t, 12>, uint32_t>;
+
+/// What one frame of drawing draws with.
+struct TFrameInputs
+{
+    std::string caption = "Window";
+    TColor32 color = 0xFF404040;
+    TRect2D clip{0, 0, 2048, 2048};
+    TPoint2D offset{11, 21};
+    bool reduceGamma = false;
+    TScale2D scale;
+};
+
+class KeptDrawing : public ToolkitTest
+{
+protected:
+    /// Every kind of call whose sprites are kept, each once, as a frame of the desk top makes them.
+    std::vector<TSent> DrawFrame(const TFrameInputs& inputs, bool bracketed = true)
+    {
+        Step();
+        if (bracketed)
+            Wrapper().BeginFrame();
+        Wrapper().Reset();
+        Wrapper().SetDeltaOffset(inputs.offset);
+        Wrapper().SetScale(inputs.scale);
+        Wrapper().SetClipRect(inputs.clip, false);
+        if (inputs.reduceGamma)
+            g_bExtDrawFlags.Set(EExtDraw::ReduceGamma);
+
+        m_Caption.text = inputs.caption.c_str();
+        m_Caption.font.color = inputs.color | 0x00C0C0C0;
+        Wrapper().FillRect({0, 0, 200, 100}, inputs.color);
+        Wrapper().DrawDefaultBorder({0, 0, 200, 100}, 2, inputs.color, 0x18181C96);
+        Wrapper().DrawTextRect({2, 2, 198, 20}, {6, 0}, m_Caption, m_Kept);
+        Wrapper().DrawTextA({20, 40}, &m_Caption, "ok");
+        Wrapper().DrawImage(FindSharedImage(SysButtonCloseImage), {180, 4, 196, 18}, inputs.color, WholeImage);
+        Wrapper().DisabledRect({10, 60, 90, 80});
+        Wrapper().DrawRectSelection({100, 50, 150, 90}, 1, inputs.color);
+        if (bracketed)
+            Wrapper().EndFrame();
+        g_bExtDrawFlags = {};
+        return Sent();
+    }
+
+    /// What a wrapper that has kept nothing yet sends for the frame.
+    std::vector<TSent> DrawAnew(const TFrameInputs& inputs)
+    {
+        Finalize_Tulle();
+        SetUp();
+        return DrawFrame(inputs);
+    }
+
+    void SetUp() override
+    {
+        ToolkitTest::SetUp();
+        m_Caption = {};
+        m_Caption.font.Init();
+        m_Caption.align = {TAlign::Center, TAlign::Center};
+        m_Kept = {};
+    }
+
+private:
+    std::vector<TSent> Sent()
+    {
+        std::vector<TSent> sent;
+        for (const host::TSprite& sprite : engine.frame.sprites)
+        {
+            const auto bits = [](float value) { return std::bit_cast<uint32_t>(value); };
+            const char* texture = engine.draw2D.GetTextureName(sprite.texture);
+            sent.emplace_back(texture ? texture : "",
+                              std::array{bits(sprite.x), bits(sprite.y), bits(sprite.width), bits(sprite.height),
+                                         sprite.color, bits(sprite.rotation), bits(sprite.rect.u0),
+                                         bits(sprite.rect.v0), bits(sprite.rect.u1), bits(sprite.rect.v1),
+                                         bits(sprite.depth), bits(sprite.rhw)},
+                              static_cast<uint32_t>(sprite.flags.ToBits()));
+        }
+        return sent;
+    }
+
+    TTextInfo m_Caption;
+    TKeptTextLayout m_Kept;
+};
+
+} // namespace
+
+TEST_F(KeptDrawing, AFrameAfterAChangeSendsWhatAWrapperThatKeptNothingSends)
+{
+    struct TCase
+    {
+        const char* change;
+        TFrameInputs inputs;
+    };
+    // The caption's letters change places: as many glyphs, as wide, other parts of the sheet.
+    const TCase cases[] = {
+        {"caption", {.caption = "Wodniw"}}, {"colour", {.color = 0xFF405060}}, {"clip", {.clip = {40, 30, 150, 95}}},
+        {"offset", {.offset = {12, 21}}},   {"gamma", {.reduceGamma = true}},  {"scale", {.scale = {1.5f, 0.5f}}},
+    };
+    for (const TCase& changed : cases)
+    {
+        const std::vector<TSent> expected = DrawAnew(changed.inputs);
+        const std::vector<TSent> before = DrawAnew({});
+        ASSERT_EQ(before.size(), 1u + 8 + 6 + 2 + 1 + 1 + 4) << changed.change;
+        EXPECT_NE(expected, before) << changed.change << " shows";
+
+        EXPECT_EQ(DrawFrame({}), before) << "kept, unchanged";
+        EXPECT_EQ(DrawFrame(changed.inputs), expected) << changed.change << " changed";
+        EXPECT_EQ(DrawFrame(changed.inputs), expected) << changed.change << " kept since";
+        EXPECT_EQ(DrawFrame({}), before) << changed.change << " undone";
+    }
+}
+
+TEST_F(KeptDrawing, FramesFollowEachOtherWithoutBeingBracketed)
+{
+    const TFrameInputs changed{.color = 0xFF405060};
+    const std::vector<TSent> expected = DrawAnew(changed);
+    const std::vector<TSent> before = DrawAnew({});
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_EQ(DrawFrame({}, false), before) << "frame " << frame;
+    EXPECT_EQ(DrawFrame(changed, false), expected);
+    EXPECT_EQ(DrawFrame(changed, false), expected);
+    EXPECT_EQ(DrawFrame({}, false), before);
+}
+
+TEST_F(KeptDrawing, AFrameOfMoreCallsThanAreKeptIsDrawnWhole)
+{
+    // Each rectangle lands on a pixel of its own, so that a sprite pushed out of its place would show.
+    constexpr int Calls = 40000;
+    for (int frame = 0; frame < 2; ++frame)
+    {
+        Step();
+        Wrapper().BeginFrame();
+        for (int call = 0; call < Calls; ++call)
+            Wrapper().FillRect(TRect2D::At({call % 200, call / 200}, {1, 1}), ColorWhite);
+        const std::vector<host::TSprite> drawn = Sprites("white_blend");
+        ASSERT_EQ(drawn.size(), static_cast<size_t>(Calls));
+        for (int call = 0; call < Calls; call += 997)
+            EXPECT_EQ(PlaceOf(drawn[call]), (TPlace{call % 200 + 0.0f, call / 200 + 0.0f, 1, 1})) << call;
     }
 }

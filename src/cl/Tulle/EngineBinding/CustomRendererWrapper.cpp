@@ -83,11 +83,60 @@ CCustomRendererWrapper::~CCustomRendererWrapper()
 void CCustomRendererWrapper::BeginFrame()
 {
     FlushSprites();
+    m_Kept.Rewind();
 }
 
 void CCustomRendererWrapper::EndFrame()
 {
     FlushSprites();
+}
+
+template <class TWork, class... TInputs>
+void CCustomRendererWrapper::Keep(EKeptCall call, const TWork& work, const TInputs&... inputs)
+{
+    // A call made while another is worked out belongs to that one's sprites.
+    if (m_Kept.IsRecording())
+    {
+        work();
+        return;
+    }
+    const auto key = ToWords(call, GetDeltaOffset(), GetClipRect(), GetScale(), GetGammaKey(), inputs...);
+    if (!m_Kept.Replay(key))
+        KeepAnew(key, work);
+}
+
+template <class TWork, class TDescribe>
+void CCustomRendererWrapper::KeepMany(EKeptCall call, const TWork& work, const TDescribe& describe)
+{
+    if (m_Kept.IsRecording())
+    {
+        work();
+        return;
+    }
+    TDrawKey key;
+    key.Add(call, GetDeltaOffset(), GetClipRect(), GetScale(), GetGammaKey());
+    describe(key);
+    if (!key.IsWhole())
+        work();
+    else
+        KeepAnew(key.Words(), work);
+}
+
+template <class TWork>
+void CCustomRendererWrapper::KeepAnew(std::span<const uint32_t> key, const TWork& work)
+{
+    switch (m_Kept.Find(key))
+    {
+    case CKeptDrawCalls::EFound::Replayed:
+        return;
+    case CKeptDrawCalls::EFound::WorkOut:
+        work();
+        return;
+    case CKeptDrawCalls::EFound::Record:
+        work();
+        m_Kept.EndCall(key);
+        return;
+    }
 }
 
 bool CCustomRendererWrapper::ToOutput(const TRect2D& rect, TRect2D& whole, TRect2D& visible) const
@@ -98,33 +147,48 @@ bool CCustomRendererWrapper::ToOutput(const TRect2D& rect, TRect2D& whole, TRect
     return IsShown(visible);
 }
 
-void CCustomRendererWrapper::PushRect(const CTextureHandle& texture, const TRect2D& rect, TColor32 color,
-                                      float shift) const
+void CCustomRendererWrapper::PushRect(const CTextureHandle& texture, const TRect2D& rect, TColor32 color, float shift)
 {
     TRect2D whole;
     TRect2D visible;
     if (ToOutput(rect, whole, visible))
-        PushSprite(MakeRectSprite(texture.Get(), visible, color, shift));
+        Push(MakeRectSprite(texture.Get(), visible, color, shift));
 }
 
-void CCustomRendererWrapper::PushImage(const CImage* image, const TRect2D& rect, TColor32 color, const TRect2Df& uv,
-                                       float shift) const
+void CCustomRendererWrapper::PushImage(const CCustomImage& image, const TRect2D& rect, TColor32 color,
+                                       const TRect2Df& uv, float shift)
 {
-    // Of the game's images, only its own kind is ever loaded.
-    if (image && image->Loaded())
-        PushLoadedImage(static_cast<const CCustomImage&>(*image), rect, ApplyGamma(color), uv, shift);
+    PushLoadedImage(image, rect, ApplyGamma(color), uv, shift);
 }
 
 void CCustomRendererWrapper::PushLoadedImage(const CCustomImage& image, const TRect2D& rect, TColor32 shown,
-                                             const TRect2Df& uv, float shift) const
+                                             const TRect2Df& uv, float shift)
 {
     TRect2D whole;
     TRect2D visible;
     if (ToOutput(rect, whole, visible))
-        PushSprite(MakeImageSprite({image.GetTexture(), image.angle}, whole, visible, shown, uv, shift));
+        Push(MakeImageSprite({image.GetTexture(), image.angle}, whole, visible, shown, uv, shift));
+}
+
+void CCustomRendererWrapper::DrawDefaultBorder(const TRect2D& rect, int width, TColor32 color, TDrawBorderFlags flags)
+{
+    Keep(
+        EKeptCall::DrawDefaultBorder, [&] { CRendererWrapper::DrawDefaultBorder(rect, width, color, flags); },
+        m_hWhiteBlend.Get(), rect, width, color, flags);
 }
 
 void CCustomRendererWrapper::FillFrames(std::span<const TFrameEdges> frames)
+{
+    KeepMany(
+        EKeptCall::FillFrames, [&] { PushFrames(frames); },
+        [&](TDrawKey& key) {
+            key.Add(m_hWhiteBlend.Get());
+            for (const TFrameEdges& edges : frames)
+                key.Add(edges.rects, edges.colors);
+        });
+}
+
+void CCustomRendererWrapper::PushFrames(std::span<const TFrameEdges> frames)
 {
     if (!HasUnitScale())
     {
@@ -143,7 +207,7 @@ void CCustomRendererWrapper::FillFrames(std::span<const TFrameEdges> frames)
         {
             const TRect2D visible = TRect2D(edges.rects[edge]).Move(offset).Limit(clip);
             if (IsShown(visible))
-                PushSprite(MakeRectSprite(texture, visible, ApplyGamma(edges.colors[edge]), 0));
+                Push(MakeRectSprite(texture, visible, ApplyGamma(edges.colors[edge]), 0));
         }
 }
 
@@ -154,7 +218,41 @@ void CCustomRendererWrapper::DrawGlyphs(std::span<const TPlacedGlyph> glyphs, TP
         return;
     // Of the game's images, only its own kind is ever loaded.
     const auto& image = static_cast<const CCustomImage&>(sheet);
-    const TColor32 shown = ApplyGamma(font.color);
+    KeepMany(
+        EKeptCall::Glyphs, [&] { PushGlyphs(glyphs, at, font.color, image); },
+        [&](TDrawKey& key) {
+            key.Add(image.GetTexture(), image.angle, font.color, at, static_cast<uint32_t>(glyphs.size()));
+            for (const TPlacedGlyph& glyph : glyphs)
+                key.Add(glyph.rect, glyph.uv);
+        });
+}
+
+void CCustomRendererWrapper::DrawTextRect(const TRect2D& rect, TPoint2D offset, const TTextInfo& info,
+                                          TKeptTextLayout& kept)
+{
+    if (info.text.View().empty())
+        return;
+    const TFontGlyphs glyphs = info.font.GetGlyphs();
+    if (!LayOutKept(info, glyphs, kept))
+    {
+        CRendererWrapper::DrawTextRect(rect, offset, &info);
+        return;
+    }
+
+    // The glyphs are the layout's, which has a new number whenever they change.
+    const CImage* sheet = glyphs.image;
+    const bool loaded = sheet && sheet->Loaded();
+    const uint32_t align = static_cast<uint32_t>(info.align.horz) << 8 | static_cast<uint32_t>(info.align.vert);
+    Keep(
+        EKeptCall::KeptText, [&] { DrawKept(rect, offset, info, kept, sheet); }, kept.layout,
+        static_cast<uint32_t>(kept.count), rect, offset, align, info.font.color, static_cast<uint32_t>(loaded),
+        loaded ? static_cast<const CCustomImage*>(sheet)->GetTexture() : NoHandle, sheet ? sheet->angle : 0.0f);
+}
+
+void CCustomRendererWrapper::PushGlyphs(std::span<const TPlacedGlyph> glyphs, TPoint2D at, TColor32 color,
+                                        const CCustomImage& image)
+{
+    const TColor32 shown = ApplyGamma(color);
     if (!HasUnitScale())
     {
         for (const TPlacedGlyph& glyph : glyphs)
@@ -172,18 +270,22 @@ void CCustomRendererWrapper::DrawGlyphs(std::span<const TPlacedGlyph> glyphs, TP
         const TRect2D whole = TRect2D(glyph.rect).Move(offset);
         const TRect2D visible = TRect2D(whole).Limit(clip);
         if (IsShown(visible))
-            PushSprite(MakeImageSprite(look, whole, visible, shown, glyph.uv, 0));
+            Push(MakeImageSprite(look, whole, visible, shown, glyph.uv, 0));
     }
 }
 
 void CCustomRendererWrapper::FillRect(const TRect2D& rect, TColor32 color)
 {
-    PushRect(m_hWhiteBlend, rect, ApplyGamma(color), 0);
+    Keep(
+        EKeptCall::FillRect, [&] { PushRect(m_hWhiteBlend, rect, ApplyGamma(color), 0); }, m_hWhiteBlend.Get(), rect,
+        color);
 }
 
 void CCustomRendererWrapper::DisabledRect(const TRect2D& rect)
 {
-    PushRect(m_hHalfFill, rect, DisabledShade, HalfPixel);
+    Keep(
+        EKeptCall::DisabledRect, [&] { PushRect(m_hHalfFill, rect, DisabledShade, HalfPixel); }, m_hHalfFill.Get(),
+        rect);
 }
 
 void CCustomRendererWrapper::LineTo(const TPoint2D& to, TColor32 color, int width)
@@ -196,12 +298,23 @@ void CCustomRendererWrapper::LineTo(const TPoint2D& to, TColor32 color, int widt
 
 void CCustomRendererWrapper::DrawImage(const CImage* image, const TRect2D& rect, TColor32 color, const TRect2Df& uv)
 {
-    PushImage(image, rect, color, uv, HalfPixel);
+    DrawKeptImage(EKeptCall::DrawImage, image, rect, color, uv, HalfPixel);
 }
 
 void CCustomRendererWrapper::DrawCharImage(const CImage* image, const TRect2D& rect, TColor32 color, const TRect2Df& uv)
 {
-    PushImage(image, rect, color, uv, 0);
+    DrawKeptImage(EKeptCall::DrawCharImage, image, rect, color, uv, 0);
+}
+
+void CCustomRendererWrapper::DrawKeptImage(EKeptCall call, const CImage* image, const TRect2D& rect, TColor32 color,
+                                           const TRect2Df& uv, float shift)
+{
+    if (!image || !image->Loaded())
+        return;
+    // Of the game's images, only its own kind is ever loaded.
+    const auto& loaded = static_cast<const CCustomImage&>(*image);
+    Keep(
+        call, [&] { PushImage(loaded, rect, color, uv, shift); }, loaded.GetTexture(), loaded.angle, rect, color, uv);
 }
 
 TPoint2D CCustomRendererWrapper::DrawChar(TPoint2D pos, int code, const CTulleFont* font)

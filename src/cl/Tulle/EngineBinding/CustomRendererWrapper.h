@@ -2,6 +2,7 @@
 
 #include "Tulle/RendererWrapper/RendererWrapper.h"
 #include "cl/Tulle/EngineBinding/CustomImage.h"
+#include "cl/Tulle/EngineBinding/CustomRendererWrapperKept.h"
 
 #include <memory>
 #include <span>
@@ -9,6 +10,8 @@
 class CSkarnSurfaceFont;
 
 /// Draws the toolkit with the engine's sprites, one for each primitive. The shared images live as long as it does.
+/// What each call of a frame sends is kept by its place and inputs: an idle frame sends the same sprites again without
+/// working them out. A frame begins with `BeginFrame`, or with the call that repeats the first kept one.
 class CCustomRendererWrapper final : public CRendererWrapper
 {
 public:
@@ -18,6 +21,7 @@ public:
     void BeginFrame() override;
     void EndFrame() override;
     void FillRect(const TRect2D& rect, TColor32 color) override;
+    void DrawDefaultBorder(const TRect2D& rect, int width, TColor32 color, TDrawBorderFlags flags) override;
     void DisabledRect(const TRect2D& rect) override;
     /// The first oblique line is a run error.
     void LineTo(const TPoint2D& to, TColor32 color, int width = DefaultWidth) override;
@@ -25,6 +29,8 @@ public:
     /// `DrawImage` without its shift of half a pixel.
     void DrawCharImage(const CImage* image, const TRect2D& rect, TColor32 color, const TRect2Df& uv);
     TPoint2D DrawChar(TPoint2D pos, int code, const CTulleFont* font) override;
+    using CRendererWrapper::DrawTextRect;
+    void DrawTextRect(const TRect2D& rect, TPoint2D offset, const TTextInfo& info, TKeptTextLayout& kept) override;
     std::unique_ptr<CImage> CreateImage(const char* name, int id) override;
 
 protected:
@@ -34,17 +40,58 @@ protected:
     void FillFrames(std::span<const TFrameEdges> frames) override;
 
 private:
+    /// The drawing calls whose sprites are kept.
+    enum class EKeptCall : uint32_t
+    {
+        FillRect = 1,
+        DisabledRect,
+        DrawImage,
+        DrawCharImage,
+        DrawDefaultBorder,
+        FillFrames,
+        Glyphs,
+        KeptText,
+    };
+
+    /// Pushes what `work` pushed the last time this place had these inputs, or has it push them anew. The key holds
+    /// the call's own inputs besides what it draws with: the offset, the clip, the scale and the gamma.
+    template <class TWork, class... TInputs>
+    void Keep(EKeptCall call, const TWork& work, const TInputs&... inputs);
+    /// The same for a call whose inputs vary in number: `describe` adds them.
+    template <class TWork, class TDescribe>
+    void KeepMany(EKeptCall call, const TWork& work, const TDescribe& describe);
+    /// Of a call whose sprites were not kept at its place.
+    template <class TWork>
+    [[gnu::noinline]] void KeepAnew(std::span<const uint32_t> key, const TWork& work);
+    /// Of the gamma, the one bit that changes sprites.
+    static uint32_t GetGammaKey() { return g_bExtDrawFlags.Has(EExtDraw::ReduceGamma); }
+
+    /// The one way a sprite goes to the engine, so that what a call pushes can be kept.
+    void Push(const TToolkitSprite& sprite)
+    {
+        PushSprite(sprite);
+        if (m_Kept.IsRecording())
+            m_Kept.Record(sprite);
+    }
+    /// `DrawImage`, or without its shift `DrawCharImage`.
+    void DrawKeptImage(EKeptCall call, const CImage* image, const TRect2D& rect, TColor32 color, const TRect2Df& uv,
+                       float shift);
+    void PushGlyphs(std::span<const TPlacedGlyph> glyphs, TPoint2D at, TColor32 color, const CCustomImage& image);
+    void PushFrames(std::span<const TFrameEdges> frames);
+
     /// `rect` in output coordinates, whole and as far as the clip rectangle shows it; false when it shows nothing. A
     /// line without width still shows.
     bool ToOutput(const TRect2D& rect, TRect2D& whole, TRect2D& visible) const;
-    void PushRect(const CTextureHandle& texture, const TRect2D& rect, TColor32 color, float shift) const;
-    void PushImage(const CImage* image, const TRect2D& rect, TColor32 color, const TRect2Df& uv, float shift) const;
+    void PushRect(const CTextureHandle& texture, const TRect2D& rect, TColor32 color, float shift);
+    /// Of an image that is loaded.
+    void PushImage(const CCustomImage& image, const TRect2D& rect, TColor32 color, const TRect2Df& uv, float shift);
     /// The image's sprite, in a colour already prepared for the gamma.
     void PushLoadedImage(const CCustomImage& image, const TRect2D& rect, TColor32 shown, const TRect2Df& uv,
-                         float shift) const;
+                         float shift);
 
     CTextureHandle m_hWhiteBlend{"textures/GUI/system/white_blend"};
     CTextureHandle m_hHalfFill{"textures/GUI/system/50_perc_fill"};
     std::unique_ptr<CSkarnSurfaceFont> m_pSurfaceFont;
     bool m_bLineErrorShown = false;
+    CKeptDrawCalls m_Kept;
 };

@@ -40,20 +40,44 @@ struct TToolkitSprite
 
 void FlushSprites();
 
+/// A sprite as the engine is given it.
+struct TSentSprite
+{
+    int texture;
+    float x;
+    float y;
+    float width;
+    float height;
+    TColor32 color;
+    float angle;
+    TRect2Df uv;
+};
+
+constexpr TSentSprite ToSent(const TToolkitSprite& sprite)
+{
+    return {
+        sprite.texture, sprite.x,     sprite.y, static_cast<float>(sprite.size.x), static_cast<float>(sprite.size.y),
+        sprite.color,   sprite.angle, sprite.uv};
+}
+
 /// Hands a sprite to the engine, and has it send off its queue when that grows long.
-inline void PushSprite(const TToolkitSprite& sprite)
+inline void PushSprite(const TSentSprite& sprite)
 {
     constexpr uint32_t MaxQueuedSprites = 128;
 
     const TRect2Df& uv = sprite.uv;
-    gm->pDraw2D->DrawSprite(sprite.texture, sprite.x, sprite.y, static_cast<float>(sprite.size.x),
-                            static_cast<float>(sprite.size.y), sprite.color, sprite.angle, PixelSprite, uv.left, uv.top,
-                            uv.right, uv.bottom);
+    gm->pDraw2D->DrawSprite(sprite.texture, sprite.x, sprite.y, sprite.width, sprite.height, sprite.color, sprite.angle,
+                            PixelSprite, uv.left, uv.top, uv.right, uv.bottom);
     if (++dwPushedSprites > MaxQueuedSprites)
     {
         dwPushedSprites = 0;
         FlushSprites();
     }
+}
+
+inline void PushSprite(const TToolkitSprite& sprite)
+{
+    PushSprite(ToSent(sprite));
 }
 
 /// The colour to draw with, given `EExtDraw::ReduceGamma`.

@@ -1,0 +1,79 @@
+#include "cl/Tulle/EngineBinding/CustomRendererWrapperKept.h"
+
+#include <algorithm>
+#include <cstring>
+
+CKeptDrawCalls::EFound CKeptDrawCalls::Find(std::span<const uint32_t> key)
+{
+    const bool atEnd = m_nNext >= m_Places.size();
+    if (!atEnd && Matches(m_Places[m_nNext], key))
+        return Found(m_Places[m_nNext++]);
+    if (atEnd && !m_Places.empty() && Matches(m_Places[0], key))
+    {
+        m_nNext = 1;
+        return Found(m_Places[0]);
+    }
+    m_bRecording = true;
+    m_bTooMany = false;
+    m_Recorded.clear();
+    return EFound::Record;
+}
+
+void CKeptDrawCalls::EndCall(std::span<const uint32_t> key)
+{
+    m_bRecording = false;
+    Place(key, !m_bTooMany);
+    m_Recorded.clear();
+}
+
+bool CKeptDrawCalls::Matches(const TPlace& place, std::span<const uint32_t> key) const
+{
+    return place.wordCount == key.size() &&
+           std::memcmp(m_Words.data() + place.firstWord, key.data(), key.size_bytes()) == 0;
+}
+
+void CKeptDrawCalls::Replay(const TPlace& place) const
+{
+    for (const TSentSprite& sprite : std::span(m_Sprites).subspan(place.firstSprite, place.spriteCount))
+        PushSprite(sprite);
+}
+
+bool CKeptDrawCalls::HasRoom(size_t words, size_t sprites) const
+{
+    return m_Places.size() < MaxPlaces && m_Words.size() + words <= MaxWords &&
+           m_Sprites.size() + sprites <= MaxSprites;
+}
+
+void CKeptDrawCalls::Place(std::span<const uint32_t> key, bool kept)
+{
+    const size_t sprites = kept ? m_Recorded.size() : 0;
+    const auto spriteCount = static_cast<uint32_t>(kept ? sprites : NotKept);
+    if (m_nNext < m_Places.size())
+    {
+        TPlace& place = m_Places[m_nNext];
+        if (place.wordCount == key.size() && place.GetKeptSprites() == sprites)
+        {
+            std::ranges::copy(key, m_Words.begin() + place.firstWord);
+            std::copy_n(m_Recorded.begin(), sprites, m_Sprites.begin() + place.firstSprite);
+            place.spriteCount = spriteCount;
+            ++m_nNext;
+            return;
+        }
+        // What follows was laid out for calls of another size: it is kept anew as the frame goes on.
+        m_Words.resize(place.firstWord);
+        m_Sprites.resize(place.firstSprite);
+        m_Places.resize(m_nNext);
+    }
+    if (!HasRoom(key.size(), sprites))
+    {
+        m_Places.clear();
+        m_Words.clear();
+        m_Sprites.clear();
+        m_nNext = 0;
+    }
+    m_Places.push_back({static_cast<uint32_t>(m_Words.size()), static_cast<uint32_t>(key.size()),
+                        static_cast<uint32_t>(m_Sprites.size()), spriteCount});
+    m_Words.insert(m_Words.end(), key.begin(), key.end());
+    m_Sprites.insert(m_Sprites.end(), m_Recorded.begin(), m_Recorded.begin() + static_cast<ptrdiff_t>(sprites));
+    m_nNext = m_Places.size();
+}
