@@ -405,6 +405,17 @@ struct TFrameInputs
     TPoint2D offset{11, 21};
     bool reduceGamma = false;
     TScale2D scale;
+    TPoint2D move{}; ///< Of every rectangle the calls are given.
+    TPoint2D textAt{};
+    int rings = 2;
+    TDrawBorderFlags shading = 0x18181C96;
+    TAlign align = TAlign::Center;
+    const char* label = "on";
+    TScale2D fontScale;
+    float angle = 0;
+    TRect2Df uv = WholeImage;
+    /// The button's picture and the font's sheet are loaded anew, each from the other's file.
+    bool reloaded = false;
 };
 
 class KeptDrawing : public ToolkitTest
@@ -425,13 +436,26 @@ protected:
 
         m_Caption.text = inputs.caption.c_str();
         m_Caption.font.color = inputs.color | 0x00C0C0C0;
-        Wrapper().FillRect({0, 0, 200, 100}, inputs.color);
-        Wrapper().DrawDefaultBorder({0, 0, 200, 100}, 2, inputs.color, 0x18181C96);
-        Wrapper().DrawTextRect({2, 2, 198, 20}, {6, 0}, m_Caption, m_Kept);
-        Wrapper().DrawTextA({20, 40}, &m_Caption, "ok");
-        Wrapper().DrawImage(FindSharedImage(SysButtonCloseImage), {180, 4, 196, 18}, inputs.color, WholeImage);
-        Wrapper().DisabledRect({10, 60, 90, 80});
-        Wrapper().DrawRectSelection({100, 50, 150, 90}, 1, inputs.color);
+        m_Caption.font.font_scale = inputs.fontScale;
+        m_Caption.align.horz = inputs.align;
+        CImage& button = Button();
+        CImage& sheet = Sheet();
+        if (inputs.reloaded != (button.file_name.c_str() == m_SheetFile))
+        {
+            button.LoadFromFile((inputs.reloaded ? m_SheetFile : m_ButtonFile).c_str());
+            sheet.LoadFromFile((inputs.reloaded ? m_ButtonFile : m_SheetFile).c_str());
+        }
+        button.angle = inputs.angle;
+        sheet.angle = inputs.angle;
+
+        const auto moved = [&](const TRect2D& rect) { return TRect2D(rect).Move(inputs.move); };
+        Wrapper().FillRect(moved({0, 0, 200, 100}), inputs.color);
+        Wrapper().DrawDefaultBorder(moved({0, 0, 200, 100}), inputs.rings, inputs.color, inputs.shading);
+        Wrapper().DrawTextRect(moved({2, 2, 198, 20}), TPoint2D{6, 0} + inputs.textAt, m_Caption, m_Kept);
+        Wrapper().DrawTextA(TPoint2D{20, 40} + inputs.textAt, &m_Caption, inputs.label);
+        Wrapper().DrawImage(&button, moved({180, 4, 196, 18}), inputs.color, inputs.uv);
+        Wrapper().DisabledRect(moved({10, 60, 90, 80}));
+        Wrapper().DrawRectSelection(moved({100, 50, 150, 90}), 1, inputs.color);
         if (bracketed)
             Wrapper().EndFrame();
         g_bExtDrawFlags = {};
@@ -453,9 +477,14 @@ protected:
         m_Caption.font.Init();
         m_Caption.align = {TAlign::Center, TAlign::Center};
         m_Kept = {};
+        m_ButtonFile = Button().file_name.c_str();
+        m_SheetFile = Sheet().file_name.c_str();
     }
 
 private:
+    static CImage& Button() { return *FindSharedImage(SysButtonCloseImage); }
+    CImage& Sheet() const { return *m_Caption.font.GetFont()->GetImage(0); }
+
     std::vector<TSent> Sent()
     {
         std::vector<TSent> sent;
@@ -475,6 +504,8 @@ private:
 
     TTextInfo m_Caption;
     TKeptTextLayout m_Kept;
+    std::string m_ButtonFile;
+    std::string m_SheetFile;
 };
 
 } // namespace
@@ -486,10 +517,25 @@ TEST_F(KeptDrawing, AFrameAfterAChangeSendsWhatAWrapperThatKeptNothingSends)
         const char* change;
         TFrameInputs inputs;
     };
-    // The caption's letters change places: as many glyphs, as wide, other parts of the sheet.
+    // The caption's letters change places, and so do the label's, of one width: as many glyphs, as wide, other parts
+    // of the sheet.
     const TCase cases[] = {
-        {"caption", {.caption = "Wodniw"}}, {"colour", {.color = 0xFF405060}}, {"clip", {.clip = {40, 30, 150, 95}}},
-        {"offset", {.offset = {12, 21}}},   {"gamma", {.reduceGamma = true}},  {"scale", {.scale = {1.5f, 0.5f}}},
+        {"caption", {.caption = "Wodniw"}},
+        {"colour", {.color = 0xFF405060}},
+        {"clip", {.clip = {40, 30, 150, 95}}},
+        {"offset", {.offset = {12, 21}}},
+        {"gamma", {.reduceGamma = true}},
+        {"scale", {.scale = {1.5f, 0.5f}}},
+        {"rectangles", {.move = {3, 2}}},
+        {"text's place", {.textAt = {2, 3}}},
+        {"rings", {.rings = 3}},
+        {"shading", {.shading = 0x20201C69}},
+        {"alignment", {.align = TAlign::Right}},
+        {"label", {.label = "no"}},
+        {"font's scale", {.fontScale = {2, 1}}},
+        {"angle", {.angle = 0.5f}},
+        {"picture's part", {.uv = {0, 0, 0.5f, 0.5f}}},
+        {"textures", {.reloaded = true}},
     };
     for (const TCase& changed : cases)
     {

@@ -55,10 +55,12 @@ class CKeptDrawCalls
 {
 public:
     /// What is kept grows no further: when it is full, it is dropped and kept anew from the call that found no room.
+    /// A window of a border, two fills and a caption takes 4 places, 74 words and 16 sprites, so there is room for some
+    /// 3,500 windows, in about 4 MB.
     static constexpr size_t MaxPlaces = 1 << 14;
     static constexpr size_t MaxWords = 1 << 18;
     static constexpr size_t MaxSprites = 1 << 16;
-    /// A call that makes more sprites is worked out each time.
+    /// A call that makes more sprites is worked out each time; it bounds what one call holds while it is worked out.
     static constexpr size_t MaxSpritesOfACall = 256;
 
     enum class EFound
