@@ -21,6 +21,11 @@ public:
     void WindowSizeChanging(TPoint2D newSize) override { Note(Va("size changing to %d %d", newSize.x, newSize.y)); }
     void WindowSizeChanged(TPoint2D previous) override
     {
+        if (destroyWhenSized)
+        {
+            g_pGUIManager->DestroyControl(std::exchange(destroyWhenSized, nullptr));
+            return;
+        }
         Note(Va("size changed from %d %d", previous.x, previous.y));
         CBaseControl::WindowSizeChanged(previous);
     }
@@ -41,6 +46,7 @@ public:
     std::vector<std::string>* log = nullptr;
     const char* name = "";
     CBaseControl* destroyWhenMoved = nullptr;
+    CBaseControl* destroyWhenSized = nullptr;
     CBaseControl* alignToClientWhenMoved = nullptr;
 
 private:
@@ -157,6 +163,50 @@ class CBelowInset : public CInset
     REFLECTED_CLASS(CBelowInset, CInset);
 };
 
+/// The same margin, of a class that is not registered.
+class CUnregisteredInset : public CBaseControl
+{
+public:
+    void GetWindowClientRect(TRect2D& rect, TClientRectFlags flags) override
+    {
+        CBaseControl::GetWindowClientRect(rect, flags);
+        rect.Shrink(10);
+    }
+};
+
+/// Declarations that registration cannot see through: an override beside an overload, a private one, and those of
+/// class templates.
+class CMovedTwoWays : public CBaseControl
+{
+    REFLECTED_CLASS(CMovedTwoWays, CBaseControl);
+
+    void SetWindowPosition(TPoint2D newPos) override { CBaseControl::SetWindowPosition(newPos); }
+    void SetWindowPosition(int x, int y) { SetWindowPosition(TPoint2D{x, y}); }
+};
+
+class CPrivatelySized : public CBaseControl
+{
+    REFLECTED_CLASS(CPrivatelySized, CBaseControl);
+
+private:
+    void SetWindowSize(TPoint2D newSize) override { CBaseControl::SetWindowSize(newSize); }
+};
+
+template <class Base>
+class CAbove : public Base
+{
+    REFLECTED_CLASS(CAbove, Base);
+};
+
+template <class Base>
+class CToldOfMoves : public Base
+{
+    REFLECTED_CLASS(CToldOfMoves, Base);
+
+    void WindowPositionChanged(TPoint2D) override {}
+};
+
+
 class Layout : public ControlTest
 {
 protected:
@@ -272,6 +322,24 @@ TEST_F(Layout, RegistrationTellsWhetherAClassIsPlacedAndMeasuredAsTheBase)
     }
 }
 
+TEST_F(Layout, AnOverrideThatRegistrationCannotNameCountsAsOne)
+{
+    RegisterClass<CMovedTwoWays>();
+    RegisterClass<CPrivatelySized>();
+    RegisterClass<CAbove<CBaseControl>>();
+    RegisterClass<CToldOfMoves<CBaseControl>>();
+    const std::tuple<const char*, bool, bool> classes[] = {
+        {"beside an overload", g_pClassInfo<CMovedTwoWays>->m_bPlacesPlainly, false},
+        {"private", g_pClassInfo<CPrivatelySized>->m_bPlacesPlainly, false},
+        {"template over the base", g_pClassInfo<CAbove<CBaseControl>>->m_bPlacesPlainly, true},
+        {"template over an override", reflection::PlacesPlainly<CAbove<COwnSize>>(), false},
+        {"template that overrides", g_pClassInfo<CToldOfMoves<CBaseControl>>->m_bPlacesPlainly, false},
+        {"template over one that measures", !reflection::OverridesGetWindowClientRect<CAbove<CInset>>(), false},
+    };
+    for (const auto& [what, plain, expected] : classes)
+        EXPECT_EQ(plain, expected) << what;
+}
+
 TEST_F(Layout, InPlaceTheLayoutStillTellsEveryChildThatListens)
 {
     CPlacedListener::Register();
@@ -315,14 +383,18 @@ TEST_F(Layout, InPlaceTheLayoutStillTellsEveryChildThatListens)
 TEST_F(Layout, AClassThatMeasuresItsOwnWayIsAskedWhereItsChildrenGo)
 {
     RegisterClass<CInset>();
-    auto* inset = Make<CInset>(root);
-    inset->size = {304, 222};
-    CBaseControl* top = Make(inset);
-    top->align = TAlign::Top;
-    top->size = {10, 20};
-    inset->MegaThink();
-    // The area inside the border, 300 by 218, less the margin all round, and the header band off the bottom.
-    EXPECT_EQ(PlaceOf(top), TRect2D(10, 10, 290, 30));
+    const std::pair<const char*, CBaseControl*> insets[] = {{"registered", Make<CInset>(root)},
+                                                            {"unregistered", Make<CUnregisteredInset>(root)}};
+    for (const auto& [what, inset] : insets)
+    {
+        inset->size = {304, 222};
+        CBaseControl* top = Make(inset);
+        top->align = TAlign::Top;
+        top->size = {10, 20};
+        inset->MegaThink();
+        // The area inside the border, 300 by 218, less the margin all round, and the header band off the bottom.
+        EXPECT_EQ(PlaceOf(top), TRect2D(10, 10, 290, 30)) << what;
+    }
 }
 
 TEST_F(Layout, AListenerDeepInASilentSubtreeHearsInTurn)
@@ -447,6 +519,17 @@ TEST_F(Layout, AChildThatDestroysItsParentStopsTheLayout)
     form->ReAlignChilds();
     EXPECT_TRUE(watch.Lost());
     EXPECT_TRUE(Childs(*root).empty());
+}
+
+TEST_F(Layout, AClientChildThatGoesAsItIsSizedIsNotMovedAfter)
+{
+    CProbe* client = MakeProbe(form, "client");
+    client->align = TAlign::Client;
+    client->log = &log;
+    client->destroyWhenSized = client;
+    form->ReAlignChilds();
+    EXPECT_EQ(log, (std::vector<std::string>{"client: size changing to 300 200"}));
+    EXPECT_TRUE(Childs(*form).empty());
 }
 
 TEST_F(Layout, AChildThatDestroysItsParentEndsTheParentsFrame)
