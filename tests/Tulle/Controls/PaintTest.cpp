@@ -439,6 +439,47 @@ TEST_F(Painting, APassThatTheClassReplacesMayMoveTheControlAndThePassesAfterItDr
     }
 }
 
+/// Lowers its parent's header, or moves the parent, as it paints; draws nothing.
+class CReshapesItsParent : public CBaseControl
+{
+public:
+    void DrawToSurface(TPoint2D, TRect2D, CRendererWrapper*) override { reshape(*parent); }
+
+    void (*reshape)(CBaseControl& parent) = nullptr;
+};
+
+/// Keeps the origin that its parent's painting hands it; draws nothing.
+class COriginKeeper : public CBaseControl
+{
+public:
+    void DrawToSurface(TPoint2D origin, TRect2D, CRendererWrapper*) override { handed = origin; }
+
+    std::optional<TPoint2D> handed;
+};
+
+TEST_F(Painting, AChildThatReshapesItsParentAsItPaintsMovesTheSiblingsPaintedAfterIt)
+{
+    // The control's client area begins at (2, 20) in it and at (12, 40) on the screen while its header is 18 high.
+    auto* reshaping = Make<CReshapesItsParent>(control);
+    CBaseControl* plain = Make(control);
+    plain->draw_flags = EControlDraw::WindowContent;
+    plain->pos = {0, 10};
+    plain->size = {20, 10};
+    plain->window_color = 0xFF000001;
+    auto* keeper = Make<COriginKeeper>(control);
+    keeper->pos = {5, 6};
+
+    reshaping->reshape = [](CBaseControl& parent) { parent.header_height = 10; };
+    Paint();
+    EXPECT_EQ(Fills().back(), (TFill{{12, 42, 32, 52}, 0xFF000001}));
+    EXPECT_EQ(keeper->handed, TPoint2D(17, 38));
+
+    control->header_height = 18;
+    reshaping->reshape = [](CBaseControl& parent) { parent.pos = {30, 20}; };
+    Paint();
+    EXPECT_EQ(keeper->handed, TPoint2D(37, 46));
+}
+
 TEST_F(Painting, WhatChangedSinceTheLastFrameReachesTheNextPainting)
 {
     // The outer ring's top edge, the header band and the content, from a control at (10, 20) of 100 by 50 with a
