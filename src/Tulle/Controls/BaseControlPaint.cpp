@@ -8,6 +8,7 @@
 #include "Tulle/RendererWrapper/RendererWrapper.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace
 {
@@ -25,46 +26,58 @@ const TTextInfo& GetHeaderText(const CBaseControl& control)
     return control.draw_flags.Has(EControlDraw::SwapCaptionAndText) ? control.text : control.caption;
 }
 
+/// The visible part of a child whose origin lies at `origin` on the screen, or nothing when its painting would end
+/// before its first pass: its clip misses it both ways, or is empty. Then the child keeps what that painting would have
+/// kept.
+std::optional<TRect2D> VisiblePart(CBaseControl& child, TPoint2D origin, const TRect2D& childClip)
+{
+    const TRect2D shown = TRect2D::At(origin, child.size).Limit(childClip);
+    if (ShowsAnything(shown) && childClip.Width() > 0 && childClip.Height() > 0)
+        return shown;
+    child.m_ScreenOffset = origin;
+    child.m_rScreenRect = shown;
+    return std::nullopt;
+}
+
+/// Where a control's origin lies in its own parent's client area, or on the screen where it is placed there.
+TPoint2D PlaceOf(const CBaseControl& control)
+{
+    return control.draw_flags.Has(EControlDraw::ScreenPositioned) ? control.pos : PlaceInParent(control);
+}
+
 /// Paints the children of one control: where each lies on the screen, the origin it is given and its clip are found
-/// from what the parent's painting found once, without the walk to the screen.
+/// from the parent's origin that its painting found once, without the walk to the screen. The parent's own place and
+/// client origin are read for each child, as a child's painting may change them.
 class CChildPainter
 {
 public:
     CChildPainter(CBaseControl& parent, TPoint2D origin, const TRect2D& clip, CRendererWrapper* wrapper)
-        : m_Parent(parent), m_Origin(origin), m_ClientOrigin(ClientOrigin(parent)),
-          m_Place(parent.draw_flags.Has(EControlDraw::ScreenPositioned) ? parent.pos : PlaceInParent(parent)),
-          m_Clip(clip), m_pWrapper(wrapper), m_bOwnClientRect(parent.MeasuresOwnClientRect())
+        : m_Parent(parent), m_Origin(origin), m_Clip(clip), m_pWrapper(wrapper),
+          m_bOwnClientRect(parent.MeasuresOwnClientRect())
     {
     }
 
     /// Paints the child unless its clip misses it both ways, or is empty: then the child is passed over without a
-    /// call and keeps what its painting would have kept. A class whose painting does more is always called.
+    /// call. A class whose painting does more is always called.
     void Paint(CBaseControl& child)
     {
+        const TRect2D& childClip = ClipFor(child);
         if (child.parent != &m_Parent)
         {
-            PaintAway(child);
+            PaintAway(child, childClip);
             return;
         }
-        const TRect2D& childClip = ClipFor(child);
         const bool onScreen = child.draw_flags.Has(EControlDraw::ScreenPositioned);
-        const TPoint2D inClient = m_ClientOrigin + PlaceInParent(child);
-        const TPoint2D origin = onScreen ? child.pos : m_Origin + inClient;
-        const TPoint2D given = onScreen ? child.pos : m_Place + inClient;
-        if (child.PaintsEvenClippedAway())
+        const TPoint2D inClient = ClientOrigin(m_Parent) + PlaceInParent(child);
+        if (!child.PaintsEvenClippedAway())
         {
-            child.DrawToSurface(given, childClip, m_pWrapper);
-            return;
+            const TPoint2D origin = onScreen ? child.pos : m_Origin + inClient;
+            const std::optional<TRect2D> shown = VisiblePart(child, origin, childClip);
+            if (!shown)
+                return;
+            TPaintingScope::HandPlace(m_Parent, m_Origin, child, origin, *shown);
         }
-        const TRect2D shown = TRect2D::At(origin, child.size).Limit(childClip);
-        if (!ShowsAnything(shown) || childClip.Width() <= 0 || childClip.Height() <= 0)
-        {
-            child.m_ScreenOffset = origin;
-            child.m_rScreenRect = shown;
-            return;
-        }
-        TPaintingScope::HandPlace(m_Parent, m_Origin, child, origin, shown);
-        child.DrawToSurface(given, childClip, m_pWrapper);
+        child.DrawToSurface(onScreen ? child.pos : PlaceOf(m_Parent) + inClient, childClip, m_pWrapper);
     }
 
 private:
@@ -86,29 +99,17 @@ private:
     }
 
     /// A child listed here whose `parent` is another control: its origin is the walk from it as far as this control.
-    void PaintAway(CBaseControl& child)
+    void PaintAway(CBaseControl& child, const TRect2D& childClip)
     {
-        const TRect2D& childClip = ClipFor(child);
-        if (!child.PaintsEvenClippedAway())
-        {
-            const TPoint2D origin = ScreenOriginBelow(child, m_Origin);
-            const TRect2D shown = TRect2D::At(origin, child.size).Limit(childClip);
-            if (!ShowsAnything(shown) || childClip.Width() <= 0 || childClip.Height() <= 0)
-            {
-                child.m_ScreenOffset = origin;
-                child.m_rScreenRect = shown;
-                return;
-            }
-        }
+        if (!child.PaintsEvenClippedAway() && !VisiblePart(child, ScreenOriginBelow(child, m_Origin), childClip))
+            return;
         TPoint2D given;
         child.CalcScreenAndClientDifference(given, &m_Parent);
         child.DrawToSurface(given, childClip, m_pWrapper);
     }
 
     CBaseControl& m_Parent;
-    const TPoint2D m_Origin;       ///< Where the parent's origin lies on the screen.
-    const TPoint2D m_ClientOrigin; ///< Where the parent's client area begins, in its own coordinates.
-    const TPoint2D m_Place;        ///< Where the parent's origin lies in its own parent's client area.
+    const TPoint2D m_Origin; ///< Where the parent's origin lies on the screen.
     const TRect2D m_Clip;
     CRendererWrapper* const m_pWrapper;
     const bool m_bOwnClientRect; ///< Whether the parent's class measures its client rectangles itself.

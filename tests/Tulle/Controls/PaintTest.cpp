@@ -371,28 +371,53 @@ public:
     }
 };
 
-/// Moves to (30, 10) as the pass `movesIn` begins; registered, so that its painting knows which passes it replaces.
+/// The steps of a control's painting that a class may replace.
+enum class EPaintStep
+{
+    Painting,
+    Border,
+    Header,
+    Content,
+    Children,
+};
+
+/// Moves to (30, 10) as the step `movesIn` begins; registered, so that its painting knows which steps it replaces.
 class CMovedByAPass : public CBaseControl
 {
     REFLECTED_CLASS(CMovedByAPass, CBaseControl);
 
+    void DrawToSurface(TPoint2D origin, TRect2D clip, CRendererWrapper* wrapper) override
+    {
+        MoveIn(EPaintStep::Painting);
+        CBaseControl::DrawToSurface(origin, clip, wrapper);
+    }
     void DrawWindowBorder(TPoint2D origin, TRect2D clip, CRendererWrapper* wrapper) override
     {
-        MoveIn(EControlDraw::Border);
+        MoveIn(EPaintStep::Border);
         CBaseControl::DrawWindowBorder(origin, clip, wrapper);
     }
     void DrawWindowHeader(TPoint2D origin, TRect2D clip, CRendererWrapper* wrapper) override
     {
-        MoveIn(EControlDraw::Header);
+        MoveIn(EPaintStep::Header);
         CBaseControl::DrawWindowHeader(origin, clip, wrapper);
     }
+    void DrawWindowContext(TPoint2D origin, TRect2D clip, CRendererWrapper* wrapper) override
+    {
+        MoveIn(EPaintStep::Content);
+        CBaseControl::DrawWindowContext(origin, clip, wrapper);
+    }
+    void DrawWindowChildWindows(TPoint2D origin, TRect2D clip, CRendererWrapper* wrapper) override
+    {
+        MoveIn(EPaintStep::Children);
+        CBaseControl::DrawWindowChildWindows(origin, clip, wrapper);
+    }
 
-    EControlDraw movesIn = EControlDraw::Border;
+    EPaintStep movesIn = EPaintStep::Border;
 
 private:
-    void MoveIn(EControlDraw pass)
+    void MoveIn(EPaintStep step)
     {
-        if (pass == movesIn)
+        if (step == movesIn)
             pos = {30, 10};
     }
 };
@@ -410,33 +435,104 @@ TEST_F(Painting, RegistrationTellsWhichPaintingStepsAClassReplaces)
     };
     EXPECT_EQ(steps(g_pClassInfo<CBaseControl>->m_PaintOverrides), std::vector<bool>(6, false));
     EXPECT_EQ(steps(g_pClassInfo<CMovedByAPass>->m_PaintOverrides),
-              (std::vector<bool>{false, false, true, true, false, false}));
+              (std::vector<bool>{false, true, true, true, true, true}));
     EXPECT_EQ(steps(g_pClassInfo<CBaseForm>->m_PaintOverrides),
               (std::vector<bool>{true, true, false, false, false, true}))
         << "its own, and its scrolled control's client rectangle";
 }
 
-TEST_F(Painting, APassThatTheClassReplacesMayMoveTheControlAndThePassesAfterItDrawWhereItNowLies)
+TEST_F(Painting, AStepThatTheClassReplacesMayMoveTheControlAndTheStepsAfterItDrawWhereItNowLies)
 {
     CMovedByAPass::Register();
-    const std::pair<EControlDraw, TRect2D> cases[] = {{EControlDraw::Border, {30, 10, 130, 11}},
-                                                      {EControlDraw::Header, {10, 20, 110, 21}}};
-    for (const auto& [pass, topEdge] : cases)
+    // A control at (10, 20) of 100 by 50, with a border of 2 and a header of 18 unless the steps before the one that
+    // moves it are left out, and a child of 10 by 5 at its client area's corner. What is drawn once it has moved lies
+    // from (30, 10); the visible part is found where it lies as its base painting begins.
+    struct TCase
+    {
+        EPaintStep step;
+        TControlDrawFlags leftOut;
+        TRect2D screenRect;
+        size_t fills;
+        TRect2D first;
+        TRect2D child;
+    };
+    using enum EControlDraw;
+    const TCase cases[] = {
+        {EPaintStep::Painting, {}, {30, 10, 130, 60}, 11, {30, 10, 130, 11}, {32, 30, 42, 35}},
+        {EPaintStep::Border, {}, {10, 20, 110, 70}, 11, {30, 10, 130, 11}, {32, 30, 42, 35}},
+        {EPaintStep::Header, {}, {10, 20, 110, 70}, 11, {10, 20, 110, 21}, {32, 30, 42, 35}},
+        {EPaintStep::Header, Border, {10, 20, 110, 70}, 3, {30, 10, 130, 28}, {30, 28, 40, 33}},
+        {EPaintStep::Content, {Border, Header}, {10, 20, 110, 70}, 2, {30, 10, 130, 60}, {30, 10, 40, 15}},
+        {EPaintStep::Children,
+         {Border, Header, WindowContent},
+         {10, 20, 110, 70},
+         1,
+         {30, 10, 40, 15},
+         {30, 10, 40, 15}},
+    };
+    for (const TCase& test : cases)
     {
         auto* window = Make<CMovedByAPass>(root);
-        window->movesIn = pass;
+        window->movesIn = test.step;
         window->pos = {10, 20};
         window->size = {100, 50};
+        window->draw_flags.Clear(test.leftOut);
+        CBaseControl* inside = Make(window);
+        inside->draw_flags = WindowContent;
+        inside->size = {10, 5};
+        inside->window_color = 0xFF000001;
         control->SetVisible(false);
         Paint();
 
         const std::vector<TFill> fills = Fills();
-        ASSERT_EQ(fills.size(), 10u);
-        EXPECT_EQ(fills[0].rect, topEdge) << "the border where the control lay as it was drawn";
-        EXPECT_EQ(fills[8].rect, TRect2D(32, 12, 128, 30));
-        EXPECT_EQ(fills[9].rect, TRect2D(32, 30, 128, 58));
+        const auto what = static_cast<int>(test.step);
+        EXPECT_EQ(window->m_rScreenRect, test.screenRect) << what;
+        ASSERT_EQ(fills.size(), test.fills) << what;
+        EXPECT_EQ(fills.front().rect, test.first) << what;
+        EXPECT_EQ(fills.back(), (TFill{test.child, 0xFF000001})) << what;
         g_pGUIManager->DestroyControl(window);
     }
+}
+
+/// Lowers its parent's header, or moves the parent, as it paints; draws nothing.
+class CReshapesItsParent : public CBaseControl
+{
+public:
+    void DrawToSurface(TPoint2D, TRect2D, CRendererWrapper*) override { reshape(*parent); }
+
+    void (*reshape)(CBaseControl& parent) = nullptr;
+};
+
+/// Keeps the origin that its parent's painting hands it; draws nothing.
+class COriginKeeper : public CBaseControl
+{
+public:
+    void DrawToSurface(TPoint2D origin, TRect2D, CRendererWrapper*) override { handed = origin; }
+
+    std::optional<TPoint2D> handed;
+};
+
+TEST_F(Painting, AChildThatReshapesItsParentAsItPaintsMovesTheSiblingsPaintedAfterIt)
+{
+    // The control's client area begins at (2, 20) in it and at (12, 40) on the screen while its header is 18 high.
+    auto* reshaping = Make<CReshapesItsParent>(control);
+    CBaseControl* plain = Make(control);
+    plain->draw_flags = EControlDraw::WindowContent;
+    plain->pos = {0, 10};
+    plain->size = {20, 10};
+    plain->window_color = 0xFF000001;
+    auto* keeper = Make<COriginKeeper>(control);
+    keeper->pos = {5, 6};
+
+    reshaping->reshape = [](CBaseControl& parent) { parent.header_height = 10; };
+    Paint();
+    EXPECT_EQ(Fills().back(), (TFill{{12, 42, 32, 52}, 0xFF000001}));
+    EXPECT_EQ(keeper->handed, TPoint2D(17, 38));
+
+    control->header_height = 18;
+    reshaping->reshape = [](CBaseControl& parent) { parent.pos = {30, 20}; };
+    Paint();
+    EXPECT_EQ(keeper->handed, TPoint2D(37, 46));
 }
 
 TEST_F(Painting, WhatChangedSinceTheLastFrameReachesTheNextPainting)
