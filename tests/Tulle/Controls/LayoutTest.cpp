@@ -206,7 +206,6 @@ class CToldOfMoves : public Base
     void WindowPositionChanged(TPoint2D) override {}
 };
 
-
 class Layout : public ControlTest
 {
 protected:
