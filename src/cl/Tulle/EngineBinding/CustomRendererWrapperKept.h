@@ -63,6 +63,15 @@ public:
     /// A call that makes more sprites is worked out each time; it bounds what one call holds while it is worked out.
     static constexpr size_t MaxSpritesOfACall = 256;
 
+    /// The store takes all its room at once, so that its memory stays the same however many calls the frames make.
+    CKeptDrawCalls()
+    {
+        m_Places.reserve(MaxPlaces);
+        m_Words.reserve(MaxWords);
+        m_Sprites.reserve(MaxSprites);
+        m_Recorded.reserve(MaxSpritesOfACall);
+    }
+
     enum class EFound
     {
         Replayed, ///< its sprites have gone to the engine
