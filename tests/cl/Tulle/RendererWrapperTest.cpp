@@ -624,6 +624,44 @@ TEST_F(KeptDrawing, PassesAreKeptWithWhereTheyLeaveTheWrapperUnlessTheyDoMoreTha
     }
 }
 
+TEST_F(KeptDrawing, PassesAreKeptByTheOffsetAndClipTheyFindTheWrapperWith)
+{
+    // Passes whose fill finds the offset and the clip as the wrapper had them, where nothing that they read changed.
+    struct TFound
+    {
+        TPoint2D offset;
+        TRect2D clip;
+        TPlace fill;
+    };
+    const TFound frames[] = {
+        {{7, 9}, {0, 0, 640, 480}, {27, 9, 40, 1}},
+        {{7, 9}, {0, 0, 640, 480}, {27, 9, 40, 1}},
+        {{8, 9}, {0, 0, 640, 480}, {28, 9, 40, 1}},
+        {{8, 9}, {0, 0, 30, 480}, {19, 9, 22, 1}},
+    };
+    const TPlainPasses passes{.key = {1, 2, 3}};
+    std::vector<bool> sent;
+    for (const TFound& found : frames)
+    {
+        Step();
+        Wrapper().BeginFrame();
+        Wrapper().Reset();
+        Wrapper().SetDeltaOffset(found.offset);
+        Wrapper().SetClipRect(found.clip, false);
+        sent.push_back(Wrapper().SendKeptPasses(passes));
+        if (!sent.back())
+        {
+            Wrapper().FillRect({0, 0, 40, 1}, ColorWhite);
+            Wrapper().KeepPasses();
+        }
+        const std::vector<host::TSprite> fills = Sprites("white_blend");
+        ASSERT_EQ(fills.size(), 1u) << sent.size();
+        EXPECT_EQ(PlaceOf(fills[0]), found.fill) << sent.size();
+        Wrapper().EndFrame();
+    }
+    EXPECT_EQ(sent, (std::vector<bool>{false, true, false, false}));
+}
+
 namespace
 {
 
