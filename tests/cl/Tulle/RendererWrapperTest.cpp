@@ -720,6 +720,19 @@ void CCountingContent::Register()
     RegisterClass<CCountingContent>();
 }
 
+/// The same as `CCountingBorder`, in a class that is not registered: it answers with the base control's information.
+class CUnregisteredBorder : public CBaseControl
+{
+public:
+    void DrawWindowBorder(TPoint2D origin, TRect2D clip, CRendererWrapper* wrapper) override
+    {
+        ++calls;
+        CBaseControl::DrawWindowBorder(origin, clip, wrapper);
+    }
+
+    int calls = 0;
+};
+
 /// Counts the header pass's requests for its band.
 class CCountingClientRect : public CBaseControl
 {
@@ -857,6 +870,15 @@ protected:
         return {name, [=](KeptPasses& test) { change(test.View()); }, [](KeptPasses& test) { test.View() = {}; }};
     }
 
+    /// The middle window's caption font's sheet turned, and back.
+    static TChange TurnSheet()
+    {
+        const auto turn = [](KeptPasses& test, float angle) {
+            test.Target().caption.font.GetFont()->GetImage(0)->angle = angle;
+        };
+        return {"sheet turned", [=](KeptPasses& test) { turn(test, 0.25f); }, [=](KeptPasses& test) { turn(test, 0); }};
+    }
+
     /// The middle window's caption font's sheet loaded from another file, and back.
     static TChange ReloadSheet()
     {
@@ -943,6 +965,7 @@ TEST_F(KeptPasses, AFrameAfterAChangeSendsWhatAWrapperThatKeptNothingSends)
                    }),
         ChangeView("gamma", [](TView& view) { view.reduceGamma = true; }),
         ReloadSheet(),
+        TurnSheet(),
         {"caption swapped with the text",
          [](KeptPasses& test) {
              test.Target().text.text = "Middle";
@@ -1017,7 +1040,10 @@ TEST_F(KeptPasses, AClassThatReplacesAPassOrMeasuresItsClientAreaIsPaintedByItsP
     const auto* header = PlaceChild<CCountingHeader>(&Screen(), place);
     const auto* content = PlaceChild<CCountingContent>(&Screen(), place);
     const auto* clientRect = PlaceChild<CCountingClientRect>(&Screen(), place);
-    ASSERT_TRUE(border && header && content && clientRect);
+    auto* unregistered = CreatePart<CUnregisteredBorder>();
+    ASSERT_TRUE(border && header && content && clientRect && unregistered);
+    unregistered->SetParent(&Screen());
+    unregistered->PlaceByHand(place.pos, place.size);
 
     const std::vector<TSent> first = Paint();
     for (int frame = 1; frame < 3; ++frame)
@@ -1026,4 +1052,5 @@ TEST_F(KeptPasses, AClassThatReplacesAPassOrMeasuresItsClientAreaIsPaintedByItsP
     EXPECT_EQ(header->calls, 3);
     EXPECT_EQ(content->calls, 3);
     EXPECT_EQ(clientRect->calls, 3);
+    EXPECT_EQ(unregistered->calls, 3);
 }
