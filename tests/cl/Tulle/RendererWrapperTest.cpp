@@ -924,6 +924,8 @@ TEST_F(KeptPasses, AFrameAfterAChangeSendsWhatAWrapperThatKeptNothingSends)
         SetByText("text.font.color", "0xFF40C080", &KeptPasses::Swapped),
         SetByText("caption.text", "Shown", &KeptPasses::Swapped),
         SetByText("border_size", "3"),
+        // More rings than the sprites of a run that are kept.
+        SetByText("border_size", "70"),
         SetByText("header_height", "24"),
         SetByText("draw_flags", "border, window_content, child_windows"),
         SetByText("state_flags", "selected"),
@@ -1053,4 +1055,17 @@ TEST_F(KeptPasses, AClassThatReplacesAPassOrMeasuresItsClientAreaIsPaintedByItsP
     EXPECT_EQ(content->calls, 3);
     EXPECT_EQ(clientRect->calls, 3);
     EXPECT_EQ(unregistered->calls, 3);
+}
+
+TEST_F(KeptPasses, PassesOfMoreSpritesThanARunKeepsAreSentWholeInEveryFrame)
+{
+    // Seventy rings of four edges each.
+    Target().border_size = 70;
+    for (int frame = 0; frame < 3; ++frame)
+        Screen().MegaThink();
+    const std::vector<TSent> first = Paint();
+    const auto isFill = [](const TSent& sent) { return std::get<0>(sent).ends_with("white_blend"); };
+    ASSERT_GT(std::ranges::count_if(first, isFill), 280);
+    for (int frame = 1; frame < 3; ++frame)
+        EXPECT_EQ(Paint(), first) << "frame " << frame;
 }
