@@ -8,6 +8,8 @@
 #include "Tulle/RendererWrapper/RendererWrapper.h"
 
 #include <algorithm>
+#include <bit>
+#include <memory>
 #include <optional>
 
 namespace
@@ -118,6 +120,97 @@ private:
     TRect2D m_ChildClip;
 };
 
+/// Everything that the base's border, header and content passes read of a control (`DrawWindowBorder`,
+/// `DrawWindowHeader`, `DrawWindowContext` and all that they call), with where it lies on the screen and the clip it is
+/// painted with. A field that these passes read belongs here: a change to one left out would not be painted. The
+/// header's text goes to the wrapper with its kept layout, and the wrapper adds what it draws with; a content that
+/// shows text is not described at all.
+struct TPlainPassesKey
+{
+    TPoint2D origin;
+    TRect2D clip;
+    TPoint2D size;
+    int32_t borderSize;
+    int32_t headerHeight;
+    uint32_t drawFlags;
+    uint32_t stateFlags;
+    uint32_t abilities;
+    TColor32 borderColor;
+    TDrawBorderFlags borderDrawFlags;
+    TColor32 activeCaptionColor;
+    TColor32 inactiveCaptionColor;
+    TColor32 windowColor;
+};
+
+/// Whether the control's border, header and content may be sent as the passes sent them last: its class leaves them,
+/// its painting and its client rectangle to the base, it paints one of them at least, and its content shows no text.
+bool PaintsPlainPasses(CBaseControl& control)
+{
+    const TPaintOverrides& own = control.PaintOverrides();
+    if (own.clientRect || own.painting || own.border || own.header || own.content)
+        return false;
+    const TControlDrawFlags flags = control.draw_flags;
+    if (!flags.Has({EControlDraw::Border, EControlDraw::Header, EControlDraw::WindowContent}))
+        return false;
+    return !flags.Has(EControlDraw::WindowContent) || ContentText(control).text.IsEmpty();
+}
+
+/// The passes of a control that `PaintsPlainPasses`, painted from `origin` on the screen within `clip`. The header's
+/// layout is made here when it shows text, as its pass would make it.
+TPlainPasses DescribePlainPasses(const CBaseControl& control, TPoint2D origin, const TRect2D& clip,
+                                 std::unique_ptr<TKeptTextLayout>& headerLayout)
+{
+    const TPlainPassesKey key{.origin = origin,
+                              .clip = clip,
+                              .size = control.size,
+                              .borderSize = control.border_size,
+                              .headerHeight = control.header_height,
+                              .drawFlags = control.draw_flags.ToBits(),
+                              .stateFlags = control.state_flags.ToBits(),
+                              .abilities = control.abilities.ToBits(),
+                              .borderColor = control.border_color,
+                              .borderDrawFlags = control.border_draw_flags,
+                              .activeCaptionColor = control.active_caption_color,
+                              .inactiveCaptionColor = control.inactive_caption_color,
+                              .windowColor = control.window_color};
+    TPlainPasses passes{.key = std::bit_cast<TPlainPasses::TKey>(key)};
+    const TTextInfo& shown = GetHeaderText(control);
+    const bool headerShown = control.draw_flags.Has(EControlDraw::Header) && control.size.x > 0 && control.size.y > 0;
+    if (headerShown && !shown.text.IsEmpty())
+    {
+        if (!headerLayout)
+            headerLayout = MakeUnique<TKeptTextLayout>(EMemoryTag::Toolkit);
+        passes.headerText = &shown;
+        passes.headerLayout = headerLayout.get();
+    }
+    return passes;
+}
+
+/// The border, header and content passes that the draw flags ask for. Each that the class replaces may move anything:
+/// the passes after it find the origin anew.
+void PaintPasses(CBaseControl& control, TPoint2D origin, const TRect2D& clip, CRendererWrapper* wrapper)
+{
+    const TPaintOverrides& own = control.PaintOverrides();
+    if (control.draw_flags.Has(EControlDraw::Border))
+    {
+        if (own.border)
+            TPaintingScope::StopSharing(control);
+        control.DrawWindowBorder(origin, clip, wrapper);
+    }
+    if (control.draw_flags.Has(EControlDraw::Header))
+    {
+        if (own.header)
+            TPaintingScope::StopSharing(control);
+        control.DrawWindowHeader(origin, clip, wrapper);
+    }
+    if (control.draw_flags.Has(EControlDraw::WindowContent))
+    {
+        if (own.content)
+            TPaintingScope::StopSharing(control);
+        control.DrawWindowContext(origin, clip, wrapper);
+    }
+}
+
 /// Whether a child is left out of its parent's painting in every layer.
 bool IsLeftOut(const CBaseControl* child)
 {
@@ -144,29 +237,18 @@ void CBaseControl::DrawToSurface(TPoint2D origin, TRect2D clip, CRendererWrapper
     }
 
     // The passes take the origin found above until one that the class replaces runs: that one may move anything.
-    const TPaintOverrides& own = PaintOverrides();
+    // Those that the class leaves to the base may be sent as they were sent last, when nothing they read has changed.
     TPaintingScope::ShareWithPasses(*this, clip);
-    if (draw_flags.Has(EControlDraw::Border))
+    if (!PaintsPlainPasses(*this))
+        PaintPasses(*this, origin, clip, wrapper);
+    else if (!wrapper->SendKeptPasses(DescribePlainPasses(*this, painting.Origin(), clip, m_pKeptHeaderText)))
     {
-        if (own.border)
-            TPaintingScope::StopSharing(*this);
-        DrawWindowBorder(origin, clip, wrapper);
-    }
-    if (draw_flags.Has(EControlDraw::Header))
-    {
-        if (own.header)
-            TPaintingScope::StopSharing(*this);
-        DrawWindowHeader(origin, clip, wrapper);
-    }
-    if (draw_flags.Has(EControlDraw::WindowContent))
-    {
-        if (own.content)
-            TPaintingScope::StopSharing(*this);
-        DrawWindowContext(origin, clip, wrapper);
+        PaintPasses(*this, origin, clip, wrapper);
+        wrapper->KeepPasses();
     }
     if (draw_flags.Has(EControlDraw::ChildWindows))
     {
-        if (own.children)
+        if (PaintOverrides().children)
             TPaintingScope::StopSharing(*this);
         DrawWindowChildWindows(origin, clip, wrapper);
     }

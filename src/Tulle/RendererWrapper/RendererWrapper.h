@@ -5,6 +5,7 @@
 #include "Tulle/RendererWrapper/KeptText.h"
 #include "shared/system/Flags.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -34,6 +35,19 @@ enum class EDrawText : uint32_t
 {
     MeasureOnly = 0x1,
     NoWidth = 0x2,
+};
+
+/// The border, header and content passes of a control whose class leaves them and its painting to the base: what they
+/// paint from, so that a wrapper may send again what they sent the last time they came with the same.
+struct TPlainPasses
+{
+    using TKey = std::array<uint32_t, 18>;
+
+    /// What the passes read of the control, where it lies on the screen and the clip it is painted with.
+    TKey key;
+    /// What the header shows, laid out in `headerLayout`; null when it shows no text.
+    const TTextInfo* headerText = nullptr;
+    TKeptTextLayout* headerLayout = nullptr;
 };
 
 /// The toolkit's drawing surface. It keeps the drawing state and builds borders, frames and text from the few
@@ -108,6 +122,13 @@ public:
                        int count = WholeText, TFlags<EDrawText> flags = {});
     /// Returns the glyph's size.
     virtual TPoint2D DrawChar(TPoint2D pos, int code, const CTulleFont* font);
+
+    /// Sends what the passes sent the last time they came at this place of the frame as they come now, and leaves the
+    /// offset and the clip as they left them; false when it has nothing kept, and the passes are to be painted. This
+    /// class keeps nothing.
+    virtual bool SendKeptPasses(const TPlainPasses& /*passes*/) { return false; }
+    /// After the passes that `SendKeptPasses` did not send: keeps what they sent, under what it was given.
+    virtual void KeepPasses() {}
 
     /// Null before `Init`.
     CMousePointerEx* GetMousePointer() const { return m_pMousePointer.get(); }

@@ -1,3 +1,5 @@
+#include "Tulle/Controls/ControlKit.h"
+#include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/RendererWrapper/FontsCash.h"
 #include "Tulle/RendererWrapper/ImagesList.h"
 #include "Tulle/RendererWrapper/MousePointerEx.h"
@@ -8,7 +10,10 @@
 #include "shared/system/Text.h"
 #include "tests/support/ToolkitTest.h"
 
+#include <algorithm>
 #include <bit>
+#include <functional>
+#include <memory>
 #include <tuple>
 
 namespace
@@ -481,9 +486,7 @@ protected:
         m_SheetFile = Sheet().file_name.c_str();
     }
 
-private:
     static CImage& Button() { return *FindSharedImage(SysButtonCloseImage); }
-    CImage& Sheet() const { return *m_Caption.font.GetFont()->GetImage(0); }
 
     std::vector<TSent> Sent()
     {
@@ -502,10 +505,14 @@ private:
         return sent;
     }
 
-    TTextInfo m_Caption;
-    TKeptTextLayout m_Kept;
     std::string m_ButtonFile;
     std::string m_SheetFile;
+
+private:
+    CImage& Sheet() const { return *m_Caption.font.GetFont()->GetImage(0); }
+
+    TTextInfo m_Caption;
+    TKeptTextLayout m_Kept;
 };
 
 } // namespace
@@ -578,4 +585,487 @@ TEST_F(KeptDrawing, AFrameOfMoreCallsThanAreKeptIsDrawnWhole)
         for (int call = 0; call < Calls; call += 997)
             EXPECT_EQ(PlaceOf(drawn[call]), (TPlace{call % 200 + 0.0f, call / 200 + 0.0f, 1, 1})) << call;
     }
+}
+
+TEST_F(KeptDrawing, PassesAreKeptWithWhereTheyLeaveTheWrapperUnlessTheyDoMoreThanPushSprites)
+{
+    const TPlainPasses passes{.key = {1, 2, 3}};
+    for (const bool line : {false, true})
+    {
+        if (line)
+        {
+            TearDown();
+            SetUp();
+        }
+        std::vector<bool> sent;
+        for (int frame = 0; frame < 3; ++frame)
+        {
+            Step();
+            Wrapper().BeginFrame();
+            Wrapper().Reset();
+            sent.push_back(Wrapper().SendKeptPasses(passes));
+            if (!sent.back())
+            {
+                Wrapper().SetDeltaOffset({7, 9});
+                Wrapper().SetClipRect({5, 5, 300, 200}, false);
+                Wrapper().MoveTo({0, 0});
+                if (line)
+                    Wrapper().LineTo({40, 0}, ColorWhite);
+                else
+                    Wrapper().FillRect({0, 0, 40, 1}, ColorWhite);
+                Wrapper().KeepPasses();
+            }
+            EXPECT_EQ(Wrapper().GetDeltaOffset(), (TPoint2D{7, 9})) << line << frame;
+            EXPECT_EQ(Wrapper().GetClipRect(), (TRect2D{5, 5, 300, 200})) << line << frame;
+            EXPECT_EQ(Sprites("white_blend").size(), 1u) << line << frame;
+            Wrapper().EndFrame();
+        }
+        EXPECT_EQ(sent, (std::vector<bool>{false, !line, !line})) << line;
+    }
+}
+
+TEST_F(KeptDrawing, PassesAreKeptByTheOffsetAndClipTheyFindTheWrapperWith)
+{
+    // Passes whose fill finds the offset and the clip as the wrapper had them, where nothing that they read changed.
+    struct TFound
+    {
+        TPoint2D offset;
+        TRect2D clip;
+        TPlace fill;
+    };
+    const TFound frames[] = {
+        {{7, 9}, {0, 0, 640, 480}, {27, 9, 40, 1}},
+        {{7, 9}, {0, 0, 640, 480}, {27, 9, 40, 1}},
+        {{8, 9}, {0, 0, 640, 480}, {28, 9, 40, 1}},
+        {{8, 9}, {0, 0, 30, 480}, {19, 9, 22, 1}},
+    };
+    const TPlainPasses passes{.key = {1, 2, 3}};
+    std::vector<bool> sent;
+    for (const TFound& found : frames)
+    {
+        Step();
+        Wrapper().BeginFrame();
+        Wrapper().Reset();
+        Wrapper().SetDeltaOffset(found.offset);
+        Wrapper().SetClipRect(found.clip, false);
+        sent.push_back(Wrapper().SendKeptPasses(passes));
+        if (!sent.back())
+        {
+            Wrapper().FillRect({0, 0, 40, 1}, ColorWhite);
+            Wrapper().KeepPasses();
+        }
+        const std::vector<host::TSprite> fills = Sprites("white_blend");
+        ASSERT_EQ(fills.size(), 1u) << sent.size();
+        EXPECT_EQ(PlaceOf(fills[0]), found.fill) << sent.size();
+        Wrapper().EndFrame();
+    }
+    EXPECT_EQ(sent, (std::vector<bool>{false, true, false, false}));
+}
+
+namespace
+{
+
+/// Counts the calls of the painting step that its class replaces, each of which has the base do what it does.
+class CCountingBorder : public CBaseControl
+{
+    REFLECTED_CLASS(CCountingBorder, CBaseControl);
+
+    void DrawWindowBorder(TPoint2D origin, TRect2D clip, CRendererWrapper* wrapper) override
+    {
+        ++calls;
+        CBaseControl::DrawWindowBorder(origin, clip, wrapper);
+    }
+
+    int calls = 0;
+};
+
+void CCountingBorder::Register()
+{
+    RegisterClass<CCountingBorder>();
+}
+
+class CCountingHeader : public CBaseControl
+{
+    REFLECTED_CLASS(CCountingHeader, CBaseControl);
+
+    void DrawWindowHeader(TPoint2D origin, TRect2D clip, CRendererWrapper* wrapper) override
+    {
+        ++calls;
+        CBaseControl::DrawWindowHeader(origin, clip, wrapper);
+    }
+
+    int calls = 0;
+};
+
+void CCountingHeader::Register()
+{
+    RegisterClass<CCountingHeader>();
+}
+
+class CCountingContent : public CBaseControl
+{
+    REFLECTED_CLASS(CCountingContent, CBaseControl);
+
+    void DrawWindowContext(TPoint2D origin, TRect2D clip, CRendererWrapper* wrapper) override
+    {
+        ++calls;
+        CBaseControl::DrawWindowContext(origin, clip, wrapper);
+    }
+
+    int calls = 0;
+};
+
+void CCountingContent::Register()
+{
+    RegisterClass<CCountingContent>();
+}
+
+/// The same as `CCountingBorder`, in a class that is not registered: it answers with the base control's information.
+class CUnregisteredBorder : public CBaseControl
+{
+public:
+    void DrawWindowBorder(TPoint2D origin, TRect2D clip, CRendererWrapper* wrapper) override
+    {
+        ++calls;
+        CBaseControl::DrawWindowBorder(origin, clip, wrapper);
+    }
+
+    int calls = 0;
+};
+
+/// Counts the header pass's requests for its band.
+class CCountingClientRect : public CBaseControl
+{
+    REFLECTED_CLASS(CCountingClientRect, CBaseControl);
+
+    void GetWindowClientRect(TRect2D& rect, TClientRectFlags flags) override
+    {
+        calls += flags == ClientRect::Header;
+        CBaseControl::GetWindowClientRect(rect, flags);
+    }
+
+    int calls = 0;
+};
+
+void CCountingClientRect::Register()
+{
+    RegisterClass<CCountingClientRect>();
+}
+
+/// What a frame is painted with besides the controls.
+struct TView
+{
+    TPoint2D origin; ///< Of the screen.
+    TRect2D clip{0, 0, 640, 480};
+    TScale2D scale;
+    bool reduceGamma = false;
+};
+
+/// Three plain windows on a screen, each painted as the desk top paints its tree. The middle one, which most changes
+/// are made to, is active and holds a window aligned to the top of its client area; the last one shows its text in its
+/// header.
+class KeptPasses : public KeptDrawing
+{
+public:
+    CBaseControl& Screen() const { return *m_pScreen; }
+    CBaseControl& Target() const { return *m_pWindows[1]; }
+    CBaseControl& Swapped() const { return *m_pWindows[2]; }
+    TView& View() { return m_View; }
+
+protected:
+    /// A change, and what undoes it.
+    struct TChange
+    {
+        std::string name;
+        std::function<void(KeptPasses&)> make;
+        std::function<void(KeptPasses&)> undo;
+    };
+
+    void SetUp() override
+    {
+        KeptDrawing::SetUp();
+        m_View = {};
+        m_pScreen = g_pGUIManager->CreateControl("CBaseControl");
+        m_pScreen->SizeByHand({640, 480});
+        m_pScreen->draw_flags = EControlDraw::ChildWindows;
+        const TRect2D places[] = {{10, 10, 210, 130}, {150, 60, 400, 260}, {380, 40, 560, 180}};
+        const char* captions[] = {"Window", "Middle", "Last"};
+        for (int at = 0; at < 3; ++at)
+        {
+            m_pWindows[at] = PlaceChild<CBaseControl>(
+                m_pScreen.get(), {.pos = places[at].TopLeft(), .size = places[at].Size(), .caption = captions[at]});
+        }
+        Target().ChangeState(EControlState::Active);
+        Swapped().caption.text = "";
+        Swapped().text.text = "Last";
+        Swapped().ChangeDrawFlags(EControlDraw::SwapCaptionAndText);
+        Target().window_color = 0xFF283848;
+        PlaceChild<CBaseControl>(&Target(), {.size = {10, 60}, .caption = "Inner", .align = TAlign::Top});
+        for (int frame = 0; frame < 3; ++frame)
+            m_pScreen->MegaThink();
+    }
+
+    void TearDown() override
+    {
+        m_pScreen.reset();
+        KeptDrawing::TearDown();
+    }
+
+    /// A frame of the desk top: the tree thinks, then paints.
+    std::vector<TSent> Paint()
+    {
+        Step();
+        Wrapper().BeginFrame();
+        Wrapper().Reset();
+        Wrapper().SetScale(m_View.scale);
+        if (m_View.reduceGamma)
+            g_bExtDrawFlags.Set(EExtDraw::ReduceGamma);
+        m_pScreen->pos = m_View.origin;
+        m_pScreen->MegaThink();
+        m_pScreen->DrawToSurface({}, m_View.clip, &Wrapper());
+        Wrapper().EndFrame();
+        g_bExtDrawFlags = {};
+        return Sent();
+    }
+
+    /// The first two frames of the toolkit started anew, so that its wrapper has kept nothing, with the change made
+    /// before the first.
+    std::array<std::vector<TSent>, 2> PaintAnew(const TChange& change)
+    {
+        TearDown();
+        SetUp();
+        change.make(*this);
+        std::array<std::vector<TSent>, 2> frames;
+        for (std::vector<TSent>& frame : frames)
+            frame = Paint();
+        return frames;
+    }
+
+    /// Sets a property of the middle window, or of the last, by its text, and back.
+    static TChange SetByText(const char* path, const char* text,
+                             CBaseControl& (KeptPasses::*window)() const = &KeptPasses::Target)
+    {
+        auto was = std::make_shared<XStr>();
+        return {Va("%s of %s", path, window == &KeptPasses::Target ? "the middle" : "the last"),
+                [=](KeptPasses& test) {
+                    ASSERT_EQ((test.*window)().GetPropertyValue(path, *was), 0) << path;
+                    ASSERT_EQ((test.*window)().SetPropertyValue(path, XStr(text)), 0) << path;
+                },
+                [=](KeptPasses& test) { ASSERT_EQ((test.*window)().SetPropertyValue(path, *was), 0) << path; }};
+    }
+
+    /// Turns one bit of a word of the middle window over, and back.
+    template <class TToggle>
+    static void ToggleEachBit(std::vector<TChange>& changes, const char* word, TToggle toggle)
+    {
+        for (int bit = 0; bit < 32; ++bit)
+        {
+            const auto flip = [=](KeptPasses& test) { toggle(test.Target(), uint32_t{1} << bit); };
+            changes.push_back({Va("%s bit %d", word, bit), flip, flip});
+        }
+    }
+
+    static TChange ChangeView(const char* name, const std::function<void(TView&)>& change)
+    {
+        return {name, [=](KeptPasses& test) { change(test.View()); }, [](KeptPasses& test) { test.View() = {}; }};
+    }
+
+    /// The middle window's caption font's sheet turned, and back.
+    static TChange TurnSheet()
+    {
+        const auto turn = [](KeptPasses& test, float angle) {
+            test.Target().caption.font.GetFont()->GetImage(0)->angle = angle;
+        };
+        return {"sheet turned", [=](KeptPasses& test) { turn(test, 0.25f); }, [=](KeptPasses& test) { turn(test, 0); }};
+    }
+
+    /// The middle window's caption font's sheet loaded from another file, and back.
+    static TChange ReloadSheet()
+    {
+        const auto load = [](KeptPasses& test, bool other) {
+            CImage& sheet = *test.Target().caption.font.GetFont()->GetImage(0);
+            sheet.LoadFromFile((other ? test.m_ButtonFile : test.m_SheetFile).c_str());
+        };
+        return {"sheet loaded anew", [=](KeptPasses& test) { load(test, true); },
+                [=](KeptPasses& test) { load(test, false); }};
+    }
+
+private:
+    TControlPtr m_pScreen;
+    CBaseControl* m_pWindows[3] = {};
+    TView m_View;
+};
+
+} // namespace
+
+TEST_F(KeptPasses, AFrameAfterAChangeSendsWhatAWrapperThatKeptNothingSends)
+{
+    std::vector<TChange> changes = {
+        SetByText("pos.x", "170"),
+        SetByText("pos.y", "66"),
+        SetByText("size.x", "240"),
+        SetByText("size.y", "180"),
+        SetByText("size_limits.max.x", "200"),
+        SetByText("size_limits.min.y", "220"),
+        SetByText("size_limits.Flags", "max_width, min_height"),
+        SetByText("caption.text", "Elddim"),
+        SetByText("caption.align.horz", "right"),
+        SetByText("caption.align.vert", "bottom"),
+        SetByText("caption.align.flags", "keep_aspect"),
+        SetByText("caption.font.name", "sys"),
+        SetByText("caption.font.color", "0xFF40C080"),
+        SetByText("caption.font.font_scale.x", "2"),
+        SetByText("caption.font.font_height", "20"),
+        SetByText("text.text", "Shown"),
+        SetByText("text.text", "Tsal", &KeptPasses::Swapped),
+        SetByText("text.align.horz", "right", &KeptPasses::Swapped),
+        SetByText("text.align.vert", "top", &KeptPasses::Swapped),
+        SetByText("text.font.name", "sys", &KeptPasses::Swapped),
+        SetByText("text.font.color", "0xFF40C080", &KeptPasses::Swapped),
+        SetByText("caption.text", "Shown", &KeptPasses::Swapped),
+        SetByText("border_size", "3"),
+        // More rings than the sprites of a run that are kept.
+        SetByText("border_size", "70"),
+        SetByText("header_height", "24"),
+        SetByText("draw_flags", "border, window_content, child_windows"),
+        SetByText("state_flags", "selected"),
+        SetByText("abilities", "can_click"),
+        SetByText("active_caption_color", "0xFF102030"),
+        SetByText("inactive_caption_color", "0xFF304050"),
+        SetByText("inactive_caption_color", "0xFF304050", &KeptPasses::Swapped),
+        SetByText("border_color", "0xFF605040"),
+        SetByText("window_color", "0xFF203040"),
+        SetByText("border_draw_flags", "538975337"),
+        {"align", [](KeptPasses& test) { ASSERT_EQ(test.Target().SetPropertyValue("align", XStr("bottom")), 0); },
+         [](KeptPasses& test) {
+             ASSERT_EQ(test.Target().SetPropertyValue("align", XStr("none")), 0);
+             test.Target().PlaceByHand({150, 60}, {250, 200});
+         }},
+        SetByText("mouse_pointer", "vert_size"),
+        SetByText("top_left.y", "12"),
+        SetByText("tag", "7"),
+        SetByText("design_mode_flags", "move_x"),
+        SetByText("hint", "A hint"),
+        SetByText("ids", "Renamed"),
+        {"parent", [](KeptPasses& test) { test.Target().SetParent(test.Target().parent->GetChilds()->GetItem(0)); },
+         [](KeptPasses& test) {
+             CBaseControl* screen = test.Target().parent->parent;
+             test.Target().SetParent(screen);
+             screen->BringToFront(screen->GetChilds()->GetItem(1));
+         }},
+        ChangeView("origin",
+                   [](TView& view) {
+                       view.origin = {3, -2};
+                   }),
+        ChangeView("clip",
+                   [](TView& view) {
+                       view.clip = {160, 70, 390, 250};
+                   }),
+        ChangeView("scale",
+                   [](TView& view) {
+                       view.scale = {1.5f, 0.5f};
+                   }),
+        ChangeView("gamma", [](TView& view) { view.reduceGamma = true; }),
+        ReloadSheet(),
+        TurnSheet(),
+        {"caption swapped with the text",
+         [](KeptPasses& test) {
+             test.Target().text.text = "Middle";
+             test.Target().ChangeDrawFlags(EControlDraw::SwapCaptionAndText);
+         },
+         [](KeptPasses& test) {
+             test.Target().text.text = "";
+             test.Target().ChangeDrawFlags(EControlDraw::SwapCaptionAndText, false);
+         }},
+    };
+    ToggleEachBit(changes, "draw_flags", [](CBaseControl& window, uint32_t bit) {
+        window.ChangeDrawFlags(TControlDrawFlags::FromBits(bit),
+                               !window.draw_flags.Has(TControlDrawFlags::FromBits(bit)));
+    });
+    ToggleEachBit(changes, "state_flags", [](CBaseControl& window, uint32_t bit) {
+        const auto flag = TControlStateFlags::FromBits(bit);
+        window.ChangeState(flag, !window.state_flags.Has(flag));
+    });
+    ToggleEachBit(changes, "abilities", [](CBaseControl& window, uint32_t bit) {
+        window.SetAbilities(window.abilities ^ TControlAbilities::FromBits(bit));
+    });
+    ToggleEachBit(changes, "border_draw_flags",
+                  [](CBaseControl& window, uint32_t bit) { window.border_draw_flags ^= bit; });
+
+    // Every property of the control is among the changes, but the handle that the objects' list gives it.
+    g_pClassInfo<CBaseControl>->ForEachProperty([&](const TPropertyInfoRec& record) {
+        const std::string name = record.m_pName;
+        if (name == "id")
+            return 0;
+        EXPECT_TRUE(std::ranges::any_of(changes, [&](const TChange& change) {
+            return change.name == name || change.name.starts_with(name + ".") || change.name.starts_with(name + " ");
+        })) << name;
+        return 0;
+    });
+
+    // Each change is made to a toolkit started anew, then undone, then made again, in the frames after what it kept.
+    const auto before = PaintAnew({"none", [](KeptPasses&) {}, {}});
+    std::vector<std::string> unseen;
+    int bitsShown = 0;
+    for (const TChange& change : changes)
+    {
+        const auto expected = PaintAnew(change);
+        const bool bit = change.name.find(" bit ") != std::string::npos;
+        if (expected[0] == before[0] && !bit)
+            unseen.push_back(change.name);
+        bitsShown += bit && expected[0] != before[0];
+        change.undo(*this);
+        EXPECT_EQ(Paint(), before[0]) << change.name << " undone";
+        EXPECT_EQ(Paint(), before[1]) << change.name << " undone, kept since";
+        change.make(*this);
+        EXPECT_EQ(Paint(), expected[0]) << change.name << " made";
+        EXPECT_EQ(Paint(), expected[1]) << change.name << " made, kept since";
+    }
+    // What painting does not read, or reads only where these windows do not draw it.
+    EXPECT_EQ(unseen, (std::vector<std::string>{"size_limits.max.x of the middle", "size_limits.min.y of the middle",
+                                                "size_limits.Flags of the middle", "caption.align.flags of the middle",
+                                                "caption.font.font_height of the middle", "abilities of the middle",
+                                                "inactive_caption_color of the middle", "mouse_pointer of the middle",
+                                                "tag of the middle", "design_mode_flags of the middle",
+                                                "hint of the middle", "ids of the middle"}));
+    EXPECT_GE(bitsShown, 20);
+}
+
+TEST_F(KeptPasses, AClassThatReplacesAPassOrMeasuresItsClientAreaIsPaintedByItsPassesInEveryFrame)
+{
+    CCountingBorder::Register();
+    CCountingHeader::Register();
+    CCountingContent::Register();
+    CCountingClientRect::Register();
+    const TChildPlace place{.pos = {20, 300}, .size = {120, 80}, .caption = "Counted"};
+    const auto* border = PlaceChild<CCountingBorder>(&Screen(), place);
+    const auto* header = PlaceChild<CCountingHeader>(&Screen(), place);
+    const auto* content = PlaceChild<CCountingContent>(&Screen(), place);
+    const auto* clientRect = PlaceChild<CCountingClientRect>(&Screen(), place);
+    auto* unregistered = CreatePart<CUnregisteredBorder>();
+    ASSERT_TRUE(border && header && content && clientRect && unregistered);
+    unregistered->SetParent(&Screen());
+    unregistered->PlaceByHand(place.pos, place.size);
+
+    const std::vector<TSent> first = Paint();
+    for (int frame = 1; frame < 3; ++frame)
+        EXPECT_EQ(Paint(), first) << "frame " << frame;
+    EXPECT_EQ(border->calls, 3);
+    EXPECT_EQ(header->calls, 3);
+    EXPECT_EQ(content->calls, 3);
+    EXPECT_EQ(clientRect->calls, 3);
+    EXPECT_EQ(unregistered->calls, 3);
+}
+
+TEST_F(KeptPasses, PassesOfMoreSpritesThanARunKeepsAreSentWholeInEveryFrame)
+{
+    // Seventy rings of four edges each.
+    Target().border_size = 70;
+    for (int frame = 0; frame < 3; ++frame)
+        Screen().MegaThink();
+    const std::vector<TSent> first = Paint();
+    const auto isFill = [](const TSent& sent) { return std::get<0>(sent).ends_with("white_blend"); };
+    ASSERT_GT(std::ranges::count_if(first, isFill), 280);
+    for (int frame = 1; frame < 3; ++frame)
+        EXPECT_EQ(Paint(), first) << "frame " << frame;
 }

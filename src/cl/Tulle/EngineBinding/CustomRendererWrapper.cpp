@@ -6,6 +6,7 @@
 #include "shared/system/Numeric.h"
 #include "shared/system/RunError.h"
 
+#include <bit>
 #include <utility>
 
 namespace
@@ -238,15 +239,52 @@ void CCustomRendererWrapper::DrawTextRect(const TRect2D& rect, TPoint2D offset, 
         CRendererWrapper::DrawTextRect(rect, offset, &info);
         return;
     }
-
-    // The glyphs are the layout's, which has a new number whenever they change.
-    const CImage* sheet = glyphs.image;
-    const bool loaded = sheet && sheet->Loaded();
-    const uint32_t align = static_cast<uint32_t>(info.align.horz) << 8 | static_cast<uint32_t>(info.align.vert);
     Keep(
-        EKeptCall::KeptText, [&] { DrawKept(rect, offset, info, kept, sheet); }, kept.layout,
-        static_cast<uint32_t>(kept.count), rect, offset, align, info.font.color, static_cast<uint32_t>(loaded),
-        loaded ? static_cast<const CCustomImage*>(sheet)->GetTexture() : NoHandle, sheet ? sheet->angle : 0.0f);
+        EKeptCall::KeptText, [&] { DrawKept(rect, offset, info, kept, glyphs.image); },
+        DescribeKeptText(info, kept, glyphs.image), rect, offset);
+}
+
+bool CCustomRendererWrapper::SendKeptPasses(const TPlainPasses& passes)
+{
+    // Passes painted while a call is worked out belong to that call's sprites.
+    if (m_Kept.IsRecording())
+        return false;
+    TKeptTextLook header{};
+    if (passes.headerText)
+    {
+        // The header lays its text out as its pass would; one too long to be kept is laid out by the pass each time.
+        const TFontGlyphs glyphs = passes.headerText->font.GetGlyphs();
+        if (!LayOutKept(*passes.headerText, glyphs, *passes.headerLayout))
+            return false;
+        header = DescribeKeptText(*passes.headerText, *passes.headerLayout, glyphs.image);
+    }
+    const TPassesKey key = ToWords(EKeptCall::PlainPasses, TDrawState{GetDeltaOffset(), GetClipRect()}, GetScale(),
+                                   GetGammaKey(), m_hWhiteBlend.Get(), passes.key, header);
+    std::array<uint32_t, sizeof(TDrawState) / 4> left;
+    if (!m_Kept.Replay(key, left))
+    {
+        switch (m_Kept.Find(key, left))
+        {
+        case CKeptDrawCalls::EFound::Replayed:
+            break;
+        case CKeptDrawCalls::EFound::WorkOut:
+            return false;
+        case CKeptDrawCalls::EFound::Record:
+            m_PassesKey = key;
+            m_bKeepingPasses = true;
+            return false;
+        }
+    }
+    const auto state = std::bit_cast<TDrawState>(left);
+    SetDeltaOffset(state.offset);
+    SetClipRect(state.clip, false);
+    return true;
+}
+
+void CCustomRendererWrapper::KeepPasses()
+{
+    if (std::exchange(m_bKeepingPasses, false))
+        m_Kept.EndCall(m_PassesKey, ToWords(TDrawState{GetDeltaOffset(), GetClipRect()}));
 }
 
 void CCustomRendererWrapper::PushGlyphs(std::span<const TPlacedGlyph> glyphs, TPoint2D at, TColor32 color,
@@ -293,6 +331,8 @@ void CCustomRendererWrapper::LineTo(const TPoint2D& to, TColor32 color, int widt
     const bool oblique = to.x != GetPenPos().x && to.y != GetPenPos().y;
     if (oblique && !std::exchange(m_bLineErrorShown, true))
         ReportRunError("GUI Surface::lineto, this surface can draw only horizontal or vertical lines");
+    // A line moves the pen, or reports, which sending its sprites again would not do.
+    m_Kept.RefuseRecording();
     CRendererWrapper::LineTo(to, color, width);
 }
 

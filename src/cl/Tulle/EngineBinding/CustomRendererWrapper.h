@@ -11,7 +11,8 @@ class CSkarnSurfaceFont;
 
 /// Draws the toolkit with the engine's sprites, one for each primitive. The shared images live as long as it does.
 /// What each call of a frame sends is kept by its place and inputs: an idle frame sends the same sprites again without
-/// working them out. A frame begins with `BeginFrame`, or with the call that repeats the first kept one.
+/// working them out. A plain control's border, header and content passes are kept in the same way, as one call. A frame
+/// begins with `BeginFrame`, or with the call that repeats the first kept one.
 class CCustomRendererWrapper final : public CRendererWrapper
 {
 public:
@@ -32,6 +33,9 @@ public:
     using CRendererWrapper::DrawTextRect;
     void DrawTextRect(const TRect2D& rect, TPoint2D offset, const TTextInfo& info, TKeptTextLayout& kept) override;
     std::unique_ptr<CImage> CreateImage(const char* name, int id) override;
+    /// The passes are kept as one call, with the offset and the clip that they leave.
+    bool SendKeptPasses(const TPlainPasses& passes) override;
+    void KeepPasses() override;
 
 protected:
     /// The sprites of `DrawChar`, glyph by glyph.
@@ -51,7 +55,39 @@ private:
         FillFrames,
         Glyphs,
         KeptText,
+        PlainPasses,
     };
+    /// What a kept text's glyphs go to the engine as, but for where they are aligned.
+    struct TKeptTextLook
+    {
+        uint64_t layout; ///< Of the kept layout; 0 for no text.
+        uint32_t count;
+        uint32_t align;
+        TColor32 color;
+        uint32_t loaded;
+        int texture;
+        float angle;
+    };
+    static TKeptTextLook DescribeKeptText(const TTextInfo& info, const TKeptTextLayout& kept, const CImage* sheet)
+    {
+        // The glyphs are the layout's, which has a new number whenever they change.
+        const bool loaded = sheet && sheet->Loaded();
+        return {.layout = kept.layout,
+                .count = static_cast<uint32_t>(kept.count),
+                .align = static_cast<uint32_t>(info.align.horz) << 8 | static_cast<uint32_t>(info.align.vert),
+                .color = info.font.color,
+                .loaded = loaded,
+                .texture = loaded ? static_cast<const CCustomImage*>(sheet)->GetTexture() : NoHandle,
+                .angle = sheet ? sheet->angle : 0.0f};
+    }
+    /// What the wrapper draws with, besides the scale: what a control's passes leave set.
+    struct TDrawState
+    {
+        TPoint2D offset;
+        TRect2D clip;
+    };
+    using TPassesKey = decltype(ToWords(EKeptCall::PlainPasses, TDrawState{}, TScale2D{}, uint32_t{}, int{},
+                                        TPlainPasses::TKey{}, TKeptTextLook{}));
 
     /// Pushes what `work` pushed the last time this place had these inputs, or has it push them anew. The key holds
     /// the call's own inputs besides what it draws with: the offset, the clip, the scale and the gamma.
@@ -94,4 +130,7 @@ private:
     std::unique_ptr<CSkarnSurfaceFont> m_pSurfaceFont;
     bool m_bLineErrorShown = false;
     CKeptDrawCalls m_Kept;
+    /// Of the passes being worked out for keeping, while `m_bKeepingPasses`.
+    TPassesKey m_PassesKey{};
+    bool m_bKeepingPasses = false;
 };

@@ -3,26 +3,26 @@
 #include <algorithm>
 #include <cstring>
 
-CKeptDrawCalls::EFound CKeptDrawCalls::Find(std::span<const uint32_t> key)
+CKeptDrawCalls::EFound CKeptDrawCalls::Find(std::span<const uint32_t> key, std::span<uint32_t> state)
 {
     const bool atEnd = m_nNext >= m_Places.size();
     if (!atEnd && Matches(m_Places[m_nNext], key))
-        return Found(m_Places[m_nNext++]);
+        return Found(m_Places[m_nNext++], state);
     if (atEnd && !m_Places.empty() && Matches(m_Places[0], key))
     {
         m_nNext = 1;
-        return Found(m_Places[0]);
+        return Found(m_Places[0], state);
     }
     m_bRecording = true;
-    m_bTooMany = false;
+    m_bNotKept = false;
     m_Recorded.clear();
     return EFound::Record;
 }
 
-void CKeptDrawCalls::EndCall(std::span<const uint32_t> key)
+void CKeptDrawCalls::EndCall(std::span<const uint32_t> key, std::span<const uint32_t> state)
 {
     m_bRecording = false;
-    Place(key, !m_bTooMany);
+    Place(key, state, !m_bNotKept);
     m_Recorded.clear();
 }
 
@@ -44,16 +44,16 @@ bool CKeptDrawCalls::HasRoom(size_t words, size_t sprites) const
            m_Sprites.size() + sprites <= MaxSprites;
 }
 
-void CKeptDrawCalls::Place(std::span<const uint32_t> key, bool kept)
+void CKeptDrawCalls::Place(std::span<const uint32_t> key, std::span<const uint32_t> state, bool kept)
 {
     const size_t sprites = kept ? m_Recorded.size() : 0;
     const auto spriteCount = static_cast<uint32_t>(kept ? sprites : NotKept);
     if (m_nNext < m_Places.size())
     {
         TPlace& place = m_Places[m_nNext];
-        if (place.wordCount == key.size() && place.GetKeptSprites() == sprites)
+        if (place.wordCount == key.size() && place.stateCount == state.size() && place.GetKeptSprites() == sprites)
         {
-            std::ranges::copy(key, m_Words.begin() + place.firstWord);
+            std::ranges::copy(state, std::ranges::copy(key, m_Words.begin() + place.firstWord).out);
             std::copy_n(m_Recorded.begin(), sprites, m_Sprites.begin() + place.firstSprite);
             place.spriteCount = spriteCount;
             ++m_nNext;
@@ -64,7 +64,7 @@ void CKeptDrawCalls::Place(std::span<const uint32_t> key, bool kept)
         m_Sprites.resize(place.firstSprite);
         m_Places.resize(m_nNext);
     }
-    if (!HasRoom(key.size(), sprites))
+    if (!HasRoom(key.size() + state.size(), sprites))
     {
         m_Places.clear();
         m_Words.clear();
@@ -72,8 +72,9 @@ void CKeptDrawCalls::Place(std::span<const uint32_t> key, bool kept)
         m_nNext = 0;
     }
     m_Places.push_back({static_cast<uint32_t>(m_Words.size()), static_cast<uint32_t>(key.size()),
-                        static_cast<uint32_t>(m_Sprites.size()), spriteCount});
+                        static_cast<uint32_t>(m_Sprites.size()), spriteCount, static_cast<uint32_t>(state.size())});
     m_Words.insert(m_Words.end(), key.begin(), key.end());
+    m_Words.insert(m_Words.end(), state.begin(), state.end());
     m_Sprites.insert(m_Sprites.end(), m_Recorded.begin(), m_Recorded.begin() + static_cast<ptrdiff_t>(sprites));
     m_nNext = m_Places.size();
 }

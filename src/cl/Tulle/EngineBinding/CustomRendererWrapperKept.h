@@ -55,8 +55,8 @@ class CKeptDrawCalls
 {
 public:
     /// What is kept grows no further: when it is full, it is dropped and kept anew from the call that found no room.
-    /// A window of a border, two fills and a caption takes 4 places, 74 words and 16 sprites, so there is room for some
-    /// 3,500 windows, in about 4 MB.
+    /// A plain window's border, two fills and caption take one place, 43 words and 16 sprites, so there is room for
+    /// some 4,000 windows, in about 4 MB.
     static constexpr size_t MaxPlaces = 1 << 14;
     static constexpr size_t MaxWords = 1 << 18;
     static constexpr size_t MaxSprites = 1 << 16;
@@ -99,11 +99,20 @@ public:
             Replay(place);
         return true;
     }
+    /// The same for a call that keeps words of its own besides its sprites, given back in `state` when it is replayed.
+    template <size_t N, size_t S>
+    bool Replay(const std::array<uint32_t, N>& key, std::array<uint32_t, S>& state)
+    {
+        if (!Replay(key))
+            return false;
+        std::memcpy(state.data(), m_Words.data() + m_Places[m_nNext - 1].firstWord + N, sizeof state);
+        return true;
+    }
     /// Looks the call up at its place, then at the first: a call that repeats the frame's first one after the frame's
-    /// last begins the frame anew.
-    EFound Find(std::span<const uint32_t> key);
-    /// Of a call that `Find` did not replay; `key` is the one it was given.
-    void EndCall(std::span<const uint32_t> key);
+    /// last begins the frame anew. A call replayed gives back in `state` the words that it kept.
+    EFound Find(std::span<const uint32_t> key, std::span<uint32_t> state = {});
+    /// Of a call that `Find` did not replay; `key` is the one it was given, and `state` is kept with its sprites.
+    void EndCall(std::span<const uint32_t> key, std::span<const uint32_t> state = {});
     /// While a call is worked out for keeping, what it pushes.
     bool IsRecording() const { return m_bRecording; }
     void Record(const TToolkitSprite& sprite)
@@ -111,19 +120,27 @@ public:
         if (m_Recorded.size() < MaxSpritesOfACall)
             m_Recorded.push_back(ToSent(sprite));
         else
-            m_bTooMany = true;
+            m_bNotKept = true;
+    }
+    /// The call being worked out does more than push sprites: it is worked out each time.
+    void RefuseRecording()
+    {
+        if (m_bRecording)
+            m_bNotKept = true;
     }
 
 private:
     /// The sprite count of a call that made too many: it is worked out each time.
     static constexpr uint32_t NotKept = UINT32_MAX;
 
+    /// The key's words are followed by those of the state.
     struct TPlace
     {
         uint32_t firstWord;
         uint32_t wordCount;
         uint32_t firstSprite;
         uint32_t spriteCount;
+        uint32_t stateCount;
 
         size_t GetKeptSprites() const { return spriteCount == NotKept ? 0 : spriteCount; }
     };
@@ -146,17 +163,19 @@ private:
         return differ == 0;
     }
 
-    EFound Found(const TPlace& place) const
+    EFound Found(const TPlace& place, std::span<uint32_t> state) const
     {
         if (place.spriteCount == NotKept)
             return EFound::WorkOut;
         Replay(place);
+        std::copy_n(m_Words.data() + place.firstWord + place.wordCount,
+                    std::min<size_t>(state.size(), place.stateCount), state.data());
         return EFound::Replayed;
     }
     bool Matches(const TPlace& place, std::span<const uint32_t> key) const;
     void Replay(const TPlace& place) const;
     /// The call at the next place, in place of what was there.
-    void Place(std::span<const uint32_t> key, bool kept);
+    void Place(std::span<const uint32_t> key, std::span<const uint32_t> state, bool kept);
     bool HasRoom(size_t words, size_t sprites) const;
 
     TaggedVector<TPlace, EMemoryTag::Toolkit> m_Places;
@@ -167,5 +186,5 @@ private:
     TaggedVector<TSentSprite, EMemoryTag::Toolkit> m_Recorded;
     size_t m_nNext = 0; ///< The place of the next call.
     bool m_bRecording = false;
-    bool m_bTooMany = false;
+    bool m_bNotKept = false; ///< The call being worked out made too many sprites, or did more than push them.
 };
