@@ -126,6 +126,11 @@ public:
     bool m_bPlacesPlainly = false;
     /// Of a control's class.
     TPaintOverrides m_PaintOverrides;
+    /// Whether neither the class nor a parent below the base control chooses the children that a frame's walks reach.
+    /// Like the facts above, it holds only for an instance of the class itself.
+    bool m_bVisitsEveryChild = false;
+    /// Whether neither the class nor a parent below the base control overrides the frame's step, `Think`.
+    bool m_bThinksPlainly = false;
     /// The C++ class whose instances the registration describes; null for a structure. An instance of a class derived
     /// from it without registering answers with this class's information.
     const std::type_info* m_pInstanceType = nullptr;
