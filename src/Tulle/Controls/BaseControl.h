@@ -41,6 +41,12 @@ enum class EChildWalk : uint8_t
 /// Places in a child list, in list order.
 using TChildPlaces = std::span<const int>;
 
+/// Top, left, bottom, right or client: the alignments that a parent's layout and client rectangle follow.
+constexpr bool TakesPartInLayout(TAlign align)
+{
+    return align >= TAlign::Top && align <= TAlign::Client;
+}
+
 /// The one desk top: the root of the toolkit's tree, made by class name. Null until the manager makes it.
 inline constinit CDeskTop* g_pDeskTop = nullptr;
 

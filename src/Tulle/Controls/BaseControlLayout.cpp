@@ -99,12 +99,6 @@ enum class EPlacing : uint8_t
     SizeFirst,
 };
 
-/// Top, left, bottom, right or client: the alignments that the layout serves.
-bool TakesPartInLayout(TAlign align)
-{
-    return align >= TAlign::Top && align <= TAlign::Client;
-}
-
 /// Puts a child of `parent` in its place, watching `parent` from the first call on; false when `parent` went meanwhile.
 bool Place(CBaseControl& parent, std::optional<TControlWatch>& self, CBaseControl& child, const TRect2D& rect,
            EPlacing order)
@@ -204,10 +198,8 @@ void CBaseControl::SetWindowAlign(TAlign newAlign)
 
 void CBaseControl::DecidePlainLayout()
 {
-    // What registration found holds for the registered class itself; a class below it that is not registered may
-    // override anything.
     const CClassInfo* info = GetClassInfoA();
-    const bool registered = info && info->m_pInstanceType && *info->m_pInstanceType == typeid(*this);
+    const bool registered = info && info->Describes(typeid(*this));
     m_PlacedSilently = registered && info->m_bPlacesPlainly && !HearsParentMoved() ? EHearing::Yes : EHearing::No;
 }
 

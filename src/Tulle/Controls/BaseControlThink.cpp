@@ -90,10 +90,8 @@ std::optional<TChildPlaces> CBaseControl::ChildrenToVisit(EChildWalk)
 
 void CBaseControl::DecideThinking()
 {
-    // What registration found holds for the registered class itself; a class below it that is not registered may
-    // override anything.
     const CClassInfo* info = GetClassInfoA();
-    const bool registered = info && info->m_pInstanceType && *info->m_pInstanceType == typeid(*this);
+    const bool registered = info && info->Describes(typeid(*this));
     m_VisitsEveryChild = registered && info->m_bVisitsEveryChild ? EHearing::Yes : EHearing::No;
     m_ThinksPlainly = registered && info->m_bThinksPlainly ? EHearing::Yes : EHearing::No;
 }
@@ -152,22 +150,8 @@ constexpr auto EveryChildFrom = [](int index) { return index; };
 {
     const TControlWatch self(&parent);
     const TChildVisit visit(parent, EChildWalk::Think);
-    int index = 0;
-    int turns = childs.Count();
-    if (turns == 1 && visit.From(0) == 0)
-    {
-        CBaseControl* child = childs.begin()[0];
-        if (child && !child->IdleThisFrame())
-        {
-            child->MegaThink();
-            if (self.Lost())
-                return false;
-        }
-        turns = childs.Count() - 1;
-        index = turns > 0 && childs.begin()[0] == child ? 1 : 0;
-    }
     return ThinkChildren(
-        childs, self, [&visit](int from) { return visit.From(from); }, index, turns);
+        childs, self, [&visit](int from) { return visit.From(from); }, 0, childs.Count());
 }
 
 /// The children of a parent whose class lets the walk reach every child, of which it has several.
