@@ -41,6 +41,12 @@ enum class EChildWalk : uint8_t
 /// Places in a child list, in list order.
 using TChildPlaces = std::span<const int>;
 
+/// Top, left, bottom, right or client: the alignments that a parent's layout and client rectangle follow.
+constexpr bool TakesPartInLayout(TAlign align)
+{
+    return align >= TAlign::Top && align <= TAlign::Client;
+}
+
 /// The one desk top: the root of the toolkit's tree, made by class name. Null until the manager makes it.
 inline constinit CDeskTop* g_pDeskTop = nullptr;
 
@@ -531,10 +537,27 @@ private:
     /// `ParentMoved`; and whether it measures it as the base does. Decided the first time it is asked.
     bool PlacedSilently();
     void DecidePlainLayout();
+    /// Whether its class, registered for the control itself, leaves the choice of the children that a frame's walks
+    /// reach to the base, which reaches them all; and whether it leaves `Think` to the base. Decided together, the
+    /// first time that either is asked.
+    bool VisitsEveryChild();
+    bool ThinksPlainly();
+    void DecideThinking();
+    /// The base's frame step: what `Think` does, and what `MegaThink` does for a class that leaves `Think` to the base.
+    void ThinkAsTheBase();
     /// Whether moving it to `place` and sizing it to `extent` would change nothing and tell nobody.
     bool StandsSilentlyAt(TPoint2D place, TPoint2D extent);
     /// `ReAlignChilds`; false when this control went meanwhile.
     bool LayOutChilds();
+    /// The layout of a control with several children, in the order of the list.
+    bool LayOutChildsInTurn();
+    /// The layout of a control with one child, without the walks.
+    bool LayOutLoneChild();
+    /// Puts the lone child in its place in `free`, and the client children that this brings into what is left; false
+    /// when this control went meanwhile.
+    bool PlaceLoneChild(CBaseControl& child, TRect2D free);
+    /// Gives the client children among the first `count` what is left of `free`; false when this control went.
+    bool PlaceClientChilds(TRect2D free, int count, std::optional<TControlWatch>& self);
     /// Where the aligned children go: the area inside the border, from its inner corner, header band included.
     TRect2D LayoutArea();
     /// A child came, went, moved to the front, or changed what the kept extent follows.
@@ -549,6 +572,8 @@ private:
     EHearing m_HearsParentMoved = EHearing::Unknown;
     int m_nMoveListenersBelow = 0; ///< Of the controls in the lists below, an entry listed twice counting twice.
     EHearing m_PlacedSilently = EHearing::Unknown;
+    EHearing m_VisitsEveryChild = EHearing::Unknown;
+    EHearing m_ThinksPlainly = EHearing::Unknown;
     /// Found from the parent's as the painting descends, so that painting walks to the screen once a tree, not once a
     /// pass of each control.
     std::optional<TPoint2D> m_PaintOrigin;

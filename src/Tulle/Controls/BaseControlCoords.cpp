@@ -126,9 +126,8 @@ void CBaseControl::GetWindowClientRect(TRect2D& rect, TClientRectFlags flags)
 
 const TPaintOverrides& CBaseControl::DecidePaintOverrides()
 {
-    // A class derived without registering answers with the information of the class it derives from.
     const CClassInfo* info = GetClassInfoA();
-    const bool registered = info && info->m_pInstanceType && *info->m_pInstanceType == typeid(*this);
+    const bool registered = info && info->Describes(typeid(*this));
     return m_PaintOverrides.emplace(registered ? info->m_PaintOverrides : TPaintOverrides());
 }
 

@@ -12,12 +12,6 @@
 namespace
 {
 
-/// Top, left, bottom, right or client: the alignments that the client rectangle follows in list order.
-bool TakesPartOfTheArea(TAlign align)
-{
-    return align >= TAlign::Top && align <= TAlign::Client;
-}
-
 /// A free child covers its own rectangle, unless it lies over the header band.
 bool CoversItsPlace(const CBaseControl& parent, const CBaseControl& child)
 {
@@ -57,7 +51,7 @@ TChildExtent CBaseControl::WalkChildExtent() const
     {
         if (!child)
             continue;
-        if (TakesPartOfTheArea(child->align))
+        if (TakesPartInLayout(child->align))
             ++extent.aligned;
         else if (CoversItsPlace(*this, *child))
             Cover(extent, TRect2D::At(child->pos, child->size));

@@ -23,32 +23,73 @@ bool IsEdgeAlignment(TAlign align)
 }
 
 /// Where a child aligned to an edge goes: a strip of the free rectangle along that edge, as deep as the child's own
-/// extent across it. The free rectangle loses the strip.
-TRect2D TakeStrip(TAlign edge, TPoint2D extent, TRect2D& free)
+/// extent across it.
+struct TStrip
 {
-    TRect2D strip;
+    TPoint2D place;
+    TPoint2D extent;
+};
+
+[[gnu::always_inline]] inline TStrip StripAlong(TAlign edge, TPoint2D extent, const TRect2D& free)
+{
     switch (edge)
     {
     case TAlign::Top:
-        strip = TRect2D::At(free.TopLeft(), {free.Width(), extent.y});
+        return {free.TopLeft(), {free.Width(), extent.y}};
+    case TAlign::Bottom:
+        return {{free.left, free.bottom - extent.y}, {free.Width(), extent.y}};
+    case TAlign::Left:
+        return {free.TopLeft(), {extent.x, free.Height()}};
+    case TAlign::Right:
+        return {{free.right - extent.x, free.top}, {extent.x, free.Height()}};
+    default:
+        return {};
+    }
+}
+
+/// The strip of a child aligned to an edge; the free rectangle loses it.
+TRect2D TakeStrip(TAlign edge, TPoint2D extent, TRect2D& free)
+{
+    const TStrip strip = StripAlong(edge, extent, free);
+    switch (edge)
+    {
+    case TAlign::Top:
         free.top += extent.y;
         break;
     case TAlign::Bottom:
-        strip = TRect2D::At({free.left, free.bottom - extent.y}, {free.Width(), extent.y});
         free.bottom -= extent.y;
         break;
     case TAlign::Left:
-        strip = TRect2D::At(free.TopLeft(), {extent.x, free.Height()});
         free.left += extent.x;
         break;
     case TAlign::Right:
-        strip = TRect2D::At({free.right - extent.x, free.top}, {extent.x, free.Height()});
         free.right -= extent.x;
         break;
     default:
         break;
     }
-    return strip;
+    return TRect2D::At(strip.place, strip.extent);
+}
+
+/// The area inside the border of a control that measures it as the base control does, worked out from its fields.
+TRect2D PlainLayoutArea(const CBaseControl& control)
+{
+    const int border = control.draw_flags.Has(EControlDraw::Border) ? control.border_size : 0;
+    return {0, 0, control.size.x - 2 * border, control.size.y - 2 * border};
+}
+
+/// The area that aligned children share: the area inside the border less the header band.
+TRect2D WithoutHeader(const CBaseControl& control, TRect2D area)
+{
+    if (control.draw_flags.Has(EControlDraw::Header))
+        area.bottom -= control.header_height;
+    return area;
+}
+
+/// Where a lone child aligned to `align` goes in the free rectangle.
+[[gnu::always_inline]] inline TStrip LonePlace(TAlign align, TPoint2D extent, const TRect2D& free)
+{
+    return align == TAlign::Client ? TStrip{free.TopLeft(), free.Size()} : StripAlong(align, extent, free);
 }
 
 /// Edge children are moved before they are sized, client children sized before they are moved.
@@ -57,6 +98,28 @@ enum class EPlacing : uint8_t
     PositionFirst,
     SizeFirst,
 };
+
+/// Puts a child of `parent` in its place, watching `parent` from the first call on; false when `parent` went meanwhile.
+bool Place(CBaseControl& parent, std::optional<TControlWatch>& self, CBaseControl& child, const TRect2D& rect,
+           EPlacing order)
+{
+    if (!self)
+        self.emplace(&parent);
+    const TControlWatch watch(&child);
+    if (order == EPlacing::PositionFirst)
+    {
+        child.SetWindowPosition(rect.TopLeft());
+        if (!watch.Lost())
+            child.SetWindowSize(rect.Size());
+    }
+    else
+    {
+        child.SetWindowSize(rect.Size());
+        if (!watch.Lost())
+            child.SetWindowPosition(rect.TopLeft());
+    }
+    return !self->Lost();
+}
 
 /// A size raised to the smallest that any control may have.
 TPoint2D SmallestAllowed(TPoint2D extent)
@@ -135,10 +198,8 @@ void CBaseControl::SetWindowAlign(TAlign newAlign)
 
 void CBaseControl::DecidePlainLayout()
 {
-    // What registration found holds for the registered class itself; a class below it that is not registered may
-    // override anything.
     const CClassInfo* info = GetClassInfoA();
-    const bool registered = info && info->m_pInstanceType && *info->m_pInstanceType == typeid(*this);
+    const bool registered = info && info->Describes(typeid(*this));
     m_PlacedSilently = registered && info->m_bPlacesPlainly && !HearsParentMoved() ? EHearing::Yes : EHearing::No;
 }
 
@@ -162,48 +223,20 @@ inline TRect2D CBaseControl::LayoutArea()
         GetWindowClientRect(area, ClientRect::Layout);
         return area;
     }
-    const int border = draw_flags.Has(EControlDraw::Border) ? border_size : 0;
-    return {0, 0, size.x - 2 * border, size.y - 2 * border};
+    return PlainLayoutArea(*this);
 }
 
-void CBaseControl::ReAlignChilds()
-{
-    LayOutChilds();
-}
-
-bool CBaseControl::LayOutChilds()
+bool CBaseControl::LayOutChildsInTurn()
 {
     // Free children take no part: a list of rows and nothing aligned is not walked.
-    if (!m_pChilds || m_pChilds->IsEmpty() || state_flags.Has(NotShown) || GetChildExtent().aligned == 0)
+    if (GetChildExtent().aligned == 0)
         return true;
 
-    TRect2D free = LayoutArea();
-    if (draw_flags.Has(EControlDraw::Header))
-        free.bottom -= header_height;
-
+    TRect2D free = WithoutHeader(*this, LayoutArea());
     // Each frame finds most children where they stand already, and a child put where it stands, in a class that is
     // placed as the base is, hears nothing. Until a child is moved or sized, nothing has run that could change the
     // children or this control, and there is nothing to watch.
     std::optional<TControlWatch> self;
-    // Puts a child in its place; false when this control went meanwhile.
-    const auto place = [this, &self](CBaseControl& child, const TRect2D& rect, EPlacing order) {
-        if (!self)
-            self.emplace(this);
-        const TControlWatch watch(&child);
-        if (order == EPlacing::PositionFirst)
-        {
-            child.SetWindowPosition(rect.TopLeft());
-            if (!watch.Lost())
-                child.SetWindowSize(rect.Size());
-        }
-        else
-        {
-            child.SetWindowSize(rect.Size());
-            if (!watch.Lost())
-                child.SetWindowPosition(rect.TopLeft());
-        }
-        return !self->Lost();
-    };
     const CControlsList& childs = *m_pChilds;
     const int count = childs.Count();
     const bool backwards = abilities.Has(EControlAbility::BackAlignDirection);
@@ -218,24 +251,64 @@ bool CBaseControl::LayOutChilds()
         if (!IsEdgeAlignment(child->align) || child->state_flags.Has(NotShown))
             continue;
         const TRect2D strip = TakeStrip(child->align, child->size, free);
-        if (!child->StandsSilentlyAt(strip.TopLeft(), strip.Size()) && !place(*child, strip, EPlacing::PositionFirst))
+        if (!child->StandsSilentlyAt(strip.TopLeft(), strip.Size()) &&
+            !Place(*this, self, *child, strip, EPlacing::PositionFirst))
             return false;
     }
 
     // A client child not met by then is not there to meet, unless a child that was placed has changed the children.
     if (!clientChild && !self)
         return true;
+    return PlaceClientChilds(free, count, self);
+}
 
+bool CBaseControl::LayOutLoneChild()
+{
+    // A lone child tells by itself whether it takes part, without the kept extent.
+    if constexpr (ChecksKeptChildren)
+        GetChildExtent();
+    CBaseControl* child = m_pChilds->begin()[0];
+    if (!child || !TakesPartInLayout(child->align))
+        return true;
+    const auto standsIn = [child](const TRect2D& free) {
+        const TStrip strip = LonePlace(child->align, child->size, free);
+        return child->StandsSilentlyAt(strip.place, strip.extent);
+    };
+    if (MeasuresOwnClientRect())
+    {
+        const TRect2D free = WithoutHeader(*this, LayoutArea());
+        return child->state_flags.Has(NotShown) || standsIn(free) || PlaceLoneChild(*child, free);
+    }
+    // Worked out from the fields, the area is the same each time until something has run: only the parts that the
+    // child's place needs are worked out before it is known that the child stands where it goes.
+    const auto free = [this] { return WithoutHeader(*this, PlainLayoutArea(*this)); };
+    return child->state_flags.Has(NotShown) || standsIn(free()) || PlaceLoneChild(*child, free());
+}
+
+bool CBaseControl::PlaceLoneChild(CBaseControl& child, TRect2D free)
+{
+    std::optional<TControlWatch> self;
+    if (child.align == TAlign::Client)
+        return Place(*this, self, child, free, EPlacing::SizeFirst);
+    // Placing an edge child may have brought a client child.
+    const TRect2D strip = TakeStrip(child.align, child.size, free);
+    return Place(*this, self, child, strip, EPlacing::PositionFirst) && PlaceClientChilds(free, 1, self);
+}
+
+bool CBaseControl::PlaceClientChilds(TRect2D free, int count, std::optional<TControlWatch>& self)
+{
     // What is left goes to the first client child; any further one is squeezed to the smallest size at the same place.
+    const CControlsList& childs = *m_pChilds;
     for (int index = 0; index < count; ++index)
     {
-        CBaseControl* child = m_pChilds->GetItem(index);
+        CBaseControl* child = index < childs.Count() ? childs.begin()[index] : nullptr;
         if (!child || child->state_flags.Has(NotShown) || child->align != TAlign::Client)
             continue;
         const TRect2D rest = free;
         free.right = free.left - 1;
         free.bottom = free.top - 1;
-        if (!child->StandsSilentlyAt(rest.TopLeft(), rest.Size()) && !place(*child, rest, EPlacing::SizeFirst))
+        if (!child->StandsSilentlyAt(rest.TopLeft(), rest.Size()) &&
+            !Place(*this, self, *child, rest, EPlacing::SizeFirst))
             return false;
     }
     return true;

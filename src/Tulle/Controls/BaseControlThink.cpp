@@ -6,11 +6,13 @@
 #include "Tulle/Controls/ControlKit.h"
 #include "Tulle/DeskTop/DeskTop.h"
 #include "Tulle/EventSystem/EventsList.h"
+#include "Tulle/PropSystem/ClassInfo.h"
 #include "Tulle/RendererWrapper/RendererWrapper.h"
 #include "Tulle/Sys/Imports.h"
 #include "shared/system/RunError.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <utility>
 
 namespace
@@ -32,25 +34,47 @@ void Notify(CBaseControl& control, TEventCode code)
     g_pEventsList->SendEvent(event);
 }
 
-} // namespace
-
-void CBaseControl::Think()
+/// The end of a frame's step of a control whose state bits differ from those that the last frame saw.
+[[gnu::noinline]] void NoteStateChange(CBaseControl& control)
 {
-    if (!LayOutChilds() || state_flags == m_dwPrevStateFlags)
-        return;
-
     // The parent's layout and client rectangle think after its children, and learn here of a state set by hand.
-    if ((state_flags ^ m_dwPrevStateFlags).Has(ExtentStates))
-        ChildExtentChanged();
-    const bool hidden = state_flags.Has(EControlState::Hidden);
-    if (hidden != m_dwPrevStateFlags.Has(EControlState::Hidden))
+    if ((control.state_flags ^ control.m_dwPrevStateFlags).Has(ExtentStates))
+        control.ChildExtentChanged();
+    const bool hidden = control.state_flags.Has(EControlState::Hidden);
+    if (hidden != control.m_dwPrevStateFlags.Has(EControlState::Hidden))
     {
-        const TControlWatch self(this);
-        Notify(*this, hidden ? EV_CONTROL_HIDDEN : EV_CONTROL_SHOWN);
+        const TControlWatch self(&control);
+        Notify(control, hidden ? EV_CONTROL_HIDDEN : EV_CONTROL_SHOWN);
         if (self.Lost())
             return;
     }
-    m_dwPrevStateFlags = state_flags;
+    control.m_dwPrevStateFlags = control.state_flags;
+}
+
+} // namespace
+
+// The layout is the first part of every control's frame step, and lies beside it.
+[[gnu::always_inline]] inline bool CBaseControl::LayOutChilds()
+{
+    if (!m_pChilds || m_pChilds->IsEmpty() || state_flags.Has(NotShown))
+        return true;
+    return m_pChilds->Count() == 1 ? LayOutLoneChild() : LayOutChildsInTurn();
+}
+
+void CBaseControl::ReAlignChilds()
+{
+    LayOutChilds();
+}
+
+[[gnu::always_inline]] inline void CBaseControl::ThinkAsTheBase()
+{
+    if (LayOutChilds() && state_flags != m_dwPrevStateFlags)
+        NoteStateChange(*this);
+}
+
+void CBaseControl::Think()
+{
+    ThinkAsTheBase();
 }
 
 bool CBaseControl::IdleThisFrame() const
@@ -64,59 +88,126 @@ std::optional<TChildPlaces> CBaseControl::ChildrenToVisit(EChildWalk)
     return std::nullopt;
 }
 
-void CBaseControl::MegaThink()
+void CBaseControl::DecideThinking()
 {
-    const CControlsList* childs = m_pChilds.get();
-    // Without children there is its own step alone, and nothing after it to watch for.
-    if (!childs || childs->IsEmpty())
-    {
-        Think();
-        return;
-    }
+    const CClassInfo* info = GetClassInfoA();
+    const bool registered = info && info->Describes(typeid(*this));
+    m_VisitsEveryChild = registered && info->m_bVisitsEveryChild ? EHearing::Yes : EHearing::No;
+    m_ThinksPlainly = registered && info->m_bThinksPlainly ? EHearing::Yes : EHearing::No;
+}
 
-    const TControlWatch self(this);
-    // A child that leaves its place, gone or moved to the front, leaves the next one in it. Each child thinks once at
-    // most, those that come meanwhile included, so that children that move each other cannot keep the frame going.
-    // A child passed over as idle takes its turn as one that is looked at does.
-    const TChildVisit visit(*this, EChildWalk::Think);
-    int index = 0;
-    int turns = childs->Count();
-    if (turns == 1 && visit.From(0) == 0)
-    {
-        // The one child, as of a window in a chain, thinks without the walk's bookkeeping, unless others come.
-        CBaseControl* child = childs->begin()[0];
-        if (child && !child->IdleThisFrame())
-        {
-            child->MegaThink();
-            if (self.Lost())
-                return;
-        }
-        turns = childs->Count() - 1;
-        index = turns > 0 && childs->begin()[0] == child ? 1 : 0;
-    }
+inline bool CBaseControl::VisitsEveryChild()
+{
+    if (m_VisitsEveryChild == EHearing::Unknown)
+        DecideThinking();
+    return m_VisitsEveryChild == EHearing::Yes;
+}
+
+inline bool CBaseControl::ThinksPlainly()
+{
+    if (m_ThinksPlainly == EHearing::Unknown)
+        DecideThinking();
+    return m_ThinksPlainly == EHearing::Yes;
+}
+
+namespace
+{
+
+/// Lets the children think from `index` on, `turns` of them, a child that comes meanwhile adding a turn; `from` gives
+/// the first place from an index on that the walk must look at. False when the parent went meanwhile.
+template <class From>
+bool ThinkChildren(const CControlsList& childs, const TControlWatch& self, From from, int index, int turns)
+{
     for (;; --turns)
     {
-        const int next = turns > 0 ? visit.From(index) : index;
+        const int next = turns > 0 ? from(index) : index;
         turns -= next - index;
         index = next;
-        if (turns <= 0 || index >= childs->Count())
-            break;
-        CBaseControl* child = childs->begin()[index];
+        if (turns <= 0 || index >= childs.Count())
+            return true;
+        CBaseControl* child = childs.begin()[index];
         if (child && child->IdleThisFrame())
         {
             ++index;
             continue;
         }
-        const int countBefore = childs->Count();
+        const int countBefore = childs.Count();
         if (child)
             child->MegaThink();
         if (self.Lost())
-            return;
-        turns += std::max(0, childs->Count() - countBefore);
-        if (index < childs->Count() && childs->begin()[index] == child)
+            return false;
+        turns += std::max(0, childs.Count() - countBefore);
+        if (index < childs.Count() && childs.begin()[index] == child)
             ++index;
     }
-    Think();
+}
+
+/// The walk that reaches every child.
+constexpr auto EveryChildFrom = [](int index) { return index; };
+
+/// The children of a parent whose class chooses those that the walk reaches; false when the parent went meanwhile.
+[[gnu::noinline]] bool ThinkChosenChildren(CBaseControl& parent, const CControlsList& childs)
+{
+    const TControlWatch self(&parent);
+    const TChildVisit visit(parent, EChildWalk::Think);
+    return ThinkChildren(
+        childs, self, [&visit](int from) { return visit.From(from); }, 0, childs.Count());
+}
+
+/// The children of a parent whose class lets the walk reach every child, of which it has several.
+[[gnu::noinline]] bool ThinkEveryChild(CBaseControl& parent, const CControlsList& childs)
+{
+    const TControlWatch self(&parent);
+    return ThinkChildren(childs, self, EveryChildFrom, 0, childs.Count());
+}
+
+} // namespace
+
+void CBaseControl::MegaThink()
+{
+    // A class that leaves its own step to the base takes it here without the virtual call.
+    const auto thinkItself = [this] {
+        if (ThinksPlainly())
+            ThinkAsTheBase();
+        else
+            Think();
+    };
+    const CControlsList* childs = m_pChilds.get();
+    // Without children there is its own step alone, and nothing after it to watch for.
+    if (!childs || childs->IsEmpty())
+    {
+        thinkItself();
+        return;
+    }
+
+    // A child that leaves its place, gone or moved to the front, leaves the next one in it. Each child thinks once at
+    // most, those that come meanwhile included, so that children that move each other cannot keep the frame going.
+    // A child passed over as idle takes its turn as one that is looked at does.
+    if (VisitsEveryChild())
+    {
+        if (childs->Count() == 1)
+        {
+            // The one child, as of a window in a chain, thinks without the walk's bookkeeping, unless others come; an
+            // idle one runs nothing that could change this control, and needs no watch.
+            CBaseControl* child = childs->begin()[0];
+            if (child && !child->IdleThisFrame())
+            {
+                const TControlWatch self(this);
+                child->MegaThink();
+                if (self.Lost())
+                    return;
+                const int turns = childs->Count() - 1;
+                if (turns > 0 &&
+                    !ThinkChildren(*childs, self, EveryChildFrom, childs->begin()[0] == child ? 1 : 0, turns))
+                    return;
+            }
+        }
+        else if (!ThinkEveryChild(*this, *childs))
+            return;
+    }
+    else if (!ThinkChosenChildren(*this, *childs))
+        return;
+    thinkItself();
 }
 
 void CBaseControl::SetVisible(bool visible)

@@ -121,14 +121,20 @@ public:
     /// where none does.
     bool m_bHearsParentMoved = false;
     /// Whether neither the class nor a parent below the base control overrides how a control is moved and sized, or
-    /// the news around a move. It holds only for an instance of the class itself, `m_pInstanceType`, not of a class
-    /// below that is not registered.
+    /// the news around a move.
     bool m_bPlacesPlainly = false;
     /// Of a control's class.
     TPaintOverrides m_PaintOverrides;
+    /// Whether neither the class nor a parent below the base control chooses the children that a frame's walks reach.
+    bool m_bVisitsEveryChild = false;
+    /// Whether neither the class nor a parent below the base control overrides the frame's step, `Think`.
+    bool m_bThinksPlainly = false;
     /// The C++ class whose instances the registration describes; null for a structure. An instance of a class derived
     /// from it without registering answers with this class's information.
     const std::type_info* m_pInstanceType = nullptr;
+    /// Whether the facts above hold for an instance whose C++ class is `type`: only for the registered class itself,
+    /// since a class below it that is not registered may override anything.
+    bool Describes(const std::type_info& type) const { return m_pInstanceType && *m_pInstanceType == type; }
     /// What the factory makes instances under: the toolkit's own tag unless the registering side gives another.
     EMemoryTag m_eInstanceTag = EMemoryTag::Toolkit;
 

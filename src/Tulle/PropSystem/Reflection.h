@@ -130,6 +130,8 @@ REFLECTION_OVERRIDE_TRAITS(DrawWindowBorder)
 REFLECTION_OVERRIDE_TRAITS(DrawWindowHeader)
 REFLECTION_OVERRIDE_TRAITS(DrawWindowContext)
 REFLECTION_OVERRIDE_TRAITS(DrawWindowChildWindows)
+REFLECTION_OVERRIDE_TRAITS(ChildrenToVisit)
+REFLECTION_OVERRIDE_TRAITS(Think)
 #undef REFLECTION_OVERRIDE_TRAITS
 
 /// Whether a control of class `T` hears `ParentMoved`.
@@ -147,6 +149,20 @@ constexpr bool PlacesPlainly()
 {
     return !OverridesSetWindowPosition<T>() && !OverridesSetWindowSize<T>() && !OverridesWindowPositionChanging<T>() &&
            !OverridesWindowPositionChanged<T>();
+}
+
+/// Whether a frame's walks over the children of a control of class `T` reach every child, as the base control's do.
+template <class T>
+constexpr bool VisitsEveryChild()
+{
+    return !OverridesChildrenToVisit<T>();
+}
+
+/// Whether a control of class `T` takes its own frame step, after its children's, from the base control.
+template <class T>
+constexpr bool ThinksPlainly()
+{
+    return !OverridesThink<T>();
 }
 
 /// Which painting steps of the base control a control of class `T` replaces.
@@ -426,6 +442,8 @@ TClassBuilder<T> RegisterClass(const char* category = Palette::None, uint32_t fl
         info->m_bHearsParentMoved = reflection::HearsParentMoved<T>();
         info->m_bPlacesPlainly = reflection::PlacesPlainly<T>();
         info->m_PaintOverrides = reflection::PaintOverridesOf<T>();
+        info->m_bVisitsEveryChild = reflection::VisitsEveryChild<T>();
+        info->m_bThinksPlainly = reflection::ThinksPlainly<T>();
         info->m_pInstanceType = &typeid(T);
     }
     return TClassBuilder<T>(info);

@@ -555,6 +555,17 @@ TEST_F(Layout, AClientChildMadeWhileTheEdgesArePlacedGetsTheRest)
     EXPECT_EQ(PlaceOf(earlier), TRect2D(0, 20, 300, 200));
 }
 
+TEST_F(Layout, ALoneEdgeChildThatTurnsToTheClientAreaAsItIsPlacedGetsTheRest)
+{
+    CProbe* top = MakeProbe(form, "top");
+    top->align = TAlign::Top;
+    top->size = {10, 20};
+    top->alignToClientWhenMoved = top;
+    form->ReAlignChilds();
+    // Placed along the top first, then, aligned to the client area by then, in what the strip left.
+    EXPECT_EQ(PlaceOf(top), TRect2D(0, 20, 300, 200));
+}
+
 TEST_F(Layout, SizeLimitsApplyFlagByFlagAndTheMaximumWins)
 {
     struct TCase

@@ -76,6 +76,39 @@ void CProbe::Register()
         .Handler<EV_PARENT_CHANGED, &Self::OnNotice>();
 }
 
+/// Chooses the children that its walks reach: those at `places`.
+class CChooser : public CBaseControl
+{
+    REFLECTED_CLASS(CChooser, CBaseControl);
+
+public:
+    std::optional<TChildPlaces> ChildrenToVisit(EChildWalk) override { return TChildPlaces(places); }
+
+    std::vector<int> places;
+};
+
+/// The same, of a class that is not registered.
+class CUnregisteredChooser : public CBaseControl
+{
+public:
+    std::optional<TChildPlaces> ChildrenToVisit(EChildWalk) override { return TChildPlaces(places); }
+
+    std::vector<int> places;
+};
+
+/// A frame step of its own, of a class that is not registered.
+class CUnregisteredThinker : public CBaseControl
+{
+public:
+    void Think() override
+    {
+        ++thoughts;
+        CBaseControl::Think();
+    }
+
+    int thoughts = 0;
+};
+
 /// A root with two probes in it, the first with a probe of its own.
 class Think : public ControlTest
 {
@@ -96,6 +129,15 @@ protected:
         for (const TControlWatch& made : roots)
             g_pGUIManager->DestroyControl(made.Get());
         ControlTest::TearDown();
+    }
+
+    /// A control of any class, initialised and in no tree yet.
+    template <class Control>
+    Control* MakeLoose()
+    {
+        auto* control = new (EMemoryTag::Toolkit) Control;
+        EXPECT_EQ(control->InitInstance(), 0);
+        return control;
     }
 
     CProbe* MakeProbe(CBaseControl* parent)
@@ -249,6 +291,92 @@ TEST_F(Think, WhatChangesDuringTheFrameIsLaidOutInThatFrame)
         if (!topWatch.Lost())
             EXPECT_EQ(TRect2D::At(top->pos, top->size), step.top) << step.what;
     }
+}
+
+TEST_F(Think, WhatChangesDuringTheFrameReachesALoneChildInThatFrame)
+{
+    CProbe* form = MakeProbe(second);
+    form->size = {304, 222}; // a client area of 300 by 200
+    CProbe* lone = MakeProbe(form);
+    lone->SetAlign(TAlign::Top);
+    lone->size = {10, 20};
+    Frame();
+    ASSERT_EQ(TRect2D::At(lone->pos, lone->size), TRect2D(0, 0, 300, 20));
+
+    const struct
+    {
+        const char* what;
+        std::function<void()> change;
+        TRect2D place;
+    } steps[] = {
+        {"the form grows",
+         [&] {
+             form->SetWindowSize({404, 222});
+         },
+         {0, 0, 400, 20}},
+        {"the child grows by hand", [&] { lone->size.y = 30; }, {0, 0, 400, 30}},
+        {"it is aligned to the bottom", [&] { lone->SetAlign(TAlign::Bottom); }, {0, 170, 400, 200}},
+        {"to the client area", [&] { lone->SetAlign(TAlign::Client); }, {0, 0, 400, 200}},
+        {"it is hidden as the form shrinks",
+         [&] {
+             lone->ChangeState(EControlState::Hidden);
+             form->SetWindowSize({304, 222});
+         },
+         {0, 0, 400, 200}},
+        {"it shows again", [&] { lone->ChangeState(EControlState::Hidden, false); }, {0, 0, 300, 200}},
+        {"it is aligned to the right by hand",
+         [&] {
+             lone->AlignByHand(TAlign::Right);
+             lone->SizeByHand({50, 10});
+         },
+         {250, 0, 300, 200}},
+        {"to the left", [&] { lone->AlignByHand(TAlign::Left); }, {0, 0, 50, 200}},
+        {"the form loses its header", [&] { form->ChangeDrawFlags(EControlDraw::Header, false); }, {0, 0, 50, 218}},
+        {"and its border", [&] { form->ChangeDrawFlags(EControlDraw::Border, false); }, {0, 0, 50, 222}},
+        {"unaligned, it stays where it is put",
+         [&] {
+             lone->AlignByHand(TAlign::None);
+             lone->MoveByHand({5, 5});
+         },
+         {5, 5, 55, 227}},
+    };
+    for (const auto& step : steps)
+    {
+        lone->onThink = [&](CProbe&) { step.change(); };
+        Frame();
+        EXPECT_EQ(TRect2D::At(lone->pos, lone->size), step.place) << step.what;
+    }
+}
+
+TEST_F(Think, AClassThatChoosesWhatItsFrameReachesIsVisitedAsItChooses)
+{
+    RegisterClass<CChooser>();
+    const auto check = [this]<class Chooser>(const char* what, Chooser* chooser) {
+        root->AddChildWindow(chooser);
+        chooser->parent = root;
+        CProbe* only = MakeProbe(chooser);
+        EXPECT_EQ(Thinkers(), (std::vector<CBaseControl*>{inner, first, second, root})) << what << ": none chosen";
+        CProbe* next = MakeProbe(chooser);
+        chooser->places = {1};
+        EXPECT_EQ(Thinkers(), (std::vector<CBaseControl*>{inner, first, second, next, root})) << what;
+        chooser->places = {0, 1};
+        EXPECT_EQ(Thinkers(), (std::vector<CBaseControl*>{inner, first, second, only, next, root})) << what;
+        g_pGUIManager->DestroyControl(chooser);
+    };
+    check("registered", MakeLoose<CChooser>());
+    check("not registered", MakeLoose<CUnregisteredChooser>());
+}
+
+TEST_F(Think, AClassThatIsNotRegisteredTakesItsOwnStepWithOrWithoutChildren)
+{
+    auto* thinker = MakeLoose<CUnregisteredThinker>();
+    root->AddChildWindow(thinker);
+    thinker->parent = root;
+    root->MegaThink();
+    EXPECT_EQ(thinker->thoughts, 1) << "without children";
+    MakeProbe(thinker);
+    root->MegaThink();
+    EXPECT_EQ(thinker->thoughts, 2) << "with a child";
 }
 
 TEST_F(Think, WithoutAChildListThereIsNothingToVisit)
