@@ -84,7 +84,8 @@ TKeptTextLayout::TSource DescribeSource(const CTulleFont& font, const TFontGlyph
 }
 
 /// Whether `kept` was laid out from this text and font. Compared where they stand, since a layout is kept far more
-/// often than it is made.
+/// often than it is made, and field by field: the caller has just stored the glyphs' fields, and a load of two of them
+/// at once would wait for the stores to reach the cache.
 bool IsKeptFor(const TKeptTextLayout& kept, const CTulleFont& font, const TFontGlyphs& glyphs, std::string_view text)
 {
     const TKeptTextLayout::TSource& was = kept.source;
@@ -292,7 +293,7 @@ void CRendererWrapper::DrawTextRange(const TRect2D& rect, TPoint2D offset, const
     DrawLaidOut(layout, batch, at, info->font);
 }
 
-bool CRendererWrapper::KeepLayout(TKeptTextLayout& kept, const TKeptTextLayout::TSource& source, const CTulleFont& font,
+bool CRendererWrapper::KeepLayout(TKeptTextLayout& kept, const CTulleFont& font, const TFontGlyphs& glyphs,
                                   std::string_view text)
 {
     kept.source.length = -1;
@@ -303,7 +304,7 @@ bool CRendererWrapper::KeepLayout(TKeptTextLayout& kept, const TKeptTextLayout::
         return false;
     kept.count = static_cast<int>(count);
     kept.size = layout.GetSize({});
-    kept.source = source;
+    kept.source = DescribeSource(font, glyphs, text);
     std::memcpy(kept.source.text, text.data(), text.size());
     return true;
 }
@@ -313,8 +314,7 @@ bool CRendererWrapper::LayOutKept(const TTextInfo& info, const TFontGlyphs& glyp
     const std::string_view text = info.text.View();
     if (text.size() > TKeptTextLayout::MaxBytes)
         return false;
-    return IsKeptFor(kept, info.font, glyphs, text) ||
-           KeepLayout(kept, DescribeSource(info.font, glyphs, text), info.font, text);
+    return IsKeptFor(kept, info.font, glyphs, text) || KeepLayout(kept, info.font, glyphs, text);
 }
 
 void CRendererWrapper::DrawKept(const TRect2D& rect, TPoint2D offset, const TTextInfo& info,

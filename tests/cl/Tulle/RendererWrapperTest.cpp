@@ -662,6 +662,30 @@ TEST_F(KeptDrawing, PassesAreKeptByTheOffsetAndClipTheyFindTheWrapperWith)
     EXPECT_EQ(sent, (std::vector<bool>{false, true, false, false}));
 }
 
+TEST_F(KeptDrawing, PassesAreSentAsKeptInFramesThatBeginWithoutBeingBracketed)
+{
+    // The first passes of a frame come after the last of the frame before, where nothing is kept.
+    const TPlainPasses windows[] = {{.key = {1}}, {.key = {2}}};
+    std::vector<bool> sent;
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        Step();
+        for (const TPlainPasses& passes : windows)
+        {
+            Wrapper().Reset();
+            sent.push_back(Wrapper().SendKeptPasses(passes));
+            if (!sent.back())
+            {
+                Wrapper().FillRect({0, 0, 40, 1}, ColorWhite);
+                Wrapper().KeepPasses();
+            }
+        }
+        EXPECT_EQ(Sprites("white_blend").size(), 2u) << frame;
+        Wrapper().EndFrame();
+    }
+    EXPECT_EQ(sent, (std::vector<bool>{false, false, true, true, true, true}));
+}
+
 namespace
 {
 
