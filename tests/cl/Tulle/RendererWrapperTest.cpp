@@ -3,6 +3,7 @@
 #include "Tulle/RendererWrapper/FontsCash.h"
 #include "Tulle/RendererWrapper/ImagesList.h"
 #include "Tulle/RendererWrapper/MousePointerEx.h"
+#include "cl/Tulle/EngineBinding/CustomRendererWrapperKept.h"
 #include "cl/Tulle/EngineBinding/SkarnSurfaceFont.h"
 #include "cl/Tulle/EngineBinding/SkarnToolkitFont.h"
 #include "cl/Tulle/EngineBinding/Sprites.h"
@@ -584,6 +585,33 @@ TEST_F(KeptDrawing, AFrameOfMoreCallsThanAreKeptIsDrawnWhole)
         ASSERT_EQ(drawn.size(), static_cast<size_t>(Calls));
         for (int call = 0; call < Calls; call += 997)
             EXPECT_EQ(PlaceOf(drawn[call]), (TPlace{call % 200 + 0.0f, call / 200 + 0.0f, 1, 1})) << call;
+    }
+}
+
+TEST_F(KeptDrawing, ACallIsComparedOnlyWithAKeptCallOfAsManyInputs)
+{
+    // As many fills as there are places fill the words kept to their end, a fill's inputs being 16 words; the passes
+    // that take the last place the next frame have more, which are never read from beyond it.
+    constexpr int Fills = CKeptDrawCalls::MaxPlaces;
+    static_assert(CKeptDrawCalls::MaxWords == Fills * size_t{16});
+    const TPlainPasses passes{.key = {1, 2, 3}};
+    for (int frame = 0; frame < 2; ++frame)
+    {
+        Step();
+        Wrapper().BeginFrame();
+        Wrapper().Reset();
+        for (int call = 0; call < Fills - frame; ++call)
+            Wrapper().FillRect(TRect2D::At({call % 256, call / 256}, {1, 1}), ColorWhite);
+        if (frame == 1)
+        {
+            ASSERT_FALSE(Wrapper().SendKeptPasses(passes));
+            Wrapper().FillRect({0, 100, 40, 101}, ColorWhite);
+            Wrapper().KeepPasses();
+        }
+        const std::vector<host::TSprite> drawn = Sprites("white_blend");
+        ASSERT_EQ(drawn.size(), static_cast<size_t>(Fills)) << frame;
+        EXPECT_EQ(PlaceOf(drawn.back()), (frame ? TPlace{20, 100, 40, 1} : TPlace{255, 63, 1, 1})) << frame;
+        Wrapper().EndFrame();
     }
 }
 
