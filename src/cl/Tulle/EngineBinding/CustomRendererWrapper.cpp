@@ -6,7 +6,6 @@
 #include "shared/system/Numeric.h"
 #include "shared/system/RunError.h"
 
-#include <bit>
 #include <utility>
 
 namespace
