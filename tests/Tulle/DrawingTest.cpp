@@ -221,6 +221,36 @@ TEST_F(Drawing, AKeptTextIsLaidOutAgainWhenItsFontLoadsAgain)
     EXPECT_EQ(surface->images, (std::vector<TRect2D>{{79, 58, 95, 70}, {95, 58, 111, 70}}));
 }
 
+TEST_F(Drawing, AKeptTextIsLaidOutAgainWhenAnyOfItsBytesChanges)
+{
+    // Texts of fewer than four bytes, of four to eight, and longer, up to the most that is kept.
+    for (const size_t length : {2u, 3u, 5u, 8u, 13u, 24u})
+    {
+        const std::string was(length, 'a');
+        TKeptTextLayout kept;
+        for (size_t at = 0; at < length; ++at)
+        {
+            std::string changed = was;
+            changed[at] = 'b';
+            info.text = was.c_str();
+            surface->DrawTextRect({10, 20, 110, 70}, {1, 2}, info, kept);
+            const uint64_t before = kept.layout;
+            info.text = changed.c_str();
+            surface->DrawTextRect({10, 20, 110, 70}, {1, 2}, info, kept);
+            EXPECT_NE(kept.layout, before) << length << " " << at;
+            const uint64_t after = kept.layout;
+            surface->DrawTextRect({10, 20, 110, 70}, {1, 2}, info, kept);
+            EXPECT_EQ(kept.layout, after) << length << " " << at;
+        }
+        // Nor is a text kept for one that it begins with.
+        const std::string shorter = was.substr(0, length - 1);
+        info.text = shorter.c_str();
+        const uint64_t before = kept.layout;
+        surface->DrawTextRect({10, 20, 110, 70}, {1, 2}, info, kept);
+        EXPECT_NE(kept.layout, before) << length << " shorter";
+    }
+}
+
 TEST_F(Drawing, PointsAreMovedThenScaledTowardZero)
 {
     surface->SetDeltaOffset({5, -7});

@@ -8,7 +8,6 @@
 #include "Tulle/RendererWrapper/RendererWrapper.h"
 
 #include <algorithm>
-#include <bit>
 #include <memory>
 #include <optional>
 
@@ -120,28 +119,6 @@ private:
     TRect2D m_ChildClip;
 };
 
-/// Everything that the base's border, header and content passes read of a control (`DrawWindowBorder`,
-/// `DrawWindowHeader`, `DrawWindowContext` and all that they call), with where it lies on the screen and the clip it is
-/// painted with. A field that these passes read belongs here: a change to one left out would not be painted. The
-/// header's text goes to the wrapper with its kept layout, and the wrapper adds what it draws with; a content that
-/// shows text is not described at all.
-struct TPlainPassesKey
-{
-    TPoint2D origin;
-    TRect2D clip;
-    TPoint2D size;
-    int32_t borderSize;
-    int32_t headerHeight;
-    uint32_t drawFlags;
-    uint32_t stateFlags;
-    uint32_t abilities;
-    TColor32 borderColor;
-    TDrawBorderFlags borderDrawFlags;
-    TColor32 activeCaptionColor;
-    TColor32 inactiveCaptionColor;
-    TColor32 windowColor;
-};
-
 /// Whether the control's border, header and content may be sent as the passes sent them last: its class leaves them,
 /// its painting and its client rectangle to the base, it paints one of them at least, and its content shows no text.
 bool PaintsPlainPasses(CBaseControl& control)
@@ -157,23 +134,20 @@ bool PaintsPlainPasses(CBaseControl& control)
 
 /// The passes of a control that `PaintsPlainPasses`, painted from `origin` on the screen within `clip`. The header's
 /// layout is made here when it shows text, as its pass would make it.
-TPlainPasses DescribePlainPasses(const CBaseControl& control, TPoint2D origin, const TRect2D& clip,
+TPlainPasses DescribePlainPasses(const CBaseControl& control, TPoint2D origin, TRect2D clip,
                                  std::unique_ptr<TKeptTextLayout>& headerLayout)
 {
-    const TPlainPassesKey key{.origin = origin,
-                              .clip = clip,
-                              .size = control.size,
-                              .borderSize = control.border_size,
-                              .headerHeight = control.header_height,
-                              .drawFlags = control.draw_flags.ToBits(),
-                              .stateFlags = control.state_flags.ToBits(),
-                              .abilities = control.abilities.ToBits(),
-                              .borderColor = control.border_color,
-                              .borderDrawFlags = control.border_draw_flags,
-                              .activeCaptionColor = control.active_caption_color,
-                              .inactiveCaptionColor = control.inactive_caption_color,
-                              .windowColor = control.window_color};
-    TPlainPasses passes{.key = std::bit_cast<TPlainPasses::TKey>(key)};
+    // Everything that the base's border, header and content passes read of the control (`DrawWindowBorder`,
+    // `DrawWindowHeader`, `DrawWindowContext` and all that they call), with where it lies on the screen and the clip it
+    // is painted with. A field that these passes read belongs here: a change to one left out would not be painted. The
+    // header's text goes to the wrapper with its kept layout, and the wrapper adds what it draws with; a content that
+    // shows text is not described at all. The words are written where the wrapper reads them, with no copy between: a
+    // copy reads wider than the fields were written, and waits for them to reach the cache.
+    TPlainPasses passes{.key = ToWords(origin, clip, control.size, control.border_size, control.header_height,
+                                       control.draw_flags.ToBits(), control.state_flags.ToBits(),
+                                       control.abilities.ToBits(), control.border_color, control.border_draw_flags,
+                                       control.active_caption_color, control.inactive_caption_color,
+                                       control.window_color)};
     const TTextInfo& shown = GetHeaderText(control);
     const bool headerShown = control.draw_flags.Has(EControlDraw::Header) && control.size.x > 0 && control.size.y > 0;
     if (headerShown && !shown.text.IsEmpty())
@@ -223,6 +197,9 @@ bool IsLeftOut(const CBaseControl* child)
 // caller passes, so that no pass walks to the screen.
 void CBaseControl::DrawToSurface(TPoint2D origin, TRect2D clip, CRendererWrapper* wrapper)
 {
+    // The clip as it was given, for the plain passes' key: `clip` itself is shared with the passes through its address,
+    // and a copy of it read back from there would wait for the stores that put it there.
+    const TRect2D givenClip = clip;
     // What its parent's painting found of it, when nothing could have run since.
     const bool handed = TPaintingScope::TakeHandedPlace(*this);
     if (!wrapper || state_flags.Has(NotShown))
@@ -241,7 +218,7 @@ void CBaseControl::DrawToSurface(TPoint2D origin, TRect2D clip, CRendererWrapper
     TPaintingScope::ShareWithPasses(*this, clip);
     if (!PaintsPlainPasses(*this))
         PaintPasses(*this, origin, clip, wrapper);
-    else if (!wrapper->SendKeptPasses(DescribePlainPasses(*this, painting.Origin(), clip, m_pKeptHeaderText)))
+    else if (!wrapper->SendKeptPasses(DescribePlainPasses(*this, painting.Origin(), givenClip, m_pKeptHeaderText)))
     {
         PaintPasses(*this, origin, clip, wrapper);
         wrapper->KeepPasses();

@@ -3,6 +3,7 @@
 #include "Tulle/RendererWrapper/DrawTypes.h"
 #include "Tulle/RendererWrapper/Font.h"
 #include "Tulle/RendererWrapper/KeptText.h"
+#include "Tulle/RendererWrapper/Words.h"
 #include "shared/system/Flags.h"
 
 #include <array>
@@ -43,7 +44,8 @@ struct TPlainPasses
 {
     using TKey = std::array<uint32_t, 18>;
 
-    /// What the passes read of the control, where it lies on the screen and the clip it is painted with.
+    /// What the passes read of the control, where it lies on the screen and the clip it is painted with, made by
+    /// `ToWords`. A wrapper reads it a word at a time where the control wrote it, which is just before the call.
     TKey key;
     /// What the header shows, laid out in `headerLayout`; null when it shows no text.
     const TTextInfo* headerText = nullptr;
@@ -205,9 +207,11 @@ private:
     TPoint2D AlignText(const TRect2D& rect, TPoint2D offset, const TTextInfo& info, TPoint2D size) const;
     /// Draws the rest of what `layout` lays out.
     void DrawLaidOut(CTextLayout& layout, TGlyphBatch& batch, TPoint2D at, const CTulleFont& font);
-    /// Lays the text out into `kept`; false when it does not fit there.
-    static bool KeepLayout(TKeptTextLayout& kept, const TKeptTextLayout::TSource& source, const CTulleFont& font,
-                           std::string_view text);
+    /// Lays the text out into `kept`; false when it does not fit there. Out of line, so that `LayOutKept` compares the
+    /// glyphs' fields one at a time, as they were just stored: beside the copy of them kept here, they were read two at
+    /// once, and the read waited for the stores.
+    [[gnu::noinline]] static bool KeepLayout(TKeptTextLayout& kept, const CTulleFont& font, const TFontGlyphs& glyphs,
+                                             std::string_view text);
 
     TPoint2D m_PenPos;
     TPoint2D m_DeltaOffset;

@@ -3,6 +3,7 @@
 #include "Tulle/RendererWrapper/FontsCash.h"
 #include "Tulle/RendererWrapper/ImagesList.h"
 #include "Tulle/RendererWrapper/MousePointerEx.h"
+#include "cl/Tulle/EngineBinding/CustomRendererWrapperKept.h"
 #include "cl/Tulle/EngineBinding/SkarnSurfaceFont.h"
 #include "cl/Tulle/EngineBinding/SkarnToolkitFont.h"
 #include "cl/Tulle/EngineBinding/Sprites.h"
@@ -587,6 +588,33 @@ TEST_F(KeptDrawing, AFrameOfMoreCallsThanAreKeptIsDrawnWhole)
     }
 }
 
+TEST_F(KeptDrawing, ACallIsComparedOnlyWithAKeptCallOfAsManyInputs)
+{
+    // As many fills as there are places fill the words kept to their end, a fill's inputs being 16 words; the passes
+    // that take the last place the next frame have more, which are never read from beyond it.
+    constexpr int Fills = CKeptDrawCalls::MaxPlaces;
+    static_assert(CKeptDrawCalls::MaxWords == Fills * size_t{16});
+    const TPlainPasses passes{.key = {1, 2, 3}};
+    for (int frame = 0; frame < 2; ++frame)
+    {
+        Step();
+        Wrapper().BeginFrame();
+        Wrapper().Reset();
+        for (int call = 0; call < Fills - frame; ++call)
+            Wrapper().FillRect(TRect2D::At({call % 256, call / 256}, {1, 1}), ColorWhite);
+        if (frame == 1)
+        {
+            ASSERT_FALSE(Wrapper().SendKeptPasses(passes));
+            Wrapper().FillRect({0, 100, 40, 101}, ColorWhite);
+            Wrapper().KeepPasses();
+        }
+        const std::vector<host::TSprite> drawn = Sprites("white_blend");
+        ASSERT_EQ(drawn.size(), static_cast<size_t>(Fills)) << frame;
+        EXPECT_EQ(PlaceOf(drawn.back()), (frame ? TPlace{20, 100, 40, 1} : TPlace{255, 63, 1, 1})) << frame;
+        Wrapper().EndFrame();
+    }
+}
+
 TEST_F(KeptDrawing, PassesAreKeptWithWhereTheyLeaveTheWrapperUnlessTheyDoMoreThanPushSprites)
 {
     const TPlainPasses passes{.key = {1, 2, 3}};
@@ -660,6 +688,30 @@ TEST_F(KeptDrawing, PassesAreKeptByTheOffsetAndClipTheyFindTheWrapperWith)
         Wrapper().EndFrame();
     }
     EXPECT_EQ(sent, (std::vector<bool>{false, true, false, false}));
+}
+
+TEST_F(KeptDrawing, PassesAreSentAsKeptInFramesThatBeginWithoutBeingBracketed)
+{
+    // The first passes of a frame come after the last of the frame before, where nothing is kept.
+    const TPlainPasses windows[] = {{.key = {1}}, {.key = {2}}};
+    std::vector<bool> sent;
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        Step();
+        for (const TPlainPasses& passes : windows)
+        {
+            Wrapper().Reset();
+            sent.push_back(Wrapper().SendKeptPasses(passes));
+            if (!sent.back())
+            {
+                Wrapper().FillRect({0, 0, 40, 1}, ColorWhite);
+                Wrapper().KeepPasses();
+            }
+        }
+        EXPECT_EQ(Sprites("white_blend").size(), 2u) << frame;
+        Wrapper().EndFrame();
+    }
+    EXPECT_EQ(sent, (std::vector<bool>{false, false, true, true, true, true}));
 }
 
 namespace

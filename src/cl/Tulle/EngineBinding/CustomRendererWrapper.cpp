@@ -6,7 +6,6 @@
 #include "shared/system/Numeric.h"
 #include "shared/system/RunError.h"
 
-#include <bit>
 #include <utility>
 
 namespace
@@ -101,9 +100,9 @@ void CCustomRendererWrapper::Keep(EKeptCall call, const TWork& work, const TInpu
         work();
         return;
     }
-    const auto key = ToWords(call, GetDeltaOffset(), GetClipRect(), GetScale(), GetGammaKey(), inputs...);
-    if (!m_Kept.Replay(key))
-        KeepAnew(key, work);
+    SendKept(
+        TCallKey(call, GetDeltaOffset(), std::cref(GetClipRect()), GetScale(), GetGammaKey(), std::cref(inputs)...),
+        work);
 }
 
 template <class TWork, class TDescribe>
@@ -120,11 +119,11 @@ void CCustomRendererWrapper::KeepMany(EKeptCall call, const TWork& work, const T
     if (!key.IsWhole())
         work();
     else
-        KeepAnew(key.Words(), work);
+        SendKept(key.Key(), work);
 }
 
-template <class TWork>
-void CCustomRendererWrapper::KeepAnew(std::span<const uint32_t> key, const TWork& work)
+template <class TKey, class TWork>
+void CCustomRendererWrapper::SendKept(const TKey& key, const TWork& work)
 {
     switch (m_Kept.Find(key))
     {
@@ -134,10 +133,16 @@ void CCustomRendererWrapper::KeepAnew(std::span<const uint32_t> key, const TWork
         work();
         return;
     case CKeptDrawCalls::EFound::Record:
-        work();
-        m_Kept.EndCall(key);
+        KeepAnew(key.ToWords(), work);
         return;
     }
+}
+
+template <class TWork>
+void CCustomRendererWrapper::KeepAnew(std::span<const uint32_t> key, const TWork& work)
+{
+    work();
+    m_Kept.EndCall(key);
 }
 
 bool CCustomRendererWrapper::ToOutput(const TRect2D& rect, TRect2D& whole, TRect2D& visible) const
@@ -258,26 +263,25 @@ bool CCustomRendererWrapper::SendKeptPasses(const TPlainPasses& passes)
             return false;
         header = DescribeKeptText(*passes.headerText, *passes.headerLayout, glyphs.image);
     }
-    const TPassesKey key = ToWords(EKeptCall::PlainPasses, TDrawState{GetDeltaOffset(), GetClipRect()}, GetScale(),
-                                   GetGammaKey(), m_hWhiteBlend.Get(), passes.key, header);
-    std::array<uint32_t, sizeof(TDrawState) / 4> left;
-    if (!m_Kept.Replay(key, left))
+    // The control's words and the clip are read where they lie.
+    const TCallKey key(EKeptCall::PlainPasses, GetDeltaOffset(), std::cref(GetClipRect()), GetScale(), GetGammaKey(),
+                       m_hWhiteBlend.Get(), std::cref(passes.key), header);
+    switch (m_Kept.Find(key))
     {
-        switch (m_Kept.Find(key, left))
-        {
-        case CKeptDrawCalls::EFound::Replayed:
-            break;
-        case CKeptDrawCalls::EFound::WorkOut:
-            return false;
-        case CKeptDrawCalls::EFound::Record:
-            m_PassesKey = key;
-            m_bKeepingPasses = true;
-            return false;
-        }
+    case CKeptDrawCalls::EFound::Replayed:
+        break;
+    case CKeptDrawCalls::EFound::WorkOut:
+        return false;
+    case CKeptDrawCalls::EFound::Record:
+        m_PassesKey = key.ToWords();
+        m_bKeepingPasses = true;
+        return false;
     }
-    const auto state = std::bit_cast<TDrawState>(left);
-    SetDeltaOffset(state.offset);
-    SetClipRect(state.clip, false);
+    // Each part is read where it is kept, at the width it is set with: a copy of the whole would be read back wider
+    // than it was written.
+    const std::span<const uint32_t> left = m_Kept.ReplayedState();
+    SetDeltaOffset(FromWords<TPoint2D>(left));
+    SetClipRect(FromWords<TRect2D>(left.subspan(WordsIn<TPoint2D>)), false);
     return true;
 }
 

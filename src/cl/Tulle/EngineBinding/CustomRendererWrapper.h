@@ -96,7 +96,10 @@ private:
     /// The same for a call whose inputs vary in number: `describe` adds them.
     template <class TWork, class TDescribe>
     void KeepMany(EKeptCall call, const TWork& work, const TDescribe& describe);
-    /// Of a call whose sprites were not kept at its place.
+    /// Pushes what is kept for the call with this key, or has `work` push it anew.
+    template <class TKey, class TWork>
+    void SendKept(const TKey& key, const TWork& work);
+    /// Of a call to be kept with its key as it was when the call came.
     template <class TWork>
     [[gnu::noinline]] void KeepAnew(std::span<const uint32_t> key, const TWork& work);
     /// Of the gamma, the one bit that changes sprites.

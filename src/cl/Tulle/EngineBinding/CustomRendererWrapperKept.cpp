@@ -1,22 +1,12 @@
 #include "cl/Tulle/EngineBinding/CustomRendererWrapperKept.h"
 
 #include <algorithm>
-#include <cstring>
 
-CKeptDrawCalls::EFound CKeptDrawCalls::Find(std::span<const uint32_t> key, std::span<uint32_t> state)
+void CKeptDrawCalls::BeginRecording()
 {
-    const bool atEnd = m_nNext >= m_Places.size();
-    if (!atEnd && Matches(m_Places[m_nNext], key))
-        return Found(m_Places[m_nNext++], state);
-    if (atEnd && !m_Places.empty() && Matches(m_Places[0], key))
-    {
-        m_nNext = 1;
-        return Found(m_Places[0], state);
-    }
     m_bRecording = true;
     m_bNotKept = false;
     m_Recorded.clear();
-    return EFound::Record;
 }
 
 void CKeptDrawCalls::EndCall(std::span<const uint32_t> key, std::span<const uint32_t> state)
@@ -24,12 +14,6 @@ void CKeptDrawCalls::EndCall(std::span<const uint32_t> key, std::span<const uint
     m_bRecording = false;
     Place(key, state, !m_bNotKept);
     m_Recorded.clear();
-}
-
-bool CKeptDrawCalls::Matches(const TPlace& place, std::span<const uint32_t> key) const
-{
-    return place.wordCount == key.size() &&
-           std::memcmp(m_Words.data() + place.firstWord, key.data(), key.size_bytes()) == 0;
 }
 
 void CKeptDrawCalls::Replay(const TPlace& place) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Tulle/RendererWrapper/Words.h"
 #include "cl/Tulle/EngineBinding/Sprites.h"
 #include "shared/system/Memory.h"
 
@@ -8,22 +9,111 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <span>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 
-/// The inputs of one drawing call, word by word: everything that the sprites it makes depend on. Floats count by
-/// their bits: equal bits give equal sprites, where equal values may not (0 and -0, NaN).
+/// The inputs of one drawing call, compared where they lie with the words kept for a call. A value given is held in
+/// the key; an input given through `std::cref` is read where it lies, as its owner stored it, and so is given anything
+/// that lies in memory.
+///
+/// Each input is read a word at a time, and the call's words are put together only when it is kept anew. What the
+/// caller has just stored, field by field or in wider pieces, is so read back from the stores themselves: a load that
+/// is wider than a store it reads, or spans two, waits until they have reached the cache, as a key put together on the
+/// stack and compared sixteen bytes at a time did in every call. So the key is not put together to be compared.
 template <class... TInputs>
-auto ToWords(const TInputs&... inputs)
+class TCallKey
 {
-    static_assert(((std::is_trivially_copyable_v<TInputs> && sizeof(TInputs) % 4 == 0) && ...));
-    std::array<uint32_t, ((sizeof(TInputs) / 4) + ...)> words;
-    size_t at = 0;
-    ((std::memcpy(words.data() + at, &inputs, sizeof(TInputs)), at += sizeof(TInputs) / 4), ...);
-    return words;
-}
+public:
+    static_assert(((std::is_trivially_copyable_v<std::remove_cvref_t<TInputs>> && sizeof(TInputs) % 4 == 0) && ...));
 
-/// The same, for inputs that vary in number.
+    template <class... TArgs>
+    explicit TCallKey(TArgs&&... inputs) : m_Inputs(std::forward<TArgs>(inputs)...)
+    {
+    }
+
+    static constexpr size_t Size() { return (WordsIn<TInputs> + ...); }
+
+    /// Whether the words at `kept` are these inputs'.
+    [[gnu::always_inline]] bool IsIn(const uint32_t* kept) const
+    {
+        return IsIn(kept, std::index_sequence_for<TInputs...>{});
+    }
+
+    /// The key as it is kept, the words of `::ToWords`. Read a word at a time as the comparing reads the inputs, so
+    /// that a key of values stays in registers: a copy of an input whole would have it kept in memory for this.
+    std::array<uint32_t, Size()> ToWords() const
+    {
+        std::array<uint32_t, Size()> words;
+        Write(words.data(), std::index_sequence_for<TInputs...>{});
+        return words;
+    }
+
+private:
+    /// Where each input's words begin in the key.
+    static constexpr std::array<size_t, sizeof...(TInputs)> FirstWords = [] {
+        std::array<size_t, sizeof...(TInputs)> first{};
+        size_t input = 0;
+        size_t word = 0;
+        ((first[input++] = word, word += WordsIn<TInputs>), ...);
+        return first;
+    }();
+
+    template <size_t... Input>
+    [[gnu::always_inline]] bool IsIn(const uint32_t* kept, std::index_sequence<Input...>) const
+    {
+        return (Differ(std::get<Input>(m_Inputs), kept + FirstWords[Input]) | ...) == 0;
+    }
+    template <class T>
+    [[gnu::always_inline]] static uint32_t Differ(const T& input, const uint32_t* kept)
+    {
+        return Differ(input, kept, std::make_index_sequence<WordsIn<T>>{});
+    }
+    template <class T, size_t... Word>
+    [[gnu::always_inline]] static uint32_t Differ(const T& input, const uint32_t* kept, std::index_sequence<Word...>)
+    {
+        const std::span<const std::byte> bytes = std::as_bytes(std::span(&input, 1));
+        return ((WordAt(bytes, Word) ^ kept[Word]) | ...);
+    }
+    template <size_t... Input>
+    void Write(uint32_t* words, std::index_sequence<Input...>) const
+    {
+        (Write(std::get<Input>(m_Inputs), words + FirstWords[Input], std::make_index_sequence<WordsIn<TInputs>>{}),
+         ...);
+    }
+    template <class T, size_t... Word>
+    static void Write(const T& input, uint32_t* words, std::index_sequence<Word...>)
+    {
+        const std::span<const std::byte> bytes = std::as_bytes(std::span(&input, 1));
+        ((words[Word] = WordAt(bytes, Word)), ...);
+    }
+    [[gnu::always_inline]] static uint32_t WordAt(std::span<const std::byte> bytes, size_t index)
+    {
+        uint32_t word;
+        std::memcpy(&word, bytes.data() + index * sizeof word, sizeof word);
+        return word;
+    }
+
+    std::tuple<TInputs...> m_Inputs;
+};
+
+template <class... TArgs>
+TCallKey(TArgs&&...) -> TCallKey<std::unwrap_ref_decay_t<TArgs>...>;
+
+/// The words of a call whose inputs vary in number, put together in a buffer (`TDrawKey`) and compared there, by the
+/// library: they are many.
+struct TKeyWords
+{
+    std::span<const uint32_t> words;
+
+    size_t Size() const { return words.size(); }
+    bool IsIn(const uint32_t* kept) const { return std::memcmp(kept, words.data(), words.size_bytes()) == 0; }
+    std::span<const uint32_t> ToWords() const { return words; }
+};
+
+/// The inputs of a call that vary in number, word by word.
 class TDrawKey
 {
 public:
@@ -41,7 +131,7 @@ public:
 
     /// False when the inputs were too many to be kept.
     bool IsWhole() const { return m_nCount <= MaxWords; }
-    std::span<const uint32_t> Words() const { return {m_Words, m_nCount}; }
+    TKeyWords Key() const { return {{m_Words, m_nCount}}; }
 
 private:
     size_t m_nCount = 0;
@@ -82,35 +172,29 @@ public:
     /// The next call is the first of a frame.
     void Rewind() { m_nNext = 0; }
 
-    /// Pushes what is kept for the call at its place when it has these inputs there; false when it has not.
-    template <size_t N>
-    bool Replay(const std::array<uint32_t, N>& key)
+    /// Pushes what is kept for the call at its place when it comes there with this key, a `TCallKey` or `TKeyWords`.
+    /// After the frame's last call it is looked for at the first place: a call that repeats the frame's first one
+    /// begins the frame anew. Inline whole, and the key goes no further, so that a key of values is compared where the
+    /// caller holds it.
+    template <class TKey>
+    [[gnu::always_inline]] EFound Find(const TKey& key)
     {
-        if (m_nNext >= m_Places.size())
-            return false;
-        const TPlace& place = m_Places[m_nNext];
-        if (place.wordCount != N || place.spriteCount == NotKept || !IsSame(m_Words.data() + place.firstWord, key))
-            return false;
-        ++m_nNext;
-        // Most calls are one rectangle.
-        if (place.spriteCount == 1)
-            PushSprite(m_Sprites[place.firstSprite]);
-        else
-            Replay(place);
-        return true;
+        const bool atEnd = m_nNext >= m_Places.size();
+        const size_t at = atEnd ? 0 : m_nNext;
+        if (at < m_Places.size() && Holds(m_Places[at], key)) [[likely]]
+        {
+            m_nNext = at + 1;
+            return Found(m_Places[at]);
+        }
+        BeginRecording();
+        return EFound::Record;
     }
-    /// The same for a call that keeps words of its own besides its sprites, given back in `state` when it is replayed.
-    template <size_t N, size_t S>
-    bool Replay(const std::array<uint32_t, N>& key, std::array<uint32_t, S>& state)
+    /// The words that the call replayed last kept besides its sprites.
+    std::span<const uint32_t> ReplayedState() const
     {
-        if (!Replay(key))
-            return false;
-        std::memcpy(state.data(), m_Words.data() + m_Places[m_nNext - 1].firstWord + N, sizeof state);
-        return true;
+        const TPlace& place = m_Places[m_nNext - 1];
+        return {m_Words.data() + place.firstWord + place.wordCount, place.stateCount};
     }
-    /// Looks the call up at its place, then at the first: a call that repeats the frame's first one after the frame's
-    /// last begins the frame anew. A call replayed gives back in `state` the words that it kept.
-    EFound Find(std::span<const uint32_t> key, std::span<uint32_t> state = {});
     /// Of a call that `Find` did not replay; `key` is the one it was given, and `state` is kept with its sprites.
     void EndCall(std::span<const uint32_t> key, std::span<const uint32_t> state = {});
     /// While a call is worked out for keeping, what it pushes.
@@ -145,34 +229,23 @@ private:
         size_t GetKeptSprites() const { return spriteCount == NotKept ? 0 : spriteCount; }
     };
 
-    /// Two words at a time; the call of a library compare would cost as much as the comparing.
-    template <size_t N>
-    static bool IsSame(const uint32_t* kept, const std::array<uint32_t, N>& key)
+    template <class TKey>
+    [[gnu::always_inline]] bool Holds(const TPlace& place, const TKey& key) const
     {
-        uint64_t differ = 0;
-        for (size_t at = 0; at + 1 < N; at += 2)
-        {
-            uint64_t was;
-            uint64_t is;
-            std::memcpy(&was, kept + at, sizeof was);
-            std::memcpy(&is, key.data() + at, sizeof is);
-            differ |= was ^ is;
-        }
-        if constexpr (N % 2 == 1)
-            differ |= kept[N - 1] ^ key[N - 1];
-        return differ == 0;
+        return place.wordCount == key.Size() && key.IsIn(m_Words.data() + place.firstWord);
     }
-
-    EFound Found(const TPlace& place, std::span<uint32_t> state) const
+    EFound Found(const TPlace& place) const
     {
         if (place.spriteCount == NotKept)
             return EFound::WorkOut;
-        Replay(place);
-        std::copy_n(m_Words.data() + place.firstWord + place.wordCount,
-                    std::min<size_t>(state.size(), place.stateCount), state.data());
+        // Most calls are one rectangle.
+        if (place.spriteCount == 1)
+            PushSprite(m_Sprites[place.firstSprite]);
+        else
+            Replay(place);
         return EFound::Replayed;
     }
-    bool Matches(const TPlace& place, std::span<const uint32_t> key) const;
+    void BeginRecording();
     void Replay(const TPlace& place) const;
     /// The call at the next place, in place of what was there.
     void Place(std::span<const uint32_t> key, std::span<const uint32_t> state, bool kept);
