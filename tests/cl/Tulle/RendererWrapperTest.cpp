@@ -131,14 +131,16 @@ TEST_F(EngineDrawing, SpritesPushedInRunsAreFlushedWhereTheyWouldBeOneByOne)
         std::vector<size_t> flushedAfter; ///< how many sprites had gone to the engine at each flush
         uint32_t pushedAfter;
     };
-    // Runs that end short of the limit, reach it, cross it, cross it twice, come in a row, and a count already past it.
+    // Runs that end short of the limit, reach it, cross it, cross it twice, come in a row, a count already past it, and
+    // one that wraps.
     for (const TCase& test : std::vector<TCase>{{0, {16}, {}, 16},
                                                 {120, {16}, {9}, 7},
                                                 {0, {128, 1, 1}, {129}, 1},
                                                 {128, {1}, {1}, 0},
                                                 {5, {300}, {124, 253}, 47},
                                                 {100, {16, 16, 16, 16}, {29}, 35},
-                                                {500, {3}, {1}, 2}})
+                                                {500, {3}, {1}, 2},
+                                                {UINT32_MAX, {131}, {130}, 1}})
     {
         SCOPED_TRACE(testing::Message() << test.pushedBefore << " pushed before, the first run of "
                                         << test.runs.front());

@@ -92,9 +92,11 @@ inline void PushSprites(std::span<const TSentSprite> sprites)
 {
     while (!sprites.empty())
     {
-        // Pushes until the one after which the queue is sent off; a count past the limit sends it off after the next.
+        // Pushes until the one after which the queue is sent off: the count after the next push, wrapping as a single
+        // push's does, is past the limit at once or after this many.
         const uint32_t pushed = dwPushedSprites;
-        const size_t room = pushed < MaxQueuedSprites ? MaxQueuedSprites + 1 - pushed : 1;
+        const uint32_t next = pushed + 1;
+        const size_t room = next > MaxQueuedSprites ? 1 : MaxQueuedSprites + 2 - next;
         const std::span<const TSentSprite> stretch = sprites.first(std::min(room, sprites.size()));
         IArdexDraw2D& draw = *gm->pDraw2D;
         for (const TSentSprite& sprite : stretch)
