@@ -251,6 +251,17 @@ TEST_F(Drawing, AKeptTextIsLaidOutAgainWhenAnyOfItsBytesChanges)
     }
 }
 
+TEST_F(Drawing, ATextOfMoreBytesThanAreKeptIsNotKeptThoughItsGlyphsWouldFit)
+{
+    // 24 glyphs and a line break: the layout would hold the glyphs, but not the text that they are kept by.
+    info.text = std::string(24, 'a') + "\r\n";
+    TKeptTextLayout kept;
+    surface->DrawTextRect({10, 20, 110, 70}, {1, 2}, info, kept);
+    EXPECT_EQ(surface->images.size(), 24u);
+    EXPECT_EQ(kept.source.length, -1);
+    EXPECT_EQ(kept.layout, 0u);
+}
+
 TEST_F(Drawing, PointsAreMovedThenScaledTowardZero)
 {
     surface->SetDeltaOffset({5, -7});

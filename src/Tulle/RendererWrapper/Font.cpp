@@ -22,18 +22,6 @@ TSize2Df CxFont::GetCharSize(int code) const
     return GetGlyphs({}).Size(code);
 }
 
-TFontGlyphs CxFont::GetGlyphs(TScale2D scale) const
-{
-    TFontGlyphs glyphs{.rects = m_CharRects, .firstChar = m_nFirstChar, .scale = scale, .resolved = true};
-    if (m_pImage)
-    {
-        glyphs.image = m_pImage.get();
-        glyphs.sheetWidth = static_cast<float>(m_pImage->size.x);
-        glyphs.sheetHeight = static_cast<float>(m_pImage->size.y);
-    }
-    return glyphs;
-}
-
 void CTulleFont::Register()
 {
     RegisterStruct<CTulleFont>()

@@ -77,6 +77,18 @@ private:
     uint32_t m_nLoads = 0;
 };
 
+inline TFontGlyphs CxFont::GetGlyphs(TScale2D scale) const
+{
+    TFontGlyphs glyphs{.rects = m_CharRects, .firstChar = m_nFirstChar, .scale = scale, .resolved = true};
+    if (m_pImage)
+    {
+        glyphs.image = m_pImage.get();
+        glyphs.sheetWidth = static_cast<float>(m_pImage->size.x);
+        glyphs.sheetHeight = static_cast<float>(m_pImage->size.y);
+    }
+    return glyphs;
+}
+
 /// A cached font by its name, and how text is drawn in it. The public fields bear the names of their properties.
 class CTulleFont
 {

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <span>
@@ -207,6 +208,16 @@ private:
     TPoint2D AlignText(const TRect2D& rect, TPoint2D offset, const TTextInfo& info, TPoint2D size) const;
     /// Draws the rest of what `layout` lays out.
     void DrawLaidOut(CTextLayout& layout, TGlyphBatch& batch, TPoint2D at, const CTulleFont& font);
+    /// Whether the text kept is `text`, which fits: eight or four bytes at a time, the last load of each size ending
+    /// where the text ends, over bytes already compared. For so few bytes, the call of a library compare costs more
+    /// than the comparing.
+    static bool IsSameText(const char (&kept)[TKeptTextLayout::MaxBytes], std::string_view text);
+    /// Whether `kept` was laid out from this text and font. Compared where they stand, since a layout is kept far more
+    /// often than it is made, and field by field: the caller has just stored the glyphs' fields, and a load of two of
+    /// them at once would wait for the stores to reach the cache. Inline with `LayOutKept`, so that a layout found kept
+    /// costs no call.
+    static bool IsKeptFor(const TKeptTextLayout& kept, const CTulleFont& font, const TFontGlyphs& glyphs,
+                          std::string_view text);
     /// Lays the text out into `kept`; false when it does not fit there. Out of line, so that `LayOutKept` compares the
     /// glyphs' fields one at a time, as they were just stored: beside the copy of them kept here, they were read two at
     /// once, and the read waited for the stores.
@@ -223,3 +234,49 @@ private:
     TColor32 m_dwSelectionColor = ColorBlack;
     CTulleFont m_DefaultFont;
 };
+
+inline bool CRendererWrapper::IsSameText(const char (&kept)[TKeptTextLayout::MaxBytes], std::string_view text)
+{
+    const auto differ = [&]<class TWord>(TWord, size_t at) {
+        TWord was;
+        TWord is;
+        std::memcpy(&was, kept + at, sizeof was);
+        std::memcpy(&is, text.data() + at, sizeof is);
+        return static_cast<uint64_t>(was ^ is);
+    };
+    const size_t size = text.size();
+    uint64_t differs = 0;
+    if (size >= 8)
+    {
+        for (size_t at = 0; at + 8 < size; at += 8)
+            differs |= differ(uint64_t{}, at);
+        differs |= differ(uint64_t{}, size - 8);
+    }
+    else if (size >= 4)
+        differs = differ(uint32_t{}, 0) | differ(uint32_t{}, size - 4);
+    else
+        for (size_t at = 0; at < size; ++at)
+            differs |= differ(uint8_t{}, at);
+    return differs == 0;
+}
+
+inline bool CRendererWrapper::IsKeptFor(const TKeptTextLayout& kept, const CTulleFont& font, const TFontGlyphs& glyphs,
+                                        std::string_view text)
+{
+    const TKeptTextLayout::TSource& was = kept.source;
+    const CxFont* xfont = font.GetFont();
+    return was.length == static_cast<int>(text.size()) && was.font == xfont &&
+           was.fontLoads == (xfont ? xfont->GetLoadCount() : 0) && was.sheet == glyphs.image &&
+           was.rects == glyphs.rects.data() && was.rectCount == glyphs.rects.size() &&
+           was.firstChar == glyphs.firstChar && was.sheetWidth == glyphs.sheetWidth &&
+           was.sheetHeight == glyphs.sheetHeight && was.scale.x == glyphs.scale.x && was.scale.y == glyphs.scale.y &&
+           IsSameText(was.text, text);
+}
+
+inline bool CRendererWrapper::LayOutKept(const TTextInfo& info, const TFontGlyphs& glyphs, TKeptTextLayout& kept)
+{
+    const std::string_view text = info.text.View();
+    if (text.size() > TKeptTextLayout::MaxBytes)
+        return false;
+    return IsKeptFor(kept, info.font, glyphs, text) || KeepLayout(kept, info.font, glyphs, text);
+}

@@ -15,7 +15,11 @@
 #include <bit>
 #include <functional>
 #include <memory>
+#include <numeric>
+#include <span>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -81,6 +85,91 @@ TEST_F(EngineDrawing, The129thSpriteFlushes)
     EXPECT_FALSE(engine.frame.Has(host::EFrameStep::FlushSceneSprites));
     Wrapper().FillRect({0, 0, 1, 1}, ColorWhite);
     EXPECT_TRUE(engine.frame.Has(host::EFrameStep::FlushSceneSprites));
+}
+
+namespace
+{
+
+/// The host's drawing, which also notes how many sprites it had been given when each flush came.
+class CFlushNoter final : public host::CDraw2D
+{
+public:
+    explicit CFlushNoter(host::CEngine& engine)
+        : CDraw2D(engine.assets, engine.frame, engine.render.GetCamera()), m_Frame(engine.frame)
+    {
+    }
+
+    void Flush(EDrawPass pass) override
+    {
+        flushes.push_back(m_Frame.sprites.size());
+        CDraw2D::Flush(pass);
+    }
+
+    std::vector<size_t> flushes;
+
+private:
+    const host::TDrawLists& m_Frame;
+};
+
+} // namespace
+
+TEST_F(EngineDrawing, SpritesPushedInRunsAreFlushedWhereTheyWouldBeOneByOne)
+{
+    CFlushNoter noter(engine);
+    IArdexAPI_Main table = *gm;
+    table.pDraw2D = &noter;
+    const IArdexAPI_Main* const hostTable = std::exchange(gm, &table);
+
+    std::vector<TSentSprite> sprites(400);
+    for (size_t i = 0; i < sprites.size(); ++i)
+        sprites[i] = {.texture = 1, .x = static_cast<float>(i), .y = 2, .width = 3, .height = 4, .color = ColorWhite};
+
+    struct TCase
+    {
+        uint32_t pushedBefore;
+        std::vector<size_t> runs;
+        std::vector<size_t> flushedAfter; ///< how many sprites had gone to the engine at each flush
+        uint32_t pushedAfter;
+    };
+    // Runs that end short of the limit, reach it, cross it, cross it twice, come in a row, a count already past it, and
+    // one that wraps.
+    for (const TCase& test : std::vector<TCase>{{0, {16}, {}, 16},
+                                                {120, {16}, {9}, 7},
+                                                {0, {128, 1, 1}, {129}, 1},
+                                                {128, {1}, {1}, 0},
+                                                {5, {300}, {124, 253}, 47},
+                                                {100, {16, 16, 16, 16}, {29}, 35},
+                                                {500, {3}, {1}, 2},
+                                                {UINT32_MAX, {131}, {130}, 1}})
+    {
+        SCOPED_TRACE(testing::Message() << test.pushedBefore << " pushed before, the first run of "
+                                        << test.runs.front());
+        const auto push = [&](bool oneByOne) {
+            engine.frame.Clear();
+            noter.flushes.clear();
+            dwPushedSprites = test.pushedBefore;
+            size_t first = 0;
+            for (const size_t count : test.runs)
+            {
+                const std::span<const TSentSprite> run = std::span(sprites).subspan(first, count);
+                if (oneByOne)
+                    std::ranges::for_each(run, [](const TSentSprite& sprite) { PushSprite(sprite); });
+                else
+                    PushSprites(run);
+                first += count;
+            }
+            std::vector<float> xs;
+            for (const host::TSprite& sprite : engine.frame.sprites)
+                xs.push_back(sprite.x);
+            return std::tuple(xs, noter.flushes, dwPushedSprites);
+        };
+        std::vector<float> xs(std::reduce(test.runs.begin(), test.runs.end()));
+        std::iota(xs.begin(), xs.end(), 0.0f);
+        const auto expected = std::tuple(xs, test.flushedAfter, test.pushedAfter);
+        EXPECT_EQ(push(true), expected);
+        EXPECT_EQ(push(false), expected);
+    }
+    gm = hostTable;
 }
 
 TEST_F(EngineDrawing, ObliqueLinesAreReportedOnce)

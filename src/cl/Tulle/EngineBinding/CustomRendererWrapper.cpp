@@ -263,9 +263,8 @@ bool CCustomRendererWrapper::SendKeptPasses(const TPlainPasses& passes)
             return false;
         header = DescribeKeptText(*passes.headerText, *passes.headerLayout, glyphs.image);
     }
-    // The control's words and the clip are read where they lie.
-    const TCallKey key(EKeptCall::PlainPasses, GetDeltaOffset(), std::cref(GetClipRect()), GetScale(), GetGammaKey(),
-                       m_hWhiteBlend.Get(), std::cref(passes.key), header);
+    const TPassesCallKey key(EKeptCall::PlainPasses, GetDeltaOffset(), GetClipRect(), GetScale(), GetGammaKey(),
+                             m_hWhiteBlend.Get(), passes.key, header);
     switch (m_Kept.Find(key))
     {
     case CKeptDrawCalls::EFound::Replayed:

@@ -4,6 +4,8 @@
 #include "cl/Tulle/EngineBinding/CustomImage.h"
 #include "cl/Tulle/EngineBinding/CustomRendererWrapperKept.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -86,8 +88,13 @@ private:
         TPoint2D offset;
         TRect2D clip;
     };
-    using TPassesKey = decltype(ToWords(EKeptCall::PlainPasses, TDrawState{}, TScale2D{}, uint32_t{}, int{},
-                                        TPlainPasses::TKey{}, TKeptTextLook{}));
+    /// The passes' inputs, in the order they are compared and kept: the call, the offset, the clip, the scale, the
+    /// gamma, the texture of the fills, the control's words and the header's text. The clip and the control's words are
+    /// read where they lie.
+    using TPassesCallKey = TCallKey<EKeptCall, TPoint2D, const TRect2D&, TScale2D, uint32_t, int,
+                                    const TPlainPasses::TKey&, TKeptTextLook>;
+    /// The same as it is kept.
+    using TPassesKey = std::array<uint32_t, TPassesCallKey::Size()>;
 
     /// Pushes what `work` pushed the last time this place had these inputs, or has it push them anew. The key holds
     /// the call's own inputs besides what it draws with: the offset, the clip, the scale and the gamma.

@@ -18,8 +18,7 @@ void CKeptDrawCalls::EndCall(std::span<const uint32_t> key, std::span<const uint
 
 void CKeptDrawCalls::Replay(const TPlace& place) const
 {
-    for (const TSentSprite& sprite : std::span(m_Sprites).subspan(place.firstSprite, place.spriteCount))
-        PushSprite(sprite);
+    PushSprites(std::span(m_Sprites).subspan(place.firstSprite, place.spriteCount));
 }
 
 bool CKeptDrawCalls::HasRoom(size_t words, size_t sprites) const

@@ -179,12 +179,15 @@ public:
     template <class TKey>
     [[gnu::always_inline]] EFound Find(const TKey& key)
     {
-        const bool atEnd = m_nNext >= m_Places.size();
+        // By the places' ends, not their count: a count is a division by a place's size.
+        const TPlace* const first = m_Places.data();
+        const TPlace* const end = first + m_Places.size();
+        const bool atEnd = first + m_nNext >= end;
         const size_t at = atEnd ? 0 : m_nNext;
-        if (at < m_Places.size() && Holds(m_Places[at], key)) [[likely]]
+        if (first + at != end && Holds(first[at], key)) [[likely]]
         {
             m_nNext = at + 1;
-            return Found(m_Places[at]);
+            return Found(first[at]);
         }
         BeginRecording();
         return EFound::Record;

@@ -6,7 +6,10 @@
 #include "shared/system/Color.h"
 #include "shared/system/Flags.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 enum class EExtDraw : uint32_t
 {
@@ -60,16 +63,50 @@ constexpr TSentSprite ToSent(const TToolkitSprite& sprite)
         sprite.color,   sprite.angle, sprite.uv};
 }
 
+/// The engine's queue is sent off after this many sprites have been pushed since it last was, with the next one.
+constexpr uint32_t MaxQueuedSprites = 128;
+
+/// One sprite to the engine's draw interface, and nothing else.
+[[gnu::always_inline]] inline void SendSprite(IArdexDraw2D& draw, const TSentSprite& sprite)
+{
+    const TRect2Df& uv = sprite.uv;
+    draw.DrawSprite(sprite.texture, sprite.x, sprite.y, sprite.width, sprite.height, sprite.color, sprite.angle,
+                    PixelSprite, uv.left, uv.top, uv.right, uv.bottom);
+}
+
 /// Hands a sprite to the engine, and has it send off its queue when that grows long.
 inline void PushSprite(const TSentSprite& sprite)
 {
-    constexpr uint32_t MaxQueuedSprites = 128;
-
-    const TRect2Df& uv = sprite.uv;
-    gm->pDraw2D->DrawSprite(sprite.texture, sprite.x, sprite.y, sprite.width, sprite.height, sprite.color, sprite.angle,
-                            PixelSprite, uv.left, uv.top, uv.right, uv.bottom);
+    SendSprite(*gm->pDraw2D, sprite);
     if (++dwPushedSprites > MaxQueuedSprites)
     {
+        dwPushedSprites = 0;
+        FlushSprites();
+    }
+}
+
+/// Hands the sprites to the engine as `PushSprite` does one by one, with the queue sent off between the same two
+/// sprites: the loop between flushes makes the engine's calls and nothing else. The engine does not change its draw
+/// interface while it is drawing, so it is looked up once for each stretch between flushes.
+inline void PushSprites(std::span<const TSentSprite> sprites)
+{
+    while (!sprites.empty())
+    {
+        // Pushes until the one after which the queue is sent off: the count after the next push, wrapping as a single
+        // push's does, is past the limit at once or after this many.
+        const uint32_t pushed = dwPushedSprites;
+        const uint32_t next = pushed + 1;
+        const size_t room = next > MaxQueuedSprites ? 1 : MaxQueuedSprites + 2 - next;
+        const std::span<const TSentSprite> stretch = sprites.first(std::min(room, sprites.size()));
+        IArdexDraw2D& draw = *gm->pDraw2D;
+        for (const TSentSprite& sprite : stretch)
+            SendSprite(draw, sprite);
+        sprites = sprites.subspan(stretch.size());
+        if (stretch.size() < room)
+        {
+            dwPushedSprites = pushed + static_cast<uint32_t>(stretch.size());
+            return;
+        }
         dwPushedSprites = 0;
         FlushSprites();
     }
