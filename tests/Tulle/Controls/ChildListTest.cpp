@@ -1,10 +1,25 @@
 #include "Tulle/GUIManager.h"
 #include "tests/Tulle/Controls/ControlTest.h"
 
+#include <utility>
+
 namespace
 {
 
 using ChildList = ControlTest;
+
+/// As it goes, puts another control in its place among its parent's children.
+class CReplacedAsItGoes : public CBaseControl
+{
+public:
+    void ThisControlGoing() override
+    {
+        if (parent && replacement)
+            parent->AddChildWindow(std::exchange(replacement, nullptr));
+    }
+
+    CBaseControl* replacement = nullptr;
+};
 
 /// A frame reaches a lone child through the first entry, which the list keeps beside its entries.
 TEST_F(ChildList, TheFirstEntryFollowsEveryChangeToTheList)
@@ -33,6 +48,18 @@ TEST_F(ChildList, TheFirstEntryFollowsEveryChangeToTheList)
     list.Clear();
     EXPECT_EQ(list.First(), nullptr) << "cleared";
     EXPECT_TRUE(list.IsEmpty());
+}
+
+/// A parent lets go of its list before the first child goes, so that none comes back to it meanwhile.
+TEST_F(ChildList, AChildGoingWithItsParentPutsNoneBackInTheList)
+{
+    CBaseControl* parent = Make();
+    auto* child = Make<CReplacedAsItGoes>(parent);
+    CBaseControl* replacement = Make();
+    child->replacement = replacement;
+    const TControlWatch kept(replacement);
+    g_pGUIManager->DestroyControl(parent);
+    EXPECT_FALSE(kept.Lost()) << "taken into the list as it went, and destroyed with it";
 }
 
 } // namespace

@@ -124,6 +124,12 @@ public:
     int walks = 0;
 };
 
+/// Registered below a walker, whose walk it takes.
+class CWalkerBelow : public CWalker
+{
+    REFLECTED_CLASS(CWalkerBelow, CWalker);
+};
+
 /// A frame step of its own, of a class that is not registered.
 class CUnregisteredThinker : public CBaseControl
 {
@@ -398,6 +404,7 @@ TEST_F(Think, AClassThatChoosesWhatItsFrameReachesIsVisitedAsItChooses)
 TEST_F(Think, AClassWithAWalkOfItsOwnTakesItAloneOrAmongOthersRegisteredOrNot)
 {
     RegisterClass<CWalker>();
+    RegisterClass<CWalkerBelow>();
     const auto check = [this]<class Walker>(const char* what, Walker* alone, Walker* among) {
         second->AddChildWindow(alone);
         alone->parent = second;
@@ -410,6 +417,7 @@ TEST_F(Think, AClassWithAWalkOfItsOwnTakesItAloneOrAmongOthersRegisteredOrNot)
         g_pGUIManager->DestroyControl(among);
     };
     check("registered", MakeLoose<CWalker>(), MakeLoose<CWalker>());
+    check("registered below one", MakeLoose<CWalkerBelow>(), MakeLoose<CWalkerBelow>());
     check("not registered", MakeLoose<CUnregisteredWalker>(), MakeLoose<CUnregisteredWalker>());
 }
 
