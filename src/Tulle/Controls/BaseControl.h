@@ -592,8 +592,9 @@ private:
 
     // The fields. Those that a frame reads of every control, thinking and painting, lie together and first, so that a
     // large tree touches few cache lines of each control; the texts, of which painting reads the caption's look and
-    // first bytes and the length of the content's, come last. Nothing depends on this order: the properties name
-    // their fields.
+    // first bytes and the length of the content's, come last. `PrefetchFrameFields` asks for the lines from `parent` to
+    // `m_bThinksOnlyOnChange`, so a field that a frame reads belongs between them; nothing else depends on this order,
+    // as the properties name their fields.
 
 public:
     CBaseControl* parent = nullptr;
