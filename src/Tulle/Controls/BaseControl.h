@@ -41,6 +41,14 @@ enum class EChildWalk : uint8_t
 /// Places in a child list, in list order.
 using TChildPlaces = std::span<const int>;
 
+/// Whether what is kept of a control's children is checked against what it is kept for, in each use: in the build
+/// that has the standard library check itself (the sanitized one).
+#ifdef _GLIBCXX_ASSERTIONS
+constexpr bool ChecksKeptChildren = true;
+#else
+constexpr bool ChecksKeptChildren = false;
+#endif
+
 /// Top, left, bottom, right or client: the alignments that a parent's layout and client rectangle follow.
 constexpr bool TakesPartInLayout(TAlign align)
 {
@@ -118,9 +126,21 @@ public:
     CBaseControl* GetItem(int index) const;
     /// The last entry of the control, or -1.
     int FindItem(const CBaseControl* control) const;
+    /// The entry at 0, or null for an empty list: kept beside the list, so that a frame reaches a lone child without
+    /// reading the list's own block.
+    CBaseControl* First() const
+    {
+        if constexpr (ChecksKeptChildren)
+            CheckFirst();
+        return m_pFirst;
+    }
 
     /// Takes the control over.
-    void Add(CBaseControl* control) { m_Items.emplace_back(control); }
+    void Add(CBaseControl* control)
+    {
+        m_Items.emplace_back(control);
+        KeepFirst();
+    }
     /// Moves the entry at `from` to `to`, shifting those between toward the old place; nothing when either lies
     /// outside the list.
     void MoveItem(int from, int to);
@@ -133,7 +153,12 @@ public:
     iterator end() const { return iterator(m_Items.end()); }
 
 private:
+    void KeepFirst() { m_pFirst = m_Items.empty() ? nullptr : m_Items.front().get(); }
+    /// Reports a kept first entry that is not the entry at 0.
+    void CheckFirst() const;
+
     TItems m_Items;
+    CBaseControl* m_pFirst = nullptr;
 };
 
 /// What `GetWindowClientRect` is asked for. A child's `draw_flags` pass as requests to its parent too.
@@ -206,7 +231,7 @@ class CBaseControl : public CObjWithProps
     /// Expires the watches first, leaves the parent, destroys the children; a detached control has none of these left.
     ~CBaseControl() override;
 
-    /// Makes the child list and the fonts. 0, or -1 when the list cannot be made.
+    /// Opens the child list and makes the fonts. 0, or what the base's gives when that fails.
     int InitInstance() override;
 
     /// The class's handlers first, then along the parents or down the children as the event's flags say.
@@ -241,7 +266,7 @@ class CBaseControl : public CObjWithProps
     void AddChildWindows(TControlsPtrList& list);
     /// Destroys every child of the class or a class derived from it, through the manager.
     void RemoveChilds(const char* className);
-    CControlsList* GetChilds() const { return m_pChilds.get(); }
+    CControlsList* GetChilds() const { return m_pChilds; }
     /// What the children add to the client rectangle, as kept since the last change to them.
     const TChildExtent& GetChildExtent();
     /// The same found by a walk over every child: what the kept one must equal.
@@ -412,6 +437,33 @@ class CBaseControl : public CObjWithProps
     virtual void Think();
     /// `MegaThink` of each child, then `Think`.
     virtual void MegaThink();
+    /// Asks for the cache lines of the fields that a frame reads of the control, all at once and ahead of their first
+    /// use: a walk down a tree finds each control through its parent, and would otherwise wait for them one by one.
+    void PrefetchFrameFields() const
+    {
+        constexpr int LineBytes = 64;
+        const auto* first = reinterpret_cast<const char*>(&parent);
+        const auto* last = reinterpret_cast<const char*>(&m_bThinksOnlyOnChange);
+        for (const char* line = first; line < last; line += LineBytes)
+            __builtin_prefetch(line);
+        __builtin_prefetch(last);
+    }
+    /// The same, with what painting reads of the texts.
+    void PrefetchPaintFields() const
+    {
+        PrefetchFrameFields();
+        __builtin_prefetch(&caption.font.font_height);
+        __builtin_prefetch(&caption.text);
+        __builtin_prefetch(&text.text);
+    }
+    /// `MegaThink`, as a parent's walk runs it: through the virtual call only when the class replaces it.
+    void MegaThinkAsChild()
+    {
+        if (WalksPlainly())
+            CBaseControl::MegaThink();
+        else
+            MegaThink();
+    }
     void SetVisible(bool visible);
     void Disable(bool disable);
     /// These store the word as it is.
@@ -459,39 +511,6 @@ class CBaseControl : public CObjWithProps
     /// Reads a form script into this control and new children. 0, the load's failure, or -1 on a format error.
     [[nodiscard]] int ReadControlState(const char* fileName);
 
-    // Fields, in the order of the class but for the texts, which come last.
-
-    CDeskTop* m_pDeskTop = nullptr;          ///< Set on the desk top's whole tree.
-    TRect2D m_rScreenRect;                   ///< What the last painting showed, in screen coordinates; empty: nothing.
-    uint32_t m_dwMouseDownButtons = 0;       ///< Held since a press on this control; the desk top keeps it.
-    TPoint2D m_MouseDownPoint{-1, -1};       ///< Of the last press, in client coordinates; (-1, -1) after the release.
-    TPoint2D m_ScreenOffset;                 ///< Client to screen, as the last walk found it.
-    CBaseControl* m_pActiveWindow = nullptr; ///< The child with the focus.
-    TMousePointerID m_nSavedCursorID = TMousePointerID::None; ///< The shape before the pointer entered.
-    TControlStateFlags m_dwPrevStateFlags;                    ///< As the last `Think` saw them.
-
-    TPoint2D pos;
-    TPoint2D size{100, 100};
-    TControlSizeLimits size_limits{.min = {1, 1}};
-    int border_size = 2;
-    int header_height = 18;
-    TControlDrawFlags draw_flags{EControlDraw::Border, EControlDraw::Header, EControlDraw::WindowContent,
-                                 EControlDraw::ChildWindows, EControlDraw::DoFillAlpha};
-    TControlStateFlags state_flags;
-    TControlAbilities abilities{EControlAbility::AllowHint};
-    TColor32 active_caption_color = 0xFF7F0000;
-    TColor32 inactive_caption_color = 0xFF00007F;
-    TColor32 border_color = 0x7F404040;
-    TColor32 window_color = 0x7F404040;
-    TDrawBorderFlags border_draw_flags = 0x18181C96;
-    TAlign align = TAlign::None;
-    TMousePointerID mouse_pointer = TMousePointerID::None; ///< None: the shape of whatever lies below.
-    TPoint2D top_left;                                     ///< The scroll origin of the client area.
-    int tag = 0;                                           ///< The application's.
-    TControlDesignFlags design_mode_flags{EControlDesign::MoveX, EControlDesign::MoveY, EControlDesign::SizeX,
-                                          EControlDesign::SizeY};
-    CBaseControl* parent = nullptr;
-
 protected:
     /// Moves a rectangle in this control's coordinates to the screen; the origin is not read.
     void LocalRectToScreenRect(TRect2D& rect, const TPoint2D& origin);
@@ -512,6 +531,7 @@ private:
     friend class CTulle_Manager;
     friend class TPaintingScope;
     friend class TControlWatch;
+    friend class TChildVisit;
 
     CBaseControl* FindSelfOrAncestor(const char* className);
     /// What destruction does to the tree, without the deletion: the watches expire, the control leaves its parent,
@@ -542,6 +562,9 @@ private:
     /// first time that either is asked.
     bool VisitsEveryChild();
     bool ThinksPlainly();
+    /// Whether its class, registered for the control itself, leaves `MegaThink` to the base; decided with the two
+    /// above.
+    bool WalksPlainly();
     void DecideThinking();
     /// The base's frame step: what `Think` does, and what `MegaThink` does for a class that leaves `Think` to the base.
     void ThinkAsTheBase();
@@ -567,40 +590,82 @@ private:
         ++m_nChildChanges;
     }
 
-    std::unique_ptr<CControlsList> m_pChilds; ///< From `InitInstance` on.
-    bool m_bCountedByManager = false;         ///< The manager made it and counts it among its class's instances.
-    EHearing m_HearsParentMoved = EHearing::Unknown;
-    int m_nMoveListenersBelow = 0; ///< Of the controls in the lists below, an entry listed twice counting twice.
-    EHearing m_PlacedSilently = EHearing::Unknown;
-    EHearing m_VisitsEveryChild = EHearing::Unknown;
-    EHearing m_ThinksPlainly = EHearing::Unknown;
-    /// Found from the parent's as the painting descends, so that painting walks to the screen once a tree, not once a
-    /// pass of each control.
-    std::optional<TPoint2D> m_PaintOrigin;
+    // The fields. Those that a frame reads of every control, thinking and painting, lie together and first, so that a
+    // large tree touches few cache lines of each control; the texts, of which painting reads the caption's look and
+    // first bytes and the length of the content's, come last. `PrefetchFrameFields` asks for the lines from `parent` to
+    // `m_bThinksOnlyOnChange`, so a field that a frame reads belongs between them; nothing else depends on this order,
+    // as the properties name their fields.
+
+public:
+    CBaseControl* parent = nullptr;
+    TRect2D m_rScreenRect;   ///< What the last painting showed, in screen coordinates; empty: nothing.
+    TPoint2D m_ScreenOffset; ///< Client to screen, as the last walk found it.
+    TPoint2D pos;
+    TPoint2D size{100, 100};
+    TPoint2D top_left; ///< The scroll origin of the client area.
+    int border_size = 2;
+    int header_height = 18;
+    TControlDrawFlags draw_flags{EControlDraw::Border, EControlDraw::Header, EControlDraw::WindowContent,
+                                 EControlDraw::ChildWindows, EControlDraw::DoFillAlpha};
+    TControlStateFlags state_flags;
+    TControlStateFlags m_dwPrevStateFlags; ///< As the last `Think` saw them.
+    TControlAbilities abilities{EControlAbility::AllowHint};
+    TColor32 active_caption_color = 0xFF7F0000;
+    TColor32 inactive_caption_color = 0xFF00007F;
+    TColor32 border_color = 0x7F404040;
+    TColor32 window_color = 0x7F404040;
+    TDrawBorderFlags border_draw_flags = 0x18181C96;
+    TAlign align = TAlign::None;
+
+private:
+    /// The list below from `InitInstance` on, and null again once destruction begins, before the first child goes. A
+    /// frame reads it of every control on its way down: it lies here, not in a block of its own.
+    CControlsList* m_pChilds = nullptr;
+    CControlsList m_ChildList;
+    TControlWatch* m_pWatches = nullptr; ///< The first of those watching it now; they link each other.
+    /// The header's text as it was laid out when last painted; made when the header first shows text.
+    std::unique_ptr<TKeptTextLayout> m_pKeptHeaderText;
     /// While the base painting runs passes that its class leaves to the base: the clip they are given. They take the
     /// kept origin as it stands, since nothing of the class's own has run since it was found.
     const TRect2D* m_pPassClip = nullptr;
+    /// Found from the parent's as the painting descends, so that painting walks to the screen once a tree, not once a
+    /// pass of each control.
+    std::optional<TPoint2D> m_PaintOrigin;
+    int m_nMoveListenersBelow = 0; ///< Of the controls in the lists below, an entry listed twice counting twice.
+    uint32_t m_nChildChanges = 0; ///< Counts the changes to the children that the kept extent follows, and their order.
+    std::optional<TPaintOverrides> m_PaintOverrides;
+    EHearing m_HearsParentMoved = EHearing::Unknown;
+    EHearing m_PlacedSilently = EHearing::Unknown;
+    EHearing m_VisitsEveryChild = EHearing::Unknown;
+    EHearing m_ThinksPlainly = EHearing::Unknown;
+    EHearing m_WalksPlainly = EHearing::Unknown;
     /// Its parent's painting found its origin and visible part and left them in `m_ScreenOffset` and `m_rScreenRect`,
     /// just before calling the base painting.
     bool m_bPlaceHanded = false;
-    TChildExtent m_ChildExtent; ///< Of the children, while `m_bChildExtentKnown`.
-    bool m_bChildExtentKnown = false;
-    uint32_t m_nChildChanges = 0; ///< Counts the changes to the children that the kept extent follows, and their order.
     bool m_bPaintsEvenClippedAway = false;
-    std::optional<TPaintOverrides> m_PaintOverrides;
     bool m_bThinksOnlyOnChange = false;
-    TControlWatch* m_pWatches = nullptr; ///< The first of those watching it now; they link each other.
+
+    // What the frame does not read.
+
+    bool m_bCountedByManager = false; ///< The manager made it and counts it among its class's instances.
+    bool m_bChildExtentKnown = false;
+    TChildExtent m_ChildExtent; ///< Of the children, while `m_bChildExtentKnown`.
 
 public:
-    // The texts are large and painting reads little of them: they lie after what it reads of every control, so that
-    // painting a large tree touches few cache lines of each control.
+    CDeskTop* m_pDeskTop = nullptr;          ///< Set on the desk top's whole tree.
+    CBaseControl* m_pActiveWindow = nullptr; ///< The child with the focus.
+    uint32_t m_dwMouseDownButtons = 0;       ///< Held since a press on this control; the desk top keeps it.
+    TPoint2D m_MouseDownPoint{-1, -1};       ///< Of the last press, in client coordinates; (-1, -1) after the release.
+    TMousePointerID m_nSavedCursorID = TMousePointerID::None; ///< The shape before the pointer entered.
+    TControlSizeLimits size_limits{.min = {1, 1}};
+    TMousePointerID mouse_pointer = TMousePointerID::None; ///< None: the shape of whatever lies below.
+    int tag = 0;                                           ///< The application's.
+    TControlDesignFlags design_mode_flags{EControlDesign::MoveX, EControlDesign::MoveY, EControlDesign::SizeX,
+                                          EControlDesign::SizeY};
+
     TTextInfo caption{.align = {.vert = TAlign::Center}};
     TTextInfo text{.align = {.vert = TAlign::Center}};
     XStr hint;
-
-private:
-    /// The header's text as it was laid out when last painted; made when the header first shows text.
-    std::unique_ptr<TKeptTextLayout> m_pKeptHeaderText;
 };
 
 // Lifetime. Any handler may destroy any control through the manager, the control that called it included. During a
@@ -683,6 +748,20 @@ private:
     TControlWatch* m_pPrev = nullptr;
     TControlWatch* m_pNext = nullptr;
 };
+
+inline bool CBaseControl::WalksPlainly()
+{
+    if (m_WalksPlainly == EHearing::Unknown)
+        DecideThinking();
+    return m_WalksPlainly == EHearing::Yes;
+}
+
+inline bool CBaseControl::VisitsEveryChild()
+{
+    if (m_VisitsEveryChild == EHearing::Unknown)
+        DecideThinking();
+    return m_VisitsEveryChild == EHearing::Yes;
+}
 
 inline void CBaseControl::ExpireWatches()
 {

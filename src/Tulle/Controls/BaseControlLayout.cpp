@@ -267,7 +267,7 @@ bool CBaseControl::LayOutLoneChild()
     // A lone child tells by itself whether it takes part, without the kept extent.
     if constexpr (ChecksKeptChildren)
         GetChildExtent();
-    CBaseControl* child = m_pChilds->begin()[0];
+    CBaseControl* child = m_pChilds->First();
     if (!child || !TakesPartInLayout(child->align))
         return true;
     const auto standsIn = [child](const TRect2D& free) {

@@ -78,7 +78,13 @@ public:
                 return;
             TPaintingScope::HandPlace(m_Parent, m_Origin, child, origin, *shown);
         }
-        child.DrawToSurface(onScreen ? child.pos : PlaceOf(m_Parent) + inClient, childClip, m_pWrapper);
+        const TPoint2D given = onScreen ? child.pos : PlaceOf(m_Parent) + inClient;
+        // A class that leaves its painting to the base is painted without the virtual call, which would read a line of
+        // the control that nothing else of a frame reads.
+        if (child.PaintOverrides().painting)
+            child.DrawToSurface(given, childClip, m_pWrapper);
+        else
+            child.CBaseControl::DrawToSurface(given, childClip, m_pWrapper);
     }
 
 private:
@@ -226,8 +232,12 @@ void CBaseControl::DrawToSurface(TPoint2D origin, TRect2D clip, CRendererWrapper
     if (draw_flags.Has(EControlDraw::ChildWindows))
     {
         if (PaintOverrides().children)
+        {
             TPaintingScope::StopSharing(*this);
-        DrawWindowChildWindows(origin, clip, wrapper);
+            DrawWindowChildWindows(origin, clip, wrapper);
+        }
+        else
+            CBaseControl::DrawWindowChildWindows(origin, clip, wrapper);
     }
     TPaintingScope::StopSharing(*this);
 
@@ -295,6 +305,8 @@ void CBaseControl::DrawWindowChildWindows(TPoint2D, TRect2D clip, CRendererWrapp
 {
     if (!wrapper || !draw_flags.Has(EControlDraw::ChildWindows) || !m_pChilds)
         return;
+    if (const CBaseControl* first = m_pChilds->First())
+        first->PrefetchPaintFields();
 
     // The children's painting may move anything, this control included.
     CChildPainter painter(*this, TPaintingScope::PassOrigin(*this, clip), clip, wrapper);
@@ -307,7 +319,7 @@ void CBaseControl::DrawWindowChildWindows(TPoint2D, TRect2D clip, CRendererWrapp
     // A lone child lies in whatever layer it lies in.
     if (count == 1)
     {
-        if (CBaseControl* child = childs.begin()[0]; visit.From(0) == 0 && !IsLeftOut(child))
+        if (CBaseControl* child = childs.First(); visit.From(0) == 0 && !IsLeftOut(child))
             painter.Paint(*child);
         return;
     }

@@ -105,12 +105,12 @@ CBaseControl* CBaseControl::FindWindowAt(TPoint2D point, TFindWindowFlags flags,
 
 CBaseControl* CBaseControl::FindWindowByCaption(const char* caption, const char* className) const
 {
-    return FindChildByText(m_pChilds.get(), &CBaseControl::caption, caption, className);
+    return FindChildByText(m_pChilds, &CBaseControl::caption, caption, className);
 }
 
 CBaseControl* CBaseControl::FindWindowByText(const char* text, const char* className) const
 {
-    return FindChildByText(m_pChilds.get(), &CBaseControl::text, text, className);
+    return FindChildByText(m_pChilds, &CBaseControl::text, text, className);
 }
 
 CBaseControl* CBaseControl::FindControlByID(const char* name) const

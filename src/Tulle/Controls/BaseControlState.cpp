@@ -323,10 +323,10 @@ int CBaseControl::InitInstance()
 {
     if (const int result = CObjWithProps::InitInstance())
         return result;
-    m_pChilds = MakeUnique<CControlsList>(EMemoryTag::Toolkit);
+    m_pChilds = &m_ChildList;
     caption.font.Init();
     text.font.Init();
-    return m_pChilds ? 0 : -1;
+    return 0;
 }
 
 void CBaseControl::AddChildWindows(TControlsPtrList& list)

@@ -94,13 +94,7 @@ void CBaseControl::DecideThinking()
     const bool registered = info && info->Describes(typeid(*this));
     m_VisitsEveryChild = registered && info->m_bVisitsEveryChild ? EHearing::Yes : EHearing::No;
     m_ThinksPlainly = registered && info->m_bThinksPlainly ? EHearing::Yes : EHearing::No;
-}
-
-inline bool CBaseControl::VisitsEveryChild()
-{
-    if (m_VisitsEveryChild == EHearing::Unknown)
-        DecideThinking();
-    return m_VisitsEveryChild == EHearing::Yes;
+    m_WalksPlainly = registered && info->m_bWalksPlainly ? EHearing::Yes : EHearing::No;
 }
 
 inline bool CBaseControl::ThinksPlainly()
@@ -126,6 +120,8 @@ bool ThinkChildren(const CControlsList& childs, const TControlWatch& self, From 
         if (turns <= 0 || index >= childs.Count())
             return true;
         CBaseControl* child = childs.begin()[index];
+        if (child)
+            child->PrefetchFrameFields();
         if (child && child->IdleThisFrame())
         {
             ++index;
@@ -133,7 +129,7 @@ bool ThinkChildren(const CControlsList& childs, const TControlWatch& self, From 
         }
         const int countBefore = childs.Count();
         if (child)
-            child->MegaThink();
+            child->MegaThinkAsChild();
         if (self.Lost())
             return false;
         turns += std::max(0, childs.Count() - countBefore);
@@ -172,7 +168,7 @@ void CBaseControl::MegaThink()
         else
             Think();
     };
-    const CControlsList* childs = m_pChilds.get();
+    const CControlsList* childs = m_pChilds;
     // Without children there is its own step alone, and nothing after it to watch for.
     if (!childs || childs->IsEmpty())
     {
@@ -189,16 +185,17 @@ void CBaseControl::MegaThink()
         {
             // The one child, as of a window in a chain, thinks without the walk's bookkeeping, unless others come; an
             // idle one runs nothing that could change this control, and needs no watch.
-            CBaseControl* child = childs->begin()[0];
+            CBaseControl* child = childs->First();
+            if (child)
+                child->PrefetchFrameFields();
             if (child && !child->IdleThisFrame())
             {
                 const TControlWatch self(this);
-                child->MegaThink();
+                child->MegaThinkAsChild();
                 if (self.Lost())
                     return;
                 const int turns = childs->Count() - 1;
-                if (turns > 0 &&
-                    !ThinkChildren(*childs, self, EveryChildFrom, childs->begin()[0] == child ? 1 : 0, turns))
+                if (turns > 0 && !ThinkChildren(*childs, self, EveryChildFrom, childs->First() == child ? 1 : 0, turns))
                     return;
             }
         }

@@ -13,6 +13,7 @@
 #include "shared/system/Text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -42,6 +43,7 @@ void CControlsList::DeleteItem(int index)
     m_Items.erase(m_Items.begin() + index);
     if (m_Items.capacity() > 2 * m_Items.size())
         m_Items.shrink_to_fit();
+    KeepFirst();
 }
 
 void CControlsList::MoveItem(int from, int to)
@@ -53,6 +55,13 @@ void CControlsList::MoveItem(int from, int to)
         std::rotate(at(from), at(from + 1), at(to + 1));
     else
         std::rotate(at(to), at(from), at(from + 1));
+    KeepFirst();
+}
+
+void CControlsList::CheckFirst() const
+{
+    if (m_pFirst != (m_Items.empty() ? nullptr : m_Items.front().get()))
+        ReportRunError("The kept first entry of a child list is out of date", ReportSource);
 }
 
 void CControlsList::Clear()
@@ -63,6 +72,7 @@ void CControlsList::Clear()
     for (TControlPtr& child : m_Items)
         children.emplace_back(child.release());
     m_Items = TItems();
+    KeepFirst();
 
     for (const TControlWatch& child : children)
     {
@@ -83,7 +93,9 @@ CBaseControl::~CBaseControl()
     ExpireWatches();
     if (parent)
         parent->RemoveChildWindow(this);
-    m_pChilds.reset(); // The field is null before the first child goes, so that none comes back to the list.
+    // The field is null before the first child goes, so that none comes back to the list.
+    if (CControlsList* childs = std::exchange(m_pChilds, nullptr))
+        childs->Clear();
 }
 
 void CBaseControl::Detach()

@@ -5,18 +5,11 @@
 #include "Tulle/Controls/BaseControl.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 /// A control in either state is not painted, takes no part in its parent's layout and is hit by nothing.
 constexpr TControlStateFlags NotShown{EControlState::Hidden, EControlState::Minimized};
-
-/// Whether what is kept of a control's children is checked against a walk over them, in each use: in the build that
-/// has the standard library check itself (the sanitized one).
-#ifdef _GLIBCXX_ASSERTIONS
-constexpr bool ChecksKeptChildren = true;
-#else
-constexpr bool ChecksKeptChildren = false;
-#endif
 
 /// The state bits and draw flags of a child that its parent's kept extent depends on.
 constexpr TControlStateFlags ExtentStates = NotShown | EControlState::InternalPart;
@@ -196,12 +189,14 @@ inline bool ShowsAnything(const TRect2D& shown)
 }
 
 /// Steps a frame's walk over the places of a child list that it must reach. Once the children change meanwhile, the
-/// places chosen no longer hold, and every place from there on is looked at.
+/// places chosen no longer hold, and every place from there on is looked at. A class that leaves the choice to the base
+/// is not asked: the base reaches every child.
 class TChildVisit
 {
 public:
     TChildVisit(CBaseControl& parent, EChildWalk walk)
-        : m_Parent(parent), m_Places(parent.ChildrenToVisit(walk)), m_nChanges(parent.GetChildChanges())
+        : m_Parent(parent), m_Places(parent.VisitsEveryChild() ? std::nullopt : parent.ChildrenToVisit(walk)),
+          m_nChanges(parent.GetChildChanges())
     {
     }
 

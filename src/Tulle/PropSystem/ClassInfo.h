@@ -129,6 +129,8 @@ public:
     bool m_bVisitsEveryChild = false;
     /// Whether neither the class nor a parent below the base control overrides the frame's step, `Think`.
     bool m_bThinksPlainly = false;
+    /// Whether neither the class nor a parent below the base control overrides the frame's walk, `MegaThink`.
+    bool m_bWalksPlainly = false;
     /// The C++ class whose instances the registration describes; null for a structure. An instance of a class derived
     /// from it without registering answers with this class's information.
     const std::type_info* m_pInstanceType = nullptr;

@@ -132,6 +132,7 @@ REFLECTION_OVERRIDE_TRAITS(DrawWindowContext)
 REFLECTION_OVERRIDE_TRAITS(DrawWindowChildWindows)
 REFLECTION_OVERRIDE_TRAITS(ChildrenToVisit)
 REFLECTION_OVERRIDE_TRAITS(Think)
+REFLECTION_OVERRIDE_TRAITS(MegaThink)
 #undef REFLECTION_OVERRIDE_TRAITS
 
 /// Whether a control of class `T` hears `ParentMoved`.
@@ -163,6 +164,13 @@ template <class T>
 constexpr bool ThinksPlainly()
 {
     return !OverridesThink<T>();
+}
+
+/// Whether a control of class `T` has its children think, and then itself, as the base control does.
+template <class T>
+constexpr bool WalksPlainly()
+{
+    return !OverridesMegaThink<T>();
 }
 
 /// Which painting steps of the base control a control of class `T` replaces.
@@ -444,6 +452,7 @@ TClassBuilder<T> RegisterClass(const char* category = Palette::None, uint32_t fl
         info->m_PaintOverrides = reflection::PaintOverridesOf<T>();
         info->m_bVisitsEveryChild = reflection::VisitsEveryChild<T>();
         info->m_bThinksPlainly = reflection::ThinksPlainly<T>();
+        info->m_bWalksPlainly = reflection::WalksPlainly<T>();
         info->m_pInstanceType = &typeid(T);
     }
     return TClassBuilder<T>(info);

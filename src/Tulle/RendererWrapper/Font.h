@@ -105,21 +105,24 @@ public:
     TSize2Df GetCharSize(int code) const { return GetGlyphs().Size(code); }
     TFontGlyphs GetGlyphs() const { return m_pFont ? m_pFont->GetGlyphs(font_scale) : TFontGlyphs{}; }
 
+    // What drawing reads comes last, beside the text of a `TTextInfo`.
+
+    XStr name; ///< Set it through `SetFontName`.
     int font_height = 12;
     TScale2D font_scale;
     TColor32 color = ColorWhite;
-    XStr name; ///< Set it through `SetFontName`.
 
 private:
     CxFont* m_pFont = nullptr;
 };
 
-/// A control's caption or content.
+/// A control's caption or content. Drawing reads the font's look, the alignment and the start of the text, which lie
+/// together in this order; the font's name comes first.
 struct TTextInfo
 {
+    CTulleFont font;
     TStdAlign align;
     XStr text;
-    CTulleFont font;
 };
 
 TYPE_NAME(CTulleFont, "CTulleFont");

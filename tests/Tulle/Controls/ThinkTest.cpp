@@ -96,6 +96,40 @@ public:
     std::vector<int> places;
 };
 
+/// Counts the walks of a frame over it and its children, which it takes as the base does.
+class CWalker : public CBaseControl
+{
+    REFLECTED_CLASS(CWalker, CBaseControl);
+
+public:
+    void MegaThink() override
+    {
+        ++walks;
+        CBaseControl::MegaThink();
+    }
+
+    int walks = 0;
+};
+
+/// The same, of a class that is not registered.
+class CUnregisteredWalker : public CBaseControl
+{
+public:
+    void MegaThink() override
+    {
+        ++walks;
+        CBaseControl::MegaThink();
+    }
+
+    int walks = 0;
+};
+
+/// Registered below a walker, whose walk it takes.
+class CWalkerBelow : public CWalker
+{
+    REFLECTED_CLASS(CWalkerBelow, CWalker);
+};
+
 /// A frame step of its own, of a class that is not registered.
 class CUnregisteredThinker : public CBaseControl
 {
@@ -365,6 +399,26 @@ TEST_F(Think, AClassThatChoosesWhatItsFrameReachesIsVisitedAsItChooses)
     };
     check("registered", MakeLoose<CChooser>());
     check("not registered", MakeLoose<CUnregisteredChooser>());
+}
+
+TEST_F(Think, AClassWithAWalkOfItsOwnTakesItAloneOrAmongOthersRegisteredOrNot)
+{
+    RegisterClass<CWalker>();
+    RegisterClass<CWalkerBelow>();
+    const auto check = [this]<class Walker>(const char* what, Walker* alone, Walker* among) {
+        second->AddChildWindow(alone);
+        alone->parent = second;
+        root->AddChildWindow(among);
+        among->parent = root;
+        root->MegaThink();
+        EXPECT_EQ(alone->walks, 1) << what << ": a lone child";
+        EXPECT_EQ(among->walks, 1) << what << ": among others";
+        g_pGUIManager->DestroyControl(alone);
+        g_pGUIManager->DestroyControl(among);
+    };
+    check("registered", MakeLoose<CWalker>(), MakeLoose<CWalker>());
+    check("registered below one", MakeLoose<CWalkerBelow>(), MakeLoose<CWalkerBelow>());
+    check("not registered", MakeLoose<CUnregisteredWalker>(), MakeLoose<CUnregisteredWalker>());
 }
 
 TEST_F(Think, AClassThatIsNotRegisteredTakesItsOwnStepWithOrWithoutChildren)
