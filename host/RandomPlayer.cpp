@@ -1008,7 +1008,7 @@ public:
                 m_Variables.emplace(name, entry.value);
         }
         for (const TSavedFile& file : ListSavedFiles())
-            m_SavedFiles.push_back({file.path, ReadWhole(file.path)});
+            m_SavedFiles.push_back({file.path, ReadWhole(file.path), WrittenAt(file.path)});
     }
 
     /// Puts all of it back as a user would, by the console where a command does it, and starts the level anew. The
@@ -1052,10 +1052,12 @@ private:
     };
     static constexpr TWeatherKind WeatherKinds[] = {{"fx_rain", 1}, {"fx_snow", 2}, {"fx_dust", 4}};
 
+    /// The game's list of saved games puts the newest first, so a file's time is as much a part of it as its bytes.
     struct TSavedFile
     {
         std::filesystem::path path;
         std::string bytes;
+        std::filesystem::file_time_type written;
     };
 
     /// The variables that commands set, and those that follow what the module does, are put back by their commands.
@@ -1114,7 +1116,8 @@ private:
                (one.m_fValue == other.m_fValue || (std::isnan(one.m_fValue) && std::isnan(other.m_fValue)));
     }
 
-    /// The player's saved games written since are taken away, and those that were are written back as they were.
+    /// The player's saved games written since are taken away, and those that were are written back as they were, with
+    /// their times.
     void RestoreSavedGames() const
     {
         for (const TSavedFile& file : ListSavedFiles())
@@ -1127,11 +1130,25 @@ private:
         }
         for (const TSavedFile& file : m_SavedFiles)
         {
-            if (IsPlainFile(file.path) && ReadWhole(file.path) == file.bytes)
-                continue;
-            Tell(Va("%s %s", file.path.filename().string().c_str(),
-                    WriteAnew(file) ? "written back" : "could not be written back"));
+            const std::string name = file.path.filename().string();
+            if (!IsPlainFile(file.path) || ReadWhole(file.path) != file.bytes)
+                Tell(Va("%s %s", name.c_str(), WriteAnew(file) ? "written back" : "could not be written back"));
+            if (IsPlainFile(file.path) && WrittenAt(file.path) != file.written)
+                Tell(Va("%s %s", name.c_str(), Redate(file) ? "dated back" : "could not be dated back"));
         }
+    }
+
+    static std::filesystem::file_time_type WrittenAt(const std::filesystem::path& path)
+    {
+        std::error_code failure;
+        return std::filesystem::last_write_time(path, failure);
+    }
+
+    static bool Redate(const TSavedFile& file)
+    {
+        std::error_code failure;
+        std::filesystem::last_write_time(file.path, file.written, failure);
+        return !failure;
     }
 
     /// As a new file: a link put in its place since is replaced, not followed out of the folder.
