@@ -3,6 +3,7 @@
 #include "host/Expectation.h"
 #include "host/Program.h"
 #include "host/Typing.h"
+#include "host/services/KeptSavedGames.h"
 #include "host/services/ToolTexts.h"
 #include "shared/engine/ClientFX.h"
 #include "shared/engine/ConsoleDevice.h"
@@ -19,8 +20,6 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -999,7 +998,7 @@ public:
         : m_Program(program), m_Engine(program.GetEngine()), m_Map(m_Engine.variables.GetString("sv_map")),
           m_Rules(m_Engine.variables.GetString("g_game_cur_rules")),
           m_nWeather(m_Engine.variables.GetInt(WeatherVariable)), m_Bindings(m_Engine.input.GetBindings()),
-          m_nBreakpoints(m_Engine.scripts.GetBreakpointCount()),
+          m_nBreakpoints(m_Engine.scripts.GetBreakpointCount()), m_SavedGames(Str_GetFullSetupPath("saves/"), Saves),
           m_bConsoleShown(program.GetClient().GetAPI().pConsole->GetShowState()), m_Pointer(m_Engine.windows.m_Pointer)
     {
         for (const auto& [name, entry] : m_Engine.variables.GetAll())
@@ -1007,8 +1006,6 @@ public:
             if (entry.initial && IsRestoredByValue(name))
                 m_Variables.emplace(name, entry.value);
         }
-        for (const TSavedFile& file : ListSavedFiles())
-            m_SavedFiles.push_back({file.path, ReadWhole(file.path), WrittenAt(file.path)});
     }
 
     /// Puts all of it back as a user would, by the console where a command does it, and starts the level anew. The
@@ -1019,7 +1016,8 @@ public:
         RestoreRules();
         RestoreWeather();
         RestoreVariables();
-        RestoreSavedGames();
+        for (const std::string& line : m_SavedGames.PutBack())
+            Tell(line);
         if (m_Engine.input.GetBindings().size() != m_Bindings.size() ||
             !std::ranges::equal(m_Engine.input.GetBindings(), m_Bindings, [](const auto& now, const auto& then) {
                 return now.first == then.first && now.second.command == then.second.command &&
@@ -1051,14 +1049,6 @@ private:
         int bit;
     };
     static constexpr TWeatherKind WeatherKinds[] = {{"fx_rain", 1}, {"fx_snow", 2}, {"fx_dust", 4}};
-
-    /// The game's list of saved games puts the newest first, so a file's time is as much a part of it as its bytes.
-    struct TSavedFile
-    {
-        std::filesystem::path path;
-        std::string bytes;
-        std::filesystem::file_time_type written;
-    };
 
     /// The variables that commands set, and those that follow what the module does, are put back by their commands.
     static bool IsRestoredByValue(std::string_view name)
@@ -1116,82 +1106,6 @@ private:
                (one.m_fValue == other.m_fValue || (std::isnan(one.m_fValue) && std::isnan(other.m_fValue)));
     }
 
-    /// The player's saved games written since are taken away, and those that were are written back as they were, with
-    /// their times.
-    void RestoreSavedGames() const
-    {
-        for (const TSavedFile& file : ListSavedFiles())
-        {
-            const auto kept = std::ranges::find(m_SavedFiles, file.path, &TSavedFile::path);
-            std::error_code failure;
-            if (kept == m_SavedFiles.end())
-                Tell(Va("%s %s", file.path.filename().string().c_str(),
-                        std::filesystem::remove(file.path, failure) ? "taken away" : "could not be taken away"));
-        }
-        for (const TSavedFile& file : m_SavedFiles)
-        {
-            const std::string name = file.path.filename().string();
-            if (!IsPlainFile(file.path) || ReadWhole(file.path) != file.bytes)
-                Tell(Va("%s %s", name.c_str(), WriteAnew(file) ? "written back" : "could not be written back"));
-            if (IsPlainFile(file.path) && WrittenAt(file.path) != file.written)
-                Tell(Va("%s %s", name.c_str(), Redate(file) ? "dated back" : "could not be dated back"));
-        }
-    }
-
-    static std::filesystem::file_time_type WrittenAt(const std::filesystem::path& path)
-    {
-        std::error_code failure;
-        return std::filesystem::last_write_time(path, failure);
-    }
-
-    static bool Redate(const TSavedFile& file)
-    {
-        std::error_code failure;
-        std::filesystem::last_write_time(file.path, file.written, failure);
-        return !failure;
-    }
-
-    /// As a new file: a link put in its place since is replaced, not followed out of the folder.
-    static bool WriteAnew(const TSavedFile& file)
-    {
-        std::error_code failure;
-        std::filesystem::remove(file.path, failure);
-        std::ofstream written(file.path, std::ios::binary | std::ios::trunc);
-        written.write(file.bytes.data(), std::ssize(file.bytes));
-        written.close();
-        return !written.fail();
-    }
-
-    /// The files of the games saved under the names that the player saves under, without their bytes; a link is none
-    /// of them, so that putting them back touches nothing outside the folder.
-    static std::vector<TSavedFile> ListSavedFiles()
-    {
-        const std::filesystem::path folder = Str_GetFullSetupPath("saves/");
-        std::vector<TSavedFile> files;
-        std::error_code failure;
-        for (const auto& entry : std::filesystem::directory_iterator(folder, failure))
-        {
-            const std::string stem = entry.path().stem().string();
-            if (IsPlainFile(entry.path()) && std::ranges::find(Saves, stem) != std::end(Saves))
-                files.push_back({entry.path(), {}});
-        }
-        std::ranges::sort(files, {}, &TSavedFile::path);
-        return files;
-    }
-
-    /// A file of its own, not a link that may lead out of the folder.
-    static bool IsPlainFile(const std::filesystem::path& path)
-    {
-        std::error_code failure;
-        return std::filesystem::is_regular_file(std::filesystem::symlink_status(path, failure));
-    }
-
-    static std::string ReadWhole(const std::filesystem::path& path)
-    {
-        std::ifstream file(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    }
-
     CProgram& m_Program;
     CEngine& m_Engine;
     std::string m_Map;
@@ -1200,7 +1114,7 @@ private:
     std::map<std::string, CVar, std::less<>> m_Variables;
     CInput::TBindings m_Bindings;
     size_t m_nBreakpoints;
-    std::vector<TSavedFile> m_SavedFiles;
+    CKeptSavedGames m_SavedGames;
     bool m_bConsoleShown;
     platform::TPointerPosition m_Pointer;
 };
