@@ -133,6 +133,10 @@ class CSkarnDeskTop : public CDeskTop
     void UpdateSelState(bool unused);
     /// Reads every record's control again.
     void UpdateUIControlsSelectionInfo();
+    /// Drops the records of the selected controls and of the parts that follow them, to be read anew.
+    void ClearPosSizeRecords();
+    /// A record for each part of a selected control that follows it, read when it is new; none for `leaving`.
+    void FollowParts(const CControl* leaving);
     /// The record of the control, or -1.
     [[nodiscard]] int GetSelStateIndex(const CControl* control) const;
     /// Fills the design pop-up's Select and Destroy sub-menus; the event is not read.
@@ -204,6 +208,8 @@ class CSkarnDeskTop : public CDeskTop
     TWeakRef<CDebugDeskTopStatusPanel> m_pStatusPanel;
     TWeakRef<CBaseControl> m_pWindowUnderMouse; ///< Tracked while the debug overlay is on.
     CPosSizeRecords m_PosSizeRecords;
+    /// The same for the parts of the selected controls that follow their plates, such as a caption over its entry.
+    CPosSizeRecords m_PartRecords;
     CSelectorToggle m_SelectorToggle;
     TRect2D m_SelRect{-1, -1, -1, -1}; ///< The rubber band in desk-top pixels; every edge -1 when there is none.
     CControl* m_pHoverControl = nullptr;

@@ -7,6 +7,7 @@
 #include "Tulle/Controls/ControlKit.h"
 #include "Tulle/GUIShared/AddressMap.h"
 #include "Tulle/RendererWrapper/RendererWrapper.h"
+#include "cl/Tulle/SpecificFiles/DesignParts.h"
 #include "cl/Tulle/SpecificFiles/FormUnits.h"
 #include "cl/Tulle/SpecificFiles/ShiftState.h"
 #include "cl/Tulle/SpecificFiles/ToolFormLinks.h"
@@ -119,7 +120,7 @@ void CSkarnDeskTop::MakeRectSelection()
     if (m_SelRect.TopLeft() == m_SelRect.BottomRight())
     {
         if (m_pHoverControl)
-            Select_Control(m_pHoverControl);
+            Select_Control(WholeOf(*m_pHoverControl));
     }
     else
     {
@@ -157,18 +158,23 @@ void CSkarnDeskTop::Get_ControlsInsideBox(TPointerList<CControl>& controls)
     if (!form)
         return;
 
+    // A part touched stands for its plate, which is taken once; the backdrops stay out.
     const bool showsHidden = (GetShiftState() & Key::RightShift) != 0;
+    TAddressMap<bool> taken;
     for (int i = form->m_Controls.Count() - 1; i >= 0; --i)
     {
         CControl* control = form->m_Controls[i];
-        const TRect2D rect = GetFormRect(*control);
-        if (!showsHidden && IsHidden(*control))
+        if (IsBackdrop(*control) || (!showsHidden && IsHidden(*control)))
             continue;
-        if (!Touches(band, rect))
+        if (!Touches(band, GetFormRect(*control)))
             continue;
-        controls.AddItem(control);
+        CControl* whole = WholeOf(*control);
+        if (taken.Find(whole) || IsBackdrop(*whole))
+            continue;
+        taken.Add(whole, true);
+        controls.AddItem(whole);
         if (wrapper)
-            wrapper->DrawRectSelection(ToPixels(rect), BandFrameWidth, CRendererWrapper::PulsingColor);
+            wrapper->DrawRectSelection(ToPixels(GetFormRect(*whole)), BandFrameWidth, CRendererWrapper::PulsingColor);
     }
 }
 

@@ -30,7 +30,7 @@ THandlerResult CSkarnDeskTop::FastProcessEvent(CBaseEvent* event, TEventCode cod
     case EV_VDE_EDITOR_TO_VALUE:
         if (event && event->sender)
         {
-            m_PosSizeRecords.Clear();
+            ClearPosSizeRecords();
             UpdateSelState(true);
         }
         break;

@@ -142,7 +142,7 @@ THandlerResult CSkarnDeskTop::ThisControlKeyPress(CKeyboardEvent* event)
     CBaseForm* inspector = m_pUIEditorForm;
     if (inspector && !inspector->state_flags.Has(NotShown) && event && event->key == 4)
     {
-        m_PosSizeRecords.Clear();
+        ClearPosSizeRecords();
         m_SelectedControls.Clear();
         if (IUIEditorForm* form = UIEditorForm())
             form->DeSelectAll();

@@ -9,6 +9,7 @@
 #include "Tulle/DeskTop/DeskTopState.h"
 #include "Tulle/Dialogs/OpenFileDialog.h"
 #include "Tulle/GUIShared/AddressMap.h"
+#include "cl/Tulle/SpecificFiles/DesignParts.h"
 #include "cl/Tulle/SpecificFiles/FormUnits.h"
 #include "cl/Tulle/SpecificFiles/ShiftState.h"
 #include "cl/Tulle/SpecificFiles/SkarnDesignUIPopUp.h"
@@ -101,6 +102,9 @@ void CSkarnDeskTop::MakeSelection(const TPoint2D& point, uint32_t shift)
     const uint32_t buttons = shift & MouseButtonsMask;
     constexpr auto Left = static_cast<uint32_t>(EMouseButton::Left);
     constexpr auto Middle = static_cast<uint32_t>(EMouseButton::Middle);
+    // The left button takes an entry whole; the middle one goes down through its parts too.
+    if (hit && buttons == Left)
+        hit = WholeOf(*hit);
 
     if (buttons == Middle)
     {
@@ -199,11 +203,27 @@ void CSkarnDeskTop::DMSelectControl(CControl* control, bool exclusive)
 void CSkarnDeskTop::UpdateSelState(bool)
 {
     m_PosSizeRecords.Follow(m_SelectedControls);
+    FollowParts(nullptr);
+}
+
+void CSkarnDeskTop::FollowParts(const CControl* leaving)
+{
+    TPointerList<CControl> parts;
+    CollectParts(m_SelectedControls, parts);
+    RemoveAll(parts, leaving);
+    m_PartRecords.Follow(parts);
 }
 
 void CSkarnDeskTop::UpdateUIControlsSelectionInfo()
 {
     m_PosSizeRecords.Refresh();
+    m_PartRecords.Refresh();
+}
+
+void CSkarnDeskTop::ClearPosSizeRecords()
+{
+    m_PosSizeRecords.Clear();
+    m_PartRecords.Clear();
 }
 
 int CSkarnDeskTop::GetSelStateIndex(const CControl* control) const
@@ -280,6 +300,8 @@ void CSkarnDeskTop::ForgetGameControl(const CControl& control)
     if (auto* popUp = m_pDesignPopUp.Get())
         popUp->ForgetControl(control);
     UpdateSelState(true);
+    // A part that goes is still in its form while it is forgotten.
+    FollowParts(&control);
 }
 
 void CSkarnDeskTop::ForgetGameControls()

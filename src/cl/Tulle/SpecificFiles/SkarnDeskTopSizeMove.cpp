@@ -11,6 +11,7 @@
 #include "Tulle/RendererWrapper/MousePointerEx.h"
 #include "Tulle/RendererWrapper/RendererWrapper.h"
 #include "cl/Tulle/SpecificFiles/DebugDeskTopStatusPanel.h"
+#include "cl/Tulle/SpecificFiles/DesignParts.h"
 #include "cl/Tulle/SpecificFiles/FormUnits.h"
 #include "cl/Tulle/SpecificFiles/SkarnDesignUIPopUp.h"
 #include "cl/Tulle/SpecificFiles/ToolFormLinks.h"
@@ -120,6 +121,20 @@ TRect2D Dragged(const TSetPosSizeStruct& record, int code, TPoint2D delta)
     units.right = std::max(units.right, units.left + LeastDraggedSide);
     units.bottom = std::max(units.bottom, units.top + LeastDraggedSide);
     return units;
+}
+
+TRect2D RecordRect(const TSetPosSizeStruct& record)
+{
+    return {record.pos.x, record.pos.y, record.pos.x + record.size.x, record.pos.y + record.size.y};
+}
+
+/// Where a part lies once its plate has gone from one rectangle to another: as far from the plate's middle as it was,
+/// and as large.
+TRect2D Followed(const TSetPosSizeStruct& part, const TRect2D& from, const TRect2D& to)
+{
+    const TPoint2D shift{(to.left + to.right - from.left - from.right) / 2,
+                         (to.top + to.bottom - from.top - from.bottom) / 2};
+    return RecordRect(part).Move(shift);
 }
 
 } // namespace
@@ -237,6 +252,16 @@ void CSkarnDeskTop::DragSelection(const TPoint2D& point)
         if (const TSetPosSizeStruct* record = m_PosSizeRecords.Find(control))
             SetFormRect(*control, Dragged(*record, m_nSizeMoveAction, delta));
     }
+    for (int i = 0; i < m_PartRecords.Count(); ++i)
+    {
+        const TSetPosSizeStruct* part = m_PartRecords.GetItem(i);
+        const CControl* plate = part && part->control ? PlateOf(*part->control) : nullptr;
+        const TSetPosSizeStruct* record = plate ? m_PosSizeRecords.Find(plate) : nullptr;
+        if (!record)
+            continue;
+        const TRect2D to = Dragged(*record, m_nSizeMoveAction, delta);
+        SetFormRect(*part->control, Followed(*part, RecordRect(*record), to));
+    }
     if (IUIEditorControl* inspector = UIEditorControl())
         inspector->SizeMove_ControlHandler(&m_SelectedControls);
 }
@@ -246,7 +271,7 @@ int CSkarnDeskTop::HI_MouseUp(const TPoint2D& point, uint32_t shift)
     const TControlWatch self(this);
     if (m_dwDesignMouseFlags & static_cast<uint32_t>(EDesignMouse::MayDrag))
     {
-        m_PosSizeRecords.Clear();
+        ClearPosSizeRecords();
         UpdateSelState(true);
     }
 
