@@ -296,6 +296,8 @@ void CSession::GiveUpSave()
 
 void CSession::Load(const std::string& name)
 {
+    if (!IsValidSaveName(name))
+        return Errorf(EErrorLevel::Warning, "Can't load game '%s': it is no name for a saved game", name.c_str());
     // Every file that can be read before the level is left is read first.
     const std::optional<std::string> map = ReadSavedMap(name);
     if (!map)

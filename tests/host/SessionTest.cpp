@@ -92,8 +92,9 @@ TEST_F(SessionTest, TheSaveCommandRefusesTheNamesOfDevicesOnEveryBuild)
 {
     for (const char* name : {"con", "NUL.txt", "com1.sav", "lpt9", "aux .x"})
     {
-        game.Play({std::string("save ") + name});
+        game.Play({std::string("save ") + name, std::string("load ") + name});
         EXPECT_TRUE(Warned(std::string("'") + name + "' is no name for a saved game")) << name;
+        EXPECT_TRUE(Warned(std::string("Can't load game '") + name + "': it is no name for a saved game")) << name;
         EXPECT_FALSE(IsSaved(name)) << name;
     }
     for (const char* name : {"console", "com10", "nul_"})
