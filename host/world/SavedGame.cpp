@@ -18,28 +18,29 @@ namespace
 
 constexpr uint32_t BufferSize = 1 << 20;
 
-constexpr const char* WorldExtension = "sls";
-constexpr const char* ClientExtension = "scl";
-/// The file that names the map, and by which a game is listed.
-constexpr const char* HeaderExtension = "ssv";
 /// Put in place in this order, so that a game is listed only once its other files are there.
 constexpr const char* Extensions[] = {WorldExtension, ClientExtension, HeaderExtension};
 /// A game is written beside its files and then takes their place, so that a failure spares the earlier one.
 constexpr const char* DraftSuffix = ".new";
+/// The game in play while another loads. A saved game's name never begins with a dot, and a game is listed by its
+/// header, which this one has none of.
+constexpr const char* KeptName = ".in play";
 
 enum class EDirection
 {
     Save,
     Load,
+    Keep, ///< saves straight into the file
 };
 
+/// For a name that has been checked, or the kept game's.
 template <class Records>
 bool Transfer(EDirection direction, const std::string& name, const char* extension, Records&& records)
 {
     CMedia archive(true);
-    const auto start = direction == EDirection::Save ? &CMedia::StartSave : &CMedia::StartLoad;
+    const auto start = direction == EDirection::Load ? &CMedia::StartLoad : &CMedia::StartSave;
     const std::string ending = std::string(extension) + (direction == EDirection::Save ? DraftSuffix : "");
-    if (!IsValidSaveName(name) || !(archive.*start)(name.c_str(), ending.c_str(), BufferSize))
+    if (!(archive.*start)(name.c_str(), ending.c_str(), BufferSize))
         return false;
     records(archive);
     archive.Stop();
@@ -81,6 +82,11 @@ bool IsValidSaveName(std::string_view name)
     return IsPlainFileName(name) && name.front() != '.' && IsSafeCommandArgument(name);
 }
 
+std::string SavedFileName(const std::string& name, const char* extension)
+{
+    return "saves/" + name + '.' + extension;
+}
+
 bool WriteSavedGame(const std::string& name, const std::string& map, TWorldState& world, CRender& render,
                     const CExportedAPI_Client& client)
 {
@@ -105,24 +111,51 @@ bool WriteSavedGame(const std::string& name, const std::string& map, TWorldState
 std::optional<std::string> ReadSavedMap(const std::string& name)
 {
     TShortText map;
-    return TransferHeader(EDirection::Load, name, map) ? std::optional<std::string>(map.View()) : std::nullopt;
+    return IsValidSaveName(name) && TransferHeader(EDirection::Load, name, map) ? std::optional<std::string>(map.View())
+                                                                                : std::nullopt;
 }
 
 std::optional<TWorldState> ReadSavedWorld(const std::string& name)
 {
     TWorldState world;
-    return LoadWorld(name, world) ? std::optional(std::move(world)) : std::nullopt;
+    return IsValidSaveName(name) && LoadWorld(name, world) ? std::optional(std::move(world)) : std::nullopt;
 }
 
 bool ReadSavedInstances(const std::string& name, CRender& render)
 {
     TWorldState skipped;
-    return LoadWorld(name, skipped, &render);
+    return IsValidSaveName(name) && LoadWorld(name, skipped, &render);
 }
 
 bool ReadSavedClient(const std::string& name, const CExportedAPI_Client& client)
 {
-    return Transfer(EDirection::Load, name, ClientExtension, client.Archive);
+    return IsValidSaveName(name) && Transfer(EDirection::Load, name, ClientExtension, client.Archive);
+}
+
+bool KeepGame(TWorldState& world, CRender& render, const CExportedAPI_Client& client)
+{
+    const bool kept = TransferWorld(EDirection::Keep, KeptName, world, &render) &&
+                      Transfer(EDirection::Keep, KeptName, ClientExtension, client.Archive);
+    if (!kept)
+        ForgetKeptGame();
+    return kept;
+}
+
+bool ReadKeptInstances(CRender& render)
+{
+    TWorldState skipped;
+    return LoadWorld(KeptName, skipped, &render);
+}
+
+bool ReadKeptClient(const CExportedAPI_Client& client)
+{
+    return Transfer(EDirection::Load, KeptName, ClientExtension, client.Archive);
+}
+
+void ForgetKeptGame()
+{
+    for (const char* extension : {WorldExtension, ClientExtension})
+        platform::RemoveFile((Str_GetFullSetupPath("saves/") + std::string(KeptName) + '.' + extension).c_str());
 }
 
 } // namespace host

@@ -110,7 +110,7 @@ void CServer::Place(const XVec3& origin, float yaw, float pitch)
     m_bPlaced = true;
 }
 
-void CServer::Spawn(const TThing& thing)
+bool CServer::Spawn(const TThing& thing)
 {
     // The places of the level's own things are tied to their paths.
     std::vector<TThing>& things = m_State.things;
@@ -119,6 +119,9 @@ void CServer::Spawn(const TThing& thing)
         *free = thing;
     else if (std::ssize(things) < TWorldState::MaxThings)
         things.push_back(thing);
+    else
+        return false;
+    return true;
 }
 
 TXTraceResult CServer::Trace(const XVec3& start, const XVec3& end, const XBBox& box) const

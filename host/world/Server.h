@@ -53,7 +53,8 @@ public:
     bool Give(EThing pickUp);
     void HurtPlayer(int damage, const XVec3& source);
     /// It reaches the module with the next tick.
-    void Spawn(const TThing& thing);
+    /// False when the world holds as many things as it can.
+    bool Spawn(const TThing& thing);
     /// What lies in the player's sights.
     TXTraceResult TraceAim(float range) const;
     /// The entity of the character nearest to the middle of the view, or `NoEntity`.

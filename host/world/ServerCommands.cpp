@@ -132,7 +132,9 @@ bool Spawn(const TContext& context, std::istream& words)
 
     const TPlayer& player = context.server.GetPlayer();
     const XEuler heading(0, -player.yaw, 0);
-    context.server.Spawn(MakeThing(*thing, player.origin + heading.Forward() * distance, heading + XEuler(0, 180, 0)));
+    if (!context.server.Spawn(
+            MakeThing(*thing, player.origin + heading.Forward() * distance, heading + XEuler(0, 180, 0))))
+        Errorf(EErrorLevel::Warning, "The world is full: it holds %d things", TWorldState::MaxThings);
     context.server.Publish();
     return true;
 }

@@ -146,8 +146,12 @@ void CServer::Fire()
     Entities().SetEntityEffect(PlayerEntity, ToUnderlying(weapon.flash), 0);
 
     const XEuler aim = player.Aim() + XEuler{m_State.Roll(), m_State.Roll(), 0} * weapon.spread;
+    // A full world has no room for the rocket, and the shot is lost.
     if (player.weapon == Launcher)
-        return Spawn(MakeThing(EThing::Rocket, player.Eye().Raised(-150), aim));
+    {
+        Spawn(MakeThing(EThing::Rocket, player.Eye().Raised(-150), aim));
+        return;
+    }
 
     Send({.entity = PlayerEntity, .type = weapon.brass});
     ShootBullet(aim.Forward(), weapon.damage);

@@ -296,21 +296,70 @@ void CSession::GiveUpSave()
 
 void CSession::Load(const std::string& name)
 {
+    if (!IsValidSaveName(name))
+        return Errorf(EErrorLevel::Warning, "Can't load game '%s': it is no name for a saved game", name.c_str());
+    // Every file that can be read before the level is left is read first.
     const std::optional<std::string> map = ReadSavedMap(name);
-    std::optional<TLevel> level = map ? LoadLevel(m_Engine.files, *map) : std::nullopt;
+    if (!map)
+        return RefuseLoad(name, HeaderExtension);
+    std::optional<TLevel> level = LoadLevel(m_Engine.files, *map);
+    if (!level)
+        return Errorf(EErrorLevel::Warning, "Can't load game '%s': there is no map '%s'", name.c_str(), map->c_str());
     std::optional<TWorldState> state = ReadSavedWorld(name);
-    if (level && state)
+    if (!state)
+        return RefuseLoad(name, WorldExtension);
+
+    // The models and the module's records can only be read into the level that they belong to.
+    std::optional<TKeptGame> kept;
+    if (m_Server)
     {
-        ChangeMode("single");
-        LeaveLevel();
-        const bool hasInstances = ReadSavedInstances(name, m_Engine.render);
-        EnterLevel(std::move(*level), std::move(*state), EStart::AtOnce);
-        if (hasInstances && ReadSavedClient(name, m_Client.GetAPI()))
-            return ConPrintf("Loaded game '%s'", name.c_str());
-        LeaveLevel();
-        m_Engine.render.GetInstances().clear();
+        kept = TKeptGame{m_Server->GetLevel(), m_Server->GetState()};
+        if (!KeepGame(m_Server->GetState(), m_Engine.render, m_Client.GetAPI()))
+            return Errorf(EErrorLevel::Warning, "Can't load game '%s': the game in play can't be kept meanwhile",
+                          name.c_str());
     }
-    Errorf(EErrorLevel::Warning, "Can't load game '%s'", name.c_str());
+    const std::string mode = m_Engine.game.currentRules.m_sName.c_str();
+    ChangeMode("single");
+    LeaveLevel();
+    const bool hasInstances = ReadSavedInstances(name, m_Engine.render);
+    if (hasInstances)
+    {
+        EnterLevel(std::move(*level), std::move(*state), EStart::AtOnce);
+        if (ReadSavedClient(name, m_Client.GetAPI()))
+        {
+            ForgetKeptGame();
+            return ConPrintf("Loaded game '%s'", name.c_str());
+        }
+    }
+
+    LeaveLevel();
+    m_Engine.render.GetInstances().clear();
+    ChangeMode(mode.c_str());
+    if (kept)
+        PutBack(std::move(*kept));
+    RefuseLoad(name, hasInstances ? ClientExtension : WorldExtension);
+}
+
+void CSession::RefuseLoad(const std::string& name, const char* extension)
+{
+    Errorf(EErrorLevel::Warning, "Can't load game '%s': can't read '%s'", name.c_str(),
+           SavedFileName(name, extension).c_str());
+}
+
+void CSession::PutBack(TKeptGame kept)
+{
+    bool back = ReadKeptInstances(m_Engine.render);
+    if (back)
+    {
+        EnterLevel(std::move(kept.level), std::move(kept.state), EStart::AtOnce);
+        back = ReadKeptClient(m_Client.GetAPI());
+    }
+    ForgetKeptGame();
+    if (back)
+        return;
+    LeaveLevel();
+    m_Engine.render.GetInstances().clear();
+    Errorf(EErrorLevel::Warning, "The game in play can't be put back");
 }
 
 } // namespace host

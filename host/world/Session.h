@@ -58,7 +58,16 @@ private:
     bool WriteSave(const std::string& name);
     /// Forgets a save that waits for its picture, and says so.
     void GiveUpSave();
+    /// A load that fails leaves the game in play as it was, and names the file that did not read.
     void Load(const std::string& name);
+    void RefuseLoad(const std::string& name, const char* extension);
+    /// What a load needs to put the game in play back; the rest waits in the kept files.
+    struct TKeptGame
+    {
+        TLevel level;
+        TWorldState state;
+    };
+    void PutBack(TKeptGame kept);
 
     CEngine& m_Engine;
     CClientLink& m_Client;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 using namespace host;
 
@@ -12,10 +14,9 @@ class SessionTest : public testing::Test
 protected:
     SessionTest() : game(TEngineSettings{m_Documents.GetPath(), GetDemoDataFolders()}) { game.Play({"devmap demo"}); }
 
-    bool IsSaved(const std::string& name) const
-    {
-        return std::filesystem::exists(game.engine.files.GetUserFolder() / "saves" / (name + ".sls"));
-    }
+    std::filesystem::path Saves() const { return game.engine.files.GetUserFolder() / "saves"; }
+
+    bool IsSaved(const std::string& name) const { return std::filesystem::exists(Saves() / (name + ".sls")); }
 
     bool Warned(std::string_view text) const
     {
@@ -85,4 +86,123 @@ TEST_F(SessionTest, SavesAskedForInOneFrameAreAllWrittenWithTheSamePicture)
     const std::vector<std::string>& lines = game.engine.output.m_Lines;
     EXPECT_EQ(std::ranges::count(lines, "Saved game 'one'"), 1);
     EXPECT_EQ(std::ranges::count(lines, "Saved game 'two'"), 1);
+}
+
+TEST_F(SessionTest, TheSaveCommandRefusesTheNamesOfDevicesOnEveryBuild)
+{
+    for (const char* name : {"con", "NUL.txt", "com1.sav", "lpt9", "aux .x"})
+    {
+        game.Play({std::string("save ") + name, std::string("load ") + name});
+        EXPECT_TRUE(Warned(std::string("'") + name + "' is no name for a saved game")) << name;
+        EXPECT_TRUE(Warned(std::string("Can't load game '") + name + "': it is no name for a saved game")) << name;
+        EXPECT_FALSE(IsSaved(name)) << name;
+    }
+    for (const char* name : {"console", "com10", "nul_"})
+    {
+        game.Play({std::string("save ") + name});
+        EXPECT_TRUE(IsSaved(name)) << name;
+    }
+}
+
+/// A file of a saved game made unreadable in one of the ways a disk or a copy spoils it.
+enum class EDamage
+{
+    Cut,       ///< to half its length
+    LastBytes, ///< all but its last four bytes
+    Zeros,     ///< its second half
+    Garbage,   ///< in place of it all
+};
+
+void Damage(const std::filesystem::path& file, EDamage damage)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    in.close();
+    ASSERT_GT(bytes.size(), 8u) << file;
+    switch (damage)
+    {
+    case EDamage::Cut:
+        bytes.resize(bytes.size() / 2);
+        break;
+    case EDamage::LastBytes:
+        bytes.resize(bytes.size() - 4);
+        break;
+    case EDamage::Zeros:
+        std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2), bytes.end(), '\0');
+        break;
+    case EDamage::Garbage:
+        bytes = "not a saved game at all\n";
+        break;
+    }
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+TEST_F(SessionTest, ALoadThatFailsKeepsTheGameInPlayAndNamesTheFile)
+{
+    game.Play({"place 7000 0 2200", "save good"});
+    ASSERT_TRUE(IsSaved("good"));
+    struct TCase
+    {
+        const char* extension;
+        EDamage damage;
+    };
+    // The module's records and the models are read only once the level has been left, the others before.
+    const TCase cases[] = {
+        {"scl", EDamage::Cut},     {"scl", EDamage::LastBytes}, {"scl", EDamage::Zeros},
+        {"scl", EDamage::Garbage}, {"sls", EDamage::Cut},       {"sls", EDamage::LastBytes},
+        {"sls", EDamage::Zeros},   {"ssv", EDamage::Cut},       {"ssv", EDamage::Garbage},
+    };
+    game.Play({"devmap arena", "place 1200 0 -800", "hurt 30", "give ammo"});
+    for (const TCase& test : cases)
+    {
+        SCOPED_TRACE(std::string(test.extension) + " " + std::to_string(static_cast<int>(test.damage)));
+        for (const char* extension : {"ssv", "sls", "scl"})
+            std::filesystem::copy_file(Saves() / (std::string("good.") + extension),
+                                       Saves() / (std::string("bad.") + extension),
+                                       std::filesystem::copy_options::overwrite_existing);
+        Damage(Saves() / (std::string("bad.") + test.extension), test.damage);
+        game.engine.output.m_Problems.clear();
+
+        game.Play({"load bad"});
+        EXPECT_TRUE(Warned(std::string("Can't load game 'bad': can't read 'saves/bad.") + test.extension + "'"));
+        EXPECT_EQ(game.engine.output.m_Problems.size(), 1u) << "and nothing else goes wrong";
+        const CServer* const server = game.session->GetServer();
+        ASSERT_NE(server, nullptr) << "the game goes on";
+        EXPECT_EQ(server->GetLevel().name, "arena");
+        EXPECT_STREQ(game.engine.variables.GetString("sv_map"), "arena");
+        EXPECT_EQ(server->GetPlayer().origin.x, 1200);
+        EXPECT_EQ(server->GetPlayer().origin.z, -800);
+        EXPECT_EQ(server->GetPlayer().health, 70);
+        EXPECT_FALSE(std::filesystem::exists(Saves() / ".in play.scl")) << "nothing of it is left";
+        EXPECT_FALSE(std::filesystem::exists(Saves() / ".in play.sls"));
+    }
+
+    // And the good one still loads over it.
+    game.Play({"load good"});
+    ASSERT_NE(game.session->GetServer(), nullptr);
+    EXPECT_EQ(game.session->GetServer()->GetLevel().name, "demo");
+    EXPECT_EQ(game.session->GetServer()->GetPlayer().origin.x, 7000);
+}
+
+TEST_F(SessionTest, AFailedLoadWithNoGameInPlayEndsAtTheMenu)
+{
+    game.Play({"save good", "shutdown"});
+    std::filesystem::copy_file(Saves() / "good.ssv", Saves() / "bad.ssv");
+    std::filesystem::copy_file(Saves() / "good.sls", Saves() / "bad.sls");
+    std::filesystem::copy_file(Saves() / "good.scl", Saves() / "bad.scl");
+    Damage(Saves() / "bad.scl", EDamage::Cut);
+    game.Play({"load bad"});
+    EXPECT_TRUE(Warned("Can't load game 'bad': can't read 'saves/bad.scl'"));
+    EXPECT_EQ(game.session->GetServer(), nullptr);
+    EXPECT_STREQ(game.engine.variables.GetString("sv_map"), "");
+    EXPECT_TRUE(game.engine.render.GetInstances().empty());
+}
+
+TEST_F(SessionTest, SpawnTellsThatTheWorldIsFull)
+{
+    for (int spawned = 0; spawned < TWorldState::MaxThings && !Warned("The world is full"); ++spawned)
+        game.engine.commands.Run("spawn barrel 100000");
+    game.Run(1);
+    EXPECT_TRUE(Warned("The world is full: it holds 512 things"));
+    EXPECT_EQ(std::ssize(game.session->GetServer()->GetState().things), TWorldState::MaxThings);
 }

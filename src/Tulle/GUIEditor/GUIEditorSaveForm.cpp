@@ -18,6 +18,7 @@
 #include "Tulle/PropSystem/ClassInfo.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/Sys/Imports.h"
+#include "shared/system/FileNames.h"
 #include "shared/system/FileReplacement.h"
 #include "shared/system/Text.h"
 
@@ -303,6 +304,9 @@ THandlerResult CGUIEditorSaveForm::CheckClassNames() const
     // Either would make a path of the file name, or text that the form script cannot read back.
     if (!IsIdentifier(name))
         return Refuse(Va("The class name \"%s\" is not an identifier", name));
+    // Its files are named after it, and Windows would write them to a device.
+    if (IsDeviceName(name))
+        return Refuse(Va("The class name \"%s\" is a device's name, which no file can have", name));
     if (const std::string_view parent = TextOf(m_pParentClass); !IsIdentifier(parent))
         return Refuse(Va("The parent class name \"%s\" is not an identifier", parent));
     return THandlerResult::Handled;

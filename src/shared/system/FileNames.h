@@ -3,5 +3,13 @@
 #include <string_view>
 
 /// Whether outside text is the name of an entry of one folder, and so cannot lead out of it: no separator, drive or
-/// wildcard, and not a name that the system takes for the folder itself or its parent.
+/// wildcard, not a name that the system takes for the folder itself or its parent, nor one of a device.
 bool IsPlainFileName(std::string_view name);
+
+/// Whether Windows takes the name for a device in every folder: CON, PRN, AUX, NUL, COM1 to COM9 and LPT1 to LPT9, in
+/// any case, with any extension, and with the blanks and dots that it drops at the end. Refused on every build, so that
+/// what one build saves another can open.
+bool IsDeviceName(std::string_view name);
+
+/// Whether any folder or file of the path is a device's name.
+bool NamesDevice(std::string_view path);

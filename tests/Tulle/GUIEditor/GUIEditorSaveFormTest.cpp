@@ -270,6 +270,8 @@ TEST_F(SaveDialog, RefusesNamesThatCannotBeSavedAndKeepsTheDialogAsItWas)
              TCase{"CMy Form", "CBaseForm", Str_WideCharToMBCS(u"В имени класса не должно быть пробелов.")},
              TCase{"..\\x", "CBaseForm", "The class name \"..\\x\" is not an identifier"},
              TCase{"CMyForm", "C.Base", "The parent class name \"C.Base\" is not an identifier"},
+             TCase{"Con", "CBaseForm", "The class name \"Con\" is a device's name, which no file can have"},
+             TCase{"LPT3", "CBaseForm", "The class name \"LPT3\" is a device's name, which no file can have"},
          })
     {
         TWeakRef<CGUIEditorSaveForm> dialog = Open();

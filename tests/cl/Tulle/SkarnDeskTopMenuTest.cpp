@@ -152,7 +152,8 @@ TEST_F(GameDeskTop, SaveAsRefusesANameThatLeavesTheFolderOrDoesNotFitAndKeepsThe
         return texts;
     };
     const std::string tooLong(10000, 'a');
-    for (const std::string& name : {std::string("../x.form"), std::string("..\\..\\x.form"), tooLong})
+    for (const std::string& name :
+         {std::string("../x.form"), std::string("..\\..\\x.form"), std::string("Aux.form"), tooLong})
     {
         typeAndOk(name);
         ASSERT_EQ(deskTop->m_pFileDialog, dialog) << "open for another name after " << name.substr(0, 20);
@@ -160,6 +161,7 @@ TEST_F(GameDeskTop, SaveAsRefusesANameThatLeavesTheFolderOrDoesNotFitAndKeepsThe
     EXPECT_EQ(messages(), (std::vector<std::string>{
                               "'../x.form' is no name for a file of this folder",
                               "'..\\..\\x.form' is no name for a file of this folder",
+                              "'Aux.form' is no name for a file of this folder",
                               "The name is too long: a file's path holds at most 259 characters",
                           }));
     EXPECT_FALSE(fs::exists(user / "x.form"));

@@ -76,12 +76,12 @@ TEST_F(SavedGamesTest, AtMost64AreListed)
     EXPECT_EQ(Control("maplist").GetInt("permanent_rows"), 64);
 }
 
-TEST_F(SavedGamesTest, ANameThatCouldLeaveTheFolderOrTheCommandIsRefused)
+TEST_F(SavedGamesTest, ANameThatCouldLeaveTheFolderOrTheCommandOrNameADeviceIsRefused)
 {
     WriteFile("x.ssv", "outside");
     WriteSave("x");
     Open<CLoadGame>(MapControls + "text map_savename { }");
-    for (const char* name : {"", "../x", "..\\x", ".. ", "c:x", "x) (y", "x;quit", "x\"", "x\ny"})
+    for (const char* name : {"", "../x", "..\\x", ".. ", "c:x", "x) (y", "x;quit", "x\"", "x\ny", "con", "Com1.sav"})
     {
         Control("map_savename").SetAnsi("text", name);
         TakeCommands();

@@ -14,6 +14,7 @@
 #include "shared/engine/GameState.h"
 #include "shared/engine/Main.h"
 #include "shared/engine/Sound.h"
+#include "shared/system/FileNames.h"
 #include "shared/system/FileReplacement.h"
 #include "shared/system/Format.h"
 #include "shared/system/RunError.h"
@@ -34,6 +35,12 @@ CImageButton* AddButton(CBaseControl& panel, const char* caption, int x)
         button->SetWindowSize(ButtonSize);
     }
     return button;
+}
+
+/// Whether the path can name a file of the game's folders, on every build.
+bool IsSampleFileName(std::string_view path)
+{
+    return IsPlainFileName(path.substr(path.find_last_of("/\\") + 1)) && !NamesDevice(path);
 }
 
 void ReportReadOnly(const XStr& fileName)
@@ -233,6 +240,11 @@ THandlerResult CXSAEditorForm::OnSaveClick(CMouseEvent*)
     const char* sampleName = world ? world->GetSampleName(m_nSample) : nullptr;
     CFileNameVarEditorControl* fileNameEditor = m_pFileName;
     const XStr fileName = sampleName ? XStr(sampleName) : fileNameEditor ? fileNameEditor->GetStringValue() : XStr();
+    if (!IsSampleFileName(fileName.View()))
+    {
+        ReportRunError(Va("Failure to save File \"%s\"\nReason : no file can have this name", fileName));
+        return THandlerResult::Handled;
+    }
     const int32_t attributes = gm->pFileSystem->GetAttributes(fileName.c_str());
     if (attributes != FileAttribute::Missing && (attributes & FileAttribute::ReadOnly))
     {

@@ -151,6 +151,19 @@ TEST_F(SampleDialog, SaveWritesTheSamplesFileAndRefusesAReadOnlyOne)
     EXPECT_NE(ReadFile(File).find("1.500000"), std::string::npos) << "left as it was";
 }
 
+TEST_F(SampleDialog, ASampleFileThatNoBuildCanNameIsRefusedWithAMessage)
+{
+    for (const char* name : {"waves/test/con.xsa", "waves/NUL/hum.xsa", "waves/test/lpt1 .xsa", "waves/test/a*.xsa"})
+    {
+        SCOPED_TRACE(name);
+        dialog->SelectObject(nullptr, engine.sound.Precache(name));
+        Press(dialog->m_pSaveBtn);
+        ExpectProblem(std::string("Failure to save File \"") + name + "\"\nReason : no file can have this name");
+        EXPECT_EQ(TakeProblems("Failure to save"), 0) << "nothing else is tried";
+    }
+    EXPECT_FALSE(fs::exists(engine.files.GetUserFolder() / "waves")) << "nothing is written";
+}
+
 TEST_F(SampleDialog, AReadOnlyFileOrAFolderThatCannotBeMadeIsReportedAndNothingElseChanges)
 {
     struct TCase
