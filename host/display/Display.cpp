@@ -119,7 +119,8 @@ private:
 class CDisplay final : public IDisplay
 {
 public:
-    CDisplay(CEngine& engine, std::unique_ptr<CWindow> window) : m_Engine(engine), m_pWindow(std::move(window))
+    CDisplay(CEngine& engine, std::unique_ptr<CWindow> window, bool onScreen)
+        : m_Engine(engine), m_pWindow(std::move(window)), m_bOnScreen(onScreen)
     {
         SDL_GL_SetSwapInterval(HasWindow());
         glEnable(GL_TEXTURE_2D);
@@ -129,7 +130,7 @@ public:
             m_Desktop.ShowMessageBoxes();
     }
 
-    bool HasWindow() const override { return std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen"; }
+    bool HasWindow() const override { return m_bOnScreen; }
     bool PumpEvents(std::string& typed) override { return !HasWindow() || m_Desktop.Pump(typed); }
 
     void Present() override
@@ -197,6 +198,8 @@ private:
 
     CEngine& m_Engine;
     std::unique_ptr<CWindow> m_pWindow;
+    /// As it was opened, not as the video driver names itself: an off-screen surface is drawn only for a picture.
+    const bool m_bOnScreen;
     CDesktop m_Desktop{m_Engine, m_pWindow->Get()};
     CTextures m_Textures{m_Engine};
     CScene m_Scene{m_Engine, m_Textures};
@@ -217,7 +220,7 @@ std::unique_ptr<IDisplay> OpenDisplay(CEngine& engine, const TDisplaySettings& s
         if (onScreen && (settings.headless || !HasScreen()))
             continue;
         if (auto window = std::make_unique<CWindow>(settings, onScreen); window->Get())
-            return std::make_unique<CDisplay>(engine, std::move(window));
+            return std::make_unique<CDisplay>(engine, std::move(window), onScreen);
         error = SDL_GetError();
     }
     return nullptr;
