@@ -68,7 +68,8 @@ class CDeskTop : public CMainForm
     virtual int HI_MouseUp(const TPoint2D& point, uint32_t buttons);
     /// Sends the turn to the control under the pointer; -1 over the desk top or the active system form.
     virtual int HI_MouseWheel(TPoint2D wheel);
-    /// These send the key to the active control, then to its ancestors when it leaves it; -1 in every case.
+    /// These send the key to the active control, then to its ancestors when it leaves it; -1 in every case. An Escape
+    /// pressed while a pop-up is open closes the one opened last and goes no further.
     virtual int HI_KeyDown(uint32_t key, uint32_t shift);
     virtual int HI_KeyPress(uint32_t key, uint32_t shift);
     virtual int HI_KeyUp(uint32_t key, uint32_t shift);
@@ -147,6 +148,9 @@ class CDeskTop : public CMainForm
     [[nodiscard]] bool HasActivePopUps() const { return !m_PopUps.popups.IsEmpty(); }
     /// The pop-up opened last, or null.
     [[nodiscard]] CPopUpWindow* GetTopPopUp() const { return m_PopUps.popups.Last(); }
+    /// Once the last open pop-up has closed, the keys go back to the control that had them when the first opened,
+    /// unless they have gone on from the menus meanwhile, to a dialog that a menu's command opened, say.
+    void GiveBackKeys();
 
     // The mouse.
 

@@ -10,7 +10,9 @@
 #include "Tulle/DeskTop/DeskTopCoords.h"
 #include "Tulle/DeskTop/FormInfoMenuItem.h"
 #include "Tulle/EventSystem/EventsList.h"
+#include "Tulle/EventSystem/KeyCodes.h"
 #include "Tulle/Forms/EditorForm.h"
+#include "Tulle/Forms/Menu.h"
 #include "Tulle/GUIManager.h"
 #include "Tulle/RendererWrapper/RendererWrapper.h"
 #include "Tulle/Sys/Imports.h"
@@ -196,6 +198,18 @@ int CDeskTop::HI_KeyDown(uint32_t key, uint32_t shift)
 
 int CDeskTop::HI_KeyPress(uint32_t key, uint32_t shift)
 {
+    if (key == Key::Escape && HasActivePopUps())
+    {
+        const TDispatchScope input;
+        CPopUpWindow* top = GetTopPopUp();
+        // A menu bar's drop-down closes through its bar, which is then left with nothing selected.
+        const auto* opener = top ? Cast<CMenuItem>(top->parent) : nullptr;
+        if (CMenu* bar = opener ? Cast<CMenu>(opener->parent) : nullptr)
+            bar->ClosePopUp();
+        else if (top)
+            top->ClosePopUp();
+        return -1;
+    }
     return SendKeyboardEvent(EV_THIS_CONTROL_KEY_PRESS, key, shift);
 }
 

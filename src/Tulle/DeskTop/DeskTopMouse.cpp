@@ -92,6 +92,8 @@ int CDeskTop::HI_MouseDown(const TPoint2D& point, uint32_t buttons)
     const TDispatchScope input;
     AbortShownHint(*this);
     CheckPopUpsForClose(point, buttons);
+    m_Mouse.keys_before_press = active_control;
+    m_Mouse.keys_taken_by_press = nullptr;
     m_Mouse.move_anchor = point;
     m_Mouse.pressed_control = FindWindowAt(point, EFindWindow::Descend);
     CBaseControl* pressed = m_Mouse.pressed_control;
@@ -100,7 +102,10 @@ int CDeskTop::HI_MouseDown(const TPoint2D& point, uint32_t buttons)
     if (IsDesignMode() && m_pActiveWindow && pressed != GetActiveSystemForm())
         m_Mouse.pressed_control = pressed = RetargetInDesignMode(pressed);
     if (pressed && pressed != active_control && !pressed->abilities.Has(EControlAbility::NoAcceptFocus))
+    {
         MouseDownSetActiveControl(pressed);
+        m_Mouse.keys_taken_by_press = active_control;
+    }
 
     m_MouseDownPoint = point;
     // The desk top is the screen: a press on its own edges, which design mode gives zones, sizes or moves nothing.

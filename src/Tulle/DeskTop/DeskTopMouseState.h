@@ -41,6 +41,9 @@ struct TDeskTopMouseState
     TWeakRef<CBaseControl> size_move_control;
     TPendingClick pending_click;
     TWeakRef<CBaseControl> pressed_control; ///< Gets every mouse event until the release.
+    /// The control that the latest press gave the keys to, and the one that had them before it.
+    TWeakRef<CBaseControl> keys_taken_by_press;
+    TWeakRef<CBaseControl> keys_before_press;
     /// Sent mouse enter by `CheeckEnterLevel`; only destruction removes one.
     TPointerList<CBaseControl> entered_controls;
     TWeakRef<CBaseControl> mouse_over_control; ///< The last sent mouse enter.

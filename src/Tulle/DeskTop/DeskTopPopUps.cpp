@@ -4,6 +4,7 @@
 #include "Tulle/DeskTop/DeskTop.h"
 
 #include "Tulle/Controls/HintWindow.h"
+#include "Tulle/Controls/MenuItem.h"
 #include "Tulle/Controls/PopUpWindow.h"
 #include "Tulle/Sys/Imports.h"
 
@@ -44,6 +45,12 @@ void CDeskTop::PopUp(CPopUpWindow* popUp, TPoint2D point, CPopUpWindow*)
     popUp->SetVisible(true);
     if (watch.Lost())
         return;
+    if (m_PopUps.popups.IsEmpty())
+    {
+        // The press on a menu's entry that opened the pop-up has taken the keys from whatever had them.
+        const bool takenByPress = active_control && active_control == m_Mouse.keys_taken_by_press;
+        m_PopUps.keys_before = takenByPress ? m_Mouse.keys_before_press : active_control;
+    }
     if (!m_PopUps.popups.Contains(popUp))
         m_PopUps.popups.AddItem(popUp);
     popUp->ReBildItems();
@@ -67,6 +74,27 @@ void CDeskTop::ClosePopUp(CPopUpWindow* popUp)
     popUp->SetVisible(false);
     if (!watch.Lost())
         popUp->PopUpClosed();
+    GiveBackKeys();
+}
+
+void CDeskTop::GiveBackKeys()
+{
+    if (HasActivePopUps())
+        return;
+    CBaseControl* before = m_PopUps.keys_before.Get();
+    m_PopUps.keys_before = nullptr;
+    CBaseControl* now = active_control;
+    if (!before || before == now)
+        return;
+    for (const CBaseControl* up = now; up && up != this; up = up->parent)
+    {
+        if (!Cast<CMenuItem>(up) && !Cast<CPopUpWindow>(up))
+            continue;
+        SetActiveControl(before);
+        return;
+    }
+    if (!now || now == this)
+        SetActiveControl(before);
 }
 
 void CDeskTop::CheckPopUpsForClose(const TPoint2D& point, uint32_t)

@@ -21,6 +21,7 @@ int CEditEditorControl::InitInstance()
     m_pEdit = edit;
     edit->SetWindowAlign(TAlign::Client);
     edit->Bind<EV_THIS_CONTROL_KEY_PRESS, &CEditEditorControl::OnComboBoxKeyPress>(this, "OnComboBoxKeyPress");
+    TypingReplacesIn(*edit);
     return 0;
 }
 

@@ -46,6 +46,7 @@ int CIntVarEditorControl::InitInstance()
     spin->SetWindowAlign(TAlign::Client);
     spin->Bind<EV_THIS_CONTROL_KEY_PRESS, &CIntVarEditorControl::ThisControlKeyPress>(this, "ThisControlKeyPress");
     spin->Bind<EV_VALUE_CHANGED, &CIntVarEditorControl::OnSpinEditValueChanged>(this, "OnSpinEditValueChanged");
+    TypingReplacesIn(*spin);
     return 0;
 }
 

@@ -1,6 +1,8 @@
 #include "Tulle/VisualDataEditors/UncknownVarEditorControl.h"
 
 #include "Tulle/Controls/ControlKit.h"
+#include "Tulle/Controls/Edit.h"
+#include "Tulle/DeskTop/DeskTop.h"
 #include "Tulle/EventSystem/KeyCodes.h"
 #include "Tulle/GUIShared/TextSource.h"
 #include "Tulle/PropSystem/ClassInfo.h"
@@ -61,6 +63,36 @@ void CUncknownVarEditorControl::MegaThink()
     CBaseControl::MegaThink();
     if (!edited)
         TakeShownText();
+    CEdit* typed = m_pTypedPart.Get();
+    if (std::exchange(m_bSelectTypedText, false) && typed && HasFocusIn(*typed))
+        typed->SelectAll();
+}
+
+void CUncknownVarEditorControl::TypingReplacesIn(CEdit& edit)
+{
+    m_pTypedPart = &edit;
+    edit.Bind<EV_THIS_CONTROL_GOT_FOCUS, &Self::OnTypedPartGotFocus>(this, "OnTypedPartGotFocus");
+    edit.Bind<EV_THIS_CONTROL_MOUSE_CLICK, &Self::OnTypedPartClick>(this, "OnTypedPartClick");
+}
+
+void CUncknownVarEditorControl::OnTypedPartGotFocus(CBaseControl* part)
+{
+    const CDeskTop* deskTop = part ? part->GetDeskTop(true) : nullptr;
+    m_bFocusedByPress = deskTop && deskTop->m_Mouse.pressed_control.Get() == part;
+    SelectTypedTextSoon();
+}
+
+/// Runs before the edit's own click, which clears the selection and places the caret.
+THandlerResult CUncknownVarEditorControl::OnTypedPartClick(CMouseEvent*)
+{
+    if (std::exchange(m_bFocusedByPress, false))
+        SelectTypedTextSoon();
+    return THandlerResult::NotHandled;
+}
+
+void CUncknownVarEditorControl::SelectTypedTextSoon()
+{
+    m_bSelectTypedText = true;
 }
 
 THandlerResult CUncknownVarEditorControl::CommitOrRevert(const CKeyboardEvent* event)
@@ -71,6 +103,7 @@ THandlerResult CUncknownVarEditorControl::CommitOrRevert(const CKeyboardEvent* e
     {
     case Key::Enter:
         EditorToValue();
+        SelectTypedTextSoon();
         return THandlerResult::Handled;
     case Key::Escape:
         ValueToEditor();
@@ -134,6 +167,7 @@ CUncknownVarEditorControl::EWrite CUncknownVarEditorControl::WriteEach()
 
 int CUncknownVarEditorControl::ValueToEditor()
 {
+    SelectTypedTextSoon();
     if (!m_pClassDesc && !m_PropPath.IsEmpty())
     {
         ReportRunError(PathWithoutClass);

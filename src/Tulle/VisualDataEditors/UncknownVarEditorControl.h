@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Tulle/Controls/BaseControl.h"
+#include "Tulle/PropSystem/WeakRef.h"
 #include "shared/templates/AdvList.h"
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 
 class CBaseVariableType;
 class CClassInfo;
+class CEdit;
 
 /// With both bits set an editor takes only live objects that the toolkit knows.
 constexpr uint32_t VEC_CheckLiveObjects = 0x3;
@@ -30,7 +32,8 @@ class CUncknownVarEditorControl : public CBaseControl
 
     /// The base control's handling; then Enter commits and Escape shows the values again.
     THandlerResult ThisControlKeyPress(CKeyboardEvent* event) override;
-    /// What the parts write into the text during their frame is not an edit.
+    /// What the parts write into the text during their frame is not an edit. The typed part's whole text is selected
+    /// at its end when it is due (`TypingReplacesIn`).
     void MegaThink() override;
 
     /// Writes the text into every item. 0 when all took it; -1 when one refused it, when there is nothing to write
@@ -68,12 +71,21 @@ protected:
     /// The text now stands for the values: the next commit writes it only once it has changed.
     void TakeShownText();
     [[nodiscard]] bool IsTextEdited();
+    /// What is typed into the edit takes the place of the value shown: its whole text is selected when it takes the
+    /// keys, after the click that gave them to it, and when the values are shown or committed while it has them. A
+    /// later click places the caret and the caret keys move it, as in any edit.
+    void TypingReplacesIn(CEdit& edit);
     /// What the text writes into the items: the text itself when the data type reads it, and for a fractional number
     /// the number that the whole text holds, a comma counting as a full stop, so that "1,5" is 1.5. Nothing for a text
     /// that is no value, or a number beyond a float's range.
     [[nodiscard]] std::optional<XStr> TextToWrite();
 
 private:
+    void OnTypedPartGotFocus(CBaseControl* part);
+    THandlerResult OnTypedPartClick(CMouseEvent* event);
+    /// The typed part's whole text is to be selected at the end of the next think, when it has the keys then.
+    void SelectTypedTextSoon();
+
     [[nodiscard]] bool ChecksObjects() const;
     /// Tells the handler bound for the code, with this editor.
     void Notify(TEventCode code);
@@ -93,4 +105,8 @@ private:
 
     XStr m_ShownText;
     bool m_bTextShown = false; ///< `m_ShownText` stands for the values of these items.
+
+    TWeakRef<CEdit> m_pTypedPart;
+    bool m_bFocusedByPress = false; ///< The typed part took the keys at a press whose click has not come yet.
+    bool m_bSelectTypedText = false;
 };

@@ -10,6 +10,7 @@
 #include "cl/Tulle/GameEditor/LevelEditor/EntityPropertysForm.h"
 #include "cl/Tulle/GameEditor/LevelEditor/RoomsInspectorForm.h"
 #include "cl/Tulle/SpecificFiles/SkarnDeskTop.h"
+#include "cl/sys/Cvars.h"
 #include "cl/sys/DevTools.h"
 
 namespace
@@ -78,6 +79,12 @@ public:
         const TDispatchScope fromGame;
         if (CSkarnDeskTop* deskTop = GetSkarnDeskTop())
             deskTop->SendChar(character);
+    }
+
+    bool TakesEscape() override
+    {
+        const CDeskTop* deskTop = g_pDeskTop;
+        return deskTop && cl_show_ui_editor->IsSet() && deskTop->HasActivePopUps();
     }
 
     void ActivateLuaDebuggerForm(int line, const char* file) override

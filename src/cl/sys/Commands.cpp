@@ -215,6 +215,9 @@ void Cmd_togglemenu(const Args&)
     if (!g_pFM || !g_pCEM || g_desable_toggle_menu->IsSet() || g_pCLFX->CreditsState() == ECreditsState::Final ||
         g_video_started->IsSet())
         return;
+    // The Escape that closes a menu of the tools goes no further.
+    if (g_pDevTools && g_pDevTools->TakesEscape())
+        return;
 
     // A lost single-player game has no way back from its menus.
     const bool dead = IsSinglePlayer() && g_pCEM->IsPlayerDead();

@@ -22,6 +22,8 @@ public:
     virtual void UpdateAndDrawDesktop() = 0;
     /// A typed character as its byte in the ANSI code page.
     virtual void SendChar(char character) = 0;
+    /// Whether a menu or another pop-up of the tools is open, which an Escape closes and goes no further.
+    virtual bool TakesEscape() = 0;
 
     /// `line` may be -1 and `file` null.
     virtual void ActivateLuaDebuggerForm(int line, const char* file) = 0;

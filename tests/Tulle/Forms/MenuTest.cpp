@@ -1,5 +1,7 @@
 #include "Tulle/Forms/Menu.h"
 
+#include "Tulle/Controls/Edit.h"
+#include "Tulle/EventSystem/KeyCodes.h"
 #include "Tulle/Forms/BaseForm.h"
 #include "Tulle/PropSystem/ClassInfo.h"
 #include "Tulle/PropSystem/Reflection.h"
@@ -386,6 +388,65 @@ TEST_F(DeskTopMenuBar, FileThenHoverOnEditSwitchesTheDropDownsAndChoosingDesignM
     EXPECT_EQ(log.Take(), TLines{"close edit"});
     EXPECT_TRUE(OpenPopUps().empty());
     EXPECT_EQ(DeskTop().main_menu->m_pSelectedItem, nullptr);
+}
+
+TEST_F(DeskTopMenuBar, EscapeClosesTheOpenDropDownAloneAndTheKeysGoBackToWhereTheyWere)
+{
+    TDeskTopMenuState& menu = DeskTop().m_Menu;
+    ASSERT_TRUE(menu.mi_file && menu.mi_file_new);
+    CEdit* edit = Make<CEdit>("edit");
+    edit->SetWindowPosition({300, 200});
+    DeskTop().SetActiveControl(edit);
+    Frames();
+
+    ClickAt(CentreOf(*menu.mi_file));
+    ASSERT_EQ(OpenPopUps(), std::vector<CPopUpWindow*>{&DropDown(menu.mi_file)});
+    EXPECT_NE(DeskTop().active_control.Get(), edit) << "the press on the bar took the keys";
+    edit->text.text = "typed";
+    DeskTop().HI_KeyPress(Key::Escape, 0);
+    Frames();
+    EXPECT_TRUE(OpenPopUps().empty());
+    EXPECT_EQ(DeskTop().main_menu->m_pSelectedItem, nullptr) << "the bar is closed as after a command";
+    EXPECT_EQ(DeskTop().active_control.Get(), edit);
+    DeskTop().HI_KeyPress('x', 0);
+    EXPECT_EQ(std::string(edit->text.text.View()), "xtyped")
+        << "the Escape went no further, and the keys reach the edit";
+
+    ClickAt(CentreOf(*menu.mi_file));
+    MoveTo(CentreOf(*menu.mi_file_new));
+    ClickAt(CentreOf(*menu.mi_file_new));
+    EXPECT_TRUE(OpenPopUps().empty());
+    EXPECT_EQ(DeskTop().active_control.Get(), edit) << "a command chosen gives them back too";
+}
+
+TEST_F(DeskTopMenuBar, KeysThatACommandGaveElsewhereStayThereWhenTheMenuCloses)
+{
+    TDeskTopMenuState& menu = DeskTop().m_Menu;
+    CEdit* edit = Make<CEdit>("edit");
+    CEdit* other = Make<CEdit>("other");
+    other->SetWindowPosition({300, 300});
+    DeskTop().SetActiveControl(edit);
+    Frames();
+
+    ClickAt(CentreOf(*menu.mi_file));
+    DeskTop().SetActiveControl(other); // as a dialog that a command opens takes them
+    DeskTop().HI_KeyPress(Key::Escape, 0);
+    EXPECT_TRUE(OpenPopUps().empty());
+    EXPECT_EQ(DeskTop().active_control.Get(), other);
+}
+
+TEST_F(DeskTopMenuBar, APopUpOpenedWithoutAPressClosesOnEscapeAndLeavesTheKeysAlone)
+{
+    CEdit* edit = Make<CEdit>("edit");
+    edit->text.text = "typed";
+    DeskTop().SetActiveControl(edit);
+    CPopUpMenu* menu = MakeMenu("menu");
+    menu->PopUp({10, 10}, nullptr);
+    ASSERT_EQ(OpenPopUps(), std::vector<CPopUpWindow*>{menu});
+    DeskTop().HI_KeyPress(Key::Escape, 0);
+    EXPECT_TRUE(OpenPopUps().empty()) << "a pop-up opened without a press closes alike";
+    EXPECT_EQ(log.Take(), (TLines{"open menu", "close menu"}));
+    EXPECT_EQ(DeskTop().active_control.Get(), edit);
 }
 
 } // namespace

@@ -125,6 +125,42 @@ TEST_F(PropsTreeOnDeskTop, IntegersThatDifferAreKeptWhenTheRowIsPassedAndTakeWha
 namespace
 {
 
+TEST_F(PropsTreeOnDeskTop, WhatIsTypedTakesThePlaceOfTheValueAndTheCaretKeysMoveWithinIt)
+{
+    button->tag = 123;
+    button->hint = "old";
+    Show({button});
+
+    ClickRow("tag");
+    ClickEditor();
+    Type("7");
+    Press(Key::Enter);
+    EXPECT_EQ(button->tag, 7) << "the click that gave the editor the keys selected its whole text";
+
+    ClickEditor();
+    Press(Key::End);
+    Type("5");
+    Press(Key::Enter);
+    EXPECT_EQ(button->tag, 75) << "a click into the editor that has the keys places the caret";
+
+    Press(Key::Home);
+    Press(Key::Right);
+    Type("0");
+    Press(Key::Enter);
+    EXPECT_EQ(button->tag, 705);
+
+    ClickRow("hint");
+    ClickEditor();
+    Type("new");
+    Press(Key::Enter);
+    EXPECT_EQ(button->hint, "new") << "the text editor alike";
+    Press(Key::Escape);
+    Frames(1);
+    Type("x");
+    Press(Key::Enter);
+    EXPECT_EQ(button->hint, "x") << "the values shown again are selected whole";
+}
+
 TEST_F(PropsTreeOnDeskTop, ARightPressOnTheArrowsOfTheEventCodeOpensItsPopUp)
 {
     Show({button});

@@ -292,6 +292,7 @@ public:
     bool IsToolWindowAt(const TPoint2D& point, EToolWindows) override { return point.x < 100; }
     void UpdateAndDrawDesktop() override {}
     void SendChar(char) override {}
+    bool TakesEscape() override { return false; }
     void ActivateLuaDebuggerForm(int, const char*) override {}
     void OpenEntityFilters() override {}
     void OpenEntityProperties() override {}
