@@ -188,9 +188,9 @@ private:
     {
         glViewport(0, 0, GetWidth(), GetHeight());
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        if (m_Engine.frame.Has(EFrameStep::RenderScene))
+        if (const TDrawLists* world = m_Engine.WorldToDraw())
         {
-            m_Scene.Draw();
+            m_Scene.Draw(*world);
             DrawVision(m_Engine);
         }
         DrawSprites(m_Engine, m_Textures);

@@ -57,15 +57,16 @@ struct CScene::TQuad
 };
 
 CScene::CScene(const CEngine& engine, CTextures& textures)
-    : m_Engine(engine), m_Frame(engine.frame), m_Camera(engine.render.GetCamera()), m_Textures(textures)
+    : m_Engine(engine), m_Camera(engine.render.GetCamera()), m_Textures(textures)
 {
 }
 
-void CScene::Draw()
+void CScene::Draw(const TDrawLists& world)
 {
+    m_pFrame = &world;
     glEnable(GL_DEPTH_TEST);
     m_Level.Update(m_Engine.geometry);
-    m_Shading.BeginFrame(m_Camera.m_vOrigin, m_Engine.clock.m_fTime, m_Frame.lights);
+    m_Shading.BeginFrame(m_Camera.m_vOrigin, m_Engine.clock.m_fTime, m_pFrame->lights);
     glLoadMatrixf(m_Camera.m_mViewProjection.m);
 
     glDisable(GL_BLEND);
@@ -80,10 +81,10 @@ void CScene::Draw()
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-2, -8);
     DrawPools(m_Engine.render.m_SettledPools);
-    DrawPools(m_Frame.growingPools);
+    DrawPools(m_pFrame->growingPools);
     DrawGroundShadows();
-    DrawTriangles(m_Frame.beams, EBeamKind::Decal);
-    DrawTriangles(m_Frame.marks, EBeamKind::Decal);
+    DrawTriangles(m_pFrame->beams, EBeamKind::Decal);
+    DrawTriangles(m_pFrame->marks, EBeamKind::Decal);
     glDisable(GL_POLYGON_OFFSET_FILL);
 
     m_Level.DrawWaterAndGlass();
@@ -91,7 +92,7 @@ void CScene::Draw()
 
     glUseProgram(0);
     DrawParticles();
-    DrawTriangles(m_Frame.beams, EBeamKind::Ordinary);
+    DrawTriangles(m_pFrame->beams, EBeamKind::Ordinary);
     DrawPostEffect();
     DrawDebugShapes();
     glDepthMask(GL_TRUE);
@@ -101,7 +102,7 @@ void CScene::DrawModels(bool translucent) const
 {
     m_Shading.Use(CShading::EProgram::Solid);
     glBindTexture(GL_TEXTURE_2D, m_Textures.GetWhite());
-    for (const TDrawnModel& model : m_Frame.models)
+    for (const TDrawnModel& model : m_pFrame->models)
     {
         if (!IsViewSceneId(model.sceneId) && translucent == (ToOpacity(model.asset->tint) < 1))
             DrawModel(*model.asset, model.transform, m_Level.GetLighting().InAir(CenterOf(model)), false);
@@ -119,7 +120,7 @@ void CScene::DrawViewModels() const
     m_Shading.Use(CShading::EProgram::Solid);
     glBindTexture(GL_TEXTURE_2D, m_Textures.GetWhite());
     glDepthRange(0, ViewModelDepth);
-    for (const TDrawnModel& model : m_Frame.models)
+    for (const TDrawnModel& model : m_pFrame->models)
     {
         if (IsViewSceneId(model.sceneId))
             DrawModel(*model.asset, model.transform * magnify, m_Level.GetLighting().InAir(m_Camera.m_vOrigin), true);
@@ -131,7 +132,7 @@ void CScene::DrawGroundShadows() const
 {
     constexpr float Reach = 2000;
     Use(m_Textures.GetShape(EShape::Streak, EBlend::Alpha));
-    for (const TDrawnModel& model : m_Frame.models)
+    for (const TDrawnModel& model : m_pFrame->models)
     {
         // Only what stands on its origin.
         if (model.asset->bounds.min.y != 0)
@@ -171,7 +172,7 @@ void CScene::DrawTriangles(const std::vector<TTriangleList>& lists, EBeamKind ki
         // A mark's triangles may reach beyond its picture, whose rim is clear.
         SetWrapping(kind != EBeamKind::Decal, kind != EBeamKind::Decal);
         glBegin(GL_TRIANGLES);
-        std::ranges::for_each(m_Frame.VerticesOf(list), PutPolyVert);
+        std::ranges::for_each(m_pFrame->VerticesOf(list), PutPolyVert);
         glEnd();
     }
 }
@@ -179,7 +180,7 @@ void CScene::DrawTriangles(const std::vector<TTriangleList>& lists, EBeamKind ki
 void CScene::DrawParticles() const
 {
     std::vector<TQuad> quads;
-    for (const TBillboard& b : m_Frame.billboards)
+    for (const TBillboard& b : m_pFrame->billboards)
     {
         // The pictures are stills: an animation shows as a slow turn.
         if (b.mode == EBillboardMode::Animated)
@@ -188,7 +189,7 @@ void CScene::DrawParticles() const
         else if (b.mode == EBillboardMode::Plain)
             quads.push_back({m_Textures.Get(b.texture), b.position, b.width, b.height, b.color, b.rotation, b.rect});
     }
-    for (const TDrawnPuff& puff : m_Frame.puffs)
+    for (const TDrawnPuff& puff : m_pFrame->puffs)
     {
         const TMaterial material = m_Textures.GetShape(EShape::Puff, puff.blend);
         quads.push_back({material, puff.position, puff.size, puff.size, puff.color, puff.rotation});
@@ -228,7 +229,7 @@ void CScene::DrawQuad(const TQuad& quad) const
 /// A bubble that glows at its rim.
 void CScene::DrawPostEffect() const
 {
-    const TPostEffect& effect = m_Frame.postEffect;
+    const TPostEffect& effect = m_pFrame->postEffect;
     if (effect.kind == EPostEffect::Off)
         return;
 
@@ -246,7 +247,7 @@ void CScene::DrawDebugShapes() const
 {
     Use({m_Textures.GetWhite()});
     glBegin(GL_LINES);
-    for (const TLine& line : m_Frame.lines)
+    for (const TLine& line : m_pFrame->lines)
     {
         PutColor(line.color | ColorAlphaMask);
         PutVertex(line.start);
@@ -256,12 +257,12 @@ void CScene::DrawDebugShapes() const
 
     glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
     glBegin(GL_QUADS);
-    for (const TDebugBox& box : m_Frame.boxes)
+    for (const TDebugBox& box : m_pFrame->boxes)
     {
         PutColor(box.color | ColorAlphaMask);
         MakeBox(box.box, [&](const XVec3& corner, const XVec3&) { PutVertex(box.transform.MultiplyVector(corner)); });
     }
-    for (const TDebugSphere& sphere : m_Frame.spheres)
+    for (const TDebugSphere& sphere : m_pFrame->spheres)
     {
         PutColor(sphere.color | ColorAlphaMask);
         MakeBall(XBBox::Around(sphere.center, sphere.radius), [](const XVec3& at, const XVec3&) { PutVertex(at); });

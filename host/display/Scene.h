@@ -13,7 +13,8 @@ class CScene
 public:
     CScene(const CEngine& engine, CTextures& textures);
 
-    void Draw();
+    /// The world of `world`, which is the engine's frame or the one that a held script keeps standing.
+    void Draw(const TDrawLists& world);
 
 private:
     struct TQuad;
@@ -29,7 +30,7 @@ private:
     void DrawDebugShapes() const;
 
     const CEngine& m_Engine;
-    const TDrawLists& m_Frame;
+    const TDrawLists* m_pFrame = nullptr; ///< during `Draw`
     const XViewer& m_Camera;
     CTextures& m_Textures;
     CShading m_Shading;

@@ -110,6 +110,11 @@ void CEngine::BeginFrame(uint32_t milliseconds)
     // The module's clock inherits the fixed step.
     clock.m_dwFixedFrameTime = milliseconds;
     clock.Poll();
+    // The last world is kept only through a hold that follows it directly, so that no other level's shows.
+    if (frame.Has(EFrameStep::RenderScene))
+        std::swap(frame, lastWorld);
+    else if (!scripts.IsInBreak())
+        lastWorld.Clear();
     frame.Clear();
     render.ClearFrame();
 
@@ -124,6 +129,15 @@ void CEngine::EndFrame()
 {
     input.EndFrame();
     commands.RunDeferred();
+}
+
+const TDrawLists* CEngine::WorldToDraw()
+{
+    if (frame.Has(EFrameStep::RenderScene))
+        return &frame;
+    if (scripts.IsInBreak() && lastWorld.Has(EFrameStep::RenderScene))
+        return &lastWorld;
+    return nullptr;
 }
 
 void CEngine::ClearHistory()

@@ -51,6 +51,9 @@ public:
     void EndFrame();
     /// Forgets the lines, commands and sounds so far, which otherwise pile up.
     void ClearHistory();
+    /// The world that a display draws under the frame's sprites: the frame's own, or, while a held script stops the
+    /// world and the module builds none, the last one built; null when there is neither.
+    const TDrawLists* WorldToDraw();
 
     bool IsPaused() { return variables.GetInt("g_paused") != 0; }
     void SetPaused(bool paused) { variables.SetInt("g_paused", paused); }
@@ -85,6 +88,8 @@ public:
     CAssets assets;
     CGeometry geometry;
     TDrawLists frame;
+    /// The lists of the latest frame that built a world, kept for `WorldToDraw`. They trade storage with `frame`.
+    TDrawLists lastWorld;
     CRender render{assets, frame, geometry};
     CDraw2D draw2D{assets, frame, render.GetCamera()};
     CSound sound{assets};

@@ -159,6 +159,9 @@ const char* CScripts::GetWatchValue(const char* expression)
 {
     if (!IsInBreak() || !expression)
         return nullptr;
+    // An empty row of a watch list asks for nothing, and shows nothing.
+    if (std::ranges::all_of(std::string_view(expression), [](char c) { return IsSpace(c); }))
+        return "";
 
     lua_State* const state = m_pState;
     const int top = lua_gettop(state);

@@ -179,7 +179,8 @@ TEST_F(ScriptsTest, WatchSeesTheStoppedFunctionsLocalsUpvaluesAndGlobals)
         {"x +", "(none)"},
         {"x.field", "(none)"},
         {"(function() while true do end end)()", "(none)"},
-        {"", "(none)"},
+        {"", ""}, // an empty row of the watches
+        {" \t", ""},
     };
     for (const auto& [expression, value] : inInner)
         EXPECT_EQ(Watch(expression), value) << expression;

@@ -56,6 +56,25 @@ TEST_F(SessionTest, WhileAScriptIsHeldASaveWaitsForItToGoOn)
     EXPECT_TRUE(IsSaved("one"));
 }
 
+TEST_F(SessionTest, WhileAScriptIsHeldTheLastWorldBuiltIsDrawn)
+{
+    ASSERT_EQ(game.engine.WorldToDraw(), &game.engine.frame);
+    HoldKeyScript();
+    game.Run(3);
+    const TDrawLists* world = game.engine.WorldToDraw();
+    ASSERT_NE(world, nullptr);
+    EXPECT_NE(world, &game.engine.frame) << "the held frames build none";
+    EXPECT_TRUE(world->Has(EFrameStep::RenderScene));
+    EXPECT_FALSE(world->models.empty());
+
+    game.Play({"lua_continue"});
+    game.Run(2);
+    EXPECT_EQ(game.engine.WorldToDraw(), &game.engine.frame);
+    game.Play({"shutdown"});
+    game.Run(2);
+    EXPECT_EQ(game.engine.WorldToDraw(), nullptr) << "no world is kept outside a hold";
+}
+
 TEST_F(SessionTest, AHeldScriptGivesUpTheWaitingSaveAndTheLevelIsLeft)
 {
     HoldKeyScript();

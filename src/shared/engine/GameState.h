@@ -308,7 +308,7 @@ public:
     /// Lets the held script run on.
     virtual void Continue() = 0;
     /// The value of an expression among the held script's locals, upvalues and globals, as text; null when it has
-    /// none, or nothing is held. The text lasts until the next call.
+    /// none, or nothing is held; empty for an expression of blanks alone. The text lasts until the next call.
     virtual const char* GetWatchValue(const char* expression) = 0;
     virtual const TLuaBreakpointList& GetBreakpoints() = 0;
     /// While a script is held, the engine calls `LuaDebugFrame` in place of `GameFrame`.

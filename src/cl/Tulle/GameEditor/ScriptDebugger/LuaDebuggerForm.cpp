@@ -251,8 +251,22 @@ void CLuaDebuggerForm::OnWatchNodeRenamed(CTreeNode*)
     RefreshWatchList();
     if (self.Lost())
         return;
+    OfferEmptyWatchRow();
     if (CTreeNode* selected = tree->GetSelectedNode())
         selected->SetFocus(true);
+}
+
+void CLuaDebuggerForm::OfferEmptyWatchRow()
+{
+    CTreeNode* root = WatchRoot();
+    if (!root)
+        return;
+    for (const CTreeNode& row : TChildsOf<CTreeNode>(*root))
+    {
+        if (row.caption.text.IsEmpty())
+            return;
+    }
+    root->AddNode("");
 }
 
 void CLuaDebuggerForm::OnWatchNodeDeleting(CTreeNode*)

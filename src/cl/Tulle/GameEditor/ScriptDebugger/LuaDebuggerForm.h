@@ -46,6 +46,8 @@ class CLuaDebuggerForm : public CBaseForm, public ILuaDebuggerForm
     void RefreshWatchList();
     /// Gives the hidden root row one more empty column text when at most one watch row is left.
     void CheckWatchWindowEmpty();
+    /// Adds an empty row under the last watch when no row is left empty, for the next watch to be typed into.
+    void OfferEmptyWatchRow();
 
     THandlerResult OnMainTBOpenFileBtnClick(CMouseEvent* event);
     THandlerResult OnMainTBDebugContinueBtnClick(CMouseEvent* event);

@@ -184,9 +184,14 @@ TEST_F(DebuggerForm, EditingAWatchAsksForItsValueAtABreak)
     row->caption.text = "answer";
     form->OnWatchNodeRenamed(row);
     EXPECT_EQ(Value(*row), "42");
+    ASSERT_EQ(Rows(*form).size(), 2U) << "an empty row follows, for the next watch";
+    EXPECT_TRUE(Rows(*form).back()->caption.text.IsEmpty());
+    EXPECT_EQ(Value(*Rows(*form).back()), "(none)");
+    form->OnWatchNodeRenamed(row);
+    EXPECT_EQ(Rows(*form).size(), 2U) << "while a row is empty no other is added";
 
     tree->HandleItemsInsertion();
-    ASSERT_EQ(Rows(*form).size(), 2U);
+    ASSERT_EQ(Rows(*form).size(), 3U);
     EXPECT_TRUE(Rows(*form).back()->caption.text.IsEmpty());
 
     world.inBreak = false;
