@@ -222,8 +222,10 @@ std::vector<TWrittenLine> ListWritten(CEngine& engine, const std::string& font)
         line.right = first.x + first.width / 2;
         line.top = first.y - first.height / 2;
         line.bottom = first.y + first.height / 2;
+        line.glyphs.reserve(run.glyphs.size());
         for (const TSprite* glyph : run.glyphs)
         {
+            line.glyphs.push_back({ToInt(glyph->x), ToInt(glyph->y)});
             line.left = std::min(line.left, glyph->x - glyph->width / 2);
             line.right = std::max(line.right, glyph->x + glyph->width / 2);
             line.top = std::min(line.top, glyph->y - glyph->height / 2);

@@ -26,6 +26,8 @@ struct TWrittenLine
     float top = 0;
     float right = 0;
     float bottom = 0;
+    /// The middle of each glyph, one for each letter of the text.
+    std::vector<platform::TPointerPosition> glyphs;
 };
 
 /// The lines of one colour that the latest frame spells in the font (`font/small`), in the order drawn.

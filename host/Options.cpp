@@ -80,7 +80,9 @@ A script has one command a line, // before a comment, and also:
   look DX DY                   move the mouse
   answer yes|no                for the next message box
   repeat N LINE[; LINE]...
-  random FRAMES                play at random, in the game and the tools, and drop the warnings
+  random FRAMES [WINDOW]       play at random, in the game and the tools, and drop the warnings; the first and the
+                               last WINDOW frames (10000) are counted as random_first_NAME, random_last_NAME and
+                               random_growth_NAME, and timed as random_first_rate and random_last_rate
   nohints                      loading screens pick no hint from now on
   expect VARIABLE OP VALUE     == != < <= > >=; the server keeps sv_map and player_x _y _z _yaw _pitch _room
                                _health _armor _weapon _clip _ammo

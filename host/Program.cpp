@@ -225,6 +225,8 @@ std::map<std::string, size_t> CProgram::CountHoldings()
     using enum EMemoryTag;
     for (const EMemoryTag tag : {General, Temporary, Client, Toolkit, EventStrings, Untagged})
         holdings[Va("tag%d", tag)] = m_Engine.heap.GetAccount(tag).bytes;
+    // What the toolkit keeps is many small blocks; their count grows where its bytes may hide it.
+    holdings[Va("tag%d_blocks", Toolkit)] = m_Engine.heap.GetAccount(Toolkit).blocks;
     return holdings;
 }
 

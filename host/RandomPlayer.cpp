@@ -4,6 +4,7 @@
 #include "host/Program.h"
 #include "host/Typing.h"
 #include "host/services/KeptSavedGames.h"
+#include "host/services/PutBack.h"
 #include "host/services/ToolTexts.h"
 #include "shared/engine/ClientFX.h"
 #include "shared/engine/ConsoleDevice.h"
@@ -21,6 +22,7 @@
 #include <cstdio>
 #include <ctime>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <optional>
 #include <random>
@@ -196,53 +198,161 @@ struct TToldLine
     bool operator==(const TToldLine&) const = default;
 };
 
-/// The frames a second of the first and the last frames of a run, in the processor time of the program, which the
-/// other programs of a busy machine do not lengthen.
-class CRunTimes
+/// What a frame costs, counted rather than timed, and what is held while it runs: the same over the same frames
+/// whatever else the machine is doing. Each is summed over a window's frames; what is held, frame by frame, so that its
+/// mean over the window does not hang on the frame where a tool happens to open or close.
+struct TFrameCounts
+{
+    static constexpr const char* Names[] = {"sprites",        "glyphs",   "billboards", "beams",       "models",
+                                            "puffs",          "lights",   "traces",     "allocations", "toolkit_bytes",
+                                            "toolkit_blocks", "textures", "instances"};
+    static constexpr size_t Count = std::size(Names);
+    /// Counted by the engine over the whole window, not frame by frame.
+    static constexpr size_t Traces = 7;
+    static constexpr size_t Allocations = 8;
+    /// From "toolkit_bytes" on, what is held rather than done.
+    static constexpr size_t FirstHeld = 9;
+
+    std::array<uint64_t, Count> values{};
+};
+
+/// Whether a sprite is a glyph: the fonts' pictures lie in their own folder.
+bool IsGlyph(CEngine& engine, int texture)
+{
+    const char* const name = engine.draw2D.GetTextureName(texture);
+    return name && (std::string_view(name).starts_with("font\\") || std::string_view(name).starts_with("font/"));
+}
+
+/// Adds up a frame that has just been played.
+void CountFrame(CEngine& engine, TFrameCounts& counts)
+{
+    const TDrawLists& frame = engine.frame;
+    const size_t glyphs = static_cast<size_t>(
+        std::ranges::count_if(frame.sprites, [&](const TSprite& sprite) { return IsGlyph(engine, sprite.texture); }));
+    const CHeap::TAccount& toolkit = engine.heap.GetAccount(EMemoryTag::Toolkit);
+    const size_t frameValues[] = {frame.sprites.size() - glyphs,
+                                  glyphs,
+                                  frame.billboards.size(),
+                                  frame.beams.size(),
+                                  frame.models.size(),
+                                  frame.puffs.size(),
+                                  frame.lights.size(),
+                                  0, // traces
+                                  0, // allocations
+                                  toolkit.bytes,
+                                  toolkit.blocks,
+                                  static_cast<size_t>(engine.draw2D.GetLoadedTextureCount()),
+                                  engine.render.GetInstances().size()};
+    static_assert(std::size(frameValues) == TFrameCounts::Count);
+    for (size_t index = 0; index < TFrameCounts::Count; ++index)
+        counts.values[index] += frameValues[index];
+}
+
+/// The first and the last frames of a run: their frames a second, in the processor time of the program, which the
+/// other programs of a busy machine do not lengthen but do slow, and so only told; and their counts, which no machine
+/// changes, and which a script can expect.
+class CRunWindows
 {
 public:
-    CRunTimes(int frames, int window) : m_nFrames(frames), m_nWindow(std::min(window, frames / 2)) {}
+    CRunWindows(CEngine& engine, int frames, int window)
+        : m_Engine(engine), m_nFrames(frames), m_nWindow(std::min(window, frames / 2))
+    {
+    }
 
     void BeforeFrame(int frame)
     {
-        if (m_nWindow > 0 && (frame == 1 || frame == m_nFrames - m_nWindow + 1))
+        if (IsWindowStart(frame))
+        {
             m_Start = std::clock();
+            m_nTraces = CGeometry::GetTraceCount();
+            m_nAllocations = m_Engine.heap.GetAllocationCount();
+        }
     }
 
     void AfterFrame(int frame)
     {
-        if (m_nWindow > 0 && frame == m_nWindow)
-            m_fFirst = Rate();
-        if (m_nWindow > 0 && frame == m_nFrames)
-            m_fLast = Rate();
+        const std::optional<size_t> window = WindowOf(frame);
+        if (!window)
+            return;
+        TFrameCounts& counts = m_Counts[*window];
+        CountFrame(m_Engine, counts);
+        if (frame != (*window == 0 ? m_nWindow : m_nFrames))
+            return;
+        m_fRates[*window] = Rate();
+        counts.values[TFrameCounts::Traces] = CGeometry::GetTraceCount() - m_nTraces;
+        counts.values[TFrameCounts::Allocations] = m_Engine.heap.GetAllocationCount() - m_nAllocations;
+        for (size_t index = TFrameCounts::FirstHeld; index < TFrameCounts::Count; ++index)
+            counts.values[index] /= static_cast<uint64_t>(m_nWindow);
     }
 
-    /// As "random_first_rate", "random_last_rate" and their ratio "random_slowdown", and on the terminal.
-    void Publish(CEngine& engine) const
+    /// As "random_first_rate", "random_last_rate" and their ratio "random_slowdown"; each count of the windows as
+    /// "random_first_NAME" and "random_last_NAME", and the growth from one to the other in per cent as
+    /// "random_growth_NAME"; and all of it on the terminal.
+    void Publish() const
     {
         if (m_nWindow == 0)
             return;
-        const float slowdown = m_fLast > 0 ? m_fFirst / m_fLast : 0;
-        engine.variables.SetFloat("random_first_rate", m_fFirst);
-        engine.variables.SetFloat("random_last_rate", m_fLast);
-        engine.variables.SetFloat("random_slowdown", slowdown);
+        const float slowdown = m_fRates[1] > 0 ? m_fRates[0] / m_fRates[1] : 0;
+        m_Engine.variables.SetFloat("random_first_rate", m_fRates[0]);
+        m_Engine.variables.SetFloat("random_last_rate", m_fRates[1]);
+        m_Engine.variables.SetFloat("random_slowdown", slowdown);
         std::fprintf(stderr, "random frames a second: %.0f in the first %d, %.0f in the last %d; %.2fx slower\n",
-                     static_cast<double>(m_fFirst), m_nWindow, static_cast<double>(m_fLast), m_nWindow,
+                     static_cast<double>(m_fRates[0]), m_nWindow, static_cast<double>(m_fRates[1]), m_nWindow,
                      static_cast<double>(slowdown));
+        std::string work;
+        std::string held;
+        for (size_t index = 0; index < TFrameCounts::Count; ++index)
+        {
+            const char* const name = TFrameCounts::Names[index];
+            const uint64_t first = m_Counts[0].values[index];
+            const uint64_t last = m_Counts[1].values[index];
+            const int growth = GrowthInPerCent(first, last);
+            m_Engine.variables.SetInt(Va("random_first_%s", name), ClampedInt(first));
+            m_Engine.variables.SetInt(Va("random_last_%s", name), ClampedInt(last));
+            m_Engine.variables.SetInt(Va("random_growth_%s", name), growth);
+            const bool isHeld = index >= TFrameCounts::FirstHeld;
+            const double perFrame = isHeld ? 1.0 : static_cast<double>(m_nWindow);
+            (isHeld ? held : work) += Va(" %s %.1f / %.1f (%+d %%)", name, static_cast<double>(first) / perFrame,
+                                         static_cast<double>(last) / perFrame, growth);
+        }
+        std::fprintf(stderr, "random work a frame, first / last %d:%s\n", m_nWindow, work.c_str());
+        std::fprintf(stderr, "random held on average, first / last %d:%s\n", m_nWindow, held.c_str());
     }
 
 private:
+    /// The window a frame belongs to, 0 the first and 1 the last.
+    std::optional<size_t> WindowOf(int frame) const
+    {
+        if (m_nWindow == 0)
+            return std::nullopt;
+        if (frame >= 1 && frame <= m_nWindow)
+            return 0;
+        if (frame > m_nFrames - m_nWindow && frame <= m_nFrames)
+            return 1;
+        return std::nullopt;
+    }
+
+    bool IsWindowStart(int frame) const { return m_nWindow > 0 && (frame == 1 || frame == m_nFrames - m_nWindow + 1); }
+
+    static int ClampedInt(uint64_t value)
+    {
+        return static_cast<int>(std::min<uint64_t>(value, static_cast<uint64_t>(std::numeric_limits<int>::max())));
+    }
+
     float Rate() const
     {
         const double seconds = static_cast<double>(std::clock() - m_Start) / CLOCKS_PER_SEC;
         return seconds > 0 ? static_cast<float>(m_nWindow / seconds) : 0;
     }
 
+    CEngine& m_Engine;
     int m_nFrames;
     int m_nWindow;
     std::clock_t m_Start = 0;
-    float m_fFirst = 0;
-    float m_fLast = 0;
+    size_t m_nTraces = 0;
+    size_t m_nAllocations = 0;
+    std::array<float, 2> m_fRates{};
+    std::array<TFrameCounts, 2> m_Counts{};
 };
 
 class CRandomPlayer
@@ -747,21 +857,15 @@ private:
 
     /// Where the latest frame spells a menu's entry: a line that is the entry, or holds it among the entries of a bar
     /// ("FileEditDebug"). Never a longer entry that begins with it, as "GUI Editor" for "GUI" or for "Edit" of a menu
-    /// left open, which would open another tool.
+    /// left open, which would open another tool. The pointer goes to the entry in that very line, whatever other
+    /// lines hold the same letters, as a script shown in the debugger may ("ExitPosition()" for File > Exit).
     std::optional<platform::TPointerPosition> FindEntry(const std::string& entry)
     {
-        const std::vector<TWrittenLine> lines = ListWritten(m_Engine, ToolsFont);
-        for (auto line = lines.begin(); line != lines.end(); ++line)
+        for (const TWrittenLine& line : ListWritten(m_Engine, ToolsFont))
         {
-            const size_t at = FindMenuEntry(line->text, entry);
-            if (at == std::string::npos)
-                continue;
-            // The pointer goes to the first line that holds the rest from the entry on: it has to be this one.
-            const std::string rest = line->text.substr(at);
-            if (std::any_of(lines.begin(), line,
-                            [&](const TWrittenLine& before) { return before.text.find(rest) != std::string::npos; }))
-                return std::nullopt;
-            return FindWritten(m_Engine, Va("%s %s", ToolsFont, rest.c_str()));
+            const size_t at = FindMenuEntry(line.text, entry);
+            if (at != std::string::npos && at < line.glyphs.size())
+                return line.glyphs[at];
         }
         return std::nullopt;
     }
@@ -1092,7 +1196,7 @@ private:
             CVar* const variable = m_Engine.variables.Find(name.c_str());
             if (IsSameValue(*variable, value))
                 continue;
-            Tell(Va("%s \"%s\" again, not \"%s\"", name.c_str(), value.GetString(), variable->GetString()));
+            Tell(DescribePutBack(name, value, *variable));
             std::ranges::copy(value.m_szValue, variable->m_szValue);
             variable->m_fValue = value.m_fValue;
             variable->m_nValue = value.m_nValue;
@@ -1162,7 +1266,7 @@ void PlayAtRandom(CProgram& program, int frames, int window)
     const CRunStart start(program);
     std::vector<TToldLine> told;
     std::optional<CRandomPlayer> player(std::in_place, program, 0, told);
-    CRunTimes times(frames, window);
+    CRunWindows windows(engine, frames, window);
     const int replayAfter = window > 0 && frames >= WindowsBeforeReplay * window ? frames - window : 0;
     const auto echo = std::exchange(engine.output.m_Echo, nullptr);
     program.SetUnattended(true);
@@ -1176,16 +1280,16 @@ void PlayAtRandom(CProgram& program, int frames, int window)
             start.Restore();
             player.emplace(program, replayAfter, told);
         }
-        times.BeforeFrame(frame);
+        windows.BeforeFrame(frame);
         player->PlayFrame();
-        times.AfterFrame(frame);
+        windows.AfterFrame(frame);
         if (frame % FramesPerReport == 0)
             ReportProgress(engine, frame, frames);
     }
     player->LeaveAll();
     program.SetUnattended(false);
     engine.output.m_Echo = echo;
-    times.Publish(engine);
+    windows.Publish();
     if (replayAfter > 0)
         engine.variables.SetInt("random_replayed", ToldAlike(told, replayAfter, window));
 }

@@ -27,4 +27,9 @@ forbid "the game reaches the tools through DevTools.h" \
 forbid "the toolkit's core reaches the form editor by class name or through an interface of its own" 'Tulle/GUIEditor/' \
     src/Tulle/{Controls,Forms,DeskTop,Dialogs,VisualDataEditors,PropSystem,EventSystem}
 forbid "windows.h stays in the win32 folders" 'windows\.h' src host --exclude-dir=win32
+# The scenarios count; they time nothing. A frame rate differs with the machine and what runs beside the test.
+if grep -rnE '^[[:space:]]*expect[[:space:]]+random_([A-Za-z0-9_]*_rate|slowdown)([^A-Za-z0-9_]|$)' tests/scenarios; then
+    echo "error: a scenario expects a rate, which the machine decides; expect what the frames count instead" >&2
+    status=1
+fi
 exit $status

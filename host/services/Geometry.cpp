@@ -123,6 +123,7 @@ float DistanceToEdge(const XVec3& point, const XBBox& box)
 void CGeometry::Trace(TXTraceResult& result, const XVec3& start, const XVec3& end, const XBBox& box,
                       ETraceMask mask) const
 {
+    ++s_nTraces;
     // The points may be fields of the result.
     TXTraceResult fresh{.m_vEnd = end, .m_fClearance = result.m_fClearance};
     const TBlock* nearest = nullptr;

@@ -52,8 +52,14 @@ public:
     std::vector<TBlock> m_Bodies;
     std::vector<TRoom> m_Rooms;
 
+    /// The traces of every geometry and mask so far, so that a run can tell what its frames cost without a clock. A
+    /// level's geometry replaces the engine's when the level starts, and the count goes on.
+    static size_t GetTraceCount() { return s_nTraces; }
+
 private:
     void TraceToRoom(TXTraceResult& result, const XVec3& start, const XVec3& end) const;
+
+    inline static size_t s_nTraces = 0;
 };
 
 } // namespace host

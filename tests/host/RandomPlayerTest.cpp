@@ -1,6 +1,7 @@
 // How the random player reads the tools' texts: which line holds the menu entry that it means to click, and which
-// caption belongs to a window that it closes by its close box.
+// caption belongs to a window that it closes by its close box; and how it tells of a variable that it puts back.
 
+#include "host/services/PutBack.h"
 #include "host/services/ToolTexts.h"
 
 #include <gtest/gtest.h>
@@ -56,4 +57,42 @@ TEST(RandomPlayerTest, AWindowClosedByItsBoxIsKnownByItsCaptionAlsoWhenItIsCutOf
     };
     for (const auto& c : cases)
         EXPECT_EQ(IsBoxClosedCaption(c.line), c.known) << '"' << c.line << '"';
+}
+
+TEST(RandomPlayerTest, AVariablePutBackIsToldByTheFormsThatDiffer)
+{
+    // The module writes the integer of some variables alone, and the float of others.
+    const auto integerAlone = [](int value) {
+        CVar variable("r_pe_param4", 0, 0);
+        variable.m_nValue = value;
+        return variable;
+    };
+    const auto floatAlone = [](float value) {
+        CVar variable("r_pe_param4", 0, 0);
+        variable.m_fValue = value;
+        return variable;
+    };
+    const struct
+    {
+        CVar then;
+        CVar now;
+        const char* told;
+    } cases[] = {
+        {CVar("g_paused", 0, 0), CVar("g_paused", 1, 0), "g_paused \"0\" again, not \"1\""},
+        {CVar("cl_username", "Player", 0), CVar("cl_username", "skills", 0),
+         "cl_username \"Player\" again, not \"skills\""},
+        {CVar("r_pe_param4", 0, 0), integerAlone(2), "r_pe_param4 \"0\" again: its integer 0, not 2"},
+        {CVar("r_pe_param4", 0, 0), floatAlone(0.5f), "r_pe_param4 \"0\" again: its float 0, not 0.5"},
+        {integerAlone(3), CVar("r_pe_param4", 2.5f, 0), "r_pe_param4 \"0\" again, not \"2.500000\""},
+        {CVar("cl_fps", 1, 0),
+         [] {
+             CVar both("cl_fps", 1, 0);
+             both.m_nValue = 4;
+             both.m_fValue = 4.5f;
+             return both;
+         }(),
+         "cl_fps \"1\" again: its integer 1, not 4 and its float 1, not 4.5"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DescribePutBack(c.then.m_pName, c.then, c.now), c.told);
 }
