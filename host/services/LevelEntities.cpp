@@ -4,11 +4,10 @@
 #include "host/services/Sound.h"
 #include "shared/engine/Draw2D.h"
 #include "shared/engine/Sound.h"
+#include "shared/system/Numeric.h"
 #include "shared/system/Print.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 
 namespace host
 {
@@ -40,29 +39,48 @@ std::pair<std::string_view, std::string_view> SplitDoor(std::string_view text)
     return {text.substr(0, colon), text.substr(colon + 1)};
 }
 
-/// The shortest text that reads back as the same number, whatever the locale.
-std::string FormatFloat(float value)
+/// Marks, once a call of the editor is over, what it changed of one of the level's own entities.
+class CEditWatch
 {
-    char text[32];
-    const auto [end, error] = std::to_chars(text, text + sizeof(text), value);
-    return std::string(text, error == std::errc() ? end : text);
-}
+public:
+    explicit CEditWatch(TLevelEntity* entity) : m_pEntity(entity)
+    {
+        if (entity)
+            m_Before = *entity;
+    }
+    CEditWatch(const CEditWatch&) = delete;
+    CEditWatch& operator=(const CEditWatch&) = delete;
+    ~CEditWatch()
+    {
+        if (m_pEntity)
+            m_pEntity->edits |= Changes(m_Before, *m_pEntity);
+    }
 
-/// The number that `FormatFloat` wrote, whatever it was; nothing when the word is no such number.
-std::optional<float> ReadFloat(std::string_view word)
-{
-    float value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    return error == std::errc() && end == word.data() + word.size() ? std::optional(value) : std::nullopt;
-}
+private:
+    static uint32_t Changes(const TLevelEntity& was, const TLevelEntity& is)
+    {
+        const std::pair<bool, EEdit> changes[] = {
+            {was.origin != is.origin || was.angles != is.angles, EEdit::Place},
+            {was.bounds != is.bounds, EEdit::Box},
+            {was.name != is.name, EEdit::Name},
+            {was.sm != is.sm, EEdit::SM},
+            {was.hitPoints != is.hitPoints, EEdit::HitPoints},
+            {was.active != is.active, EEdit::Active},
+            {was.sample != is.sample, EEdit::Sound},
+            {was.triggerType != is.triggerType || was.soundTrack != is.soundTrack || was.effect != is.effect ||
+                 was.damage != is.damage || was.period != is.period || was.objectMask != is.objectMask,
+             EEdit::Trigger},
+        };
+        uint32_t edits = 0;
+        for (const auto& [changed, edit] : changes)
+            if (changed)
+                edits |= ToUnderlying(edit);
+        return edits;
+    }
 
-/// An entity's name as the file holds it, on its line: a pasted line break goes in as a blank.
-std::string OnOneLine(std::string name)
-{
-    std::ranges::replace(name, '\n', ' ');
-    std::ranges::replace(name, '\r', ' ');
-    return name;
-}
+    TLevelEntity* m_pEntity;
+    TLevelEntity m_Before;
+};
 
 } // namespace
 
@@ -139,13 +157,17 @@ void CLevelInfo::GetEntityBBox(CEntObj* entity, XBBox* box)
 
 void CLevelInfo::SetEntityBBox(CEntObj* entity, const XBBox& box)
 {
-    if (TLevelEntity* found = Find(entity))
+    TLevelEntity* found = Find(entity);
+    const CEditWatch watch(found);
+    if (found)
         found->bounds = {box.min - found->origin, box.max - found->origin};
 }
 
 void CLevelInfo::SetEntityName(CEntObj* entity, const char* name)
 {
-    if (TLevelEntity* found = Find(entity))
+    TLevelEntity* found = Find(entity);
+    const CEditWatch watch(found);
+    if (found)
         found->name = Bounded(name);
 }
 
@@ -161,6 +183,7 @@ void CLevelInfo::TeleportEntityToRoom(CEntObj* entity, const XVec3* position, co
 void CLevelInfo::TeleportEntity(CEntObj* entity, const XVec3& origin, const XVec3& angles)
 {
     TLevelEntity* found = Find(entity);
+    const CEditWatch watch(found);
     if (!found)
         return;
     found->origin = origin;
@@ -203,6 +226,7 @@ bool CLevelInfo::IsEditorEntity(CEntObj* entity)
 void CLevelInfo::SetEntityTransform(CEntObj* entity, const XVec3* origin, const XVec3* angles, const int* room)
 {
     TLevelEntity* found = Find(entity);
+    const CEditWatch watch(found);
     if (!found)
         return;
     if (origin || angles)
@@ -219,7 +243,9 @@ bool CLevelInfo::IsEntityActive(CEntObj* entity)
 
 void CLevelInfo::SetEntityActive(CEntObj* entity, bool active)
 {
-    if (TLevelEntity* found = Find(entity))
+    TLevelEntity* found = Find(entity);
+    const CEditWatch watch(found);
+    if (found)
         found->active = active;
 }
 
@@ -231,7 +257,9 @@ void CLevelInfo::GetEntitySound(CEntObj* entity, int* sound)
 
 void CLevelInfo::SetEntitySound(CEntObj* entity, int sound)
 {
-    if (TLevelEntity* found = Find(entity); found && found->type == TEntityType::Sound)
+    TLevelEntity* found = Find(entity);
+    const CEditWatch watch(found);
+    if (found && found->type == TEntityType::Sound)
         found->sample = sound;
 }
 
@@ -243,85 +271,183 @@ const char* CLevelInfo::GetEntitySM(CEntObj* entity)
 
 void CLevelInfo::SetEntitySM(CEntObj* entity, const char* file)
 {
-    if (TLevelEntity* found = Find(entity))
+    TLevelEntity* found = Find(entity);
+    const CEditWatch watch(found);
+    if (found)
         found->sm = Bounded(file);
 }
 
-/// One line an entity: "kind name x y z yaw", the name quoted.
+TEntityRecord CLevelInfo::KeyOf(const TLevelEntity& entity, TEntityRecord::EKind kind)
+{
+    return {.kind = kind, .levelName = entity.levelName, .number = entity.levelName.empty() ? entity.number : 0};
+}
+
+TEntityValues CLevelInfo::EntityValuesOf(const TLevelEntity& entity, uint32_t edits)
+{
+    CEntObj* handle = HandleOf(entity);
+    const auto has = [edits](EEdit edit) { return (edits & ToUnderlying(edit)) != 0; };
+    TEntityValues values;
+    if (has(EEdit::Name))
+        values.name = std::string(ViewOf(GetEntityName(handle)));
+    if (has(EEdit::Place))
+    {
+        XVec3 origin, angles;
+        GetEntityTransform(handle, &origin, &angles, nullptr);
+        values.origin = origin;
+        values.angles = angles;
+    }
+    if (has(EEdit::Box))
+    {
+        XBBox box;
+        GetEntityBBox(handle, &box);
+        values.box = box;
+    }
+    if (has(EEdit::SM))
+        values.sm = std::string(ViewOf(GetEntitySM(handle)));
+    if (has(EEdit::HitPoints))
+        values.hitPoints = GetEntityHitPoints(handle);
+    if (has(EEdit::Active))
+        values.active = IsEntityActive(handle);
+    if (has(EEdit::Sound) && entity.type == TEntityType::Sound)
+    {
+        int sample = NoHandle;
+        GetEntitySound(handle, &sample);
+        values.sample = std::string(ViewOf(GetSampleName(sample)));
+    }
+    if (has(EEdit::Trigger) && entity.type == TEntityType::Trigger)
+    {
+        int32_t type = 0, effect = 0, objectMask = 0;
+        float damage = 0, period = 0;
+        const char* soundTrack = nullptr;
+        GetTriggerParams(handle, &type, &soundTrack, &effect, &damage, &period, &objectMask);
+        values.triggerType = type;
+        values.damage = damage;
+        values.period = period;
+        values.effect = effect;
+        values.soundTrack = std::string(ViewOf(soundTrack));
+        values.objectMask = objectMask;
+    }
+    return values;
+}
+
+/// The editor's entities whole, and what it changed of the level's own; what the file held that did not read, again
+/// as it stood.
 void CLevelInfo::SaveEditorEntities()
 {
-    std::string text;
+    constexpr uint32_t Everything = ~uint32_t{0};
+    std::vector<TEntityRecord> records;
     for (const TLevelEntity& entity : m_Entities)
-        if (entity.editor)
-            text += Va("%s \"%s\" %s %s %s %s\n", GetEntityTypeName(static_cast<int>(TypeBits(entity.type))),
-                       OnOneLine(entity.name).c_str(), FormatFloat(entity.origin.x).c_str(),
-                       FormatFloat(entity.origin.y).c_str(), FormatFloat(entity.origin.z).c_str(),
-                       FormatFloat(entity.angles.y).c_str());
-    if (!m_WriteFile || !m_WriteFile(m_sFolder + "/entityes", text))
-        Errorf(EErrorLevel::Warning, "Can't write '%s/entityes'", m_sFolder.c_str());
-}
-
-/// A line as `SaveEditorEntities` writes it. The name runs to the line's last quote, so that one with quotes in it
-/// reads back whole.
-std::optional<TLevelEntity> CLevelInfo::ReadEditorEntity(std::string_view line)
-{
-    const size_t open = line.find(" \"");
-    const size_t close = line.rfind('"');
-    if (open == std::string_view::npos || close <= open + 1)
-        return std::nullopt;
-    const std::optional<TEntityType> type = FindEditorType(line.substr(0, open));
-    if (!type)
-        return std::nullopt;
-
-    std::array<float, 4> numbers{};
-    std::string_view rest = line.substr(close + 1);
-    for (float& number : numbers)
     {
-        if (!rest.starts_with(' '))
-            return std::nullopt;
-        rest.remove_prefix(1);
-        const std::string_view word = rest.substr(0, rest.find(' '));
-        const std::optional<float> value = ReadFloat(word);
-        if (!value)
-            return std::nullopt;
-        number = *value;
-        rest.remove_prefix(word.size());
+        if (entity.editor)
+            records.push_back({.type = GetEntityTypeName(static_cast<int>(TypeBits(entity.type))),
+                               .values = EntityValuesOf(entity, Everything)});
+        else if (entity.edits != 0 && entity.type != TEntityType::Player)
+        {
+            records.push_back(KeyOf(entity, TEntityRecord::EKind::Changed));
+            records.back().values = EntityValuesOf(entity, entity.edits);
+        }
     }
-    if (!rest.empty())
-        return std::nullopt;
+    records.insert(records.end(), m_DestroyedLevelEntities.begin(), m_DestroyedLevelEntities.end());
 
-    TLevelEntity entity = MakeEditorEntity(*type);
-    entity.name = Bounded(std::string(line.substr(open + 2, close - open - 2)).c_str());
-    entity.origin = {numbers[0], numbers[1], numbers[2]};
-    entity.angles = {0, numbers[3], 0};
-    return entity;
+    const std::string path = m_sFolder + "/entityes";
+    if (!m_WriteFile || !m_WriteFile(path, WriteEntityFile(records, m_UnreadEntityLines)))
+        return Errorf(EErrorLevel::Warning, "Can't write '%s'", path.c_str());
+    if (m_UnreadEntityLines.empty())
+        return;
+    ptrdiff_t lines = 0;
+    for (const TUnreadLines& unread : m_UnreadEntityLines)
+        lines += std::ranges::count(unread.text, '\n') + !unread.text.ends_with('\n');
+    ConPrintf("'%s' is saved with the %d lines that did not read, as they stood", path.c_str(),
+              static_cast<int>(lines));
 }
 
-void CLevelInfo::LoadEditorEntities()
+void CLevelInfo::SetEntityValues(CEntObj* entity, const TEntityValues& values, bool place)
 {
+    // In the order in which the editor applies them: the box is about the origin.
+    if (place && (values.origin || values.angles))
+        SetEntityTransform(entity, values.origin ? &*values.origin : nullptr, values.angles ? &*values.angles : nullptr,
+                           nullptr);
+    if (place && values.box)
+        SetEntityBBox(entity, *values.box);
+    if (values.name)
+        SetEntityName(entity, values.name->c_str());
+    if (values.sm)
+        SetEntitySM(entity, values.sm->c_str());
+    if (values.hitPoints)
+        SetEntityHitPoints(entity, *values.hitPoints);
+    if (values.sample)
+        SetEntitySound(entity, m_Sound.Precache(*values.sample));
+    if (values.triggerType || values.damage || values.period || values.effect || values.soundTrack || values.objectMask)
+    {
+        int32_t type = 0, effect = 0, objectMask = 0;
+        float damage = 0, period = 0;
+        const char* track = nullptr;
+        GetTriggerParams(entity, &type, &track, &effect, &damage, &period, &objectMask);
+        const std::string soundTrack = values.soundTrack.value_or(std::string(ViewOf(track)));
+        SetTriggerParams(entity, values.triggerType.value_or(type), soundTrack.c_str(), values.effect.value_or(effect),
+                         values.damage.value_or(damage), values.period.value_or(period),
+                         values.objectMask.value_or(objectMask));
+    }
+    if (values.active)
+        SetEntityActive(entity, *values.active);
+}
+
+std::optional<std::string> CLevelInfo::ReadEditorEntity(const TEntityRecord& record, bool levelBegins,
+                                                        std::vector<uint32_t>& found)
+{
+    if (record.kind == TEntityRecord::EKind::Made)
+    {
+        const std::optional<TEntityType> type = FindEditorType(record.type);
+        if (!type)
+            return Va("the editor makes no entity \"%s\"", record.type.c_str());
+        SetEntityValues(HandleOf(Add(MakeEditorEntity(*type))), record.values, true);
+        return std::nullopt;
+    }
+
+    // Two of one name are found in the order of the level's file.
+    const auto matches = [&](const TLevelEntity& entity) {
+        return !entity.editor && entity.type != TEntityType::Player &&
+               std::ranges::find(found, entity.serial) == found.end() && entity.levelName == record.levelName &&
+               (!record.levelName.empty() || entity.number == record.number);
+    };
+    const auto entity = std::ranges::find_if(m_Entities, matches);
+    if (entity == m_Entities.end())
+        return record.levelName.empty() ? std::string(Va("the level has no entity numbered %d", record.number))
+                                        : std::string(Va("the level has no entity \"%s\"", record.levelName.c_str()));
+    found.push_back(entity->serial);
+    CEntObj* handle = HandleOf(*entity);
+    if (record.kind == TEntityRecord::EKind::Destroyed)
+        DestroyEntity(handle);
+    else
+        // A saved game keeps the places of its things.
+        SetEntityValues(handle, record.values, levelBegins || !entity->levelName.empty());
+    return std::nullopt;
+}
+
+void CLevelInfo::LoadEditorEntities(bool levelBegins)
+{
+    m_UnreadEntityLines.clear();
     const std::string path = m_sFolder + "/entityes";
     const std::optional<std::string> text = m_ReadFile ? m_ReadFile(path) : std::nullopt;
     if (!text)
         return;
 
-    std::vector<TLevelEntity> read;
-    int lineNumber = 0;
-    for (std::string_view rest = *text; !rest.empty();)
-    {
-        const size_t end = rest.find('\n');
-        std::string_view line = rest.substr(0, end);
-        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-        ++lineNumber;
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-        std::optional<TLevelEntity> entity = ReadEditorEntity(line);
-        if (!entity)
-            return Errorf(EErrorLevel::Warning, "Can't read '%s': line %d is no entity, and none is read", path.c_str(),
-                          lineNumber);
-        read.push_back(std::move(*entity));
-    }
-    for (TLevelEntity& entity : read)
-        Add(std::move(entity));
+    TEntityFile file = ReadEntityFile(*text);
+    for (const TEntityFileProblem& problem : file.problems)
+        Errorf(EErrorLevel::Warning, "Can't read '%s': line %d, %s", path.c_str(), problem.line,
+               problem.reason.c_str());
+    std::vector<uint32_t> found;
+    for (const TEntityRecord& record : file.records)
+        if (const std::optional<std::string> reason = ReadEditorEntity(record, levelBegins, found))
+        {
+            Errorf(EErrorLevel::Warning, "Can't read '%s': line %d, %s", path.c_str(), record.line, reason->c_str());
+            file.unread.push_back({record.line, record.text});
+        }
+    if (file.unread.empty())
+        return;
+    std::ranges::sort(file.unread, {}, &TUnreadLines::line);
+    m_UnreadEntityLines = std::move(file.unread);
+    ConPrintf("'%s' did not read whole: the next Save keeps what did not read as it stands", path.c_str());
 }
 
 int CLevelInfo::GetEntityRooms(CEntObj* entity, int* rooms, bool locatedIn)
@@ -368,6 +494,7 @@ void CLevelInfo::SetTriggerParams(CEntObj* entity, int32_t type, const char* sou
                                   float period, int32_t objectMask)
 {
     TLevelEntity* found = Find(entity);
+    const CEditWatch watch(found);
     if (!found || found->type != TEntityType::Trigger)
         return;
     found->triggerType = type;
@@ -386,7 +513,9 @@ float CLevelInfo::GetEntityHitPoints(CEntObj* entity)
 
 void CLevelInfo::SetEntityHitPoints(CEntObj* entity, float hitPoints)
 {
-    if (TLevelEntity* found = Find(entity))
+    TLevelEntity* found = Find(entity);
+    const CEditWatch watch(found);
+    if (found)
         found->hitPoints = hitPoints;
 }
 

@@ -89,6 +89,8 @@ void CLevelInfo::Clear()
     m_Entities.clear();
     m_pCurrent = nullptr;
     m_nNextEditorNumber = FirstEditorNumber;
+    m_DestroyedLevelEntities.clear();
+    m_UnreadEntityLines.clear();
 }
 
 CEntObj* CLevelInfo::FindEntityByName(const char* name, const char* room)
@@ -160,6 +162,16 @@ CEntObj* CLevelInfo::CreateEntity(const char* typeName)
 }
 
 void CLevelInfo::DestroyEntity(CEntObj* entity)
+{
+    const TLevelEntity* found = Find(entity);
+    if (!found || found->type == TEntityType::Player)
+        return;
+    if (!found->editor)
+        m_DestroyedLevelEntities.push_back(KeyOf(*found, TEntityRecord::EKind::Destroyed));
+    Remove(entity);
+}
+
+void CLevelInfo::Remove(CEntObj* entity)
 {
     const TLevelEntity* found = Find(entity);
     if (!found || found->type == TEntityType::Player)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/services/EntityFile.h"
 #include "host/services/Geometry.h"
 #include "host/services/Scripts.h"
 #include "shared/engine/GameState.h"
@@ -49,6 +50,24 @@ struct TLevelEntity
     std::string animation;
     std::string effectName;
     bool effectPlaying = false;
+    /// Of one of the level's own: its name in the level's file, by which the entity file finds it again; empty for
+    /// one that has none, which its number finds.
+    std::string levelName;
+    /// What the editor has changed of one of the level's own, `EEdit` bits.
+    uint32_t edits = 0;
+};
+
+/// What the editor changes of an entity, as the entity file keeps it.
+enum class EEdit : uint32_t
+{
+    Place = 1,
+    Box = 2,
+    Name = 4,
+    SM = 8,
+    HitPoints = 16,
+    Active = 32,
+    Sound = 64,
+    Trigger = 128,
 };
 
 /// The level with its rooms and entities, and the debugger of the script machine that runs its scripts.
@@ -138,12 +157,16 @@ public:
     void TraceEntities(TXTraceResult& result, const TLevelEntity* skip, const XVec3& start, const XVec3& end,
                        const XBBox& box) const;
 
-    /// Adds the entities that an earlier Save left in the map folder; a file that does not read whole adds none.
-    void LoadEditorEntities();
+    /// Adds the entities that an earlier Save left in the map folder and gives the level's own what it changed of
+    /// them; where the level does not begin anew, as from a saved game, its things keep their places. What does not
+    /// read is reported and kept for the next Save.
+    void LoadEditorEntities(bool levelBegins = true);
     /// Adds an entity with the next serial; its number too when it has none.
     TLevelEntity& Add(TLevelEntity entity);
     /// Forgets every entity, for a new level.
     void Clear();
+    /// Takes away an entity that has left the level, not one that the editor destroyed.
+    void Remove(CEntObj* entity);
     TLevelEntity* Find(CEntObj* entity);
     static CEntObj* HandleOf(const TLevelEntity& entity);
     std::vector<TLevelEntity>& GetEntities() { return m_Entities; }
@@ -169,8 +192,14 @@ private:
     /// What the editor may make, by the type's name: every type but the player's.
     static std::optional<TEntityType> FindEditorType(std::string_view typeName);
     static TLevelEntity MakeEditorEntity(TEntityType type);
-    /// One line of the entity file; nothing when it is not one that `SaveEditorEntities` writes.
-    static std::optional<TLevelEntity> ReadEditorEntity(std::string_view line);
+    /// The entity of a record of the entity file, made or found and given its values; the reason when there is none.
+    std::optional<std::string> ReadEditorEntity(const TEntityRecord& record, bool levelBegins,
+                                                std::vector<uint32_t>& found);
+    void SetEntityValues(CEntObj* entity, const TEntityValues& values, bool place);
+    /// What the entity file keeps of an entity: all of one made in the editor, what the editor changed of the
+    /// level's own.
+    TEntityValues EntityValuesOf(const TLevelEntity& entity, uint32_t edits);
+    static TEntityRecord KeyOf(const TLevelEntity& entity, TEntityRecord::EKind kind);
     TLevelEntity* Current();
     /// A copy of the names in an array of the engine's heap.
     static int HandOver(const std::vector<std::string>& list, const std::string& now, const char*** names,
@@ -181,6 +210,10 @@ private:
     CSound& m_Sound;
     IArdexDraw2D& m_Draw;
     std::vector<TLevelEntity> m_Entities; ///< by serial
+    /// The level's own entities that the editor destroyed, by their keys.
+    std::vector<TEntityRecord> m_DestroyedLevelEntities;
+    /// What the entity file held that did not read, or found no entity; the next Save writes it again.
+    std::vector<TUnreadLines> m_UnreadEntityLines;
     uint32_t m_nNextSerial = 1;
     int32_t m_nNextEditorNumber = FirstEditorNumber;
     bool m_bEditorAllowed = false;

@@ -57,14 +57,14 @@ void CServer::ShowToEditor()
         TLevelEntity entity{.name = fixture.name,
                             .type = TypeOfFixture(fixture.kind),
                             .origin = fixture.origin,
-                            .bounds = XBBox::Around({}, 250)};
+                            .bounds = XBBox::Around({}, 250),
+                            .levelName = fixture.name};
         if (entity.type == TEntityType::Sound)
             entity.sample = m_Engine.sound.Precache(fixture.sample);
         else if (entity.type == TEntityType::Trigger)
             entity.soundTrack = fixture.sample;
         world.Add(std::move(entity));
     }
-    world.LoadEditorEntities();
     world.m_MovePlayer = [this](const XVec3& origin, const XVec3& angles) { Place(origin, angles.y, angles.x); };
     world.m_MoveThing = [this](int number, const XVec3& origin, const XVec3& angles) {
         if (TThing* thing = FindEntity(number))
@@ -73,6 +73,8 @@ void CServer::ShowToEditor()
             thing->angles = XEuler(angles);
         }
     };
+    // The things that the editor moved take their places where the level begins, not in a saved game.
+    world.LoadEditorEntities(m_State.begun);
 }
 
 void CServer::ShowThingsToEditor()
@@ -88,7 +90,7 @@ void CServer::ShowThingsToEditor()
         // The thing of the slot has gone, or another has come in its place: the old handle must not name it.
         const int number = NumberOf(thing);
         if (shown != EThing::None)
-            world.DestroyEntity(world.FindEntityByID(number));
+            world.Remove(world.FindEntityByID(number));
         shown = thing.kind;
         if (thing.kind != EThing::None)
             world.Add({.number = number,

@@ -109,7 +109,7 @@ TThing MakeThing(EThing kind, const XVec3& origin, const XEuler& angles)
 
 TWorldState TWorldState::Begin(const TLevel& level, uint32_t seed)
 {
-    TWorldState state{.player = MakePlayer(level), .dice = seed};
+    TWorldState state{.player = MakePlayer(level), .dice = seed, .begun = true};
     for (const TPlacement& placed : level.things)
     {
         const XVec3& origin = placed.path.front();

@@ -96,6 +96,8 @@ struct TWorldState
     float time = 0; ///< seconds; below 0 while the level fades in
     /// The scripts have let the player through the gate.
     bool gateOpen = false;
+    /// Made by `Begin`, as the level's file places its things; a saved game's is not.
+    bool begun = false;
     /// What the scripts keep in their table `saved`.
     std::map<std::string, TScriptValue> savedValues;
 };

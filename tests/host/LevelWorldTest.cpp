@@ -3,6 +3,7 @@
 #include "tests/support/EngineTest.h"
 
 #include <limits>
+#include <tuple>
 
 using namespace host;
 
@@ -178,25 +179,58 @@ TEST_F(LevelWorldTest, NamesAreHandedOverInTheEnginesHeapAndLongNamesAreCut)
     EXPECT_EQ(world.GetEntityName(crate), nullptr);
 }
 
-TEST_F(LevelWorldTest, EditorEntitiesAreSavedInTheMapFolder)
+TEST_F(LevelWorldTest, EditorEntitiesAreSavedWholeInTheMapFolder)
 {
     world.m_sFolder = "areas/demo";
     CEntObj* made = world.CreateEntity("sound");
     world.SetEntityName(made, "hum");
     const XVec3 origin{1.5f, 2, -3};
     world.SetEntityTransform(made, &origin, nullptr, nullptr);
+    world.SetEntityBBox(made, {{-10, -20, -30}, {10, 20, 30}});
+    world.SetEntitySM(made, "models/hum.sm");
+    world.SetEntityHitPoints(made, 7.5f);
+    world.SetEntityActive(made, false);
+    world.SetEntitySound(made, engine.sound.Precache("waves/ambient/hum.xsa"));
+    CEntObj* trigger = world.CreateEntity("trigger");
+    world.SetTriggerParams(trigger, 2, "waves/music/yard.ogg", 3, 5, 1.5f, 6);
     world.SaveEditorEntities();
-    EXPECT_EQ(ReadFile("areas/demo/entityes"), "sound \"hum\" 1.5 2 -3 0\n");
+    const std::string saved = "entity sound\nname \"hum\"\norigin 1.5 2 -3\nangles 0 0 0\nbox -10 -20 -30 10 20 30\n"
+                              "sm \"models/hum.sm\"\nhit_points 7.5\nactive 0\nsample \"waves/ambient/hum.xsa\"\n\n"
+                              "entity trigger\nname \"\"\norigin 100 0 200\nangles 0 0 0\nbox 84 -16 184 116 16 216\n"
+                              "sm \"\"\nhit_points 0\nactive 1\ntrigger_type 2\ndamage 5\nperiod 1.5\neffect_id 3\n"
+                              "sound_track \"waves/music/yard.ogg\"\nobj_mask 6\n";
+    EXPECT_EQ(ReadFile("areas/demo/entityes"), saved);
+
+    // The level started again has them as they were.
+    world.Clear();
+    world.LoadEditorEntities();
+    CEntObj* read = world.FindEntityByName("hum", nullptr);
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(world.IsEditorEntity(read));
+    XBBox box;
+    world.GetEntityBBox(read, &box);
+    EXPECT_EQ(box, (XBBox{{-10, -20, -30}, {10, 20, 30}}));
+    EXPECT_STREQ(world.GetEntitySM(read), "models/hum.sm");
+    EXPECT_EQ(world.GetEntityHitPoints(read), 7.5f);
+    EXPECT_FALSE(world.IsEntityActive(read));
+    EXPECT_STREQ(world.GetEntitySampleName(read), "waves/ambient/hum.xsa");
+    int32_t type = 0, effect = 0, mask = 0;
+    float damage = 0, period = 0;
+    const char* track = nullptr;
+    CEntObj* readTrigger = world.FindEntityByID(world.GetEntityID(read) + 1);
+    world.GetTriggerParams(readTrigger, &type, &track, &effect, &damage, &period, &mask);
+    EXPECT_EQ(std::tuple(type, std::string(ViewOf(track)), effect, damage, period, mask),
+              std::tuple(2, std::string("waves/music/yard.ogg"), 3, 5.0f, 1.5f, 6));
+    world.SaveEditorEntities();
+    EXPECT_EQ(ReadFile("areas/demo/entityes"), saved);
 }
 
-TEST_F(LevelWorldTest, EditorEntitiesAreReadBackAndSavedAgain)
+TEST_F(LevelWorldTest, EntitiesOfEarlierSavesAreReadAndSavedWhole)
 {
     world.m_sFolder = "areas/demo";
-    const std::string saved = "sound \"hum\" 1.5 2 -3 0\ntrigger \"say \"hi\"\" 1200 0 500 90\n";
-    WriteFile("areas/demo/entityes", saved);
+    WriteFile("areas/demo/entityes", "sound \"hum\" 1.5 2 -3 0\ntrigger \"say \"hi\"\" 1200 0 500 90\n");
     world.LoadEditorEntities();
     EXPECT_EQ(Walk(), (std::vector<std::string>{"$client0", "door", "door", "crate", "hum", "say \"hi\""}));
-
     CEntObj* trigger = world.FindEntityByName("say \"hi\"", "yard");
     ASSERT_NE(trigger, nullptr);
     EXPECT_TRUE(world.IsEditorEntity(trigger));
@@ -206,7 +240,10 @@ TEST_F(LevelWorldTest, EditorEntitiesAreReadBackAndSavedAgain)
     EXPECT_TRUE(origin == XVec3(1200, 0, 500) && angles == XVec3(0, 90, 0));
 
     world.SaveEditorEntities();
-    EXPECT_EQ(ReadFile("areas/demo/entityes"), saved);
+    const std::string saved = ReadFile("areas/demo/entityes");
+    EXPECT_TRUE(saved.starts_with(
+        "entity sound\nname \"hum\"\norigin 1.5 2 -3\nangles 0 0 0\nbox -14.5 -14 -19 17.5 18 13\nsm \"\"\n"))
+        << saved;
 }
 
 TEST_F(LevelWorldTest, WhateverASaveWritesReadsBack)
@@ -215,12 +252,14 @@ TEST_F(LevelWorldTest, WhateverASaveWritesReadsBack)
     world.m_sFolder = "areas/demo";
     CEntObj* made = world.CreateEntity("light");
     world.SetEntityName(made, "two\r\nlines");
-    const XVec3 origin{std::numeric_limits<float>::infinity(), -0.0f, std::numeric_limits<float>::denorm_min()};
+    const XVec3 origin{12345.678f, -0.0f, std::numeric_limits<float>::denorm_min()};
     const XVec3 angles{0, std::numeric_limits<float>::quiet_NaN(), 0};
     world.SetEntityTransform(made, &origin, &angles, nullptr);
+    world.SetEntityHitPoints(made, -std::numeric_limits<float>::max());
     world.SaveEditorEntities();
-    const std::string saved = "light \"two  lines\" inf -0 1e-45 nan\n";
-    EXPECT_EQ(ReadFile("areas/demo/entityes"), saved);
+    const std::string saved = ReadFile("areas/demo/entityes");
+    EXPECT_TRUE(saved.starts_with("entity light\nname \"two  lines\"\norigin 12345.678 -0 1e-45\nangles 0 nan 0\nbox "))
+        << saved;
 
     world.Clear();
     world.LoadEditorEntities();
@@ -229,28 +268,104 @@ TEST_F(LevelWorldTest, WhateverASaveWritesReadsBack)
     EXPECT_EQ(ReadFile("areas/demo/entityes"), saved);
 }
 
-TEST_F(LevelWorldTest, ABrokenEntityFileIsReportedAndLeftAsItIs)
+TEST_F(LevelWorldTest, WhatTheEditorChangedOfTheLevelsOwnIsKeptByTheirKeys)
 {
     world.m_sFolder = "areas/demo";
-    const std::vector<std::string> before = Walk();
-    for (const char* text : {"sound \"hum\" 1 2 3\n", "sound \"hum\" 1 2 3 4 5\n", "sound \"hum\" 1 2 3 x\n",
-                             "sound \"hum\" 1 2  3 4\n", "sound hum 1 2 3 4\n", "player \"me\" 0 0 0 0\n",
-                             "lamp \"x\" 0 0 0 0\n", "sound \"a\" 0 0 0 0\n\nsound \"b\" 0 0 0 0\n", "\x7F\x45LF\x02"})
-    {
-        WriteFile("areas/demo/entityes", text);
-        world.LoadEditorEntities();
-        EXPECT_EQ(Walk(), before) << text;
-        EXPECT_EQ(TakeProblems("Can't read 'areas/demo/entityes': line "), 1) << text;
-        EXPECT_EQ(ReadFile("areas/demo/entityes"), text);
-    }
+    const auto level = [this] {
+        world.Clear();
+        LevelWorldTest::Add({.number = 1, .name = "$client0", .type = TEntityType::Player});
+        LevelWorldTest::Add(
+            {.name = "hall_hum", .type = TEntityType::Sound, .origin = {500, 0, 500}, .levelName = "hall_hum"});
+        LevelWorldTest::Add(
+            {.name = "yard_wind", .type = TEntityType::Sound, .origin = {2000, 0, 500}, .levelName = "yard_wind"});
+        LevelWorldTest::Add({.number = 2, .name = "ally2", .type = TEntityType::Character, .origin = {100, 0, 100}});
+        LevelWorldTest::Add({.number = 3, .name = "barrel3", .type = TEntityType::Breakable});
+    };
+    level();
+    // The editor applies what it shows: the same values change nothing.
+    CEntObj* hum = world.FindEntityByName("hall_hum", nullptr);
+    CEntObj* ally = world.FindEntityByID(2);
+    XVec3 same;
+    world.GetEntityTransform(ally, &same, nullptr, nullptr);
+    world.SetEntityTransform(ally, &same, nullptr, nullptr);
+    world.SetEntityHitPoints(hum, 0);
+    world.SetEntityName(hum, "hall_hum");
+    world.SaveEditorEntities();
+    EXPECT_EQ(ReadFile("areas/demo/entityes"), "");
 
-    // Line ends of another system, and an empty file as a Save without editor entities leaves it.
-    WriteFile("areas/demo/entityes", "sound \"hum\" 1 2 3 4\r\n");
+    // Renamed, given hit points and moved; the ally moved; a barrel destroyed; the player's moves are the game's.
+    const XVec3 there{700, 50, 500}, yonder{300, 0, 100};
+    world.SetEntityTransform(hum, &there, nullptr, nullptr);
+    world.SetEntityHitPoints(hum, 7.5f);
+    world.SetEntityName(hum, "humming");
+    world.SetEntityTransform(ally, &yonder, nullptr, nullptr);
+    world.DestroyEntity(world.FindEntityByID(3));
+    world.TeleportEntity(world.FindEntityByID(1), yonder, {});
+    world.SaveEditorEntities();
+    const std::string saved =
+        "changed \"hall_hum\"\nname \"humming\"\norigin 700 50 500\nangles 0 0 0\nhit_points 7.5\n\n"
+        "changed 2\norigin 300 0 100\nangles 0 0 0\n\ndestroyed 3\n";
+    EXPECT_EQ(ReadFile("areas/demo/entityes"), saved);
+
+    level();
     world.LoadEditorEntities();
-    EXPECT_EQ(Walk().back(), "hum");
+    XVec3 origin;
+    hum = world.FindEntityByName("humming", nullptr);
+    world.GetEntityTransform(hum, &origin, nullptr, nullptr);
+    EXPECT_EQ(origin, there);
+    EXPECT_EQ(world.GetEntityHitPoints(hum), 7.5f);
+    world.GetEntityTransform(world.FindEntityByID(2), &origin, nullptr, nullptr);
+    EXPECT_EQ(origin, yonder);
+    EXPECT_EQ(world.FindEntityByID(3), nullptr);
+    world.SaveEditorEntities();
+    EXPECT_EQ(ReadFile("areas/demo/entityes"), saved);
+
+    // From a saved game the things keep their places; the others take what the editor gave them.
+    level();
+    world.LoadEditorEntities(false);
+    world.GetEntityTransform(world.FindEntityByID(2), &origin, nullptr, nullptr);
+    EXPECT_EQ(origin, XVec3(100, 0, 100));
+    world.GetEntityTransform(world.FindEntityByName("humming", nullptr), &origin, nullptr, nullptr);
+    EXPECT_EQ(origin, there);
+}
+
+TEST_F(LevelWorldTest, AKeyThatFindsNothingIsReportedAndKept)
+{
+    world.m_sFolder = "areas/demo";
+    world.SetEntityHitPoints(crate, 2);
+    const std::string gone = "changed \"gone\"\nhit_points 7.5\n";
+    WriteFile("areas/demo/entityes", "changed 7\nhit_points 2\n\n" + gone + "\ndestroyed 99\n");
+    world.LoadEditorEntities();
+    EXPECT_EQ(TakeProblems("Can't read 'areas/demo/entityes': line 4, the level has no entity \"gone\""), 1);
+    EXPECT_EQ(TakeProblems("Can't read 'areas/demo/entityes': line 7, the level has no entity numbered 99"), 1);
+    EXPECT_TRUE(Printed("'areas/demo/entityes' did not read whole"));
+    world.SaveEditorEntities();
+    EXPECT_EQ(ReadFile("areas/demo/entityes"), "changed 7\nhit_points 2\n\n" + gone + "\ndestroyed 99\n");
+    EXPECT_TRUE(Printed("'areas/demo/entityes' is saved with the 3 lines that did not read, as they stood"));
+}
+
+TEST_F(LevelWorldTest, ABadLineAmongGoodOnesIsReportedAndTheNextSaveKeepsIt)
+{
+    world.m_sFolder = "areas/demo";
+    const std::string bad = "entity sound\nname \"odd\"\nhit_points lots\n";
+    WriteFile("areas/demo/entityes",
+              "sound \"hum\" 1 2 3 4\r\n\n" + bad + "\nentity lamp\n\nentity light\nname \"lit\"\n");
+    world.LoadEditorEntities();
+    EXPECT_EQ(TakeProblems("Can't read 'areas/demo/entityes': line 5, \"hit_points\" has no value of its kind"), 1);
+    EXPECT_EQ(TakeProblems("Can't read 'areas/demo/entityes': line 7, the editor makes no entity \"lamp\""), 1);
+    EXPECT_EQ(Walk(), (std::vector<std::string>{"$client0", "door", "door", "crate", "hum", "lit"}));
+
+    world.SaveEditorEntities();
+    const std::string saved = ReadFile("areas/demo/entityes");
+    EXPECT_NE(saved.find("entity light\nname \"lit\"\n"), std::string::npos) << saved;
+    EXPECT_TRUE(saved.ends_with("\n\n" + bad + "\nentity lamp\n")) << saved;
+
+    // An empty file, as a Save without editor entities leaves it, reads whole.
+    world.Clear();
     WriteFile("areas/demo/entityes", "");
     world.LoadEditorEntities();
-    EXPECT_EQ(Walk().size(), before.size() + 1);
+    world.SaveEditorEntities();
+    EXPECT_EQ(ReadFile("areas/demo/entityes"), "");
 }
 
 TEST_F(LevelWorldTest, DemoLevelHasDoorsSoundsAndATrigger)

@@ -1,0 +1,423 @@
+#include "host/services/EntityFile.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <variant>
+
+namespace host
+{
+namespace
+{
+
+using TText = std::optional<std::string> TEntityValues::*;
+using TFloat = std::optional<float> TEntityValues::*;
+using TInt = std::optional<int32_t> TEntityValues::*;
+using TBool = std::optional<bool> TEntityValues::*;
+using TVector = std::optional<XVec3> TEntityValues::*;
+using TBox = std::optional<XBBox> TEntityValues::*;
+
+struct TKey
+{
+    std::string_view name;
+    std::variant<TText, TFloat, TInt, TBool, TVector, TBox> field;
+};
+
+/// In the order in which they are written: the inspector's rows.
+constexpr std::array<TKey, 14> Keys{{
+    {"name", &TEntityValues::name},
+    {"origin", &TEntityValues::origin},
+    {"angles", &TEntityValues::angles},
+    {"box", &TEntityValues::box},
+    {"sm", &TEntityValues::sm},
+    {"hit_points", &TEntityValues::hitPoints},
+    {"active", &TEntityValues::active},
+    {"sample", &TEntityValues::sample},
+    {"trigger_type", &TEntityValues::triggerType},
+    {"damage", &TEntityValues::damage},
+    {"period", &TEntityValues::period},
+    {"effect_id", &TEntityValues::effect},
+    {"sound_track", &TEntityValues::soundTrack},
+    {"obj_mask", &TEntityValues::objectMask},
+}};
+
+constexpr std::string_view MadeHead = "entity";
+constexpr std::string_view ChangedHead = "changed";
+constexpr std::string_view DestroyedHead = "destroyed";
+
+/// The shortest text that reads back as the same number, whatever the locale.
+std::string FormatFloat(float value)
+{
+    char text[32];
+    const auto [end, error] = std::to_chars(text, text + sizeof(text), value);
+    return std::string(text, error == std::errc() ? end : text);
+}
+
+template <typename T>
+std::optional<T> ReadNumber(std::string_view word)
+{
+    T value{};
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    return error == std::errc() && end == word.data() + word.size() && !word.empty() ? std::optional(value)
+                                                                                     : std::nullopt;
+}
+
+/// A text on its line: a pasted line break goes in as a blank.
+std::string OnOneLine(std::string text)
+{
+    std::ranges::replace(text, '\n', ' ');
+    std::ranges::replace(text, '\r', ' ');
+    return text;
+}
+
+std::string Quoted(const std::string& text)
+{
+    return '"' + OnOneLine(text) + '"';
+}
+
+/// A text in double quotes that end the value, so that one with quotes in it reads back whole.
+std::optional<std::string> ReadQuoted(std::string_view value)
+{
+    if (value.size() < 2 || value.front() != '"' || value.back() != '"')
+        return std::nullopt;
+    return std::string(value.substr(1, value.size() - 2));
+}
+
+std::vector<std::string_view> Words(std::string_view text)
+{
+    std::vector<std::string_view> words;
+    while (!text.empty())
+    {
+        const size_t start = text.find_first_not_of(' ');
+        if (start == std::string_view::npos)
+            break;
+        text.remove_prefix(start);
+        const size_t end = std::min(text.find(' '), text.size());
+        words.push_back(text.substr(0, end));
+        text.remove_prefix(end);
+    }
+    return words;
+}
+
+template <size_t N>
+std::optional<std::array<float, N>> ReadFloats(std::string_view value)
+{
+    const std::vector<std::string_view> words = Words(value);
+    if (words.size() != N)
+        return std::nullopt;
+    std::array<float, N> numbers{};
+    for (size_t i = 0; i < N; ++i)
+    {
+        const std::optional<float> number = ReadNumber<float>(words[i]);
+        if (!number)
+            return std::nullopt;
+        numbers[i] = *number;
+    }
+    return numbers;
+}
+
+std::string Format(const std::string& text)
+{
+    return Quoted(text);
+}
+
+std::string Format(float value)
+{
+    return FormatFloat(value);
+}
+
+std::string Format(int32_t value)
+{
+    return std::to_string(value);
+}
+
+std::string Format(bool value)
+{
+    return value ? "1" : "0";
+}
+
+std::string Format(const XVec3& value)
+{
+    return FormatFloat(value.x) + ' ' + FormatFloat(value.y) + ' ' + FormatFloat(value.z);
+}
+
+std::string Format(const XBBox& value)
+{
+    return Format(value.min) + ' ' + Format(value.max);
+}
+
+bool Read(std::string_view text, std::optional<std::string>& value)
+{
+    value = ReadQuoted(text);
+    return value.has_value();
+}
+
+bool Read(std::string_view text, std::optional<float>& value)
+{
+    value = ReadNumber<float>(text);
+    return value.has_value();
+}
+
+bool Read(std::string_view text, std::optional<int32_t>& value)
+{
+    value = ReadNumber<int32_t>(text);
+    return value.has_value();
+}
+
+bool Read(std::string_view text, std::optional<bool>& value)
+{
+    if (text != "0" && text != "1")
+        return false;
+    value = text == "1";
+    return true;
+}
+
+bool Read(std::string_view text, std::optional<XVec3>& value)
+{
+    const auto numbers = ReadFloats<3>(text);
+    if (numbers)
+        value = XVec3{(*numbers)[0], (*numbers)[1], (*numbers)[2]};
+    return numbers.has_value();
+}
+
+bool Read(std::string_view text, std::optional<XBBox>& value)
+{
+    const auto numbers = ReadFloats<6>(text);
+    if (numbers)
+        value = XBBox{{(*numbers)[0], (*numbers)[1], (*numbers)[2]}, {(*numbers)[3], (*numbers)[4], (*numbers)[5]}};
+    return numbers.has_value();
+}
+
+std::pair<std::string_view, std::string_view> SplitFirstWord(std::string_view line)
+{
+    const size_t space = line.find(' ');
+    if (space == std::string_view::npos)
+        return {line, {}};
+    std::string_view rest = line.substr(space);
+    rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
+    return {line.substr(0, space), rest};
+}
+
+/// The key of one of the level's own entities: "NAME" in quotes, or a number.
+bool ReadLevelKey(std::string_view text, TEntityRecord& record)
+{
+    if (std::optional<std::string> name = ReadQuoted(text); name && !name->empty())
+    {
+        record.levelName = std::move(*name);
+        return true;
+    }
+    const std::optional<int32_t> number = ReadNumber<int32_t>(text);
+    record.number = number.value_or(0);
+    return number.has_value();
+}
+
+/// The head of a block; the reason when it does not read.
+std::optional<std::string> ReadHead(std::string_view head, std::string_view rest, TEntityRecord& record)
+{
+    if (head == MadeHead)
+    {
+        record.kind = TEntityRecord::EKind::Made;
+        if (rest.empty() || rest.find(' ') != std::string_view::npos)
+            return "\"entity\" wants one type's name";
+        record.type = rest;
+        return std::nullopt;
+    }
+    record.kind = head == ChangedHead ? TEntityRecord::EKind::Changed : TEntityRecord::EKind::Destroyed;
+    if (!ReadLevelKey(rest, record))
+        return '"' + std::string(head) + "\" wants a name in double quotes or a number";
+    return std::nullopt;
+}
+
+/// An entity on one line, as earlier saves wrote it: "kind name x y z yaw", the name running to the line's last quote.
+std::optional<TEntityRecord> ReadOneLineEntity(std::string_view line)
+{
+    const size_t open = line.find(" \"");
+    const size_t close = line.rfind('"');
+    if (open == std::string_view::npos || close == std::string_view::npos || close <= open + 1)
+        return std::nullopt;
+    std::array<float, 4> numbers{};
+    std::string_view rest = line.substr(close + 1);
+    for (float& number : numbers)
+    {
+        if (!rest.starts_with(' '))
+            return std::nullopt;
+        rest.remove_prefix(1);
+        const std::string_view word = rest.substr(0, rest.find(' '));
+        const std::optional<float> value = ReadNumber<float>(word);
+        if (!value)
+            return std::nullopt;
+        number = *value;
+        rest.remove_prefix(word.size());
+    }
+    if (!rest.empty())
+        return std::nullopt;
+    TEntityRecord record{.type = std::string(line.substr(0, open))};
+    record.values.name = std::string(line.substr(open + 2, close - open - 2));
+    record.values.origin = XVec3{numbers[0], numbers[1], numbers[2]};
+    record.values.angles = XVec3{0, numbers[3], 0};
+    return record;
+}
+
+/// Reads the file block by block; a block with a line that does not read is kept whole.
+/// A block being read.
+struct TBlock
+{
+    int line = 0;
+    TEntityRecord record;
+    bool failed = false;
+};
+
+class CEntityFileReader
+{
+public:
+    TEntityFile Read(std::string_view text)
+    {
+        for (int number = 1; !text.empty(); ++number)
+        {
+            const size_t end = text.find('\n');
+            const std::string_view raw = text.substr(0, end == std::string_view::npos ? text.size() : end + 1);
+            text.remove_prefix(raw.size());
+            ReadLine(number, raw);
+        }
+        EndBlock();
+        return std::move(m_File);
+    }
+
+private:
+    void ReadLine(int number, std::string_view raw)
+    {
+        std::string_view line = raw;
+        if (line.ends_with('\n'))
+            line.remove_suffix(1);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        while (line.ends_with(' '))
+            line.remove_suffix(1);
+        if (line.empty())
+            return EndBlock();
+
+        const auto [word, value] = SplitFirstWord(line);
+        const std::string_view rest = value;
+        if (word == MadeHead || word == ChangedHead || word == DestroyedHead)
+        {
+            EndBlock();
+            m_Block.emplace();
+            m_Block->line = number;
+            if (std::optional<std::string> reason = ReadHead(word, rest, m_Block->record))
+                Fail(number, *reason);
+            m_Block->record.text = raw;
+            return;
+        }
+        const auto key = std::ranges::find(Keys, word, &TKey::name);
+        if (m_Block && key != Keys.end())
+        {
+            m_Block->record.text += raw;
+            if (m_Block->record.kind == TEntityRecord::EKind::Destroyed)
+                return Fail(number, "a destroyed entity has no values");
+            const bool read =
+                std::visit([&](auto field) { return host::Read(rest, m_Block->record.values.*field); }, key->field);
+            if (!read)
+                Fail(number, '"' + std::string(word) + "\" has no value of its kind");
+            return;
+        }
+        if (std::optional<TEntityRecord> record = ReadOneLineEntity(line))
+        {
+            EndBlock();
+            record->line = number;
+            record->text = raw;
+            m_File.records.push_back(std::move(*record));
+            return;
+        }
+        if (m_Block)
+        {
+            m_Block->record.text += raw;
+            return Fail(number, "no key of an entity");
+        }
+        m_File.problems.push_back({number, "no entity"});
+        KeepAlone(number, raw);
+    }
+
+    void Fail(int number, std::string reason)
+    {
+        m_File.problems.push_back({number, std::move(reason)});
+        m_Block->failed = true;
+    }
+
+    /// A line outside every block; it joins the lines kept just before it.
+    void KeepAlone(int number, std::string_view raw)
+    {
+        if (!m_File.unread.empty() && m_nLastAlone == number - 1)
+            m_File.unread.back().text += raw;
+        else
+            m_File.unread.push_back({number, std::string(raw)});
+        m_nLastAlone = number;
+    }
+
+    void EndBlock()
+    {
+        if (!m_Block)
+            return;
+        TEntityRecord& record = m_Block->record;
+        record.line = m_Block->line;
+        if (m_Block->failed)
+            m_File.unread.push_back({record.line, std::move(record.text)});
+        else
+            m_File.records.push_back(std::move(record));
+        m_Block.reset();
+    }
+
+    TEntityFile m_File;
+    std::optional<TBlock> m_Block;
+    int m_nLastAlone = -1;
+};
+
+std::string HeadOf(const TEntityRecord& record)
+{
+    const std::string key = record.levelName.empty() ? std::to_string(record.number) : Quoted(record.levelName);
+    switch (record.kind)
+    {
+    case TEntityRecord::EKind::Made:
+        return std::string(MadeHead) + ' ' + record.type;
+    case TEntityRecord::EKind::Changed:
+        return std::string(ChangedHead) + ' ' + key;
+    case TEntityRecord::EKind::Destroyed:
+        break;
+    }
+    return std::string(DestroyedHead) + ' ' + key;
+}
+
+} // namespace
+
+TEntityFile ReadEntityFile(std::string_view text)
+{
+    return CEntityFileReader().Read(text);
+}
+
+std::string WriteEntityFile(std::span<const TEntityRecord> records, std::span<const TUnreadLines> unread)
+{
+    std::string text;
+    for (const TEntityRecord& record : records)
+    {
+        if (!text.empty())
+            text += '\n';
+        text += HeadOf(record) + '\n';
+        for (const TKey& key : Keys)
+            std::visit(
+                [&](auto field) {
+                    if (const auto& value = record.values.*field)
+                        text += std::string(key.name) + ' ' + Format(*value) + '\n';
+                },
+                key.field);
+    }
+    for (const TUnreadLines& lines : unread)
+    {
+        if (!text.empty())
+            text += '\n';
+        text += lines.text;
+        if (!lines.text.ends_with('\n'))
+            text += '\n';
+    }
+    return text;
+}
+
+} // namespace host
