@@ -100,9 +100,22 @@ CEngine::CEngine(const TEngineSettings& settings)
     };
     game.level.m_ReadFile = [this](const std::string& path) { return files.ReadWhole(path); };
     sound.m_ReadFile = [this](std::string_view path) { return files.ReadWhole(path); };
+    sound.m_NotReadWhole = [this](std::string_view path, const std::vector<std::string>& unread) {
+        ReportNotReadWhole(path, unread);
+    };
     clock.Init();
     clock.m_dwFixedFrameTime = StartTime;
     clock.Poll();
+}
+
+void CEngine::ReportNotReadWhole(std::string_view path, const std::vector<std::string>& unread)
+{
+    const std::string file(path);
+    for (const std::string& part : unread)
+        output.Print("File \"" + file + "\", " + part);
+    const std::string kept = files.KeepDamaged(path);
+    output.Print(kept.empty() ? "\"" + file + "\" did not read whole, and its bytes could not be kept"
+                              : "\"" + file + "\" did not read whole: its bytes are kept in \"" + kept + "\"");
 }
 
 void CEngine::BeginFrame(uint32_t milliseconds)

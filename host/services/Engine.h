@@ -60,6 +60,11 @@ public:
     EGameMode GetGameMode() { return static_cast<EGameMode>(variables.GetInt("g_gamemode")); }
     void SetGameMode(EGameMode mode) { variables.SetInt("g_gamemode", ToUnderlying(mode)); }
 
+    /// For a file that the engine read and could not read whole: tells each part that it could not read ("line N:
+    /// why") on the console, and keeps the file's bytes beside it (`CFiles::KeepDamaged`) before anything can write
+    /// over them.
+    void ReportNotReadWhole(std::string_view path, const std::vector<std::string>& unread);
+
     CHeap heap;
     IArdexAPI_Main table{};
 

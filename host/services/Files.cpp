@@ -1,6 +1,7 @@
 #include "host/services/Files.h"
 
 #include "host/services/Names.h"
+#include "shared/platform/Files.h"
 #include "shared/platform/Folders.h"
 
 #include <algorithm>
@@ -74,6 +75,32 @@ fs::path InGameFolder(const fs::path& path, const fs::path& gameFolder)
     return IsWithin(normal, gameFolder) ? normal.lexically_relative(gameFolder) : path;
 }
 
+/// Beside the file that it is to replace.
+constexpr std::string_view DraftEnd = ".part";
+constexpr std::string_view DamagedEnd = ".damaged";
+
+/// A file that a draft may replace: a plain one, or none yet. A device stays where it is, and is written in place.
+bool IsReplaceable(const fs::path& path)
+{
+    std::error_code ignored;
+    const fs::file_status status = fs::status(path, ignored);
+    return !fs::exists(status) || fs::is_regular_file(status);
+}
+
+/// Whether the file itself may be written, as opening it would find: a rename would pass over its rights.
+bool IsWritable(const fs::path& path)
+{
+    // Appending changes nothing until something is written.
+    return std::ofstream(path, std::ios::app | std::ios::binary).is_open();
+}
+
+fs::path WithEnd(const fs::path& path, std::string_view end)
+{
+    fs::path longer = path;
+    longer += end;
+    return longer;
+}
+
 } // namespace
 
 CFiles::CFiles(const fs::path& userFolder, const std::vector<fs::path>& otherRoots)
@@ -113,45 +140,89 @@ std::optional<fs::path> CFiles::Locate(std::string_view path) const
     return found == candidates.end() || path.empty() ? std::nullopt : std::optional(*found);
 }
 
-std::fstream CFiles::OpenStream(std::string_view path, bool write) const
+std::optional<CFiles::TOpenFile> CFiles::OpenFile(std::string_view path, bool write) const
 {
+    TOpenFile file;
     if (!write)
     {
         const std::optional<fs::path> place = Locate(path);
         if (!place || (AttributesOf(*place) & FileAttribute::Folder))
-            return {};
-        return std::fstream(*place, std::ios::in | std::ios::binary);
+            return std::nullopt;
+        file.stream.open(*place, std::ios::in | std::ios::binary);
+        return file.stream.is_open() ? std::optional(std::move(file)) : std::nullopt;
     }
 
     const std::vector<fs::path> candidates = GetCandidates(path);
     if (candidates.empty() || !IsWithin(candidates.front(), GetUserFolder()))
-        return {};
+        return std::nullopt;
 
     std::error_code ignored;
     fs::create_directories(candidates.front().parent_path(), ignored);
-    return std::fstream(candidates.front(), std::ios::out | std::ios::trunc | std::ios::binary);
+    file.target = candidates.front();
+    if (IsThere(file.target) && !IsWritable(file.target))
+        return std::nullopt;
+    if (IsReplaceable(file.target))
+        file.draft = WithEnd(file.target, DraftEnd);
+    file.stream.open(file.draft.empty() ? file.target : file.draft, std::ios::out | std::ios::trunc | std::ios::binary);
+    return file.stream.is_open() ? std::optional(std::move(file)) : std::nullopt;
+}
+
+bool CFiles::Finish(TOpenFile& file)
+{
+    // Writes wait in the stream's buffer, so a full disk may first show here.
+    const bool closed = file.stream.rdbuf()->close() != nullptr && !file.failed;
+    if (file.draft.empty())
+        return closed;
+    if (closed && platform::RenameFile(file.draft.string().c_str(), file.target.string().c_str()))
+        return true;
+    std::error_code ignored;
+    fs::remove(file.draft, ignored);
+    return false;
 }
 
 std::optional<std::string> CFiles::ReadWhole(std::string_view path) const
 {
-    std::fstream stream = OpenStream(path, false);
-    if (!stream.is_open())
+    std::optional<TOpenFile> file = OpenFile(path, false);
+    if (!file)
         return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(stream), {});
+    return std::string(std::istreambuf_iterator<char>(file->stream), {});
 }
 
 bool CFiles::WriteWhole(std::string_view path, std::string_view bytes)
 {
-    std::fstream stream = OpenStream(path, true);
-    return stream.is_open() && (stream << bytes).flush();
+    std::optional<TOpenFile> file = OpenFile(path, true);
+    if (!file)
+        return false;
+    const auto size = static_cast<std::streamsize>(bytes.size());
+    file->failed = file->stream.rdbuf()->sputn(bytes.data(), size) != size;
+    return Finish(*file);
+}
+
+std::string CFiles::KeepDamaged(std::string_view path)
+{
+    const std::optional<std::string> bytes = ReadWhole(path);
+    if (!bytes)
+        return {};
+    for (int number = 1;; ++number)
+    {
+        std::string kept(path);
+        kept += DamagedEnd;
+        if (number > 1)
+            kept += std::to_string(number);
+        const std::optional<std::string> there = ReadWhole(kept);
+        if (there == bytes)
+            return kept;
+        if (!there && !Locate(kept))
+            return WriteWhole(kept, *bytes) ? kept : std::string();
+    }
 }
 
 int CFiles::Open(const char* path, const char* mode)
 {
-    std::fstream stream = OpenStream(ViewOf(path), mode[0] == 'w');
-    if (!stream.is_open())
+    std::optional<TOpenFile> file = OpenFile(ViewOf(path), mode[0] == 'w');
+    if (!file)
         return 0;
-    m_Files.emplace(++m_nLastHandle, std::move(stream));
+    m_Files.emplace(++m_nLastHandle, std::move(*file));
     return m_nLastHandle;
 }
 
@@ -160,37 +231,40 @@ bool CFiles::Close(int* file)
     const auto open = m_Files.find(std::exchange(*file, 0));
     if (open == m_Files.end())
         return false;
-    // Writes wait in the stream's buffer, so a full disk may first show here.
-    const bool closed = open->second.rdbuf()->close() != nullptr;
+    const bool finished = Finish(open->second);
     m_Files.erase(open);
-    return closed;
+    return finished;
 }
 
 int CFiles::Read(void* buffer, int size, int file)
 {
-    std::fstream* stream = FindIn(m_Files, file);
-    return stream && size > 0 ? static_cast<int>(stream->rdbuf()->sgetn(static_cast<char*>(buffer), size)) : 0;
+    TOpenFile* open = FindIn(m_Files, file);
+    return open && size > 0 ? static_cast<int>(open->stream.rdbuf()->sgetn(static_cast<char*>(buffer), size)) : 0;
 }
 
 int CFiles::Write(const void* buffer, int size, int file)
 {
-    std::fstream* stream = FindIn(m_Files, file);
-    return stream && size > 0 ? static_cast<int>(stream->rdbuf()->sputn(static_cast<const char*>(buffer), size)) : 0;
+    TOpenFile* open = FindIn(m_Files, file);
+    if (!open || size <= 0)
+        return 0;
+    const auto written = static_cast<int>(open->stream.rdbuf()->sputn(static_cast<const char*>(buffer), size));
+    open->failed = open->failed || written != size;
+    return written;
 }
 
 bool CFiles::Seek(int file, int position)
 {
-    std::fstream* stream = FindIn(m_Files, file);
-    return stream && position >= 0 && position <= Length(file) && stream->rdbuf()->pubseekpos(position) == position;
+    TOpenFile* open = FindIn(m_Files, file);
+    return open && position >= 0 && position <= Length(file) && open->stream.rdbuf()->pubseekpos(position) == position;
 }
 
 int CFiles::Length(int file)
 {
-    std::fstream* stream = FindIn(m_Files, file);
-    if (!stream)
+    TOpenFile* open = FindIn(m_Files, file);
+    if (!open)
         return 0;
 
-    std::filebuf& buffer = *stream->rdbuf();
+    std::filebuf& buffer = *open->stream.rdbuf();
     const std::streampos position = buffer.pubseekoff(0, std::ios::cur);
     const std::streampos length = buffer.pubseekoff(0, std::ios::end);
     buffer.pubseekpos(position);

@@ -15,6 +15,10 @@ namespace host
 /// A file system over a few folders, the first that has a file serving it. Writing goes to the user's folder.
 /// No path leads outside them; an absolute one must lie within one of them. The user's folder is also the game's folder
 /// as the tools see it: an absolute path within it means the same relative path in every folder.
+///
+/// A file opened for writing is written to a draft beside it, which takes the file's place only when every byte was
+/// written and the draft closed; otherwise the old file stays as it was and the draft is removed. A device or other
+/// file that is not a plain one is written in place.
 class CFiles final : public IArdexFileSystem
 {
 public:
@@ -39,7 +43,12 @@ public:
     /// Where an existing file or folder lies on the disk.
     std::optional<std::filesystem::path> Locate(std::string_view path) const;
     std::optional<std::string> ReadWhole(std::string_view path) const;
+    /// Replaces the file whole, or leaves it as it was and returns false.
     bool WriteWhole(std::string_view path, std::string_view bytes);
+    /// For a file that did not read whole: keeps its bytes beside it in the user's folder, as NAME.damaged, or
+    /// NAME.damaged2 and on when that is taken, unless one of those holds the same bytes already. The name that holds
+    /// them, as the path was given with the ending added; empty when they could not be kept.
+    std::string KeepDamaged(std::string_view path);
     /// The places that a path can mean, in the order in which they serve, whether they exist or not. None for a path
     /// outside every folder.
     std::vector<std::filesystem::path> GetCandidates(std::string_view path) const;
@@ -49,10 +58,21 @@ public:
     std::string m_sAnnounced;
 
 private:
-    std::fstream OpenStream(std::string_view path, bool write) const;
+    /// A file open for reading, or a draft being written and the file whose place it takes.
+    struct TOpenFile
+    {
+        std::fstream stream;
+        std::filesystem::path draft; ///< empty when written in place, or read
+        std::filesystem::path target;
+        bool failed = false; ///< some bytes were not taken
+    };
+
+    std::optional<TOpenFile> OpenFile(std::string_view path, bool write) const;
+    /// Ends a file: a draft takes its file's place when all of it was written. False when written bytes were lost.
+    static bool Finish(TOpenFile& file);
 
     std::vector<std::filesystem::path> m_Roots;
-    std::map<int, std::fstream> m_Files;
+    std::map<int, TOpenFile> m_Files;
     std::map<int, std::vector<std::filesystem::path>> m_Searches; ///< what is left of each, last name first
     int m_nLastHandle = 0;
 };

@@ -5,6 +5,7 @@
 #include <istream>
 #include <locale>
 #include <sstream>
+#include <string>
 
 namespace host
 {
@@ -32,13 +33,14 @@ CSample::CSample(std::string_view name, const TSoundAsset& asset)
 {
 }
 
-void CSample::ReadDefinition(std::string_view text)
+std::vector<std::string> CSample::ReadDefinition(std::string_view text)
 {
+    std::vector<std::string> unread;
     std::istringstream lines{std::string(text)};
     lines.imbue(std::locale::classic());
     std::string line;
     if (!std::getline(lines, line) || std::string_view(line).substr(0, SampleFormat.size()) != SampleFormat)
-        return;
+        return {"line 1: not \"" + std::string(SampleFormat) + "\", so nothing is read"};
 
     const std::pair<std::string_view, float*> keys[] = {{"min_dist", &m_fMinDist},
                                                         {"max_dist", &m_fMaxDist},
@@ -46,12 +48,20 @@ void CSample::ReadDefinition(std::string_view text)
                                                         {"vol", &m_fVolume},
                                                         {"eax_factor", &m_fEAXFactor}};
     std::vector<std::string> waves;
-    while (std::getline(lines, line))
+    for (int number = 2; std::getline(lines, line); ++number)
     {
+        const auto miss = [&](std::string_view why) {
+            unread.push_back("line " + std::to_string(number) + ": " + std::string(why));
+        };
+        if (line.find('\0') != line.npos)
+        {
+            miss("holds a NUL byte");
+            continue;
+        }
         std::istringstream words(line.substr(0, line.find("//")));
         words.imbue(std::locale::classic());
         std::string key;
-        if (!(words >> key))
+        if (!(words >> key) || key == "{" || key == "}")
             continue;
         if (key == "wave")
         {
@@ -59,14 +69,20 @@ void CSample::ReadDefinition(std::string_view text)
             const size_t close = open == line.npos ? line.npos : line.find('"', open + 1);
             if (close != line.npos)
                 waves.push_back(line.substr(open + 1, close - open - 1));
+            else
+                miss("a wave without its name in quotes");
             continue;
         }
         const auto known = std::ranges::find(keys, key, &std::pair<std::string_view, float*>::first);
-        if (float value = 0; known != std::end(keys) && words >> value)
+        std::string rest;
+        if (float value = 0; known != std::end(keys) && words >> value && !(words >> rest))
             *known->second = value;
+        else
+            miss(known == std::end(keys) ? "an unknown key" : "not a value alone");
     }
     if (!waves.empty())
         m_Waves = std::move(waves);
+    return unread;
 }
 
 const char* CSample::GetWaveName(int index)
@@ -123,7 +139,11 @@ CSample CSound::MakeSample(std::string_view name) const
 {
     CSample sample(name, m_Assets.Sound(name));
     if (std::optional<std::string> text = m_ReadFile ? m_ReadFile(name) : std::nullopt)
-        sample.ReadDefinition(*text);
+    {
+        const std::vector<std::string> unread = sample.ReadDefinition(*text);
+        if (!unread.empty() && m_NotReadWhole)
+            m_NotReadWhole(name, unread);
+    }
     return sample;
 }
 

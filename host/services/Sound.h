@@ -17,7 +17,8 @@ public:
     CSample(std::string_view name, const TSoundAsset& asset);
 
     /// Takes the values and the waves of a sample file ("XSAMPLE 1.0"); a text of another format changes nothing.
-    void ReadDefinition(std::string_view text);
+    /// Returns the lines that it could not read, each as "line N: why".
+    std::vector<std::string> ReadDefinition(std::string_view text);
 
     float GetMaxDist() override { return m_fMaxDist; }
     float GetMinDistance() override { return m_fMinDist; }
@@ -92,6 +93,8 @@ public:
 
     /// A sample file's text, read where the engine's files are; none when there is no such file.
     std::function<std::optional<std::string>(std::string_view path)> m_ReadFile;
+    /// Hears of a sample file that did not read whole, with the lines that it could not read.
+    std::function<void(std::string_view path, const std::vector<std::string>& unread)> m_NotReadWhole;
 
     void Advance(float seconds);
     /// The server's ids lie below 0x1000.

@@ -1,5 +1,7 @@
 #include "shared/platform/Folders.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/SmallFileLimit.h"
+#include "tests/support/WithoutOverride.h"
 
 #include <fstream>
 #include <utility>
@@ -42,6 +44,65 @@ TEST_F(HostFilesTest, CloseTellsWhetherTheWrittenBytesReachedTheFile)
     EXPECT_TRUE(engine.files.Close(&file));
     EXPECT_FALSE(engine.files.Close(&file)) << "no such file";
     EXPECT_EQ(engine.files.GetOpenCount(), 0u);
+}
+
+TEST_F(HostFilesTest, AFileIsReplacedOnlyOnceAllItsNewBytesAreWritten)
+{
+    namespace fs = std::filesystem;
+    const std::string old = "the old bytes";
+    const std::string longer(4096, 'n');
+    const fs::path folder = engine.files.GetUserFolder() / "notes";
+    const auto expectOld = [&](const char* how) {
+        EXPECT_EQ(ReadFile("notes/a.txt"), old) << how;
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << how << ": no draft";
+    };
+
+    WriteFile("notes/a.txt", old);
+    {
+        const CSmallFileLimit full(old.size());
+        if (!full.IsSet())
+            GTEST_SKIP() << "no way to fill the disk";
+        EXPECT_FALSE(engine.files.WriteWhole("notes/a.txt", longer));
+        int file = engine.files.Open("notes/a.txt", "wb");
+        ASSERT_NE(file, 0);
+        // The bytes wait in a buffer: the disk refuses them when the file is closed.
+        engine.files.Write(longer.data(), static_cast<int>(longer.size()), file);
+        EXPECT_FALSE(engine.files.Close(&file));
+    }
+    expectOld("full disk");
+
+    // While the new bytes are on their way, the old file is still there whole.
+    int file = engine.files.Open("notes/a.txt", "wb");
+    EXPECT_EQ(engine.files.Write("new", 3, file), 3);
+    EXPECT_EQ(engine.files.ReadWhole("notes/a.txt"), old);
+    EXPECT_TRUE(engine.files.Close(&file));
+    EXPECT_EQ(ReadFile("notes/a.txt"), "new");
+    WriteFile("notes/a.txt", old);
+
+    fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
+    {
+        const CWithoutOverride asAUser;
+        EXPECT_FALSE(engine.files.WriteWhole("notes/a.txt", longer));
+        EXPECT_EQ(engine.files.Open("notes/a.txt", "wb"), 0);
+    }
+    fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
+    expectOld("read-only folder");
+}
+
+TEST_F(HostFilesTest, ADamagedFileIsKeptBesideItOnceForEachContent)
+{
+    WriteFile("notes/a.txt", "first damage");
+    EXPECT_EQ(engine.files.KeepDamaged("notes/a.txt"), "notes/a.txt.damaged");
+    EXPECT_EQ(engine.files.KeepDamaged("notes/a.txt"), "notes/a.txt.damaged") << "the same bytes are kept once";
+    WriteFile("notes/a.txt", "second damage");
+    EXPECT_EQ(engine.files.KeepDamaged("notes/a.txt"), "notes/a.txt.damaged2");
+    EXPECT_EQ(ReadFile("notes/a.txt.damaged"), "first damage");
+    EXPECT_EQ(ReadFile("notes/a.txt.damaged2"), "second damage");
+    EXPECT_EQ(engine.files.KeepDamaged("notes/none.txt"), "");
+
+    engine.ReportNotReadWhole("notes/a.txt", {"line 2: an unknown key"});
+    EXPECT_TRUE(Printed("File \"notes/a.txt\", line 2: an unknown key"));
+    EXPECT_TRUE(Printed("\"notes/a.txt\" did not read whole: its bytes are kept in \"notes/a.txt.damaged2\""));
 }
 
 TEST_F(HostFilesTest, RefusesPathsThatLeaveItsFolders)

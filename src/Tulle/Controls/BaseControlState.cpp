@@ -23,6 +23,7 @@
 #include "Tulle/PropSystem/Interpriter.h"
 #include "Tulle/PropSystem/ObjectState.h"
 #include "Tulle/PropSystem/Types/TypesList.h"
+#include "shared/system/FileReplacement.h"
 #include "shared/system/Format.h"
 #include "shared/system/RunError.h"
 
@@ -308,6 +309,9 @@ int CControlStateReader::Fail(int result, size_t firstMessage)
 void CControlStateReader::Report(size_t firstMessage, const char* heading) const
 {
     const auto messages = std::span(m_In.m_Messages).subspan(std::min(firstMessage, m_In.m_Messages.size()));
+    // A file with a fault did not read whole: a Save over it keeps what the reading left out.
+    if (!messages.empty() && m_pSource && *m_pSource)
+        NoteFileRead(m_pSource, false);
     for (const TInterpriterMessage& message : messages)
     {
         const TPoint2D at = WordPlace(m_In, message.m_nOffset);

@@ -116,7 +116,9 @@ XStr SaveFile(const TSavedFile& file, const XStr& path, const XStr& text)
     if (result == EFileReplacement::Replaced)
         return {};
     // A read-only file is one that cannot be opened for writing.
-    XStr failure(Va(result == EFileReplacement::NotWritten ? file.m_pNotWritten : file.m_pNotOpened, path));
+    XStr failure(Va(result == EFileReplacement::NotWritten || result == EFileReplacement::NotKept ? file.m_pNotWritten
+                                                                                                  : file.m_pNotOpened,
+                    path));
     TulleConsolePrint("%s", failure);
     return failure;
 }

@@ -1,6 +1,7 @@
 #include "Tulle/GUIShared/TextSource.h"
 
 #include "Tulle/GUIShared/AdvIOStream.h"
+#include "shared/system/FileReplacement.h"
 #include "shared/system/Format.h"
 #include "shared/system/RunError.h"
 
@@ -62,6 +63,12 @@ int CTextSource::LoadFromFile(const char* name)
     stream->CloseStream();
     if (result != StreamResult::Ok)
         ReportFileError(Va("Failure to load text source from file '%s', code %d", name, result));
+    else if (const int line = LineOfFirstNul(GetText()))
+    {
+        // No word of a script holds a NUL byte: the one that does is misread, and a Save over the file keeps it.
+        ReportFileError(Va("File '%s' holds a NUL byte in line %d", name, line));
+        NoteFileRead(name, false);
+    }
     return result;
 }
 

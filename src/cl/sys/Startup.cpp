@@ -15,6 +15,7 @@
 #include "shared/engine/MemoryManager.h"
 #include "shared/engine/Sound.h"
 #include "shared/system/Event.h"
+#include "shared/system/FileReplacement.h"
 #include "shared/system/FixedSeed.h"
 #include "shared/system/Memory.h"
 #include "shared/system/Print.h"
@@ -134,6 +135,7 @@ void QuitClient()
     DestroySingleton(xscreen);
     DestroySingleton(g_pFM);
     DestroySingleton(g_Timer);
+    ForgetFilesRead();
     Printf("Client deinitialized");
 }
 

@@ -3,6 +3,8 @@
 #include "shared/engine/FileSystem.h"
 #include "shared/engine/Main.h"
 #include "shared/platform/Files.h"
+#include "shared/system/FileContents.h"
+#include "shared/system/Print.h"
 
 #include <algorithm>
 #include <array>
@@ -12,6 +14,24 @@ namespace
 {
 
 constexpr std::string_view DraftEnd = ".tmp";
+constexpr std::string_view DamagedEnd = ".damaged";
+constexpr int MaxDamagedCopies = 100;
+
+/// The files on the disk that did not read whole, as the engine finds them; the oldest is overwritten first.
+struct TFilesNotReadWhole
+{
+    std::array<std::array<char, platform::MaxPath>, 64> paths{};
+    size_t next = 0;
+};
+constinit TFilesNotReadWhole g_FilesNotReadWhole;
+
+std::array<char, platform::MaxPath>* FindNotReadWhole(std::string_view onDisk)
+{
+    const auto found = std::ranges::find_if(g_FilesNotReadWhole.paths, [&](const auto& path) {
+        return !onDisk.empty() && std::string_view(path.data()) == onDisk;
+    });
+    return found == g_FilesNotReadWhole.paths.end() ? nullptr : &*found;
+}
 
 /// Where the engine keeps a file, on the disk; empty when it is not there.
 std::string FindOnDisk(const char* path)
@@ -50,7 +70,53 @@ bool Holds(const char* path, std::string_view bytes)
     return same;
 }
 
+/// Copies the file's bytes beside it, unless a copy with the same bytes is there. The copy's name, or empty.
+std::string KeepOldBytes(const char* path)
+{
+    const CFileContents old(path, EMemoryTag::Temporary);
+    if (!old)
+        return {};
+    for (int number = 1; number <= MaxDamagedCopies; ++number)
+    {
+        std::string kept = path;
+        kept += DamagedEnd;
+        if (number > 1)
+            kept += std::to_string(number);
+        if (gm->pFileSystem->Exists(kept.c_str()))
+        {
+            if (Holds(kept.c_str(), old.View()))
+                return kept;
+            continue;
+        }
+        return ReplaceFileThroughEngine(kept.c_str(), old.View()) == EFileReplacement::Replaced ? kept : std::string();
+    }
+    return {};
+}
+
 } // namespace
+
+void NoteFileRead(const char* path, bool whole)
+{
+    const std::string onDisk = FindOnDisk(path);
+    std::array<char, platform::MaxPath>* known = FindNotReadWhole(onDisk);
+    if (whole || onDisk.empty() || onDisk.size() >= platform::MaxPath)
+    {
+        if (known)
+            known->fill('\0');
+        return;
+    }
+    if (known)
+        return;
+    std::array<char, platform::MaxPath>& slot = g_FilesNotReadWhole.paths[g_FilesNotReadWhole.next];
+    g_FilesNotReadWhole.next = (g_FilesNotReadWhole.next + 1) % g_FilesNotReadWhole.paths.size();
+    slot.fill('\0');
+    std::ranges::copy(onDisk, slot.begin());
+}
+
+void ForgetFilesRead()
+{
+    g_FilesNotReadWhole = {};
+}
 
 EFileReplacement ReplaceFileThroughEngine(const char* path, std::string_view bytes)
 {
@@ -68,13 +134,35 @@ EFileReplacement ReplaceFileThroughEngine(const char* path, std::string_view byt
     const std::string onDisk = FindOnDisk(draft.c_str());
     const std::string target = onDisk.substr(0, onDisk.size() - std::min(onDisk.size(), DraftEnd.size()));
     EFileReplacement result = EFileReplacement::NotWritten;
+    std::array<char, platform::MaxPath>* notWhole = FindNotReadWhole(target);
     if (!onDisk.empty() && IsReadOnly(path, target))
         result = EFileReplacement::ReadOnly;
-    else if (written && !onDisk.empty() && Holds(draft.c_str(), bytes) &&
-             platform::RenameFile(onDisk.c_str(), target.c_str()))
-        return EFileReplacement::Replaced;
+    else if (written && !onDisk.empty() && Holds(draft.c_str(), bytes))
+    {
+        const std::string kept = notWhole ? KeepOldBytes(path) : std::string();
+        if (notWhole && kept.empty())
+        {
+            ConPrintf("\"%s\" did not read whole, and its old bytes could not be kept: it is not replaced", path);
+            result = EFileReplacement::NotKept;
+        }
+        else if (platform::RenameFile(onDisk.c_str(), target.c_str()))
+        {
+            if (notWhole)
+            {
+                ConPrintf("\"%s\" did not read whole: its old bytes are kept in \"%s\"", path, kept);
+                notWhole->fill('\0');
+            }
+            return EFileReplacement::Replaced;
+        }
+    }
 
     if (!onDisk.empty())
         platform::RemoveFile(onDisk.c_str());
     return result;
+}
+
+int LineOfFirstNul(std::string_view text)
+{
+    const size_t nul = text.find('\0');
+    return nul == text.npos ? 0 : 1 + static_cast<int>(std::ranges::count(text.substr(0, nul), '\n'));
 }

@@ -8,6 +8,7 @@ enum class EFileReplacement
     NotOpened,  ///< no draft could be made beside the file
     NotWritten, ///< the draft did not take all the bytes, or it could not take the file's place
     ReadOnly,   ///< the file is the user's own and read-only
+    NotKept,    ///< the file did not read whole, and its old bytes could not be kept beside it
 };
 
 /// Writes the bytes through the engine's file system to a draft beside the file, and then renames the draft over the
@@ -17,3 +18,15 @@ enum class EFileReplacement
 /// rename passes over the file's own rights; a copy that the engine keeps elsewhere is hidden by the new file, not
 /// replaced. On any failure the draft is removed.
 EFileReplacement ReplaceFileThroughEngine(const char* path, std::string_view bytes);
+
+/// Tells whether a reader could read all of a file. A file that did not read whole keeps its old bytes at the next
+/// `ReplaceFileThroughEngine` over it: they are copied beside it first, as NAME.damaged (NAME.damaged2 and on when that
+/// name holds other bytes), and the console says so; when they cannot be kept, the file is not replaced. Up to 64
+/// files are remembered, the oldest forgotten first; a file keeps at most 100 copies.
+void NoteFileRead(const char* path, bool whole);
+/// Forgets every file; at the module's end.
+void ForgetFilesRead();
+
+/// The line, counted from 1, of the text's first NUL byte; 0 when it has none. A text file that holds one did not read
+/// whole: its readers stop there or pass over it.
+int LineOfFirstNul(std::string_view text);

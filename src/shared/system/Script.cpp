@@ -2,6 +2,7 @@
 
 #include "shared/engine/Main.h"
 #include "shared/system/Numeric.h"
+#include "shared/system/Print.h"
 #include "shared/system/Text.h"
 
 #include <algorithm>
@@ -241,14 +242,18 @@ void CScript::ErrorAt(const char* message, const char* what) const
 {
     // Not through `Errorf`, whose buffer would cut the script short.
     if (m_Name.IsEmpty())
+    {
+        ++g_nProblemsReported;
         gm->pErrorf(EErrorLevel::Script, "CScript::ErrorAt : %s : %s : in line %d, memory script :\n %.*s", message,
                     what, m_nLine, static_cast<int>(m_Text.size()), IsInitialized() ? m_Text.data() : "");
+    }
     else
         ErrorInFile(message, what, m_nLine, m_Name.c_str());
 }
 
 void CScript::ErrorInFile(const char* message, const char* what, int line, const char* file)
 {
+    ++g_nProblemsReported;
     gm->pErrorf(EErrorLevel::Script, "CScript::ErrorAt : %s : %s : in line %d, filed script %s", message, what, line,
                 file);
 }

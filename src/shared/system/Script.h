@@ -30,6 +30,8 @@ public:
     /// Line feeds passed so far.
     int GetLineNumber() const { return m_nLine; }
     const char* GetName() const { return m_Name.c_str(); }
+    /// The whole text being read.
+    std::string_view GetText() const { return m_Text; }
 
     /// The next token, empty at the end. Blanks, control characters and bytes from 128 separate tokens, and with
     /// `delimiters` so do quotes, semicolons and commas. A token that begins with "//" hides the rest of its line.

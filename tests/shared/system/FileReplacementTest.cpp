@@ -3,6 +3,9 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/FailingFileSystem.h"
 
+#include <filesystem>
+#include <string>
+
 namespace
 {
 
@@ -34,6 +37,57 @@ TEST_F(FileReplacementTest, EachWayOfLosingBytesSparesTheOldFile)
         EXPECT_FALSE(engine.files.Locate("notes/a.txt.tmp")) << "the draft is removed";
         EXPECT_EQ(engine.files.GetOpenCount(), 0u);
     }
+}
+
+TEST_F(FileReplacementTest, AFileThatDidNotReadWholeKeepsItsOldBytesBesideIt)
+{
+    WriteFile("notes/a.txt", "whole");
+    NoteFileRead("notes/a.txt", true);
+    EXPECT_EQ(ReplaceFileThroughEngine("notes/a.txt", "new"), EFileReplacement::Replaced);
+    EXPECT_FALSE(engine.files.Exists("notes/a.txt.damaged")) << "a file that read whole is not kept";
+
+    // Each damaged content gets a name of its own, and one kept already is not kept again.
+    for (const char* damaged : {"first \x01", "second \x02", "first \x01"})
+    {
+        WriteFile("notes/a.txt", damaged);
+        NoteFileRead("notes\\A.txt", false);
+        EXPECT_EQ(ReplaceFileThroughEngine("notes/a.txt", "new"), EFileReplacement::Replaced);
+        EXPECT_EQ(ReadFile("notes/a.txt"), "new");
+    }
+    EXPECT_EQ(ReadFile("notes/a.txt.damaged"), "first \x01");
+    EXPECT_EQ(ReadFile("notes/a.txt.damaged2"), "second \x02");
+    EXPECT_FALSE(engine.files.Exists("notes/a.txt.damaged3"));
+    EXPECT_TRUE(Printed("\"notes/a.txt\" did not read whole: its old bytes are kept in \"notes/a.txt.damaged2\""));
+
+    // Once replaced, the file is whole again; so is one that a later reading read whole.
+    EXPECT_EQ(ReplaceFileThroughEngine("notes/a.txt", "newer"), EFileReplacement::Replaced);
+    WriteFile("notes/a.txt", "third");
+    NoteFileRead("notes/a.txt", false);
+    NoteFileRead("notes/a.txt", true);
+    EXPECT_EQ(ReplaceFileThroughEngine("notes/a.txt", "new"), EFileReplacement::Replaced);
+    EXPECT_FALSE(engine.files.Exists("notes/a.txt.damaged3"));
+}
+
+TEST_F(FileReplacementTest, OldBytesThatCannotBeKeptLeaveTheFileAsItWas)
+{
+    WriteFile("notes/a.txt", "damaged");
+    NoteFileRead("notes/a.txt", false);
+    // The name for the copy is taken by a folder, whose bytes are no file's.
+    std::filesystem::create_directories(engine.files.GetUserFolder() / "notes/a.txt.damaged");
+    for (int number = 2; number <= 100; ++number)
+        std::filesystem::create_directories(engine.files.GetUserFolder() /
+                                            ("notes/a.txt.damaged" + std::to_string(number)));
+    EXPECT_EQ(ReplaceFileThroughEngine("notes/a.txt", "new"), EFileReplacement::NotKept);
+    EXPECT_EQ(ReadFile("notes/a.txt"), "damaged");
+    EXPECT_FALSE(engine.files.Locate("notes/a.txt.tmp"));
+    EXPECT_TRUE(Printed("\"notes/a.txt\" did not read whole, and its old bytes could not be kept: it is not replaced"));
+}
+
+TEST(LineOfFirstNulTest, CountsLinesFromOne)
+{
+    EXPECT_EQ(LineOfFirstNul("no nul\n"), 0);
+    EXPECT_EQ(LineOfFirstNul(std::string_view("\0", 1)), 1);
+    EXPECT_EQ(LineOfFirstNul(std::string_view("a\nb\r\nc\0d\n\0", 11)), 3);
 }
 
 } // namespace

@@ -54,11 +54,22 @@ public:
     {
         for (std::string_view word = m_Words.GetWord(); !word.empty(); word = m_Words.GetWord())
         {
-            if ((word == "room" && !ReadRoom()) || (word == "room_absticle" && !ReadObstacle()))
-                break;
+            if (word == "room" || word == "room_absticle")
+            {
+                if (!(word == "room" ? ReadRoom() : ReadObstacle()))
+                    break;
+            }
+            else
+                Skip(word);
         }
+        if (m_nSkippedLines > MaxSkippedReports)
+            ConPrintf("File \"%s\": %d more lines with words that are not read", m_pFileName,
+                      m_nSkippedLines - MaxSkippedReports);
         return m_eResult;
     }
+
+    /// Whether every word of the file was read.
+    bool IsWhole() const { return m_eResult == ERoomsFileResult::Ok && m_nSkippedLines == 0; }
 
 private:
     bool ReadRoom()
@@ -161,7 +172,33 @@ private:
         return false;
     }
 
+    /// Other words stand outside the blocks only where the file is damaged. Each line of them is told, up to a limit.
+    void Skip(std::string_view word)
+    {
+        if (m_Words.Line() == m_nLastSkippedLine)
+            return;
+        m_nLastSkippedLine = m_Words.Line();
+        if (++m_nSkippedLines <= MaxSkippedReports)
+            ConPrintf("File \"%s\", line %d: '%s' is not read", m_pFileName, m_Words.Line(), Printable(word));
+    }
+
+    /// The word as a line of the console can hold it: control bytes become '?'.
+    static TShortText Printable(std::string_view word)
+    {
+        TShortText text(word);
+        for (int i = 0; i < text.Length(); ++i)
+        {
+            if (static_cast<unsigned char>(text[i]) < ' ')
+                text[i] = '?';
+        }
+        return text;
+    }
+
+    static constexpr int MaxSkippedReports = 20;
+
     const char* m_pFileName;
+    int m_nSkippedLines = 0;
+    int m_nLastSkippedLine = 0;
     CWordReader m_Words;
     RoomInfoList* m_pList;
     CRoomInfo m_Room;
@@ -337,7 +374,14 @@ ERoomsFileResult LoadRoomsInformation(const char* fileName, RoomInfoList* list)
         ReloadObstacles();
     if (list)
         list->clear();
-    return CRoomsReader(name.c_str(), {text->data(), text->size()}, list).Read();
+    const std::string_view all(text->data(), text->size());
+    if (const int line = LineOfFirstNul(all))
+        ConPrintf("File \"%s\", line %d: holds a NUL byte", name, line);
+    CRoomsReader reader(name.c_str(), all, list);
+    const ERoomsFileResult result = reader.Read();
+    // A Save keeps what the reading left out.
+    NoteFileRead(name.c_str(), reader.IsWhole() && !LineOfFirstNul(all));
+    return result;
 }
 
 const char* GetScriptFileName()

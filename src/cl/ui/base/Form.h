@@ -219,6 +219,8 @@ private:
     void RunBlock(CCommandBlock& block);
     void RunTransitions();
 
+    /// The entries of an open form file, to its end or to a fault.
+    void ReadEntries(CScript& script, const char* path);
     // Each entry of a form file, after the word that selects it. Each answers whether the entry has come to its "}".
     bool AddFont(CScript& script);
     bool AddBlock(CScript& script);

@@ -6,6 +6,7 @@
 #include "Tulle/GUIShared/AdvIOStream.h"
 #include "Tulle/PropSystem/Interpriter.h"
 #include "cl/sys/DevTools.h"
+#include "shared/system/FileReplacement.h"
 #include "shared/system/RunError.h"
 #include "shared/system/Text.h"
 
@@ -128,12 +129,20 @@ int ReadWholeFile(const char* path, std::vector<char>& bytes)
 
 int CForm::LoadFromFile(const char* name)
 {
+    const CStaticString<260> path = GetEditorPath(name);
     std::vector<char> bytes;
-    if (const int result = ReadWholeFile(GetEditorPath(name).c_str(), bytes))
+    if (const int result = ReadWholeFile(path.c_str(), bytes))
         return result;
 
     Clear();
-    return ReadFromString(TSmartStr<255>(std::string_view(bytes.data(), bytes.size())));
+    const std::string_view text(bytes.data(), bytes.size());
+    const int nulLine = LineOfFirstNul(text);
+    if (nulLine)
+        ReportRunError(Va("UI form \"%s\" holds a NUL byte in line %d", path, nulLine));
+    const int result = ReadFromString(TSmartStr<255>(text));
+    // What the reading left out is kept when the form is written back.
+    NoteFileRead(path.c_str(), result == 0 && !nulLine);
+    return result;
 }
 
 CStaticString<260> CForm::GetEditorPath(const char* name) const

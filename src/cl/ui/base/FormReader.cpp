@@ -4,6 +4,7 @@
 #include "cl/ui/base/Form.h"
 
 #include "cl/ui/FormManager.h"
+#include "shared/system/FileReplacement.h"
 #include "shared/system/Memory.h"
 #include "shared/system/Print.h"
 #include "shared/system/Script.h"
@@ -73,6 +74,17 @@ void CForm::ReadScript(const char* path)
     if (!script.OpenFile(path, EMemoryTag::Temporary))
         return Logf(ELogLevel::Error, "CForm::ReadScript : Can't open UI form %s", path);
 
+    // What a problem reported while reading leaves out is kept when a tool writes the form back.
+    const int problems = g_nProblemsReported;
+    if (const int line = LineOfFirstNul(script.GetText()))
+        Logf(ELogLevel::Error, "CForm::ReadScript : UI form %s holds a NUL byte in line %d, read as a blank", path,
+             line);
+    ReadEntries(script, path);
+    NoteFileRead(path, g_nProblemsReported == problems);
+}
+
+void CForm::ReadEntries(CScript& script, const char* path)
+{
     CBody entries(script);
     for (CScript::TToken word; entries.Next(word);)
     {

@@ -166,6 +166,7 @@ int ReplaceEngineFile(const char* path, const TSmartStr<255>& text)
         ReportRunError("failure to open stream for writing");
         return StreamResult::Failed;
     case EFileReplacement::NotWritten:
+    case EFileReplacement::NotKept:
     case EFileReplacement::ReadOnly:
         break;
     }

@@ -19,9 +19,10 @@ namespace
 constexpr const char* Header = "door_sounds";
 constexpr std::string_view LineEnd = "\r\n";
 
+/// White space; a NUL or another control byte is not, and stops the reading where it stands.
 bool IsBlank(char c)
 {
-    return static_cast<unsigned char>(c) <= ' ';
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
 /// Walks the file's text: words, quoted texts, and the line for a report.
@@ -58,6 +59,8 @@ public:
         if (close == m_Text.npos)
             return Fail("\"");
         out = m_Text.substr(m_nPos + 1, close - m_nPos - 1);
+        if (m_Text.substr(m_nPos, close - m_nPos).find('\0') != std::string_view::npos)
+            return Fail("a text without a NUL byte");
         m_nLine += static_cast<int>(std::ranges::count(m_Text.substr(m_nPos, close - m_nPos), '\n'));
         m_nPos = close + 1;
         return true;
@@ -132,7 +135,10 @@ EDoorsFileResult ReadDoorsFile(const char* path, const std::function<void(const 
     const CFileContents contents(name.c_str(), EMemoryTag::Temporary);
     if (!contents)
         return EDoorsFileResult::Unreadable;
-    return ReadDoorsText(contents.View(), path, apply);
+    const EDoorsFileResult result = ReadDoorsText(contents.View(), path, apply);
+    // A Save keeps what the reading left out.
+    NoteFileRead(name.c_str(), result == EDoorsFileResult::Ok);
+    return result;
 }
 
 std::string DoorsText(std::span<const TDoorSndInfo> doors)
@@ -163,6 +169,7 @@ EDoorsFileResult WriteDoorsFile(const char* path, std::span<const TDoorSndInfo> 
     case EFileReplacement::ReadOnly:
         return EDoorsFileResult::CannotCreate;
     case EFileReplacement::NotWritten:
+    case EFileReplacement::NotKept:
         break;
     }
     Errorf(EErrorLevel::Warning, "%s", DoorsSaveProblem(EDoorsFileResult::WriteFailed, path));

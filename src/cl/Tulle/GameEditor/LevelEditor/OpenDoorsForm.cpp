@@ -161,7 +161,7 @@ long COpenDoorsForm::LoadDoorsInfo()
     case EDoorsFileResult::Missing:
         return -1;
     case EDoorsFileResult::Unreadable:
-    case EDoorsFileResult::BadContent:
+        // Bytes that cannot be read cannot be kept either.
         m_bLoadFailed = true;
         return 0;
     default:

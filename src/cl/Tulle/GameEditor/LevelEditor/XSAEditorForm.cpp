@@ -64,6 +64,7 @@ void SaveSampleFile(const XStr& fileName, std::string_view text)
         ReportRunError(Va("Failure to save text source from file '%s', code %d", fileName, StreamResult::OpenFailure));
         break;
     case EFileReplacement::NotWritten:
+    case EFileReplacement::NotKept:
         ReportRunError(Va("Failure to save text source from stream, code %d", StreamResult::WriteFailure));
         break;
     }

@@ -160,7 +160,7 @@ TEST_F(GameEditor, SaveWritesTheEditorsEntitiesOnceTheInspectorWasOpenedEvenWhen
     EXPECT_EQ(ReadFile("areas/test/entityes"), SavedSound);
 }
 
-TEST_F(GameEditor, ADoorsFileThatCouldNotBeReadIsKeptAndTheEntitiesAreSavedAllTheSame)
+TEST_F(GameEditor, ADoorsFileThatDidNotReadWholeIsKeptAndTheEntitiesAreSavedAllTheSame)
 {
     StartLevel();
     const std::string broken = "door_sounds \"door_a:hall\"";
@@ -170,8 +170,9 @@ TEST_F(GameEditor, ADoorsFileThatCouldNotBeReadIsKeptAndTheEntitiesAreSavedAllTh
     OpenInspector(editor);
     world.CreateEntity("sound");
 
+    // This level has no doors, so the file keeps its own as they are.
     ChooseIn(editor, editor.mi_save);
-    ExpectProblem("is not overwritten");
+    EXPECT_TRUE(Printed("this level has no doors, and the file keeps its own"));
     EXPECT_EQ(ReadFile("areas/test/doors_info"), broken);
     EXPECT_EQ(ReadFile("areas/test/entityes"), SavedSound);
 }

@@ -162,15 +162,24 @@ TEST_F(DoorsForm, GoToMovesTheViewToTheDoorOfThatRoom)
     EXPECT_TRUE(Printed("Entity with name \"ghost:hall\" not found"));
 }
 
-TEST_F(DoorsForm, AFileThatCouldNotBeReadIsNotOverwritten)
+TEST_F(DoorsForm, AFileThatDidNotReadWholeIsKeptBesideItBySave)
 {
     const std::string broken = "door_sounds \"door_a:hall\" \"waves/o.xsa\"";
     WriteFile(DoorsFile, broken);
     COpenDoorsForm& form = OpenForm();
     ExpectProblem("Expecting token");
+    EXPECT_EQ(form.SaveDoorsInfo(), 0);
+    EXPECT_EQ(ReadFile(std::string(DoorsFile) + ".damaged"), broken);
+    EXPECT_TRUE(Printed("did not read whole: its old bytes are kept in"));
+
+    // A file that cannot be opened cannot be kept either, and is not overwritten.
+    const std::filesystem::path onDisk = engine.files.GetUserFolder() / DoorsFile;
+    std::filesystem::remove(onDisk);
+    std::filesystem::create_directory(onDisk);
+    form.LoadDoorsInfo();
     EXPECT_EQ(form.SaveDoorsInfo(), -1);
     ExpectProblem("is not overwritten");
-    EXPECT_EQ(ReadFile(DoorsFile), broken);
+    EXPECT_TRUE(std::filesystem::is_directory(onDisk));
 }
 
 TEST_F(DoorsForm, ALevelLeftOrOneWithoutDoorsLeavesAFileWithDoorsAsItWas)
