@@ -84,6 +84,39 @@ private:
 
 } // namespace
 
+XVec3 CLevelInfo::EditorOrigin(const TLevelEntity& entity)
+{
+    return entity.origin + entity.bounds.Center();
+}
+
+XVec3 CLevelInfo::OwnOrigin(const TLevelEntity& entity, const XVec3& editorOrigin)
+{
+    return editorOrigin - entity.bounds.Center();
+}
+
+XVec3 CLevelInfo::OriginIn(const TLevelEntity& entity, const XBBox& box)
+{
+    XVec3 origin = box.Center();
+    // A box turned upside down by scaling still has its foot below.
+    if (entity.standing)
+        origin.y = std::min(box.min.y, box.max.y);
+    return origin;
+}
+
+void CLevelInfo::Place(TLevelEntity& entity, const XVec3& origin, const XVec3& angles)
+{
+    entity.origin = origin;
+    entity.angles = angles;
+    entity.room = m_Geometry.FindRoom(origin);
+    if (entity.type == TEntityType::Player)
+    {
+        if (m_MovePlayer)
+            m_MovePlayer(origin, angles);
+    }
+    else if (!entity.editor && m_MoveThing)
+        m_MoveThing(entity.number, origin, angles);
+}
+
 const char* CLevelInfo::GetEntityName(CEntObj* entity)
 {
     const TLevelEntity* found = Find(entity);
@@ -102,7 +135,7 @@ void CLevelInfo::GetEntityTransform(CEntObj* entity, XVec3* origin, XVec3* angle
     if (!found)
         return;
     if (origin)
-        *origin = found->origin;
+        *origin = EditorOrigin(*found);
     if (angles)
         *angles = found->angles;
     if (room)
@@ -129,8 +162,9 @@ void CLevelInfo::MoveViewToEntity(CEntObj* entity)
     TLevelEntity* player = Find(FindEntityByName("$client0", nullptr));
     if (!found || !player || found == player)
         return;
+    // The player stands back from the entity along x, the middle of its body level with the middle of the entity.
     const XVec3 size = found->bounds.Size();
-    const XVec3 origin = found->origin - XVec3{std::max(size.x, 100.0f) * 2, 0, 0};
+    const XVec3 origin = EditorOrigin(*found) - XVec3{std::max(size.x, 100.0f) * 2, 0, 0};
     TeleportEntity(HandleOf(*player), origin, {});
 }
 
@@ -145,8 +179,11 @@ void CLevelInfo::DrawEntityDebug(CEntObj* entity)
     const TLevelEntity* found = Find(entity);
     if (!found)
         return;
-    m_Draw.DrawBox(found->bounds + found->origin, DebugColor, nullptr, 0);
-    m_Draw.DrawLine(found->origin, found->origin + XVec3{0, 0, found->bounds.max.z + 32}, DebugColor);
+    // The box, and a line from its middle to a little beyond its far face along z.
+    const XBBox box = found->bounds + found->origin;
+    const XVec3 middle = EditorOrigin(*found);
+    m_Draw.DrawBox(box, DebugColor, nullptr, 0);
+    m_Draw.DrawLine(middle, {middle.x, middle.y, box.max.z + 32}, DebugColor);
 }
 
 void CLevelInfo::GetEntityBBox(CEntObj* entity, XBBox* box)
@@ -155,12 +192,17 @@ void CLevelInfo::GetEntityBBox(CEntObj* entity, XBBox* box)
         *box = found->bounds + found->origin;
 }
 
+/// The entity goes where the box puts it: what stands, to the middle of the box's foot.
 void CLevelInfo::SetEntityBBox(CEntObj* entity, const XBBox& box)
 {
     TLevelEntity* found = Find(entity);
     const CEditWatch watch(found);
-    if (found)
-        found->bounds = {box.min - found->origin, box.max - found->origin};
+    if (!found)
+        return;
+    const XVec3 origin = OriginIn(*found, box);
+    found->bounds = {box.min - origin, box.max - origin};
+    if (origin != found->origin)
+        Place(*found, origin, found->angles);
 }
 
 void CLevelInfo::SetEntityName(CEntObj* entity, const char* name)
@@ -184,18 +226,8 @@ void CLevelInfo::TeleportEntity(CEntObj* entity, const XVec3& origin, const XVec
 {
     TLevelEntity* found = Find(entity);
     const CEditWatch watch(found);
-    if (!found)
-        return;
-    found->origin = origin;
-    found->angles = angles;
-    found->room = m_Geometry.FindRoom(origin);
-    if (found->type == TEntityType::Player)
-    {
-        if (m_MovePlayer)
-            m_MovePlayer(origin, angles);
-    }
-    else if (!found->editor && m_MoveThing)
-        m_MoveThing(found->number, origin, angles);
+    if (found)
+        Place(*found, OwnOrigin(*found, origin), angles);
 }
 
 int CLevelInfo::GetEntitySampleID(CEntObj* entity)
@@ -230,7 +262,7 @@ void CLevelInfo::SetEntityTransform(CEntObj* entity, const XVec3* origin, const 
     if (!found)
         return;
     if (origin || angles)
-        TeleportEntity(entity, origin ? *origin : found->origin, angles ? *angles : found->angles);
+        Place(*found, origin ? OwnOrigin(*found, *origin) : found->origin, angles ? *angles : found->angles);
     if (room && IsValidRoom(*room))
         found->room = *room;
 }

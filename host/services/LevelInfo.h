@@ -29,6 +29,9 @@ struct TLevelEntity
     XVec3 origin;
     XVec3 angles;
     XBBox bounds; ///< about the origin
+    /// The origin is where the entity stands, the middle of its box's foot (the player's and a character's feet),
+    /// else the middle of its box. The editor is shown, and sends, the middle of the box either way.
+    bool standing = false;
     int room = -1;
     bool active = true;
     bool editor = false; ///< made in the editor
@@ -201,6 +204,14 @@ private:
     TEntityValues EntityValuesOf(const TLevelEntity& entity, uint32_t edits);
     static TEntityRecord KeyOf(const TLevelEntity& entity, TEntityRecord::EKind kind);
     TLevelEntity* Current();
+    /// The origin that the editor sees: the middle of the entity's box.
+    static XVec3 EditorOrigin(const TLevelEntity& entity);
+    /// The entity's own origin that puts the middle of its box at the editor's origin.
+    static XVec3 OwnOrigin(const TLevelEntity& entity, const XVec3& editorOrigin);
+    /// Where the entity's own origin lies in a box of the world: the middle of its foot, or its middle.
+    static XVec3 OriginIn(const TLevelEntity& entity, const XBBox& box);
+    /// Puts the entity's own origin there, turned so, and has what the entity stands for follow it.
+    void Place(TLevelEntity& entity, const XVec3& origin, const XVec3& angles);
     /// A copy of the names in an array of the engine's heap.
     static int HandOver(const std::vector<std::string>& list, const std::string& now, const char*** names,
                         const char** current);

@@ -49,6 +49,7 @@ void CServer::ShowToEditor()
                .origin = player.origin,
                .angles = {player.pitch, player.yaw, 0},
                .bounds = {{-300, 0, -300}, {300, TPlayer::StandingEye + 200, 300}},
+               .standing = true,
                .hitPoints = static_cast<float>(player.health)});
     m_EditorKinds.clear();
     ShowThingsToEditor();
@@ -99,6 +100,7 @@ void CServer::ShowThingsToEditor()
                        .origin = thing.origin,
                        .angles = thing.angles.AsVector(),
                        .bounds = KindOf(thing.kind).bounds,
+                       .standing = StandsOnFloor(thing.kind),
                        .hitPoints = static_cast<float>(thing.health)});
     }
 }

@@ -31,6 +31,14 @@ constexpr std::array<TThingKind, ToUnderlying(EThing::Count)> Kinds{{
     {"rocket", "mifs/items/rocket.mif", XBBox::Around(g_vNull, {200, 40, 40}), 0xFF50544C},
 }};
 
+/// Each box stands on its thing's position or is centred on it, and is centred across.
+constexpr bool IsPlacedBox(const XBBox& box)
+{
+    const XVec3 middle = box.Center();
+    return middle.x == 0 && middle.z == 0 && (middle.y == 0 || box.min.y == 0);
+}
+static_assert(std::ranges::all_of(Kinds, [](const TThingKind& kind) { return IsPlacedBox(kind.bounds); }));
+
 /// A character has the helmet in its first slot.
 void DressCharacter(TModelAsset& model)
 {
@@ -57,6 +65,12 @@ std::optional<EThing> FindThing(std::string_view name)
 {
     const auto kind = std::find_if(Kinds.begin() + 1, Kinds.end(), [&](const TThingKind& k) { return k.name == name; });
     return kind == Kinds.end() ? std::nullopt : std::optional(static_cast<EThing>(kind - Kinds.begin()));
+}
+
+bool StandsOnFloor(EThing thing)
+{
+    const XBBox& box = KindOf(thing).bounds;
+    return box.min.y == 0 && box.max.y > 0;
 }
 
 void RegisterThings(CEngine& engine)

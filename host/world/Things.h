@@ -77,6 +77,8 @@ struct TThingKind
 
 const TThingKind& KindOf(EThing thing);
 std::optional<EThing> FindThing(std::string_view name);
+/// Whether the thing's position is where it stands, the middle of its box's foot, rather than the box's middle.
+bool StandsOnFloor(EThing thing);
 
 constexpr bool IsCharacter(EThing thing)
 {

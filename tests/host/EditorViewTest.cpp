@@ -74,38 +74,42 @@ TEST_F(EditorViewTest, AThingTheEditorDestroyedStaysOutWhileItLives)
     EXPECT_EQ(World().FindEntityByID(number), nullptr);
 }
 
-TEST_F(EditorViewTest, AThingTheEditorMovesIsMovedInTheWorldAndDrawnWhereTheEditorPutIt)
+TEST_F(EditorViewTest, AThingTheEditorMovesIsMovedInTheWorldAndDrawnStandingInTheBoxTheEditorGaveIt)
 {
     game.Play({"spawn ally 600"});
     const int number = NumberOfLast(EThing::Ally);
     CEntObj* ally = World().FindEntityByID(number);
     ASSERT_NE(ally, nullptr);
+    const TThing& thing = Server().GetState().things[static_cast<size_t>(number - CServer::PlayerEntity - 1)];
     XVec3 origin;
     World().GetEntityTransform(ally, &origin, nullptr, nullptr);
+    EXPECT_EQ(origin, thing.origin + XVec3(0, 900, 0)) << "the editor sees the middle of his body";
+
+    // Moved, and given a box 200 taller about the middle of his body: his feet go down 100, to its foot.
     const XVec3 moved = origin + XVec3{400, 0, -300};
     World().TeleportEntity(ally, moved, {0, 90, 0});
-    const XBBox raised{{-100, 200, -100}, {100, 2000, 100}};
-    World().SetEntityBBox(ally, raised + moved);
+    World().SetEntityBBox(ally, XBBox::Around(moved, {100, 1000, 100}));
     game.Run(3);
 
-    const TThing& thing = Server().GetState().things[static_cast<size_t>(number - CServer::PlayerEntity - 1)];
-    EXPECT_EQ(thing.origin, moved) << "the server's thing has moved";
+    const XVec3 feet = moved - XVec3{0, 1000, 0};
+    EXPECT_EQ(thing.origin, feet) << "the server's thing has moved";
     EXPECT_EQ(thing.angles.yaw, 90);
     XVec3 now;
     XVec3 angles;
     World().GetEntityTransform(ally, &now, &angles, nullptr);
     EXPECT_EQ(now, moved) << "and the world's view of it stays where the editor put it";
     EXPECT_EQ(angles, (XVec3{0, 90, 0}));
-    EXPECT_EQ(game.client->GetEntities().Ent(number)->m_Current.box, raised) << "the module has the editor's box";
+    EXPECT_EQ(game.client->GetEntities().Ent(number)->m_Current.box, (XBBox{{-100, 0, -100}, {100, 2000, 100}}))
+        << "the module has the editor's box, about his feet";
 
     const auto drawnThere = std::ranges::any_of(game.engine.frame.models, [&](const TDrawnModel& model) {
-        return model.asset->name == "mifs/characters/ally.mif" && Distance(model.transform.GetTranslate(), moved) < 1;
+        return model.asset->name == "mifs/characters/ally.mif" && Distance(model.transform.GetTranslate(), feet) < 1;
     });
-    EXPECT_TRUE(drawnThere) << "its model is drawn at the new origin";
+    EXPECT_TRUE(drawnThere) << "his model is drawn with its feet at the box's foot";
 
     const XVec3 turned{0, 180, 0};
     World().SetEntityTransform(ally, nullptr, &turned, nullptr);
     game.Run(1);
     EXPECT_EQ(thing.angles.yaw, 180) << "a turn alone turns it too";
-    EXPECT_EQ(thing.origin, moved);
+    EXPECT_EQ(thing.origin, feet);
 }

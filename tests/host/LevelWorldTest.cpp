@@ -147,6 +147,57 @@ TEST_F(LevelWorldTest, TeleportFindsTheRoomAndMovesTheServersPlayer)
     EXPECT_EQ(world.GetRoomName(3), nullptr);
 }
 
+TEST_F(LevelWorldTest, TheEditorSeesAndSendsTheMiddleOfTheBoxAndTheEntityKeepsItsOwnOrigin)
+{
+    const XBBox body{{-250, 0, -300}, {250, 1800, 300}};
+    CEntObj* figure =
+        Add({.number = 9, .type = TEntityType::Character, .origin = {500, 0, 200}, .bounds = body, .standing = true});
+    std::vector<XVec3> moves;
+    world.m_MoveThing = [&](int number, const XVec3& origin, const XVec3&) {
+        EXPECT_EQ(number, 9);
+        moves.push_back(origin);
+    };
+    const auto seen = [&](CEntObj* entity) {
+        XVec3 origin;
+        world.GetEntityTransform(entity, &origin, nullptr, nullptr);
+        return origin;
+    };
+    EXPECT_EQ(seen(figure), (XVec3{500, 900, 200})) << "the middle of the body, not the feet";
+    EXPECT_EQ(seen(crate), (XVec3{500, 0, 500})) << "the middle of its box is its own origin";
+
+    // Sent back, the middle of the body turns into the feet, and the thing follows them.
+    const XVec3 middle{600, 1000, 200};
+    world.SetEntityTransform(figure, &middle, nullptr, nullptr);
+    world.TeleportEntity(figure, {700, 900, 200}, {0, 90, 0});
+    EXPECT_EQ(moves, (std::vector<XVec3>{{600, 100, 200}, {700, 0, 200}}));
+    EXPECT_EQ(world.Find(figure)->bounds, body);
+
+    // A box 2000 tall about the same middle puts the feet at its foot; one inside out stands on its lower face.
+    world.SetEntityBBox(figure, {{450, -100, -100}, {950, 1900, 500}});
+    EXPECT_EQ(world.Find(figure)->origin, (XVec3{700, -100, 200}));
+    EXPECT_EQ(world.Find(figure)->bounds, (XBBox{{-250, 0, -300}, {250, 2000, 300}}));
+    world.SetEntityBBox(figure, {{450, 1000, -100}, {950, 800, 500}});
+    EXPECT_EQ(world.Find(figure)->origin, (XVec3{700, 800, 200}));
+    EXPECT_EQ(seen(figure), (XVec3{700, 900, 200}));
+    EXPECT_EQ(moves.size(), 4u);
+
+    // What does not stand goes to the middle of its new box.
+    world.m_MoveThing = nullptr;
+    world.SetEntityBBox(crate, {{0, 0, 0}, {20, 40, 60}});
+    EXPECT_EQ(world.Find(crate)->origin, (XVec3{10, 20, 30}));
+    EXPECT_EQ(world.Find(crate)->bounds, (XBBox{{-10, -20, -30}, {10, 20, 30}}));
+
+    // The player's feet go to the server; sent to look at the figure, its middle stands level with the figure's.
+    world.Find(player)->bounds = body;
+    world.Find(player)->standing = true;
+    XVec3 feet;
+    world.m_MovePlayer = [&](const XVec3& origin, const XVec3&) { feet = origin; };
+    world.TeleportEntity(player, seen(player) + XVec3{0, 0, 50}, {});
+    EXPECT_EQ(feet, (XVec3{100, 0, 150}));
+    world.MoveViewToEntity(figure);
+    EXPECT_EQ(feet, (XVec3{-300, 0, 200}));
+}
+
 TEST_F(LevelWorldTest, DoorSoundsGoToEveryDoorOfTheNameOrToTheOneInTheRoom)
 {
     world.SetDoorSounds("door", "waves/open", "waves/close");

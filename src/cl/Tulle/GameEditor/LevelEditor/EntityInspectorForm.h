@@ -72,7 +72,7 @@ class CEntityInspectorForm : public CBaseForm
     [[nodiscard]] CEntObj* CurrentEntity() const { return record.entity; }
 
     // Record exchange; a null record is the form's own.
-    /// Places the box about the origin as the entity's own box sits about it, and writes the record to its entity.
+    /// Re-centres the box on the origin and writes the record to its entity.
     void ApplyChanges(CEntInfo* info = nullptr);
     /// Reloads the record from its entity.
     void UndoChanges(CEntInfo* info = nullptr);
@@ -182,6 +182,4 @@ class CEntityInspectorForm : public CBaseForm
 private:
     /// Whether the names list shows the entity.
     bool PassesNameFilters(CEntObj* entity) const;
-    /// Where the middle of the entity's box lies from its origin, as the engine holds them now.
-    XVec3 BoxOffsetOf(CEntObj& entity) const;
 };

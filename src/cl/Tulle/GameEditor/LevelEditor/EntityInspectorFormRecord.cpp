@@ -19,15 +19,6 @@ std::string_view ViewOfRecord(const char* name)
 
 } // namespace
 
-XVec3 CEntityInspectorForm::BoxOffsetOf(CEntObj& entity) const
-{
-    XBBox box{};
-    XVec3 origin{};
-    world->GetEntityBBox(&entity, &box);
-    world->GetEntityTransform(&entity, &origin, nullptr, nullptr);
-    return box.Center() - origin;
-}
-
 void CEntityInspectorForm::ApplyChanges(CEntInfo* info)
 {
     CEntInfo& edited = info ? *info : record;
@@ -35,11 +26,9 @@ void CEntityInspectorForm::ApplyChanges(CEntInfo* info)
     if (!entity || !world)
         return;
 
-    // The box keeps its extent, however inverted, and follows the origin, sitting about it as the entity's box sits
-    // about the entity's origin now: a box that stands on its origin keeps standing on it.
+    // The box keeps its extent, however inverted, and follows the origin.
     const XVec3 half = (edited.bbox.max - edited.bbox.min) * 0.5f;
-    const XVec3 centre = edited.origin + BoxOffsetOf(*entity);
-    edited.bbox = {centre - half, centre + half};
+    edited.bbox = {edited.origin - half, edited.origin + half};
 
     world->SetEntityTransform(entity, &edited.origin, nullptr, nullptr);
     world->SetEntityBBox(entity, edited.bbox);

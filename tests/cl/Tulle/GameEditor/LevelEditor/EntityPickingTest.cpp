@@ -184,31 +184,43 @@ TEST_F(EntityPicking, ScalingGrowsTheBoxByTwiceTheStepAndMayInvertIt)
     EXPECT_EQ(Of(crate).origin, (XVec3{0, 0, 500}));
 }
 
-TEST_F(EntityPicking, ABoxThatStandsOnItsOriginKeepsStandingOnItWhenMovedOrScaled)
+TEST_F(EntityPicking, ACharactersOriginIsTheMiddleOfItsBodySoMovedOrScaledItsBoxStaysAboutItsBody)
 {
-    const XBBox standing{{-250, 0, -300}, {250, 1800, 300}};
-    CEntObj* figure = Add(
-        {.number = 9, .name = "figure", .type = TEntityType::Character, .origin = {0, 0, 2000}, .bounds = standing});
+    // Its feet 2000 ahead, its box standing on them.
+    CEntObj* figure = Add({.number = 9,
+                           .name = "figure",
+                           .type = TEntityType::Character,
+                           .origin = {0, 0, 2000},
+                           .bounds = {{-250, 0, -300}, {250, 1800, 300}},
+                           .standing = true});
     inspector->GotoEntity(figure, false);
+    EXPECT_EQ(inspector->record.origin, (XVec3{0, 900, 2000}));
+
     Press(inspector->move_button);
     Down({0, 0}, 1);
     MoveTo({5, 0}, 1);
-    EXPECT_EQ(Of(figure).origin, (XVec3{50, 0, 2000}));
-    EXPECT_EQ(Of(figure).bounds, standing) << "the feet stay on the origin";
-    EXPECT_EQ(inspector->record.bbox, (XBBox{{-200, 0, 1700}, {300, 1800, 2300}})) << "the box drawn";
+    EXPECT_EQ(inspector->record.bbox, (XBBox{{-200, 0, 1700}, {300, 1800, 2300}}));
+    EXPECT_EQ(Of(figure).origin, (XVec3{50, 0, 2000})) << "the feet go along";
+    EXPECT_EQ(Of(figure).bounds, (XBBox{{-250, 0, -300}, {250, 1800, 300}}));
     Up({5, 0}, 1);
 
-    // Scaling grows the box about its middle, which stays 900 above the origin.
+    // The box grows by 10 above and below the middle of the body, and the feet go down to its foot.
     Press(inspector->scale_button);
     Down({0, 0}, 1);
     MoveTo({0, -1}, 1);
-    EXPECT_EQ(Of(figure).bounds, (XBBox{{-250, -10, -300}, {250, 1810, 300}}));
+    EXPECT_EQ(inspector->record.bbox, (XBBox{{-200, -10, 1700}, {300, 1810, 2300}}));
+    EXPECT_EQ(Of(figure).origin, (XVec3{50, -10, 2000}));
+    EXPECT_EQ(Of(figure).bounds, (XBBox{{-250, 0, -300}, {250, 1820, 300}}));
     Up({0, -1}, 1);
 
-    // The origin typed in the tree takes the box along, still standing on it.
+    // An origin typed in the tree is the middle of the body: the box goes about it, the feet 910 below.
     inspector->record.origin = {0, 500, 2000};
     inspector->OnApplyClick(nullptr);
-    EXPECT_EQ(inspector->record.bbox, (XBBox{{-250, 490, 1700}, {250, 2310, 2300}}));
+    EXPECT_EQ(inspector->record.bbox, (XBBox{{-250, -410, 1700}, {250, 1410, 2300}}));
+    EXPECT_EQ(Of(figure).origin, (XVec3{0, -410, 2000}));
+    inspector->OnResetClick(nullptr);
+    EXPECT_EQ(inspector->record.origin, (XVec3{0, 500, 2000}));
+    EXPECT_EQ(inspector->record.bbox, (XBBox{{-250, -410, 1700}, {250, 1410, 2300}}));
 }
 
 TEST_F(EntityPicking, TheCameraDragAndTheWheelMoveThePlayerKeepingItsAngles)

@@ -82,6 +82,47 @@ TEST_F(EntityRecord, ApplyRecentresTheBoxOnTheOriginKeepingAnInvertedExtent)
     EXPECT_EQ(record.name.View(), "box");
 }
 
+namespace
+{
+
+/// An engine that gives the editor an entity's own origin, wherever its box lies about it.
+struct COwnOriginWorld : host::CLevelInfo
+{
+    using CLevelInfo::CLevelInfo;
+    void GetEntityTransform(CEntObj* entity, XVec3* origin, XVec3* angles, int* room) override
+    {
+        CLevelInfo::GetEntityTransform(entity, origin, angles, room);
+        if (const host::TLevelEntity* found = Find(entity); found && origin)
+            *origin = found->origin;
+    }
+};
+
+} // namespace
+
+TEST_F(EntityRecord, ApplyCentresTheBoxOnTheOriginWhereverTheEnginesBoxLayAboutIt)
+{
+    COwnOriginWorld own(engine.geometry, engine.scripts, engine.sound, engine.draw2D);
+    CEntObj* post = host::CLevelInfo::HandleOf(own.Add(
+        {.name = "post", .type = TEntityType::Static, .origin = {0, 0, 500}, .bounds = {{-10, 0, -10}, {10, 40, 10}}}));
+    IArdexWorld* kept = std::exchange(inspector->world, &own);
+    inspector->GotoEntity(post, false);
+    CEntInfo& record = inspector->record;
+    ASSERT_EQ(record.origin, (XVec3{0, 0, 500}));
+    ASSERT_EQ(record.bbox, (XBBox{{-10, 0, 490}, {10, 40, 510}})) << "standing on the origin";
+
+    // Made off the origin and inside out across x: it keeps its size, inverted, and is centred on the origin.
+    record.bbox = {{5, 0, 0}, {-15, 4, 2}};
+    inspector->OnApplyClick(nullptr);
+    const XBBox centred{{10, -2, 499}, {-10, 2, 501}};
+    EXPECT_EQ(record.bbox, centred);
+    XBBox sent;
+    own.GetEntityBBox(post, &sent);
+    EXPECT_EQ(sent, centred);
+
+    inspector->GotoEntity(nullptr, false);
+    inspector->world = kept;
+}
+
 TEST_F(EntityRecord, OnlyTheEntitysOwnKindIsExchanged)
 {
     CEntObj* trigger = world.CreateEntity("trigger");
