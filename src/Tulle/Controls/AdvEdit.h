@@ -16,6 +16,8 @@
 class CAdvEdit : public CScrolledControl, public CCaretModel
 {
     REFLECTED_CLASS(CAdvEdit, CScrolledControl);
+    /// Its frame step only keeps up what it shows.
+    using TRestsUnderHiddenParent = CAdvEdit;
 
     /// Without a header, 200 by 240, in insert mode.
     CAdvEdit();

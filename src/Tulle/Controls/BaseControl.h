@@ -58,6 +58,13 @@ constexpr bool TakesPartInLayout(TAlign align)
 /// The one desk top: the root of the toolkit's tree, made by class name. Null until the manager makes it.
 inline constinit CDeskTop* g_pDeskTop = nullptr;
 
+/// Counts what a frame's walk did that a later walk would have to do again however the tree stands: a notification
+/// sent, and the steps of controls that must think whatever lies above them. A walk under a hidden control that adds
+/// to it leaves that subtree awake.
+inline constinit uint64_t g_nFrameActivity = 0;
+/// The walks under way over the children of hidden controls, nested.
+inline constinit int g_nHiddenWalks = 0;
+
 /// A control's children, back to front: the last is drawn last and found first under the pointer. The list owns them,
 /// and destroys each that it frees through the manager. An entry may repeat: nothing here checks, and the list lets go
 /// of every entry before it destroys any, so that a repeated child goes once.
@@ -286,6 +293,27 @@ class CBaseControl : public CObjWithProps
     /// that show it or take it out of the client area count: a plain control's frame does nothing on the others but
     /// note them, for itself alone.
     bool IdleThisFrame() const;
+    /// Whether its children rest: it is hidden or minimized, and the last walk over them, like every walk since,
+    /// would have changed nothing. The frame then leaves them out, and runs its own step alone. Any change to the
+    /// children, their place, size, alignment or state, or below them, wakes them.
+    bool ChildrenRest() const { return m_bChildrenRest; }
+    /// For a frame step that has work of its own to do in this frame or the next, such as a timer or a pressed button
+    /// that repeats, which must not wait until a hidden parent is shown: it keeps the subtree that it lies in awake.
+    /// A class whose step only keeps up what the control shows declares `TRestsUnderHiddenParent` as itself, and
+    /// calls this when it has more to do; a class that does not declares it thinks in every frame.
+    static void KeepAwake() { ++g_nFrameActivity; }
+    /// Something in or below this control changed that its next frame step must see, as a notice that leaves work for
+    /// it: no subtree that holds it rests any longer, nor counts a walk over it as one that the next would repeat.
+    void WakeResting()
+    {
+        for (CBaseControl* control = this; control; control = control->parent)
+        {
+            control->m_bChildrenRest = false;
+            control->m_bLastWalkKept = false;
+        }
+        if (g_nHiddenWalks != 0)
+            NoteChangeInHiddenWalk();
+    }
 
     /// A control made by this class alone, with no clamping of its size and no notification. Null when it fails.
     static CBaseControl* Create(CBaseControl* parent, const TPoint2D& size, TAlign align, const TPoint2D& pos);
@@ -459,6 +487,9 @@ class CBaseControl : public CObjWithProps
     /// `MegaThink`, as a parent's walk runs it: through the virtual call only when the class replaces it.
     void MegaThinkAsChild()
     {
+        // A pop-up or a modal window is drawn by the desk top whatever hides its parent, and goes on thinking.
+        if (!RestsUnderHiddenParent() || (draw_flags.Has(EControlDraw::DrawApart) && DrawnByTheDeskTop()))
+            KeepAwake();
         if (WalksPlainly())
             CBaseControl::MegaThink();
         else
@@ -588,7 +619,22 @@ private:
     {
         m_bChildExtentKnown = false;
         ++m_nChildChanges;
+        WakeResting();
     }
+    /// Whether its class, registered for the control itself, may leave out its frame step under a hidden parent whose
+    /// subtree did not change; decided with the three above.
+    bool RestsUnderHiddenParent();
+    /// Keeps this control among those that the walks under way changed.
+    void NoteChangeInHiddenWalk();
+    /// The control goes: no walk keeps it any longer.
+    void ForgetHiddenWalks();
+    /// Whether it shows as an open pop-up or a modal window of the desk top, which draws it apart from its parent.
+    bool DrawnByTheDeskTop() const;
+    /// The walk over the children of this hidden control, and whether it left them as the walk before it did, so
+    /// that the next would do the same again: false when it did anything else, or when this control went meanwhile.
+    bool WalkHiddenChildren(const CControlsList& childs, bool& settled);
+    /// The children's walk, whatever the control's state; false when the control went meanwhile.
+    bool WalkChildren(const CControlsList& childs);
 
     // The fields. Those that a frame reads of every control, thinking and painting, lie together and first, so that a
     // large tree touches few cache lines of each control; the texts, of which painting reads the caption's look and
@@ -639,10 +685,14 @@ private:
     EHearing m_VisitsEveryChild = EHearing::Unknown;
     EHearing m_ThinksPlainly = EHearing::Unknown;
     EHearing m_WalksPlainly = EHearing::Unknown;
+    EHearing m_RestsUnderHiddenParent = EHearing::Unknown;
     /// Its parent's painting found its origin and visible part and left them in `m_ScreenOffset` and `m_rScreenRect`,
     /// just before calling the base painting.
     bool m_bPlaceHanded = false;
     bool m_bPaintsEvenClippedAway = false;
+    bool m_bChildrenRest = false;
+    /// The changes of the last walk over its children, while it was hidden, are kept, and nothing changed since.
+    bool m_bLastWalkKept = false;
     bool m_bThinksOnlyOnChange = false;
 
     // What the frame does not read.
@@ -754,6 +804,13 @@ inline bool CBaseControl::WalksPlainly()
     if (m_WalksPlainly == EHearing::Unknown)
         DecideThinking();
     return m_WalksPlainly == EHearing::Yes;
+}
+
+inline bool CBaseControl::RestsUnderHiddenParent()
+{
+    if (m_RestsUnderHiddenParent == EHearing::Unknown)
+        DecideThinking();
+    return m_RestsUnderHiddenParent == EHearing::Yes;
 }
 
 inline bool CBaseControl::VisitsEveryChild()

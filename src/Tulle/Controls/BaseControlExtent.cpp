@@ -108,6 +108,11 @@ void CBaseControl::PropertyWritten()
 
 void CBaseControl::ChildExtentChanged()
 {
+    // What lies below a control that is shown again, hidden again or resized counts as changed too.
     if (parent)
         parent->ChildrenChanged();
+    m_bChildrenRest = false;
+    m_bLastWalkKept = false;
+    if (g_nHiddenWalks != 0)
+        NoteChangeInHiddenWalk();
 }

@@ -4,6 +4,7 @@
 
 #include "Tulle/Controls/ControlAreas.h"
 #include "Tulle/Controls/ControlKit.h"
+#include "Tulle/Controls/PopUpWindow.h"
 #include "Tulle/DeskTop/DeskTop.h"
 #include "Tulle/EventSystem/EventsList.h"
 #include "Tulle/PropSystem/ClassInfo.h"
@@ -12,8 +13,11 @@
 #include "shared/system/RunError.h"
 
 #include <algorithm>
+#include <functional>
 #include <typeinfo>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -43,6 +47,8 @@ void Notify(CBaseControl& control, TEventCode code)
     const bool hidden = control.state_flags.Has(EControlState::Hidden);
     if (hidden != control.m_dwPrevStateFlags.Has(EControlState::Hidden))
     {
+        // A handler of the news may change anything.
+        CBaseControl::KeepAwake();
         const TControlWatch self(&control);
         Notify(control, hidden ? EV_CONTROL_HIDDEN : EV_CONTROL_SHOWN);
         if (self.Lost())
@@ -95,6 +101,7 @@ void CBaseControl::DecideThinking()
     m_VisitsEveryChild = registered && info->m_bVisitsEveryChild ? EHearing::Yes : EHearing::No;
     m_ThinksPlainly = registered && info->m_bThinksPlainly ? EHearing::Yes : EHearing::No;
     m_WalksPlainly = registered && info->m_bWalksPlainly ? EHearing::Yes : EHearing::No;
+    m_RestsUnderHiddenParent = registered && info->m_bRestsUnderHiddenParent ? EHearing::Yes : EHearing::No;
 }
 
 inline bool CBaseControl::ThinksPlainly()
@@ -159,6 +166,164 @@ constexpr auto EveryChildFrom = [](int index) { return index; };
 
 } // namespace
 
+bool CBaseControl::WalkChildren(const CControlsList& childs)
+{
+    // A child that leaves its place, gone or moved to the front, leaves the next one in it. Each child thinks once at
+    // most, those that come meanwhile included, so that children that move each other cannot keep the frame going.
+    // A child passed over as idle takes its turn as one that is looked at does.
+    if (!VisitsEveryChild())
+        return ThinkChosenChildren(*this, childs);
+    if (childs.Count() != 1)
+        return ThinkEveryChild(*this, childs);
+    // The one child, as of a window in a chain, thinks without the walk's bookkeeping, unless others come; an idle one
+    // runs nothing that could change this control, and needs no watch.
+    CBaseControl* child = childs.First();
+    if (child)
+        child->PrefetchFrameFields();
+    if (!child || child->IdleThisFrame())
+        return true;
+    const TControlWatch self(this);
+    child->MegaThinkAsChild();
+    if (self.Lost())
+        return false;
+    const int turns = childs.Count() - 1;
+    return turns <= 0 || ThinkChildren(childs, self, EveryChildFrom, childs.First() == child ? 1 : 0, turns);
+}
+
+namespace
+{
+
+/// What a walk under a hidden control left of a control that it changed: what the next walk must leave the same.
+struct TKeptChange
+{
+    const CBaseControl* control;
+    TPoint2D pos, size, topLeft;
+    TControlStateFlags state;
+    TControlDrawFlags draw;
+    TControlAbilities abilities;
+    TAlign align;
+    uint64_t childs; ///< The child list, by its entries in order.
+
+    bool operator==(const TKeptChange&) const = default;
+};
+
+/// The children as a number that differs when one comes, goes or moves, as far as such numbers can.
+uint64_t ChildsOf(const CBaseControl& control)
+{
+    const CControlsList* childs = control.GetChilds();
+    uint64_t sum = childs ? static_cast<uint64_t>(childs->Count()) : ~uint64_t{0};
+    if (childs)
+    {
+        for (const CBaseControl* child : *childs)
+            sum = (sum ^ reinterpret_cast<uintptr_t>(child)) * 0x100000001B3u;
+    }
+    return sum;
+}
+
+TKeptChange KeptChangeOf(const CBaseControl& control)
+{
+    return {&control,           control.pos,       control.size,  control.top_left, control.state_flags,
+            control.draw_flags, control.abilities, control.align, ChildsOf(control)};
+}
+
+/// The controls changed by the walks under way, each once or more, in the order of their changes.
+std::vector<const CBaseControl*>& WalksChanges()
+{
+    // Never destroyed, as controls may go after the end of `main`.
+    static auto* changes = new std::vector<const CBaseControl*>;
+    return *changes;
+}
+
+/// More than this in one walk and the walk is not looked at again: the subtree stays awake.
+constexpr size_t MostKeptChanges = 256;
+
+/// What the last walk over each hidden control's children changed, by the control.
+std::unordered_map<const CBaseControl*, std::vector<TKeptChange>>& LastWalks()
+{
+    static auto* walks = new std::unordered_map<const CBaseControl*, std::vector<TKeptChange>>;
+    return *walks;
+}
+
+/// Where a walk finds what it changed, before it keeps it.
+std::vector<TKeptChange>& ThisWalk()
+{
+    static auto* walk = new std::vector<TKeptChange>;
+    return *walk;
+}
+
+} // namespace
+
+bool CBaseControl::DrawnByTheDeskTop() const
+{
+    if (state_flags.Has(NotShown))
+        return false;
+    if (state_flags.Has(EControlState::Modal))
+        return true;
+    const CDeskTop* deskTop = g_pDeskTop;
+    if (!deskTop)
+        return false;
+    for (const CPopUpWindow* popUp : deskTop->m_PopUps.popups)
+    {
+        if (popUp == this)
+            return true;
+    }
+    return false;
+}
+
+void CBaseControl::ForgetHiddenWalks()
+{
+    if (g_nHiddenWalks != 0)
+        std::erase(WalksChanges(), this);
+    if (!LastWalks().empty())
+        LastWalks().erase(this);
+    m_bLastWalkKept = false;
+}
+
+void CBaseControl::NoteChangeInHiddenWalk()
+{
+    WalksChanges().push_back(this);
+}
+
+bool CBaseControl::WalkHiddenChildren(const CControlsList& childs, bool& settled)
+{
+    const bool repeats = m_bLastWalkKept;
+    const uint64_t activityBefore = g_nFrameActivity;
+    auto& changes = WalksChanges();
+    const size_t first = changes.size();
+    ++g_nHiddenWalks;
+    const TControlWatch self(this);
+    const bool stays = WalkChildren(childs);
+    --g_nHiddenWalks;
+    settled = false;
+    if (stays && !self.Lost() && g_nFrameActivity == activityBefore && changes.size() - first <= MostKeptChanges)
+    {
+        // A walk that changed nothing leaves the children settled. One that changed the same controls as the walk
+        // before it, to the same ends, and nothing else, started where that walk ended and ended there again: so does
+        // the next.
+        std::vector<TKeptChange>& last = LastWalks()[this];
+        std::vector<TKeptChange>& now = ThisWalk();
+        now.clear();
+        for (size_t at = first; at < changes.size(); ++at)
+        {
+            const CBaseControl* changed = changes[at];
+            if (std::none_of(now.begin(), now.end(),
+                             [changed](const TKeptChange& kept) { return kept.control == changed; }))
+                now.push_back(KeptChangeOf(*changed));
+        }
+        std::sort(now.begin(), now.end(), [](const TKeptChange& a, const TKeptChange& b) {
+            return std::less<const CBaseControl*>()(a.control, b.control);
+        });
+        settled = now.empty() || (repeats && now == last);
+        last.swap(now);
+        m_bLastWalkKept = true;
+    }
+    else if (!self.Lost())
+        m_bLastWalkKept = false;
+    if (g_nHiddenWalks == 0)
+        changes.clear();
+    return stays && !self.Lost();
+}
+
 void CBaseControl::MegaThink()
 {
     // A class that leaves its own step to the base takes it here without the virtual call.
@@ -169,40 +334,21 @@ void CBaseControl::MegaThink()
             Think();
     };
     const CControlsList* childs = m_pChilds;
-    // Without children there is its own step alone, and nothing after it to watch for.
-    if (!childs || childs->IsEmpty())
+    // Without children there is its own step alone, and nothing after it to watch for. Nor is there while the control
+    // is out of view and a walk over its children would do what the last one did.
+    if (!childs || childs->IsEmpty() || (m_bChildrenRest && state_flags.Has(NotShown)))
     {
         thinkItself();
         return;
     }
-
-    // A child that leaves its place, gone or moved to the front, leaves the next one in it. Each child thinks once at
-    // most, those that come meanwhile included, so that children that move each other cannot keep the frame going.
-    // A child passed over as idle takes its turn as one that is looked at does.
-    if (VisitsEveryChild())
+    if (state_flags.Has(NotShown))
     {
-        if (childs->Count() == 1)
-        {
-            // The one child, as of a window in a chain, thinks without the walk's bookkeeping, unless others come; an
-            // idle one runs nothing that could change this control, and needs no watch.
-            CBaseControl* child = childs->First();
-            if (child)
-                child->PrefetchFrameFields();
-            if (child && !child->IdleThisFrame())
-            {
-                const TControlWatch self(this);
-                child->MegaThinkAsChild();
-                if (self.Lost())
-                    return;
-                const int turns = childs->Count() - 1;
-                if (turns > 0 && !ThinkChildren(*childs, self, EveryChildFrom, childs->First() == child ? 1 : 0, turns))
-                    return;
-            }
-        }
-        else if (!ThinkEveryChild(*this, *childs))
+        bool settled = false;
+        if (!WalkHiddenChildren(*childs, settled))
             return;
+        m_bChildrenRest = settled;
     }
-    else if (!ThinkChosenChildren(*this, *childs))
+    else if (!WalkChildren(*childs))
         return;
     thinkItself();
 }

@@ -91,6 +91,7 @@ CBaseControl::CBaseControl() = default;
 CBaseControl::~CBaseControl()
 {
     ExpireWatches();
+    ForgetHiddenWalks();
     if (parent)
         parent->RemoveChildWindow(this);
     // The field is null before the first child goes, so that none comes back to the list.
@@ -101,6 +102,7 @@ CBaseControl::~CBaseControl()
 void CBaseControl::Detach()
 {
     ExpireWatches();
+    ForgetHiddenWalks();
     // A parent that is going itself has let go of its children already, and hears of none of them, as in destruction.
     if (parent && parent->GetLifeToken())
         parent->RemoveChildWindow(this);

@@ -276,6 +276,7 @@ void CComboBox::Think()
     edit_flags.Set(EEditFlag::AllowCarret, !combo_box_flags.Has(EComboBoxFlag::DropDown));
     if (CComboBoxPopUpWindow* list = popup; list && list->m_bNeedSort)
     {
+        KeepAwake();
         list->SortWindows();
         list->m_bNeedSort = false;
     }

@@ -23,6 +23,8 @@ TYPE_NAME(TComboBoxFlags, "TComboBoxFlags");
 class CComboBox : public CEdit
 {
     REFLECTED_CLASS(CComboBox, CEdit);
+    /// Its frame step only keeps up what it shows, and keeps awake for a list to sort while it may show.
+    using TRestsUnderHiddenParent = CComboBox;
 
     /// Makes the button and the hidden list; the edit's result, or -1 when either cannot be made.
     int InitInstance() override;

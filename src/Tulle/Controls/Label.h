@@ -7,6 +7,8 @@
 class CLabel : public CBaseControl
 {
     REFLECTED_CLASS(CLabel, CBaseControl);
+    /// Its frame step only keeps up what it shows.
+    using TRestsUnderHiddenParent = CLabel;
 
     CLabel();
 

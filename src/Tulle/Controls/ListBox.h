@@ -14,6 +14,8 @@
 class CListBox : public CBaseControl
 {
     REFLECTED_CLASS(CListBox, CBaseControl);
+    /// Its frame step only keeps up what it shows.
+    using TRestsUnderHiddenParent = CListBox;
 
     /// 150 by 150, without a header band; header and client come with `InitInstance`.
     CListBox();

@@ -10,6 +10,8 @@ class CListBox;
 class CListItem : public CBaseControl
 {
     REFLECTED_CLASS(CListItem, CBaseControl);
+    /// Its frame step only keeps up what it shows.
+    using TRestsUnderHiddenParent = CListItem;
 
     /// 20 high and as wide as its list box makes it; a border of 1, no header, no fill, its caption as its content.
     CListItem();

@@ -9,6 +9,8 @@ class CPageControlPage;
 class CPageControlHeaderItem : public CHeaderItem
 {
     REFLECTED_CLASS(CPageControlHeaderItem, CHeaderItem);
+    /// Its frame step only keeps up what it shows.
+    using TRestsUnderHiddenParent = CPageControlHeaderItem;
 
     CPageControlHeaderItem();
 

@@ -8,6 +8,8 @@
 class CPopUpWindow : public CScrolledControl
 {
     REFLECTED_CLASS(CPopUpWindow, CScrolledControl);
+    /// Its frame step only keeps up what it shows.
+    using TRestsUnderHiddenParent = CPopUpWindow;
 
     /// Without a header, placed in screen coordinates, drawn apart by the desk top, 200 by 200, opaque, and visible:
     /// a subclass made ahead of use hides itself.

@@ -18,6 +18,8 @@ using TRollUpFlags = TFlags<ERollUpFlag>;
 class CRollUpControl : public CBaseControl
 {
     REFLECTED_CLASS(CRollUpControl, CBaseControl);
+    /// Its frame step only keeps up what it shows.
+    using TRestsUnderHiddenParent = CRollUpControl;
 
     CRollUpControl();
 

@@ -32,6 +32,8 @@ TYPE_NAME(TScrollBarKind, "TScrollBarKind");
 class CScrollBar : public CBaseControl
 {
     REFLECTED_CLASS(CScrollBar, CBaseControl);
+    /// Its frame step only keeps up what it shows, and keeps awake for an arrow held down, which repeats.
+    using TRestsUnderHiddenParent = CScrollBar;
 
     /// Without border or header, 200 by 16, still under scrolling, range 0 to 255, and of no kind until
     /// `InitInstance`.

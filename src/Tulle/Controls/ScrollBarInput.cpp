@@ -203,6 +203,7 @@ void CScrollBar::StepHeldArrow()
 {
     if (m_Press.press_time == 0)
         return;
+    KeepAwake();
     const uint32_t now = GetHostTime();
     if (!m_Press.repeat_flags.Has(RepeatStarted))
     {

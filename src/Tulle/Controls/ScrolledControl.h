@@ -37,6 +37,8 @@ using TScrollBarsState = TFlags<EScrollBarsState>;
 class CScrolledControl : public CBaseControl
 {
     REFLECTED_CLASS(CScrolledControl, CBaseControl);
+    /// Its frame step only keeps up what it shows.
+    using TRestsUnderHiddenParent = CScrolledControl;
 
     /// Adds the abilities `HorzScrollBar`, `VertScrollBar` and `VirtualScrolling`; the parts come with `InitInstance`.
     CScrolledControl();

@@ -9,6 +9,8 @@
 class CSplitter : public CBaseControl
 {
     REFLECTED_CLASS(CSplitter, CBaseControl);
+    /// Its frame step only keeps up what it shows.
+    using TRestsUnderHiddenParent = CSplitter;
 
     CSplitter();
 

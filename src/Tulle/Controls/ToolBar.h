@@ -9,6 +9,8 @@
 class CToolBar : public CBaseControl
 {
     REFLECTED_CLASS(CToolBar, CBaseControl);
+    /// Its frame step only keeps up what it shows.
+    using TRestsUnderHiddenParent = CToolBar;
 
     /// 220 by 30, without a header band, sized to its content.
     CToolBar();

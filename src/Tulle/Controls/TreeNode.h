@@ -29,6 +29,8 @@ using TTreeNodeState = TFlags<ETreeNodeState>;
 class CTreeNode : public CBaseControl
 {
     REFLECTED_CLASS(CTreeNode, CBaseControl);
+    /// Its frame step only keeps up what it shows.
+    using TRestsUnderHiddenParent = CTreeNode;
 
     /// 180 by 18, drawing neither border, header nor content of its own: its row and its child nodes do.
     CTreeNode();

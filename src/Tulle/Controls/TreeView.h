@@ -28,6 +28,8 @@ using TTreeKeyActions = TFlags<ETreeKeyAction>;
 class CTreeView : public CBaseControl
 {
     REFLECTED_CLASS(CTreeView, CBaseControl);
+    /// Its frame step only keeps up what it shows.
+    using TRestsUnderHiddenParent = CTreeView;
 
     /// Without a header band; the parts come with `InitInstance`.
     CTreeView();

@@ -57,6 +57,8 @@ void CDeskTop::ShowWindowModal(CBaseForm* form, CBaseForm* owner)
 
     const TControlWatch watch(form);
     form->draw_flags.Set(EControlDraw::DrawApart);
+    // Drawn apart, it thinks even where a hidden parent would let the rest of its subtree rest.
+    form->ChildExtentChanged();
     form->SetVisible(true);
     if (watch.Lost())
         return;

@@ -8,6 +8,8 @@ class CBaseForm;
 class CFormInfoMenuItem : public CMenuItem
 {
     REFLECTED_CLASS(CFormInfoMenuItem, CMenuItem);
+    /// Its frame step only keeps up what it shows.
+    using TRestsUnderHiddenParent = CFormInfoMenuItem;
 
     /// Then takes the form's caption text.
     void Think() override;

@@ -10,6 +10,8 @@
 class CMessageBox : public CBaseDialog
 {
     REFLECTED_CLASS(CMessageBox, CBaseDialog);
+    /// Its frame step only keeps up what it shows.
+    using TRestsUnderHiddenParent = CMessageBox;
 
     /// 480 by 100 until it is sized, on top, neither sized by the user nor scrolled; the text centred.
     CMessageBox();

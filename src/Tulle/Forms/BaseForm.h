@@ -37,6 +37,8 @@ enum class EWindowState : int32_t
 class CBaseForm : public CScrolledControl
 {
     REFLECTED_CLASS(CBaseForm, CScrolledControl);
+    /// Its frame step only keeps up what it shows.
+    using TRestsUnderHiddenParent = CBaseForm;
 
     /// 600 by 400, at least 120 by 24, with a form's border shading; it moves, sizes, and comes to the front with
     /// the focus.

@@ -15,6 +15,8 @@ class CHeaderItem;
 class CEventsTreeView : public CTreeView
 {
     REFLECTED_CLASS(CEventsTreeView, CTreeView);
+    /// Its frame step only keeps up what it shows.
+    using TRestsUnderHiddenParent = CEventsTreeView;
 
     CEventsTreeView();
     /// The bindings go with the tree.

@@ -20,6 +20,8 @@ class CPropsTreeView;
 class CGUIEditorObjectInspectorForm : public CBaseForm
 {
     REFLECTED_CLASS(CGUIEditorObjectInspectorForm, CBaseForm);
+    /// Its frame step only keeps up what it shows.
+    using TRestsUnderHiddenParent = CGUIEditorObjectInspectorForm;
 
     /// "Object Inspector", 300 by 400, without a forced fill.
     CGUIEditorObjectInspectorForm();

@@ -15,6 +15,8 @@ class CSpinEdit64;
 class CCSysObjInspForm : public CBaseForm
 {
     REFLECTED_CLASS(CCSysObjInspForm, CBaseForm);
+    /// Its frame step only keeps up what it shows.
+    using TRestsUnderHiddenParent = CCSysObjInspForm;
 
     /// Then the two sections and their rows, 260 by 300; -1 when a control cannot be made.
     int InitInstance() override;

@@ -131,6 +131,9 @@ public:
     bool m_bThinksPlainly = false;
     /// Whether neither the class nor a parent below the base control overrides the frame's walk, `MegaThink`.
     bool m_bWalksPlainly = false;
+    /// Whether a control of the class may leave out its frame step while it lies under a hidden parent whose subtree
+    /// did not change.
+    bool m_bRestsUnderHiddenParent = false;
     /// The C++ class whose instances the registration describes; null for a structure. An instance of a class derived
     /// from it without registering answers with this class's information.
     const std::type_info* m_pInstanceType = nullptr;

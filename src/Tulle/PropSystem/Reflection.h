@@ -173,6 +173,52 @@ constexpr bool WalksPlainly()
     return !OverridesMegaThink<T>();
 }
 
+/// Whether a class declares `TRestsUnderHiddenParent` as itself: its own frame step, `Think` or `MegaThink`, only
+/// keeps up what the control shows, or says with `KeepAwake` when it has more to do.
+template <class C>
+constexpr bool MarksStepRestful()
+{
+    if constexpr (requires { typename C::TRestsUnderHiddenParent; })
+        return std::is_same_v<typename C::TRestsUnderHiddenParent, C>;
+    else
+        return false;
+}
+
+/// Whether the frame step of a control of class `T` may be left out while the control lies under a hidden parent whose
+/// subtree did not change: every class from `T` up to the base control that declares `Think` or `MegaThink` marks it
+/// so.
+template <class T>
+constexpr bool RestsUnderHiddenParent()
+{
+    if constexpr (!requires {
+                      &T::Think;
+                      &T::MegaThink;
+                  })
+        return false;
+    else if constexpr (!requires { typename T::Super; })
+        return false;
+    else if constexpr (!requires {
+                           &T::Super::Think;
+                           &T::Super::MegaThink;
+                       })
+        return true; // the base control, which declares both
+    else
+    {
+        using Super = typename T::Super;
+        constexpr bool ownThink = !std::is_same_v<typename TMemberOwner<decltype(&T::Think)>::Type,
+                                                  typename TMemberOwner<decltype(&Super::Think)>::Type>;
+        constexpr bool ownWalk = !std::is_same_v<typename TMemberOwner<decltype(&T::MegaThink)>::Type,
+                                                 typename TMemberOwner<decltype(&Super::MegaThink)>::Type>;
+        // The class that declares the step, which may be one between the two without a registration of its own.
+        constexpr bool marked = (!ownThink || MarksStepRestful<typename TMemberOwner<decltype(&T::Think)>::Type>()) &&
+                                (!ownWalk || MarksStepRestful<typename TMemberOwner<decltype(&T::MegaThink)>::Type>());
+        if constexpr (!marked)
+            return false;
+        else
+            return RestsUnderHiddenParent<Super>();
+    }
+}
+
 /// Which painting steps of the base control a control of class `T` replaces.
 template <class T>
 constexpr TPaintOverrides PaintOverridesOf()
@@ -453,6 +499,7 @@ TClassBuilder<T> RegisterClass(const char* category = Palette::None, uint32_t fl
         info->m_bVisitsEveryChild = reflection::VisitsEveryChild<T>();
         info->m_bThinksPlainly = reflection::ThinksPlainly<T>();
         info->m_bWalksPlainly = reflection::WalksPlainly<T>();
+        info->m_bRestsUnderHiddenParent = reflection::RestsUnderHiddenParent<T>();
         info->m_pInstanceType = &typeid(T);
     }
     return TClassBuilder<T>(info);

@@ -17,6 +17,8 @@ template <class Number>
 class TNumberSpinEdit : public CSpinEdit
 {
 public:
+    /// Its frame step only keeps up what it shows.
+    using TRestsUnderHiddenParent = TNumberSpinEdit;
     /// Integers step by whole numbers that 32 bits hold, fractions by their own kind.
     using TStep = std::conditional_t<std::integral<Number>, int32_t, Number>;
 

@@ -146,6 +146,8 @@ void CSpinEdit::Think()
         down->PlaceByHand({down->pos.x, side + 2}, {side, side});
 
     const CBaseControl* held = pressed_button.Get();
+    if (held && press_time != 0)
+        KeepAwake();
     const uint32_t now = GetHostTime();
     if (held && press_time != 0 && now - press_time > RepeatDelayMs && now - last_repeat_time >= RepeatIntervalMs)
     {

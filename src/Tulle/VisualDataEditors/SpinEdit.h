@@ -28,6 +28,8 @@ TYPE_NAME(TSpinDataFlags, "TSpinDataFlags");
 class CSpinEdit : public CEdit
 {
     REFLECTED_CLASS(CSpinEdit, CEdit);
+    /// Its frame step only keeps up what it shows, and keeps awake for an arrow held down, which repeats.
+    using TRestsUnderHiddenParent = CSpinEdit;
 
     /// Makes the panel with the arrows, and the pop-up; -1 when one of them cannot be made.
     int InitInstance() override;

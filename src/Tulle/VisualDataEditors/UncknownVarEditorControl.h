@@ -26,6 +26,8 @@ constexpr uint32_t VEC_CheckLiveObjects = 0x3;
 class CUncknownVarEditorControl : public CBaseControl
 {
     REFLECTED_CLASS(CUncknownVarEditorControl, CBaseControl);
+    /// Its frame step only keeps up what it shows.
+    using TRestsUnderHiddenParent = CUncknownVarEditorControl;
 
     /// 20 high, clear, without a header, and one of the toolkit's own controls.
     CUncknownVarEditorControl();

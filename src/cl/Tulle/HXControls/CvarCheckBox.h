@@ -8,6 +8,8 @@
 class CCvarCheckBox : public CCheckBox
 {
     REFLECTED_CLASS(CCvarCheckBox, CCheckBox);
+    /// Its frame step only keeps up what it shows.
+    using TRestsUnderHiddenParent = CCvarCheckBox;
 
     /// Follows the variable in place of the base's frame step, without telling of the change.
     void Think() override;

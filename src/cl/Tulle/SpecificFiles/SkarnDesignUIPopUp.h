@@ -15,6 +15,8 @@ class CSkarnDeskTop;
 class CSkarnDesignUIPopUp : public CPopUpMenu
 {
     REFLECTED_CLASS(CSkarnDesignUIPopUp, CPopUpMenu);
+    /// Its frame step only keeps up what it shows.
+    using TRestsUnderHiddenParent = CSkarnDesignUIPopUp;
 
     /// One of the toolkit's own windows, with no items yet.
     CSkarnDesignUIPopUp();

@@ -75,7 +75,11 @@ void CActionInfoTreeNode::Think()
         // An action names its control as it stands: what the editor writes is the name in use at once. An element's
         // name is worked out from the transition's parameters when the transition starts.
         if (m_pAction->m_bControlEntry)
+        {
             m_pAction->m_Element = m_pAction->m_ElementAsRead.c_str();
+            // The transition reads the name in every frame, whatever shows the node.
+            KeepAwake();
+        }
         m_pValue = &m_pAction->m_ElementAsRead;
     }
     const TControlWatch self(this);

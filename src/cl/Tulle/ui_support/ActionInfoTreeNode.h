@@ -10,6 +10,9 @@ struct CAction;
 class CActionInfoTreeNode : public CDefaultVarTreeNode
 {
     REFLECTED_CLASS(CActionInfoTreeNode, CDefaultVarTreeNode);
+    /// Its frame step only keeps up what it shows, and keeps awake for an action that names its control, whose name it
+    /// puts in use.
+    using TRestsUnderHiddenParent = CActionInfoTreeNode;
 
     /// Then the placeholder, the remove button and the kind toggle; -1 when one cannot be made.
     int InitInstance() override;

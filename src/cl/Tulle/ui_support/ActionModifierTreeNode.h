@@ -10,6 +10,8 @@ class CPropertyInfoTreeNode;
 class CActionModifierTreeNode : public CTreeNode
 {
     REFLECTED_CLASS(CActionModifierTreeNode, CTreeNode);
+    /// Its frame step only keeps up what it shows.
+    using TRestsUnderHiddenParent = CActionModifierTreeNode;
 
     /// Then the remove button and the two property rows; -1 when one cannot be made.
     int InitInstance() override;

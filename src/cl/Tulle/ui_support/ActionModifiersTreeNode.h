@@ -13,6 +13,8 @@ struct CAction;
 class CActionModifiersTreeNode : public CTreeNode
 {
     REFLECTED_CLASS(CActionModifiersTreeNode, CTreeNode);
+    /// Its frame step only keeps up what it shows.
+    using TRestsUnderHiddenParent = CActionModifiersTreeNode;
 
     /// Then the add button, the two boxes and the placeholder; -1 when the button or the placeholder cannot be made.
     int InitInstance() override;

@@ -9,6 +9,8 @@ struct CEvCommand;
 class CBlockCommandInfoTreeNode : public CDefaultVarTreeNode
 {
     REFLECTED_CLASS(CBlockCommandInfoTreeNode, CDefaultVarTreeNode);
+    /// Its frame step only keeps up what it shows.
+    using TRestsUnderHiddenParent = CBlockCommandInfoTreeNode;
 
     /// Then the remove button and the placeholder; -1 when one cannot be made.
     int InitInstance() override;

@@ -12,6 +12,8 @@ struct CEvCommand;
 class CBlockCommandsInfoTreeNode : public CTreeNode
 {
     REFLECTED_CLASS(CBlockCommandsInfoTreeNode, CTreeNode);
+    /// Its frame step only keeps up what it shows.
+    using TRestsUnderHiddenParent = CBlockCommandsInfoTreeNode;
 
     /// Then the command box, the add button and the placeholder; -1 when one cannot be made.
     int InitInstance() override;

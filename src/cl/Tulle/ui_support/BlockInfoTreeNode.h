@@ -10,6 +10,8 @@ class CImageButton;
 class CBlockInfoTreeNode : public CDefaultVarTreeNode
 {
     REFLECTED_CLASS(CBlockInfoTreeNode, CDefaultVarTreeNode);
+    /// Its frame step only keeps up what it shows.
+    using TRestsUnderHiddenParent = CBlockInfoTreeNode;
 
     /// Then the remove button and the placeholder; -1 when one cannot be made.
     int InitInstance() override;

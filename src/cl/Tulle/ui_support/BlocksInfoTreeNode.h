@@ -12,6 +12,8 @@ class CImageButton;
 class CBlocksInfoTreeNode : public CTreeNode
 {
     REFLECTED_CLASS(CBlocksInfoTreeNode, CTreeNode);
+    /// Its frame step only keeps up what it shows.
+    using TRestsUnderHiddenParent = CBlocksInfoTreeNode;
 
     /// Then the event box, the add button and the placeholder; -1 when one cannot be made.
     int InitInstance() override;

@@ -11,6 +11,8 @@ class CImageButton;
 class CControlInfoTreeNode : public CProperyGroupInfoTreeNode
 {
     REFLECTED_CLASS(CControlInfoTreeNode, CProperyGroupInfoTreeNode);
+    /// Its frame step only keeps up what it shows.
+    using TRestsUnderHiddenParent = CControlInfoTreeNode;
 
     /// Then the row's green and the destroy, select and order buttons; -1 when one cannot be made.
     int InitInstance() override;

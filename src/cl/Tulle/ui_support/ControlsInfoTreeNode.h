@@ -13,6 +13,8 @@ class CImageButton;
 class CControlsInfoTreeNode : public CTreeNode
 {
     REFLECTED_CLASS(CControlsInfoTreeNode, CTreeNode);
+    /// Its frame step only keeps up what it shows.
+    using TRestsUnderHiddenParent = CControlsInfoTreeNode;
 
     /// Then the add button, the read-only type box with every type that a form can make, and the caption "Controls";
     /// -1 when the button cannot be made or a type is missing.

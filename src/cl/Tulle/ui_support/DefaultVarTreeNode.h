@@ -9,6 +9,8 @@ class CBaseVariableType;
 class CDefaultVarTreeNode : public CTreeNode
 {
     REFLECTED_CLASS(CDefaultVarTreeNode, CTreeNode);
+    /// Its frame step only keeps up what it shows.
+    using TRestsUnderHiddenParent = CDefaultVarTreeNode;
 
     /// Then the row's green.
     int InitInstance() override;

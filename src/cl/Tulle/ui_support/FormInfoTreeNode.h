@@ -9,6 +9,8 @@ class CForm;
 class CFormInfoTreeNode : public CTreeNode
 {
     REFLECTED_CLASS(CFormInfoTreeNode, CTreeNode);
+    /// Its frame step only keeps up what it shows.
+    using TRestsUnderHiddenParent = CFormInfoTreeNode;
 
     /// Then the row's double click bound to `OnDblClick`.
     int InitInstance() override;

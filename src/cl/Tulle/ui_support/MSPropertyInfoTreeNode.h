@@ -11,6 +11,8 @@ class CControl;
 class CMSPropertyInfoTreeNode : public CPropertyInfoTreeNode
 {
     REFLECTED_CLASS(CMSPropertyInfoTreeNode, CPropertyInfoTreeNode);
+    /// Its frame step only keeps up what it shows.
+    using TRestsUnderHiddenParent = CMSPropertyInfoTreeNode;
 
     /// Then, unless hidden or selected (its editor owns the text then), the common value under a selection root.
     void Think() override;

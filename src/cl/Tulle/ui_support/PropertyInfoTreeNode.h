@@ -9,6 +9,8 @@ class CProperty;
 class CPropertyInfoTreeNode : public CTreeNode
 {
     REFLECTED_CLASS(CPropertyInfoTreeNode, CTreeNode);
+    /// Its frame step only keeps up what it shows.
+    using TRestsUnderHiddenParent = CPropertyInfoTreeNode;
 
     /// Then the row's olive.
     int InitInstance() override;

@@ -10,6 +10,8 @@ class CTransition;
 class CTransitionInfoTreeNode : public CTreeNode
 {
     REFLECTED_CLASS(CTransitionInfoTreeNode, CTreeNode);
+    /// Its frame step only keeps up what it shows.
+    using TRestsUnderHiddenParent = CTransitionInfoTreeNode;
 
     /// Every transition row shows a check box.
     CTransitionInfoTreeNode();

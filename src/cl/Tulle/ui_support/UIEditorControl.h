@@ -64,6 +64,8 @@ enum class EModelChange
 class CUIEditorControl : public CPageControl, public IUIEditorControl
 {
     REFLECTED_CLASS(CUIEditorControl, CPageControl);
+    /// Its frame step only keeps up what it shows, and keeps awake for a test of transitions that plays.
+    using TRestsUnderHiddenParent = CUIEditorControl;
 
     // Registration, construction, layout (UIEditorControl.cpp).
 

@@ -89,6 +89,9 @@ void CUIEditorControl::Think()
             combo->text.text = current->GetName();
     }
 
+    // A test run plays over the game's form, whatever shows the inspector.
+    if (m_pTransitionsTest->IsArmed())
+        KeepAwake();
     m_pTransitionsTest->Think();
     if (self.Lost())
         return;

@@ -10,6 +10,8 @@ class CUIFont;
 class CUIFontInfoTreeNode : public CDefaultVarTreeNode
 {
     REFLECTED_CLASS(CUIFontInfoTreeNode, CDefaultVarTreeNode);
+    /// Its frame step only keeps up what it shows.
+    using TRestsUnderHiddenParent = CUIFontInfoTreeNode;
 
     /// Then the remove button, the placeholder and the columns "XString" and empty; -1 when the button cannot be
     /// made.

@@ -14,6 +14,8 @@
 class CEntDebugPanel : public CBaseForm
 {
     REFLECTED_CLASS(CEntDebugPanel, CBaseForm);
+    /// Its frame step only keeps up what it shows.
+    using TRestsUnderHiddenParent = CEntDebugPanel;
 
     static constexpr int MaxTypes = 32;
     static constexpr const char* ShowVariable = "game_debugentities";

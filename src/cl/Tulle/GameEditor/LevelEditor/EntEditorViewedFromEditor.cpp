@@ -86,13 +86,17 @@ int CEntEditorViewedFromEditor::InitInstance()
 THandlerResult CEntEditorViewedFromEditor::FastProcessEvent(CBaseEvent* event, TEventCode code,
                                                             TProcessEventFlags flags)
 {
-    m_Reload.Notice(code);
+    // A new level is read as soon as it runs, whatever hides the form.
+    if (m_Reload.Notice(code))
+        WakeResting();
     return CBaseForm::FastProcessEvent(event, code, flags);
 }
 
 void CEntEditorViewedFromEditor::Think()
 {
     CBaseForm::Think();
+    if (m_Reload.Pending())
+        KeepAwake();
     if (m_Reload.Due())
     {
         // The old level's entity goes with its level.

@@ -17,6 +17,8 @@ class IArdexWorld;
 class CEntEditorViewedFromEditor : public CBaseForm, public IViewedFromEditor
 {
     REFLECTED_CLASS(CEntEditorViewedFromEditor, CBaseForm);
+    /// Its frame step only keeps up what it shows, and keeps awake for a new level to read.
+    using TRestsUnderHiddenParent = CEntEditorViewedFromEditor;
 
     static constexpr int RoomSlots = 128;
 

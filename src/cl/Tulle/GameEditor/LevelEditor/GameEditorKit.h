@@ -44,6 +44,8 @@ public:
     /// Takes `EV_LEVEL_LOADED`; false for another code.
     bool Notice(TEventCode code);
     [[nodiscard]] bool Due();
+    /// Whether a new level was noticed that `Due` has not answered yet.
+    [[nodiscard]] bool Pending() const { return m_bPending; }
 
 private:
     bool m_bPending = false;

@@ -59,13 +59,17 @@ int COpenDoorsForm::InitInstance()
 
 THandlerResult COpenDoorsForm::FastProcessEvent(CBaseEvent* event, TEventCode code, TProcessEventFlags flags)
 {
-    m_Reload.Notice(code);
+    // A new level is read as soon as it runs, whatever hides the form.
+    if (m_Reload.Notice(code))
+        WakeResting();
     return CBaseForm::FastProcessEvent(event, code, flags);
 }
 
 void COpenDoorsForm::Think()
 {
     CBaseForm::Think();
+    if (m_Reload.Pending())
+        KeepAwake();
     if (m_Reload.Due())
         Rebuild();
 }

@@ -23,6 +23,8 @@ class IArdexWorld;
 class COpenDoorsForm : public CBaseForm
 {
     REFLECTED_CLASS(COpenDoorsForm, CBaseForm);
+    /// Its frame step only keeps up what it shows, and keeps awake for a new level to read.
+    using TRestsUnderHiddenParent = COpenDoorsForm;
 
     using DoorSndInfo = TDoorSndInfo;
     static constexpr int MaxDoors = 512;

@@ -12,6 +12,8 @@
 class CPlayerInfoForm : public CBaseForm
 {
     REFLECTED_CLASS(CPlayerInfoForm, CBaseForm);
+    /// Its frame step only keeps up what it shows.
+    using TRestsUnderHiddenParent = CPlayerInfoForm;
 
     static constexpr const char* PlayerName = "$client0";
 

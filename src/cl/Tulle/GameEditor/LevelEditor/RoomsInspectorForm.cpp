@@ -152,6 +152,8 @@ int CRoomsInspectorForm::InitInstance()
 
 void CRoomsInspectorForm::Think()
 {
+    if (m_bRebuildPending)
+        KeepAwake();
     if (m_bRebuildPending && g_pCEM && !g_pCEM->m_Level.m_bMapLoading)
     {
         m_bRebuildPending = false;
@@ -399,5 +401,6 @@ THandlerResult CRoomsInspectorForm::OnLoadMap(CBaseEvent* /*event*/)
         props->SelectNode(nullptr, true);
     // The event comes as the load begins: the new map's rooms are read once it is done.
     m_bRebuildPending = true;
+    WakeResting();
     return THandlerResult::Handled;
 }

@@ -18,6 +18,8 @@ class IArdexWorld;
 class CRoomsInspectorForm : public CBaseForm, public IRoomsInspectorForm
 {
     REFLECTED_CLASS(CRoomsInspectorForm, CBaseForm);
+    /// Its frame step only keeps up what it shows, and keeps awake for a rebuild that waits for the map.
+    using TRestsUnderHiddenParent = CRoomsInspectorForm;
 
     /// Bits of `m_dwFlags`.
     static constexpr uint32_t SelectingRoom = 0x1;
