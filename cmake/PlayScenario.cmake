@@ -9,9 +9,27 @@
 # must be equal byte for byte once every address written as 0x and eight hexadecimal digits reads 0xXXXXXXXX. A
 # picture (.png) among them is compared only with CAN_DRAW: a host without a display takes none. With EXIT_CODE, the
 # host must end with that status (0 without it): a play that the module ends itself. With SEED, the random numbers are
-# those of that seed.
+# those of that seed. REPLACE lists texts of the script to play otherwise, each as TEXT>OTHER, separated by "|": the
+# same script with another number of frames, say.
 file(REMOVE_RECURSE ${FOLDER})
 file(MAKE_DIRECTORY ${FOLDER})
+if(REPLACE)
+    file(READ ${SCRIPT} script_text)
+    string(REPLACE "|" ";" replacements "${REPLACE}")
+    foreach(replacement IN LISTS replacements)
+        string(REPLACE ">" ";" ends "${replacement}")
+        list(GET ends 0 text)
+        list(GET ends 1 other)
+        string(FIND "${script_text}" "${text}" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "${SCRIPT} has no ${text} to replace")
+        endif()
+        string(REPLACE "${text}" "${other}" script_text "${script_text}")
+    endforeach()
+    get_filename_component(script_name ${SCRIPT} NAME)
+    set(SCRIPT ${FOLDER}/${script_name})
+    file(WRITE ${SCRIPT} "${script_text}")
+endif()
 if(PREPARE)
     string(REPLACE "|" ";" prepared "${PREPARE}")
     foreach(path IN LISTS prepared)
