@@ -50,10 +50,12 @@ bool IsDrawn(CEngine& engine, const std::string& text)
             return texture && Holds(texture->name, text);
         });
     };
-    const TDrawLists& frame = engine.frame;
-    return hasTexture(frame.sprites) || hasTexture(frame.billboards) || hasTexture(frame.beams) ||
-           hasTexture(frame.marks) || !engine.render.FindInstances(text).empty() ||
-           std::ranges::any_of(frame.models, [&](const TDrawnModel& model) { return Holds(model.asset->name, text); });
+    // While a script is held the frame builds no world, and the one on the screen is the last built.
+    const TDrawLists* shown = engine.WorldToDraw();
+    const TDrawLists& world = shown ? *shown : engine.frame;
+    return hasTexture(engine.frame.sprites) || hasTexture(world.billboards) || hasTexture(world.beams) ||
+           hasTexture(world.marks) || !engine.render.FindInstances(text).empty() ||
+           std::ranges::any_of(world.models, [&](const TDrawnModel& model) { return Holds(model.asset->name, text); });
 }
 
 bool IsFile(CEngine& engine, const std::string& path)

@@ -47,8 +47,10 @@ void CDeskTop::PopUp(CPopUpWindow* popUp, TPoint2D point, CPopUpWindow*)
         return;
     if (m_PopUps.popups.IsEmpty())
     {
-        // The press on a menu's entry that opened the pop-up has taken the keys from whatever had them.
-        const bool takenByPress = active_control && active_control == m_Mouse.keys_taken_by_press;
+        // The press on a menu's entry that opened the pop-up has taken the keys from whatever had them. A press on
+        // another control, which opens its own menu, gave them to that control, which has them back.
+        const bool takenByPress =
+            active_control && active_control == m_Mouse.keys_taken_by_press && Cast<CMenuItem>(active_control.Get());
         m_PopUps.keys_before = takenByPress ? m_Mouse.keys_before_press : active_control;
     }
     if (!m_PopUps.popups.Contains(popUp))

@@ -449,4 +449,50 @@ TEST_F(DeskTopMenuBar, APopUpOpenedWithoutAPressClosesOnEscapeAndLeavesTheKeysAl
     EXPECT_EQ(DeskTop().active_control.Get(), edit);
 }
 
+TEST_F(DeskTopMenuBar, AMenuThatAPressOnAControlOpensGivesTheKeysBackToThatControl)
+{
+    CEdit* before = Make<CEdit>("before");
+    CEdit* surface = Make<CEdit>("surface");
+    surface->SetWindowPosition({300, 200});
+    CPopUpMenu* context = MakeMenu("context");
+    CMenuItem* copy = context->AddItem("Copy", 5);
+    surface->Bind<EV_THIS_CONTROL_MOUSE_CLICK, &CMenuLog::OnClick>(&log);
+    log.then = [&](const std::string& line) {
+        if (line == "click surface")
+            context->PopUp({320, 260}, nullptr);
+    };
+    DeskTop().SetActiveControl(before);
+    Frames();
+
+    ClickAt(CentreOf(*surface));
+    ASSERT_EQ(OpenPopUps(), std::vector<CPopUpWindow*>{context});
+    EXPECT_EQ(DeskTop().active_control.Get(), surface);
+    ClickAt(CentreOf(*copy));
+    EXPECT_TRUE(OpenPopUps().empty());
+    EXPECT_EQ(DeskTop().active_control.Get(), surface) << "not to what had them before the press";
+}
+
+TEST_F(DeskTopMenuBar, EscapeClosesSubMenusOneAtATimeTheDeepestFirst)
+{
+    CEdit* edit = Make<CEdit>("edit");
+    DeskTop().SetActiveControl(edit);
+    CPopUpMenu* menu = MakeMenu("menu");
+    CMenuItem* more = menu->AddItem("More", 0);
+    CMenuItem* deeper = more->AddItem("Deeper", 1);
+    deeper->AddItem("Deepest", 2);
+    ASSERT_TRUE(more->sub_menu && deeper->sub_menu);
+    menu->PopUp({10, 10}, nullptr);
+    more->sub_menu->PopUp({100, 10}, menu);
+    deeper->sub_menu->PopUp({200, 10}, more->sub_menu);
+    ASSERT_EQ(OpenPopUps().size(), 3u);
+
+    DeskTop().HI_KeyPress(Key::Escape, 0);
+    EXPECT_EQ(OpenPopUps(), (std::vector<CPopUpWindow*>{menu, more->sub_menu}));
+    DeskTop().HI_KeyPress(Key::Escape, 0);
+    EXPECT_EQ(OpenPopUps(), std::vector<CPopUpWindow*>{menu});
+    DeskTop().HI_KeyPress(Key::Escape, 0);
+    EXPECT_TRUE(OpenPopUps().empty());
+    EXPECT_EQ(DeskTop().active_control.Get(), edit);
+}
+
 } // namespace

@@ -326,6 +326,20 @@ TEST_F(PropsTree, MovingOnCommitsTheTypedTextAndTheFocusGoesToTheNextEditor)
     EXPECT_EQ(lamp->label, "typed");
 }
 
+TEST_F(PropsTree, TheNextEditorThatKeepsTheKeysHasItsWholeValueSelected)
+{
+    CLamp* lamp = ShowLamp();
+    lamp->label = "old";
+    ClickRow("gain");
+    ClickEditor();
+    Press(Key::Down);
+    ASSERT_EQ(Editor()->m_PropPath, "label");
+    Frames(1);
+    Type("new");
+    Press(Key::Enter);
+    EXPECT_EQ(lamp->label, "new");
+}
+
 TEST_F(PropsTree, AnOwnerMayDestroyTheTreeWhenItIsToldOfACommitOrOfASelection)
 {
     CDoomsayer doom;
