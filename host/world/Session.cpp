@@ -5,6 +5,7 @@
 #include "host/world/Catalog.h"
 #include "host/world/SavedGame.h"
 #include "host/world/ServerCommands.h"
+#include "shared/engine/ConsoleDevice.h"
 #include "shared/engine/EntityManager.h"
 #include "shared/game/GameMode.h"
 #include "shared/system/Numeric.h"
@@ -44,6 +45,8 @@ CSession::CSession(CEngine& engine, CClientLink& client, uint32_t seed)
     engine.books.LoadBook("scripts/game.book", GameBook);
     engine.obstacles.Load("scripts/obstacles.cfg");
     engine.game.findSavedMap = [](const char* name) { return ReadSavedMap(name); };
+    // What a load that never ended kept of the game before it is of no use now.
+    ForgetKeptGame();
     RegisterThings(engine);
     ScanCatalog(engine);
 
@@ -319,6 +322,9 @@ void CSession::Load(const std::string& name)
                           name.c_str());
     }
     const std::string mode = m_Engine.game.currentRules.m_sName.c_str();
+    // A level put away and set up again closes the console, which holds the message of a failed load.
+    IConsoleDevice& console = *m_Client.GetAPI().pConsole;
+    const bool consoleShown = console.GetShowState();
     ChangeMode("single");
     LeaveLevel();
     const bool hasInstances = ReadSavedInstances(name, m_Engine.render);
@@ -337,6 +343,7 @@ void CSession::Load(const std::string& name)
     ChangeMode(mode.c_str());
     if (kept)
         PutBack(std::move(*kept));
+    console.SetShowState(consoleShown);
     RefuseLoad(name, hasInstances ? ClientExtension : WorldExtension);
 }
 

@@ -2,6 +2,8 @@
 
 #include "tests/host/RunningGame.h"
 
+#include "shared/engine/ConsoleDevice.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -171,7 +173,11 @@ TEST_F(SessionTest, ALoadThatFailsKeepsTheGameInPlayAndNamesTheFile)
         {"scl", EDamage::Garbage}, {"sls", EDamage::Cut},       {"sls", EDamage::LastBytes},
         {"sls", EDamage::Zeros},   {"ssv", EDamage::Cut},       {"ssv", EDamage::Garbage},
     };
-    game.Play({"devmap arena", "place 1200 0 -800", "hurt 30", "give ammo"});
+    game.Play({"devmap arena", "place 1200 0 -800", "hurt 30", "give ammo", "give launcher", "give key", "give armor",
+               "spawn barrel 300"});
+    const TPlayer before = game.session->GetServer()->GetPlayer();
+    const size_t things = game.session->GetServer()->GetState().things.size();
+    IConsoleDevice& console = *game.client->GetAPI().pConsole;
     for (const TCase& test : cases)
     {
         SCOPED_TRACE(std::string(test.extension) + " " + std::to_string(static_cast<int>(test.damage)));
@@ -181,6 +187,8 @@ TEST_F(SessionTest, ALoadThatFailsKeepsTheGameInPlayAndNamesTheFile)
                                        std::filesystem::copy_options::overwrite_existing);
         Damage(Saves() / (std::string("bad.") + test.extension), test.damage);
         game.engine.output.m_Problems.clear();
+        // Typed there, and read there.
+        console.SetShowState(true);
 
         game.Play({"load bad"});
         EXPECT_TRUE(Warned(std::string("Can't load game 'bad': can't read 'saves/bad.") + test.extension + "'"));
@@ -189,9 +197,21 @@ TEST_F(SessionTest, ALoadThatFailsKeepsTheGameInPlayAndNamesTheFile)
         ASSERT_NE(server, nullptr) << "the game goes on";
         EXPECT_EQ(server->GetLevel().name, "arena");
         EXPECT_STREQ(game.engine.variables.GetString("sv_map"), "arena");
-        EXPECT_EQ(server->GetPlayer().origin.x, 1200);
-        EXPECT_EQ(server->GetPlayer().origin.z, -800);
-        EXPECT_EQ(server->GetPlayer().health, 70);
+        const TPlayer& player = server->GetPlayer();
+        EXPECT_EQ(player.origin.x, 1200);
+        EXPECT_EQ(player.origin.z, -800);
+        EXPECT_EQ(player.health, 70);
+        EXPECT_EQ(player.armor, before.armor);
+        EXPECT_EQ(player.hasKey, before.hasKey);
+        EXPECT_EQ(player.weapon, before.weapon);
+        for (size_t arm = 0; arm < before.arms.size(); ++arm)
+        {
+            EXPECT_EQ(player.arms[arm].owned, before.arms[arm].owned) << arm;
+            EXPECT_EQ(player.arms[arm].clip, before.arms[arm].clip) << arm;
+            EXPECT_EQ(player.arms[arm].spare, before.arms[arm].spare) << arm;
+        }
+        EXPECT_EQ(game.session->GetServer()->GetState().things.size(), things) << "the barrel is still there";
+        EXPECT_TRUE(console.GetShowState()) << "with the message in it";
         EXPECT_FALSE(std::filesystem::exists(Saves() / ".in play.scl")) << "nothing of it is left";
         EXPECT_FALSE(std::filesystem::exists(Saves() / ".in play.sls"));
     }
@@ -210,11 +230,41 @@ TEST_F(SessionTest, AFailedLoadWithNoGameInPlayEndsAtTheMenu)
     std::filesystem::copy_file(Saves() / "good.sls", Saves() / "bad.sls");
     std::filesystem::copy_file(Saves() / "good.scl", Saves() / "bad.scl");
     Damage(Saves() / "bad.scl", EDamage::Cut);
+    game.client->GetAPI().pConsole->SetShowState(true);
     game.Play({"load bad"});
     EXPECT_TRUE(Warned("Can't load game 'bad': can't read 'saves/bad.scl'"));
+    EXPECT_TRUE(game.client->GetAPI().pConsole->GetShowState());
     EXPECT_EQ(game.session->GetServer(), nullptr);
     EXPECT_STREQ(game.engine.variables.GetString("sv_map"), "");
     EXPECT_TRUE(game.engine.render.GetInstances().empty());
+}
+
+TEST_F(SessionTest, ALoadIsRefusedWhenTheGameInPlayCannotBeKeptMeanwhile)
+{
+    game.Play({"save good", "devmap arena", "place 1200 0 -800"});
+    // A folder where the kept records would go.
+    std::filesystem::create_directories(Saves() / ".in play.scl" / "in the way");
+    game.Play({"load good"});
+    EXPECT_TRUE(Warned("Can't load game 'good': the game in play can't be kept meanwhile"));
+    ASSERT_NE(game.session->GetServer(), nullptr);
+    EXPECT_EQ(game.session->GetServer()->GetLevel().name, "arena");
+    EXPECT_EQ(game.session->GetServer()->GetPlayer().origin.x, 1200);
+    EXPECT_FALSE(std::filesystem::exists(Saves() / ".in play.sls")) << "what was kept of it is gone";
+    for (const char* extension : {"ssv", "sls", "scl"})
+        EXPECT_TRUE(std::filesystem::exists(Saves() / (std::string("good.") + extension))) << extension;
+}
+
+TEST_F(SessionTest, WhatALoadThatNeverEndedKeptIsGoneAtTheNextStart)
+{
+    game.Play({"save good"});
+    for (const char* extension : {"sls", "scl"})
+        std::ofstream(Saves() / (std::string(".in play.") + extension)) << "left by a load cut short";
+    game.session.reset();
+    game.session.emplace(game.engine, *game.client, 1);
+    EXPECT_FALSE(std::filesystem::exists(Saves() / ".in play.sls"));
+    EXPECT_FALSE(std::filesystem::exists(Saves() / ".in play.scl"));
+    for (const char* extension : {"ssv", "sls", "scl"})
+        EXPECT_TRUE(std::filesystem::exists(Saves() / (std::string("good.") + extension))) << extension;
 }
 
 TEST_F(SessionTest, SpawnTellsThatTheWorldIsFull)

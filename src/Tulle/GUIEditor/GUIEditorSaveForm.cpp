@@ -307,8 +307,11 @@ THandlerResult CGUIEditorSaveForm::CheckClassNames() const
     if (!IsIdentifier(name))
         return Refuse(Va("The class name \"%s\" is not an identifier", name));
     // Its files are named after it, and Windows would write them to a device.
-    if (IsDeviceName(name))
-        return Refuse(Va("The class name \"%s\" is a device's name, which no file can have", name));
+    if (const XStr base = BaseNameOf(name); IsDeviceName(base.View()))
+        return Refuse(base.View() == name
+                          ? Va("The class name \"%s\" is a device's name, which no file can have", name)
+                          : Va("The class name \"%s\" names its files \"%s\", a device's name, which no file can have",
+                               name, base));
     if (const std::string_view parent = TextOf(m_pParentClass); !IsIdentifier(parent))
         return Refuse(Va("The parent class name \"%s\" is not an identifier", parent));
     return THandlerResult::Handled;

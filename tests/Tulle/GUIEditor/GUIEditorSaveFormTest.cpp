@@ -272,6 +272,8 @@ TEST_F(SaveDialog, RefusesNamesThatCannotBeSavedAndKeepsTheDialogAsItWas)
              TCase{"CMyForm", "C.Base", "The parent class name \"C.Base\" is not an identifier"},
              TCase{"Con", "CBaseForm", "The class name \"Con\" is a device's name, which no file can have"},
              TCase{"LPT3", "CBaseForm", "The class name \"LPT3\" is a device's name, which no file can have"},
+             TCase{"CCon", "CBaseForm",
+                   "The class name \"CCon\" names its files \"Con\", a device's name, which no file can have"},
          })
     {
         TWeakRef<CGUIEditorSaveForm> dialog = Open();

@@ -16,7 +16,7 @@ TEST(FileNames, APlainFileNameCannotLeaveItsFolder)
 TEST(FileNames, TheNamesOfDevicesAreRefusedWithAnyExtensionAndCase)
 {
     for (const std::string_view name : {"con"sv, "CON"sv, "Nul.txt"sv, "aux.tar.gz"sv, "prn"sv, "com1"sv, "COM9.sav"sv,
-                                        "lpt1"sv, "LpT9"sv, "con."sv, "nul "sv, "aux .txt"sv, "com3. ."sv})
+                                        "lpt1"sv, "LpT9"sv, "con."sv, "nul "sv, "aux .txt"sv, "com3. ."sv, "com1:"sv})
     {
         EXPECT_TRUE(IsDeviceName(name)) << name;
         EXPECT_FALSE(IsPlainFileName(name)) << name;
