@@ -2,6 +2,7 @@
 #include "Tulle/Forms/Menu.h"
 #include "Tulle/PropSystem/ClassInfo.h"
 #include "Tulle/PropSystem/Types/TypesList.h"
+#include "cl/Tulle/SpecificFiles/DesignParts.h"
 #include "tests/cl/Tulle/DesignEditsTest.h"
 #include "tests/cl/Tulle/DesignModeTest.h"
 
@@ -320,4 +321,51 @@ TEST_F(DesignPopUp, WithoutAFormNothingIsMadeAndItemsOfOtherMenusAreLeftToThem)
     click.sender = static_cast<CObjWithProps*>(foreign);
     EXPECT_FALSE(popUp->CheckMouseEvent(&click)) << "the main menu's own item";
     EXPECT_FALSE(popUp->CheckMouseEvent(nullptr));
+}
+
+TEST_F(DesignPopUp, APlateIsCopiedDestroyedAndCutWithItsCaption)
+{
+    Load("button entry { x 10 y 10 width 100 height 20 }\n"
+         "text entry_label { x 14 y 12 width 80 height 16 active false redirect_mouse \"entry\" }\n"
+         "button other { x 10 y 40 width 100 height 20 }\n"
+         "text other_label { x 14 y 42 width 80 height 16 active false redirect_mouse \"other\" }\n"
+         "box backdrop { x 0 y 0 width 640 height 480 active false redirect_mouse \"form\" }");
+    Select({"entry"});
+    OpenPopUp({300, 200});
+    ClickOn(*popUp->mi_copy);
+    EXPECT_EQ(std::ranges::count(PasteBuffer(), '{'), 2) << PasteBuffer();
+    OpenPopUp({300, 200});
+    ClickOn(*popUp->mi_paste);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"entry", "entry_label", "other", "other_label", "backdrop", "entry0",
+                                                 "entry_label0"}));
+    EXPECT_EQ(PlateOf(*Control("entry_label0")), Control("entry0")) << "the copy names the copied plate";
+    EXPECT_EQ(PlateOf(*Control("entry_label")), Control("entry"));
+    Control("entry_label0")->Post(CUIEvent(UIE_ACTIVATE));
+    EXPECT_EQ(PlateOf(*Control("entry_label0")), Control("entry0")) << "and keeps naming it once the form restarts";
+
+    // The caption alone goes by itself; the plate takes its caption, and the other entry keeps its own.
+    OpenPopUp({20, 18});
+    ChooseIn(popUp->mi_destroy, "entry_label0");
+    EXPECT_EQ(Names(),
+              (std::vector<std::string>{"entry", "entry_label", "other", "other_label", "backdrop", "entry0"}));
+    OpenPopUp({20, 18});
+    ChooseIn(popUp->mi_destroy, "entry");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"other", "other_label", "backdrop", "entry0"}));
+
+    Select({"other", "entry0"});
+    OpenPopUp({300, 200});
+    ClickOn(*popUp->mi_cut);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"backdrop"})) << "the backdrop is no caption of anything";
+    EXPECT_TRUE(Selected().empty());
+    EXPECT_LT(PasteBuffer().find("\tbutton\tother\n"), PasteBuffer().find("\ttext\tother_label\n"));
+}
+
+TEST_F(DesignPopUp, TwoControlsThatNameEachOtherGoOneAfterTheOther)
+{
+    Load("button a { x 10 y 10 width 40 height 20 redirect_mouse \"b\" }\n"
+         "button b { x 10 y 10 width 40 height 20 redirect_mouse \"a\" }\n"
+         "button c { x 60 y 10 width 40 height 20 }");
+    OpenPopUp({20, 18});
+    ChooseIn(popUp->mi_destroy, "a");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"c"}));
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 // What design mode takes as one thing on a game menu form. A control whose "redirect_mouse" names another control of
-// its form is a part of that one, its plate: a caption over its entry. It is selected, moved and sized with its plate,
-// and only the middle button's way down through the controls under a point takes it alone. A control whose
-// "redirect_mouse" names the form itself is a backdrop: no band takes it, while a click still selects it.
+// its form is a part of that one, its plate: a caption over its entry. It is selected, moved, sized, copied and
+// destroyed with its plate, and only the middle button's way down through the controls under a point, or the pop-up's
+// list of them, takes it alone. A control whose "redirect_mouse" names the form itself is a backdrop: no band takes it,
+// while the middle button and the pop-up still select it.
 
 #include "shared/templates/AdvList.h"
 

@@ -8,6 +8,7 @@
 #include "Tulle/GUIShared/ClipBoard.h"
 #include "Tulle/PropSystem/Interpriter.h"
 #include "Tulle/PropSystem/Reflection.h"
+#include "cl/Tulle/SpecificFiles/DesignParts.h"
 #include "cl/Tulle/SpecificFiles/ShiftState.h"
 #include "cl/Tulle/SpecificFiles/SkarnDeskTop.h"
 #include "cl/Tulle/SpecificFiles/ToolFormLinks.h"
@@ -16,6 +17,7 @@
 #include "cl/ui/controls/Control.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace
@@ -265,10 +267,20 @@ void CSkarnDesignUIPopUp::HandleCopyClick()
     XStr& buffer = deskTop->m_PasteBuffer;
     buffer.Clear();
     const TPointerList<CControl>& selected = deskTop->m_SelectedControls;
+    // A plate is copied with its captions after it, which a paste then lays over the copy of the plate.
+    TPointerList<CControl> parts;
+    CollectParts(selected, parts);
     for (int index = selected.Count() - 1; index >= 0; --index)
     {
-        if (const CControl* control = selected[index])
-            CForm::SaveControlToString(*control, buffer);
+        const CControl* control = selected[index];
+        if (!control)
+            continue;
+        CForm::SaveControlToString(*control, buffer);
+        for (const CControl* part : parts)
+        {
+            if (PlateOf(*part) == control)
+                CForm::SaveControlToString(*part, buffer);
+        }
     }
 }
 
@@ -301,10 +313,24 @@ void CSkarnDesignUIPopUp::HandlePasteClick()
         }
     }
 
+    std::vector<std::pair<XStr, CControl*>> pasted;
     for (CControl* control : form->m_Controls)
     {
-        if (std::ranges::find(before, control) == before.end())
-            control->AutoCorrectName();
+        if (std::ranges::find(before, control) != before.end())
+            continue;
+        pasted.emplace_back(XStr(control->GetName()), control);
+        control->AutoCorrectName();
+    }
+
+    // A caption pasted with its plate lies on the new plate and names it, not the one it was copied from.
+    for (const auto& [name, control] : pasted)
+    {
+        const std::string_view plate = control->GetAnsi("redirect_mouse");
+        const auto found = std::ranges::find_if(pasted, [&](const auto& other) { return other.first.View() == plate; });
+        if (found == pasted.end() || found->second == control)
+            continue;
+        control->SetAnsi("redirect_mouse", found->second->GetName());
+        control->BackUpPropsToDef();
     }
 }
 

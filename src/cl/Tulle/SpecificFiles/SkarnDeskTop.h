@@ -148,9 +148,11 @@ class CSkarnDeskTop : public CDeskTop
     void ForgetGameControl(const CControl& control);
     /// The same for every game control: a form is emptied or read anew.
     void ForgetGameControls();
-    /// Destroys a control of the current form as the editor does, its own parts first. One that the form does not
-    /// hold is refused with a run error and keeps its parts.
+    /// Destroys a control of the current form as the editor does, and with it the captions that name it as their
+    /// plate. One that the form does not hold is refused with a run error and keeps its captions.
     void DestroyGameControl(CControl& control);
+    /// Destroys one control, its own parts (a key slot's companion) first, and nothing that names it.
+    void DestroyOne(CControl& control);
     /// Destroys every selected control, the last selected first; those that are refused stay selected.
     void DestroySelection();
     /// Nothing. Nothing calls it.

@@ -322,6 +322,26 @@ void CSkarnDeskTop::DestroyGameControl(CControl& control)
     // A control that the form does not hold is refused below; its parts must not go before that.
     const CForm* form = CurrentForm();
     if (form && form->HasControl(&control))
+    {
+        // The captions on a plate go with it, as they are selected and moved with it; only their own, so that two
+        // controls that name each other do not take each other in turn.
+        TPointerList<CControl> plate;
+        TPointerList<CControl> parts;
+        plate.AddItem(&control);
+        CollectParts(plate, parts);
+        const TControlWatch self(this);
+        for (int i = 0; i < parts.Count() && !self.Lost(); ++i)
+            DestroyOne(*parts[i]);
+        if (self.Lost())
+            return;
+    }
+    DestroyOne(control);
+}
+
+void CSkarnDeskTop::DestroyOne(CControl& control)
+{
+    const CForm* form = CurrentForm();
+    if (form && form->HasControl(&control))
         control.DestroyingFromEditor();
     g_pFM->DestroyControl(&control, nullptr);
 }
