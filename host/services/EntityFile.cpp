@@ -146,10 +146,11 @@ std::string Format(const XBBox& value)
     return Format(value.min) + ' ' + Format(value.max);
 }
 
+/// A text with a NUL in it is no text: the world would keep only what comes before it.
 bool Read(std::string_view text, std::optional<std::string>& value)
 {
     value = ReadQuoted(text);
-    return value.has_value();
+    return value.has_value() && value->find('\0') == std::string::npos;
 }
 
 bool Read(std::string_view text, std::optional<float>& value)

@@ -362,6 +362,24 @@ TEntityValues CLevelInfo::EntityValuesOf(const TLevelEntity& entity, uint32_t ed
     return values;
 }
 
+std::optional<TEntityRecord> CLevelInfo::ChangesOf(const TLevelEntity& entity)
+{
+    const TEntityValues& kept = entity.kept;
+    if (entity.editor || entity.type == TEntityType::Player ||
+        (entity.edits == 0 && !kept.origin && !kept.angles && !kept.box))
+        return std::nullopt;
+    TEntityRecord record = KeyOf(entity, TEntityRecord::EKind::Changed);
+    record.values = EntityValuesOf(entity, entity.edits);
+    if ((entity.edits & ToUnderlying(EEdit::Place)) == 0)
+    {
+        record.values.origin = kept.origin;
+        record.values.angles = kept.angles;
+    }
+    if ((entity.edits & ToUnderlying(EEdit::Box)) == 0)
+        record.values.box = kept.box;
+    return record;
+}
+
 /// The editor's entities whole, and what it changed of the level's own; what the file held that did not read, again
 /// as it stood.
 void CLevelInfo::SaveEditorEntities()
@@ -373,12 +391,10 @@ void CLevelInfo::SaveEditorEntities()
         if (entity.editor)
             records.push_back({.type = GetEntityTypeName(static_cast<int>(TypeBits(entity.type))),
                                .values = EntityValuesOf(entity, Everything)});
-        else if (entity.edits != 0 && entity.type != TEntityType::Player)
-        {
-            records.push_back(KeyOf(entity, TEntityRecord::EKind::Changed));
-            records.back().values = EntityValuesOf(entity, entity.edits);
-        }
+        else if (std::optional<TEntityRecord> changes = ChangesOf(entity))
+            records.push_back(std::move(*changes));
     }
+    records.insert(records.end(), m_LeftLevelEntities.begin(), m_LeftLevelEntities.end());
     records.insert(records.end(), m_DestroyedLevelEntities.begin(), m_DestroyedLevelEntities.end());
 
     const std::string path = m_sFolder + "/entityes";
@@ -449,10 +465,34 @@ std::optional<std::string> CLevelInfo::ReadEditorEntity(const TEntityRecord& rec
     found.push_back(entity->serial);
     CEntObj* handle = HandleOf(*entity);
     if (record.kind == TEntityRecord::EKind::Destroyed)
+    {
         DestroyEntity(handle);
-    else
-        // A saved game keeps the places of its things.
-        SetEntityValues(handle, record.values, levelBegins || !entity->levelName.empty());
+        return std::nullopt;
+    }
+    // A saved game keeps the places of its things; the next Save still writes what the file gave them.
+    const TEntityValues& values = record.values;
+    const bool place = levelBegins || !entity->levelName.empty();
+    SetEntityValues(handle, values, place);
+    TLevelEntity& changed = *Find(handle);
+    if (!place)
+        changed.kept = {.origin = values.origin, .angles = values.angles, .box = values.box};
+    // What the file gives is kept, also where it was the entity's already.
+    const std::pair<bool, EEdit> given[] = {
+        {place && (values.origin || values.angles), EEdit::Place},
+        {place && values.box, EEdit::Box},
+        {values.name.has_value(), EEdit::Name},
+        {values.sm.has_value(), EEdit::SM},
+        {values.hitPoints.has_value(), EEdit::HitPoints},
+        {values.active.has_value(), EEdit::Active},
+        {values.sample && changed.type == TEntityType::Sound, EEdit::Sound},
+        {(values.triggerType || values.damage || values.period || values.effect || values.soundTrack ||
+          values.objectMask) &&
+             changed.type == TEntityType::Trigger,
+         EEdit::Trigger},
+    };
+    for (const auto& [has, edit] : given)
+        if (has)
+            changed.edits |= ToUnderlying(edit);
     return std::nullopt;
 }
 

@@ -90,6 +90,7 @@ void CLevelInfo::Clear()
     m_pCurrent = nullptr;
     m_nNextEditorNumber = FirstEditorNumber;
     m_DestroyedLevelEntities.clear();
+    m_LeftLevelEntities.clear();
     m_UnreadEntityLines.clear();
 }
 
@@ -178,6 +179,9 @@ void CLevelInfo::Remove(CEntObj* entity)
         return;
     if (m_pCurrent == entity)
         m_pCurrent = nullptr;
+    if (!found->editor)
+        if (std::optional<TEntityRecord> changes = ChangesOf(*found))
+            m_LeftLevelEntities.push_back(std::move(*changes));
     m_Entities.erase(m_Entities.begin() + (found - m_Entities.data()));
 }
 

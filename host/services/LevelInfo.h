@@ -58,6 +58,9 @@ struct TLevelEntity
     std::string levelName;
     /// What the editor has changed of one of the level's own, `EEdit` bits.
     uint32_t edits = 0;
+    /// Of one of the level's own: the place and box that the entity file gave it and a saved game did not take; the
+    /// next Save writes them again unless the editor has since moved or scaled it.
+    TEntityValues kept;
 };
 
 /// What the editor changes of an entity, as the entity file keeps it.
@@ -203,6 +206,8 @@ private:
     /// level's own.
     TEntityValues EntityValuesOf(const TLevelEntity& entity, uint32_t edits);
     static TEntityRecord KeyOf(const TLevelEntity& entity, TEntityRecord::EKind kind);
+    /// The record of what the editor changed of one of the level's own; nothing when it changed nothing.
+    std::optional<TEntityRecord> ChangesOf(const TLevelEntity& entity);
     TLevelEntity* Current();
     /// The origin that the editor sees: the middle of the entity's box.
     static XVec3 EditorOrigin(const TLevelEntity& entity);
@@ -223,6 +228,8 @@ private:
     std::vector<TLevelEntity> m_Entities; ///< by serial
     /// The level's own entities that the editor destroyed, by their keys.
     std::vector<TEntityRecord> m_DestroyedLevelEntities;
+    /// What the editor changed of the level's own that have since left it (a thing picked up), by their keys.
+    std::vector<TEntityRecord> m_LeftLevelEntities;
     /// What the entity file held that did not read, or found no entity; the next Save writes it again.
     std::vector<TUnreadLines> m_UnreadEntityLines;
     uint32_t m_nNextSerial = 1;

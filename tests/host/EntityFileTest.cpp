@@ -129,6 +129,7 @@ TEST(EntityFileTest, ABlockWithALineThatDoesNotReadIsKeptWholeAndTheOthersRead)
         {"sound \"hum\" 1 2  3 4\n", 4},
         {"hit_points 7.5\n", 4},
         {"\x7F\x45LF\x02\0\x01\n"sv, 4},
+        {"entity sound\nname \"cut\0short\"\n"sv, 5},
     };
     for (const TCase& test : cases)
     {

@@ -307,6 +307,11 @@ TEST_F(LevelWorldTest, WhateverASaveWritesReadsBack)
     const XVec3 angles{0, std::numeric_limits<float>::quiet_NaN(), 0};
     world.SetEntityTransform(made, &origin, &angles, nullptr);
     world.SetEntityHitPoints(made, -std::numeric_limits<float>::max());
+    // Blanks, quotes and the code page's letters stand as they are.
+    const std::string odd = " caf\xE9 \"x\"  \xC6\xF8 ";
+    CEntObj* other = world.CreateEntity("sound");
+    world.SetEntityName(other, odd.c_str());
+    world.SetEntitySM(other, odd.c_str());
     world.SaveEditorEntities();
     const std::string saved = ReadFile("areas/demo/entityes");
     EXPECT_TRUE(saved.starts_with("entity light\nname \"two  lines\"\norigin 12345.678 -0 1e-45\nangles 0 nan 0\nbox "))
@@ -314,7 +319,8 @@ TEST_F(LevelWorldTest, WhateverASaveWritesReadsBack)
 
     world.Clear();
     world.LoadEditorEntities();
-    EXPECT_EQ(Walk(), std::vector<std::string>{"two  lines"});
+    EXPECT_EQ(Walk(), (std::vector<std::string>{"two  lines", odd}));
+    EXPECT_EQ(ViewOf(world.GetEntitySM(world.FindEntityByName(odd.c_str(), nullptr))), odd);
     world.SaveEditorEntities();
     EXPECT_EQ(ReadFile("areas/demo/entityes"), saved);
 }
@@ -378,6 +384,18 @@ TEST_F(LevelWorldTest, WhatTheEditorChangedOfTheLevelsOwnIsKeptByTheirKeys)
     EXPECT_EQ(origin, XVec3(100, 0, 100));
     world.GetEntityTransform(world.FindEntityByName("humming", nullptr), &origin, nullptr, nullptr);
     EXPECT_EQ(origin, there);
+    // The places that the saved game did not take are written again, and so are the changes of a thing that has left.
+    world.Remove(world.FindEntityByID(2));
+    world.SaveEditorEntities();
+    EXPECT_EQ(ReadFile("areas/demo/entityes"), saved);
+
+    // A value that the file gives as the entity's own is kept too.
+    const std::string own = "changed \"yard_wind\"\nhit_points 0\n";
+    WriteFile("areas/demo/entityes", own);
+    level();
+    world.LoadEditorEntities();
+    world.SaveEditorEntities();
+    EXPECT_EQ(ReadFile("areas/demo/entityes"), own);
 }
 
 TEST_F(LevelWorldTest, AKeyThatFindsNothingIsReportedAndKept)
