@@ -192,12 +192,13 @@ void CLevelInfo::GetEntityBBox(CEntObj* entity, XBBox* box)
         *box = found->bounds + found->origin;
 }
 
-/// The entity goes where the box puts it: what stands, to the middle of the box's foot.
+/// The entity goes where the box puts it: what stands, to the middle of the box's foot. The box that the world gives
+/// changes nothing, so that what was read back stays as it was, to the last bit.
 void CLevelInfo::SetEntityBBox(CEntObj* entity, const XBBox& box)
 {
     TLevelEntity* found = Find(entity);
     const CEditWatch watch(found);
-    if (!found)
+    if (!found || box == found->bounds + found->origin)
         return;
     const XVec3 origin = OriginIn(*found, box);
     found->bounds = {box.min - origin, box.max - origin};
@@ -261,8 +262,10 @@ void CLevelInfo::SetEntityTransform(CEntObj* entity, const XVec3* origin, const 
     const CEditWatch watch(found);
     if (!found)
         return;
-    if (origin || angles)
-        Place(*found, origin ? OwnOrigin(*found, *origin) : found->origin, angles ? *angles : found->angles);
+    // The origin that the world gives leaves the entity's own as it is.
+    const bool moved = origin && *origin != EditorOrigin(*found);
+    if (moved || angles)
+        Place(*found, moved ? OwnOrigin(*found, *origin) : found->origin, angles ? *angles : found->angles);
     if (room && IsValidRoom(*room))
         found->room = *room;
 }

@@ -235,9 +235,11 @@ TEST_F(LevelWorldTest, EditorEntitiesAreSavedWholeInTheMapFolder)
     world.m_sFolder = "areas/demo";
     CEntObj* made = world.CreateEntity("sound");
     world.SetEntityName(made, "hum");
+    // Sent as Apply sends them: the origin, and the box about it.
     const XVec3 origin{1.5f, 2, -3};
+    const XBBox box{{-8.5f, -18, -33}, {11.5f, 22, 27}};
     world.SetEntityTransform(made, &origin, nullptr, nullptr);
-    world.SetEntityBBox(made, {{-10, -20, -30}, {10, 20, 30}});
+    world.SetEntityBBox(made, box);
     world.SetEntitySM(made, "models/hum.sm");
     world.SetEntityHitPoints(made, 7.5f);
     world.SetEntityActive(made, false);
@@ -245,7 +247,7 @@ TEST_F(LevelWorldTest, EditorEntitiesAreSavedWholeInTheMapFolder)
     CEntObj* trigger = world.CreateEntity("trigger");
     world.SetTriggerParams(trigger, 2, "waves/music/yard.ogg", 3, 5, 1.5f, 6);
     world.SaveEditorEntities();
-    const std::string saved = "entity sound\nname \"hum\"\norigin 1.5 2 -3\nangles 0 0 0\nbox -10 -20 -30 10 20 30\n"
+    const std::string saved = "entity sound\nname \"hum\"\norigin 1.5 2 -3\nangles 0 0 0\nbox -8.5 -18 -33 11.5 22 27\n"
                               "sm \"models/hum.sm\"\nhit_points 7.5\nactive 0\nsample \"waves/ambient/hum.xsa\"\n\n"
                               "entity trigger\nname \"\"\norigin 100 0 200\nangles 0 0 0\nbox 84 -16 184 116 16 216\n"
                               "sm \"\"\nhit_points 0\nactive 1\ntrigger_type 2\ndamage 5\nperiod 1.5\neffect_id 3\n"
@@ -258,9 +260,12 @@ TEST_F(LevelWorldTest, EditorEntitiesAreSavedWholeInTheMapFolder)
     CEntObj* read = world.FindEntityByName("hum", nullptr);
     ASSERT_NE(read, nullptr);
     EXPECT_TRUE(world.IsEditorEntity(read));
-    XBBox box;
-    world.GetEntityBBox(read, &box);
-    EXPECT_EQ(box, (XBBox{{-10, -20, -30}, {10, 20, 30}}));
+    XBBox readBox;
+    XVec3 readOrigin;
+    world.GetEntityBBox(read, &readBox);
+    world.GetEntityTransform(read, &readOrigin, nullptr, nullptr);
+    EXPECT_EQ(readBox, box);
+    EXPECT_EQ(readOrigin, origin);
     EXPECT_STREQ(world.GetEntitySM(read), "models/hum.sm");
     EXPECT_EQ(world.GetEntityHitPoints(read), 7.5f);
     EXPECT_FALSE(world.IsEntityActive(read));
@@ -303,8 +308,8 @@ TEST_F(LevelWorldTest, WhateverASaveWritesReadsBack)
     world.m_sFolder = "areas/demo";
     CEntObj* made = world.CreateEntity("light");
     world.SetEntityName(made, "two\r\nlines");
-    const XVec3 origin{12345.678f, -0.0f, std::numeric_limits<float>::denorm_min()};
-    const XVec3 angles{0, std::numeric_limits<float>::quiet_NaN(), 0};
+    const XVec3 origin{12345.678f, 0, std::numeric_limits<float>::denorm_min()};
+    const XVec3 angles{-0.0f, std::numeric_limits<float>::quiet_NaN(), 0};
     world.SetEntityTransform(made, &origin, &angles, nullptr);
     world.SetEntityHitPoints(made, -std::numeric_limits<float>::max());
     // Blanks, quotes and the code page's letters stand as they are.
@@ -314,7 +319,7 @@ TEST_F(LevelWorldTest, WhateverASaveWritesReadsBack)
     world.SetEntitySM(other, odd.c_str());
     world.SaveEditorEntities();
     const std::string saved = ReadFile("areas/demo/entityes");
-    EXPECT_TRUE(saved.starts_with("entity light\nname \"two  lines\"\norigin 12345.678 -0 1e-45\nangles 0 nan 0\nbox "))
+    EXPECT_TRUE(saved.starts_with("entity light\nname \"two  lines\"\norigin 12345.678 0 1e-45\nangles -0 nan 0\nbox "))
         << saved;
 
     world.Clear();
@@ -396,6 +401,56 @@ TEST_F(LevelWorldTest, WhatTheEditorChangedOfTheLevelsOwnIsKeptByTheirKeys)
     world.LoadEditorEntities();
     world.SaveEditorEntities();
     EXPECT_EQ(ReadFile("areas/demo/entityes"), own);
+}
+
+TEST_F(LevelWorldTest, ACharactersPlaceAndBoxReadBackWhereHeStoodAndASavedGameKeepsItsOwn)
+{
+    world.m_sFolder = "areas/demo";
+    std::vector<XVec3> feet;
+    const auto level = [&] {
+        world.Clear();
+        feet.clear();
+        Add({.number = 2,
+             .type = TEntityType::Character,
+             .origin = {100, 0, 100},
+             .bounds = {{-250, 0, -300}, {250, 1800, 300}},
+             .standing = true});
+        world.m_MoveThing = [&](int, const XVec3& origin, const XVec3&) { feet.push_back(origin); };
+    };
+    const auto seen = [&] {
+        XVec3 origin;
+        XBBox box;
+        world.GetEntityTransform(world.FindEntityByID(2), &origin, nullptr, nullptr);
+        world.GetEntityBBox(world.FindEntityByID(2), &box);
+        return std::pair(origin, box);
+    };
+
+    // Moved 200 along x and 100 up about the middle of his body, then given a box turned upside down about it, as
+    // Apply sends them: his feet end on its lower face.
+    level();
+    const XVec3 middle{300, 1000, 100};
+    const XBBox inverted{{50, 2000, -200}, {550, 0, 400}};
+    world.SetEntityTransform(world.FindEntityByID(2), &middle, nullptr, nullptr);
+    world.SetEntityBBox(world.FindEntityByID(2), inverted);
+    EXPECT_EQ(feet, (std::vector<XVec3>{{300, 100, 100}, {300, 0, 100}}));
+    const std::string saved = "changed 2\norigin 300 1000 100\nangles 0 0 0\nbox 50 2000 -200 550 0 400\n";
+    world.SaveEditorEntities();
+    EXPECT_EQ(ReadFile("areas/demo/entityes"), saved);
+
+    // The level begun anew puts him back there, the same to the editor and to the server.
+    level();
+    world.LoadEditorEntities();
+    EXPECT_EQ(seen(), std::pair(middle, inverted));
+    ASSERT_FALSE(feet.empty());
+    EXPECT_EQ(feet.back(), (XVec3{300, 0, 100}));
+    world.SaveEditorEntities();
+    EXPECT_EQ(ReadFile("areas/demo/entityes"), saved);
+
+    // A saved game has him where it had him, his box about him as his kind has it.
+    level();
+    world.LoadEditorEntities(false);
+    EXPECT_TRUE(feet.empty());
+    EXPECT_EQ(seen(), std::pair(XVec3{100, 900, 100}, XBBox{{-150, 0, -200}, {350, 1800, 400}}));
 }
 
 TEST_F(LevelWorldTest, AKeyThatFindsNothingIsReportedAndKept)
