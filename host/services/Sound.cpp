@@ -53,11 +53,9 @@ std::vector<std::string> CSample::ReadDefinition(std::string_view text)
         const auto miss = [&](std::string_view why) {
             unread.push_back("line " + std::to_string(number) + ": " + std::string(why));
         };
+        // Read on as any other line: the NUL is told, not passed over.
         if (line.find('\0') != line.npos)
-        {
             miss("holds a NUL byte");
-            continue;
-        }
         std::istringstream words(line.substr(0, line.find("//")));
         words.imbue(std::locale::classic());
         std::string key;
@@ -74,11 +72,17 @@ std::vector<std::string> CSample::ReadDefinition(std::string_view text)
             continue;
         }
         const auto known = std::ranges::find(keys, key, &std::pair<std::string_view, float*>::first);
-        std::string rest;
-        if (float value = 0; known != std::end(keys) && words >> value && !(words >> rest))
-            *known->second = value;
+        float value = 0;
+        if (known == std::end(keys))
+            miss("an unknown key");
+        else if (!(words >> value))
+            miss("no value");
         else
-            miss(known == std::end(keys) ? "an unknown key" : "not a value alone");
+        {
+            *known->second = value;
+            if (std::string rest; words >> rest)
+                miss("words after the value");
+        }
     }
     if (!waves.empty())
         m_Waves = std::move(waves);

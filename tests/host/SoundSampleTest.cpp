@@ -56,3 +56,14 @@ TEST_F(SoundSampleTest, TheSampleFileGivesTheValuesAndTheWaves)
         EXPECT_STREQ(sample.GetWaveName(0), name);
     }
 }
+
+TEST_F(SoundSampleTest, ALineWithMoreThanItsValueStillGivesTheValueAndIsReported)
+{
+    WriteFile("waves/test/extra.xsa", "XSAMPLE 1.0\n{\n\tmin_dist 2.5 metres\n\tmax_dist far\n}\n");
+    host::CSample& extra = *engine.sound.GetSoundInfo(engine.sound.Precache("waves/test/extra.xsa"));
+    EXPECT_EQ(extra.GetMinDistance(), 2.5f) << "the value, as before the words after it";
+    EXPECT_EQ(extra.GetMaxDist(), 30000) << "no value: as it was";
+    EXPECT_TRUE(Printed("File \"waves/test/extra.xsa\", line 3: words after the value"));
+    EXPECT_TRUE(Printed("File \"waves/test/extra.xsa\", line 4: no value"));
+    EXPECT_EQ(ReadFile("waves/test/extra.xsa.damaged"), "XSAMPLE 1.0\n{\n\tmin_dist 2.5 metres\n\tmax_dist far\n}\n");
+}

@@ -17,11 +17,10 @@ constexpr std::string_view DraftEnd = ".tmp";
 constexpr std::string_view DamagedEnd = ".damaged";
 constexpr int MaxDamagedCopies = 100;
 
-/// The files on the disk that did not read whole, as the engine finds them; the oldest is overwritten first.
+/// The files on the disk that did not read whole, as the engine finds them; an empty path is a free place.
 struct TFilesNotReadWhole
 {
     std::array<std::array<char, platform::MaxPath>, 64> paths{};
-    size_t next = 0;
 };
 constinit TFilesNotReadWhole g_FilesNotReadWhole;
 
@@ -99,7 +98,7 @@ void NoteFileRead(const char* path, bool whole)
 {
     const std::string onDisk = FindOnDisk(path);
     std::array<char, platform::MaxPath>* known = FindNotReadWhole(onDisk);
-    if (whole || onDisk.empty() || onDisk.size() >= platform::MaxPath)
+    if (whole || onDisk.empty())
     {
         if (known)
             known->fill('\0');
@@ -107,10 +106,18 @@ void NoteFileRead(const char* path, bool whole)
     }
     if (known)
         return;
-    std::array<char, platform::MaxPath>& slot = g_FilesNotReadWhole.paths[g_FilesNotReadWhole.next];
-    g_FilesNotReadWhole.next = (g_FilesNotReadWhole.next + 1) % g_FilesNotReadWhole.paths.size();
-    slot.fill('\0');
-    std::ranges::copy(onDisk, slot.begin());
+    const auto free = std::ranges::find_if(g_FilesNotReadWhole.paths, [](const auto& slot) { return slot[0] == '\0'; });
+    if (free != g_FilesNotReadWhole.paths.end() && onDisk.size() < platform::MaxPath)
+    {
+        std::ranges::copy(onDisk, free->begin());
+        return;
+    }
+    // No place is left to remember it until a Save: its bytes are kept now, so that none is lost.
+    const std::string kept = KeepOldBytes(path);
+    if (kept.empty())
+        ConPrintf("\"%s\" did not read whole, and its old bytes could not be kept", path);
+    else
+        ConPrintf("\"%s\" did not read whole: its old bytes are kept in \"%s\"", path, kept);
 }
 
 void ForgetFilesRead()

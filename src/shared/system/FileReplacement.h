@@ -22,7 +22,8 @@ EFileReplacement ReplaceFileThroughEngine(const char* path, std::string_view byt
 /// Tells whether a reader could read all of a file. A file that did not read whole keeps its old bytes at the next
 /// `ReplaceFileThroughEngine` over it: they are copied beside it first, as NAME.damaged (NAME.damaged2 and on when that
 /// name holds other bytes), and the console says so; when they cannot be kept, the file is not replaced. Up to 64
-/// files are remembered, the oldest forgotten first; a file keeps at most 100 copies.
+/// files are remembered until they are replaced or read whole; the bytes of one more are kept at once, as it is read.
+/// A file keeps at most 100 copies.
 void NoteFileRead(const char* path, bool whole);
 /// Forgets every file; at the module's end.
 void ForgetFilesRead();

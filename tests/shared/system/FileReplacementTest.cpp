@@ -83,6 +83,29 @@ TEST_F(FileReplacementTest, OldBytesThatCannotBeKeptLeaveTheFileAsItWas)
     EXPECT_TRUE(Printed("\"notes/a.txt\" did not read whole, and its old bytes could not be kept: it is not replaced"));
 }
 
+TEST_F(FileReplacementTest, MoreDamagedFilesThanAreRememberedLoseNoBytes)
+{
+    // 64 are remembered; a place freed by a Save is taken again, and past that the bytes are kept as they are read.
+    ForgetFilesRead();
+    for (int number = 0; number < 66; ++number)
+    {
+        const std::string path = "many/" + std::to_string(number) + ".txt";
+        WriteFile(path, "damaged " + std::to_string(number));
+        NoteFileRead(path.c_str(), false);
+        if (number == 10)
+            EXPECT_EQ(ReplaceFileThroughEngine("many/0.txt", "new"), EFileReplacement::Replaced);
+        EXPECT_EQ(engine.files.Exists((path + ".damaged").c_str()), number == 65) << number;
+    }
+    EXPECT_TRUE(Printed("\"many/65.txt\" did not read whole: its old bytes are kept in \"many/65.txt.damaged\""));
+    for (int number = 1; number < 66; ++number)
+    {
+        const std::string path = "many/" + std::to_string(number) + ".txt";
+        EXPECT_EQ(ReplaceFileThroughEngine(path.c_str(), "new"), EFileReplacement::Replaced);
+        EXPECT_EQ(ReadFile(path + ".damaged"), "damaged " + std::to_string(number)) << number;
+        EXPECT_FALSE(engine.files.Exists((path + ".damaged2").c_str())) << number;
+    }
+}
+
 TEST(LineOfFirstNulTest, CountsLinesFromOne)
 {
     EXPECT_EQ(LineOfFirstNul("no nul\n"), 0);

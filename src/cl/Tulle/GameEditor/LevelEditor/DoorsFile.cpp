@@ -19,10 +19,10 @@ namespace
 constexpr const char* Header = "door_sounds";
 constexpr std::string_view LineEnd = "\r\n";
 
-/// White space; a NUL or another control byte is not, and stops the reading where it stands.
+/// As the tokenizer has it, control bytes (a NUL among them) separate words like blanks.
 bool IsBlank(char c)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    return static_cast<unsigned char>(c) <= ' ';
 }
 
 /// Walks the file's text: words, quoted texts, and the line for a report.
@@ -59,8 +59,6 @@ public:
         if (close == m_Text.npos)
             return Fail("\"");
         out = m_Text.substr(m_nPos + 1, close - m_nPos - 1);
-        if (m_Text.substr(m_nPos, close - m_nPos).find('\0') != std::string_view::npos)
-            return Fail("a text without a NUL byte");
         m_nLine += static_cast<int>(std::ranges::count(m_Text.substr(m_nPos, close - m_nPos), '\n'));
         m_nPos = close + 1;
         return true;
@@ -135,9 +133,13 @@ EDoorsFileResult ReadDoorsFile(const char* path, const std::function<void(const 
     const CFileContents contents(name.c_str(), EMemoryTag::Temporary);
     if (!contents)
         return EDoorsFileResult::Unreadable;
+    // A NUL is passed over as a blank, or ends the text that holds it: the file is read on, and reported.
+    const int nulLine = LineOfFirstNul(contents.View());
+    if (nulLine)
+        ConPrintf("File \"%s\", line %d: holds a NUL byte", path, nulLine);
     const EDoorsFileResult result = ReadDoorsText(contents.View(), path, apply);
     // A Save keeps what the reading left out.
-    NoteFileRead(name.c_str(), result == EDoorsFileResult::Ok);
+    NoteFileRead(name.c_str(), result == EDoorsFileResult::Ok && !nulLine);
     return result;
 }
 
