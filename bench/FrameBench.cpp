@@ -1,9 +1,9 @@
 // The module's whole share of a frame: input, view, entities, sound, effects, HUD, forms and console. The demo level
 // should take 0.1 ms and the worst case 4 ms. The engine's own work and the server's ticks are off the clock.
 
+#include "bench/DemoLevel.h"
 #include "bench/Stage.h"
 #include "cl/vid/fx/CLFXManager.h"
-#include "host/world/Session.h"
 
 namespace
 {
@@ -14,25 +14,9 @@ constexpr int Frames = 200;
 /// The player stands where the level begins, weapon in hand, facing the ally.
 void DemoFrame(benchmark::State& state, ETimed timed)
 {
-    constexpr uint32_t Seed = 1;
-    CBenchEngine engine;
-    engine.commands.Run("exec default.cfg");
-    host::CClientLink client(engine, GetArdexClientAPI);
-    host::CSession session(engine, client, Seed);
-    engine.commands.Run("devmap demo");
-    session.Settle();
-    if (!session.GetServer())
-        return state.SkipWithError("the demo level did not load");
-
-    float fraction = 0;
-    const auto runEngine = [&] {
-        session.GetServer()->TakeInput(client.GetInput());
-        engine.EndFrame();
-        engine.BeginFrame(CStage::FrameMs);
-        fraction = session.GetServer()->Advance(CStage::FrameMs);
-    };
-    engine.Measure(
-        state, timed, [&] { client.RunFrame(fraction); }, runEngine);
+    CDemoLevel level;
+    if (level.Loaded(state))
+        level.Measure(state, timed);
 }
 
 void WorstFrame(benchmark::State& state, ETimed timed)

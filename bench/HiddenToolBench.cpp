@@ -4,10 +4,8 @@
 
 #include "Tulle/Controls/MenuItem.h"
 #include "Tulle/Forms/EditorForm.h"
-#include "bench/Measure.h"
-#include "bench/Stage.h"
+#include "bench/DemoLevel.h"
 #include "cl/Tulle/SpecificFiles/SkarnDeskTop.h"
-#include "host/world/Session.h"
 #include "shared/engine/Cvars.h"
 
 namespace
@@ -39,38 +37,21 @@ bool IsHidden(const CBaseControl* control)
 /// The module's frame in the demo level, the player at its start, with the desk top up.
 void DeskTop(benchmark::State& state, ETools tools)
 {
-    constexpr uint32_t Seed = 1;
-    CBenchEngine engine;
-    engine.commands.Run("exec default.cfg");
-    host::CClientLink client(engine, GetArdexClientAPI);
-    host::CSession session(engine, client, Seed);
-    engine.commands.Run("devmap demo");
-    session.Settle();
-    if (!session.GetServer())
-        return state.SkipWithError("the demo level did not load");
+    CDemoLevel level;
+    if (!level.Loaded(state))
+        return;
     gm->pCvars->SetInt("cl_show_ui_editor", 1);
     CSkarnDeskTop* deskTop = GetSkarnDeskTop();
     if (!deskTop)
         return state.SkipWithError("no desk top");
 
-    float fraction = 0;
-    const auto runEngine = [&] {
-        session.GetServer()->TakeInput(client.GetInput());
-        engine.EndFrame();
-        engine.BeginFrame(CStage::FrameMs);
-        fraction = session.GetServer()->Advance(CStage::FrameMs);
-    };
-    const auto frame = [&] {
-        runEngine();
-        client.RunFrame(fraction);
-    };
     // Each tool is opened, given a few frames, and closed again by the same way.
     const auto openAndClose = [&](const auto& toggle) {
         toggle();
         for (int settle = 0; settle < 3; ++settle)
-            frame();
+            level.Frame();
         toggle();
-        frame();
+        level.Frame();
     };
     if (tools == ETools::MadeAndHidden)
     {
@@ -81,8 +62,7 @@ void DeskTop(benchmark::State& state, ETools tools)
             !IsHidden(deskTop->m_pGameEditorForm.Get()))
             return state.SkipWithError("a tool was not made, or is not hidden");
     }
-    engine.Measure(
-        state, ETimed::Module, [&] { client.RunFrame(fraction); }, runEngine);
+    level.Measure(state, ETimed::Module);
 }
 
 } // namespace

@@ -274,6 +274,11 @@ TEST_F(HiddenThink, ShownAgainAWindowIsLaidOutAndToldAsOneThatNeverRested)
              MakeProbe(window.panel, "newcomer", log, TAlign::Top, {10, 20});
          }},
         {12, [](const TWindow& window, TLog&) { window.top->SetWindowAlign(TAlign::Bottom); }},
+        // Written straight into the field, as a command or a handler may, which tells nothing: showing lays it out.
+        {15,
+         [](const TWindow& window, TLog&) {
+             window.top->size = {10, 30};
+         }},
         {16, [](const TWindow& window, TLog&) { window.form->SetVisible(true); }},
     };
     std::map<int, TLog> notices;
@@ -298,16 +303,16 @@ TEST_F(HiddenThink, ShownAgainAWindowIsLaidOutAndToldAsOneThatNeverRested)
             EXPECT_EQ(Place(*resting.All()[control]), Place(*awake.All()[control]))
                 << resting.All()[control]->name << " in frame " << frame;
         }
-        if (frame == 14)
-            EXPECT_TRUE(resting.form->ChildrenRest());
+        if (frame == 14 || frame == 15)
+            EXPECT_TRUE(resting.form->ChildrenRest()) << "frame " << frame;
     }
 
-    // The form's client area is 400 by 300: the top strip, now at the bottom, then the panel over the rest. In the
-    // panel's client area of 396 by 258 the new strip lies at the top, and the inner child fills what is left, the
-    // hidden left strip taking nothing.
-    EXPECT_EQ(Place(*resting.top), TRect2D(0, 280, 400, 300));
-    EXPECT_EQ(Place(*resting.panel), TRect2D(0, 0, 400, 280));
-    EXPECT_EQ(Place(*resting.inner), TRect2D(0, 20, 396, 258));
+    // The form's client area is 400 by 300: the top strip, now at the bottom and 30 high, then the panel over the
+    // rest. In the panel's client area of 396 by 248 the new strip lies at the top, and the inner child fills what is
+    // left, the hidden left strip taking nothing.
+    EXPECT_EQ(Place(*resting.top), TRect2D(0, 270, 400, 300));
+    EXPECT_EQ(Place(*resting.panel), TRect2D(0, 0, 400, 270));
+    EXPECT_EQ(Place(*resting.inner), TRect2D(0, 20, 396, 248));
     const std::map<int, TLog> told{
         {2,
          {"form: 31 from form", "top: 31 from form", "panel: 31 from form", "left: 31 from form",
