@@ -2,6 +2,7 @@
 #include "cl/Tulle/SpecificFiles/FormUnits.h"
 #include "host/services/Engine.h"
 #include "tests/cl/Tulle/DesignModeTest.h"
+#include "tests/support/DemoForms.h"
 
 #include <filesystem>
 
@@ -110,48 +111,40 @@ TEST_F(DesignParts, AControlNamingItselfOrNothingIsAControlOfItsOwn)
 TEST_F(DesignParts, EveryMenuOfTheGameHasItsCaptionsOnTheirPlatesAndItsBackdropsMarked)
 {
     int forms = 0;
-    for (const std::filesystem::path& folder : host::GetDemoDataFolders())
+    for (const std::string& name : DemoFormNames())
     {
-        if (!std::filesystem::is_directory(folder / "ui"))
-            continue;
-        for (const auto& entry : std::filesystem::directory_iterator(folder / "ui"))
+        SCOPED_TRACE(name);
+        const CForm& form = g_pFM->LoadForm(name.c_str(), ("ui/" + name + ".form").c_str());
+        ++forms;
+        for (int i = 0; i < form.m_Controls.Count(); ++i)
         {
-            if (entry.path().extension() != ".form")
-                continue;
-            const std::string name = entry.path().stem().string();
-            SCOPED_TRACE(name);
-            const CForm& form = g_pFM->LoadForm(name.c_str(), ("ui/" + name + ".form").c_str());
-            ++forms;
-            for (int i = 0; i < form.m_Controls.Count(); ++i)
-            {
-                const CControl& control = *form.m_Controls[i];
-                SCOPED_TRACE(control.GetName());
-                const TRect2D rect = GetFormRect(control);
-                const bool spans = control.m_nType == EControlType::Sprite &&
-                                   ((rect.left <= 0 && rect.right >= 640) || (rect.top <= 0 && rect.bottom >= 480));
-                EXPECT_EQ(IsBackdrop(control), spans);
+            const CControl& control = *form.m_Controls[i];
+            SCOPED_TRACE(control.GetName());
+            const TRect2D rect = GetFormRect(control);
+            const bool spans = control.m_nType == EControlType::Sprite &&
+                               ((rect.left <= 0 && rect.right >= 640) || (rect.top <= 0 && rect.bottom >= 480));
+            EXPECT_EQ(IsBackdrop(control), spans);
 
-                const std::string_view controlName = control.GetName();
-                const bool caption =
-                    control.m_nType == EControlType::Text && !control.IsActive() && controlName.ends_with("_label");
-                // A text that lies on a button below it is its caption, whatever its name.
-                bool onButton = false;
-                for (int j = 0; j < i && control.m_nType == EControlType::Text; ++j)
-                {
-                    const CControl& below = *form.m_Controls[j];
-                    const TRect2D under = GetFormRect(below);
-                    onButton |= below.m_nType == EControlType::Button && under.left <= rect.left &&
-                                under.top <= rect.top && under.right >= rect.right && under.bottom >= rect.bottom;
-                }
-                if (!caption && !onButton)
-                    continue;
-                const CControl* plate = PlateOf(control);
-                ASSERT_NE(plate, nullptr) << "a caption loose beside its plate";
-                const TRect2D under = GetFormRect(*plate);
-                EXPECT_TRUE(under.left <= rect.left && under.top <= rect.top && under.right >= rect.right &&
-                            under.bottom >= rect.bottom);
-                EXPECT_LT(form.m_Controls.IndexOf(plate), i) << "the plate is drawn under its caption";
+            const std::string_view controlName = control.GetName();
+            const bool caption =
+                control.m_nType == EControlType::Text && !control.IsActive() && controlName.ends_with("_label");
+            // A text that lies on a button below it is its caption, whatever its name.
+            bool onButton = false;
+            for (int j = 0; j < i && control.m_nType == EControlType::Text; ++j)
+            {
+                const CControl& below = *form.m_Controls[j];
+                const TRect2D under = GetFormRect(below);
+                onButton |= below.m_nType == EControlType::Button && under.left <= rect.left && under.top <= rect.top &&
+                            under.right >= rect.right && under.bottom >= rect.bottom;
             }
+            if (!caption && !onButton)
+                continue;
+            const CControl* plate = PlateOf(control);
+            ASSERT_NE(plate, nullptr) << "a caption loose beside its plate";
+            const TRect2D under = GetFormRect(*plate);
+            EXPECT_TRUE(under.left <= rect.left && under.top <= rect.top && under.right >= rect.right &&
+                        under.bottom >= rect.bottom);
+            EXPECT_LT(form.m_Controls.IndexOf(plate), i) << "the plate is drawn under its caption";
         }
     }
     EXPECT_GT(forms, 10);

@@ -1,3 +1,4 @@
+#include "tests/support/DemoForms.h"
 #include "cl/ui/FormManager.h"
 #include "cl/ui/base/Form.h"
 #include "cl/ui/derived_forms/ConnectionForms.h"
@@ -24,21 +25,10 @@ std::string Written(CForm& form)
 TEST_F(DemoFormsTest, TheEditorReadsWhatTheGameReadsAndWhatItWrites)
 {
     // The forms that no class of the game reads at start, such as those of a game mode, join as plain forms.
-    int files = 0;
-    for (const std::filesystem::path& folder : host::GetDemoDataFolders())
-    {
-        if (!std::filesystem::is_directory(folder / "ui"))
-            continue;
-        for (const auto& entry : std::filesystem::directory_iterator(folder / "ui"))
-        {
-            if (entry.path().extension() != ".form")
-                continue;
-            const std::string name = entry.path().stem().string();
-            g_pFM->LoadForm(name.c_str(), ("ui/" + name + ".form").c_str());
-            ++files;
-        }
-    }
-    ASSERT_GT(files, 0);
+    const std::vector<std::string> names = DemoFormNames();
+    for (const std::string& name : names)
+        g_pFM->LoadForm(name.c_str(), ("ui/" + name + ".form").c_str());
+    ASSERT_FALSE(names.empty());
 
     for (const std::unique_ptr<CForm>& form : g_pFM->GetForms())
     {
