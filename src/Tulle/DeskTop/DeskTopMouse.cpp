@@ -7,9 +7,12 @@
 #include "Tulle/Controls/HintWindow.h"
 #include "Tulle/DeskTop/DeskTopCoords.h"
 #include "Tulle/EventSystem/EventsList.h"
+#include "Tulle/Forms/Menu.h"
 #include "Tulle/GUIManager.h"
 #include "Tulle/RendererWrapper/RendererWrapper.h"
 #include "Tulle/Sys/Imports.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -122,6 +125,21 @@ int CDeskTop::HI_MouseDown(const TPoint2D& point, uint32_t buttons)
     return !pressed || pressed == this ? -1 : 0;
 }
 
+/// The bar is drawn over the windows, so that a window whose caption went up under it could be neither pulled back nor
+/// closed: while it is shown, a window of the desk top's own dragged up by its caption or its top edge stops below it.
+/// One that already lies higher, put there by its program, is not pushed down.
+int CDeskTop::KeepBelowMenuBar(const CBaseControl& moved, THitCode action, int dy) const
+{
+    const CMenu* const bar = main_menu;
+    const bool movesTop = action == THitCode::Caption || action == THitCode::Top || action == THitCode::TopLeft ||
+                          action == THitCode::TopRight;
+    if (dy >= 0 || !movesTop || !bar || &moved == bar || moved.parent != this || bar->parent != this ||
+        bar->state_flags.Has(EControlState::Hidden))
+        return dy;
+    const int below = bar->pos.y + bar->size.y;
+    return std::max(dy, std::min(0, below - moved.pos.y));
+}
+
 int CDeskTop::HI_MouseMove(const TPoint2D& point, uint32_t buttons)
 {
     const TDispatchScope input;
@@ -132,8 +150,9 @@ int CDeskTop::HI_MouseMove(const TPoint2D& point, uint32_t buttons)
     const THitCode action = m_Mouse.size_move_action;
     if (CBaseControl* moved = m_Mouse.size_move_control; moved && IsDragCode(action))
     {
-        const TPoint2D delta = point - m_Mouse.move_anchor;
+        TPoint2D delta = point - m_Mouse.move_anchor;
         m_Mouse.move_anchor = point;
+        delta.y = KeepBelowMenuBar(*moved, action, delta.y);
         const TControlWatch watch(moved);
         moved->SizeMoveControl(action, delta);
         if (!watch.Lost())

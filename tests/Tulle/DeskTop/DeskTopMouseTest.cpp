@@ -221,6 +221,51 @@ TEST_F(DeskTopMouse, ACaptionMovesItsControlByTheDeltasAndSendsNoMoves)
     EXPECT_EQ(deskTop->m_Mouse.size_move_action, THitCode::Outside);
 }
 
+TEST_F(DeskTopMouse, AWindowDraggedUpByItsCaptionOrTopEdgeStopsBelowTheShownMenuBar)
+{
+    CMenu& bar = *deskTop->main_menu.Get();
+    const int below = bar.pos.y + bar.size.y;
+    ASSERT_GT(below, 0);
+    auto* form = Make<CBaseForm>();
+    form->SetWindowPosition({100, 100});
+    form->SetWindowSize({200, 150});
+    Frame();
+
+    const TPoint2D caption{200, 108};
+    Press(caption);
+    ASSERT_EQ(deskTop->m_Mouse.size_move_action, THitCode::Caption);
+    Move(caption + TPoint2D{20, -200}, 1);
+    EXPECT_EQ(form->pos, TPoint2D(120, below)) << "the caption stays where it can be pulled and closed";
+    Move(caption + TPoint2D{20, -190}, 1);
+    EXPECT_EQ(form->pos, TPoint2D(120, below + 10)) << "and follows the pointer down at once";
+    Release(caption + TPoint2D{20, -190});
+
+    // The top edge is held there too, and the window keeps its bottom.
+    const int bottom = form->pos.y + form->size.y;
+    const TPoint2D top{200, form->pos.y};
+    Press(top);
+    ASSERT_EQ(deskTop->m_Mouse.size_move_action, THitCode::Top);
+    Move(top - TPoint2D{0, 100}, 1);
+    EXPECT_EQ(form->pos.y, below);
+    EXPECT_EQ(form->pos.y + form->size.y, bottom);
+    Release(top - TPoint2D{0, 100});
+
+    // Without the bar, or for a window that its program put higher, nothing is held back.
+    bar.ChangeState(EControlState::Hidden);
+    form->SetWindowPosition({120, 40});
+    Press(caption - TPoint2D{0, 60});
+    Move(caption - TPoint2D{0, 100}, 1);
+    EXPECT_EQ(form->pos, TPoint2D(120, 0));
+    Release(caption - TPoint2D{0, 100});
+    bar.ChangeState(EControlState::Hidden, false);
+    form->SetWindowPosition({120, below - 5});
+    Frame();
+    Press({200, below + 3});
+    Move({200, below + 1}, 1);
+    EXPECT_EQ(form->pos.y, below - 5) << "not pushed down";
+    Release({200, below + 1});
+}
+
 TEST_F(DeskTopMouse, TheDisabledAndWhatAModalWindowHoldsHearNothing)
 {
     holder->state_flags.Set(EControlState::Disabled);
