@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -22,6 +23,13 @@ inline int GrowthInPerCent(size_t before, size_t now)
         return 0;
     const double growth = (static_cast<double>(now) - static_cast<double>(before)) * 100 / static_cast<double>(before);
     return static_cast<int>(std::ceil(growth));
+}
+
+/// The same between two stretches of frames that play alike, where a count that was nought at first has come from
+/// nowhere: the most there is, so that no bound holds.
+inline int GrowthFromFirstInPerCent(size_t first, size_t last)
+{
+    return first == 0 && last > 0 ? std::numeric_limits<int>::max() : GrowthInPerCent(first, last);
 }
 
 /// The engine, the module, the game and the display, put together. Failures throw `std::runtime_error`.

@@ -306,7 +306,7 @@ public:
             const char* const name = TFrameCounts::Names[index];
             const uint64_t first = m_Counts[0].values[index];
             const uint64_t last = m_Counts[1].values[index];
-            const int growth = GrowthInPerCent(first, last);
+            const int growth = GrowthFromFirstInPerCent(first, last);
             m_Engine.variables.SetInt(Va("random_first_%s", name), ClampedInt(first));
             m_Engine.variables.SetInt(Va("random_last_%s", name), ClampedInt(last));
             m_Engine.variables.SetInt(Va("random_growth_%s", name), growth);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace
 {
 
@@ -21,6 +23,13 @@ TEST(Stats, AGrowthIsRoundedUpSoThatABoundHoldsOnlyAtMostThatMuch)
     };
     for (const Case& c : cases)
         EXPECT_EQ(host::GrowthInPerCent(c.before, c.now), c.percent) << c.before << " to " << c.now;
+}
+
+TEST(Stats, BetweenTheEndsOfARunACountThatComesFromNoughtPassesNoBound)
+{
+    EXPECT_EQ(host::GrowthFromFirstInPerCent(0, 40), std::numeric_limits<int>::max());
+    EXPECT_EQ(host::GrowthFromFirstInPerCent(0, 0), 0);
+    EXPECT_EQ(host::GrowthFromFirstInPerCent(1000, 1021), 3);
 }
 
 } // namespace
