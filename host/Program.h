@@ -5,6 +5,7 @@
 #include "host/services/ClientLink.h"
 #include "host/services/Engine.h"
 #include "host/world/Session.h"
+#include "shared/system/Numeric.h"
 
 #include <chrono>
 #include <cmath>
@@ -16,13 +17,14 @@ namespace host
 {
 
 /// How much a count has grown from `before` to `now`, in per cent rounded up, so that a script's bound of N per cent
-/// holds only when the growth is N per cent at most. Nought when there was nothing before.
+/// holds only when the growth is N per cent at most; one too large for an `int` is the most there is. Nought when there
+/// was nothing before.
 inline int GrowthInPerCent(size_t before, size_t now)
 {
     if (before == 0)
         return 0;
     const double growth = (static_cast<double>(now) - static_cast<double>(before)) * 100 / static_cast<double>(before);
-    return static_cast<int>(std::ceil(growth));
+    return ToInt<int>(std::ceil(growth));
 }
 
 /// The same between two stretches of frames that play alike, where a count that was nought at first has come from

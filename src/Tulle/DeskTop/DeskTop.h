@@ -210,6 +210,7 @@ protected:
     /// In design mode, the receiver of input aimed at `control`: the control itself inside the active system form or
     /// a form that owns a modal window, else its nearest ancestor that is a system control, or null.
     CBaseControl* RetargetInDesignMode(CBaseControl* control);
-    /// The step up of a drag by `action` that leaves the caption of `moved` below the shown menu bar.
+    /// The step `dy` of a drag of `moved` by `action`, cut short so that a top that it moves up stops below the shown
+    /// menu bar.
     [[nodiscard]] int KeepBelowMenuBar(const CBaseControl& moved, THitCode action, int dy) const;
 };

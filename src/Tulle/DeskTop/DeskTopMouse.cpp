@@ -127,17 +127,18 @@ int CDeskTop::HI_MouseDown(const TPoint2D& point, uint32_t buttons)
 
 /// The bar is drawn over the windows, so that a window whose caption went up under it could be neither pulled back nor
 /// closed: while it is shown, a window of the desk top's own dragged up by its caption or its top edge stops below it.
-/// One that already lies higher, put there by its program, is not pushed down.
+/// The bar does not scroll with the desk top and the windows do, so both are measured where they are seen. One that
+/// already lies higher, put there by its program, is not pushed down.
 int CDeskTop::KeepBelowMenuBar(const CBaseControl& moved, THitCode action, int dy) const
 {
     const CMenu* const bar = main_menu;
     const bool movesTop = action == THitCode::Caption || action == THitCode::Top || action == THitCode::TopLeft ||
                           action == THitCode::TopRight;
     if (dy >= 0 || !movesTop || !bar || &moved == bar || moved.parent != this || bar->parent != this ||
-        bar->state_flags.Has(EControlState::Hidden))
+        bar->state_flags.Has(NotShown))
         return dy;
-    const int below = bar->pos.y + bar->size.y;
-    return std::max(dy, std::min(0, below - moved.pos.y));
+    const int below = PlaceInParent(*bar).y + bar->size.y;
+    return std::max(dy, std::min(0, below - PlaceInParent(moved).y));
 }
 
 int CDeskTop::HI_MouseMove(const TPoint2D& point, uint32_t buttons)

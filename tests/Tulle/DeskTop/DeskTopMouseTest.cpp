@@ -250,20 +250,71 @@ TEST_F(DeskTopMouse, AWindowDraggedUpByItsCaptionOrTopEdgeStopsBelowTheShownMenu
     EXPECT_EQ(form->pos.y + form->size.y, bottom);
     Release(top - TPoint2D{0, 100});
 
-    // Without the bar, or for a window that its program put higher, nothing is held back.
-    bar.ChangeState(EControlState::Hidden);
-    form->SetWindowPosition({120, 40});
-    Press(caption - TPoint2D{0, 60});
-    Move(caption - TPoint2D{0, 100}, 1);
-    EXPECT_EQ(form->pos, TPoint2D(120, 0));
-    Release(caption - TPoint2D{0, 100});
-    bar.ChangeState(EControlState::Hidden, false);
+    // Without the bar, hidden or with no item to show, or for a window that its program put higher, nothing is held
+    // back.
+    for (const EControlState notShown : {EControlState::Hidden, EControlState::Minimized})
+    {
+        bar.ChangeState(notShown);
+        form->SetWindowPosition({120, 40});
+        Press(caption - TPoint2D{0, 60});
+        Move(caption - TPoint2D{0, 100}, 1);
+        EXPECT_EQ(form->pos, TPoint2D(120, 0)) << static_cast<int>(notShown);
+        Release(caption - TPoint2D{0, 100});
+        bar.ChangeState(notShown, false);
+    }
     form->SetWindowPosition({120, below - 5});
     Frame();
     Press({200, below + 3});
     Move({200, below + 1}, 1);
     EXPECT_EQ(form->pos.y, below - 5) << "not pushed down";
     Release({200, below + 1});
+}
+
+TEST_F(DeskTopMouse, ABottomEdgeAndAWindowInsideAnotherGoUpUnderTheBarAsThePointerTakesThem)
+{
+    const CMenu& bar = *deskTop->main_menu.Get();
+    const int below = bar.pos.y + bar.size.y;
+    auto* form = Make<CBaseForm>();
+    form->SetWindowPosition({100, below + 10});
+    form->SetWindowSize({200, 150});
+    auto* inner = Make<CBaseForm>(holder);
+    inner->SetWindowPosition({400, 10});
+    inner->SetWindowSize({200, 150});
+    Frame();
+
+    const TPoint2D bottom{200, below + 159};
+    Press(bottom);
+    ASSERT_EQ(deskTop->m_Mouse.size_move_action, THitCode::Bottom);
+    Move(bottom - TPoint2D{0, 40}, 1);
+    EXPECT_EQ(form->pos.y, below + 10);
+    EXPECT_EQ(form->size.y, 110);
+    Release(bottom - TPoint2D{0, 40});
+
+    const TPoint2D caption{500, holder->pos.y + 18};
+    Press(caption);
+    ASSERT_EQ(deskTop->m_Mouse.size_move_control, inner);
+    ASSERT_EQ(deskTop->m_Mouse.size_move_action, THitCode::Caption);
+    Move(caption - TPoint2D{0, 40}, 1);
+    EXPECT_EQ(inner->pos, TPoint2D(400, -30)) << "its own parent keeps it";
+    Release(caption - TPoint2D{0, 40});
+}
+
+TEST_F(DeskTopMouse, OnAScrolledDeskTopAWindowStopsWhereItIsSeenBelowTheBar)
+{
+    const CMenu& bar = *deskTop->main_menu.Get();
+    const int below = bar.pos.y + bar.size.y;
+    auto* form = Make<CBaseForm>();
+    form->SetWindowPosition({100, 140});
+    form->SetWindowSize({200, 150});
+    Frame();
+    deskTop->top_left = {0, 40};
+
+    const TPoint2D caption{200, 108};
+    Press(caption);
+    ASSERT_EQ(deskTop->m_Mouse.size_move_action, THitCode::Caption);
+    Move(caption - TPoint2D{0, 200}, 1);
+    EXPECT_EQ(form->pos.y, below + 40) << "the bar stays where it is, the window is seen 40 higher";
+    Release(caption - TPoint2D{0, 200});
 }
 
 TEST_F(DeskTopMouse, TheDisabledAndWhatAModalWindowHoldsHearNothing)
