@@ -58,10 +58,12 @@ private:
         m_Edit.click_point = NoClick;
     }
 
-    /// Overwriting at the end of the text, the font is asked for the width of no character.
+    /// Overwriting at the end of the text, the font is asked for the width of no character. Nothing is typed into a
+    /// read-only edit, so it shows no caret.
     void DrawCaret(int c)
     {
-        if (!m_Edit.edit_flags.Has(EEditFlag::AllowCarret) || !m_Edit.state_flags.Has(EControlState::Active))
+        if (!m_Edit.edit_flags.Has(EEditFlag::AllowCarret) || !m_Edit.state_flags.Has(EControlState::Active) ||
+            m_Edit.state_flags.Has(EControlState::ReadOnly))
             return;
         m_Edit.Blink();
         const bool overwrite = m_Edit.edit_flags.Has(EEditFlag::Rewrite);

@@ -112,8 +112,19 @@ void CPropsTreeView::ShowAnew()
     ReBildPropsList();
     if (!m_OpenPath.IsEmpty())
         OpenPath(m_OpenPath);
+    // The editor that stays on its row now shows another value: it is to be used as if opened there.
+    if (CUncknownVarEditorControl* editor = m_pVEC)
+        editor->ShownForOtherItems();
     // The root is a part: a tree that went meanwhile has none.
     UpdateValues(root, {});
+}
+
+void CPropsTreeView::ShowValues()
+{
+    DropLostObjects();
+    UpdateValues(root, {});
+    if (CUncknownVarEditorControl* editor = m_pVEC)
+        editor->ValueToEditor();
 }
 
 void CPropsTreeView::ObjectDestroyed(CBaseControl* control)
@@ -177,5 +188,11 @@ void CPropsTreeView::OnVEC_ValueToEditor(CBaseControl*)
 
 void CPropsTreeView::OnVEC_EditorToValue(CBaseControl*)
 {
+    // The row of the written value reads it at once, not at the next periodic refresh.
+    const TControlWatch self(this);
+    DropLostObjects();
+    UpdateValues(root, {});
+    if (self.Lost())
+        return;
     Raise(*this, EV_VDE_EDITOR_TO_VALUE, static_cast<CBaseControl*>(this));
 }

@@ -56,6 +56,8 @@ class CPropsTreeView : public CTreeView
     void ObjectCreated(CBaseControl*) {}
     /// A shown control leaves the list, and the nodes collapse to the root.
     void ObjectDestroyed(CBaseControl* control);
+    /// The shown objects were changed elsewhere: the rows and the open editor show what they hold now.
+    void ShowValues();
 
     TPointerList<void> m_Selection;     ///< Of several shown objects; empty while one is shown.
     CClassInfo* m_pClassInfo = nullptr; ///< Of the one shown object.

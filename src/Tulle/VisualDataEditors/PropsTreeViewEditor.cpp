@@ -100,6 +100,7 @@ void CPropsTreeView::ReCreateVarEditorControl(CTreeNode* node)
     editor->SetClassDesc(classDesc);
     editor->m_PropPath = m_OpenPath;
     editor->draw_flags.Clear(EControlDraw::Border);
+    editor->PlacedOnRow();
 
     editor->ValueToEditor();
     if (self.Lost() || watch.Lost())

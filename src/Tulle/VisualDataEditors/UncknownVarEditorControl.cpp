@@ -60,6 +60,8 @@ THandlerResult CUncknownVarEditorControl::ThisControlKeyPress(CKeyboardEvent* ev
 void CUncknownVarEditorControl::MegaThink()
 {
     const bool edited = IsTextEdited();
+    if (edited)
+        m_nOpeningClicks = 0;
     CBaseControl::MegaThink();
     if (!edited)
         TakeShownText();
@@ -85,9 +87,23 @@ void CUncknownVarEditorControl::OnTypedPartGotFocus(CBaseControl* part)
 /// Runs before the edit's own click, which clears the selection and places the caret.
 THandlerResult CUncknownVarEditorControl::OnTypedPartClick(CMouseEvent*)
 {
-    if (std::exchange(m_bFocusedByPress, false))
+    bool selects = std::exchange(m_bFocusedByPress, false);
+    if (m_nOpeningClicks > 0)
+    {
+        --m_nOpeningClicks;
+        selects = true;
+    }
+    if (selects)
         SelectTypedTextSoon();
     return THandlerResult::NotHandled;
+}
+
+void CUncknownVarEditorControl::ShownForOtherItems()
+{
+    constexpr int ClicksThatOpen = 2;
+    m_nOpeningClicks = ClicksThatOpen;
+    m_bFocusedByPress = false;
+    SelectTypedTextSoon();
 }
 
 void CUncknownVarEditorControl::SelectTypedTextSoon()

@@ -56,6 +56,12 @@ class CUncknownVarEditorControl : public CBaseControl
     virtual void SetSelection(const CAdvList* items);
     /// Where the item's value lies; null outside the selection, and for an item that fails the checks.
     virtual void* GetActualVarPtr(int index);
+    /// Its owner shows it for other items on the row where it stood: it is as if just opened there. Its text is
+    /// wholly selected, and so it stays through the clicks that open an editor on a row, the one on the row and the
+    /// one into the editor; the click after them places the caret. Typing before then ends it.
+    void ShownForOtherItems();
+    /// Placed on a row by its owner: the clicks into it place the caret once the one that gave it the keys is done.
+    void PlacedOnRow() { m_nOpeningClicks = 0; }
 
     TPointerList<void> m_Selection;
     const CBaseVariableType* m_pBaseTypeInfo = nullptr; ///< Null: nothing is converted.
@@ -111,4 +117,5 @@ private:
     TWeakRef<CEdit> m_pTypedPart;
     bool m_bFocusedByPress = false; ///< The typed part took the keys at a press whose click has not come yet.
     bool m_bSelectTypedText = false;
+    int m_nOpeningClicks = 0; ///< Clicks into the typed part still to select its whole text.
 };

@@ -161,6 +161,67 @@ TEST_F(PropsTreeOnDeskTop, WhatIsTypedTakesThePlaceOfTheValueAndTheCaretKeysMove
     EXPECT_EQ(button->hint, "x") << "the values shown again are selected whole";
 }
 
+TEST_F(PropsTreeOnDeskTop, AnEditorLeftOnItsRowForAnotherObjectIsAsIfJustOpenedThere)
+{
+    auto* other = Make<CButton>();
+    button->tag = 12;
+    other->tag = 345;
+    Show({button});
+    ClickRow("tag");
+    ClickEditor();
+    Type("7");
+    Press(Key::Enter);
+    ASSERT_EQ(button->tag, 7);
+
+    // Typed into at once, the editor shown anew takes what is typed in place of the value.
+    Show({other});
+    ASSERT_EQ(Editor()->GetStringValue(), "345");
+    Type("8");
+    Press(Key::Enter);
+    EXPECT_EQ(other->tag, 8);
+
+    // The two clicks that open a row leave the whole value selected; the click after them places the caret.
+    Show({button});
+    ClickEditor();
+    ClickEditor();
+    Type("9");
+    Press(Key::Enter);
+    EXPECT_EQ(button->tag, 9);
+    ClickEditor();
+    Press(Key::End);
+    Type("1");
+    Press(Key::Enter);
+    EXPECT_EQ(button->tag, 91);
+
+    // Once typed into, the editor is no longer a fresh one: a click places the caret.
+    Show({other});
+    Type("4");
+    ClickEditor();
+    Press(Key::End);
+    Type("2");
+    Press(Key::Enter);
+    EXPECT_EQ(other->tag, 42);
+    EXPECT_EQ(button->tag, 91);
+}
+
+TEST_F(PropsTreeOnDeskTop, ARowShowsWhatItsEditorWroteAtOnceAndAnOwnersWriteOnRequest)
+{
+    button->tag = 3;
+    Show({button});
+    ClickRow("tag");
+    ClickEditor();
+    Type("64");
+    Press(Key::Enter);
+    Frame();
+    EXPECT_EQ(DrawnRow("tag"), "tag64");
+
+    button->tag = 5;
+    tree->ShowValues();
+    Frame();
+    EXPECT_EQ(DrawnRow("tag"), "tag5");
+    EXPECT_EQ(Editor()->GetStringValue(), "5");
+}
+
 TEST_F(PropsTreeOnDeskTop, ARightPressOnTheArrowsOfTheEventCodeOpensItsPopUp)
 {
     Show({button});

@@ -214,6 +214,9 @@ int CEntityInspectorForm::InitInstance()
 
 void CEntityInspectorForm::DrawToSurface(TPoint2D origin, TRect2D clip, CRendererWrapper* wrapper)
 {
+    // A level that ended (shutdown, say) took the entity along: no rows of it stay.
+    if (record.entity && !IsLevelRunning())
+        DropLevel();
     IArdexDraw2D* draw = gm ? gm->pDraw2D : nullptr;
     const TColor32 color = wrapper ? wrapper->GetSelectionColor() : TColor32{0xFFFFFFFF};
     if (CEntObj* entity = record.entity; entity && world)

@@ -86,7 +86,8 @@ class CEntityInspectorForm : public CBaseForm
     void BuildEntTypesList();
     const char* GetEntsFileName() const;
     /// Has the engine save the editor entities; the name is not used. 0, or -1 while no level is running, when the
-    /// engine is not asked and the console is told why.
+    /// engine is not asked and the console is told why. The console is told of an entity whose record holds values
+    /// typed and not applied: the engine saves what it holds, without them.
     int SaveEditorEnts(const char* name);
     /// Forms the file name and reads nothing: the engine loads the editor entities with the map. 0.
     int LoadEditorEnts(const char* name);
@@ -114,6 +115,8 @@ class CEntityInspectorForm : public CBaseForm
     THandlerResult OnEditorToValue(CBaseControl* tree);
     /// A map starts loading: the selection and the hover box are dropped without writing anything back.
     THandlerResult OnLoadMap(CBaseEvent* event);
+    /// The level is gone: the inspector shows no entity, and writes nothing back.
+    void DropLevel();
 
     // The mouse over the game view.
     CEntObj* FindEntity();

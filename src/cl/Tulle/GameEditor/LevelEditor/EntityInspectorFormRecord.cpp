@@ -2,6 +2,7 @@
 
 #include "cl/Tulle/GameEditor/LevelEditor/EntityInspectorForm.h"
 
+#include "Tulle/VisualDataEditors/PropsTreeView.h"
 #include "shared/engine/GameState.h"
 
 #include <string_view>
@@ -82,16 +83,23 @@ void CEntityInspectorForm::UndoChanges(CEntInfo* info)
         record_edited = false;
 }
 
+// The tree and its open editor show the record as it now stands: Apply re-centres the box, Reset reads it all anew.
 THandlerResult CEntityInspectorForm::OnResetClick(CMouseEvent*)
 {
-    if (record.entity)
-        UndoChanges();
+    if (!record.entity)
+        return THandlerResult::Handled;
+    UndoChanges();
+    if (CPropsTreeView* tree = props_tree)
+        tree->ShowValues();
     return THandlerResult::Handled;
 }
 
 THandlerResult CEntityInspectorForm::OnApplyClick(CMouseEvent*)
 {
-    if (record.entity)
-        ApplyChanges();
+    if (!record.entity)
+        return THandlerResult::Handled;
+    ApplyChanges();
+    if (CPropsTreeView* tree = props_tree)
+        tree->ShowValues();
     return THandlerResult::Handled;
 }

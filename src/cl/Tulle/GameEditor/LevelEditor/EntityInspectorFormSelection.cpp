@@ -258,12 +258,17 @@ THandlerResult CEntityInspectorForm::OnSelectEditorMode(CBaseControl*)
 
 THandlerResult CEntityInspectorForm::OnLoadMap(CBaseEvent*)
 {
-    // The old map's entities are gone: nothing is written back.
-    record.entity = nullptr;
+    DropLevel();
+    return THandlerResult::Handled;
+}
+
+void CEntityInspectorForm::DropLevel()
+{
+    // The old map's entities are gone: nothing is written back, and the boxes that named the entity are emptied.
     record_edited = false;
     inspector_flags &= ~HoverValid;
     GotoEntity(nullptr, false);
+    record.entity = nullptr;
     if (CPropsTreeView* tree = props_tree)
         tree->SelectObject(nullptr, nullptr);
-    return THandlerResult::Handled;
 }

@@ -79,6 +79,12 @@ int CEntityInspectorForm::SaveEditorEnts(const char*)
         ConPrintf("%s", NotSavedWithoutLevel(GetEntsFileName()));
         return -1;
     }
+    if (record.entity && record_edited && world)
+    {
+        const std::string_view name = ViewOf(world->GetEntityName(record.entity));
+        ConPrintf("Entity %d \"%s\" holds values typed and not applied: they are not saved",
+                  world->GetEntityID(record.entity), name);
+    }
     if (world)
         world->SaveEditorEntities();
     return 0;
