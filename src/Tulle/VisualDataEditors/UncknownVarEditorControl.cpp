@@ -66,7 +66,9 @@ void CUncknownVarEditorControl::MegaThink()
     if (!edited)
         TakeShownText();
     CEdit* typed = m_pTypedPart.Get();
-    if (std::exchange(m_bSelectTypedText, false) && typed && HasFocusIn(*typed))
+    // Nothing is typed into a read-only part, so nothing is selected for typing to replace.
+    if (std::exchange(m_bSelectTypedText, false) && typed && HasFocusIn(*typed) &&
+        !typed->state_flags.Has(EControlState::ReadOnly))
         typed->SelectAll();
 }
 

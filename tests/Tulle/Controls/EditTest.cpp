@@ -430,6 +430,10 @@ TEST_F(Edits, TheCaretBlinksWhileTheEditIsActiveAndShowsAtOnceAfterAMove)
     Draw(*edit);
     EXPECT_EQ(Fills(0xFFFFFFFF).at(0), TRect2D::At({102 + kl, 52}, Wrapper().GetTextSize(&edit->text, "m")))
         << "as wide as the character it overwrites";
+
+    edit->state_flags.Set(EControlState::ReadOnly);
+    PressKey(*edit, Key::Left);
+    EXPECT_FALSE(caretShown(20)) << "nothing is typed into a read-only edit: it shows no caret";
 }
 
 TEST_F(Edits, ACaretBeyondTheRightEdgeScrollsTheText)
