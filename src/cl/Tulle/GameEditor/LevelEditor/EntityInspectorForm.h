@@ -140,6 +140,7 @@ class CEntityInspectorForm : public CBaseForm
     CEntInfo record;
     /// Whether the record differs from its entity: set by a property edit, cleared by a reload or a write.
     bool record_edited = false;
+    bool shown_in_level = false; ///< The entity shown was seen while a level ran.
     CEntObj* player = nullptr;
     XBBox hover_box{};
     TPoint2D last_mouse_point{};
