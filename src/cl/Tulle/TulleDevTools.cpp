@@ -7,7 +7,9 @@
 #include "Tulle/GUIManager.h"
 #include "Tulle/RendererWrapper/RendererWrapper.h"
 #include "Tulle/Sys/Imports.h"
+#include "cl/Tulle/GameEditor/LevelEditor/EntityInspectorForm.h"
 #include "cl/Tulle/GameEditor/LevelEditor/EntityPropertysForm.h"
+#include "cl/Tulle/GameEditor/LevelEditor/MainGameEditorForm.h"
 #include "cl/Tulle/GameEditor/LevelEditor/RoomsInspectorForm.h"
 #include "cl/Tulle/SpecificFiles/SkarnDeskTop.h"
 #include "cl/sys/Cvars.h"
@@ -116,6 +118,14 @@ public:
         const TDispatchScope fromGame;
         CRoomsInspectorForm::RegisterIntDataLow();
         Tell(EV_LEVEL_LOADED, nullptr, ToForms);
+    }
+    void OnLevelEnded() override
+    {
+        const TDispatchScope fromGame;
+        CSkarnDeskTop* deskTop = GetSkarnDeskTop();
+        auto* editor = deskTop ? Cast<CMainGameEditorForm>(deskTop->m_pGameEditorForm.Get()) : nullptr;
+        if (CEntityInspectorForm* inspector = editor ? editor->m_pEntityInspector.Get() : nullptr)
+            inspector->DropLevel();
     }
     void OnObstaclesReloaded() override
     {

@@ -257,6 +257,8 @@ void CClEntManager::ResetHUD()
 
 void CClEntManager::FreeResources()
 {
+    if (g_pDevTools)
+        g_pDevTools->OnLevelEnded();
     if (!m_Level.m_bResourcesAllocated)
         return;
 

@@ -34,6 +34,8 @@ public:
 
     /// A map begins to load: the inspectors drop what they show.
     virtual void OnLoadingMap() = 0;
+    /// The level has ended and its entities are gone: the level editor shows none of them.
+    virtual void OnLevelEnded() = 0;
     /// The kinds of sound obstacle have been read anew.
     virtual void OnObstaclesReloaded() = 0;
 

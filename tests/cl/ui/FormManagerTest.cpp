@@ -297,6 +297,7 @@ public:
     void OpenEntityFilters() override {}
     void OpenEntityProperties() override {}
     void OnLoadingMap() override {}
+    void OnLevelEnded() override {}
     void OnObstaclesReloaded() override {}
 
     std::string m_sNotices;

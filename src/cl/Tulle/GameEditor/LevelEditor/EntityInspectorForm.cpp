@@ -214,13 +214,6 @@ int CEntityInspectorForm::InitInstance()
 
 void CEntityInspectorForm::DrawToSurface(TPoint2D origin, TRect2D clip, CRendererWrapper* wrapper)
 {
-    // A level that ended (shutdown, say) took the entity along: no rows of it stay.
-    if (!record.entity)
-        shown_in_level = false;
-    else if (IsLevelRunning())
-        shown_in_level = true;
-    else if (shown_in_level)
-        DropLevel();
     IArdexDraw2D* draw = gm ? gm->pDraw2D : nullptr;
     const TColor32 color = wrapper ? wrapper->GetSelectionColor() : TColor32{0xFFFFFFFF};
     if (CEntObj* entity = record.entity; entity && world)

@@ -115,7 +115,8 @@ class CEntityInspectorForm : public CBaseForm
     THandlerResult OnEditorToValue(CBaseControl* tree);
     /// A map starts loading: the selection and the hover box are dropped without writing anything back.
     THandlerResult OnLoadMap(CBaseEvent* event);
-    /// The level is gone: the inspector shows no entity, and writes nothing back.
+    /// The level's entities are gone (it ended, or a map loads): the inspector shows no entity, and writes nothing
+    /// back.
     void DropLevel();
 
     // The mouse over the game view.
@@ -140,7 +141,6 @@ class CEntityInspectorForm : public CBaseForm
     CEntInfo record;
     /// Whether the record differs from its entity: set by a property edit, cleared by a reload or a write.
     bool record_edited = false;
-    bool shown_in_level = false; ///< The entity shown was seen while a level ran.
     CEntObj* player = nullptr;
     XBBox hover_box{};
     TPoint2D last_mouse_point{};

@@ -266,7 +266,6 @@ void CEntityInspectorForm::DropLevel()
 {
     // The old map's entities are gone: nothing is written back, and the boxes that named the entity are emptied.
     record_edited = false;
-    shown_in_level = false;
     inspector_flags &= ~HoverValid;
     GotoEntity(nullptr, false);
     record.entity = nullptr;

@@ -8,6 +8,8 @@
 #include "cl/Tulle/GameEditor/LevelEditor/EntEditorViewedFromEditor.h"
 #include "tests/cl/Tulle/GameEditor/LevelEditor/GameEditorTest.h"
 
+#include <functional>
+
 namespace
 {
 
@@ -263,15 +265,33 @@ TEST_F(EntityInspector, TheModeBoxSetsTheEnginesModeAndClearsTheSelection)
     }
 }
 
-TEST_F(EntityInspector, AMapLoadDropsTheSelectionAndTheHoverBoxWithoutWritingBack)
+TEST_F(EntityInspector, AMapLoadOrTheLevelsEndDropsTheSelectionAndTheHoverBoxWithoutWritingBack)
 {
-    inspector->GotoEntity(crate, false);
-    inspector->record.hit_points = 9;
-    Raise(*inspector->props_tree, EV_VDE_EDITOR_TO_VALUE, static_cast<CBaseControl*>(inspector->props_tree.Get()));
-    inspector->inspector_flags |= CEntityInspectorForm::HoverValid;
-    BeginLevel();
-    TakeProblems("");
-    EXPECT_EQ(inspector->CurrentEntity(), nullptr);
-    EXPECT_EQ(inspector->inspector_flags & CEntityInspectorForm::HoverValid, 0u);
-    EXPECT_EQ(inspector->props_tree->m_pObject, nullptr);
+    const std::pair<const char*, std::function<void()>> ends[] = {
+        {"a map loads", [this] { BeginLevel(); }},
+        // Nothing of the tools is drawn meanwhile.
+        {"the level ends, the desk top hidden",
+         [this] {
+             Command("cl_show_ui_editor 0");
+             StopLevel();
+             Command("cl_show_ui_editor 1");
+         }},
+    };
+    for (const auto& [how, end] : ends)
+    {
+        SCOPED_TRACE(how);
+        BeginLevel();
+        inspector->GotoEntity(crate, false);
+        inspector->record.hit_points = 9;
+        Raise(*inspector->props_tree, EV_VDE_EDITOR_TO_VALUE, static_cast<CBaseControl*>(inspector->props_tree.Get()));
+        inspector->inspector_flags |= CEntityInspectorForm::HoverValid;
+        end();
+        TakeProblems("");
+        EXPECT_EQ(inspector->CurrentEntity(), nullptr);
+        EXPECT_EQ(inspector->inspector_flags & CEntityInspectorForm::HoverValid, 0u);
+        EXPECT_EQ(inspector->props_tree->m_pObject, nullptr);
+        EXPECT_EQ(inspector->names_box->text.text.View(), "");
+        EXPECT_TRUE(inspector->apply_button->state_flags.Has(EControlState::Disabled));
+        EXPECT_EQ(Of(crate).hitPoints, 0);
+    }
 }
