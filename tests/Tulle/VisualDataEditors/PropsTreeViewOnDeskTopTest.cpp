@@ -215,11 +215,14 @@ TEST_F(PropsTreeOnDeskTop, ARowShowsWhatItsEditorWroteAtOnceAndAnOwnersWriteOnRe
     Frame();
     EXPECT_EQ(DrawnRow("tag"), "tag64");
 
-    button->tag = 5;
+    button->tag = 12345;
     tree->ShowValues();
     Frame();
-    EXPECT_EQ(DrawnRow("tag"), "tag5");
-    EXPECT_EQ(Editor()->GetStringValue(), "5");
+    EXPECT_EQ(DrawnRow("tag"), "tag12345");
+    EXPECT_EQ(Editor()->GetStringValue(), "12345");
+    Type("7");
+    Press(Key::Enter);
+    EXPECT_EQ(button->tag, 7) << "the value shown anew is wholly replaced";
 }
 
 TEST_F(PropsTreeOnDeskTop, ARightPressOnTheArrowsOfTheEventCodeOpensItsPopUp)
