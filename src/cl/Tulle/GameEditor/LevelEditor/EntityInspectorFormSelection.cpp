@@ -264,11 +264,11 @@ THandlerResult CEntityInspectorForm::OnLoadMap(CBaseEvent*)
 
 void CEntityInspectorForm::DropLevel()
 {
-    // The old map's entities are gone: nothing is written back, and the boxes that named the entity are emptied.
+    // The old map's entities are gone: nothing is written back, and the boxes keep the name and number last shown.
+    record.entity = nullptr;
     record_edited = false;
     inspector_flags &= ~HoverValid;
     GotoEntity(nullptr, false);
-    record.entity = nullptr;
     if (CPropsTreeView* tree = props_tree)
         tree->SelectObject(nullptr, nullptr);
 }

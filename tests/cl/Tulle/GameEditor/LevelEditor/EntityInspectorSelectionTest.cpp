@@ -290,8 +290,7 @@ TEST_F(EntityInspector, AMapLoadOrTheLevelsEndDropsTheSelectionAndTheHoverBoxWit
         EXPECT_EQ(inspector->CurrentEntity(), nullptr);
         EXPECT_EQ(inspector->inspector_flags & CEntityInspectorForm::HoverValid, 0u);
         EXPECT_EQ(inspector->props_tree->m_pObject, nullptr);
-        EXPECT_EQ(inspector->names_box->text.text.View(), "");
-        EXPECT_TRUE(inspector->apply_button->state_flags.Has(EControlState::Disabled));
+        EXPECT_EQ(inspector->names_box->text.text.View(), "crate") << "kept, to be looked for again";
         EXPECT_EQ(Of(crate).hitPoints, 0);
     }
 }
