@@ -66,8 +66,9 @@ void CUncknownVarEditorControl::MegaThink()
     if (!edited)
         TakeShownText();
     CEdit* typed = m_pTypedPart.Get();
-    // Nothing is typed into a read-only part, so nothing is selected for typing to replace.
-    if (std::exchange(m_bSelectTypedText, false) && typed && HasFocusIn(*typed) &&
+    // Nothing is typed into a read-only part, so nothing is selected for typing to replace. An editor shown for other
+    // items may be without the keys: its new text is selected all the same, not a stretch of the old one.
+    if (std::exchange(m_bSelectTypedText, false) && typed && (HasFocusIn(*typed) || m_nOpeningClicks > 0) &&
         !typed->state_flags.Has(EControlState::ReadOnly))
         typed->SelectAll();
 }

@@ -176,6 +176,7 @@ TEST_F(PropsTreeOnDeskTop, AnEditorLeftOnItsRowForAnotherObjectIsAsIfJustOpenedT
     // Typed into at once, the editor shown anew takes what is typed in place of the value.
     Show({other});
     ASSERT_EQ(Editor()->GetStringValue(), "345");
+
     Type("8");
     Press(Key::Enter);
     EXPECT_EQ(other->tag, 8);
@@ -202,6 +203,17 @@ TEST_F(PropsTreeOnDeskTop, AnEditorLeftOnItsRowForAnotherObjectIsAsIfJustOpenedT
     Press(Key::Enter);
     EXPECT_EQ(other->tag, 42);
     EXPECT_EQ(button->tag, 91);
+
+    // Without the keys, as after a pick in a view, the editor shows its new text wholly selected.
+    button->tag = 12345;
+    tree->SetFocus(true);
+    Show({button});
+    Frame();
+    const auto* typed = FirstChildOf<CEdit>(*Editor());
+    ASSERT_NE(typed, nullptr);
+    XStr selected;
+    typed->GetSelection(selected);
+    EXPECT_EQ(selected.View(), "12345") << "not as much of it as the old text had";
 }
 
 TEST_F(PropsTreeOnDeskTop, ARowShowsWhatItsEditorWroteAtOnceAndAnOwnersWriteOnRequest)
