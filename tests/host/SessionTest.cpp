@@ -5,6 +5,7 @@
 #include "host/world/SavedGameFiles.h"
 
 #include "shared/engine/ConsoleDevice.h"
+#include "shared/system/Media.h"
 
 #include <algorithm>
 #include <array>
@@ -336,6 +337,29 @@ TEST_F(SessionTest, AGameOfFilesFromTwoSavesOrWithBytesAddedIsRefusedAndTheGameG
     }
     game.Play({"load demo"});
     EXPECT_EQ(game.session->GetServer()->GetLevel().name, "demo");
+}
+
+TEST_F(SessionTest, AGameWhoseHeaderTiesNothingStillLoads)
+{
+    game.Play({"place 7000 0 2200", "save good", "devmap arena"});
+    {
+        // The header as games were saved before it tied their files: its mark and the map.
+        CMedia header(false);
+        ASSERT_TRUE(header.StartSave("old", "ssv"));
+        header.Mark("ardex-host 1");
+        TShortText map = "demo";
+        header.Archive(map);
+        header.Stop();
+        ASSERT_FALSE(header.HasFailed());
+    }
+    for (const char* extension : {"sls", "scl"})
+        std::filesystem::copy_file(Saves() / (std::string("good.") + extension),
+                                   Saves() / (std::string("old.") + extension));
+    game.Play({"load old"});
+    EXPECT_TRUE(game.engine.output.HasPrinted("Loaded game 'old'"));
+    ASSERT_NE(game.session->GetServer(), nullptr);
+    EXPECT_EQ(game.session->GetServer()->GetLevel().name, "demo");
+    EXPECT_EQ(game.session->GetServer()->GetPlayer().origin.x, 7000);
 }
 
 TEST_F(SessionTest, ASaveCutShortIsTheGameBeforeOrTheNewOneAtTheNextStart)
