@@ -35,7 +35,7 @@ constexpr std::array<uint32_t, 256> MakeCrcTable()
 
 constexpr std::array<uint32_t, 256> CrcTable = MakeCrcTable();
 
-/// Neither a folder nor anything else there: a link counts as what it is, not as what it leads to.
+/// Whether anything has the name: a link counts as itself, not as what it leads to.
 bool IsThere(const fs::path& path)
 {
     std::error_code failure;
