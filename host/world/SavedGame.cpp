@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -29,8 +28,6 @@ constexpr uint32_t BufferSize = 1 << 20;
 const std::vector<std::string> Extensions = {WorldExtension, ClientExtension, HeaderExtension};
 /// The files that a header ties to itself, in the order of its ties.
 constexpr std::array<const char*, 2> TiedExtensions = {WorldExtension, ClientExtension};
-/// A game is written beside its files and then takes their place, so that a failure spares the earlier one.
-constexpr const char* DraftSuffix = ".new";
 /// The game in play while another loads. A saved game's name never begins with a dot, and a game is listed by its
 /// header, which this one has none of.
 constexpr const char* KeptName = ".in play";
@@ -62,17 +59,16 @@ fs::path SavesFolder()
     return fs::path(Str_GetFullSetupPath("saves/"));
 }
 
-bool IsFolder(const fs::path& path)
-{
-    std::error_code failure;
-    return fs::is_directory(fs::symlink_status(path, failure));
-}
-
 std::string CantRead(const std::string& name, const std::string& extension)
 {
     const std::string shown = SavedFileName(name, extension.c_str());
     return IsFolder(SavesFolder() / (name + '.' + extension)) ? "can't read '" + shown + "': a folder has its name"
                                                               : "can't read '" + shown + "'";
+}
+
+std::string FollowingBytes(uint64_t count)
+{
+    return count == 1 ? "1 byte follows its records" : std::to_string(count) + " bytes follow its records";
 }
 
 /// Right after the failure, while the system still holds its reason.
@@ -92,7 +88,7 @@ TFault Transfer(EDirection direction, const std::string& name, const std::string
     CMedia archive(true);
     const bool loading = direction == EDirection::Load || direction == EDirection::LoadDraft;
     const bool draft = direction == EDirection::Save || direction == EDirection::LoadDraft;
-    const std::string ending = extension + (draft ? DraftSuffix : "");
+    const std::string ending = extension + (draft ? SavedDraftSuffix : "");
     const auto fault = [&] { return loading ? CantRead(name, ending) : CantWrite(name, extension, ending); };
     if (!(loading ? archive.StartLoad(name.c_str(), ending.c_str(), BufferSize)
                   : archive.StartSave(name.c_str(), ending.c_str(), BufferSize)))
@@ -103,7 +99,7 @@ TFault Transfer(EDirection direction, const std::string& name, const std::string
     if (archive.HasFailed())
         return fault();
     if (unread > 0)
-        return CantRead(name, ending) + ": " + std::to_string(unread) + " bytes follow its records";
+        return CantRead(name, ending) + ": " + FollowingBytes(unread);
     return std::nullopt;
 }
 
@@ -215,7 +211,7 @@ std::optional<std::string> WriteSavedGame(const std::string& name, const std::st
     {
         const std::optional<TFileTie> tie = TieOf(files.GetDraft(name, TiedExtensions[i]));
         if (!tie)
-            fault = CantRead(name, std::string(TiedExtensions[i]) + DraftSuffix) + " back";
+            fault = CantRead(name, std::string(TiedExtensions[i]) + SavedDraftSuffix) + " back";
         else
             (*header.ties)[i] = *tie;
     }
@@ -264,8 +260,7 @@ std::optional<std::string> CheckSavedFiles(const std::string& name)
         if (*tie == saved)
             continue;
         if (tie->size > saved.size && TieOf(file, saved.size) == saved)
-            return CantRead(name, TiedExtensions[i]) + ": " + std::to_string(tie->size - saved.size) +
-                   " bytes follow its records";
+            return CantRead(name, TiedExtensions[i]) + ": " + FollowingBytes(tie->size - saved.size);
         return CantRead(name, TiedExtensions[i]) + ": it is not the file saved with '" +
                SavedFileName(name, HeaderExtension) + "'";
     }

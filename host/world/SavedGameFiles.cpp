@@ -17,7 +17,6 @@ namespace
 
 namespace fs = std::filesystem;
 
-constexpr const char* DraftSuffix = ".new";
 constexpr const char* AsideSuffix = ".old";
 
 constexpr std::array<uint32_t, 256> MakeCrcTable()
@@ -42,13 +41,13 @@ bool IsThere(const fs::path& path)
     return fs::exists(fs::symlink_status(path, failure));
 }
 
+} // namespace
+
 bool IsFolder(const fs::path& path)
 {
     std::error_code failure;
     return fs::is_directory(fs::symlink_status(path, failure));
 }
-
-} // namespace
 
 std::string LastFailureReason()
 {
@@ -112,7 +111,7 @@ fs::path CSavedGameFiles::GetFile(const std::string& name, const std::string& ex
 
 fs::path CSavedGameFiles::GetDraft(const std::string& name, const std::string& extension) const
 {
-    return m_Folder / (name + '.' + extension + DraftSuffix);
+    return m_Folder / (name + '.' + extension + SavedDraftSuffix);
 }
 
 fs::path CSavedGameFiles::GetAside(const std::string& name, const std::string& extension) const
@@ -241,7 +240,7 @@ std::vector<std::string> CSavedGameFiles::FindCutSaves() const
         const std::string file = entry.path().filename().string();
         for (const std::string& extension : m_Extensions)
         {
-            for (const char* suffix : {DraftSuffix, AsideSuffix})
+            for (const char* suffix : {SavedDraftSuffix, AsideSuffix})
             {
                 const std::string ending = '.' + extension + suffix;
                 if (file.size() > ending.size() && file.ends_with(ending))

@@ -23,6 +23,12 @@ struct TFileTie
 /// Of the file's first bytes, up to `most`. None for a file that cannot be read, or one longer than a tie can tell.
 std::optional<TFileTie> TieOf(const std::filesystem::path& file, uint64_t most = UINT64_MAX);
 
+/// What a draft's name adds to the file's: "x.scl.new".
+constexpr const char* SavedDraftSuffix = ".new";
+
+/// Whether a folder has the name: a link counts as itself, not as what it leads to.
+bool IsFolder(const std::filesystem::path& path);
+
 /// The reason of the last failed file operation of the platform's layer, in the system's words.
 std::string LastFailureReason();
 

@@ -314,7 +314,7 @@ TEST_F(SessionTest, AGameOfFilesFromTwoSavesOrWithBytesAddedIsRefusedAndTheGameG
         {"scl", ReadFile(Saves() / "arena.scl"), "it is not the file saved with 'saves/mixed.ssv'"},
         {"sls", ReadFile(Saves() / "arena.sls"), "it is not the file saved with 'saves/mixed.ssv'"},
         {"scl", ReadFile(Saves() / "demo.scl") + "abc", "3 bytes follow its records"},
-        {"sls", ReadFile(Saves() / "demo.sls") + '\0', "1 bytes follow its records"},
+        {"sls", ReadFile(Saves() / "demo.sls") + '\0', "1 byte follows its records"},
         {"ssv", ReadFile(Saves() / "demo.ssv") + "abcd", "4 bytes follow its records"},
     };
     for (const TCase& test : cases)
