@@ -336,6 +336,7 @@ TEST_F(SessionTest, AGameOfFilesFromTwoSavesOrWithBytesAddedIsRefusedAndTheGameG
         EXPECT_EQ(game.session->GetServer()->GetPlayer().origin.x, 1200);
     }
     game.Play({"load demo"});
+    ASSERT_NE(game.session->GetServer(), nullptr);
     EXPECT_EQ(game.session->GetServer()->GetLevel().name, "demo");
 }
 
@@ -404,8 +405,10 @@ TEST_F(SessionTest, ASaveCutShortIsTheGameBeforeOrTheNewOneAtTheNextStart)
     }
     EXPECT_TRUE(game.engine.output.HasPrinted("A save of 'undone' was cut short: the game saved before is back"));
     game.Play({"load undone"});
+    ASSERT_NE(game.session->GetServer(), nullptr);
     EXPECT_EQ(game.session->GetServer()->GetPlayer().origin.x, 7000);
     game.Play({"load done"});
+    ASSERT_NE(game.session->GetServer(), nullptr);
     EXPECT_EQ(game.session->GetServer()->GetPlayer().origin.x, 1200);
 }
 
