@@ -5,8 +5,9 @@ set -euo pipefail
 source "$(dirname "$0")/tools/common.sh"
 cd "$root"
 
-# util-linux has setpriv, with which root plays a scenario in a folder that it may not write.
-test_packages=("${demo_packages[@]}" clang libclang-rt-14-dev llvm-14 libgtest-dev libgmock-dev util-linux)
+# util-linux has setpriv, with which root plays a scenario in a folder that it may not write, and e2fsprogs chattr,
+# with which it makes a file that not even root may replace.
+test_packages=("${demo_packages[@]}" clang libclang-rt-14-dev llvm-14 libgtest-dev libgmock-dev util-linux e2fsprogs)
 cross_packages=(git clang-format g++-multilib qemu-user g++-mingw-w64-i686-posix
     g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev)
 # The release build times the toolkit beside this peer toolkit; without it the benchmarks leave the peer's rows out.

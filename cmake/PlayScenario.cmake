@@ -5,12 +5,28 @@
 # COPY have made them. PREPARE lists folders (ending in "/") and small files to make in FOLDER first, separated by "|".
 # COPY lists files to copy into FOLDER first, each as SOURCE>TARGET with TARGET in FOLDER, separated by "|". FULL
 # lists files in FOLDER, separated by "|", to make links to /dev/full, where every write fails as on a full disk.
+# IMMUTABLE lists files in FOLDER, separated by "|", that nothing may change, rename or remove while the host plays,
+# not even root (chattr +i); they are made changeable again once it has ended.
 # SAME lists files that the play must leave, each as WRITTEN>EXPECTED with WRITTEN in FOLDER, separated by "|"; they
 # must be equal byte for byte once every address written as 0x and eight hexadecimal digits reads 0xXXXXXXXX. A
 # picture (.png) among them is compared only with CAN_DRAW: a host without a display takes none. With EXIT_CODE, the
 # host must end with that status (0 without it): a play that the module ends itself. With SEED, the random numbers are
 # those of that seed. REPLACE lists texts of the script to play otherwise, each as TEXT>OTHER, separated by "|": the
 # same script with another number of frames, say.
+string(REPLACE "|" ";" immutable "${IMMUTABLE}")
+# set_immutable(FLAG): "+i" or "-i" on every file of IMMUTABLE that there is.
+function(set_immutable flag)
+    foreach(path IN LISTS immutable)
+        if(EXISTS ${FOLDER}/${path})
+            execute_process(COMMAND chattr ${flag} ${FOLDER}/${path} RESULT_VARIABLE result ERROR_VARIABLE said)
+            if(NOT result EQUAL 0 AND flag STREQUAL "+i")
+                message(FATAL_ERROR "Can't make ${path} immutable (root may, on a file system that has the flag): ${said}")
+            endif()
+        endif()
+    endforeach()
+endfunction()
+# A play cut short leaves them so.
+set_immutable(-i)
 file(REMOVE_RECURSE ${FOLDER})
 file(MAKE_DIRECTORY ${FOLDER})
 if(REPLACE)
@@ -94,10 +110,12 @@ endif()
 # The host speaks first thing at start-up. An emulator that fails to start it under load (Wine has, now and then,
 # with many starting at once) returns an error with nothing said; only then is the play started again.
 foreach(attempt RANGE 1 3)
+    set_immutable(+i)
     execute_process(COMMAND ${restricted} ${EMULATOR} ${HOST} --headless ${size_option} ${seed_option}
         --user-dir ${FOLDER}
         --script ${SCRIPT} WORKING_DIRECTORY ${FOLDER} RESULT_VARIABLE result OUTPUT_VARIABLE said ERROR_VARIABLE said)
     message("${said}")
+    set_immutable(-i)
     if(result EQUAL EXIT_CODE)
         break()
     elseif(NOT EMULATOR OR NOT said STREQUAL "" OR attempt EQUAL 3)

@@ -2,6 +2,7 @@
 
 #include "host/world/WorldState.h"
 
+#include <optional>
 #include <string>
 
 struct CExportedAPI_Client;
@@ -11,8 +12,9 @@ namespace host
 
 class CRender;
 
-// A saved game is up to four files in the user's "saves": NAME.ssv names the map, NAME.sls holds the world and the
-// model instances, NAME.scl the module's records, and NAME.tga is the picture.
+// A saved game is up to four files in the user's "saves": NAME.ssv names the map and ties the other two to it by their
+// lengths and checksums, NAME.sls holds the world and the model instances, NAME.scl the module's records, and NAME.tga
+// is the picture. The first three are replaced together or not at all.
 
 /// Whether the name is that of a file in the folder, and can stand in a command.
 bool IsValidSaveName(std::string_view name);
@@ -24,10 +26,16 @@ constexpr const char* ClientExtension = "scl";
 /// As a message names one of the files: "saves/NAME.sls".
 std::string SavedFileName(const std::string& name, const char* extension);
 
-bool WriteSavedGame(const std::string& name, const std::string& map, TWorldState& world, CRender& render,
-                    const CExportedAPI_Client& client);
+/// Nothing once the game is saved; else why not, for a message: "can't replace 'saves/x.scl': Permission denied".
+[[nodiscard]] std::optional<std::string> WriteSavedGame(const std::string& name, const std::string& map,
+                                                        TWorldState& world, CRender& render,
+                                                        const CExportedAPI_Client& client);
+/// Ends what saves cut short left, at the start: each game is the one saved before or the new one, whole.
+void FinishCutSaves();
 
 std::optional<std::string> ReadSavedMap(const std::string& name);
+/// Nothing when the game's files are those that its header ties together; else which is not, for a message.
+[[nodiscard]] std::optional<std::string> CheckSavedFiles(const std::string& name);
 std::optional<TWorldState> ReadSavedWorld(const std::string& name);
 /// Between two levels, so that the handles are free and stay so.
 bool ReadSavedInstances(const std::string& name, CRender& render);
@@ -36,7 +44,9 @@ bool ReadSavedClient(const std::string& name, const CExportedAPI_Client& client)
 
 // While a saved game is loaded, the game in play waits in files of a name that no saved game can have, and is put back
 // from them if the load fails. The world goes with the caller, who holds it as it was.
-bool KeepGame(TWorldState& world, CRender& render, const CExportedAPI_Client& client);
+/// Nothing once it is kept; else why not, for a message.
+[[nodiscard]] std::optional<std::string> KeepGame(TWorldState& world, CRender& render,
+                                                  const CExportedAPI_Client& client);
 /// Between two levels, as `ReadSavedInstances`.
 bool ReadKeptInstances(CRender& render);
 /// Into the level that has been set up again.

@@ -45,8 +45,10 @@ CSession::CSession(CEngine& engine, CClientLink& client, uint32_t seed)
     engine.books.LoadBook("scripts/game.book", GameBook);
     engine.obstacles.Load("scripts/obstacles.cfg");
     engine.game.findSavedMap = [](const char* name) { return ReadSavedMap(name); };
-    // What a load that never ended kept of the game before it is of no use now.
+    // What a load that never ended kept of the game before it is of no use now, and a save that never ended leaves
+    // the game saved before it or the new one whole.
     ForgetKeptGame();
+    FinishCutSaves();
     RegisterThings(engine);
     ScanCatalog(engine);
 
@@ -271,9 +273,10 @@ void CSession::FinishSave()
 
 bool CSession::WriteSave(const std::string& name)
 {
-    if (!WriteSavedGame(name, m_Server->GetLevel().name, m_Server->GetState(), m_Engine.render, m_Client.GetAPI()))
+    if (const std::optional<std::string> failure =
+            WriteSavedGame(name, m_Server->GetLevel().name, m_Server->GetState(), m_Engine.render, m_Client.GetAPI()))
     {
-        Errorf(EErrorLevel::Warning, "Can't save game '%s'", name.c_str());
+        Errorf(EErrorLevel::Warning, "Can't save game '%s': %s", name.c_str(), failure->c_str());
         return false;
     }
     if (m_WritePicture)
@@ -302,6 +305,8 @@ void CSession::Load(const std::string& name)
     if (!IsValidSaveName(name))
         return Errorf(EErrorLevel::Warning, "Can't load game '%s': it is no name for a saved game", name.c_str());
     // Every file that can be read before the level is left is read first.
+    if (const std::optional<std::string> mismatch = CheckSavedFiles(name))
+        return Errorf(EErrorLevel::Warning, "Can't load game '%s': %s", name.c_str(), mismatch->c_str());
     const std::optional<std::string> map = ReadSavedMap(name);
     if (!map)
         return RefuseLoad(name, HeaderExtension);
@@ -317,9 +322,10 @@ void CSession::Load(const std::string& name)
     if (m_Server)
     {
         kept = TKeptGame{m_Server->GetLevel(), m_Server->GetState()};
-        if (!KeepGame(m_Server->GetState(), m_Engine.render, m_Client.GetAPI()))
-            return Errorf(EErrorLevel::Warning, "Can't load game '%s': the game in play can't be kept meanwhile",
-                          name.c_str());
+        if (const std::optional<std::string> failure =
+                KeepGame(m_Server->GetState(), m_Engine.render, m_Client.GetAPI()))
+            return Errorf(EErrorLevel::Warning, "Can't load game '%s': the game in play can't be kept meanwhile: %s",
+                          name.c_str(), failure->c_str());
     }
     const std::string mode = m_Engine.game.currentRules.m_sName.c_str();
     // A level put away and set up again closes the console, which holds the message of a failed load.

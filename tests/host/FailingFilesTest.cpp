@@ -122,11 +122,13 @@ TEST_F(FailingWriteTest, FailedSaveIsReportedAndSparesTheOldOne)
 {
     Start();
     game->Play({"devmap arena", "hurt 30", "save quick", "hurt 30"});
-    for (const char* file : {"saves/quick.sls.new", "saves/quick.scl.new", "saves/quick.ssv.new"})
+    for (const char* extension : {"sls", "scl", "ssv"})
     {
-        WithUnwritable(file, [&] {
+        const std::string file = std::string("saves/quick.") + extension;
+        WithUnwritable(file + ".new", [&] {
             game->Play({"save quick"});
-            EXPECT_TRUE(Printed("Can't save game 'quick'"));
+            const std::string said = "Can't save game 'quick': can't write '" + file + "': ";
+            EXPECT_TRUE(Printed(said + "Is a directory") || Printed(said + "No space left on device"));
             EXPECT_FALSE(Printed("Saved"));
         });
     }

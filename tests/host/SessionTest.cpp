@@ -2,9 +2,13 @@
 
 #include "tests/host/RunningGame.h"
 
+#include "host/world/SavedGameFiles.h"
+
 #include "shared/engine/ConsoleDevice.h"
+#include "shared/system/Media.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -111,7 +115,7 @@ TEST_F(SessionTest, SavesAskedForInOneFrameAreAllWrittenWithTheSamePicture)
 
 TEST_F(SessionTest, TheSaveCommandRefusesTheNamesOfDevicesOnEveryBuild)
 {
-    for (const char* name : {"con", "NUL.txt", "com1.sav", "lpt9", "aux .x"})
+    for (const char* name : {"con", "NUL.txt", "com1.sav", "lpt9", "aux .x", "CONIN$", "conout$.sav"})
     {
         game.Play({std::string("save ") + name, std::string("load ") + name});
         EXPECT_TRUE(Warned(std::string("'") + name + "' is no name for a saved game")) << name;
@@ -158,6 +162,24 @@ void Damage(const std::filesystem::path& file, EDamage damage)
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+/// Writes a file's tie into a header in place of the one that it holds there: the header ends with the world's tie and
+/// then the records', each a length and a checksum, each value after its four bytes of type.
+void Retie(const std::filesystem::path& header, int index, const std::filesystem::path& file)
+{
+    const std::optional<TFileTie> tie = TieOf(file);
+    ASSERT_TRUE(tie.has_value());
+    std::fstream out(header, std::ios::binary | std::ios::in | std::ios::out);
+    const auto put = [&](std::streamoff fromEnd, uint32_t value) {
+        out.seekp(fromEnd, std::ios::end);
+        const std::array<char, 4> bytes = {static_cast<char>(value), static_cast<char>(value >> 8),
+                                           static_cast<char>(value >> 16), static_cast<char>(value >> 24)};
+        out.write(bytes.data(), bytes.size());
+    };
+    const std::streamoff tieEnd = -16 * (1 - index);
+    put(tieEnd - 12, tie->size);
+    put(tieEnd - 4, tie->checksum);
+}
+
 TEST_F(SessionTest, ALoadThatFailsKeepsTheGameInPlayAndNamesTheFile)
 {
     game.Play({"place 7000 0 2200", "save good"});
@@ -186,6 +208,11 @@ TEST_F(SessionTest, ALoadThatFailsKeepsTheGameInPlayAndNamesTheFile)
                                        Saves() / (std::string("bad.") + extension),
                                        std::filesystem::copy_options::overwrite_existing);
         Damage(Saves() / (std::string("bad.") + test.extension), test.damage);
+        // Tied to its header as it now is, so that its readers have it, after the level is left for the models and
+        // the module's records.
+        if (test.extension != std::string("ssv"))
+            Retie(Saves() / "bad.ssv", test.extension == std::string("sls") ? 0 : 1,
+                  Saves() / (std::string("bad.") + test.extension));
         game.engine.output.m_Problems.clear();
         // Typed there, and read there.
         console.SetShowState(true);
@@ -245,7 +272,8 @@ TEST_F(SessionTest, ALoadIsRefusedWhenTheGameInPlayCannotBeKeptMeanwhile)
     // A folder where the kept records would go.
     std::filesystem::create_directories(Saves() / ".in play.scl" / "in the way");
     game.Play({"load good"});
-    EXPECT_TRUE(Warned("Can't load game 'good': the game in play can't be kept meanwhile"));
+    EXPECT_TRUE(Warned("Can't load game 'good': the game in play can't be kept meanwhile: can't write "
+                       "'saves/.in play.scl': a folder has its name"));
     ASSERT_NE(game.session->GetServer(), nullptr);
     EXPECT_EQ(game.session->GetServer()->GetLevel().name, "arena");
     EXPECT_EQ(game.session->GetServer()->GetPlayer().origin.x, 1200);
@@ -265,6 +293,123 @@ TEST_F(SessionTest, WhatALoadThatNeverEndedKeptIsGoneAtTheNextStart)
     EXPECT_FALSE(std::filesystem::exists(Saves() / ".in play.scl"));
     for (const char* extension : {"ssv", "sls", "scl"})
         EXPECT_TRUE(std::filesystem::exists(Saves() / (std::string("good.") + extension))) << extension;
+}
+
+std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST_F(SessionTest, AGameOfFilesFromTwoSavesOrWithBytesAddedIsRefusedAndTheGameGoesOn)
+{
+    game.Play({"place 7000 0 2200", "save demo", "devmap arena", "place 1200 0 -800", "save arena"});
+    struct TCase
+    {
+        const char* extension;
+        std::string bytes;
+        const char* reason;
+    };
+    const TCase cases[] = {
+        {"scl", ReadFile(Saves() / "arena.scl"), "it is not the file saved with 'saves/mixed.ssv'"},
+        {"sls", ReadFile(Saves() / "arena.sls"), "it is not the file saved with 'saves/mixed.ssv'"},
+        {"scl", ReadFile(Saves() / "demo.scl") + "abc", "3 bytes follow its records"},
+        {"sls", ReadFile(Saves() / "demo.sls") + '\0', "1 byte follows its records"},
+        {"ssv", ReadFile(Saves() / "demo.ssv") + "abcd", "4 bytes follow its records"},
+    };
+    for (const TCase& test : cases)
+    {
+        SCOPED_TRACE(std::string(test.extension) + ": " + test.reason);
+        for (const char* extension : {"ssv", "sls", "scl"})
+            std::filesystem::copy_file(Saves() / (std::string("demo.") + extension),
+                                       Saves() / (std::string("mixed.") + extension),
+                                       std::filesystem::copy_options::overwrite_existing);
+        std::ofstream(Saves() / (std::string("mixed.") + test.extension), std::ios::binary | std::ios::trunc)
+            << test.bytes;
+        game.engine.output.m_Problems.clear();
+        game.Play({"load mixed"});
+        EXPECT_TRUE(Warned(std::string("Can't load game 'mixed': can't read 'saves/mixed.") + test.extension +
+                           "': " + test.reason));
+        EXPECT_EQ(game.engine.output.m_Problems.size(), 1u);
+        ASSERT_NE(game.session->GetServer(), nullptr);
+        EXPECT_EQ(game.session->GetServer()->GetLevel().name, "arena");
+        EXPECT_EQ(game.session->GetServer()->GetPlayer().origin.x, 1200);
+    }
+    game.Play({"load demo"});
+    ASSERT_NE(game.session->GetServer(), nullptr);
+    EXPECT_EQ(game.session->GetServer()->GetLevel().name, "demo");
+}
+
+TEST_F(SessionTest, AGameWhoseHeaderTiesNothingStillLoads)
+{
+    game.Play({"place 7000 0 2200", "save good", "devmap arena"});
+    {
+        // The header as games were saved before it tied their files: its mark and the map.
+        CMedia header(false);
+        ASSERT_TRUE(header.StartSave("old", "ssv"));
+        header.Mark("ardex-host 1");
+        TShortText map = "demo";
+        header.Archive(map);
+        header.Stop();
+        ASSERT_FALSE(header.HasFailed());
+    }
+    for (const char* extension : {"sls", "scl"})
+        std::filesystem::copy_file(Saves() / (std::string("good.") + extension),
+                                   Saves() / (std::string("old.") + extension));
+    game.Play({"load old"});
+    EXPECT_TRUE(game.engine.output.HasPrinted("Loaded game 'old'"));
+    ASSERT_NE(game.session->GetServer(), nullptr);
+    EXPECT_EQ(game.session->GetServer()->GetLevel().name, "demo");
+    EXPECT_EQ(game.session->GetServer()->GetPlayer().origin.x, 7000);
+}
+
+TEST_F(SessionTest, ASaveCutShortIsTheGameBeforeOrTheNewOneAtTheNextStart)
+{
+    game.Play({"place 7000 0 2200", "save before", "devmap arena", "place 1200 0 -800", "save after", "shutdown"});
+    const auto copy = [&](const char* from, const char* extension, const std::string& to) {
+        std::filesystem::copy_file(Saves() / (std::string(from) + '.' + extension), Saves() / to);
+    };
+    // Cut while the new files were put in place: the world's is, the others are not.
+    for (const char* extension : {"sls", "scl", "ssv"})
+        copy("before", extension, std::string("undone.") + extension + ".old");
+    copy("after", "sls", "undone.sls");
+    copy("after", "scl", "undone.scl.new");
+    copy("after", "ssv", "undone.ssv.new");
+    // Cut once the header was in place, while the files moved aside were being removed.
+    for (const char* extension : {"sls", "scl", "ssv"})
+        copy("after", extension, std::string("done.") + extension);
+    copy("before", "scl", "done.scl.old");
+    copy("before", "ssv", "done.ssv.old");
+    // A first save cut while its files were put in place: nothing of it stays.
+    copy("after", "sls", "first.sls");
+    copy("after", "scl", "first.scl");
+    copy("after", "ssv", "first.ssv.new");
+
+    game.session.reset();
+    game.session.emplace(game.engine, *game.client, 1);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(Saves()))
+    {
+        if (!entry.path().filename().string().starts_with("before") &&
+            !entry.path().filename().string().starts_with("after"))
+            left.push_back(entry.path().filename().string());
+    }
+    std::ranges::sort(left);
+    EXPECT_EQ(left,
+              (std::vector<std::string>{"done.scl", "done.sls", "done.ssv", "undone.scl", "undone.sls", "undone.ssv"}));
+    for (const char* extension : {"sls", "scl", "ssv"})
+    {
+        const std::string ending = std::string(".") + extension;
+        EXPECT_EQ(ReadFile(Saves() / ("undone" + ending)), ReadFile(Saves() / ("before" + ending))) << extension;
+        EXPECT_EQ(ReadFile(Saves() / ("done" + ending)), ReadFile(Saves() / ("after" + ending))) << extension;
+    }
+    EXPECT_TRUE(game.engine.output.HasPrinted("A save of 'undone' was cut short: the game saved before is back"));
+    game.Play({"load undone"});
+    ASSERT_NE(game.session->GetServer(), nullptr);
+    EXPECT_EQ(game.session->GetServer()->GetPlayer().origin.x, 7000);
+    game.Play({"load done"});
+    ASSERT_NE(game.session->GetServer(), nullptr);
+    EXPECT_EQ(game.session->GetServer()->GetPlayer().origin.x, 1200);
 }
 
 TEST_F(SessionTest, SpawnTellsThatTheWorldIsFull)

@@ -47,7 +47,7 @@ TEST_F(WorldTest, DamagedSavedWorldIsRefused)
 {
     const CExportedAPI_Client client{.Archive = [](CMedia&) {}};
     TWorldState world = TWorldState::Begin(LoadLevel(engine.files, "demo").value(), 7);
-    ASSERT_TRUE(WriteSavedGame("a", "demo", world, engine.render, client));
+    ASSERT_EQ(WriteSavedGame("a", "demo", world, engine.render, client), std::nullopt);
     EXPECT_EQ(ReadSavedMap("a"), "demo");
     EXPECT_EQ(ReadSavedWorld("a").value().Roll(), world.Roll());
 
@@ -73,7 +73,7 @@ TEST_F(WorldTest, SavedWorldKeepsTheScriptsState)
                          {"whole", int64_t{-(int64_t{1} << 40)}},
                          {"number", 0.25},
                          {"text", std::string(TWorldState::MaxSavedText, 't')}};
-    ASSERT_TRUE(WriteSavedGame("a", "demo", world, engine.render, client));
+    ASSERT_EQ(WriteSavedGame("a", "demo", world, engine.render, client), std::nullopt);
 
     const TWorldState loaded = ReadSavedWorld("a").value();
     EXPECT_TRUE(loaded.gateOpen);

@@ -30,7 +30,7 @@ bool IsDeviceName(std::string_view name)
     // The device is named by what stands before the first dot or colon, less the blanks at its end.
     std::string_view stem = name.substr(0, name.find_first_of(".:"));
     stem = stem.substr(0, stem.find_last_not_of(' ') + 1);
-    constexpr std::array<std::string_view, 4> Devices = {"con", "prn", "aux", "nul"};
+    constexpr std::array<std::string_view, 6> Devices = {"con", "prn", "aux", "nul", "conin$", "conout$"};
     if (std::ranges::any_of(Devices, [&](std::string_view device) { return EqualsNoCase(stem, device); }))
         return true;
     return stem.size() == 4 && (EqualsNoCase(stem.substr(0, 3), "com") || EqualsNoCase(stem.substr(0, 3), "lpt")) &&

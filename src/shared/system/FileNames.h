@@ -6,9 +6,9 @@
 /// wildcard, not a name that the system takes for the folder itself or its parent, nor one of a device.
 bool IsPlainFileName(std::string_view name);
 
-/// Whether Windows takes the name for a device in every folder: CON, PRN, AUX, NUL, COM1 to COM9 and LPT1 to LPT9, in
-/// any case, with any extension, and with the blanks and dots that it drops at the end. Refused on every build, so that
-/// what one build saves another can open.
+/// Whether Windows takes the name for a device in every folder: CON, PRN, AUX, NUL, CONIN$, CONOUT$, COM1 to COM9 and
+/// LPT1 to LPT9, in any case, with any extension, and with the blanks and dots that it drops at the end. Refused on
+/// every build, so that what one build saves another can open.
 bool IsDeviceName(std::string_view name);
 
 /// Whether any folder or file of the path is a device's name.

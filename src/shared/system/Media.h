@@ -78,6 +78,9 @@ public:
     bool HasFailed() const { return m_bFailed; }
     /// For a reader that has found a value which no save can hold.
     void Fail();
+    /// While loading, the bytes of the file not yet read: what a loaded length may ask for at most, and once every
+    /// record is read, what follows them. 0 while saving.
+    size_t BytesLeft();
 
     /// Checks that the reader is where the writer was.
     void Mark(const char* name);
@@ -201,7 +204,6 @@ private:
     bool Read(std::span<std::byte> bytes);
     bool Flush();
     bool PreloadBuffer();
-    size_t BytesLeft();
     bool FailTransfer();
     /// Once failed, nothing more goes into the buffer or comes out of it.
     void SetFailed();

@@ -16,20 +16,23 @@ TEST(FileNames, APlainFileNameCannotLeaveItsFolder)
 TEST(FileNames, TheNamesOfDevicesAreRefusedWithAnyExtensionAndCase)
 {
     for (const std::string_view name : {"con"sv, "CON"sv, "Nul.txt"sv, "aux.tar.gz"sv, "prn"sv, "com1"sv, "COM9.sav"sv,
-                                        "lpt1"sv, "LpT9"sv, "con."sv, "nul "sv, "aux .txt"sv, "com3. ."sv, "com1:"sv})
+                                        "lpt1"sv, "LpT9"sv, "con."sv, "nul "sv, "aux .txt"sv, "com3. ."sv, "com1:"sv,
+                                        "CONIN$"sv, "conout$"sv, "ConIn$.form"sv, "CONOUT$ .x"sv, "conin$:"sv})
     {
         EXPECT_TRUE(IsDeviceName(name)) << name;
         EXPECT_FALSE(IsPlainFileName(name)) << name;
     }
-    for (const std::string_view name : {"console"sv, "com10"sv, "com0"sv, "lpt"sv, "nul_"sv, "xcon"sv, " con"sv,
-                                        ".con"sv, "con_1.txt"sv, "comx"sv, ""sv})
+    for (const std::string_view name :
+         {"console"sv, "com10"sv, "com0"sv, "lpt"sv, "nul_"sv, "xcon"sv, " con"sv, ".con"sv, "con_1.txt"sv, "comx"sv,
+          ""sv, "conin"sv, "conout"sv, "conin$$"sv, "xconout$"sv, "conerr$"sv})
         EXPECT_FALSE(IsDeviceName(name)) << name;
     EXPECT_TRUE(IsPlainFileName("console"));
 }
 
 TEST(FileNames, APathNamesADeviceByAnyOfItsFoldersOrItsFile)
 {
-    for (const std::string_view path : {"waves/con.xsa"sv, "waves\\ambient\\NUL"sv, "lpt2/hum.xsa"sv, "a/aux.b/c"sv})
+    for (const std::string_view path : {"waves/con.xsa"sv, "waves\\ambient\\NUL"sv, "lpt2/hum.xsa"sv, "a/aux.b/c"sv,
+                                        "CONIN$/x.form"sv, "ui\\conout$.form"sv})
         EXPECT_TRUE(NamesDevice(path)) << path;
     for (const std::string_view path : {"waves/ambient/hum.xsa"sv, "console/com10.xsa"sv, ""sv, "/"sv})
         EXPECT_FALSE(NamesDevice(path)) << path;

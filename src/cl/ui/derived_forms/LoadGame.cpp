@@ -53,7 +53,9 @@ std::optional<TShortText> AcceptSaveName(const TShortText& name)
 {
     if (IsValidSaveName(name))
         return name;
-    g_pFM->MessageBoxA(GetMenuMessage("SYS_bad_save_name"), GetMenuMessage("SYS_warning"));
+    // A device's name has none of the characters that the other message lists.
+    const char* const why = IsDeviceName(name) ? "SYS_device_save_name" : "SYS_bad_save_name";
+    g_pFM->MessageBoxA(GetMenuMessage(why), GetMenuMessage("SYS_warning"));
     return std::nullopt;
 }
 

@@ -5,6 +5,11 @@
 namespace platform
 {
 
+std::error_code LastError()
+{
+    return {errno, std::generic_category()};
+}
+
 CLastErrorGuard::CLastErrorGuard() : m_nCode(static_cast<uint32_t>(errno)) {}
 
 CLastErrorGuard::~CLastErrorGuard()

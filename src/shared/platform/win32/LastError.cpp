@@ -5,6 +5,11 @@
 namespace platform
 {
 
+std::error_code LastError()
+{
+    return {static_cast<int>(GetLastError()), std::system_category()};
+}
+
 CLastErrorGuard::CLastErrorGuard() : m_nCode(GetLastError()) {}
 
 CLastErrorGuard::~CLastErrorGuard()
