@@ -2,7 +2,7 @@
 # With SIZE (WxH), the screen has that many pixels. With SAVED_BY, a build folder, it starts with the games that the
 # playthrough saved there; $ARDEX_SAVED_BY overrides. With READ_ONLY_SAVES, the folder of the saved games may be read
 # but not written. READ_ONLY lists files in FOLDER, separated by "|", that may be read but not written once PREPARE and
-# COPY have made them. PREPARE lists folders (ending in "/") and small files to make in FOLDER first, separated by "|".
+# COPY have made them, and UNREADABLE files that may be written but not read. PREPARE lists folders (ending in "/") and small files to make in FOLDER first, separated by "|".
 # COPY lists files to copy into FOLDER first, each as SOURCE>TARGET with TARGET in FOLDER, separated by "|". FULL
 # lists files in FOLDER, separated by "|", to make links to /dev/full, where every write fails as on a full disk.
 # SAME lists files that the play must leave, each as WRITTEN>EXPECTED with WRITTEN in FOLDER, separated by "|"; they
@@ -64,16 +64,25 @@ if(READ_ONLY)
         file(CHMOD ${FOLDER}/${path} PERMISSIONS OWNER_READ GROUP_READ WORLD_READ)
     endforeach()
 endif()
+if(UNREADABLE)
+    string(REPLACE "|" ";" unreadable "${UNREADABLE}")
+    foreach(path IN LISTS unreadable)
+        if(NOT EXISTS ${FOLDER}/${path})
+            message(FATAL_ERROR "There is no ${path} to make unreadable")
+        endif()
+        file(CHMOD ${FOLDER}/${path} PERMISSIONS OWNER_WRITE)
+    endforeach()
+endif()
 if(READ_ONLY_SAVES)
     file(MAKE_DIRECTORY ${FOLDER}/MF2/saves)
     file(CHMOD ${FOLDER}/MF2/saves DIRECTORY_PERMISSIONS OWNER_READ OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
         WORLD_EXECUTE)
 endif()
-if(READ_ONLY OR READ_ONLY_SAVES)
-    # Root would write there all the same, so the host runs without the right to pass over permissions.
+if(READ_ONLY OR READ_ONLY_SAVES OR UNREADABLE)
+    # Root would write and read there all the same, so the host runs without the rights to pass over permissions.
     execute_process(COMMAND id -u OUTPUT_VARIABLE user OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
     if(user EQUAL 0)
-        set(restricted setpriv --bounding-set -dac_override)
+        set(restricted setpriv --bounding-set -dac_override,-dac_read_search)
     endif()
 endif()
 if(SAVED_BY)

@@ -7,6 +7,7 @@
 #include "shared/engine/FileSystem.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <utility>
 
@@ -68,4 +69,43 @@ private:
     EFault m_eFault;
     int m_nLeft;
     std::set<int> m_Writing;
+};
+
+/// The engine's file system with one file that is there but cannot be read, as one whose rights let nobody read it.
+/// While it lives it stands in the main table's place; everything else passes through untouched.
+class CUnreadableFile final : public IArdexFileSystem
+{
+public:
+    CUnreadableFile(host::CEngine& engine, const char* path)
+        : m_Table(engine.table), m_Files(*engine.table.pFileSystem), m_Engine(engine),
+          m_Refused(*engine.files.Locate(path))
+    {
+        m_Table.pFileSystem = this;
+    }
+    CUnreadableFile(const CUnreadableFile&) = delete;
+    CUnreadableFile& operator=(const CUnreadableFile&) = delete;
+    ~CUnreadableFile() { m_Table.pFileSystem = &m_Files; }
+
+    int Open(const char* path, const char* mode) override
+    {
+        return mode[0] == 'r' && m_Engine.files.Locate(path) == m_Refused ? 0 : m_Files.Open(path, mode);
+    }
+    bool Close(int* file) override { return m_Files.Close(file); }
+    int Read(void* buffer, int size, int file) override { return m_Files.Read(buffer, size, file); }
+    int Write(const void* buffer, int size, int file) override { return m_Files.Write(buffer, size, file); }
+    bool Seek(int file, int position) override { return m_Files.Seek(file, position); }
+    int Length(int file) override { return m_Files.Length(file); }
+    bool Exists(const char* path) override { return m_Files.Exists(path); }
+    int32_t GetAttributes(const char* path) override { return m_Files.GetAttributes(path); }
+    uint32_t GetPathFlags(const char* path, uint32_t places) override { return m_Files.GetPathFlags(path, places); }
+    void Slot10(const char* path) override { m_Files.Slot10(path); }
+    int FindFirst(const char* pattern, TFindFileData* found) override { return m_Files.FindFirst(pattern, found); }
+    bool FindNext(int search, TFindFileData* found) override { return m_Files.FindNext(search, found); }
+    void FindClose(int* search) override { m_Files.FindClose(search); }
+
+private:
+    IArdexAPI_Main& m_Table;
+    IArdexFileSystem& m_Files;
+    host::CEngine& m_Engine;
+    std::filesystem::path m_Refused;
 };

@@ -282,3 +282,16 @@ TEST_F(SampleDialog, AnInvalidSampleIsReportedAndChangesNothing)
     EXPECT_EQ(Sample().m_fVolume, 1);
     EXPECT_FALSE(engine.files.Exists(File));
 }
+
+TEST_F(SampleDialog, ASampleFileThatIsThereButCannotBeReadIsNotSavedOver)
+{
+    dialog->SelectObject(nullptr, sample);
+    WriteFile(File, "unread");
+    {
+        const CUnreadableFile unreadable(engine, File);
+        Press(dialog->m_pSaveBtn);
+    }
+    EXPECT_EQ(ReadFile(File), "unread");
+    ExpectProblem("\"waves/test/hum.xsa\" could not be read, and is not overwritten");
+    EXPECT_EQ(TakeProblems("Failure to save"), 0) << "nothing else is told";
+}
