@@ -120,17 +120,17 @@ CEntObj* COpenDoorsForm::ListedDoor(int index) const
     return index >= 0 && index < static_cast<int>(m_ListedDoors.size()) ? m_ListedDoors[size_t(index)] : nullptr;
 }
 
-void COpenDoorsForm::StoreSounds(const DoorSndInfo& triple, int line, TDoorParts& parts)
+bool COpenDoorsForm::StoreSounds(const DoorSndInfo& triple, int line, TDoorParts& parts)
 {
     const auto keep = [&] {
         if (std::ssize(m_KeptBlocks) < MaxDoors)
-            m_KeptBlocks.push_back(triple);
-        else
         {
-            ConPrintf("File \"%s\", line %d: more than %d blocks for doors that the level lacks", FilePath(), line,
-                      MaxDoors);
-            NoteFileRead(Str_FixSlashes(FilePath().c_str()), false);
+            m_KeptBlocks.push_back(triple);
+            return true;
         }
+        ConPrintf("File \"%s\", line %d: more than %d blocks for doors that the level lacks", FilePath(), line,
+                  MaxDoors);
+        return false;
     };
     TShortText door;
     TShortText room;
@@ -141,12 +141,11 @@ void COpenDoorsForm::StoreSounds(const DoorSndInfo& triple, int line, TDoorParts
         if (entry < 0 || entry >= m_nDoors)
         {
             Errorf(EErrorLevel::Warning, "File \"%s\", line %d: Can't find door %s", FilePath(), line, door);
-            keep();
-            return;
+            return keep();
         }
         m_aDoors[entry].open_sound = triple.open_sound;
         m_aDoors[entry].close_sound = triple.close_sound;
-        return;
+        return true;
     }
 
     // A name without its room stands for every door of that name. The doors are grouped by name at the first such
@@ -161,12 +160,13 @@ void COpenDoorsForm::StoreSounds(const DoorSndInfo& triple, int line, TDoorParts
     }
     const auto [first, last] = parts.equal_range(door.View());
     if (first == last)
-        keep();
+        return keep();
     for (auto match = first; match != last; ++match)
     {
         m_aDoors[match->second].open_sound = triple.open_sound;
         m_aDoors[match->second].close_sound = triple.close_sound;
     }
+    return true;
 }
 
 long COpenDoorsForm::LoadDoorsInfo()
@@ -177,7 +177,14 @@ long COpenDoorsForm::LoadDoorsInfo()
     m_KeptBlocks.clear();
     const TPathText path = DoorsFilePath(m_pWorld->GetMapFolder());
     TDoorParts parts;
-    switch (ReadDoorsFile(path.c_str(), [&](const DoorSndInfo& triple, int line) { StoreSounds(triple, line, parts); }))
+    bool kept = true;
+    const EDoorsFileResult result = ReadDoorsFile(path.c_str(), [&](const DoorSndInfo& triple, int line) {
+        kept = StoreSounds(triple, line, parts) && kept;
+    });
+    // Blocks that a Save cannot write back stay in the old bytes that it keeps.
+    if (!kept)
+        NoteFileRead(Str_FixSlashes(path.c_str()), false);
+    switch (result)
     {
     case EDoorsFileResult::Missing:
         return -1;

@@ -91,7 +91,8 @@ private:
     int EntryFor(const TShortText& door);
     /// The entries by the door part of their names.
     using TDoorParts = std::unordered_multimap<std::string_view, int>;
-    void StoreSounds(const DoorSndInfo& triple, int line, TDoorParts& parts);
+    /// Whether a Save can write the triple again: false for a door that the level lacks, past `MaxDoors` such blocks.
+    bool StoreSounds(const DoorSndInfo& triple, int line, TDoorParts& parts);
     /// What a Save writes: the table, then the file's blocks for doors that the level lacks, as they stood.
     [[nodiscard]] std::vector<DoorSndInfo> DoorsToWrite() const;
     [[nodiscard]] TShortText EditText() const;

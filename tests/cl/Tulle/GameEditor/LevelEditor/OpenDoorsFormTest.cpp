@@ -370,3 +370,21 @@ TEST_F(DoorsForm, EachBlockThatDoesNotReadAsItStandsIsReportedByItsLineAndKeptBy
         g_pGUIManager->DestroyControl(form);
     }
 }
+
+TEST_F(DoorsForm, BlocksForLackingDoorsPastTheTablesSizeKeepTheFileBeside)
+{
+    // One block more than a Save can write back.
+    std::string file = "door_sounds\n";
+    for (int door = 0; door <= 512; ++door)
+        file += "\"ghost" + std::to_string(door) + ":hall\"\n\"waves/g.xsa\"\n\"\"\n";
+    WriteFile(DoorsFile, file);
+    COpenDoorsForm& form = OpenForm();
+    EXPECT_EQ(TakeProblems("Can't find door ghost"), 513);
+    EXPECT_TRUE(Printed("File \"areas/doors\\doors_info\", line 1538: more than 512 blocks for doors that the level "
+                        "lacks"));
+    EXPECT_EQ(form.SaveDoorsInfo(), 0);
+    EXPECT_TRUE(ReadFile(std::string(DoorsFile) + ".damaged") == file) << "the old bytes kept";
+    const std::string saved = ReadFile(DoorsFile);
+    EXPECT_NE(saved.find("\"ghost511:hall\""), std::string::npos);
+    EXPECT_EQ(saved.find("\"ghost512:hall\""), std::string::npos);
+}
