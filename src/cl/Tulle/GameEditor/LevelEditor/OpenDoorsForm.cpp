@@ -123,6 +123,14 @@ CEntObj* COpenDoorsForm::ListedDoor(int index) const
 bool COpenDoorsForm::StoreSounds(const DoorSndInfo& triple, int line, TDoorParts& parts)
 {
     const auto keep = [&] {
+        // The later block holds, as for a door of the level; the earlier one stays in the old bytes that a Save keeps.
+        const auto same = std::ranges::find(m_KeptBlocks, triple.door.View(),
+                                            [](const DoorSndInfo& kept) { return kept.door.View(); });
+        if (same != m_KeptBlocks.end())
+        {
+            *same = triple;
+            return true;
+        }
         if (std::ssize(m_KeptBlocks) < MaxDoors)
         {
             m_KeptBlocks.push_back(triple);

@@ -388,3 +388,23 @@ TEST_F(DoorsForm, BlocksForLackingDoorsPastTheTablesSizeKeepTheFileBeside)
     EXPECT_NE(saved.find("\"ghost511:hall\""), std::string::npos);
     EXPECT_EQ(saved.find("\"ghost512:hall\""), std::string::npos);
 }
+
+TEST_F(DoorsForm, ASecondBlockForALackingDoorIsWrittenBackOnceSoThatTheNextSaveKeepsNoSecondCopy)
+{
+    const std::string file = "door_sounds\n\"ghost:hall\"\n\"waves/first.xsa\"\n\"\"\n"
+                             "\"ghost:hall\"\n\"waves/second.xsa\"\n\"\"\n";
+    WriteFile(DoorsFile, file);
+    COpenDoorsForm& form = OpenForm();
+    EXPECT_TRUE(Printed("File \"areas/doors\\doors_info\", line 5: a second block for door ghost:hall"));
+    EXPECT_EQ(TakeProblems("Can't find door ghost"), 2);
+    const std::string saved = "door_sounds\r\n\r\n\"ghost:hall\"\r\n\"waves/second.xsa\"\r\n\"\"\r\n\r\n";
+    for (int save = 0; save < 2; ++save)
+    {
+        EXPECT_EQ(form.SaveDoorsInfo(), 0);
+        EXPECT_EQ(ReadFile(DoorsFile), saved);
+        EXPECT_EQ(ReadFile(std::string(DoorsFile) + ".damaged"), file);
+        form.LoadDoorsInfo();
+        EXPECT_EQ(TakeProblems("Can't find door ghost"), 1);
+    }
+    EXPECT_FALSE(engine.files.Exists((std::string(DoorsFile) + ".damaged2").c_str()));
+}
