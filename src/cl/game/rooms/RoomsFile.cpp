@@ -365,10 +365,12 @@ const char* RoomsSaveProblem(ERoomsSaveResult result, const char* fileName)
     case ERoomsSaveResult::Unreadable:
         return UnreadableFileMessage(fileName);
     case ERoomsSaveResult::NotWritten:
-        if (g_eLastFailure == EFileReplacement::Replaced)
-            return Va("Failure to save text source from file '%s', code %d", fileName, -1);
         return Va("Failure to save text source from file '%s', code %d. Reason: %s", fileName, -1,
                   FileReplacementReason(g_eLastFailure));
+    case ERoomsSaveResult::NoRecords:
+        return Va("Failure to save text source from file '%s', code %d. Reason: the room records' type is not "
+                  "registered",
+                  fileName, -1);
     }
     return nullptr;
 }

@@ -54,6 +54,7 @@ enum class ERoomsSaveResult
     KeptRooms,  ///< the level has no rooms and the file has some: it is left as it was
     NotWritten, ///< the file could not be written; it is left as it was
     Unreadable, ///< the file is there but cannot be read, and is not written over
+    NoRecords,  ///< the room records' type is not registered, so no record can be written; the file is not touched
 };
 
 /// Reads a file, by default the current map's, into the manager's rooms and the obstacle table, and its blocks into
