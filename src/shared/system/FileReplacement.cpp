@@ -15,7 +15,7 @@ namespace
 {
 
 constexpr std::string_view DraftEnd = ".tmp";
-/// What older builds drafted through, beside the file.
+/// A draft beside the file, named so, of a write that broke off before it took the file's place.
 constexpr std::string_view OldDraftEnd = ".part";
 constexpr std::string_view DamagedEnd = ".damaged";
 constexpr int MaxDamagedCopies = 100;

@@ -26,7 +26,7 @@ bool IsUnreadableFile(const char* path);
 /// takes the file's place, for an engine whose close loses bytes without a word. A read-only file is refused, since a
 /// rename passes over the file's own rights; a copy that the engine keeps elsewhere is hidden by the new file, not
 /// replaced. A file that is there but cannot be read is left as it is, since its bytes could not be kept. On any
-/// failure the draft is removed; on success so is a draft that an older build left beside the file as NAME.part.
+/// failure the draft is removed; on success so is a NAME.part that a write which broke off left beside it.
 EFileReplacement ReplaceFileThroughEngine(const char* path, std::string_view bytes);
 
 /// Tells whether a reader could read all of a file. A file that did not read whole keeps its old bytes at the next
