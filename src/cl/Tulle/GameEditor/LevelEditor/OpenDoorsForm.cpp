@@ -186,9 +186,8 @@ long COpenDoorsForm::LoadDoorsInfo()
     const TPathText path = DoorsFilePath(m_pWorld->GetMapFolder());
     TDoorParts parts;
     bool kept = true;
-    const EDoorsFileResult result = ReadDoorsFile(path.c_str(), [&](const DoorSndInfo& triple, int line) {
-        kept = StoreSounds(triple, line, parts) && kept;
-    });
+    const EDoorsFileResult result = ReadDoorsFile(
+        path.c_str(), [&](const DoorSndInfo& triple, int line) { kept = StoreSounds(triple, line, parts) && kept; });
     // Blocks that a Save cannot write back stay in the old bytes that it keeps.
     if (!kept)
         NoteFileRead(Str_FixSlashes(path.c_str()), false);
