@@ -153,7 +153,8 @@ TEST_F(SampleDialog, SaveWritesTheSamplesFileAndRefusesAReadOnlyOne)
 
 TEST_F(SampleDialog, ASampleFileThatNoBuildCanNameIsRefusedWithAMessage)
 {
-    for (const char* name : {"waves/test/con.xsa", "waves/NUL/hum.xsa", "waves/test/lpt1 .xsa", "waves/test/a*.xsa"})
+    for (const char* name : {"waves/test/con.xsa", "waves/NUL/hum.xsa", "waves/test/lpt1 .xsa", "waves/test/a*.xsa",
+                             "waves/../../x.xsa", "/tmp/x.xsa", "C:/x.xsa"})
     {
         SCOPED_TRACE(name);
         dialog->SelectObject(nullptr, engine.sound.Precache(name));
