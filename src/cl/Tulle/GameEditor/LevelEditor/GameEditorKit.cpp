@@ -10,6 +10,7 @@
 #include "shared/engine/Main.h"
 #include "shared/platform/Folders.h"
 #include "shared/system/Format.h"
+#include "shared/system/Text.h"
 
 #include <algorithm>
 #include <array>
@@ -107,9 +108,7 @@ std::optional<std::string> NameInGameFolders(std::string_view chosen)
     if (!folder.ends_with('/'))
         folder += '/';
     // The engine's paths ignore case.
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (path.size() < folder.size() || !std::ranges::equal(std::string_view(path).substr(0, folder.size()), folder,
-                                                           [&](char a, char b) { return lower(a) == lower(b); }))
+    if (!StartsWithNoCase(path, folder))
         return std::nullopt;
     return path.substr(folder.size());
 }
