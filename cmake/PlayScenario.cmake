@@ -1,18 +1,18 @@
-# Plays SCRIPT with HOST in an emptied FOLDER, where its saves and pictures stay to be looked at.
-# With SIZE (WxH), the screen has that many pixels. With SAVED_BY, a build folder, it starts with the games that the
-# playthrough saved there; $ARDEX_SAVED_BY overrides. With READ_ONLY_SAVES, the folder of the saved games may be read
-# but not written. READ_ONLY lists files in FOLDER, separated by "|", that may be read but not written once PREPARE and
-# COPY have made them. PREPARE lists folders (ending in "/") and small files to make in FOLDER first, separated by "|".
-# COPY lists files to copy into FOLDER first, each as SOURCE>TARGET with TARGET in FOLDER, separated by "|". FULL
-# lists files in FOLDER, separated by "|", to make links to /dev/full, where every write fails as on a full disk.
+# Plays SCRIPT with HOST in an emptied FOLDER, where its saves and pictures stay to be looked at. With SIZE (WxH), the
+# screen has that many pixels. With SAVED_BY, a build folder, it starts with the games that the playthrough saved there;
+# $ARDEX_SAVED_BY overrides. With READ_ONLY_SAVES, the folder of the saved games may be read but not written. READ_ONLY
+# lists files in FOLDER, separated by "|", that may be read but not written once PREPARE and COPY have made them, and
+# UNREADABLE files that may be written but not read. PREPARE lists folders (ending in "/") and small files to make in
+# FOLDER first, separated by "|". COPY lists files to copy into FOLDER first, each as SOURCE>TARGET with TARGET in
+# FOLDER, separated by "|". FULL lists files in FOLDER, separated by "|", to make links to /dev/full, where every write
+# fails as on a full disk. SAME lists files that the play must leave, each as WRITTEN>EXPECTED with WRITTEN in FOLDER,
+# separated by "|"; they must be equal byte for byte once every address written as 0x and eight hexadecimal digits reads
+# 0xXXXXXXXX. A picture (.png) among them is compared only with CAN_DRAW: a host without a display takes none. With
+# EXIT_CODE, the host must end with that status (0 without it): a play that the module ends itself. With SEED, the
+# random numbers are those of that seed. REPLACE lists texts of the script to play otherwise, each as TEXT>OTHER,
+# separated by "|": the same script with another number of frames, say.
 # IMMUTABLE lists files in FOLDER, separated by "|", that nothing may change, rename or remove while the host plays,
 # not even root (chattr +i); they are made changeable again once it has ended.
-# SAME lists files that the play must leave, each as WRITTEN>EXPECTED with WRITTEN in FOLDER, separated by "|"; they
-# must be equal byte for byte once every address written as 0x and eight hexadecimal digits reads 0xXXXXXXXX. A
-# picture (.png) among them is compared only with CAN_DRAW: a host without a display takes none. With EXIT_CODE, the
-# host must end with that status (0 without it): a play that the module ends itself. With SEED, the random numbers are
-# those of that seed. REPLACE lists texts of the script to play otherwise, each as TEXT>OTHER, separated by "|": the
-# same script with another number of frames, say.
 string(REPLACE "|" ";" immutable "${IMMUTABLE}")
 # set_immutable(FLAG): "+i" or "-i" on every file of IMMUTABLE that there is.
 function(set_immutable flag)
@@ -71,25 +71,32 @@ if(FULL)
         file(CREATE_LINK /dev/full ${FOLDER}/${path} SYMBOLIC)
     endforeach()
 endif()
-if(READ_ONLY)
-    string(REPLACE "|" ";" read_only "${READ_ONLY}")
-    foreach(path IN LISTS read_only)
+# Leaves each file of the list, separated by "|", in FOLDER with only the rights that follow; `made` says what for.
+function(restrict_files files made)
+    string(REPLACE "|" ";" files "${files}")
+    foreach(path IN LISTS files)
         if(NOT EXISTS ${FOLDER}/${path})
-            message(FATAL_ERROR "There is no ${path} to make read-only")
+            message(FATAL_ERROR "There is no ${path} to make ${made}")
         endif()
-        file(CHMOD ${FOLDER}/${path} PERMISSIONS OWNER_READ GROUP_READ WORLD_READ)
+        file(CHMOD ${FOLDER}/${path} PERMISSIONS ${ARGN})
     endforeach()
+endfunction()
+if(READ_ONLY)
+    restrict_files("${READ_ONLY}" read-only OWNER_READ GROUP_READ WORLD_READ)
+endif()
+if(UNREADABLE)
+    restrict_files("${UNREADABLE}" unreadable OWNER_WRITE)
 endif()
 if(READ_ONLY_SAVES)
     file(MAKE_DIRECTORY ${FOLDER}/MF2/saves)
     file(CHMOD ${FOLDER}/MF2/saves DIRECTORY_PERMISSIONS OWNER_READ OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
         WORLD_EXECUTE)
 endif()
-if(READ_ONLY OR READ_ONLY_SAVES)
-    # Root would write there all the same, so the host runs without the right to pass over permissions.
+if(READ_ONLY OR READ_ONLY_SAVES OR UNREADABLE)
+    # Root would write and read there all the same, so the host runs without the rights to pass over permissions.
     execute_process(COMMAND id -u OUTPUT_VARIABLE user OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
     if(user EQUAL 0)
-        set(restricted setpriv --bounding-set -dac_override)
+        set(restricted setpriv --bounding-set -dac_override,-dac_read_search)
     endif()
 endif()
 if(SAVED_BY)

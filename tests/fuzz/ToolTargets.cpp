@@ -159,8 +159,8 @@ void RunDoors(CGame& game, std::string_view input)
     game.WriteFile(path.c_str(), input);
 
     std::vector<TDoorSndInfo> doors;
-    (void)ReadDoorsFile(path.c_str(), [&](const TDoorSndInfo& door) { doors.push_back(door); });
-    (void)ReadDoorsText(DoorsText(doors), path.c_str(), [](const TDoorSndInfo&) {});
+    (void)ReadDoorsFile(path.c_str(), [&](const TDoorSndInfo& door, int) { doors.push_back(door); });
+    (void)ReadDoorsText(DoorsText(doors), path.c_str(), [](const TDoorSndInfo&, int) {});
 
     auto* form = Cast<COpenDoorsForm>(g_pGUIManager->CreateControl("COpenDoorsForm", g_pDeskTop));
     if (!form)

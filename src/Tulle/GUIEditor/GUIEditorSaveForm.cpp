@@ -116,9 +116,10 @@ XStr SaveFile(const TSavedFile& file, const XStr& path, const XStr& text)
     if (result == EFileReplacement::Replaced)
         return {};
     // A read-only file is one that cannot be opened for writing.
-    XStr failure(Va(result == EFileReplacement::NotWritten || result == EFileReplacement::NotKept ? file.m_pNotWritten
-                                                                                                  : file.m_pNotOpened,
-                    path));
+    const bool opened = result == EFileReplacement::NotWritten || result == EFileReplacement::NotPlaced ||
+                        result == EFileReplacement::NotKept;
+    XStr failure(result == EFileReplacement::Unreadable ? UnreadableFileMessage(path.c_str())
+                                                        : Va(opened ? file.m_pNotWritten : file.m_pNotOpened, path));
     TulleConsolePrint("%s", failure);
     return failure;
 }

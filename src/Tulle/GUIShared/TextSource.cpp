@@ -74,6 +74,12 @@ int CTextSource::LoadFromFile(const char* name)
 
 int CTextSource::SaveToFile(const char* name) const
 {
+    // Bytes that could not be read could not be kept either.
+    if (IsUnreadableFile(name))
+    {
+        ReportFileError(UnreadableFileMessage(name));
+        return StreamResult::OpenFailure;
+    }
     const THostStream stream = AllocateHostStream();
     if (const int result = stream->OpenStream(name, OpenFlag::ForSaving))
     {

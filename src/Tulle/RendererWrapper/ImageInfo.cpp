@@ -119,5 +119,8 @@ int TUncompressedImageInfo::SaveAsBitMap(const char* file) const
     bytes.reserve(header.size() + static_cast<size_t>(std::max(m_nHeight, 0)) * std::max(m_nRowSize, 0));
     for (int row = m_nHeight - 1; row >= 0; --row)
         bytes.append(reinterpret_cast<const char*>(m_Data.data() + row * m_nRowSize), m_nRowSize);
-    return ReplaceFileThroughEngine(file, bytes) == EFileReplacement::Replaced ? 0 : -1;
+    const EFileReplacement result = ReplaceFileThroughEngine(file, bytes);
+    if (result == EFileReplacement::Unreadable)
+        TulleConsolePrint("%s", UnreadableFileMessage(file));
+    return result == EFileReplacement::Replaced ? 0 : -1;
 }

@@ -4,6 +4,7 @@
 #include "shared/engine/Main.h"
 #include "shared/platform/Files.h"
 #include "shared/system/FileContents.h"
+#include "shared/system/Format.h"
 #include "shared/system/Print.h"
 
 #include <algorithm>
@@ -14,6 +15,8 @@ namespace
 {
 
 constexpr std::string_view DraftEnd = ".tmp";
+/// A draft beside the file, named so, of a write that broke off before it took the file's place.
+constexpr std::string_view OldDraftEnd = ".part";
 constexpr std::string_view DamagedEnd = ".damaged";
 constexpr int MaxDamagedCopies = 100;
 
@@ -125,12 +128,54 @@ void ForgetFilesRead()
     g_FilesNotReadWhole = {};
 }
 
+const char* FileReplacementReason(EFileReplacement result)
+{
+    switch (result)
+    {
+    case EFileReplacement::Replaced:
+        break;
+    case EFileReplacement::NotOpened:
+        return "no new file could be made in its folder";
+    case EFileReplacement::NotWritten:
+        return "the disk did not take all of its new bytes";
+    case EFileReplacement::NotPlaced:
+        return "the new file could not take its place";
+    case EFileReplacement::ReadOnly:
+        return "it is read-only";
+    case EFileReplacement::NotKept:
+        return "it did not read whole, and its old bytes could not be kept";
+    case EFileReplacement::Unreadable:
+        return "it could not be read";
+    }
+    return "";
+}
+
+const char* UnreadableFileMessage(const char* path)
+{
+    return Va("\"%s\" could not be read, and is not overwritten", path);
+}
+
+bool IsUnreadableFile(const char* path)
+{
+    IArdexFileSystem& files = *gm->pFileSystem;
+    const int32_t attributes = files.GetAttributes(path);
+    if (attributes == FileAttribute::Missing || (attributes & FileAttribute::Folder))
+        return false;
+    int file = files.Open(path, "rb");
+    if (!file)
+        return true;
+    files.Close(&file);
+    return false;
+}
+
 EFileReplacement ReplaceFileThroughEngine(const char* path, std::string_view bytes)
 {
     std::string draft = path;
     draft += DraftEnd;
 
     IArdexFileSystem& files = *gm->pFileSystem;
+    if (IsUnreadableFile(path))
+        return EFileReplacement::Unreadable;
     int file = files.Open(draft.c_str(), "wb");
     if (!file)
         return EFileReplacement::NotOpened;
@@ -159,8 +204,13 @@ EFileReplacement ReplaceFileThroughEngine(const char* path, std::string_view byt
                 ConPrintf("\"%s\" did not read whole: its old bytes are kept in \"%s\"", path, kept);
                 notWhole->fill('\0');
             }
+            const std::string oldDraft = target + std::string(OldDraftEnd);
+            if (platform::FileExists(oldDraft.c_str()))
+                platform::RemoveFile(oldDraft.c_str());
             return EFileReplacement::Replaced;
         }
+        else
+            result = EFileReplacement::NotPlaced;
     }
 
     if (!onDisk.empty())

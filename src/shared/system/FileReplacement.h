@@ -6,17 +6,27 @@ enum class EFileReplacement
 {
     Replaced,
     NotOpened,  ///< no draft could be made beside the file
-    NotWritten, ///< the draft did not take all the bytes, or it could not take the file's place
+    NotWritten, ///< the draft did not take all the bytes
+    NotPlaced,  ///< the draft could not take the file's place
     ReadOnly,   ///< the file is the user's own and read-only
     NotKept,    ///< the file did not read whole, and its old bytes could not be kept beside it
+    Unreadable, ///< the file is there but cannot be read: bytes that nobody has seen are not written over
 };
+
+/// Why a replacement left the file as it was, as a clause such as "it is read-only"; empty for `Replaced`.
+const char* FileReplacementReason(EFileReplacement result);
+/// What every writer says of a file that is there but cannot be read, in a `Va` buffer.
+const char* UnreadableFileMessage(const char* path);
+/// Whether the engine finds a file by the path that it cannot open for reading. A folder is none.
+bool IsUnreadableFile(const char* path);
 
 /// Writes the bytes through the engine's file system to a draft beside the file, and then renames the draft over the
 /// file on the disk, so that a write that breaks off leaves the old file as it was. The draft counts as written when
 /// the engine took every byte and its close says that they reached the file; it is read back all the same before it
 /// takes the file's place, for an engine whose close loses bytes without a word. A read-only file is refused, since a
 /// rename passes over the file's own rights; a copy that the engine keeps elsewhere is hidden by the new file, not
-/// replaced. On any failure the draft is removed.
+/// replaced. A file that is there but cannot be read is left as it is, since its bytes could not be kept. On any
+/// failure the draft is removed; on success so is a NAME.part that a write which broke off left beside it.
 EFileReplacement ReplaceFileThroughEngine(const char* path, std::string_view bytes);
 
 /// Tells whether a reader could read all of a file. A file that did not read whole keeps its old bytes at the next

@@ -451,3 +451,22 @@ TEST_F(SaveDialog, AReadOnlyFileOrAMissingFolderIsReportedAndNothingElseChanges)
         g_pGUIManager->DestroyControl(dialog.Get());
     }
 }
+
+TEST_F(SaveDialog, AFileThatIsThereButCannotBeReadIsToldAndLeftWhileTheOthersAreSaved)
+{
+    constexpr std::string_view Header = "a header that cannot be read\r\n";
+    WriteFile("editor/CustomBaseForm.h", Header);
+    TWeakRef<CGUIEditorSaveForm> dialog = Open();
+    {
+        const CUnreadableFile unreadable(engine, "editor/CustomBaseForm.h");
+        EXPECT_TRUE(Save(dialog));
+    }
+    constexpr std::string_view Told = "\"editor\\CustomBaseForm.h\" could not be read, and is not overwritten";
+    EXPECT_TRUE(Printed(Told));
+    const CMessageBox* box = MessageBox(*dialog, "Error");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text.text, Told);
+    EXPECT_EQ(ReadFile("editor/CustomBaseForm.h"), Header);
+    EXPECT_TRUE(Exists("editor/CustomBaseForm.cff"));
+    EXPECT_TRUE(Exists("editor/CustomBaseForm.cpp"));
+}

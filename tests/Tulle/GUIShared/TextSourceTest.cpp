@@ -2,6 +2,7 @@
 
 #include "Tulle/GUIShared/AdvIOStream.h"
 #include "Tulle/Sys/HostServices.h"
+#include "tests/support/FailingFileSystem.h"
 #include "tests/support/ToolkitTest.h"
 
 #include <string>
@@ -71,4 +72,17 @@ TEST_F(TextSource, BytesLostWhileTheFileClosesAreAFailedSave)
     EXPECT_EQ(files.kept, "XSAMPLE 1.0\n");
     EXPECT_EQ(result, StreamResult::WriteFailure);
     ExpectProblem("Failure to save text source from file 'waves/a.xsa', code -1001");
+}
+
+TEST_F(TextSource, AFileThatIsThereButCannotBeReadIsNotSavedOver)
+{
+    WriteFile("waves/a.xsa", "unread");
+    CTextSource text;
+    text.SetText("XSAMPLE 1.0\n");
+    {
+        const CUnreadableFile unreadable(engine, "waves/a.xsa");
+        EXPECT_EQ(text.SaveToFile("waves/a.xsa"), StreamResult::OpenFailure);
+    }
+    EXPECT_EQ(ReadFile("waves/a.xsa"), "unread");
+    ExpectProblem("\"waves/a.xsa\" could not be read, and is not overwritten");
 }

@@ -106,6 +106,38 @@ TEST_F(FileReplacementTest, MoreDamagedFilesThanAreRememberedLoseNoBytes)
     }
 }
 
+TEST_F(FileReplacementTest, AFileThatIsThereButCannotBeReadIsLeftAsItWas)
+{
+    WriteFile("notes/a.txt", "unread");
+    {
+        const CUnreadableFile unreadable(engine, "notes/a.txt");
+        EXPECT_TRUE(IsUnreadableFile("notes/a.txt"));
+        EXPECT_EQ(ReplaceFileThroughEngine("notes\\a.txt", "new"), EFileReplacement::Unreadable);
+    }
+    EXPECT_EQ(ReadFile("notes/a.txt"), "unread");
+    EXPECT_FALSE(engine.files.Locate("notes/a.txt.tmp"));
+    EXPECT_FALSE(IsUnreadableFile("notes/a.txt"));
+    EXPECT_FALSE(IsUnreadableFile("notes/none.txt")) << "a missing file is no unreadable one";
+    EXPECT_FALSE(IsUnreadableFile("notes")) << "nor is a folder";
+    EXPECT_STREQ(UnreadableFileMessage("notes/a.txt"), "\"notes/a.txt\" could not be read, and is not overwritten");
+}
+
+TEST_F(FileReplacementTest, ADraftThatCannotTakeTheFilesPlaceIsToldSoAndAnOldBuildsDraftGoesAtASave)
+{
+    // A folder by the file's name takes no file's place.
+    std::filesystem::create_directories(engine.files.GetUserFolder() / "notes/a.txt/inside");
+    EXPECT_EQ(ReplaceFileThroughEngine("notes/a.txt", "new"), EFileReplacement::NotPlaced);
+    EXPECT_FALSE(engine.files.Locate("notes/a.txt.tmp"));
+    EXPECT_STREQ(FileReplacementReason(EFileReplacement::NotPlaced), "the new file could not take its place");
+
+    WriteFile("notes/b.txt", "old");
+    WriteFile("notes/b.txt.part", "an older build's draft");
+    WriteFile("notes/b.part", "no draft of it");
+    EXPECT_EQ(ReplaceFileThroughEngine("notes/b.txt", "new"), EFileReplacement::Replaced);
+    EXPECT_FALSE(engine.files.Locate("notes/b.txt.part"));
+    EXPECT_EQ(ReadFile("notes/b.part"), "no draft of it");
+}
+
 TEST(LineOfFirstNulTest, CountsLinesFromOne)
 {
     EXPECT_EQ(LineOfFirstNul("no nul\n"), 0);

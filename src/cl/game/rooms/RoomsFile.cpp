@@ -21,10 +21,17 @@ constexpr std::string_view BlockNameEnd = "{ \t";
 constexpr std::string_view PairNameEnd = ",] \t";
 constexpr std::string_view KindNameEnd = " \t";
 
-std::optional<FileText> ReadFile(const char* name)
+/// How the last write of the file failed, which its message tells.
+constinit EFileReplacement g_eLastFailure = EFileReplacement::Replaced;
+
+/// The whole file; none when it is not there, or when it is there but cannot be read (`unreadable` says which).
+std::optional<FileText> ReadFile(const char* name, bool* unreadable = nullptr)
 {
     IArdexFileSystem& files = *gm->pFileSystem;
-    int file = files.Exists(name) ? files.Open(name, "rb") : 0;
+    const bool exists = files.Exists(name);
+    int file = exists ? files.Open(name, "rb") : 0;
+    if (unreadable)
+        *unreadable = exists && !file;
     if (!file)
         return std::nullopt;
 
@@ -228,9 +235,9 @@ public:
     }
 
     /// Replaces the file whole, or leaves it as it was.
-    [[nodiscard]] bool Save(const char* name) const
+    [[nodiscard]] EFileReplacement Save(const char* name) const
     {
-        return ReplaceFileThroughEngine(name, {m_Text.data(), m_Text.size()}) == EFileReplacement::Replaced;
+        return ReplaceFileThroughEngine(name, {m_Text.data(), m_Text.size()});
     }
 
 private:
@@ -312,7 +319,21 @@ ERoomsSaveResult WriteRooms(IArdexWorld& world, RoomInfoList& list, const char* 
                 writer.AddObstacle(first, second, kindName);
         }
     }
-    return writer.Save(fileName) ? ERoomsSaveResult::Saved : ERoomsSaveResult::NotWritten;
+    g_eLastFailure = writer.Save(fileName);
+    switch (g_eLastFailure)
+    {
+    case EFileReplacement::Replaced:
+        return ERoomsSaveResult::Saved;
+    case EFileReplacement::Unreadable:
+        return ERoomsSaveResult::Unreadable;
+    case EFileReplacement::NotOpened:
+    case EFileReplacement::NotWritten:
+    case EFileReplacement::NotPlaced:
+    case EFileReplacement::ReadOnly:
+    case EFileReplacement::NotKept:
+        break;
+    }
+    return ERoomsSaveResult::NotWritten;
 }
 
 } // namespace
@@ -322,6 +343,7 @@ ERoomsSaveResult SaveRoomsInformation(RoomInfoList& list)
     const CArdexGameState* state = gm->GAME_GetState();
     IArdexWorld* world = state ? state->pWorld : nullptr;
     const TPathText fileName = world ? GetScriptFileName() : "rooms_info";
+    g_eLastFailure = EFileReplacement::Replaced;
     ERoomsSaveResult result = CheckRoomsSave(world, fileName.c_str());
     if (result == ERoomsSaveResult::Saved)
         result = WriteRooms(*world, list, fileName.c_str());
@@ -340,8 +362,15 @@ const char* RoomsSaveProblem(ERoomsSaveResult result, const char* fileName)
         return Va("\"%s\" is not saved: no level is running", fileName);
     case ERoomsSaveResult::KeptRooms:
         return Va("\"%s\" is not saved: this level has no rooms, and the file keeps its own", fileName);
+    case ERoomsSaveResult::Unreadable:
+        return UnreadableFileMessage(fileName);
     case ERoomsSaveResult::NotWritten:
-        return Va("Failure to save text source from file '%s', code %d", fileName, -1);
+        return Va("Failure to save text source from file '%s', code %d. Reason: %s", fileName, -1,
+                  FileReplacementReason(g_eLastFailure));
+    case ERoomsSaveResult::NoRecords:
+        return Va("Failure to save text source from file '%s', code %d. Reason: the room records' type is not "
+                  "registered",
+                  fileName, -1);
     }
     return nullptr;
 }
@@ -361,9 +390,15 @@ TShortText WavePath(const char* name)
 ERoomsFileResult LoadRoomsInformation(const char* fileName, RoomInfoList* list)
 {
     const TPathText name = fileName ? fileName : GetScriptFileName();
+    bool unreadable = false;
+    const std::optional<FileText> text = ReadFile(name.c_str(), &unreadable);
+    if (unreadable)
+    {
+        // It is there, and nothing changes: a Save over it is refused, since its bytes could not be kept.
+        ConPrintf("File \"%s\" could not be read", name);
+        return ERoomsFileResult::Unreadable;
+    }
     g_Absticles.Clear();
-
-    const std::optional<FileText> text = ReadFile(name.c_str());
     if (!text)
     {
         ConPrintf("File \"%s\" not found", name);

@@ -43,7 +43,8 @@ enum class ERoomsFileResult
 {
     Missing = -1,
     Ok,
-    BadLine, ///< It has been reported, and what came before it holds.
+    BadLine,    ///< It has been reported, and what came before it holds.
+    Unreadable, ///< It is there but cannot be read: nothing is read, and it is told on the console.
 };
 
 enum class ERoomsSaveResult
@@ -52,6 +53,8 @@ enum class ERoomsSaveResult
     NoLevel,    ///< no level is running, so there are no rooms to write; the file is not touched
     KeptRooms,  ///< the level has no rooms and the file has some: it is left as it was
     NotWritten, ///< the file could not be written; it is left as it was
+    Unreadable, ///< the file is there but cannot be read, and is not written over
+    NoRecords,  ///< the room records' type is not registered, so no record can be written; the file is not touched
 };
 
 /// Reads a file, by default the current map's, into the manager's rooms and the obstacle table, and its blocks into

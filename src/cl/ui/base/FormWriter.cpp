@@ -165,7 +165,11 @@ int ReplaceEngineFile(const char* path, const TSmartStr<255>& text)
     case EFileReplacement::NotOpened:
         ReportRunError("failure to open stream for writing");
         return StreamResult::Failed;
+    case EFileReplacement::Unreadable:
+        ReportRunError(UnreadableFileMessage(path));
+        return StreamResult::Failed;
     case EFileReplacement::NotWritten:
+    case EFileReplacement::NotPlaced:
     case EFileReplacement::NotKept:
     case EFileReplacement::ReadOnly:
         break;

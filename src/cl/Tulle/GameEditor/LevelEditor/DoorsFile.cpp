@@ -12,12 +12,17 @@
 #include "shared/system/Text.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_set>
 
 namespace
 {
 
 constexpr const char* Header = "door_sounds";
 constexpr std::string_view LineEnd = "\r\n";
+
+/// How the last write of a door file failed, which its messages tell.
+constinit EFileReplacement g_eLastFailure = EFileReplacement::Replaced;
 
 /// As the tokenizer has it, control bytes (a NUL among them) separate words like blanks.
 bool IsBlank(char c)
@@ -49,7 +54,7 @@ public:
         return Fail(expected);
     }
 
-    /// The next text between double quotes, cut to fit.
+    /// The next text between double quotes, cut to fit; a NUL ends it.
     bool Quoted(TShortText& out)
     {
         SkipBlanks();
@@ -58,10 +63,18 @@ public:
         const size_t close = m_Text.find('"', m_nPos + 1);
         if (close == m_Text.npos)
             return Fail("\"");
-        out = m_Text.substr(m_nPos + 1, close - m_nPos - 1);
+        const std::string_view quoted = m_Text.substr(m_nPos + 1, close - m_nPos - 1);
+        out = quoted.substr(0, quoted.find('\0'));
         m_nLine += static_cast<int>(std::ranges::count(m_Text.substr(m_nPos, close - m_nPos), '\n'));
         m_nPos = close + 1;
         return true;
+    }
+
+    /// The line of the next word, counted from 1.
+    int NextLine()
+    {
+        SkipBlanks();
+        return m_nLine;
     }
 
 private:
@@ -81,7 +94,7 @@ private:
     std::string_view m_Text;
     const char* m_pFile;
     size_t m_nPos = 0;
-    int m_nLine = 0;
+    int m_nLine = 1;
 };
 
 void Quote(std::string& text, const TShortText& value)
@@ -106,23 +119,34 @@ void SplitDoorName(std::string_view full, TShortText& door, TShortText& room)
     room = colon == full.npos ? std::string_view() : full.substr(colon + 1);
 }
 
-EDoorsFileResult ReadDoorsText(std::string_view text, const char* file,
-                               const std::function<void(const TDoorSndInfo&)>& apply)
+EDoorsFileResult ReadDoorsText(std::string_view text, const char* file, const DoorsReading& apply, bool* whole)
 {
+    if (whole)
+        *whole = true;
     CDoorsReader reader(text, file);
     if (!reader.Word(Header))
         return EDoorsFileResult::BadContent;
+    std::unordered_set<std::string> doors;
     while (!reader.AtEnd())
     {
         TDoorSndInfo triple;
+        const int line = reader.NextLine();
         if (!reader.Quoted(triple.door) || !reader.Quoted(triple.open_sound) || !reader.Quoted(triple.close_sound))
             return EDoorsFileResult::BadContent;
-        apply(triple);
+        // The later block holds, as it always has; the earlier one's sounds stay in the old bytes that a Save keeps.
+        if (!doors.emplace(triple.door.View()).second)
+        {
+            ConPrintf("File \"%s\", line %d: a second block for door %s, which takes the place of the first", file,
+                      line, triple.door);
+            if (whole)
+                *whole = false;
+        }
+        apply(triple, line);
     }
     return EDoorsFileResult::Ok;
 }
 
-EDoorsFileResult ReadDoorsFile(const char* path, const std::function<void(const TDoorSndInfo&)>& apply)
+EDoorsFileResult ReadDoorsFile(const char* path, const DoorsReading& apply)
 {
     const TPathText name = Str_FixSlashes(path);
     if (!gm->pFileSystem->Exists(name.c_str()))
@@ -137,9 +161,10 @@ EDoorsFileResult ReadDoorsFile(const char* path, const std::function<void(const 
     const int nulLine = LineOfFirstNul(contents.View());
     if (nulLine)
         ConPrintf("File \"%s\", line %d: holds a NUL byte", path, nulLine);
-    const EDoorsFileResult result = ReadDoorsText(contents.View(), path, apply);
+    bool whole = true;
+    const EDoorsFileResult result = ReadDoorsText(contents.View(), path, apply, &whole);
     // A Save keeps what the reading left out.
-    NoteFileRead(name.c_str(), result == EDoorsFileResult::Ok && !nulLine);
+    NoteFileRead(name.c_str(), result == EDoorsFileResult::Ok && whole && !nulLine);
     return result;
 }
 
@@ -163,14 +188,19 @@ std::string DoorsText(std::span<const TDoorSndInfo> doors)
 EDoorsFileResult WriteDoorsFile(const char* path, std::span<const TDoorSndInfo> doors)
 {
     const TPathText name = Str_FixSlashes(path ? path : "");
-    switch (ReplaceFileThroughEngine(name.c_str(), DoorsText(doors)))
+    g_eLastFailure = ReplaceFileThroughEngine(name.c_str(), DoorsText(doors));
+    switch (g_eLastFailure)
     {
     case EFileReplacement::Replaced:
         return EDoorsFileResult::Ok;
     case EFileReplacement::NotOpened:
     case EFileReplacement::ReadOnly:
         return EDoorsFileResult::CannotCreate;
+    case EFileReplacement::Unreadable:
+        Errorf(EErrorLevel::Warning, "%s", DoorsSaveProblem(EDoorsFileResult::Unreadable, path));
+        return EDoorsFileResult::Unreadable;
     case EFileReplacement::NotWritten:
+    case EFileReplacement::NotPlaced:
     case EFileReplacement::NotKept:
         break;
     }
@@ -198,13 +228,13 @@ const char* DoorsSaveProblem(EDoorsFileResult result, const char* path)
     case EDoorsFileResult::KeptDoors:
         return Va("\"%s\" is not saved: this level has no doors, and the file keeps its own", path);
     case EDoorsFileResult::Unreadable:
-        return Va("\"%s\" could not be read, and is not overwritten", path);
+        return UnreadableFileMessage(path);
     case EDoorsFileResult::CannotCreate:
-        return "Can't save doors_info!";
+        return Va("Can't save doors_info! Reason: %s", FileReplacementReason(g_eLastFailure));
     case EDoorsFileResult::Missing:
     case EDoorsFileResult::BadContent:
     case EDoorsFileResult::WriteFailed:
         break;
     }
-    return Va("Failure to write \"%s\"", path);
+    return Va("Failure to write \"%s\". Reason: %s", path, FileReplacementReason(g_eLastFailure));
 }

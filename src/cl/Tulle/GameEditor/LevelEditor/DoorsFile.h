@@ -36,14 +36,18 @@ const char* DoorsFilePath(const char* mapFolder);
 /// Splits at the first colon; without one, `room` is empty.
 void SplitDoorName(std::string_view full, TShortText& door, TShortText& room);
 
-/// Reads the file's text: `apply` gets each triple (name, open sound, close sound), each cut to 127 characters. A first
-/// word other than door_sounds, or a triple that is not three quoted texts, is reported as a script error of `file`
-/// and ends the reading.
-EDoorsFileResult ReadDoorsText(std::string_view text, const char* file,
-                               const std::function<void(const TDoorSndInfo&)>& apply);
+/// Takes a triple as read, with the line, counted from 1, where it begins.
+using DoorsReading = std::function<void(const TDoorSndInfo&, int line)>;
+
+/// Reads the file's text: `apply` gets each triple (name, open sound, close sound), each cut to 127 characters and at
+/// a NUL. A first word other than door_sounds, or a triple that is not three quoted texts, is reported as a script
+/// error of `file` with its line and ends the reading. A second triple for the same name is reported, taken too, and
+/// clears `whole`.
+EDoorsFileResult ReadDoorsText(std::string_view text, const char* file, const DoorsReading& apply,
+                               bool* whole = nullptr);
 /// Reads the file through the engine's file system into `apply`; `Missing` and `Unreadable` read nothing. Not found
-/// is told on the console.
-EDoorsFileResult ReadDoorsFile(const char* path, const std::function<void(const TDoorSndInfo&)>& apply);
+/// is told on the console. A file that did not read whole keeps its old bytes at the next replacement.
+EDoorsFileResult ReadDoorsFile(const char* path, const DoorsReading& apply);
 
 /// The file's bytes for the doors that have a sound, in their order.
 std::string DoorsText(std::span<const TDoorSndInfo> doors);

@@ -8,7 +8,12 @@
 #include "cl/sys/Cvars.h"
 #include "shared/engine/GameState.h"
 #include "shared/engine/Main.h"
+#include "shared/platform/Folders.h"
 #include "shared/system/Format.h"
+#include "shared/system/Text.h"
+
+#include <algorithm>
+#include <array>
 
 TPathText g_szEditorLastDir;
 
@@ -76,4 +81,34 @@ bool TLevelReload::Due()
         return false;
     m_bPending = false;
     return true;
+}
+
+std::optional<std::string> NameInGameFolders(std::string_view chosen)
+{
+    // Both as the system writes them, where the drive C: may stand for the root folder, with '/' between parts.
+    const auto slashed = [](std::string path) {
+        std::ranges::replace(path, '\\', '/');
+        return path;
+    };
+    const auto native = [&](const std::string& path) {
+        return slashed(platform::NativeFolderPath(path.c_str()).data());
+    };
+    std::string path = slashed(std::string(chosen));
+    const bool absolute = path.starts_with('/') || (path.size() >= 2 && path[1] == ':');
+    if (!absolute)
+        return path;
+
+    std::array<char, platform::MaxPath> working{};
+    if (!platform::GetCurrentFolder(working))
+        return std::nullopt;
+    path = native(path);
+    std::string folder = native(working.data());
+    if (path.empty() || folder.empty())
+        return std::nullopt;
+    if (!folder.ends_with('/'))
+        folder += '/';
+    // The engine's paths ignore case.
+    if (!StartsWithNoCase(path, folder))
+        return std::nullopt;
+    return path.substr(folder.size());
 }

@@ -9,6 +9,10 @@
 #include "Tulle/PropSystem/ObjWithProps.h"
 #include "shared/engine/Types.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 class COpenFileDialog;
 class CBaseForm;
 class IArdexWorld;
@@ -35,6 +39,10 @@ void ShowEditorError(CBaseForm& owner, const char* text);
 COpenFileDialog* OpenEditorFileDialog(CBaseForm& owner, const char* mask, const char* description);
 /// Remembers the folder of a dialog confirmed with Ok.
 void RememberEditorFolder(const COpenFileDialog& dialog);
+/// A file chosen in a dialog as the engine finds it: relative to the game's folders, which the dialogs show as the
+/// working folder, with '/' between its parts. None when the path leads elsewhere on the disk. The name itself is not
+/// checked.
+std::optional<std::string> NameInGameFolders(std::string_view chosen);
 
 /// The level that a form shows was replaced: a map began to load. `Due` answers true once when the new level has
 /// started, so that the form rebuilds from the new level's entities and files, not the old ones.

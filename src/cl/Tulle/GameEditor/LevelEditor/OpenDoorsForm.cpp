@@ -6,11 +6,14 @@
 #include "Tulle/Forms/FormKit.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "cl/Tulle/GameEditor/LevelEditor/EntityWalk.h"
+#include "cl/Tulle/GameEditor/LevelEditor/XSAFile.h"
 #include "cl/game/rooms/RoomsFile.h"
 #include "shared/engine/GameState.h"
 #include "shared/engine/Log.h"
+#include "shared/system/FileReplacement.h"
 #include "shared/system/Format.h"
 #include "shared/system/Print.h"
+#include "shared/system/Text.h"
 
 namespace
 {
@@ -117,8 +120,26 @@ CEntObj* COpenDoorsForm::ListedDoor(int index) const
     return index >= 0 && index < static_cast<int>(m_ListedDoors.size()) ? m_ListedDoors[size_t(index)] : nullptr;
 }
 
-void COpenDoorsForm::StoreSounds(const DoorSndInfo& triple, TDoorParts& parts)
+bool COpenDoorsForm::StoreSounds(const DoorSndInfo& triple, int line, TDoorParts& parts)
 {
+    const auto keep = [&] {
+        // The later block holds, as for a door of the level; the earlier one stays in the old bytes that a Save keeps.
+        const auto same = std::ranges::find(m_KeptBlocks, triple.door.View(),
+                                            [](const DoorSndInfo& kept) { return kept.door.View(); });
+        if (same != m_KeptBlocks.end())
+        {
+            *same = triple;
+            return true;
+        }
+        if (std::ssize(m_KeptBlocks) < MaxDoors)
+        {
+            m_KeptBlocks.push_back(triple);
+            return true;
+        }
+        ConPrintf("File \"%s\", line %d: more than %d blocks for doors that the level lacks", FilePath(), line,
+                  MaxDoors);
+        return false;
+    };
     TShortText door;
     TShortText room;
     GetDoorAndRoom(triple.door, door, room);
@@ -127,12 +148,12 @@ void COpenDoorsForm::StoreSounds(const DoorSndInfo& triple, TDoorParts& parts)
         const int entry = m_DoorIndex.GetWord(triple.door, -1);
         if (entry < 0 || entry >= m_nDoors)
         {
-            Errorf(EErrorLevel::Warning, "Can't find door %s", door);
-            return;
+            Errorf(EErrorLevel::Warning, "File \"%s\", line %d: Can't find door %s", FilePath(), line, door);
+            return keep();
         }
         m_aDoors[entry].open_sound = triple.open_sound;
         m_aDoors[entry].close_sound = triple.close_sound;
-        return;
+        return true;
     }
 
     // A name without its room stands for every door of that name. The doors are grouped by name at the first such
@@ -146,11 +167,14 @@ void COpenDoorsForm::StoreSounds(const DoorSndInfo& triple, TDoorParts& parts)
         }
     }
     const auto [first, last] = parts.equal_range(door.View());
+    if (first == last)
+        return keep();
     for (auto match = first; match != last; ++match)
     {
         m_aDoors[match->second].open_sound = triple.open_sound;
         m_aDoors[match->second].close_sound = triple.close_sound;
     }
+    return true;
 }
 
 long COpenDoorsForm::LoadDoorsInfo()
@@ -158,9 +182,16 @@ long COpenDoorsForm::LoadDoorsInfo()
     if (!m_pWorld)
         return -1;
     m_bLoadFailed = false;
+    m_KeptBlocks.clear();
     const TPathText path = DoorsFilePath(m_pWorld->GetMapFolder());
     TDoorParts parts;
-    switch (ReadDoorsFile(path.c_str(), [&](const DoorSndInfo& triple) { StoreSounds(triple, parts); }))
+    bool kept = true;
+    const EDoorsFileResult result = ReadDoorsFile(
+        path.c_str(), [&](const DoorSndInfo& triple, int line) { kept = StoreSounds(triple, line, parts) && kept; });
+    // Blocks that a Save cannot write back stay in the old bytes that it keeps.
+    if (!kept)
+        NoteFileRead(Str_FixSlashes(path.c_str()), false);
+    switch (result)
     {
     case EDoorsFileResult::Missing:
         return -1;
@@ -203,7 +234,20 @@ EDoorsFileResult COpenDoorsForm::WriteTable()
         ConPrintf("%s", DoorsSaveProblem(EDoorsFileResult::KeptDoors, path.c_str()));
         return EDoorsFileResult::KeptDoors;
     }
-    return WriteDoorsFile(path.c_str(), Doors());
+    return WriteDoorsFile(path.c_str(), DoorsToWrite());
+}
+
+std::vector<COpenDoorsForm::DoorSndInfo> COpenDoorsForm::DoorsToWrite() const
+{
+    std::vector<DoorSndInfo> doors(Doors().begin(), Doors().end());
+    for (const DoorSndInfo& kept : m_KeptBlocks)
+    {
+        // A name typed into the list since has an entry of its own.
+        const int entry = m_DoorIndex.GetWord(kept.door, -1);
+        if (entry < 0 || entry >= m_nDoors)
+            doors.push_back(kept);
+    }
+    return doors;
 }
 
 long COpenDoorsForm::SaveDoorsInfo()
@@ -311,6 +355,20 @@ void COpenDoorsForm::OnOpenDialogCommand(CBaseDialog* dialog, int result)
         return;
     }
 
+    // A door sounds by a file that the engine finds by its name in the game's folders, never by a path of this machine.
+    const std::string chosen = TextOrEmpty(files->GetFileName());
+    const std::optional<std::string> inGame = NameInGameFolders(chosen);
+    if (!inGame || !IsSampleFileName(*inGame))
+    {
+        const char* problem =
+            inGame ? Va("The sound \"%s\" is not taken\nReason : no file can have this name", *inGame)
+                   : Va("The sound \"%s\" is not taken\nReason : it is not in the game's folders", chosen);
+        ConPrintf("%s", problem);
+        // The dialog stays for another name.
+        ShowEditorError(*files, problem);
+        return;
+    }
+
     const TShortText door = EditText();
     const int entry = EntryFor(door);
     if (entry < 0)
@@ -319,7 +377,7 @@ void COpenDoorsForm::OnOpenDialogCommand(CBaseDialog* dialog, int result)
         files->CloseWindow();
         return;
     }
-    const TShortText sound = WavePath(files->GetFileName());
+    const TShortText sound = WavePath(inGame->c_str());
     (m_nSoundKind == 0 ? m_aDoors[entry].open_sound : m_aDoors[entry].close_sound) = sound;
 
     UpdateButtonsCaptions();

@@ -91,10 +91,15 @@ private:
     int EntryFor(const TShortText& door);
     /// The entries by the door part of their names.
     using TDoorParts = std::unordered_multimap<std::string_view, int>;
-    void StoreSounds(const DoorSndInfo& triple, TDoorParts& parts);
+    /// Whether a Save can write the triple again: false for a door that the level lacks, past `MaxDoors` such blocks.
+    bool StoreSounds(const DoorSndInfo& triple, int line, TDoorParts& parts);
+    /// What a Save writes: the table, then the file's blocks for doors that the level lacks, as they stood.
+    [[nodiscard]] std::vector<DoorSndInfo> DoorsToWrite() const;
     [[nodiscard]] TShortText EditText() const;
 
     std::vector<CEntObj*> m_ListedDoors; ///< By the door list's item index.
     bool m_bLoadFailed = false;          ///< The last doors_info could not be read: Save keeps the file.
+    /// Blocks of the file for doors that the level lacks, at most `MaxDoors`: a Save writes them back.
+    std::vector<DoorSndInfo> m_KeptBlocks;
     TLevelReload m_Reload;
 };

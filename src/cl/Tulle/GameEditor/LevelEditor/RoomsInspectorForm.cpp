@@ -172,8 +172,8 @@ ERoomsSaveResult CRoomsInspectorForm::SaveData()
 {
     if (m_pRecordType)
         return SaveRoomsInformation(m_Records);
-    ConPrintf("%s", RoomsSaveProblem(ERoomsSaveResult::NotWritten, m_pWorld ? GetScriptFileName() : "rooms_info"));
-    return ERoomsSaveResult::NotWritten;
+    ConPrintf("%s", RoomsSaveProblem(ERoomsSaveResult::NoRecords, m_pWorld ? GetScriptFileName() : "rooms_info"));
+    return ERoomsSaveResult::NoRecords;
 }
 
 void CRoomsInspectorForm::LoadData()

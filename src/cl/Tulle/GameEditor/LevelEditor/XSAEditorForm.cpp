@@ -9,12 +9,12 @@
 #include "Tulle/VisualDataEditors/FileNameVarEditorControl.h"
 #include "Tulle/VisualDataEditors/PropsTreeView.h"
 #include "cl/Tulle/GameEditor/LevelEditor/GameEditorKit.h"
+#include "cl/Tulle/GameEditor/LevelEditor/XSAFile.h"
 #include "cl/game/ClEntManager.h"
 #include "shared/engine/FileSystem.h"
 #include "shared/engine/GameState.h"
 #include "shared/engine/Main.h"
 #include "shared/engine/Sound.h"
-#include "shared/system/FileNames.h"
 #include "shared/system/FileReplacement.h"
 #include "shared/system/Format.h"
 #include "shared/system/RunError.h"
@@ -37,12 +37,6 @@ CImageButton* AddButton(CBaseControl& panel, const char* caption, int x)
     return button;
 }
 
-/// Whether the path can name a file of the game's folders, on every build.
-bool IsSampleFileName(std::string_view path)
-{
-    return IsPlainFileName(path.substr(path.find_last_of("/\\") + 1)) && !NamesDevice(path);
-}
-
 void ReportReadOnly(const XStr& fileName)
 {
     ReportRunError(Va("Failure to save File \"%s\"\nReason : File Is read only", fileName));
@@ -60,10 +54,14 @@ void SaveSampleFile(const XStr& fileName, std::string_view text)
     case EFileReplacement::ReadOnly:
         ReportReadOnly(fileName);
         return;
+    case EFileReplacement::Unreadable:
+        ReportRunError(UnreadableFileMessage(fileName.c_str()));
+        return;
     case EFileReplacement::NotOpened:
         ReportRunError(Va("Failure to save text source from file '%s', code %d", fileName, StreamResult::OpenFailure));
         break;
     case EFileReplacement::NotWritten:
+    case EFileReplacement::NotPlaced:
     case EFileReplacement::NotKept:
         ReportRunError(Va("Failure to save text source from stream, code %d", StreamResult::WriteFailure));
         break;

@@ -1,7 +1,21 @@
 #include "cl/Tulle/GameEditor/LevelEditor/XSAFile.h"
 
 #include "shared/engine/Sound.h"
+#include "shared/system/FileNames.h"
 #include "shared/system/Format.h"
+
+bool IsSampleFileName(std::string_view path)
+{
+    for (;;)
+    {
+        const size_t end = path.find_first_of("/\\");
+        if (!IsPlainFileName(path.substr(0, end)))
+            return false;
+        if (end == path.npos)
+            return true;
+        path.remove_prefix(end + 1);
+    }
+}
 
 int SetSampleVolume(TXSA_InfoStruct& record, float volume)
 {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class IArdexSoundInfo;
 
@@ -23,6 +24,11 @@ struct TXSA_InfoStruct
 /// Takes a volume within the engine's range, from silence at 0 to full at 1; -1 for any other, which leaves the
 /// record's volume as it was.
 int SetSampleVolume(TXSA_InfoStruct& record, float volume);
+
+/// Whether the name can stand for a sample file of the game's folders, as the engine finds it, on every build:
+/// relative, and each of its folders and the file itself a plain name (no drive, no way up, no wildcard, no device).
+/// Either slash separates.
+bool IsSampleFileName(std::string_view path);
 
 /// The file's text for the record, with the waves that the sample names (null names are left out).
 std::string XSAText(const TXSA_InfoStruct& record, IArdexSoundInfo& waves);

@@ -7,6 +7,7 @@
 #include "shared/system/FileReplacement.h"
 #include "shared/system/Random.h"
 #include "tests/cl/Tulle/GameEditor/LevelEditor/GameEditorTest.h"
+#include "tests/support/FailingFileSystem.h"
 #include "tests/support/SmallFileLimit.h"
 
 #include <functional>
@@ -176,4 +177,45 @@ TEST_F(DamagedFiles, ASaveOnAFullDiskLeavesEachFileAsItWasAndSaysSo)
     EXPECT_TRUE(Printed("Failure to save text source from file 'areas/test/rooms_info'"));
     ExpectProblem("failure to write");
     TakeMessage(*editor);
+}
+
+TEST_F(DamagedFiles, AFileThatIsThereButCannotBeReadIsNeverWrittenOverAndTheSaveSaysSo)
+{
+    struct TCase
+    {
+        const char* m_pPath;
+        std::function<void()> m_Save;
+    };
+    const TCase cases[] = {
+        {"areas/test/rooms_info", [this] { EXPECT_EQ(Rooms().SaveData(), ERoomsSaveResult::Unreadable); }},
+        {"areas/test/doors_info", [this] { EXPECT_EQ(Doors().SaveDoorSounds(), EDoorsFileResult::Unreadable); }},
+        {"ui/damaged.form", [] { EXPECT_NE(CForm("damaged").SaveToFile(nullptr), 0); }},
+    };
+    for (const TCase& file : cases)
+    {
+        SCOPED_TRACE(file.m_pPath);
+        const std::string old = std::string("unread bytes of ") + file.m_pPath;
+        WriteFile(file.m_pPath, old);
+        engine.ClearHistory();
+        {
+            const CUnreadableFile unreadable(engine, file.m_pPath);
+            file.m_Save();
+        }
+        EXPECT_EQ(ReadFile(file.m_pPath), old);
+        EXPECT_FALSE(engine.files.Exists((std::string(file.m_pPath) + ".tmp").c_str())) << "no draft left";
+        EXPECT_FALSE(engine.files.Exists((std::string(file.m_pPath) + ".damaged").c_str()));
+        const int told = TakeProblems("could not be read, and is not overwritten");
+        EXPECT_TRUE(told > 0 || Printed("could not be read, and is not overwritten"));
+        TakeProblems("");
+    }
+}
+
+TEST_F(DamagedFiles, AnUnreadableRoomsFileIsNotTakenForAMissingOne)
+{
+    WriteFile("areas/test/rooms_info", "room hall\n{\nEAXPreset\t\tcave\n}\n");
+    engine.ClearHistory();
+    const CUnreadableFile unreadable(engine, "areas/test/rooms_info");
+    EXPECT_EQ(LoadRoomsInformation(), ERoomsFileResult::Unreadable);
+    EXPECT_TRUE(Printed("File \"areas/test/rooms_info\" could not be read"));
+    EXPECT_FALSE(Printed("not found"));
 }

@@ -13,7 +13,7 @@ namespace
 std::vector<std::string> Triples(std::string_view text, EDoorsFileResult expected = EDoorsFileResult::Ok)
 {
     std::vector<std::string> seen;
-    const EDoorsFileResult result = ReadDoorsText(text, "doors_info", [&](const TDoorSndInfo& triple) {
+    const EDoorsFileResult result = ReadDoorsText(text, "doors_info", [&](const TDoorSndInfo& triple, int) {
         seen.push_back(std::string(triple.door.View()) + "|" + std::string(triple.open_sound.View()) + "|" +
                        std::string(triple.close_sound.View()));
     });
@@ -97,20 +97,42 @@ TEST_F(EditorFiles, ReadingStopsAtTheFirstBadTripleWithOneReport)
     EXPECT_EQ(TakeProblems("Expecting token : door_sounds"), 1);
 }
 
-TEST_F(EditorFiles, ABadFileIsReportedInTheTokenizersWordsWithTheLineFeedsPassed)
+TEST_F(EditorFiles, ABadFileIsReportedInTheTokenizersWordsOnTheFilesOwnLine)
 {
+    // Lines are counted from 1, as an editor shows them.
     const std::pair<const char*, const char*> cases[] = {
         {"doors \"a\" \"o\" \"c\"",
-         "CScript::ErrorAt : Expecting token : door_sounds : in line 0, filed script doors_info"},
-        {"door_sounds\r\n\r\n\"a\"\r\n\"o\"\r\n\"c\"\r\n\r\nb\r\n",
-         "CScript::ErrorAt : Expecting token : \" : in line 6, filed script doors_info"},
-        {"door_sounds\n\"a\"\n\"o", "CScript::ErrorAt : Expecting token : \" : in line 2, filed script doors_info"},
+         "CScript::ErrorAt : Expecting token : door_sounds : in line 1, filed script doors_info"},
+        {"", "CScript::ErrorAt : Expecting token : door_sounds : in line 1, filed script doors_info"},
+        {"\x01\xfe\x9c\n\x7f", "CScript::ErrorAt : Expecting token : door_sounds : in line 1, filed script doors_info"},
+        {"door_sounds\r\n\r\n\"a\"\r\n\"o\"\r\n\"c\"\r\n\r\nbogus\r\n",
+         "CScript::ErrorAt : Expecting token : \" : in line 7, filed script doors_info"},
+        {"door_sounds\n\"a\"\n\"o", "CScript::ErrorAt : Expecting token : \" : in line 3, filed script doors_info"},
     };
     for (const auto& [text, report] : cases)
     {
         Triples(text, EDoorsFileResult::BadContent);
         EXPECT_EQ(TakeProblems(report), 1) << text;
     }
+}
+
+TEST_F(EditorFiles, ASecondBlockForADoorIsReportedWithItsLineAndANulEndsItsText)
+{
+    bool whole = true;
+    std::vector<std::string> seen;
+    const std::string text = std::string("door_sounds\n\n\"a:hall\"\n\"waves/first.xsa\"\n\"\"\n\n"
+                                         "\"a:hall\"\n\"waves/sec") +
+                             '\0' + "ond.xsa\"\n\"\"\n";
+    EXPECT_EQ(ReadDoorsText(
+                  text, "doors_info",
+                  [&](const TDoorSndInfo& triple, int line) {
+                      seen.push_back(std::to_string(line) + " " + std::string(triple.open_sound.View()));
+                  },
+                  &whole),
+              EDoorsFileResult::Ok);
+    EXPECT_EQ(seen, (std::vector<std::string>{"3 waves/first.xsa", "7 waves/sec"}));
+    EXPECT_FALSE(whole);
+    EXPECT_TRUE(Printed("File \"doors_info\", line 7: a second block for door a:hall"));
 }
 
 TEST_F(EditorFiles, TheFileLiesInTheMapFolderAndIsReadWhereItIsWritten)
@@ -124,11 +146,13 @@ TEST_F(EditorFiles, TheFileLiesInTheMapFolderAndIsReadWhereItIsWritten)
               "door_sounds\r\n\r\n\"d:hall\"\r\n\"waves/o.xsa\"\r\n\"waves/c.xsa\"\r\n\r\n");
 
     std::vector<std::string> read;
-    EXPECT_EQ(ReadDoorsFile(path.c_str(), [&](const TDoorSndInfo& door) { read.emplace_back(door.open_sound.View()); }),
-              EDoorsFileResult::Ok);
+    EXPECT_EQ(
+        ReadDoorsFile(path.c_str(), [&](const TDoorSndInfo& door, int) { read.emplace_back(door.open_sound.View()); }),
+        EDoorsFileResult::Ok);
     EXPECT_EQ(read, std::vector<std::string>{"waves/o.xsa"});
 
-    EXPECT_EQ(ReadDoorsFile("areas/none\\doors_info", [](const TDoorSndInfo&) { FAIL(); }), EDoorsFileResult::Missing);
+    EXPECT_EQ(ReadDoorsFile("areas/none\\doors_info", [](const TDoorSndInfo&, int) { FAIL(); }),
+              EDoorsFileResult::Missing);
     EXPECT_TRUE(Printed("File \"areas/none\\doors_info\" not found"));
 }
 

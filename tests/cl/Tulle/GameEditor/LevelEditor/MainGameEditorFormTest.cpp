@@ -218,15 +218,22 @@ TEST_F(GameEditor, SaveReportsEachFileThatIsReadOnlyOrWhoseFolderCannotBeMadeAnd
         std::vector<const char*> m_Printed;
         std::string m_Shown; ///< The editor's message; the engine tells nothing of the entities.
     };
-    const std::string roomsFailure = "Failure to save text source from file 'areas/test/rooms_info', code -1";
+    // Each says why.
+    const std::string roomsFailure = "Failure to save text source from file 'areas/test/rooms_info', code -1. Reason: ";
+    const std::string roomsReadOnly = roomsFailure + "it is read-only";
+    const std::string roomsNoFolder = roomsFailure + "no new file could be made in its folder";
     const TCase cases[] = {
         {"entityes", {"Can't write 'areas/test/entityes'"}, {}, ""},
-        {"doors_info", {"Can't save doors_info!"}, {}, "Can't save doors_info!"},
-        {"rooms_info", {}, {roomsFailure.c_str()}, roomsFailure},
+        {"doors_info",
+         {"Can't save doors_info! Reason: it is read-only"},
+         {},
+         "Can't save doors_info! Reason: it is read-only"},
+        {"rooms_info", {}, {roomsReadOnly.c_str()}, roomsReadOnly},
         {nullptr,
-         {"Can't write 'areas/test/entityes'", "Can't save doors_info!"},
-         {roomsFailure.c_str()},
-         roomsFailure + "\nCan't save doors_info!"},
+         {"Can't write 'areas/test/entityes'",
+          "Can't save doors_info! Reason: no new file could be made in its folder"},
+         {roomsNoFolder.c_str()},
+         roomsNoFolder + "\nCan't save doors_info! Reason: no new file could be made in its folder"},
     };
     // Each as it reads, and not as Save writes it.
     const std::pair<const char*, const char*> asItWas[] = {

@@ -1,5 +1,6 @@
 #include "cl/Tulle/GameEditor/LevelEditor/OpenDoorsForm.h"
 #include "Tulle/Controls/ComboBoxPopUpWindowItem.h"
+#include "Tulle/Dialogs/MessageBox.h"
 #include "Tulle/Forms/FormKit.h"
 #include "cl/sys/DevTools.h"
 #include "tests/cl/Tulle/GameEditor/LevelEditor/EditorFilesTest.h"
@@ -59,10 +60,10 @@ protected:
         EXPECT_EQ(FirstChildOf<COpenFileDialog>(form), nullptr) << "closed";
     }
 
-    CurrentFolder disk;
+    /// In the game's folders, which the dialogs show as the user folder.
     std::string folder = [this] {
-        disk.MakeFolder("game/waves/doors");
-        return (fs::current_path() / "game/waves/doors").generic_string();
+        fs::create_directories(engine.files.GetUserFolder() / "waves/doors");
+        return (engine.files.GetUserFolder() / "waves/doors").generic_string();
     }();
     CEntObj* hallDoor = nullptr;
     CEntObj* yardDoor = nullptr;
@@ -205,10 +206,10 @@ TEST_F(DoorsForm, ALevelLeftOrOneWithoutDoorsLeavesAFileWithDoorsAsItWas)
         Printed("\"areas/doors\\doors_info\" is not saved: this level has no doors, and the file keeps its own"));
     EXPECT_EQ(ReadFile(DoorsFile), stored);
 
-    // A file without any door's sounds is no loss.
+    // A file without any door's sounds is no loss; the block read for the door that the level lacks is written back.
     WriteFile(DoorsFile, "door_sounds\n");
     EXPECT_EQ(form.SaveDoorSounds(), EDoorsFileResult::Ok);
-    EXPECT_EQ(ReadFile(DoorsFile), "door_sounds\r\n\r\n");
+    EXPECT_EQ(ReadFile(DoorsFile), stored);
 }
 
 TEST_F(DoorsForm, ANewMapRebuildsTheTableFromItsOwnDoorsAndFile)
@@ -268,4 +269,142 @@ TEST_F(DoorsForm, TheLevelEditorsSaveWritesTheTableAndLogsAFileThatCannotBeCreat
     StartLevel("blocked");
     EXPECT_EQ(form.SaveDoorSounds(), EDoorsFileResult::CannotCreate);
     ExpectProblem("Can't save doors_info!");
+}
+
+TEST_F(DoorsForm, ASoundOnlyByANameThatTheGameFindsInItsFoldersIsTaken)
+{
+    const std::string inGame = engine.files.GetUserFolder().generic_string();
+    // Beside the user folder, with a name that begins as its own.
+    const std::string outside = inGame + "_other";
+    fs::create_directories(outside);
+    // Typed into the name box at the working folder, or chosen in a folder outside it.
+    const std::pair<std::string, std::string> refused[] = {
+        {inGame, "The sound \"con\" is not taken\nReason : no file can have this name"},
+        {inGame, "The sound \"nul.xsa\" is not taken\nReason : no file can have this name"},
+        {inGame, "The sound \"waves/con.xsa\" is not taken\nReason : no file can have this name"},
+        {inGame, "The sound \"../../x.xsa\" is not taken\nReason : no file can have this name"},
+        {inGame, "The sound \"/etc/passwd\" is not taken\nReason : no file can have this name"},
+        {inGame, "The sound \"waves/a*.xsa\" is not taken\nReason : no file can have this name"},
+        {outside, "is not taken\nReason : it is not in the game's folders"},
+    };
+    COpenDoorsForm& form = OpenForm();
+    for (const auto& [where, problem] : refused)
+    {
+        const size_t quote = problem.find('"');
+        const std::string name =
+            where == outside ? "x.xsa" : problem.substr(quote + 1, problem.find('"', quote + 1) - quote - 1);
+        SCOPED_TRACE(name);
+        form.m_pDoorsBox->text.text = "door_a:hall";
+        Press(form.m_pCloseSoundBtn);
+        auto* dialog = FirstChildOf<COpenFileDialog>(form);
+        ASSERT_NE(dialog, nullptr);
+        ChooseFile(*dialog, where.c_str(), name.c_str());
+
+        ASSERT_EQ(FirstChildOf<COpenFileDialog>(form), dialog) << "the dialog stays for another name";
+        auto* box = Cast<CMessageBox>(FirstChildOf<CBaseControl>(*dialog, EChildOrder::LastToFirst));
+        ASSERT_NE(box, nullptr);
+        EXPECT_NE(box->text.text.View().find(problem), std::string_view::npos) << box->text.text.View();
+        g_pGUIManager->DestroyControl(box);
+        Press(dialog->bt_cancel.Get());
+        EXPECT_TRUE(Printed(problem));
+    }
+    EXPECT_EQ(Table(form), (std::vector<std::string>{"door_a:hall||", "door_a:yard||", "door_b:||"}));
+    EXPECT_EQ(Entity(hallDoor).closeSound, "") << "nothing reached the engine";
+    EXPECT_EQ(form.SaveDoorsInfo(), 0);
+    EXPECT_EQ(ReadFile(DoorsFile), "door_sounds\r\n\r\n");
+
+    // In the game's folders, a sound is kept by its name there.
+    ChooseSound(form, "door_a:hall", form.m_pCloseSoundBtn, "shut.xsa");
+    EXPECT_EQ(Table(form).front(), "door_a:hall||waves/doors/shut.xsa");
+}
+
+TEST_F(DoorsForm, EachBlockThatDoesNotReadAsItStandsIsReportedByItsLineAndKeptBySave)
+{
+    struct TCase
+    {
+        const char* m_pName;
+        std::string m_File;
+        const char* m_pReport;
+        std::string m_Saved;     ///< What Save writes.
+        bool m_bDamaged = false; ///< The old bytes are kept beside it.
+    };
+    const TCase cases[] = {
+        {"a door that the level lacks, written back",
+         "door_sounds\n\n\"ghost:hall\"\n\"waves/g.xsa\"\n\"\"\n\n\"door_b:\"\n\"waves/b.xsa\"\n\"\"\n",
+         "File \"areas/doors\\doors_info\", line 3: Can't find door ghost",
+         "door_sounds\r\n\r\n\"door_b:\"\r\n\"waves/b.xsa\"\r\n\"\"\r\n\r\n"
+         "\"ghost:hall\"\r\n\"waves/g.xsa\"\r\n\"\"\r\n\r\n"},
+        {"a second block for one door",
+         "door_sounds\n\n\"door_b:\"\n\"waves/first.xsa\"\n\"waves/shut.xsa\"\n\n\"door_b:\"\n\"waves/"
+         "second.xsa\"\n\"\"\n",
+         "File \"areas/doors\\doors_info\", line 7: a second block for door door_b:",
+         "door_sounds\r\n\r\n\"door_b:\"\r\n\"waves/second.xsa\"\r\n\"\"\r\n\r\n", true},
+        {"a NUL in a sound's name", std::string("door_sounds\n\"door_b:\"\n\"waves/b") + '\0' + "ad.xsa\"\n\"\"\n",
+         "File \"areas/doors\\doors_info\", line 3: holds a NUL byte",
+         "door_sounds\r\n\r\n\"door_b:\"\r\n\"waves/b\"\r\n\"\"\r\n\r\n", true},
+    };
+    for (const TCase& test : cases)
+    {
+        SCOPED_TRACE(test.m_pName);
+        fs::remove(engine.files.GetUserFolder() / (std::string(DoorsFile) + ".damaged"));
+        WriteFile(DoorsFile, test.m_File);
+        engine.ClearHistory();
+        auto* form = Open<COpenDoorsForm>();
+        ASSERT_NE(form, nullptr);
+        EXPECT_TRUE(Printed(test.m_pReport) || TakeProblems(test.m_pReport) == 1);
+        TakeProblems("");
+        EXPECT_EQ(form->SaveDoorsInfo(), 0);
+        EXPECT_EQ(ReadFile(DoorsFile), test.m_Saved);
+        if (test.m_bDamaged)
+            EXPECT_EQ(ReadFile(std::string(DoorsFile) + ".damaged"), test.m_File);
+        else
+            EXPECT_FALSE(engine.files.Exists((std::string(DoorsFile) + ".damaged").c_str()));
+
+        // The file written reads as it stands.
+        engine.ClearHistory();
+        form->LoadDoorsInfo();
+        EXPECT_EQ(form->SaveDoorsInfo(), 0);
+        EXPECT_EQ(ReadFile(DoorsFile), test.m_Saved);
+        EXPECT_FALSE(engine.files.Exists((std::string(DoorsFile) + ".damaged2").c_str()));
+        EXPECT_EQ(TakeProblems(""), test.m_bDamaged ? 0 : 1) << "only the lacking door is told again";
+        g_pGUIManager->DestroyControl(form);
+    }
+}
+
+TEST_F(DoorsForm, BlocksForLackingDoorsPastTheTablesSizeKeepTheFileBeside)
+{
+    // One block more than a Save can write back.
+    std::string file = "door_sounds\n";
+    for (int door = 0; door <= 512; ++door)
+        file += "\"ghost" + std::to_string(door) + ":hall\"\n\"waves/g.xsa\"\n\"\"\n";
+    WriteFile(DoorsFile, file);
+    COpenDoorsForm& form = OpenForm();
+    EXPECT_EQ(TakeProblems("Can't find door ghost"), 513);
+    EXPECT_TRUE(Printed("File \"areas/doors\\doors_info\", line 1538: more than 512 blocks for doors that the level "
+                        "lacks"));
+    EXPECT_EQ(form.SaveDoorsInfo(), 0);
+    EXPECT_TRUE(ReadFile(std::string(DoorsFile) + ".damaged") == file) << "the old bytes kept";
+    const std::string saved = ReadFile(DoorsFile);
+    EXPECT_NE(saved.find("\"ghost511:hall\""), std::string::npos);
+    EXPECT_EQ(saved.find("\"ghost512:hall\""), std::string::npos);
+}
+
+TEST_F(DoorsForm, ASecondBlockForALackingDoorIsWrittenBackOnceSoThatTheNextSaveKeepsNoSecondCopy)
+{
+    const std::string file = "door_sounds\n\"ghost:hall\"\n\"waves/first.xsa\"\n\"\"\n"
+                             "\"ghost:hall\"\n\"waves/second.xsa\"\n\"\"\n";
+    WriteFile(DoorsFile, file);
+    COpenDoorsForm& form = OpenForm();
+    EXPECT_TRUE(Printed("File \"areas/doors\\doors_info\", line 5: a second block for door ghost:hall"));
+    EXPECT_EQ(TakeProblems("Can't find door ghost"), 2);
+    const std::string saved = "door_sounds\r\n\r\n\"ghost:hall\"\r\n\"waves/second.xsa\"\r\n\"\"\r\n\r\n";
+    for (int save = 0; save < 2; ++save)
+    {
+        EXPECT_EQ(form.SaveDoorsInfo(), 0);
+        EXPECT_EQ(ReadFile(DoorsFile), saved);
+        EXPECT_EQ(ReadFile(std::string(DoorsFile) + ".damaged"), file);
+        form.LoadDoorsInfo();
+        EXPECT_EQ(TakeProblems("Can't find door ghost"), 1);
+    }
+    EXPECT_FALSE(engine.files.Exists((std::string(DoorsFile) + ".damaged2").c_str()));
 }

@@ -153,7 +153,8 @@ TEST_F(SampleDialog, SaveWritesTheSamplesFileAndRefusesAReadOnlyOne)
 
 TEST_F(SampleDialog, ASampleFileThatNoBuildCanNameIsRefusedWithAMessage)
 {
-    for (const char* name : {"waves/test/con.xsa", "waves/NUL/hum.xsa", "waves/test/lpt1 .xsa", "waves/test/a*.xsa"})
+    for (const char* name : {"waves/test/con.xsa", "waves/NUL/hum.xsa", "waves/test/lpt1 .xsa", "waves/test/a*.xsa",
+                             "waves/../../x.xsa", "/tmp/x.xsa", "C:/x.xsa"})
     {
         SCOPED_TRACE(name);
         dialog->SelectObject(nullptr, engine.sound.Precache(name));
@@ -281,4 +282,17 @@ TEST_F(SampleDialog, AnInvalidSampleIsReportedAndChangesNothing)
     EXPECT_EQ(TakeProblems("An Invalid Sample"), 2);
     EXPECT_EQ(Sample().m_fVolume, 1);
     EXPECT_FALSE(engine.files.Exists(File));
+}
+
+TEST_F(SampleDialog, ASampleFileThatIsThereButCannotBeReadIsNotSavedOver)
+{
+    dialog->SelectObject(nullptr, sample);
+    WriteFile(File, "unread");
+    {
+        const CUnreadableFile unreadable(engine, File);
+        Press(dialog->m_pSaveBtn);
+    }
+    EXPECT_EQ(ReadFile(File), "unread");
+    ExpectProblem("\"waves/test/hum.xsa\" could not be read, and is not overwritten");
+    EXPECT_EQ(TakeProblems("Failure to save"), 0) << "nothing else is told";
 }
