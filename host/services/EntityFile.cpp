@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 namespace host
@@ -333,13 +334,12 @@ public:
     }
 
 private:
+    /// The line without its end, and without the blanks and carriage returns before it, which no value ends with.
     static std::string_view Trimmed(std::string_view line)
     {
         if (line.ends_with('\n'))
             line.remove_suffix(1);
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-        while (line.ends_with(' '))
+        while (line.ends_with(' ') || line.ends_with('\r'))
             line.remove_suffix(1);
         return line;
     }

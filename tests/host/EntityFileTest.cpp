@@ -253,3 +253,12 @@ TEST(EntityFileTest, BlankLinesAmongTheLinesKeptAreWrittenAsTheyStood)
     EXPECT_EQ(WriteEntityFile(file.records, file.unread),
               "entity light\nhit_points 1\n\njunk\n\n \r\n\njunk 2\n\n\n\nmore\n");
 }
+
+TEST(EntityFileTest, BlanksAndCarriageReturnsAtALinesEndAreNoPartOfItsValue)
+{
+    const TEntityFile file = ReadEntityFile("entity light \r \r\nhit_points 1\r \n");
+    EXPECT_TRUE(file.problems.empty());
+    ASSERT_EQ(file.records.size(), 1u);
+    EXPECT_EQ(file.records[0].type, "light");
+    EXPECT_EQ(WriteEntityFile(file.records, {}), "entity light\nhit_points 1\n");
+}
