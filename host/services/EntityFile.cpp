@@ -26,24 +26,26 @@ struct TKey
     std::variant<TText, TFloat, TInt, TBool, TVector, TBox> field;
     /// The entity holds no more than `MaxEntityTextLength` bytes of it.
     bool bounded = false;
+    /// The one kind of entity that has it; every kind when none.
+    std::optional<TEntityType> owner;
 };
 
 /// In the order in which they are written: the inspector's rows.
 constexpr std::array<TKey, 14> Keys{{
-    {"name", &TEntityValues::name, true},
-    {"origin", &TEntityValues::origin},
-    {"angles", &TEntityValues::angles},
-    {"box", &TEntityValues::box},
-    {"sm", &TEntityValues::sm, true},
-    {"hit_points", &TEntityValues::hitPoints},
-    {"active", &TEntityValues::active},
-    {"sample", &TEntityValues::sample},
-    {"trigger_type", &TEntityValues::triggerType},
-    {"damage", &TEntityValues::damage},
-    {"period", &TEntityValues::period},
-    {"effect_id", &TEntityValues::effect},
-    {"sound_track", &TEntityValues::soundTrack, true},
-    {"obj_mask", &TEntityValues::objectMask},
+    {.name = "name", .field = &TEntityValues::name, .bounded = true},
+    {.name = "origin", .field = &TEntityValues::origin},
+    {.name = "angles", .field = &TEntityValues::angles},
+    {.name = "box", .field = &TEntityValues::box},
+    {.name = "sm", .field = &TEntityValues::sm, .bounded = true},
+    {.name = "hit_points", .field = &TEntityValues::hitPoints},
+    {.name = "active", .field = &TEntityValues::active},
+    {.name = "sample", .field = &TEntityValues::sample, .owner = TEntityType::Sound},
+    {.name = "trigger_type", .field = &TEntityValues::triggerType, .owner = TEntityType::Trigger},
+    {.name = "damage", .field = &TEntityValues::damage, .owner = TEntityType::Trigger},
+    {.name = "period", .field = &TEntityValues::period, .owner = TEntityType::Trigger},
+    {.name = "effect_id", .field = &TEntityValues::effect, .owner = TEntityType::Trigger},
+    {.name = "sound_track", .field = &TEntityValues::soundTrack, .bounded = true, .owner = TEntityType::Trigger},
+    {.name = "obj_mask", .field = &TEntityValues::objectMask, .owner = TEntityType::Trigger},
 }};
 
 constexpr std::string_view MadeHead = "entity";
@@ -411,9 +413,8 @@ private:
         if (record.kind == TEntityRecord::EKind::Destroyed)
             return Fail(number, "a destroyed entity has no values");
         const std::string name(key.name);
-        if (const auto given = std::ranges::find(record.keyLines, key.name, &std::pair<std::string_view, int>::first);
-            given != record.keyLines.end())
-            return Fail(number, '"' + name + "\" is given twice, first in line " + std::to_string(given->second));
+        if (const std::optional<int> given = record.GivenIn(key.name))
+            return Fail(number, '"' + name + "\" is given twice, first in line " + std::to_string(*given));
         record.keyLines.emplace_back(key.name, number);
         const bool read = std::visit([&](auto field) { return host::Read(value, record.values.*field); }, key.field);
         if (!read)
@@ -522,10 +523,18 @@ std::string CutToFit(std::string_view text)
     return std::string(text.substr(0, end));
 }
 
-int TEntityRecord::LineOf(std::string_view key) const
+std::optional<int> TEntityRecord::GivenIn(std::string_view key) const
 {
     const auto given = std::ranges::find(keyLines, key, &std::pair<std::string_view, int>::first);
-    return given != keyLines.end() ? given->second : line;
+    return given != keyLines.end() ? std::optional(given->second) : std::nullopt;
+}
+
+std::optional<std::pair<std::string_view, int>> ForeignKey(const TEntityRecord& record, TEntityType type)
+{
+    for (const auto& [name, line] : record.keyLines)
+        if (const auto key = std::ranges::find(Keys, name, &TKey::name); key->owner && *key->owner != type)
+            return std::pair(name, line);
+    return std::nullopt;
 }
 
 TEntityFile ReadEntityFile(std::string_view text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/engine/World.h"
 #include "shared/xmath/BBox.h"
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The level editor's entity file: the entities made in the editor, and what it changed of the level's own, one block
@@ -64,8 +66,8 @@ struct TEntityRecord
     /// The line of each key that it gives.
     std::vector<std::pair<std::string_view, int>> keyLines;
 
-    /// The line of the key in the file; the record's first when it does not give it.
-    int LineOf(std::string_view key) const;
+    /// The line of the key in the file; nothing when the record does not give it.
+    std::optional<int> GivenIn(std::string_view key) const;
 };
 
 /// Lines that did not read, kept as they stand.
@@ -98,5 +100,8 @@ struct TEntityFile
 TEntityFile ReadEntityFile(std::string_view text);
 /// The records, then the unread lines as they stand; nothing for neither.
 std::string WriteEntityFile(std::span<const TEntityRecord> records, std::span<const TUnreadLines> unread);
+/// The first key that the record gives and an entity of the type has not (a light's `sample`), with its line; nothing
+/// when every key applies.
+std::optional<std::pair<std::string_view, int>> ForeignKey(const TEntityRecord& record, TEntityType type);
 
 } // namespace host

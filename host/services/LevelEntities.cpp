@@ -449,30 +449,12 @@ void CLevelInfo::SetEntityValues(CEntObj* entity, const TEntityValues& values, b
 
 std::optional<TEntityFileProblem> CLevelInfo::ForeignValue(const TEntityRecord& record, TEntityType type)
 {
-    const TEntityValues& values = record.values;
-    const std::pair<bool, std::string_view> sounds[] = {{values.sample.has_value(), "sample"}};
-    const std::pair<bool, std::string_view> triggers[] = {
-        {values.triggerType.has_value(), "trigger_type"},
-        {values.damage.has_value(), "damage"},
-        {values.period.has_value(), "period"},
-        {values.effect.has_value(), "effect_id"},
-        {values.soundTrack.has_value(), "sound_track"},
-        {values.objectMask.has_value(), "obj_mask"},
-    };
-    const auto check = [&](std::span<const std::pair<bool, std::string_view>> keys,
-                           TEntityType owner) -> std::optional<TEntityFileProblem> {
-        if (type == owner)
-            return std::nullopt;
-        for (const auto& [given, key] : keys)
-            if (given)
-                return TEntityFileProblem{record.LineOf(key),
-                                          Va("\"%s\" is not a value of a \"%s\" entity", std::string(key).c_str(),
-                                             GetEntityTypeName(static_cast<int>(TypeBits(type))))};
+    const auto foreign = ForeignKey(record, type);
+    if (!foreign)
         return std::nullopt;
-    };
-    if (auto foreign = check(sounds, TEntityType::Sound))
-        return foreign;
-    return check(triggers, TEntityType::Trigger);
+    return TEntityFileProblem{foreign->second, Va("\"%s\" is not a value of a \"%s\" entity",
+                                                  std::string(foreign->first).c_str(),
+                                                  GetEntityTypeName(static_cast<int>(TypeBits(type))))};
 }
 
 std::optional<TEntityFileProblem> CLevelInfo::ReadEditorEntity(const TEntityRecord& record, bool levelBegins,

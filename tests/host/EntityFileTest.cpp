@@ -234,8 +234,8 @@ TEST(EntityFileTest, ALongTextIsCutToFitWithoutSplittingACharacterAndReported)
     EXPECT_EQ(file.problems[3].line, 8);
     EXPECT_TRUE(file.unread.empty());
     EXPECT_TRUE(file.altered);
-    EXPECT_EQ(file.records[0].LineOf("sm"), 3);
-    EXPECT_EQ(file.records[0].LineOf("active"), 1);
+    EXPECT_EQ(file.records[0].GivenIn("sm"), 3);
+    EXPECT_EQ(file.records[0].GivenIn("active"), std::nullopt);
 
     // A sample's file is the sound's own name, not the entity's: not cut.
     const TEntityFile sample = ReadEntityFile("entity sound\nsample \"" + ascii + "\"\n");
