@@ -48,7 +48,7 @@ void AddLevelEntities(CLevelInfo& world)
     world.Add({.number = 4, .name = "crate", .type = TEntityType::Static, .bounds = XBBox::Around({}, 10)});
 }
 
-/// Read into a world and saved, twice: the second Save takes back what the first gave.
+/// Read into a world and saved, twice: the second start reads what the first Save wrote.
 void LoadAndSave(CGame& game, std::string_view input)
 {
     std::map<std::string, std::string> files{{std::string(Folder) + "/entityes", std::string(input)}};
