@@ -99,6 +99,8 @@ CEngine::CEngine(const TEngineSettings& settings)
         return files.WriteWhole(path, text);
     };
     game.level.m_ReadFile = [this](const std::string& path) { return files.ReadWhole(path); };
+    game.level.m_FileExists = [this](const std::string& path) { return files.Locate(path).has_value(); };
+    game.level.m_KeepDamaged = [this](const std::string& path) { return files.KeepDamaged(path); };
     sound.m_ReadFile = [this](std::string_view path) { return files.ReadWhole(path); };
     sound.m_NotReadWhole = [this](std::string_view path, const std::vector<std::string>& unread) {
         ReportNotReadWhole(path, unread);

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <type_traits>
+#include <utility>
 #include <variant>
 
 namespace host
@@ -21,24 +24,28 @@ struct TKey
 {
     std::string_view name;
     std::variant<TText, TFloat, TInt, TBool, TVector, TBox> field;
+    /// The entity holds no more than `MaxEntityTextLength` bytes of it.
+    bool bounded = false;
+    /// The one kind of entity that has it; every kind when none.
+    std::optional<TEntityType> owner;
 };
 
 /// In the order in which they are written: the inspector's rows.
 constexpr std::array<TKey, 14> Keys{{
-    {"name", &TEntityValues::name},
-    {"origin", &TEntityValues::origin},
-    {"angles", &TEntityValues::angles},
-    {"box", &TEntityValues::box},
-    {"sm", &TEntityValues::sm},
-    {"hit_points", &TEntityValues::hitPoints},
-    {"active", &TEntityValues::active},
-    {"sample", &TEntityValues::sample},
-    {"trigger_type", &TEntityValues::triggerType},
-    {"damage", &TEntityValues::damage},
-    {"period", &TEntityValues::period},
-    {"effect_id", &TEntityValues::effect},
-    {"sound_track", &TEntityValues::soundTrack},
-    {"obj_mask", &TEntityValues::objectMask},
+    {.name = "name", .field = &TEntityValues::name, .bounded = true},
+    {.name = "origin", .field = &TEntityValues::origin},
+    {.name = "angles", .field = &TEntityValues::angles},
+    {.name = "box", .field = &TEntityValues::box},
+    {.name = "sm", .field = &TEntityValues::sm, .bounded = true},
+    {.name = "hit_points", .field = &TEntityValues::hitPoints},
+    {.name = "active", .field = &TEntityValues::active},
+    {.name = "sample", .field = &TEntityValues::sample, .owner = TEntityType::Sound},
+    {.name = "trigger_type", .field = &TEntityValues::triggerType, .owner = TEntityType::Trigger},
+    {.name = "damage", .field = &TEntityValues::damage, .owner = TEntityType::Trigger},
+    {.name = "period", .field = &TEntityValues::period, .owner = TEntityType::Trigger},
+    {.name = "effect_id", .field = &TEntityValues::effect, .owner = TEntityType::Trigger},
+    {.name = "sound_track", .field = &TEntityValues::soundTrack, .bounded = true, .owner = TEntityType::Trigger},
+    {.name = "obj_mask", .field = &TEntityValues::objectMask, .owner = TEntityType::Trigger},
 }};
 
 constexpr std::string_view MadeHead = "entity";
@@ -53,13 +60,25 @@ std::string FormatFloat(float value)
     return std::string(text, error == std::errc() ? end : text);
 }
 
+/// The number that the whole word gives, infinities and NaN among them.
 template <typename T>
-std::optional<T> ReadNumber(std::string_view word)
+std::optional<T> ParseNumber(std::string_view word)
 {
     T value{};
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     return error == std::errc() && end == word.data() + word.size() && !word.empty() ? std::optional(value)
                                                                                      : std::nullopt;
+}
+
+/// A number that an entity can take: no infinity and no NaN, which would make its box and place no place at all.
+template <typename T>
+std::optional<T> ReadNumber(std::string_view word)
+{
+    const std::optional<T> value = ParseNumber<T>(word);
+    if constexpr (std::is_floating_point_v<T>)
+        if (value && !std::isfinite(*value))
+            return std::nullopt;
+    return value;
 }
 
 /// A text on its line: a pasted line break goes in as a blank.
@@ -189,6 +208,36 @@ bool Read(std::string_view text, std::optional<XBBox>& value)
     return numbers.has_value();
 }
 
+/// Whether the text is UTF-8 throughout: each lead byte followed by as many continuation bytes as it announces.
+bool IsUtf8(std::string_view text)
+{
+    for (size_t i = 0; i < text.size();)
+    {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const size_t length = lead < 0x80                    ? 1
+                              : lead >= 0xC2 && lead <= 0xDF ? 2
+                              : lead >= 0xE0 && lead <= 0xEF ? 3
+                              : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                             : 0;
+        if (length == 0 || i + length > text.size())
+            return false;
+        for (size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+                return false;
+        i += length;
+    }
+    return true;
+}
+
+/// Whether a word of the value is a number that is infinite or NaN.
+bool HoldsNonFinite(std::string_view value)
+{
+    return std::ranges::any_of(Words(value), [](std::string_view word) {
+        const std::optional<float> number = ParseNumber<float>(word);
+        return number && !std::isfinite(*number);
+    });
+}
+
 std::pair<std::string_view, std::string_view> SplitFirstWord(std::string_view line)
 {
     const size_t space = line.find(' ');
@@ -234,7 +283,9 @@ std::optional<TEntityRecord> ReadOneLineEntity(std::string_view line)
 {
     const size_t open = line.find(" \"");
     const size_t close = line.rfind('"');
-    if (open == std::string_view::npos || close == std::string_view::npos || close <= open + 1)
+    // The type is one word, as a block's head wants it.
+    if (open == std::string_view::npos || close == std::string_view::npos || close <= open + 1 || open == 0 ||
+        line.substr(0, open).find(' ') != std::string_view::npos)
         return std::nullopt;
     std::array<float, 4> numbers{};
     std::string_view rest = line.substr(close + 1);
@@ -259,7 +310,6 @@ std::optional<TEntityRecord> ReadOneLineEntity(std::string_view line)
     return record;
 }
 
-/// Reads the file block by block; a block with a line that does not read is kept whole.
 /// A block being read.
 struct TBlock
 {
@@ -268,6 +318,7 @@ struct TBlock
     bool failed = false;
 };
 
+/// Reads the file block by block; a block with a line that does not read is kept whole.
 class CEntityFileReader
 {
 public:
@@ -285,47 +336,51 @@ public:
     }
 
 private:
-    void ReadLine(int number, std::string_view raw)
+    /// The line without its end, and without the blanks and carriage returns before it, which no value ends with.
+    static std::string_view Trimmed(std::string_view line)
     {
-        std::string_view line = raw;
         if (line.ends_with('\n'))
             line.remove_suffix(1);
-        if (line.ends_with('\r'))
+        while (line.ends_with(' ') || line.ends_with('\r'))
             line.remove_suffix(1);
-        while (line.ends_with(' '))
-            line.remove_suffix(1);
-        if (line.empty())
-            return EndBlock();
+        return line;
+    }
 
-        const auto [word, value] = SplitFirstWord(line);
-        const std::string_view rest = value;
-        if (word == MadeHead || word == ChangedHead || word == DestroyedHead)
+    void ReadLine(int number, std::string_view raw)
+    {
+        if (Trimmed(raw).empty())
         {
             EndBlock();
-            m_Block.emplace();
-            m_Block->line = number;
+            m_sBlanks += raw;
+            return;
+        }
+        m_sBlanksBefore = std::exchange(m_sBlanks, {});
+        if (raw.find('\0') != std::string_view::npos)
+            return KeepWithoutNul(number, raw);
+
+        const std::string_view line = Trimmed(raw);
+        const auto [word, rest] = SplitFirstWord(line);
+        if (IsHead(word))
+        {
+            BeginBlock(number, raw);
             if (std::optional<std::string> reason = ReadHead(word, rest, m_Block->record))
                 Fail(number, *reason);
-            m_Block->record.text = raw;
             return;
         }
         const auto key = std::ranges::find(Keys, word, &TKey::name);
         if (m_Block && key != Keys.end())
         {
             m_Block->record.text += raw;
-            if (m_Block->record.kind == TEntityRecord::EKind::Destroyed)
-                return Fail(number, "a destroyed entity has no values");
-            const bool read =
-                std::visit([&](auto field) { return host::Read(rest, m_Block->record.values.*field); }, key->field);
-            if (!read)
-                Fail(number, '"' + std::string(word) + "\" has no value of its kind");
-            return;
+            return ReadValue(number, *key, rest);
         }
         if (std::optional<TEntityRecord> record = ReadOneLineEntity(line))
         {
             EndBlock();
             record->line = number;
             record->text = raw;
+            record->blanksBefore = std::move(m_sBlanksBefore);
+            if (record->values.name->size() > MaxEntityTextLength)
+                Cut(number, "name", *record->values.name);
             m_File.records.push_back(std::move(*record));
             return;
         }
@@ -336,6 +391,70 @@ private:
         }
         m_File.problems.push_back({number, "no entity"});
         KeepAlone(number, raw);
+    }
+
+    static bool IsHead(std::string_view word)
+    {
+        return word == MadeHead || word == ChangedHead || word == DestroyedHead;
+    }
+
+    void BeginBlock(int number, std::string_view raw)
+    {
+        EndBlock();
+        m_Block.emplace();
+        m_Block->line = number;
+        m_Block->record.text = raw;
+        m_Block->record.blanksBefore = std::move(m_sBlanksBefore);
+    }
+
+    void ReadValue(int number, const TKey& key, std::string_view value)
+    {
+        TEntityRecord& record = m_Block->record;
+        if (record.kind == TEntityRecord::EKind::Destroyed)
+            return Fail(number, "a destroyed entity has no values");
+        const std::string name(key.name);
+        if (const std::optional<int> given = record.GivenIn(key.name))
+            return Fail(number, '"' + name + "\" is given twice, first in line " + std::to_string(*given));
+        record.keyLines.emplace_back(key.name, number);
+        const bool read = std::visit([&](auto field) { return host::Read(value, record.values.*field); }, key.field);
+        if (!read)
+            return Fail(number, '"' + name +
+                                    (HoldsNonFinite(value) ? "\" holds a number that is not finite"
+                                                           : "\" has no value of its kind"));
+        if (key.bounded)
+            if (std::optional<std::string>& text = record.values.*std::get<TText>(key.field);
+                text->size() > MaxEntityTextLength)
+                Cut(number, name, *text);
+    }
+
+    /// A text longer than the entity holds is taken cut, as the entity would cut it.
+    void Cut(int number, std::string_view key, std::string& text)
+    {
+        m_File.problems.push_back({number, '"' + std::string(key) + "\" is longer than " +
+                                               std::to_string(MaxEntityTextLength) + " bytes, and is cut to fit"});
+        text = CutToFit(text);
+        m_File.altered = true;
+    }
+
+    /// A line with a NUL byte reads as nothing, and is kept without it: a text file holds none.
+    void KeepWithoutNul(int number, std::string_view raw)
+    {
+        std::string kept(raw);
+        std::erase(kept, '\0');
+        m_File.altered = true;
+        const std::string_view reason = "a NUL byte, which is left out of the lines kept";
+        if (IsHead(SplitFirstWord(Trimmed(kept)).first))
+        {
+            BeginBlock(number, kept);
+            return Fail(number, std::string(reason));
+        }
+        if (m_Block)
+        {
+            m_Block->record.text += kept;
+            return Fail(number, std::string(reason));
+        }
+        m_File.problems.push_back({number, std::string(reason)});
+        KeepAlone(number, kept);
     }
 
     void Fail(int number, std::string reason)
@@ -350,7 +469,7 @@ private:
         if (!m_File.unread.empty() && m_nLastAlone == number - 1)
             m_File.unread.back().text += raw;
         else
-            m_File.unread.push_back({number, std::string(raw)});
+            m_File.unread.push_back({number, std::string(raw), std::move(m_sBlanksBefore)});
         m_nLastAlone = number;
     }
 
@@ -361,7 +480,7 @@ private:
         TEntityRecord& record = m_Block->record;
         record.line = m_Block->line;
         if (m_Block->failed)
-            m_File.unread.push_back({record.line, std::move(record.text)});
+            m_File.unread.push_back({record.line, std::move(record.text), std::move(record.blanksBefore)});
         else
             m_File.records.push_back(std::move(record));
         m_Block.reset();
@@ -370,6 +489,9 @@ private:
     TEntityFile m_File;
     std::optional<TBlock> m_Block;
     int m_nLastAlone = -1;
+    /// The blank lines since the last that was not, as they stand; then those before the line being read.
+    std::string m_sBlanks;
+    std::string m_sBlanksBefore;
 };
 
 std::string HeadOf(const TEntityRecord& record)
@@ -388,6 +510,32 @@ std::string HeadOf(const TEntityRecord& record)
 }
 
 } // namespace
+
+std::string CutToFit(std::string_view text)
+{
+    if (text.size() <= MaxEntityTextLength)
+        return std::string(text);
+    size_t end = MaxEntityTextLength;
+    // A text of another code page is cut where it must: its bytes above 127 are characters of their own.
+    if (IsUtf8(text))
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            --end;
+    return std::string(text.substr(0, end));
+}
+
+std::optional<int> TEntityRecord::GivenIn(std::string_view key) const
+{
+    const auto given = std::ranges::find(keyLines, key, &std::pair<std::string_view, int>::first);
+    return given != keyLines.end() ? std::optional(given->second) : std::nullopt;
+}
+
+std::optional<std::pair<std::string_view, int>> ForeignKey(const TEntityRecord& record, TEntityType type)
+{
+    for (const auto& [name, line] : record.keyLines)
+        if (const auto key = std::ranges::find(Keys, name, &TKey::name); key->owner && *key->owner != type)
+            return std::pair(name, line);
+    return std::nullopt;
+}
 
 TEntityFile ReadEntityFile(std::string_view text)
 {
@@ -413,7 +561,7 @@ std::string WriteEntityFile(std::span<const TEntityRecord> records, std::span<co
     for (const TUnreadLines& lines : unread)
     {
         if (!text.empty())
-            text += '\n';
+            text += lines.blanksBefore.empty() ? "\n" : lines.blanksBefore;
         text += lines.text;
         if (!lines.text.ends_with('\n'))
             text += '\n';

@@ -8,21 +8,19 @@
 #include "shared/system/Print.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace host
 {
 namespace
 {
 
-/// Names longer than this are cut, as the engine's fixed fields would cut them.
-constexpr size_t MaxNameLength = 127;
-
 /// The colour of an entity's debug box: opaque green.
 constexpr uint32_t DebugColor = 0xFF00FF00;
 
 std::string Bounded(const char* text)
 {
-    return std::string(ViewOf(text).substr(0, MaxNameLength));
+    return CutToFit(ViewOf(text));
 }
 
 const char* TextOrNull(const std::string& text)
@@ -198,7 +196,7 @@ void CLevelInfo::SetEntityBBox(CEntObj* entity, const XBBox& box)
 {
     TLevelEntity* found = Find(entity);
     const CEditWatch watch(found);
-    if (!found || box == found->bounds + found->origin)
+    if (!found || !box.min.IsFinite() || !box.max.IsFinite() || box == found->bounds + found->origin)
         return;
     const XVec3 origin = OriginIn(*found, box);
     found->bounds = {box.min - origin, box.max - origin};
@@ -227,7 +225,7 @@ void CLevelInfo::TeleportEntity(CEntObj* entity, const XVec3& origin, const XVec
 {
     TLevelEntity* found = Find(entity);
     const CEditWatch watch(found);
-    if (found)
+    if (found && origin.IsFinite() && angles.IsFinite())
         Place(*found, OwnOrigin(*found, origin), angles);
 }
 
@@ -262,7 +260,11 @@ void CLevelInfo::SetEntityTransform(CEntObj* entity, const XVec3* origin, const 
     const CEditWatch watch(found);
     if (!found)
         return;
-    // The origin that the world gives leaves the entity's own as it is.
+    // The origin that the world gives leaves the entity's own as it is. No place is made of what is not a number.
+    if (origin && !origin->IsFinite())
+        origin = nullptr;
+    if (angles && !angles->IsFinite())
+        angles = nullptr;
     const bool moved = origin && *origin != EditorOrigin(*found);
     if (moved || angles)
         Place(*found, moved ? OwnOrigin(*found, *origin) : found->origin, angles ? *angles : found->angles);
@@ -401,6 +403,8 @@ void CLevelInfo::SaveEditorEntities()
     records.insert(records.end(), m_DestroyedLevelEntities.begin(), m_DestroyedLevelEntities.end());
 
     const std::string path = m_sFolder + "/entityes";
+    if (!m_sEntityFileKept.empty())
+        return Errorf(EErrorLevel::Warning, "%s", m_sEntityFileKept.c_str());
     if (!m_WriteFile || !m_WriteFile(path, WriteEntityFile(records, m_UnreadEntityLines)))
         return Errorf(EErrorLevel::Warning, "Can't write '%s'", path.c_str());
     if (m_UnreadEntityLines.empty())
@@ -443,14 +447,26 @@ void CLevelInfo::SetEntityValues(CEntObj* entity, const TEntityValues& values, b
         SetEntityActive(entity, *values.active);
 }
 
-std::optional<std::string> CLevelInfo::ReadEditorEntity(const TEntityRecord& record, bool levelBegins,
-                                                        std::vector<uint32_t>& found)
+std::optional<TEntityFileProblem> CLevelInfo::ForeignValue(const TEntityRecord& record, TEntityType type)
+{
+    const auto foreign = ForeignKey(record, type);
+    if (!foreign)
+        return std::nullopt;
+    return TEntityFileProblem{foreign->second, Va("\"%s\" is not a value of a \"%s\" entity",
+                                                  std::string(foreign->first).c_str(),
+                                                  GetEntityTypeName(static_cast<int>(TypeBits(type))))};
+}
+
+std::optional<TEntityFileProblem> CLevelInfo::ReadEditorEntity(const TEntityRecord& record, bool levelBegins,
+                                                               std::vector<uint32_t>& found)
 {
     if (record.kind == TEntityRecord::EKind::Made)
     {
         const std::optional<TEntityType> type = FindEditorType(record.type);
         if (!type)
-            return Va("the editor makes no entity \"%s\"", record.type.c_str());
+            return TEntityFileProblem{record.line, Va("the editor makes no entity \"%s\"", record.type.c_str())};
+        if (std::optional<TEntityFileProblem> foreign = ForeignValue(record, *type))
+            return foreign;
         SetEntityValues(HandleOf(Add(MakeEditorEntity(*type))), record.values, true);
         return std::nullopt;
     }
@@ -463,8 +479,13 @@ std::optional<std::string> CLevelInfo::ReadEditorEntity(const TEntityRecord& rec
     };
     const auto entity = std::ranges::find_if(m_Entities, matches);
     if (entity == m_Entities.end())
-        return record.levelName.empty() ? std::string(Va("the level has no entity numbered %d", record.number))
-                                        : std::string(Va("the level has no entity \"%s\"", record.levelName.c_str()));
+        return TEntityFileProblem{record.line,
+                                  record.levelName.empty()
+                                      ? std::string(Va("the level has no entity numbered %d", record.number))
+                                      : std::string(Va("the level has no entity \"%s\"", record.levelName.c_str()))};
+    if (record.kind == TEntityRecord::EKind::Changed)
+        if (std::optional<TEntityFileProblem> foreign = ForeignValue(record, entity->type))
+            return foreign;
     found.push_back(entity->serial);
     CEntObj* handle = HandleOf(*entity);
     if (record.kind == TEntityRecord::EKind::Destroyed)
@@ -502,10 +523,19 @@ std::optional<std::string> CLevelInfo::ReadEditorEntity(const TEntityRecord& rec
 void CLevelInfo::LoadEditorEntities(bool levelBegins)
 {
     m_UnreadEntityLines.clear();
+    m_sEntityFileKept.clear();
     const std::string path = m_sFolder + "/entityes";
     const std::optional<std::string> text = m_ReadFile ? m_ReadFile(path) : std::nullopt;
     if (!text)
+    {
+        // What could not be read may hold anything: a Save must not put the editor's entities alone in its place.
+        if (m_FileExists && m_FileExists(path))
+        {
+            Errorf(EErrorLevel::Warning, "Can't read '%s'", path.c_str());
+            m_sEntityFileKept = Va("\"%s\" could not be read, and is not overwritten", path.c_str());
+        }
         return;
+    }
 
     TEntityFile file = ReadEntityFile(*text);
     for (const TEntityFileProblem& problem : file.problems)
@@ -513,16 +543,30 @@ void CLevelInfo::LoadEditorEntities(bool levelBegins)
                problem.reason.c_str());
     std::vector<uint32_t> found;
     for (const TEntityRecord& record : file.records)
-        if (const std::optional<std::string> reason = ReadEditorEntity(record, levelBegins, found))
+        if (const std::optional<TEntityFileProblem> problem = ReadEditorEntity(record, levelBegins, found))
         {
-            Errorf(EErrorLevel::Warning, "Can't read '%s': line %d, %s", path.c_str(), record.line, reason->c_str());
-            file.unread.push_back({record.line, record.text});
+            Errorf(EErrorLevel::Warning, "Can't read '%s': line %d, %s", path.c_str(), problem->line,
+                   problem->reason.c_str());
+            file.unread.push_back({record.line, record.text, record.blanksBefore});
         }
+    if (file.altered)
+        KeepEntityFileBytes(path);
     if (file.unread.empty())
         return;
     std::ranges::sort(file.unread, {}, &TUnreadLines::line);
     m_UnreadEntityLines = std::move(file.unread);
     ConPrintf("'%s' did not read whole: the next Save keeps what did not read as it stands", path.c_str());
+}
+
+/// At once, as the file is read, since the next Save writes over it whenever it comes.
+void CLevelInfo::KeepEntityFileBytes(const std::string& path)
+{
+    const std::string kept = m_KeepDamaged ? m_KeepDamaged(path) : std::string();
+    if (!kept.empty())
+        return ConPrintf("'%s' did not read as it stands: its bytes are kept in '%s'", path.c_str(), kept.c_str());
+    Errorf(EErrorLevel::Warning, "'%s' did not read as it stands, and its bytes could not be kept", path.c_str());
+    m_sEntityFileKept =
+        Va("\"%s\" did not read as it stands, and is not overwritten: its bytes could not be kept", path.c_str());
 }
 
 int CLevelInfo::GetEntityRooms(CEntObj* entity, int* rooms, bool locatedIn)
@@ -570,7 +614,7 @@ void CLevelInfo::SetTriggerParams(CEntObj* entity, int32_t type, const char* sou
 {
     TLevelEntity* found = Find(entity);
     const CEditWatch watch(found);
-    if (!found || found->type != TEntityType::Trigger)
+    if (!found || found->type != TEntityType::Trigger || !std::isfinite(damage) || !std::isfinite(period))
         return;
     found->triggerType = type;
     found->soundTrack = Bounded(soundTrack);
@@ -590,7 +634,7 @@ void CLevelInfo::SetEntityHitPoints(CEntObj* entity, float hitPoints)
 {
     TLevelEntity* found = Find(entity);
     const CEditWatch watch(found);
-    if (found)
+    if (found && std::isfinite(hitPoints))
         found->hitPoints = hitPoints;
 }
 

@@ -92,6 +92,7 @@ void CLevelInfo::Clear()
     m_DestroyedLevelEntities.clear();
     m_LeftLevelEntities.clear();
     m_UnreadEntityLines.clear();
+    m_sEntityFileKept.clear();
 }
 
 CEntObj* CLevelInfo::FindEntityByName(const char* name, const char* room)

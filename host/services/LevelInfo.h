@@ -188,8 +188,13 @@ public:
     std::function<void(int number, const XVec3& origin, const XVec3& angles)> m_MoveThing;
     /// Writes a file that the engine's file system will read; false when it could not.
     std::function<bool(const std::string& path, const std::string& text)> m_WriteFile;
-    /// Reads a file of the engine's file system whole; nothing when there is none.
+    /// Reads a file of the engine's file system whole; nothing when there is none, or it cannot be read.
     std::function<std::optional<std::string>(const std::string& path)> m_ReadFile;
+    /// Whether the file system has the file, readable or not.
+    std::function<bool(const std::string& path)> m_FileExists;
+    /// Keeps a file's bytes beside it, as the file did not read whole; the name that holds them, empty when they
+    /// could not be kept.
+    std::function<std::string(const std::string& path)> m_KeepDamaged;
     /// The animations and effects that the entities offer.
     std::vector<std::string> m_Animations{"idle", "walk", "run"};
     std::vector<std::string> m_Effects{"sparks", "smoke", "fire"};
@@ -199,8 +204,12 @@ private:
     static std::optional<TEntityType> FindEditorType(std::string_view typeName);
     static TLevelEntity MakeEditorEntity(TEntityType type);
     /// The entity of a record of the entity file, made or found and given its values; the reason when there is none.
-    std::optional<std::string> ReadEditorEntity(const TEntityRecord& record, bool levelBegins,
-                                                std::vector<uint32_t>& found);
+    std::optional<TEntityFileProblem> ReadEditorEntity(const TEntityRecord& record, bool levelBegins,
+                                                       std::vector<uint32_t>& found);
+    /// The first value of the record that an entity of the type does not have, by its line; nothing when all apply.
+    std::optional<TEntityFileProblem> ForeignValue(const TEntityRecord& record, TEntityType type);
+    /// A file that did not read whole as it stood keeps its bytes beside it before a Save writes over it.
+    void KeepEntityFileBytes(const std::string& path);
     void SetEntityValues(CEntObj* entity, const TEntityValues& values, bool place);
     /// What the entity file keeps of an entity: all of one made in the editor, what the editor changed of the
     /// level's own.
@@ -232,6 +241,8 @@ private:
     std::vector<TEntityRecord> m_LeftLevelEntities;
     /// What the entity file held that did not read, or found no entity; the next Save writes it again.
     std::vector<TUnreadLines> m_UnreadEntityLines;
+    /// Why the next Save must leave the entity file as it is; empty when it may write it.
+    std::string m_sEntityFileKept;
     uint32_t m_nNextSerial = 1;
     int32_t m_nNextEditorNumber = FirstEditorNumber;
     bool m_bEditorAllowed = false;

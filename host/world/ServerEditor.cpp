@@ -27,6 +27,13 @@ TEntityType TypeOfThing(EThing kind)
     return kind == EThing::Rocket ? TEntityType::Effect : TEntityType::Breakable;
 }
 
+/// What the editor is shown of a thing's angles: a pick-up's turning is the game's, and the level places it with yaw 0.
+XVec3 ShownAngles(const TThing& thing)
+{
+    const XVec3 angles = thing.angles.AsVector();
+    return IsPickUp(thing.kind) ? XVec3{angles.x, 0, angles.z} : angles;
+}
+
 TEntityType TypeOfFixture(const std::string& kind)
 {
     if (kind == "door")
@@ -98,7 +105,7 @@ void CServer::ShowThingsToEditor()
                        .name = std::string(KindOf(thing.kind).name) + std::to_string(number),
                        .type = TypeOfThing(thing.kind),
                        .origin = thing.origin,
-                       .angles = thing.angles.AsVector(),
+                       .angles = ShownAngles(thing),
                        .bounds = KindOf(thing.kind).bounds,
                        .standing = StandsOnFloor(thing.kind),
                        .hitPoints = static_cast<float>(thing.health)});
@@ -120,7 +127,9 @@ void CServer::UpdateEditorView()
         else if (TThing* thing = FindEntity(entity.number); thing && !entity.editor)
         {
             entity.origin = thing->origin;
-            entity.angles = thing->angles.AsVector();
+            // A pick-up keeps the angles that it was given, so that a Save writes them and not its turn of the moment.
+            if (!IsPickUp(thing->kind))
+                entity.angles = thing->angles.AsVector();
         }
         else
             continue;

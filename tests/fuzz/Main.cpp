@@ -12,11 +12,11 @@ using namespace fuzz;
 namespace
 {
 
-constexpr const TTarget* Targets[] = {&TrafficTarget,    &SaveTarget,    &FormTarget,     &FormEditorTarget,
-                                      &HUDTarget,        &ConsoleTarget, &ObjectTarget,   &MapTarget,
-                                      &RoomsTarget,      &FontTarget,    &ConfigTarget,   &CreditsTarget,
-                                      &FormScriptTarget, &LayoutTarget,  &DoorsTarget,    &ColorTableTarget,
-                                      &TypesTarget,      &SampleTarget,  &DebuggerTarget, &FileNamesTarget};
+constexpr const TTarget* Targets[] = {
+    &TrafficTarget,    &SaveTarget,      &FormTarget,      &FormEditorTarget, &HUDTarget,    &ConsoleTarget,
+    &ObjectTarget,     &MapTarget,       &RoomsTarget,     &FontTarget,       &ConfigTarget, &CreditsTarget,
+    &FormScriptTarget, &LayoutTarget,    &DoorsTarget,     &ColorTableTarget, &TypesTarget,  &SampleTarget,
+    &DebuggerTarget,   &FileNamesTarget, &EntityFileTarget};
 
 const TTarget* g_pTarget = nullptr;
 std::optional<CGame> g_Game;

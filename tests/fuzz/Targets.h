@@ -36,5 +36,7 @@ extern const TTarget SampleTarget, DebuggerTarget;
 extern const TTarget FileNamesTarget;
 // ObjectTarget.cpp
 extern const TTarget ObjectTarget, TypesTarget;
+// EntityTarget.cpp
+extern const TTarget EntityFileTarget;
 
 } // namespace fuzz

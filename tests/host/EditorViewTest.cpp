@@ -113,3 +113,30 @@ TEST_F(EditorViewTest, AThingTheEditorMovesIsMovedInTheWorldAndDrawnStandingInTh
     EXPECT_EQ(thing.angles.yaw, 180) << "a turn alone turns it too";
     EXPECT_EQ(thing.origin, feet);
 }
+
+TEST_F(EditorViewTest, APickUpThatTurnsByItselfIsSavedWithTheAnglesTheEditorGaveIt)
+{
+    game.Play({"spawn health 600"});
+    const int number = NumberOfLast(EThing::Health);
+    CEntObj* pack = World().FindEntityByID(number);
+    ASSERT_NE(pack, nullptr);
+    const TThing& thing = Server().GetState().things[static_cast<size_t>(number - CServer::PlayerEntity - 1)];
+    XVec3 origin;
+    XVec3 angles;
+    World().GetEntityTransform(pack, &origin, &angles, nullptr);
+    EXPECT_EQ(angles, XVec3{}) << "the level sets it down unturned";
+
+    World().TeleportEntity(pack, origin + XVec3{300, 0, 0}, {0, 30, 0});
+    game.Run(2);
+    World().SaveEditorEntities();
+    const std::optional<std::string> first = game.engine.files.ReadWhole("areas/demo/entityes");
+    ASSERT_TRUE(first);
+    EXPECT_NE(first->find("angles 0 30 0\n"), std::string::npos) << *first;
+
+    game.Run(7);
+    ASSERT_NE(thing.angles.yaw, 30) << "it has turned on";
+    World().GetEntityTransform(pack, nullptr, &angles, nullptr);
+    EXPECT_EQ(angles, (XVec3{0, 30, 0}));
+    World().SaveEditorEntities();
+    EXPECT_EQ(game.engine.files.ReadWhole("areas/demo/entityes"), first) << "a Save with no edit writes the same";
+}

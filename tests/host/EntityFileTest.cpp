@@ -128,8 +128,12 @@ TEST(EntityFileTest, ABlockWithALineThatDoesNotReadIsKeptWholeAndTheOthersRead)
         {"sound \"hum\" 1 2 3\n", 4},
         {"sound \"hum\" 1 2  3 4\n", 4},
         {"hit_points 7.5\n", 4},
-        {"\x7F\x45LF\x02\0\x01\n"sv, 4},
-        {"entity sound\nname \"cut\0short\"\n"sv, 5},
+        {"entity sound\nhit_points 1\nhit_points 2\n", 6},
+        {"entity sound\norigin nan inf -inf\n", 5},
+        {"entity sound\nbox 0 0 0 1 1 infinity\n", 5},
+        {"changed 3\nhit_points -nan\n", 5},
+        {"sound \"hum\" 1 2 inf 0\n", 4},
+        {"two words \"hum\" 1 2 3 0\n", 4},
     };
     for (const TCase& test : cases)
     {
@@ -163,4 +167,98 @@ TEST(EntityFileTest, LinesOutsideEveryBlockAreKeptTogetherAndEachReported)
     EXPECT_EQ(file.unread[1].text, "hit_points 2\nlast");
     EXPECT_EQ(WriteEntityFile({}, file.unread), "junk\nmore junk\n\nhit_points 2\nlast\n");
     EXPECT_EQ(WriteEntityFile({}, {}), "");
+}
+
+TEST(EntityFileTest, WhatCannotBeTakenAsItStandsIsReportedByItsLine)
+{
+    struct TCase
+    {
+        std::string_view text;
+        int line;
+        std::string_view reason;
+    };
+    const TCase cases[] = {
+        {"entity sound\norigin 1 2 3\nname \"a\"\norigin 4 5 6\n", 4, "\"origin\" is given twice, first in line 2"},
+        {"\n\nchanged 2\nactive 1\nactive 1\n", 5, "\"active\" is given twice, first in line 4"},
+        {"entity light\norigin nan inf -inf\n", 2, "\"origin\" holds a number that is not finite"},
+        {"entity light\nhit_points 1e39\n", 2, "\"hit_points\" has no value of its kind"},
+        {"entity light\nname \"a\0b\"\n"sv, 2, "a NUL byte, which is left out of the lines kept"},
+    };
+    for (const TCase& test : cases)
+    {
+        const TEntityFile file = ReadEntityFile(test.text);
+        ASSERT_EQ(file.problems.size(), 1u) << test.text;
+        EXPECT_EQ(file.problems[0].line, test.line) << test.text;
+        EXPECT_EQ(file.problems[0].reason, test.reason) << test.text;
+        EXPECT_TRUE(file.records.empty()) << test.text;
+        ASSERT_EQ(file.unread.size(), 1u) << test.text;
+    }
+}
+
+TEST(EntityFileTest, ALineWithANulIsKeptWithoutItAndTheFileIsToBeKept)
+{
+    // In a block, at its head and outside every block.
+    const TEntityFile file =
+        ReadEntityFile("entity light\nname \"cut\0short\"\n\nentity sou\0nd\n\n\x7F\x45LF\x02\0\x01\n"sv);
+    ASSERT_EQ(file.problems.size(), 3u);
+    EXPECT_EQ(file.problems[1].line, 4);
+    EXPECT_EQ(file.problems[2].line, 6);
+    EXPECT_TRUE(file.altered);
+    EXPECT_EQ(WriteEntityFile({}, file.unread),
+              "entity light\nname \"cutshort\"\n\nentity sound\n\n\x7F\x45LF\x02\x01\n");
+    EXPECT_FALSE(ReadEntityFile("entity light\nname \"x\"\n\njunk\n").altered);
+}
+
+TEST(EntityFileTest, ALongTextIsCutToFitWithoutSplittingACharacterAndReported)
+{
+    const std::string ascii(130, 'a');
+    // 63 letters of two bytes: the 64th would end at byte 128.
+    std::string cyrillic;
+    for (int i = 0; i < 64; ++i)
+        cyrillic += "\xD0\xB6";
+    // The same bytes are not UTF-8 with a lone byte of another code page before them: cut at 127 as they come.
+    const std::string other = "\xE6" + cyrillic;
+    const TEntityFile file =
+        ReadEntityFile("entity light\nname \"" + ascii + "\"\nsm \"" + cyrillic +
+                       "\"\n\nentity trigger\nsound_track \"" + other + "\"\n\nlight \"" + ascii + "\" 1 2 3 4\n");
+    ASSERT_EQ(file.records.size(), 3u);
+    EXPECT_EQ(file.records[0].values.name, ascii.substr(0, 127));
+    EXPECT_EQ(file.records[0].values.sm, cyrillic.substr(0, 126));
+    EXPECT_EQ(file.records[1].values.soundTrack, other.substr(0, 127));
+    EXPECT_EQ(file.records[2].values.name, ascii.substr(0, 127));
+    ASSERT_EQ(file.problems.size(), 4u);
+    EXPECT_EQ(file.problems[0].line, 2);
+    EXPECT_EQ(file.problems[0].reason, "\"name\" is longer than 127 bytes, and is cut to fit");
+    EXPECT_EQ(file.problems[1].line, 3);
+    EXPECT_EQ(file.problems[2].line, 6);
+    EXPECT_EQ(file.problems[3].line, 8);
+    EXPECT_TRUE(file.unread.empty());
+    EXPECT_TRUE(file.altered);
+    EXPECT_EQ(file.records[0].GivenIn("sm"), 3);
+    EXPECT_EQ(file.records[0].GivenIn("active"), std::nullopt);
+
+    // A sample's file is the sound's own name, not the entity's: not cut.
+    const TEntityFile sample = ReadEntityFile("entity sound\nsample \"" + ascii + "\"\n");
+    EXPECT_TRUE(sample.problems.empty());
+    EXPECT_EQ(sample.records[0].values.sample, ascii);
+}
+
+TEST(EntityFileTest, BlankLinesAmongTheLinesKeptAreWrittenAsTheyStood)
+{
+    const std::string text = "junk\n\n \r\n\njunk 2\nentity light\nhit_points 1\n\n\n\nmore\n\n\n";
+    const TEntityFile file = ReadEntityFile(text);
+    ASSERT_EQ(file.unread.size(), 3u);
+    EXPECT_EQ(file.unread[1].blanksBefore, "\n \r\n\n");
+    ASSERT_EQ(file.records.size(), 1u);
+    EXPECT_EQ(WriteEntityFile(file.records, file.unread),
+              "entity light\nhit_points 1\n\njunk\n\n \r\n\njunk 2\n\n\n\nmore\n");
+}
+
+TEST(EntityFileTest, BlanksAndCarriageReturnsAtALinesEndAreNoPartOfItsValue)
+{
+    const TEntityFile file = ReadEntityFile("entity light \r \r\nhit_points 1\r \n");
+    EXPECT_TRUE(file.problems.empty());
+    ASSERT_EQ(file.records.size(), 1u);
+    EXPECT_EQ(file.records[0].type, "light");
+    EXPECT_EQ(WriteEntityFile(file.records, {}), "entity light\nhit_points 1\n");
 }

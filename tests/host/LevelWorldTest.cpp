@@ -2,10 +2,12 @@
 #include "shared/engine/MemoryManager.h"
 #include "tests/support/EngineTest.h"
 
+#include <filesystem>
 #include <limits>
 #include <tuple>
 
 using namespace host;
+using namespace std::string_literals;
 
 namespace
 {
@@ -309,9 +311,16 @@ TEST_F(LevelWorldTest, WhateverASaveWritesReadsBack)
     CEntObj* made = world.CreateEntity("light");
     world.SetEntityName(made, "two\r\nlines");
     const XVec3 origin{12345.678f, 0, std::numeric_limits<float>::denorm_min()};
-    const XVec3 angles{-0.0f, std::numeric_limits<float>::quiet_NaN(), 0};
+    const XVec3 angles{-0.0f, 90, 0};
     world.SetEntityTransform(made, &origin, &angles, nullptr);
     world.SetEntityHitPoints(made, -std::numeric_limits<float>::max());
+    // What the file could not read back is not taken: no infinity or NaN.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const XVec3 nowhere{nan, std::numeric_limits<float>::infinity(), 0};
+    world.SetEntityTransform(made, &nowhere, &nowhere, nullptr);
+    world.TeleportEntity(made, nowhere, {});
+    world.SetEntityBBox(made, {nowhere, nowhere});
+    world.SetEntityHitPoints(made, nan);
     // Blanks, quotes and the code page's letters stand as they are.
     const std::string odd = " caf\xE9 \"x\"  \xC6\xF8 ";
     CEntObj* other = world.CreateEntity("sound");
@@ -319,7 +328,7 @@ TEST_F(LevelWorldTest, WhateverASaveWritesReadsBack)
     world.SetEntitySM(other, odd.c_str());
     world.SaveEditorEntities();
     const std::string saved = ReadFile("areas/demo/entityes");
-    EXPECT_TRUE(saved.starts_with("entity light\nname \"two  lines\"\norigin 12345.678 0 1e-45\nangles -0 nan 0\nbox "))
+    EXPECT_TRUE(saved.starts_with("entity light\nname \"two  lines\"\norigin 12345.678 0 1e-45\nangles -0 90 0\nbox "))
         << saved;
 
     world.Clear();
@@ -490,6 +499,96 @@ TEST_F(LevelWorldTest, ABadLineAmongGoodOnesIsReportedAndTheNextSaveKeepsIt)
     world.LoadEditorEntities();
     world.SaveEditorEntities();
     EXPECT_EQ(ReadFile("areas/demo/entityes"), "");
+}
+
+TEST_F(LevelWorldTest, AValueThatTheEntitysKindHasNotIsReportedByItsLineAndKept)
+{
+    world.m_sFolder = "areas/demo";
+    const std::string foreign[] = {
+        "entity light\nname \"lit\"\nsample \"waves/hum.xsa\"\ntrigger_type 2\n", // from line 4
+        "entity sound\nhit_points 1\ndamage 5\nperiod 2\n",                       // from line 9
+        "entity trigger\nsample \"waves/hum.xsa\"\n",                             // from line 14
+        "changed 7\nobj_mask 3\n",                                                // from line 17
+    };
+    std::string text = "entity light\nname \"good\"\n";
+    for (const std::string& block : foreign)
+        text = text + "\n" + block;
+    WriteFile("areas/demo/entityes", text);
+    world.LoadEditorEntities();
+    for (const char* problem : {"line 6, \"sample\" is not a value of a \"light\" entity",
+                                "line 11, \"damage\" is not a value of a \"sound\" entity",
+                                "line 15, \"sample\" is not a value of a \"trigger\" entity",
+                                "line 18, \"obj_mask\" is not a value of a \"static\" entity"})
+        EXPECT_EQ(TakeProblems(std::string("Can't read 'areas/demo/entityes': ") + problem), 1) << problem;
+    EXPECT_EQ(Walk(), (std::vector<std::string>{"$client0", "door", "door", "crate", "good"}));
+    EXPECT_EQ(world.GetEntityHitPoints(crate), 0) << "none of its block is taken";
+
+    world.SaveEditorEntities();
+    const std::string saved = ReadFile("areas/demo/entityes");
+    std::string kept;
+    for (const std::string& block : foreign)
+        kept = kept + "\n" + block;
+    EXPECT_TRUE(saved.ends_with("active 1\n" + kept)) << saved;
+}
+
+TEST_F(LevelWorldTest, AnEntityFileThatCannotBeReadIsNotOverwritten)
+{
+    world.m_sFolder = "areas/demo";
+    const std::filesystem::path onDisk = engine.files.GetUserFolder() / "areas/demo/entityes";
+    std::filesystem::create_directories(onDisk);
+    world.LoadEditorEntities();
+    EXPECT_EQ(TakeProblems("Can't read 'areas/demo/entityes'"), 1);
+    world.CreateEntity("light");
+    world.SaveEditorEntities();
+    EXPECT_EQ(TakeProblems("\"areas/demo/entityes\" could not be read, and is not overwritten"), 1);
+    EXPECT_TRUE(std::filesystem::is_directory(onDisk));
+
+    // Gone when the level starts again, the file is written once more.
+    std::filesystem::remove(onDisk);
+    world.Clear();
+    world.LoadEditorEntities();
+    world.CreateEntity("light");
+    world.SaveEditorEntities();
+    EXPECT_TRUE(ReadFile("areas/demo/entityes").starts_with("entity light\n"));
+}
+
+TEST_F(LevelWorldTest, ANameCutToFitOrANulLeftOutKeepsTheFilesBytesBesideIt)
+{
+    world.m_sFolder = "areas/demo";
+    const std::string longName(140, 'n');
+    const std::string text = "entity light\nname \"" + longName + "\"\n\njunk\0\n"s;
+    WriteFile("areas/demo/entityes", text);
+    world.LoadEditorEntities();
+    EXPECT_EQ(
+        TakeProblems("Can't read 'areas/demo/entityes': line 2, \"name\" is longer than 127 bytes, and is cut to fit"),
+        1);
+    EXPECT_EQ(TakeProblems("Can't read 'areas/demo/entityes': line 4, a NUL byte"), 1);
+    EXPECT_TRUE(Printed("'areas/demo/entityes' did not read as it stands: its bytes are kept in "
+                        "'areas/demo/entityes.damaged'"));
+    EXPECT_EQ(ReadFile("areas/demo/entityes.damaged"), text);
+    EXPECT_EQ(Walk().back(), longName.substr(0, 127));
+
+    world.SaveEditorEntities();
+    const std::string saved = ReadFile("areas/demo/entityes");
+    EXPECT_NE(saved.find("name \"" + longName.substr(0, 127) + "\"\n"), std::string::npos) << saved;
+    EXPECT_TRUE(saved.ends_with("\n\njunk\n")) << "without its NUL: " << saved;
+
+    // Read again, the saved file is whole and keeps nothing more.
+    world.Clear();
+    world.LoadEditorEntities();
+    EXPECT_EQ(TakeProblems("Can't read 'areas/demo/entityes': line"), 1) << "the junk line alone";
+    EXPECT_FALSE(Printed("entityes.damaged2"));
+
+    // Where the bytes cannot be kept, the file is not written over.
+    world.Clear();
+    world.m_KeepDamaged = [](const std::string&) { return std::string(); };
+    WriteFile("areas/demo/entityes", text);
+    world.LoadEditorEntities();
+    EXPECT_EQ(TakeProblems("Can't read 'areas/demo/entityes': line"), 2);
+    EXPECT_EQ(TakeProblems("'areas/demo/entityes' did not read as it stands, and its bytes could not be kept"), 1);
+    world.SaveEditorEntities();
+    EXPECT_EQ(TakeProblems("\"areas/demo/entityes\" did not read as it stands, and is not overwritten"), 1);
+    EXPECT_EQ(ReadFile("areas/demo/entityes"), text);
 }
 
 TEST_F(LevelWorldTest, DemoLevelHasDoorsSoundsAndATrigger)
