@@ -29,7 +29,7 @@ class CAdvEditPainter
 public:
     CAdvEditPainter(CAdvEdit& edit, CRendererWrapper& wrapper, TPoint2D view)
         : m_Edit(edit), m_Wrapper(wrapper), m_View(view), m_Pen(edit.text.font, edit.top_left),
-          m_Click(edit.click_point - edit.top_left), m_nLastLineStart(LastLineStart(edit.text.text)),
+          m_Click(edit.click_point - edit.top_left), m_nLastLineStart(LastLineStart(edit.text.text.View())),
           m_Font(edit.text.font), m_Ink(m_Font.color)
     {
     }
@@ -85,13 +85,6 @@ private:
         m_Edit.caret = belowIt ? LineFeedBefore(i) : i;
         m_Edit.caret_flags.Clear(ECaretFlag::Suspended);
         m_Edit.click_point = NoClick;
-    }
-
-    /// The offset after the text's last line break.
-    [[nodiscard]] static int LastLineStart(const XStr& text)
-    {
-        const size_t found = text.View().find_last_of("\r\n");
-        return found == std::string_view::npos ? 0 : static_cast<int>(found) + 1;
     }
 
     /// The nearest line feed before the offset, or 0.

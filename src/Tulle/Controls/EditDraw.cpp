@@ -18,7 +18,7 @@ class CEditPainter
 public:
     CEditPainter(CEdit& edit, CRendererWrapper& wrapper, TPoint2D view)
         : m_Edit(edit), m_Wrapper(wrapper), m_View(view), m_Pen(edit.text.font, edit.top_left),
-          m_Click(edit.click_point - edit.top_left), m_nLastLineStart(LastLineStart(edit.text.text))
+          m_Click(edit.click_point - edit.top_left), m_nLastLineStart(LastLineStart(edit.text.text.View()))
     {
     }
 
@@ -57,13 +57,6 @@ private:
     }
 
     [[nodiscard]] static bool EndsLine(int c) { return c == NoCharacter || c == '\r' || c == '\n'; }
-
-    /// The offset after the text's last line break.
-    [[nodiscard]] static int LastLineStart(const XStr& text)
-    {
-        const size_t found = text.View().find_last_of("\r\n");
-        return found == std::string_view::npos ? 0 : static_cast<int>(found) + 1;
-    }
 
     void Place(int offset)
     {
