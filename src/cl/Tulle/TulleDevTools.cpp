@@ -51,9 +51,9 @@ CBaseControl* OpenWindow(const char* className)
 /// editor's.
 bool EditHasKeys(CDeskTop& deskTop)
 {
-    CBaseControl* control = deskTop.active_control;
+    const CBaseControl* control = deskTop.active_control;
     return control && control->state_flags.Has(EControlState::Active) && !control->HasParentWithStateFlags(NotShown) &&
-           control->IsAcceptibleInput(Key::Escape);
+           deskTop.GUI_IsAcceptibleInput(Key::Escape);
 }
 
 /// Each call that may reach a handler is a dispatch of its own, the news of the menus through the events they send:
