@@ -125,11 +125,10 @@ void CEngine::BeginFrame(uint32_t milliseconds)
     // The module's clock inherits the fixed step.
     clock.m_dwFixedFrameTime = milliseconds;
     clock.Poll();
-    // The last world is kept only through a hold that follows it directly, so that no other level's shows.
+    // The last world is kept through the frames that build none, a script's steps among them; leaving the level
+    // forgets it, so that no other level's shows.
     if (frame.Has(EFrameStep::RenderScene))
         std::swap(frame, lastWorld);
-    else if (!scripts.IsInBreak())
-        lastWorld.Clear();
     frame.Clear();
     render.ClearFrame();
 

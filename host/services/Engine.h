@@ -93,7 +93,8 @@ public:
     CAssets assets;
     CGeometry geometry;
     TDrawLists frame;
-    /// The lists of the latest frame that built a world, kept for `WorldToDraw`. They trade storage with `frame`.
+    /// The lists of the latest frame that built a world in this level, kept for `WorldToDraw`. They trade storage with
+    /// `frame`.
     TDrawLists lastWorld;
     CRender render{assets, frame, geometry};
     CDraw2D draw2D{assets, frame, render.GetCamera()};

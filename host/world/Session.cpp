@@ -197,6 +197,7 @@ void CSession::LeaveLevel()
     m_Client.EndLevel();
     m_Engine.geometry = {};
     m_Engine.render.m_SettledPools.clear();
+    m_Engine.lastWorld.Clear();
     m_Engine.game.pendingMessages.clear();
     m_Engine.game.saveMessage.reset();
     m_Engine.game.state = EEngineState::Menu;

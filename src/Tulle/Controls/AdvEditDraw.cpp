@@ -29,7 +29,8 @@ class CAdvEditPainter
 public:
     CAdvEditPainter(CAdvEdit& edit, CRendererWrapper& wrapper, TPoint2D view)
         : m_Edit(edit), m_Wrapper(wrapper), m_View(view), m_Pen(edit.text.font, edit.top_left),
-          m_Click(edit.click_point - edit.top_left), m_Font(edit.text.font), m_Ink(m_Font.color)
+          m_Click(edit.click_point - edit.top_left), m_nLastLineStart(LastLineStart(edit.text.text.View())),
+          m_Font(edit.text.font), m_Ink(m_Font.color)
     {
     }
 
@@ -69,15 +70,17 @@ private:
     }
 
     /// A click falls before the first character at or right of it on a line that reaches down to it; on a line wholly
-    /// below it, at the line feed that ends the line before.
+    /// below it, at the line feed that ends the line before. The last line reaches down to every click below it, and
+    /// one right of its end falls at the end of the text.
     void TakeClick(int i, int c)
     {
         if (m_Edit.click_point == NoClick)
             return;
         const TPoint2D& pen = m_Pen.at;
-        const bool onItsLine = pen.y + m_Pen.SizeOf(c).y >= m_Click.y && pen.x >= m_Click.x;
+        const bool onLastLine = i >= m_nLastLineStart;
+        const bool onItsLine = (onLastLine || pen.y + m_Pen.SizeOf(c).y >= m_Click.y) && pen.x >= m_Click.x;
         const bool belowIt = pen.y > m_Click.y;
-        if (!onItsLine && !belowIt)
+        if (!onItsLine && !belowIt && c != NoCharacter)
             return;
         m_Edit.caret = belowIt ? LineFeedBefore(i) : i;
         m_Edit.caret_flags.Clear(ECaretFlag::Suspended);
@@ -130,6 +133,7 @@ private:
     const TPoint2D m_View; ///< The size of what is visible.
     CTextPen m_Pen;
     const TPoint2D m_Click;
+    const int m_nLastLineStart;
     CTulleFont& m_Font; ///< The text's, whose ink the selection changes while it is drawn.
     const TColor32 m_Ink;
 };

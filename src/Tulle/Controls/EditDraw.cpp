@@ -18,7 +18,7 @@ class CEditPainter
 public:
     CEditPainter(CEdit& edit, CRendererWrapper& wrapper, TPoint2D view)
         : m_Edit(edit), m_Wrapper(wrapper), m_View(view), m_Pen(edit.text.font, edit.top_left),
-          m_Click(edit.click_point - edit.top_left)
+          m_Click(edit.click_point - edit.top_left), m_nLastLineStart(LastLineStart(edit.text.text.View()))
     {
     }
 
@@ -40,17 +40,23 @@ public:
 
 private:
     /// A click falls before the first character whose left edge is at or right of it on a line that reaches down to
-    /// it, or at the first offset on a line wholly below it.
+    /// it, at the end of that line when it lies right of the line's last character, or at the first offset on a line
+    /// wholly below it. The last line reaches down to every click below it.
     void TakeClick(int i, int c)
     {
         if (!m_Edit.edit_flags.Has(EEditFlag::AllowCarret) || m_Edit.click_point == NoClick)
             return;
         const TPoint2D& pen = m_Pen.at;
-        if (pen.y + m_Pen.SizeOf(c).y >= m_Click.y && pen.x >= m_Click.x)
+        const bool onLastLine = i >= m_nLastLineStart;
+        if ((onLastLine || pen.y + m_Pen.SizeOf(c).y >= m_Click.y) && pen.x >= m_Click.x)
             Place(i == 0 ? 0 : i - 1);
+        else if (EndsLine(c) && (onLastLine || pen.y + m_Pen.LineHeight() >= m_Click.y))
+            Place(i);
         if (pen.y > m_Click.y + m_Pen.SizeOf(' ').y)
             Place(i);
     }
+
+    [[nodiscard]] static bool EndsLine(int c) { return c == NoCharacter || c == '\r' || c == '\n'; }
 
     void Place(int offset)
     {
@@ -91,6 +97,7 @@ private:
     const TPoint2D m_View; ///< The size of what is visible.
     CTextPen m_Pen;
     const TPoint2D m_Click;
+    const int m_nLastLineStart;
 };
 
 } // namespace

@@ -23,6 +23,12 @@ TPoint2D CharSize(const CTulleFont& font, int code)
     return {ToInt(size.x), ToInt(size.y)};
 }
 
+int LastLineStart(std::string_view text)
+{
+    const size_t found = text.find_last_of("\r\n");
+    return found == std::string_view::npos ? 0 : static_cast<int>(found) + 1;
+}
+
 void KeepInView(TPoint2D& scroll, const TRect2D& caret, TPoint2D view)
 {
     if (caret.bottom > scroll.y + view.y)

@@ -6,6 +6,7 @@
 #include "Tulle/Controls/BaseControl.h"
 
 #include <optional>
+#include <string_view>
 
 class CRendererWrapper;
 class CTulleFont;
@@ -19,6 +20,9 @@ inline constexpr int InsertCaretWidth = 2;
 
 /// A character's size in the font, scaled and truncated; nothing without a font.
 TPoint2D CharSize(const CTulleFont& font, int code);
+
+/// The offset after the text's last line break: where its last line begins.
+int LastLineStart(std::string_view text);
 
 /// Scrolls so that the caret, in text coordinates, lies in a view of that size: its bottom, then top, right and left.
 void KeepInView(TPoint2D& scroll, const TRect2D& caret, TPoint2D view);

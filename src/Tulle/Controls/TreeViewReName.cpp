@@ -96,7 +96,8 @@ bool CTreeView::EndReNameNode(bool accept)
     {
         node->caption = m_pReNameEditor->text;
         Raise(*this, EV_TREE_NODE_RENAMED, node);
-        if (self.Lost())
+        // A handler that began renaming another node has moved the editor there, and that rename goes on.
+        if (self.Lost() || (m_pReNameNode.Get() != renamed.Get() && IsNodeReNameProcessing()))
             return true;
     }
     bool focusBack = true;

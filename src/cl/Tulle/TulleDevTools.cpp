@@ -3,7 +3,9 @@
 
 #include "cl/Tulle/TulleDevTools.h"
 
+#include "Tulle/Controls/ControlAreas.h"
 #include "Tulle/EventSystem/EventsList.h"
+#include "Tulle/EventSystem/KeyCodes.h"
 #include "Tulle/GUIManager.h"
 #include "Tulle/RendererWrapper/RendererWrapper.h"
 #include "Tulle/Sys/Imports.h"
@@ -47,6 +49,15 @@ CBaseControl* OpenWindow(const char* className)
     return window;
 }
 
+/// Whether the desk top's keys go to a shown control that takes typed text and has the focus: an edit, or a value
+/// editor's.
+bool EditHasKeys(CDeskTop& deskTop)
+{
+    const CBaseControl* control = deskTop.active_control;
+    return control && control->state_flags.Has(EControlState::Active) && !control->HasParentWithStateFlags(NotShown) &&
+           deskTop.GUI_IsAcceptibleInput(Key::Escape);
+}
+
 /// Each call that may reach a handler is a dispatch of its own, the news of the menus through the events they send:
 /// what a handler destroys stays in memory, detached, until the game's call returns.
 class CDeskTopTools final : public IDevTools
@@ -85,8 +96,8 @@ public:
 
     bool TakesEscape() override
     {
-        const CDeskTop* deskTop = g_pDeskTop;
-        return deskTop && cl_show_ui_editor->IsSet() && deskTop->HasActivePopUps();
+        CDeskTop* deskTop = g_pDeskTop;
+        return deskTop && cl_show_ui_editor->IsSet() && (deskTop->HasActivePopUps() || EditHasKeys(*deskTop));
     }
 
     void ActivateLuaDebuggerForm(int line, const char* file) override

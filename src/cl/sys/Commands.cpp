@@ -215,7 +215,7 @@ void Cmd_togglemenu(const Args&)
     if (!g_pFM || !g_pCEM || g_desable_toggle_menu->IsSet() || g_pCLFX->CreditsState() == ECreditsState::Final ||
         g_video_started->IsSet())
         return;
-    // The Escape that closes a menu of the tools goes no further.
+    // The Escape that closes a menu of the tools, or sets back the text of an edit of theirs, goes no further.
     if (g_pDevTools && g_pDevTools->TakesEscape())
         return;
 

@@ -22,7 +22,8 @@ public:
     virtual void UpdateAndDrawDesktop() = 0;
     /// A typed character as its byte in the ANSI code page.
     virtual void SendChar(char character) = 0;
-    /// Whether a menu or another pop-up of the tools is open, which an Escape closes and goes no further.
+    /// Whether a menu or another pop-up of the tools is open, which an Escape closes, or an edit of theirs has the
+    /// keys, which an Escape sets back: either way it goes no further.
     virtual bool TakesEscape() = 0;
 
     /// `line` may be -1 and `file` null.

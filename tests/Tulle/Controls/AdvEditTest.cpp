@@ -372,8 +372,9 @@ TEST_F(AdvEdits, AClickPlacesTheCaretAtTheNextDrawingAndKeepsTheSelection)
           TCase{"on the second line", "kl\nmm", {m + 1, line + 3}, 5},
           TCase{"right of a line's end: its line feed", "kl\nmmmmmmmm", {kl + 5, 3}, 2},
           TCase{"also over a shorter line below", "kl\nm\nmmmmmmmm", {kl + 5, 3}, 2},
-          TCase{"right of the last line's end: stays", "kl\nm", {kl + 5, line + 3}, 3},
-          TCase{"below the last line: stays", "kl\nm", {1, 3 * line}, 3}})
+          TCase{"right of the last line's end: the end of the text", "kl\nm", {kl + 5, line + 3}, 4},
+          TCase{"below the last line: on it", "kl\nmm", {1, 3 * line}, 4},
+          TCase{"below it, right of its end", "kl\nmm", {kl + 5, 3 * line}, 5}})
     {
         SCOPED_TRACE(row.what);
         CAdvEdit* edit = MakeEdit(row.chars, 3);
@@ -385,7 +386,7 @@ TEST_F(AdvEdits, AClickPlacesTheCaretAtTheNextDrawingAndKeepsTheSelection)
         Draw(*edit);
         EXPECT_EQ(StateOf(*edit), (TEditState{row.chars, row.caret, 0, 1}));
         EXPECT_EQ(edit->click_point, TPoint2D(-1, -1));
-        EXPECT_EQ(edit->caret_flags.Has(ECaretFlag::Suspended), row.caret == 3);
+        EXPECT_FALSE(edit->caret_flags.Has(ECaretFlag::Suspended));
     }
 
     // Another control's click, as an ancestor hears it, is not the edit's.

@@ -371,9 +371,12 @@ TEST_F(Edits, AClickPlacesTheCaretAtTheNextDrawing)
     };
     for (const TCase& row :
          {TCase{"inside the second character", "klm", {k + 1, 3}, 1}, TCase{"on its left edge", "klm", {k, 3}, 0},
-          TCase{"at the start", "klm", {0, 3}, 0}, TCase{"right of the text", "klm", {kl + 60, 3}, 2},
-          TCase{"below the line", "klm", {k + 1, line + 1}, 2},
-          TCase{"on the second line", "kl\nmm", {m + 1, line + 3}, 4}})
+          TCase{"at the start", "klm", {0, 3}, 0}, TCase{"right of the text: its end", "klm", {kl + 60, 3}, 3},
+          TCase{"below the line: still on it", "klm", {k + 1, line + 1}, 1},
+          TCase{"below it, right of its end", "klm", {kl + 60, 2 * line}, 3},
+          TCase{"on the second line", "kl\nmm", {m + 1, line + 3}, 4},
+          TCase{"right of a line's end: its line break", "kl\nmmmmmm", {kl + 5, 3}, 2},
+          TCase{"right of the last line's end", "kl\r\nm", {kl + 5, line + 3}, 5}})
     {
         SCOPED_TRACE(row.what);
         CEdit* edit = Make(row.chars, 2);

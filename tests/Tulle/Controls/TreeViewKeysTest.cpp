@@ -271,6 +271,30 @@ TEST_F(TreeReName, EscapeOrTheLossOfTheFocusLeavesTheCaption)
     EXPECT_TRUE(nodes.Take().empty()) << "no rename is going on";
 }
 
+TEST_F(TreeReName, ARenameThatTheRenamedHandlerBeginsElsewhereGoesOn)
+{
+    CTreeView* view = MakeOpenTree();
+    CComboBox* editor = BeginOn(*view);
+    ASSERT_NE(editor, nullptr);
+    CTreeNode* b = Node(*view, "B");
+    CTreeNode* c = Node(*view, "C");
+    nodes.then = [&](const std::string&) { EXPECT_TRUE(view->BeginReNameNode(c)); };
+    editor->text.text = "Bee";
+    PressKey(*editor, Key::Enter);
+    nodes.then = nullptr;
+    EXPECT_EQ(nodes.Take(), Lines({"rename Bee"}));
+    EXPECT_EQ(b->caption.text.View(), "Bee");
+    EXPECT_TRUE(view->IsNodeReNameProcessing());
+    EXPECT_EQ(editor->parent, c->GetDrawObject());
+    EXPECT_EQ(editor->text.text.View(), "C");
+
+    editor->text.text = "Sea";
+    PressKey(*editor, Key::Enter);
+    EXPECT_EQ(nodes.Take(), Lines({"rename Sea"}));
+    EXPECT_EQ(c->caption.text.View(), "Sea");
+    EXPECT_EQ(editor->parent, nullptr);
+}
+
 TEST_F(TreeReName, AnEditorThatGoesIsForgottenAndOneLeftOverGoesWithTheTree)
 {
     CTreeView* view = MakeOpenTree();

@@ -33,7 +33,34 @@ protected:
     }
 };
 
+/// An options row: the plate and its caption take no clicks, under a curtain that takes none either.
+class DesignOptionsRow : public DesignModeTest
+{
+protected:
+    void SetUp() override
+    {
+        DesignModeTest::SetUp();
+        Open(R"(sprite row { x 48 y 120 width 264 height 22 active false }
+                text row_label { x 58 y 123 width 120 height 16 active false redirect_mouse "row" }
+                button value { x 188 y 121 width 102 height 20 }
+                text loose { x 400 y 121 width 50 height 22 active false }
+                sprite curtain { x -320 y 0 width 1280 height 480 active false })");
+    }
+};
+
 } // namespace
+
+TEST_F(DesignOptionsRow, TheWordsOfACaptionTakeItsPlate)
+{
+    ClickAt({200, 130});
+    EXPECT_EQ(Selected(), std::vector<std::string>{"value"}) << "a control that takes clicks, over the plate";
+    ClickAt({300, 138});
+    EXPECT_EQ(Selected(), std::vector<std::string>{"value"}) << "the plate beside the words takes no click";
+    ClickAt({410, 130});
+    EXPECT_EQ(Selected(), std::vector<std::string>{"value"}) << "nor a text of its own";
+    ClickAt({80, 130}); // on the words
+    EXPECT_EQ(Selected(), std::vector<std::string>{"row"});
+}
 
 TEST_F(DesignParts, AnEntryIsSelectedMovedAndSizedWithItsCaption)
 {

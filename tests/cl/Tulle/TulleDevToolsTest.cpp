@@ -1,3 +1,4 @@
+#include "Tulle/Controls/Edit.h"
 #include "Tulle/EventSystem/KeyCodes.h"
 #include "Tulle/Forms/Menu.h"
 #include "Tulle/GUIManager.h"
@@ -135,6 +136,31 @@ TEST_F(TulleDevTools, TypedCharactersBecomeTheToolkitsKeys)
     EXPECT_EQ(probe->lastKey.shift, 0x200u | Key::Shift | 0x400u | Key::Ctrl);
     g_pDevTools->SendChar(0);
     EXPECT_EQ(log.size(), 1u) << "nothing for no character";
+}
+
+TEST_F(TulleDevTools, AnEscapeStopsAtAShownEditThatHasTheKeys)
+{
+    auto* form = CreateChild<CProbe>(g_pDeskTop);
+    ASSERT_NE(form, nullptr);
+    auto* edit = CreateChild<CEdit>(form);
+    auto* plain = CreateChild<CProbe>(form);
+    ASSERT_NE(edit, nullptr);
+    ASSERT_NE(plain, nullptr);
+    plain->abilities.Clear(EControlAbility::NoAcceptFocus);
+    Command("cl_show_ui_editor 1");
+    EXPECT_FALSE(g_pDevTools->TakesEscape()) << "nothing has the keys";
+
+    edit->SetFocus(true);
+    EXPECT_TRUE(g_pDevTools->TakesEscape());
+    Command("cl_show_ui_editor 0");
+    EXPECT_FALSE(g_pDevTools->TakesEscape()) << "the tools are put away";
+    Command("cl_show_ui_editor 1");
+    form->SetVisible(false);
+    EXPECT_FALSE(g_pDevTools->TakesEscape()) << "under a hidden window";
+    form->SetVisible(true);
+
+    plain->SetFocus(true);
+    EXPECT_FALSE(g_pDevTools->TakesEscape()) << "a control that takes no typing";
 }
 
 TEST_F(TulleDevTools, AScriptThatStopsWithoutADebuggerGoesOn)

@@ -84,6 +84,23 @@ void AddEmptyEntry(CMenuItem& item)
     item.state_flags.Set(EControlState::Disabled);
 }
 
+/// What a left click takes: from the top, the first visible control that takes clicks, whole, or the plate of a caption
+/// that takes none; the other controls that take no clicks it passes through, as the game does.
+CControl* EntryAt(const CForm& form, TPoint2D formPoint)
+{
+    for (int i = form.m_Controls.Count() - 1; i >= 0; --i)
+    {
+        CControl* control = form.m_Controls[i];
+        if (!control->IsVisible() || !IsIn(*control, formPoint))
+            continue;
+        if (control->IsActive())
+            return WholeOf(*control);
+        if (CControl* plate = PlateOf(*control))
+            return plate;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void CSkarnDeskTop::MakeSelection(const TPoint2D& point, uint32_t shift)
@@ -102,9 +119,13 @@ void CSkarnDeskTop::MakeSelection(const TPoint2D& point, uint32_t shift)
     const uint32_t buttons = shift & MouseButtonsMask;
     constexpr auto Left = static_cast<uint32_t>(EMouseButton::Left);
     constexpr auto Middle = static_cast<uint32_t>(EMouseButton::Middle);
-    // The left button takes an entry whole; the middle one goes down through its parts too.
-    if (hit && buttons == Left)
-        hit = WholeOf(*hit);
+    // The left button takes an entry whole, also by the words of its caption over a plate that takes no clicks; the
+    // middle one goes down through its parts too.
+    if (buttons == Left)
+    {
+        const CForm* form = CurrentForm();
+        hit = form ? EntryAt(*form, formPoint) : nullptr;
+    }
 
     if (buttons == Middle)
     {

@@ -78,6 +78,9 @@ bool CControlText::Post(const CUIEvent& event)
     case UIE_COMMIT:
         Commit();
         return true;
+    case UIE_LUP:
+        TakeClick(event.m_fX);
+        return CControl::Post(event);
     case UIE_ACTIVATE:
         ResetEditBuffer();
         [[fallthrough]];
@@ -198,6 +201,21 @@ void CControlText::GetFocus()
     m_EditBuffer = GetText("text");
     m_EditBuffer.Truncate(GetEditLimit());
     m_nCaret = m_EditBuffer.Length();
+}
+
+void CControlText::TakeClick(float x)
+{
+    if (!HasState(EUIControlState::Focused))
+        return;
+    const CUIFont* font = m_pForm->FindFont(GetAnsi("font"));
+    if (!font)
+        return;
+    TPoint2D size;
+    font->GetTextSize(1, m_EditBuffer.c_str(), size.x, size.y);
+    const int x0 = GetInt("x");
+    const int left = GetBool("centered") ? x0 + (GetInt("width") >> 1) - (size.x >> 1) : x0;
+    if (x > static_cast<float>(left + size.x))
+        m_nCaret = m_EditBuffer.Length();
 }
 
 void CControlText::LostFocus()

@@ -27,6 +27,8 @@ protected:
     void SendChar(char16_t character);
     void PutChar(char16_t character);
     void GetFocus();
+    /// A click right of the end of the text being edited puts the caret at that end; one within it leaves the caret.
+    void TakeClick(float x);
     void LostFocus();
     void Commit();
     void ResetEditBuffer();

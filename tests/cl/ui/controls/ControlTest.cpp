@@ -154,6 +154,21 @@ TEST_F(TextControlTest, TheCaretPulsesInTheTextColourBetweenTheCharacters)
     EXPECT_EQ(colors, (std::vector<uint32_t>{0xFF123456, 0x7F123456, 0xFF123456}));
 }
 
+TEST_F(TextControlTest, AClickRightOfTheTextPutsTheCaretAtItsEnd)
+{
+    const auto click = [&](float x) {
+        CUIEvent up(UIE_LUP);
+        up.m_fX = x;
+        Control("t").Post(up);
+    };
+    Type(u"Hello\t"); // the caret goes to the other end
+    click(51);          // five glyphs of 10 end at 50
+    Type(u"Z\t");
+    click(30);
+    Type(u"-");
+    EXPECT_EQ(TypedText(), "-HelloZ") << "a click within the text leaves the caret";
+}
+
 TEST_F(TextControlTest, ActivationEmptiesTheTextBeingEditedAndTypingStartsAnew)
 {
     Type(u"abc");

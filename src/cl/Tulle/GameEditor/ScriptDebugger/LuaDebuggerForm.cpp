@@ -104,7 +104,7 @@ int CLuaDebuggerForm::InitInstance()
     root->Expand();
     for (const ETreeKeyAction action : {ETreeKeyAction::ReName, ETreeKeyAction::Delete, ETreeKeyAction::Insert})
         tree->m_dwKeyActionFlags.Set(action);
-    root->AddNode("");
+    ListenToWatchRow(root->AddNode(""));
     tree->Bind<EV_TREE_NODE_ADDED, &Self::OnWatchNodeAdded>(this, "OnWatchNodeAdded");
     tree->Bind<EV_TREE_NODE_RENAMED, &Self::OnWatchNodeRenamed>(this, "OnWatchNodeRenamed");
     tree->Bind<EV_TREE_NODE_DELETING, &Self::OnWatchNodeDeleting>(this, "OnWatchNodeDeleting");
@@ -238,8 +238,37 @@ THandlerResult CLuaDebuggerForm::OnMainTBDebugAddBreakBtnClick(CMouseEvent*)
 
 void CLuaDebuggerForm::OnWatchNodeAdded(CTreeNode* node)
 {
-    if (node)
-        node->caption.text = "";
+    if (!node)
+        return;
+    node->caption.text = "";
+    ListenToWatchRow(node);
+}
+
+void CLuaDebuggerForm::ListenToWatchRow(CTreeNode* node)
+{
+    if (CTreeNodeDrawObject* row = node ? node->GetDrawObject() : nullptr)
+        row->Bind<EV_THIS_CONTROL_MOUSE_CLICK, &Self::OnWatchRowClick>(this, "OnWatchRowClick");
+}
+
+THandlerResult CLuaDebuggerForm::OnWatchRowClick(CMouseEvent* event)
+{
+    auto* row = event ? Cast<CTreeNodeDrawObject>(SenderControl(event)) : nullptr;
+    auto* node = row ? Cast<CTreeNode>(row->parent) : nullptr;
+    if (node && node->caption.text.IsEmpty())
+        TypeIntoWatchRow(*node);
+    return THandlerResult::NotHandled;
+}
+
+void CLuaDebuggerForm::TypeIntoWatchRow(CTreeNode& node)
+{
+    CTreeView* tree = m_pWatchTree;
+    if (!tree)
+        return;
+    const TControlWatch self(this);
+    const TControlWatch row(&node);
+    tree->SelectNode(&node, true);
+    if (!self.Lost() && !row.Lost())
+        tree->BeginReNameNode(&node);
 }
 
 void CLuaDebuggerForm::OnWatchNodeRenamed(CTreeNode*)
@@ -251,22 +280,26 @@ void CLuaDebuggerForm::OnWatchNodeRenamed(CTreeNode*)
     RefreshWatchList();
     if (self.Lost())
         return;
-    OfferEmptyWatchRow();
-    if (CTreeNode* selected = tree->GetSelectedNode())
+    // The next watch is typed at once, into the empty row.
+    if (CTreeNode* empty = OfferEmptyWatchRow())
+        TypeIntoWatchRow(*empty);
+    else if (CTreeNode* selected = tree->GetSelectedNode())
         selected->SetFocus(true);
 }
 
-void CLuaDebuggerForm::OfferEmptyWatchRow()
+CTreeNode* CLuaDebuggerForm::OfferEmptyWatchRow()
 {
     CTreeNode* root = WatchRoot();
     if (!root)
-        return;
-    for (const CTreeNode& row : TChildsOf<CTreeNode>(*root))
+        return nullptr;
+    for (CTreeNode& row : TChildsOf<CTreeNode>(*root))
     {
         if (row.caption.text.IsEmpty())
-            return;
+            return &row;
     }
-    root->AddNode("");
+    CTreeNode* made = root->AddNode("");
+    ListenToWatchRow(made);
+    return made;
 }
 
 void CLuaDebuggerForm::OnWatchNodeDeleting(CTreeNode*)

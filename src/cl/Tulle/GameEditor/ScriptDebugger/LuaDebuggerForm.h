@@ -46,8 +46,15 @@ class CLuaDebuggerForm : public CBaseForm, public ILuaDebuggerForm
     void RefreshWatchList();
     /// Gives the hidden root row one more empty column text when at most one watch row is left.
     void CheckWatchWindowEmpty();
-    /// Adds an empty row under the last watch when no row is left empty, for the next watch to be typed into.
-    void OfferEmptyWatchRow();
+    /// Adds an empty row under the last watch when no row is left empty, for the next watch to be typed into; the
+    /// empty row, or null without a tree.
+    CTreeNode* OfferEmptyWatchRow();
+    /// A click on a watch row is heard, so that one on the empty row can open it for typing.
+    void ListenToWatchRow(CTreeNode* node);
+    /// Selects the row and opens its name for typing; a name being typed elsewhere moves there.
+    void TypeIntoWatchRow(CTreeNode& node);
+    /// A click on the empty row opens it for typing; any other click is left to the row.
+    THandlerResult OnWatchRowClick(CMouseEvent* event);
 
     THandlerResult OnMainTBOpenFileBtnClick(CMouseEvent* event);
     THandlerResult OnMainTBDebugContinueBtnClick(CMouseEvent* event);
