@@ -6,8 +6,12 @@
 #include "cl/ui/FormManager.h"
 #include "shared/system/FileReplacement.h"
 #include "shared/system/Memory.h"
+#include "shared/system/Numeric.h"
 #include "shared/system/Print.h"
 #include "shared/system/Script.h"
+
+#include <cmath>
+#include <optional>
 
 namespace
 {
@@ -40,6 +44,29 @@ private:
     CScript& m_Script;
     bool m_bClosed = false;
 };
+
+/// What the reader passes over, with its place. It counts as a problem, so that a tool's Save keeps the file's bytes,
+/// which the form no longer holds.
+void ReportPassedOver(const CScript& script, const char* what)
+{
+    Logf(ELogLevel::Warning, "CForm::ReadScript : UI form %s, line %d: %s, and is passed over", script.GetName(),
+         script.GetLineNumber() + 1, what);
+}
+
+float ReadDuration(CScript& script, const CTransition& transition)
+{
+    const CScript::TToken token = script.GetToken();
+    const float duration = ParseFloat(token.View());
+    const std::optional<double> whole = ParseWhole(token.View(), ParseDouble);
+    if (token.IsEmpty() || !whole || !std::isfinite(static_cast<float>(*whole)))
+    {
+        Logf(
+            ELogLevel::Warning,
+            "CForm::ReadScript : UI form %s, line %d: '%s' is not a duration of the transition '%s', which reads as %f",
+            script.GetName(), script.GetLineNumber() + 1, token.c_str(), transition.m_Name, duration);
+    }
+    return duration;
+}
 
 /// A property like the one that a line of an "action" section names.
 std::unique_ptr<CProperty> MakeControlProperty(const CControl& control, const char* name, const CTransition& transition)
@@ -105,8 +132,9 @@ void CForm::ReadEntries(CScript& script, const char* path)
         else if (CControl* control = g_pFM->CreateControl(word.c_str(), script.GetToken().c_str(), this))
             closed = control->ReadScript(script);
         else
-            return Logf(ELogLevel::Error, "CForm::ReadScript( %s ) : can't create control of type '%s'", GetName(),
-                        word.c_str());
+            return Logf(ELogLevel::Error,
+                        "CForm::ReadScript( %s ) : can't create control of type '%s' (UI form %s, line %d)", GetName(),
+                        word.c_str(), path, line);
 
         // A file cut short would otherwise pass for a whole one, with only its last value amiss.
         if (!closed && script.IsEnd())
@@ -160,9 +188,11 @@ bool CForm::AddTransition(CScript& script)
     for (CScript::TToken word; body.Next(word);)
     {
         if (word == "duration")
-            transition->m_fDuration = script.GetFloat();
+            transition->m_fDuration = ReadDuration(script, *transition);
         else if (word == "action" || word == "element")
             AddAction(script.GetToken().c_str(), *transition, word == "action", script);
+        else
+            ReportPassedOver(script, Va("'%s' is no part of the transition '%s'", word.c_str(), transition->m_Name));
     }
     m_Transitions.Add(std::move(transition));
     return body.IsClosed();
