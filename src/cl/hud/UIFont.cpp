@@ -5,9 +5,6 @@
 #include "shared/system/Print.h"
 #include "shared/system/Script.h"
 
-#include <cmath>
-#include <optional>
-
 namespace
 {
 
@@ -15,7 +12,7 @@ namespace
 void Report(const CScript& script, const char* what)
 {
     Logf(ELogLevel::Warning, "CUIFont::ReadScript : UI form %s, line %d: %s", script.GetName(),
-         script.GetLineNumber() + 1, what);
+         script.GetFileLine(), what);
 }
 
 } // namespace
@@ -23,9 +20,8 @@ void Report(const CScript& script, const char* what)
 void CUIFont::ReadScale(CScript& script)
 {
     const CScript::TToken token = script.GetToken();
-    const std::optional<double> scale = ParseWhole(token.View(), ParseDouble);
     SetScale(ParseFloat(token.View()));
-    if (token.IsEmpty() || !scale || !std::isfinite(static_cast<float>(*scale)))
+    if (!ParseTypedFloat(token.View()))
         Report(script, Va("'%s' is not a scale, which reads as %f", token.c_str(), GetScale()));
 }
 

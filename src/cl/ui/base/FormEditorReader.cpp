@@ -143,7 +143,7 @@ int CForm::LoadFromFile(const char* name)
     CBaseInterpriter reader;
     const int result = ReadFromString(TSmartStr<255>(text), reader);
     for (const TInterpriterMessage& message : reader.m_Messages)
-        ConPrintf("UI form \"%s\", line %d: %s", path, message.m_Pos.y + 1, message.m_sText);
+        ConPrintf("UI form \"%s\", line %d: %s", path, reader.GetWordPlace(message.m_nOffset).y, message.m_sText);
     if (result != 0 && reader.m_Messages.empty())
         ConPrintf("UI form \"%s\" holds no form", path);
     // What the reading left out, or read otherwise than it stands, is kept when the form is written back.

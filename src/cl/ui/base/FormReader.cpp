@@ -10,9 +10,6 @@
 #include "shared/system/Print.h"
 #include "shared/system/Script.h"
 
-#include <cmath>
-#include <optional>
-
 namespace
 {
 
@@ -50,20 +47,19 @@ private:
 void ReportPassedOver(const CScript& script, const char* what)
 {
     Logf(ELogLevel::Warning, "CForm::ReadScript : UI form %s, line %d: %s, and is passed over", script.GetName(),
-         script.GetLineNumber() + 1, what);
+         script.GetFileLine(), what);
 }
 
 float ReadDuration(CScript& script, const CTransition& transition)
 {
     const CScript::TToken token = script.GetToken();
     const float duration = ParseFloat(token.View());
-    const std::optional<double> whole = ParseWhole(token.View(), ParseDouble);
-    if (token.IsEmpty() || !whole || !std::isfinite(static_cast<float>(*whole)))
+    if (!ParseTypedFloat(token.View()))
     {
         Logf(
             ELogLevel::Warning,
             "CForm::ReadScript : UI form %s, line %d: '%s' is not a duration of the transition '%s', which reads as %f",
-            script.GetName(), script.GetLineNumber() + 1, token.c_str(), transition.m_Name, duration);
+            script.GetName(), script.GetFileLine(), token.c_str(), transition.m_Name, duration);
     }
     return duration;
 }
@@ -118,8 +114,7 @@ void CForm::ReadEntries(CScript& script, const char* path)
         if (word == "form")
             continue;
 
-        // The tokenizer stops at the blank after the word, so the line feeds passed are those before it.
-        const int line = script.GetLineNumber() + 1;
+        const int line = script.GetFileLine();
         bool closed = true;
         if (word == "transition")
             closed = AddTransition(script);

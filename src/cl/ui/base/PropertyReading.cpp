@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -22,20 +21,13 @@ namespace
 /// Longer texts are cut to this many bytes.
 constexpr size_t MaxTextBytes = 127;
 
-/// Where the script has got to, as a person counts lines: the tokenizer stops at the blank after a word, so the line
-/// feeds passed are those before it.
-int LineRead(const CScript& script)
-{
-    return script.GetLineNumber() + 1;
-}
-
 /// A value that the file does not give as it stands reads all the same, as it always has; the report counts as a
 /// problem, so that the file's bytes are kept when a tool writes the form back.
 void ReportValue(const CScript& script, const CProperty& property, std::string_view token)
 {
     Logf(ELogLevel::Warning,
          "CProperty::Load : UI form %s, line %d: '%s' is not a value of the %s '%s', which reads as %s",
-         script.GetName(), LineRead(script), token, CProperty::GetTypeName(property.GetType()), property.GetName(),
+         script.GetName(), script.GetFileLine(), token, CProperty::GetTypeName(property.GetType()), property.GetName(),
          property.GetAnsi());
 }
 
@@ -61,12 +53,6 @@ bool IsUnsignedLiteral(std::string_view token)
     uint32_t value = 0;
     const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value, base);
     return !token.empty() && error == std::errc() && end == token.data() + token.size();
-}
-
-bool IsFiniteFloat(std::string_view token)
-{
-    const std::optional<double> number = ParseWhole(token, ParseDouble);
-    return !token.empty() && number && std::isfinite(static_cast<float>(*number));
 }
 
 /// Whether the word is an integer as the tools write one, whole and within the property's range: decimal, or after
@@ -168,7 +154,7 @@ void CPropertyFloat::Load(CScript& script)
 {
     const auto token = script.GetToken(false);
     m_fValue = ParseFloat(token.View());
-    if (!IsFiniteFloat(token.View()))
+    if (!ParseTypedFloat(token.View()))
         ReportValue(script, *this, token.View());
 }
 
@@ -201,7 +187,7 @@ void CQuotedProperty::Load(CScript& script)
         // The line where the text begins, which may hold line feeds.
         const auto lines = static_cast<int>(std::ranges::count(text.View(), '\n'));
         Logf(ELogLevel::Warning, "CProperty::Load : UI form %s, line %d: the %s of '%s' %s, and reads as \"%s\"",
-             script.GetName(), LineRead(script) - lines, CProperty::GetTypeName(GetType()), GetName(), fault,
+             script.GetName(), script.GetFileLine() - lines, CProperty::GetTypeName(GetType()), GetName(), fault,
              GetAnsi());
     }
 }

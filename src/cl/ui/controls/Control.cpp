@@ -88,7 +88,7 @@ void CControl::ReportUnknownProperty(const CScript& script, const char* name) co
     // Counted as a problem, so that a tool's Save keeps the file's bytes, which the form no longer holds.
     ++g_nProblemsReported;
     ConPrintf("CControl::ReadScript : control '%s' has no property '%s' (UI form %s, line %d)", GetName(), name,
-              script.GetName(), script.GetLineNumber() + 1);
+              script.GetName(), script.GetFileLine());
 }
 
 void CControl::RestorePropsFromDef()
