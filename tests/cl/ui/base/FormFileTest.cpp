@@ -190,6 +190,8 @@ TEST_F(FormFileTest, TheToolsTellWhatDoesNotReadAsItStandsAndASaveKeepsTheFile)
         {"pointer_h 0x1FFFFFFFF", "line 3: '0x1FFFFFFFF' is not a value of the int 'pointer_h', which reads as -1"},
         {"pointer_visible maybe", "line 3: 'maybe' is not a value of the bool 'pointer_visible', which reads as false"},
         {"pointer_visible\n1", "line 4: '1' is not a value of the bool 'pointer_visible', which reads as false"},
+        {"pointer_visible\n\n// a note\nmaybe",
+         "line 6: 'maybe' is not a value of the bool 'pointer_visible', which reads as false"},
         {"sprite s {\n bogus_property 12 }",
          Va("line 4: %s", Str_WideCharToMBCS(u"Не могу найти свойство 'bogus_property' у элемента UI s"))},
         {"wheel w { }", Va("line 3: %s", Str_WideCharToMBCS(u"Элемент UI не создан. Тип wheel, имя w"))},
