@@ -64,27 +64,29 @@ float ReadDuration(CScript& script, const CTransition& transition)
     return duration;
 }
 
-/// A property like the one that a line of an "action" section names.
-std::unique_ptr<CProperty> MakeControlProperty(const CControl& control, const char* name, const CTransition& transition)
+/// A property like the one that a line of an "action" section names, which stands in `line` of the script's file.
+std::unique_ptr<CProperty> MakeControlProperty(const CControl& control, const char* name, const CTransition& transition,
+                                               const CScript& script, int line)
 {
     if (const CProperty* property = control.m_Props.FindProperty(name))
         return property->Clone();
 
-    Logf(ELogLevel::Error, "CForm::AddAction : control '%s' has no property '%s' (transition '%s')", control.GetName(),
-         name, transition.m_Name.c_str());
+    Logf(ELogLevel::Error, "CForm::AddAction : control '%s' has no property '%s' (transition '%s') (UI form %s, line %d)",
+         control.GetName(), name, transition.m_Name.c_str(), script.GetName(), line);
     return nullptr;
 }
 
-/// The property that a line of an "element" section declares.
+/// The property that a line of an "element" section declares, whose type stands in `line` of the script's file.
 std::unique_ptr<CProperty> MakeElementProperty(const char* element, const char* type, const char* name,
-                                               const CTransition& transition)
+                                               const CTransition& transition, const CScript& script, int line)
 {
     std::unique_ptr<CProperty> property = CProperty::Create(type, name);
     if (!property)
     {
         Logf(ELogLevel::Error,
-             "CForm::AddAction : can't create property '%s' of type '%s' for element '%s' in transition '%s'", name,
-             type, element, transition.m_Name.c_str());
+             "CForm::AddAction : can't create property '%s' of type '%s' for element '%s' in transition '%s' (UI form "
+             "%s, line %d)",
+             name, type, element, transition.m_Name.c_str(), script.GetName(), line);
     }
     return property;
 }
@@ -151,12 +153,14 @@ bool CForm::AddFont(CScript& script)
 bool CForm::AddBlock(CScript& script)
 {
     const CScript::TToken eventName = script.GetToken();
+    const int eventLine = script.GetFileLine();
     auto block = MakeUnique<CCommandBlock>(EMemoryTag::General);
     block->m_Event = EventFromString(eventName);
     block->m_Element = script.GetToken();
     if (block->m_Event == EEvent::None)
     {
-        Logf(ELogLevel::Error, "Incorrect block type '%s' in form '%s'", eventName.c_str(), GetName());
+        Logf(ELogLevel::Error, "Incorrect block type '%s' in form '%s' (UI form %s, line %d)", eventName.c_str(),
+             GetName(), script.GetName(), eventLine);
         return false;
     }
 
@@ -166,7 +170,8 @@ bool CForm::AddBlock(CScript& script)
         const EEventCommand command = CommandFromString(word);
         if (command == EEventCommand::None)
         {
-            Logf(ELogLevel::Error, "Incorrect command '%s' in form '%s'", word.c_str(), GetName());
+            Logf(ELogLevel::Error, "Incorrect command '%s' in form '%s' (UI form %s, line %d)", word.c_str(), GetName(),
+                 script.GetName(), script.GetFileLine());
             return false;
         }
         block->m_Commands.Emplace(command)->m_ArgumentsAsRead = script.GetLine();
@@ -198,8 +203,9 @@ void CForm::AddAction(const char* name, CTransition& transition, bool isAction, 
     const CControl* control = isAction ? FindControl(false, name) : nullptr;
     if (isAction && !control)
     {
-        return Logf(ELogLevel::Error, "CForm::AddAction : control '%s' is not defined in form (transition '%s')", name,
-                    transition.m_Name.c_str());
+        return Logf(ELogLevel::Error,
+                    "CForm::AddAction : control '%s' is not defined in form (transition '%s') (UI form %s, line %d)",
+                    name, transition.m_Name.c_str(), script.GetName(), script.GetFileLine());
     }
 
     auto action = MakeUnique<CAction>(EMemoryTag::General);
@@ -208,8 +214,10 @@ void CForm::AddAction(const char* name, CTransition& transition, bool isAction, 
     CBody body(script);
     for (CScript::TToken word; body.Next(word);)
     {
-        const auto model = control ? MakeControlProperty(*control, word.c_str(), transition)
-                                   : MakeElementProperty(name, word.c_str(), script.GetToken().c_str(), transition);
+        const int line = script.GetFileLine();
+        const auto model = control ? MakeControlProperty(*control, word.c_str(), transition, script, line)
+                                   : MakeElementProperty(name, word.c_str(), script.GetToken().c_str(), transition,
+                                                         script, line);
         if (!model)
             return;
         action->m_From.AddObject(model->Clone()).Load(script);

@@ -148,6 +148,18 @@ TEST_F(FormFileTest, TheGameTellsWhatDoesNotReadAsItStandsAndASaveKeepsTheFile)
         {"text s { text plain }", "line 3: the text of 'text' is not in double quotes, and reads as \"\""},
         {"text s { text \"" + std::string(130, 'a') + "\" }",
          "line 3: the text of 'text' is longer than 127 bytes, and reads as \"" + std::string(127, 'a')},
+        // An entry that ends the reading tells the line of the word that it could not take.
+        {"block on_nothing\n a { }",
+         "Incorrect block type 'on_nothing' in form 'test' (UI form ui/test.form, line 3)"},
+        {"block on_activate form {\n commit\n jump }",
+         "Incorrect command 'jump' in form 'test' (UI form ui/test.form, line 5)"},
+        {"sprite s { } transition t {\n action nope { } }",
+         "CForm::AddAction : control 'nope' is not defined in form (transition 't') (UI form ui/test.form, line 4)"},
+        {"sprite s { } transition t { action s {\n bogus } }",
+         "CForm::AddAction : control 's' has no property 'bogus' (transition 't') (UI form ui/test.form, line 4)"},
+        {"sprite s { } transition t { element e {\n blob b } }",
+         "CForm::AddAction : can't create property 'b' of type 'blob' for element 'e' in transition 't' (UI form "
+         "ui/test.form, line 4)"},
     };
     for (const auto& [entry, message] : faults)
     {
@@ -159,6 +171,8 @@ TEST_F(FormFileTest, TheGameTellsWhatDoesNotReadAsItStandsAndASaveKeepsTheFile)
         TakeProblems("ends inside the entry");
         TakeProblems(CScript::ExpectingToken);
         TakeProblems("Runtime error"); // the form manager's, for the type it cannot make
+        TakeProblems("control 'nope' has not been found in form 'test'");
+        TakeProblems("CPropertyGroup::FindProperty : can't find property 'bogus'");
         EXPECT_EQ(TakeProblems(""), 0) << entry;
 
         ASSERT_EQ(form.SaveToFile(nullptr), 0) << entry;
