@@ -36,25 +36,6 @@
 namespace
 {
 
-/// Where the word that a message is about begins: its offset is where the reading of that word began, before the
-/// blanks, line breaks and comments that lead to it. Line and column count from 1.
-TPoint2D WordPlace(const CTextSource& text, int offset)
-{
-    const std::string_view all = text.GetText();
-    auto start = static_cast<size_t>(std::clamp(offset, 0, text.GetLength()));
-    while (start < all.size())
-    {
-        if (all.substr(start).starts_with("//"))
-            start = std::min(all.find_first_of("\r\n", start), all.size());
-        else if (std::string_view(" \t\r\n").find(all[start]) != std::string_view::npos)
-            ++start;
-        else
-            break;
-    }
-    // The position reached behind the character before the word.
-    return text.GetTextPosFromOffset(static_cast<int>(start) - 2) + TPoint2D{1, 1};
-}
-
 /// Passes over what follows a word that begins no object: a braced block, or one word.
 int SkipConstruct(CBaseInterpriter& in)
 {
@@ -314,7 +295,7 @@ void CControlStateReader::Report(size_t firstMessage, const char* heading) const
         NoteFileRead(m_pSource, false);
     for (const TInterpriterMessage& message : messages)
     {
-        const TPoint2D at = WordPlace(m_In, message.m_nOffset);
+        const TPoint2D at = m_In.GetWordPlace(message.m_nOffset);
         const char* place = Va("\"%s\", line %d, column %d", m_pSource, at.y, at.x);
         if (heading && message.m_sText != heading)
             ReportRunError(Va("%s\n%s\n%s", heading, message.m_sText, place));

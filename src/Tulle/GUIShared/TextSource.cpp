@@ -5,6 +5,8 @@
 #include "shared/system/Format.h"
 #include "shared/system/RunError.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -263,6 +265,23 @@ TPoint2D CTextSource::GetTextPosFromOffset(int offset) const
     for (int i = 0; i < GetLength() && i - 1 <= offset; ++i)
         StepOver(i, position);
     return position;
+}
+
+TPoint2D CTextSource::GetWordPlace(int offset) const
+{
+    const std::string_view all = GetText();
+    auto start = static_cast<size_t>(std::clamp(offset, 0, GetLength()));
+    while (start < all.size())
+    {
+        if (all.substr(start).starts_with("//"))
+            start = std::min(all.find_first_of("\r\n", start), all.size());
+        else if (std::string_view(" \t\r\n").find(all[start]) != std::string_view::npos)
+            ++start;
+        else
+            break;
+    }
+    // The position reached behind the character before the word.
+    return GetTextPosFromOffset(static_cast<int>(start) - 2) + TPoint2D{1, 1};
 }
 
 int CTextSource::GetTextOffsFromPos(TPoint2D position) const

@@ -108,6 +108,9 @@ public:
     TPoint2D GetTextPosFromOffset(int offset) const;
     /// The first character behind which both the column and the line are reached, or -1.
     int GetTextOffsFromPos(TPoint2D position) const;
+    /// Where a word stands whose read began at `offset`, before the blanks, line breaks and comments that lead to it.
+    /// Line and column count from 1, as a person counts them.
+    TPoint2D GetWordPlace(int offset) const;
 
     /// A reader pushes the options, changes them for a few words and pops them. The first record is never popped.
     void PushOptions();

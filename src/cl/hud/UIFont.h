@@ -13,4 +13,7 @@ public:
 
     /// Reads `{ file "font/name" scale 1.0 }` and loads the font. False when the text ends before the "}".
     bool ReadScript(CScript& script);
+
+private:
+    void ReadScale(CScript& script);
 };

@@ -111,5 +111,6 @@ std::optional<Number> ParseTyped(std::string_view text, Number (*read)(std::stri
     return ParseWhole(text, read);
 }
 
-/// A single-precision number typed into a field, read as `ParseDouble` reads it; nothing also beyond a float's range.
+/// A single-precision number that a text holds, as `ParseTyped` reads it with `ParseDouble` (a field's text or a word
+/// of a file); nothing also beyond a float's range.
 std::optional<float> ParseTypedFloat(std::string_view text);

@@ -245,10 +245,10 @@ void CScript::ErrorAt(const char* message, const char* what) const
     {
         ++g_nProblemsReported;
         gm->pErrorf(EErrorLevel::Script, "CScript::ErrorAt : %s : %s : in line %d, memory script :\n %.*s", message,
-                    what, m_nLine, static_cast<int>(m_Text.size()), IsInitialized() ? m_Text.data() : "");
+                    what, GetFileLine(), static_cast<int>(m_Text.size()), IsInitialized() ? m_Text.data() : "");
     }
     else
-        ErrorInFile(message, what, m_nLine, m_Name.c_str());
+        ErrorInFile(message, what, GetFileLine(), m_Name.c_str());
 }
 
 void CScript::ErrorInFile(const char* message, const char* what, int line, const char* file)

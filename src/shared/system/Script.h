@@ -29,6 +29,9 @@ public:
     bool IsEmpty() const;
     /// Line feeds passed so far.
     int GetLineNumber() const { return m_nLine; }
+    /// The line being read, as the file counts its lines: from 1. A token leaves the blank after it unread, so a
+    /// report made right after it gives the token's own line.
+    int GetFileLine() const { return m_nLine + 1; }
     const char* GetName() const { return m_Name.c_str(); }
     /// The whole text being read.
     std::string_view GetText() const { return m_Text; }
@@ -65,7 +68,7 @@ public:
     bool Read(char* buffer, int count);
 
     void ErrorAt(const char* message, const char* what) const;
-    /// The report of `ErrorAt` for a file that a reader of its own walks: `line` is the line feeds passed.
+    /// The report of `ErrorAt` for a file that a reader of its own walks: `line` counts from 1.
     static void ErrorInFile(const char* message, const char* what, int line, const char* file);
 
     static constexpr const char* ExpectingToken = "Expecting token";

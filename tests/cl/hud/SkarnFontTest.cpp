@@ -195,6 +195,7 @@ TEST_F(BitmapFont, AFormsFontBlockNamesFileAndScale)
     named.ReadScript(script);
     EXPECT_EQ(named.GetTextWidth(1, u"a"), 20);
     EXPECT_EQ(script.GetToken(), "next");
+    ExpectProblem("line 1: 'bold' is no setting of a font, and is passed over");
 }
 
 TEST_F(BitmapFont, TheDemosFontsLoadAndKnowRussian)

@@ -36,7 +36,7 @@ TEST_F(Script, SplitsTokensAndSkipsComments)
     EXPECT_EQ(TokensOf(std::string(300, 'x') + " y"), std::string(127, 'x') + "|y|");
 
     EXPECT_EQ(TokensOf("a\n// open"), "a||");
-    ExpectProblem("Expecting token :  : in line 1, memory script :\n a\n// open");
+    ExpectProblem("Expecting token :  : in line 2, memory script :\n a\n// open");
 }
 
 TEST_F(Script, ReadsQuotedStrings)
@@ -92,15 +92,16 @@ TEST_F(Script, SearchesAndStaysPutWithoutAMatch)
     EXPECT_EQ(script.GetLineNumber(), 2);
 }
 
+/// The file's own lines, counted from 1.
 TEST_F(Script, ReportsTheFileAndTheLine)
 {
     EXPECT_FALSE(script.OpenFile("absent.txt", EMemoryTag::Temporary));
     WriteFile("rules.txt", "a\nb\nc\n");
     ASSERT_TRUE(script.OpenFile("rules.txt", EMemoryTag::Temporary));
     script.SkipToken("A");
-    ExpectProblem("Expecting token : A : in line 0, filed script rules.txt");
+    ExpectProblem("Expecting token : A : in line 1, filed script rules.txt");
     script.SkipToken("B");
-    ExpectProblem("Expecting token : B : in line 1, filed script rules.txt");
+    ExpectProblem("Expecting token : B : in line 2, filed script rules.txt");
 
     script.CloseFile();
     EXPECT_EQ(script.GetToken(), "");

@@ -166,6 +166,8 @@ public:
     /// Replaces the form's contents, unless the file cannot be had. A null name means the form's own file.
     int LoadFromFile(const char* name);
     int ReadFromString(const TSmartStr<255>& text);
+    /// The same with a reader whose messages the caller shows.
+    int ReadFromString(const TSmartStr<255>& text, CBaseInterpriter& reader);
     int LoadFrom_(CBaseInterpriter& reader);
     int LoadControlFrom_(CBaseInterpriter& reader);
     int Access(CAdvIOStream* stream);

@@ -7,6 +7,7 @@
 #include "Tulle/PropSystem/Interpriter.h"
 #include "cl/sys/DevTools.h"
 #include "shared/system/FileReplacement.h"
+#include "shared/system/Print.h"
 #include "shared/system/RunError.h"
 #include "shared/system/Text.h"
 
@@ -139,9 +140,14 @@ int CForm::LoadFromFile(const char* name)
     const int nulLine = LineOfFirstNul(text);
     if (nulLine)
         ReportRunError(Va("UI form \"%s\" holds a NUL byte in line %d", path, nulLine));
-    const int result = ReadFromString(TSmartStr<255>(text));
-    // What the reading left out is kept when the form is written back.
-    NoteFileRead(path.c_str(), result == 0 && !nulLine);
+    CBaseInterpriter reader;
+    const int result = ReadFromString(TSmartStr<255>(text), reader);
+    for (const TInterpriterMessage& message : reader.m_Messages)
+        ConPrintf("UI form \"%s\", line %d: %s", path, reader.GetWordPlace(message.m_nOffset).y, message.m_sText);
+    if (result != 0 && reader.m_Messages.empty())
+        ConPrintf("UI form \"%s\" holds no form", path);
+    // What the reading left out, or read otherwise than it stands, is kept when the form is written back.
+    NoteFileRead(path.c_str(), result == 0 && !nulLine && reader.m_Messages.empty());
     return result;
 }
 
@@ -152,10 +158,15 @@ CStaticString<260> CForm::GetEditorPath(const char* name) const
 
 int CForm::ReadFromString(const TSmartStr<255>& text)
 {
+    CBaseInterpriter reader;
+    return ReadFromString(text, reader);
+}
+
+int CForm::ReadFromString(const TSmartStr<255>& text, CBaseInterpriter& reader)
+{
     if (text.IsEmpty())
         return xError;
 
-    CBaseInterpriter reader;
     reader.SetText(text);
     return LoadFrom_(reader);
 }

@@ -6,6 +6,7 @@
 #include "cl/ui/FormManager.h"
 #include "shared/system/FileReplacement.h"
 #include "shared/system/Memory.h"
+#include "shared/system/Numeric.h"
 #include "shared/system/Print.h"
 #include "shared/system/Script.h"
 
@@ -41,27 +42,51 @@ private:
     bool m_bClosed = false;
 };
 
-/// A property like the one that a line of an "action" section names.
-std::unique_ptr<CProperty> MakeControlProperty(const CControl& control, const char* name, const CTransition& transition)
+/// What the reader passes over, with its place. It counts as a problem, so that a tool's Save keeps the file's bytes,
+/// which the form no longer holds.
+void ReportPassedOver(const CScript& script, const char* what)
+{
+    Logf(ELogLevel::Warning, "CForm::ReadScript : UI form %s, line %d: %s, and is passed over", script.GetName(),
+         script.GetFileLine(), what);
+}
+
+float ReadDuration(CScript& script, const CTransition& transition)
+{
+    const CScript::TToken token = script.GetToken();
+    const float duration = ParseFloat(token.View());
+    if (!ParseTypedFloat(token.View()))
+    {
+        Logf(
+            ELogLevel::Warning,
+            "CForm::ReadScript : UI form %s, line %d: '%s' is not a duration of the transition '%s', which reads as %f",
+            script.GetName(), script.GetFileLine(), token.c_str(), transition.m_Name, duration);
+    }
+    return duration;
+}
+
+/// A property like the one that a line of an "action" section names, which stands in `line` of the script's file.
+std::unique_ptr<CProperty> MakeControlProperty(const CControl& control, const char* name, const CTransition& transition,
+                                               const CScript& script, int line)
 {
     if (const CProperty* property = control.m_Props.FindProperty(name))
         return property->Clone();
 
-    Logf(ELogLevel::Error, "CForm::AddAction : control '%s' has no property '%s' (transition '%s')", control.GetName(),
-         name, transition.m_Name.c_str());
+    Logf(ELogLevel::Error, "CForm::AddAction : control '%s' has no property '%s' (transition '%s') (UI form %s, line %d)",
+         control.GetName(), name, transition.m_Name.c_str(), script.GetName(), line);
     return nullptr;
 }
 
-/// The property that a line of an "element" section declares.
+/// The property that a line of an "element" section declares, whose type stands in `line` of the script's file.
 std::unique_ptr<CProperty> MakeElementProperty(const char* element, const char* type, const char* name,
-                                               const CTransition& transition)
+                                               const CTransition& transition, const CScript& script, int line)
 {
     std::unique_ptr<CProperty> property = CProperty::Create(type, name);
     if (!property)
     {
         Logf(ELogLevel::Error,
-             "CForm::AddAction : can't create property '%s' of type '%s' for element '%s' in transition '%s'", name,
-             type, element, transition.m_Name.c_str());
+             "CForm::AddAction : can't create property '%s' of type '%s' for element '%s' in transition '%s' (UI form "
+             "%s, line %d)",
+             name, type, element, transition.m_Name.c_str(), script.GetName(), line);
     }
     return property;
 }
@@ -91,8 +116,7 @@ void CForm::ReadEntries(CScript& script, const char* path)
         if (word == "form")
             continue;
 
-        // The tokenizer stops at the blank after the word, so the line feeds passed are those before it.
-        const int line = script.GetLineNumber() + 1;
+        const int line = script.GetFileLine();
         bool closed = true;
         if (word == "transition")
             closed = AddTransition(script);
@@ -105,8 +129,9 @@ void CForm::ReadEntries(CScript& script, const char* path)
         else if (CControl* control = g_pFM->CreateControl(word.c_str(), script.GetToken().c_str(), this))
             closed = control->ReadScript(script);
         else
-            return Logf(ELogLevel::Error, "CForm::ReadScript( %s ) : can't create control of type '%s'", GetName(),
-                        word.c_str());
+            return Logf(ELogLevel::Error,
+                        "CForm::ReadScript( %s ) : can't create control of type '%s' (UI form %s, line %d)", GetName(),
+                        word.c_str(), path, line);
 
         // A file cut short would otherwise pass for a whole one, with only its last value amiss.
         if (!closed && script.IsEnd())
@@ -128,12 +153,14 @@ bool CForm::AddFont(CScript& script)
 bool CForm::AddBlock(CScript& script)
 {
     const CScript::TToken eventName = script.GetToken();
+    const int eventLine = script.GetFileLine();
     auto block = MakeUnique<CCommandBlock>(EMemoryTag::General);
     block->m_Event = EventFromString(eventName);
     block->m_Element = script.GetToken();
     if (block->m_Event == EEvent::None)
     {
-        Logf(ELogLevel::Error, "Incorrect block type '%s' in form '%s'", eventName.c_str(), GetName());
+        Logf(ELogLevel::Error, "Incorrect block type '%s' in form '%s' (UI form %s, line %d)", eventName.c_str(),
+             GetName(), script.GetName(), eventLine);
         return false;
     }
 
@@ -143,7 +170,8 @@ bool CForm::AddBlock(CScript& script)
         const EEventCommand command = CommandFromString(word);
         if (command == EEventCommand::None)
         {
-            Logf(ELogLevel::Error, "Incorrect command '%s' in form '%s'", word.c_str(), GetName());
+            Logf(ELogLevel::Error, "Incorrect command '%s' in form '%s' (UI form %s, line %d)", word.c_str(), GetName(),
+                 script.GetName(), script.GetFileLine());
             return false;
         }
         block->m_Commands.Emplace(command)->m_ArgumentsAsRead = script.GetLine();
@@ -160,9 +188,11 @@ bool CForm::AddTransition(CScript& script)
     for (CScript::TToken word; body.Next(word);)
     {
         if (word == "duration")
-            transition->m_fDuration = script.GetFloat();
+            transition->m_fDuration = ReadDuration(script, *transition);
         else if (word == "action" || word == "element")
             AddAction(script.GetToken().c_str(), *transition, word == "action", script);
+        else
+            ReportPassedOver(script, Va("'%s' is no part of the transition '%s'", word.c_str(), transition->m_Name));
     }
     m_Transitions.Add(std::move(transition));
     return body.IsClosed();
@@ -173,8 +203,9 @@ void CForm::AddAction(const char* name, CTransition& transition, bool isAction, 
     const CControl* control = isAction ? FindControl(false, name) : nullptr;
     if (isAction && !control)
     {
-        return Logf(ELogLevel::Error, "CForm::AddAction : control '%s' is not defined in form (transition '%s')", name,
-                    transition.m_Name.c_str());
+        return Logf(ELogLevel::Error,
+                    "CForm::AddAction : control '%s' is not defined in form (transition '%s') (UI form %s, line %d)",
+                    name, transition.m_Name.c_str(), script.GetName(), script.GetFileLine());
     }
 
     auto action = MakeUnique<CAction>(EMemoryTag::General);
@@ -183,8 +214,10 @@ void CForm::AddAction(const char* name, CTransition& transition, bool isAction, 
     CBody body(script);
     for (CScript::TToken word; body.Next(word);)
     {
-        const auto model = control ? MakeControlProperty(*control, word.c_str(), transition)
-                                   : MakeElementProperty(name, word.c_str(), script.GetToken().c_str(), transition);
+        const int line = script.GetFileLine();
+        const auto model = control ? MakeControlProperty(*control, word.c_str(), transition, script, line)
+                                   : MakeElementProperty(name, word.c_str(), script.GetToken().c_str(), transition,
+                                                         script, line);
         if (!model)
             return;
         action->m_From.AddObject(model->Clone()).Load(script);

@@ -77,10 +77,18 @@ bool CControl::ReadScript(CScript& script)
         else if (token == "}")
             closed = true;
         else if (token != "{")
-            ConPrintf("CControl::ReadScript : control '%s' has no property '%s'", GetName(), token.c_str());
+            ReportUnknownProperty(script, token.c_str());
     }
     BackUpPropsToDef();
     return closed;
+}
+
+void CControl::ReportUnknownProperty(const CScript& script, const char* name) const
+{
+    // Counted as a problem, so that a tool's Save keeps the file's bytes, which the form no longer holds.
+    ++g_nProblemsReported;
+    ConPrintf("CControl::ReadScript : control '%s' has no property '%s' (UI form %s, line %d)", GetName(), name,
+              script.GetName(), script.GetFileLine());
 }
 
 void CControl::RestorePropsFromDef()

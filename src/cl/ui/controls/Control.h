@@ -122,6 +122,7 @@ protected:
 
 private:
     void Redirect(const CUIEvent& event);
+    void ReportUnknownProperty(const CScript& script, const char* name) const;
 
     CControl* m_pRedirect = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "Tulle/PropSystem/Interpriter.h"
 #include "shared/system/Format.h"
 #include "shared/system/Random.h"
+#include "shared/system/Script.h"
 #include "shared/system/Text.h"
 #include "tests/cl/ui/controls/MenuTest.h"
 
@@ -101,6 +102,8 @@ TEST_F(FormFileTest, AFileThatEndsInsideAnEntrySaysWhichAndWhere)
         ReadAsGame(form, text);
         ExpectProblem(Va("CForm::ReadScript : UI form ui/test.form ends inside the entry %s", entry));
     }
+    // The value that the end of the text leaves out, as well.
+    EXPECT_EQ(TakeProblems("line 4: '' is not a value of the int 'x', which reads as 0"), 1);
     EXPECT_EQ(form.m_Controls.Count(), 1);
 
     // A file may end without the form's own "}", and a body may end with the text.
@@ -110,6 +113,133 @@ TEST_F(FormFileTest, AFileThatEndsInsideAnEntrySaysWhichAndWhere)
         ReadAsGame(form, whole);
         EXPECT_EQ(TakeProblems(""), 0) << whole;
     }
+}
+
+/// Each entry stands on line 3 of a small form.
+std::string OnLineThree(std::string_view entry)
+{
+    return "// a form\nform {\n" + std::string(entry) + "\n}\n";
+}
+
+TEST_F(FormFileTest, TheGameTellsWhatDoesNotReadAsItStandsAndASaveKeepsTheFile)
+{
+    // What each reads as is what it always has; the report gives the file's own line.
+    const std::pair<std::string, std::string> faults[] = {
+        {"pointer_w abc", "line 3: 'abc' is not a value of the int 'pointer_w', which reads as 0"},
+        {"pointer_h 0x10", "line 3: '0x10' is not a value of the int 'pointer_h', which reads as 0"},
+        {"pointer_h 4294967296",
+         "line 3: '4294967296' is not a value of the int 'pointer_h', which reads as 2147483647"},
+        {"color_pointer 0xZZ", "line 3: '0xZZ' is not a value of the color 'color_pointer', which reads as 0x00000000"},
+        {"color_pointer FFFFFFFF",
+         "line 3: 'FFFFFFFF' is not a value of the color 'color_pointer', which reads as 0x00000000"},
+        {"pointer_visible maybe", "line 3: 'maybe' is not a value of the bool 'pointer_visible', which reads as false"},
+        {"pointer_visible 2x", "line 3: '2x' is not a value of the bool 'pointer_visible', which reads as true"},
+        {"sprite s { x\n 1.5 }", "line 4: '1.5' is not a value of the int 'x', which reads as 1"},
+        {"pointer_w }", "line 3: '}' is not a value of the int 'pointer_w', which reads as 0"},
+        {"sprite s { }\nwheel w { }", "can't create control of type 'wheel' (UI form ui/test.form, line 4)"},
+        {"font f { file \"mono\" bold }", "line 3: 'bold' is no setting of a font, and is passed over"},
+        {"font f { file \"mono\" scale 1,5 }", "line 3: '1,5' is not a scale, which reads as 1.000000"},
+        {"sprite s { } transition t { duration 2s }",
+         "line 3: '2s' is not a duration of the transition 't', which reads as 2.000000"},
+        {"sprite s { } transition t { fast }", "line 3: 'fast' is no part of the transition 't', and is passed over"},
+        {"sprite s { } transition t { action s { x 1 1e99 } }",
+         "line 3: '1e99' is not a value of the int 'x', which reads as 1"},
+        {"text s { text \"a\nb }", "line 3: the text of 'text' has no closing quote, and reads as \"a\nb }\n}\n\""},
+        {"text s { text plain }", "line 3: the text of 'text' is not in double quotes, and reads as \"\""},
+        {"text s { text \"" + std::string(130, 'a') + "\" }",
+         "line 3: the text of 'text' is longer than 127 bytes, and reads as \"" + std::string(127, 'a')},
+        // An entry that ends the reading tells the line of the word that it could not take.
+        {"block on_nothing\n a { }",
+         "Incorrect block type 'on_nothing' in form 'test' (UI form ui/test.form, line 3)"},
+        {"block on_activate form {\n commit\n jump }",
+         "Incorrect command 'jump' in form 'test' (UI form ui/test.form, line 5)"},
+        {"sprite s { } transition t {\n action nope { } }",
+         "CForm::AddAction : control 'nope' is not defined in form (transition 't') (UI form ui/test.form, line 4)"},
+        {"sprite s { } transition t { action s {\n bogus } }",
+         "CForm::AddAction : control 's' has no property 'bogus' (transition 't') (UI form ui/test.form, line 4)"},
+        {"sprite s { } transition t { element e {\n blob b } }",
+         "CForm::AddAction : can't create property 'b' of type 'blob' for element 'e' in transition 't' (UI form "
+         "ui/test.form, line 4)"},
+    };
+    for (const auto& [entry, message] : faults)
+    {
+        const std::string text = OnLineThree(entry);
+        form.Clear();
+        ReadAsGame(form, text);
+        const std::string told = message.starts_with("line") ? "UI form ui/test.form, " + message : message;
+        EXPECT_EQ(TakeProblems(told), 1) << entry;
+        TakeProblems("ends inside the entry");
+        TakeProblems(CScript::ExpectingToken);
+        TakeProblems("Runtime error"); // the form manager's, for the type it cannot make
+        TakeProblems("control 'nope' has not been found in form 'test'");
+        TakeProblems("CPropertyGroup::FindProperty : can't find property 'bogus'");
+        EXPECT_EQ(TakeProblems(""), 0) << entry;
+
+        ASSERT_EQ(form.SaveToFile(nullptr), 0) << entry;
+        EXPECT_EQ(ReadFile("ui/test.form.damaged"), text) << entry;
+        std::filesystem::remove(engine.files.GetUserFolder() / "ui" / "test.form.damaged");
+    }
+
+    // A word that is no property of its control is told on the console, and the value after it too.
+    const std::string text = OnLineThree("sprite s {\n  bogus_property 12 }");
+    ReadAsGame(form, text);
+    for (const char* name : {"bogus_property", "12"})
+        EXPECT_TRUE(Printed(Va("control 's' has no property '%s' (UI form ui/test.form, line 4)", name))) << name;
+    ASSERT_EQ(form.SaveToFile(nullptr), 0);
+    EXPECT_EQ(ReadFile("ui/test.form.damaged"), text);
+
+    // The written form reads without a word, and a Save over it keeps no copy.
+    std::filesystem::remove(engine.files.GetUserFolder() / "ui" / "test.form.damaged");
+    ReadAsGame(form, ReadFile("ui/test.form"));
+    ASSERT_EQ(form.SaveToFile(nullptr), 0);
+    EXPECT_FALSE(std::filesystem::exists(engine.files.GetUserFolder() / "ui" / "test.form.damaged"));
+    EXPECT_EQ(TakeProblems(""), 0);
+}
+
+TEST_F(FormFileTest, TheToolsTellWhatDoesNotReadAsItStandsAndASaveKeepsTheFile)
+{
+    const std::pair<const char*, std::string> faults[] = {
+        {"pointer_w abc", "line 3: integer expected, but 'abc' found"},
+        {"color_pointer 0xZZ", "line 3: '0xZZ' is not a value of the color 'color_pointer', which reads as 0x00000000"},
+        {"pointer_h 0x1FFFFFFFF", "line 3: '0x1FFFFFFFF' is not a value of the int 'pointer_h', which reads as -1"},
+        {"pointer_visible maybe", "line 3: 'maybe' is not a value of the bool 'pointer_visible', which reads as false"},
+        {"pointer_visible\n1", "line 4: '1' is not a value of the bool 'pointer_visible', which reads as false"},
+        {"pointer_visible\n\n// a note\nmaybe",
+         "line 6: 'maybe' is not a value of the bool 'pointer_visible', which reads as false"},
+        {"sprite s {\n bogus_property 12 }",
+         Va("line 4: %s", Str_WideCharToMBCS(u"Не могу найти свойство 'bogus_property' у элемента UI s"))},
+        {"wheel w { }", Va("line 3: %s", Str_WideCharToMBCS(u"Элемент UI не создан. Тип wheel, имя w"))},
+    };
+    for (const auto& [entry, message] : faults)
+    {
+        const std::string text = OnLineThree(entry);
+        WriteFile("ui/test.form", text);
+        form.LoadFromFile(nullptr);
+        EXPECT_TRUE(Printed(Va("UI form \"ui\\test.form\", %s", message.c_str()))) << entry;
+
+        ASSERT_EQ(form.SaveToFile(nullptr), 0) << entry;
+        EXPECT_EQ(ReadFile("ui/test.form.damaged"), text) << entry;
+        std::filesystem::remove(engine.files.GetUserFolder() / "ui" / "test.form.damaged");
+    }
+    WriteFile("ui/test.form", "");
+    EXPECT_NE(form.LoadFromFile(nullptr), 0);
+    EXPECT_TRUE(Printed("UI form \"ui\\test.form\" holds no form"));
+}
+
+TEST_F(FormFileTest, ANulReportedIsNotWrittenBack)
+{
+    constexpr char Nuls[] = "form {\n text t { text \"a\0b\" }\n block on_activate form {\n execute a\0b\n }\n}\n";
+    const std::string text(Nuls, sizeof Nuls - 1);
+    WriteFile("ui/test.form", text);
+    form.ReadScript("ui/test.form");
+    ExpectProblem("holds a NUL byte in line 2");
+    TakeProblems("");
+    EXPECT_EQ(Written(form).find('\0'), std::string::npos);
+
+    EXPECT_EQ(form.LoadFromFile(nullptr), 0);
+    ExpectProblem("holds a NUL byte in line 2");
+    EXPECT_EQ(Written(form).find('\0'), std::string::npos);
+    TakeProblems("");
 }
 
 TEST_F(FormFileTest, TheEditorStopsAtAFaultAndNamesIt)

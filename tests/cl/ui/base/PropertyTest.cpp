@@ -178,21 +178,25 @@ TEST_F(PropertyTest, AnImageShowsThePlaceholderOnceAndReleasesWhatItReplaces)
 TEST_F(PropertyTest, TheTwoReadersDifferOnBoolsAndIntegers)
 {
     gm->pCvars->SetInt("some_variable", 7);
+    // Each reader tells of a value that does not stand as it reads; the tools' reader also of one it refuses.
     const struct
     {
         EPROPERTY_TYPE type;
         const char* file;
         const char* game;
+        bool gameTells;
         const char* editor; ///< null when it refuses the value
+        bool editorTells;
     } cases[] = {
-        {Bool, "1 ", "true", "false"},
-        {Bool, "yes ", "false", "false"},
-        {Int, "0x10 ", "0", "16"},
-        {Int, "some_variable ", "7", nullptr},
-        {Float, "-1.5 ", "-1.500000", "-1.500000"},
-        {Float, "wide ", "0.000000", nullptr},
-        {Color, "0xFF102030 ", "0xFF102030", "0xFF102030"},
-        {Text, "\"два слова\" ", "\"два слова\"", "\"два слова\""},
+        {Bool, "1 ", "true", false, "false", true},
+        {Bool, "yes ", "false", true, "false", true},
+        {Bool, "false ", "false", false, "false", false},
+        {Int, "0x10 ", "0", true, "16", false},
+        {Int, "some_variable ", "7", false, nullptr, true},
+        {Float, "-1.5 ", "-1.500000", false, "-1.500000", false},
+        {Float, "wide ", "0.000000", true, nullptr, true},
+        {Color, "0xFF102030 ", "0xFF102030", false, "0xFF102030", false},
+        {Text, "\"два слова\" ", "\"два слова\"", false, "\"два слова\"", false},
     };
     for (const auto& c : cases)
     {
@@ -202,6 +206,9 @@ TEST_F(PropertyTest, TheTwoReadersDifferOnBoolsAndIntegers)
         script.OpenMemoryLocation(c.file);
         property->Load(script);
         EXPECT_EQ(property->GetFileText(), c.game);
+        EXPECT_EQ(
+            TakeProblems(Va("line 1: '%s' is not a value of the", ViewOf(c.file).substr(0, ViewOf(c.file).size() - 1))),
+            c.gameTells ? 1 : 0);
 
         property = Make(c.type, u"3");
         const std::string before = property->GetFileText();
@@ -209,6 +216,7 @@ TEST_F(PropertyTest, TheTwoReadersDifferOnBoolsAndIntegers)
         reader.SetText(c.file);
         EXPECT_EQ(property->LoadFrom_(reader) == 0, c.editor != nullptr);
         EXPECT_EQ(property->GetFileText(), c.editor ? c.editor : before);
+        EXPECT_EQ(reader.m_Messages.empty(), !c.editorTells);
     }
 }
 
