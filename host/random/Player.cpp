@@ -18,8 +18,15 @@ namespace host::randomplayer
 {
 
 CRandomPlayer::CRandomPlayer(CProgram& program, int framesPlayed, std::vector<TToldLine>& told)
-    : m_Program(program), m_Engine(program.GetEngine()), m_Dice(program.GetSeed()), m_nFrame(framesPlayed), m_Told(told)
+    : m_Program(program), m_Engine(program.GetEngine()), m_nSeed(program.GetSeed()), m_Dice(m_nSeed),
+      m_Plan(MakeDice(m_nSeed, EDicePart::Plan, 0)), m_nFrame(framesPlayed), m_Told(told)
 {
+}
+
+std::mt19937 CRandomPlayer::MakeDice(uint32_t seed, EDicePart part, int index)
+{
+    std::seed_seq sequence{seed, static_cast<uint32_t>(part), static_cast<uint32_t>(index)};
+    return std::mt19937(sequence);
 }
 
 void CRandomPlayer::PlayFrame()
@@ -81,15 +88,17 @@ void CRandomPlayer::PlayGameFrame()
         {&CRandomPlayer::Click, 12},       {&CRandomPlayer::TapMenuKey, 30}, {&CRandomPlayer::TapAnyKey, 15},
         {&CRandomPlayer::Type, 30},        {&CRandomPlayer::RunCommand, 60}, {&CRandomPlayer::SendEffect, 4},
         {&CRandomPlayer::ChangeWorld, 40}, {&CRandomPlayer::Resume, 100},    {&CRandomPlayer::Save, 200},
-        {&CRandomPlayer::Load, 400},       {&CRandomPlayer::ChangeMap, 400}, {&CRandomPlayer::OpenTool, ToolsPeriod},
+        {&CRandomPlayer::Load, 400},       {&CRandomPlayer::ChangeMap, 400},
     };
     PlayHabits(Habits);
+    if (--m_nFramesToStretch <= 0)
+        OpenTool();
 }
 
-void CRandomPlayer::Tell(const char* what) const
+void CRandomPlayer::Tell(const char* what, bool planned) const
 {
     std::fprintf(stderr, "the tools, frame %d: %s\n", m_nFrame + 1, what);
-    m_Told.push_back({m_nFrame + 1, what});
+    m_Told.push_back({m_nFrame + 1, what, planned});
 }
 
 XVec3 CRandomPlayer::PickVector(int reach)

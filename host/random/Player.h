@@ -92,7 +92,12 @@ private:
     /// Over the tools: the pointer on their texts or anywhere, clicks, drags and wheel turns, keys and typing, while
     /// the world goes on.
     void PlayToolFrame();
+    /// The next stretch of the plan; its opening, its length and whether the tools' scripts run follow the plan's dice
+    /// alone, so that the replay meets the same stretches whatever the game and the tools did between them.
     void OpenTool();
+    /// After a stretch of the plan, the frames of the game until the next and the dice of that game; after a stop of a
+    /// script, the game's dice from before it.
+    void EndStretch();
     /// A breakpoint that a stretch has set stays for the rest of the run, and a script may stop at it between the
     /// stretches; the debugger then comes up over the game. A short stretch closes it as any other tool's stretch
     /// ends: the windows by their close boxes, then the script let go and the desk top taken away.
@@ -151,8 +156,9 @@ private:
     /// Whether a click at the point could choose an entry that the player keeps off.
     bool IsOffLimits(const platform::TPointerPosition& point);
 
-    /// On the terminal, with the frame it happens in, and into the run's account of its stretches.
-    void Tell(const char* what) const;
+    /// On the terminal, with the frame it happens in, and into the run's account of its stretches: `planned` for a
+    /// stretch of the plan, which the replay meets again.
+    void Tell(const char* what, bool planned = false) const;
     bool IsInLevel();
 
     template <size_t Count>
@@ -165,8 +171,21 @@ private:
         }
     }
 
+    /// What a part of a run throws its dice for. Each part has dice of its own, made from the seed, the part and its
+    /// number, so that what the game did in one part, which decides how many throws it makes, does not change the dice
+    /// of the next.
+    enum class EDicePart : uint32_t
+    {
+        Plan = 1, ///< the stretches with the tools after the first, and the frames of the game between them
+        Stretch,  ///< a stretch of the plan, by its number
+        Game,     ///< the game after a stretch, by the number of stretches before
+        Stop,     ///< the closing of a script's stop, by its number
+    };
+    static std::mt19937 MakeDice(uint32_t seed, EDicePart part, int index);
+
     // The standard's distributions differ between libraries.
-    int Below(int limit) { return static_cast<int>(m_Dice() % static_cast<uint32_t>(limit)); }
+    static int Below(std::mt19937& dice, int limit) { return static_cast<int>(dice() % static_cast<uint32_t>(limit)); }
+    int Below(int limit) { return Below(m_Dice, limit); }
     int Around(int reach) { return Below(2 * reach + 1) - reach; }
 
     template <class Range>
@@ -181,7 +200,16 @@ private:
 
     CProgram& m_Program;
     CEngine& m_Engine;
+    uint32_t m_nSeed;
+    /// The dice of the part under way, and of the game while a script's stop is closed.
     std::mt19937 m_Dice;
+    std::mt19937 m_GameDice;
+    std::mt19937 m_Plan;
+    /// The stretches of the plan begun, and the stops of a script closed.
+    int m_nStretches = 0;
+    int m_nStops = 0;
+    /// Frames of the game left before the next stretch of the plan.
+    int m_nFramesToStretch = 0;
     bool m_bFirstFrame = true;
     /// The run's frames played.
     int m_nFrame;

@@ -44,7 +44,8 @@ void CRandomPlayer::PlayToolFrame()
     if (--m_nToolFrames == 0)
     {
         m_nToolFrames = 1;
-        return CloseTools();
+        CloseTools();
+        return EndStretch();
     }
     if (m_nToolFrames == ClosingFrames)
         BeginClosing();
@@ -65,26 +66,46 @@ void CRandomPlayer::OpenTool()
 {
     if (m_bWindingUp)
         return;
-    const TToolOpening& opening = Pick(ToolOpenings);
+    // The first stretch throws the dice of the seed itself, as a short run's only stretch always has.
+    std::mt19937& plan = m_nStretches == 0 ? m_Dice : m_Plan;
+    const TToolOpening& opening = ToolOpenings[Below(plan, static_cast<int>(std::size(ToolOpenings)))];
+    const int length = ShortestToolStretch + Below(plan, ToolStretchRange);
+    const int scriptsOff = Below(plan, 2);
+    if (m_nStretches > 0)
+        m_Dice = MakeDice(m_nSeed, EDicePart::Stretch, m_nStretches);
+    ++m_nStretches;
     if (opening.command)
-        Tell(opening.command);
+        Tell(opening.command, true);
     else if (opening.path[0])
-        Tell(Va("%s > %s", opening.path[0], opening.path[1]));
+        Tell(Va("%s > %s", opening.path[0], opening.path[1]), true);
     else
-        Tell("the desk top");
+        Tell("the desk top", true);
     m_pOpening = &opening;
-    m_nToolFrames = ShortestToolStretch + Below(ToolStretchRange);
+    m_nToolFrames = length;
     LetGo(); // of the keys and buttons that the game's habits hold
     m_Program.Execute("cl_show_ui_editor 1");
-    m_Program.Execute(Va("cl_disable_vkl_ui_execution %d", Below(2)));
+    m_Program.Execute(Va("cl_disable_vkl_ui_execution %d", scriptsOff));
     if (opening.command)
         m_Program.Execute(opening.command);
     AimAlong(opening.path);
 }
 
+void CRandomPlayer::EndStretch()
+{
+    if (!m_pOpening)
+    {
+        m_Dice = m_GameDice;
+        return;
+    }
+    m_nFramesToStretch = 1 + Below(m_Plan, 2 * ToolsPeriod);
+    m_Dice = MakeDice(m_nSeed, EDicePart::Game, m_nStretches);
+}
+
 void CRandomPlayer::CloseBreak()
 {
     Tell(Va("a script stopped at line %d", m_Engine.variables.GetInt("debugger_line")));
+    // The game goes on after the stop with the dice it had: a stop in one window and not in the other moves nothing.
+    m_GameDice = std::exchange(m_Dice, MakeDice(m_nSeed, EDicePart::Stop, m_nStops++));
     m_pOpening = nullptr;
     m_nToolFrames = ClosingFrames;
     m_bFirstFrame = false;

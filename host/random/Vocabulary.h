@@ -23,7 +23,8 @@ inline constexpr EKey PlayingKeys[] = {W,         W,          A, S, D,  Space, L
                                        MouseLeft, MouseRight, R, E, D1, D2,    D3};
 inline constexpr EKey MenuKeys[] = {Escape, Escape, Enter, Grave, Space, Tab, Up, Down, Left, Right, Backspace, F1, M};
 
-/// The tools' stretches: one begins once in so many frames, on average, and lasts a while.
+/// The tools' stretches: the next begins up to twice so many frames of the game after the last, so many on average,
+/// and lasts a while.
 inline constexpr int ToolsPeriod = 1500;
 /// The shortest leaves some 140 frames with the tools before their closing begins.
 inline constexpr int ShortestToolStretch = 380;
