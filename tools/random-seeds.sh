@@ -4,7 +4,7 @@
 # JOBS at a time (4 at most, 2 by default), and prints one table line a seed: whether every check held, whether the
 # last window replayed the first, what the toolkit and the textures held in the two windows, and after the short run
 # and the long one. FRAMES replaces the long run's 200,000. Each run's terminal lines stay in
-# build/release/random-seeds/SEED/out.log.
+# build/release/random-seeds/SEED-FRAMES/out.log. ARDEX_HOST names another host to play with.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
@@ -20,31 +20,35 @@ shift $((OPTIND - 1))
 (($#)) || { sed -n 2,7p "$0" >&2; exit 2; }
 ((jobs >= 1 && jobs <= 4)) || { echo "JOBS is 1 to 4: the long runs share the machine" >&2; exit 2; }
 
-export host=$root/build/release/bin/ardex-host runs=$root/build/release/random-seeds frames
+export host=${ARDEX_HOST:-$root/build/release/bin/ardex-host} runs=$root/build/release/random-seeds frames
 [[ -x $host ]] || { echo "no $host: cmake --preset release && cmake --build build/release" >&2; exit 1; }
 mkdir -p "$runs"
-sed "s/^random 200000\$/random $frames/" "$root/tests/scenarios/long/random_long.cfg" >"$runs/random_long.cfg"
+export script=$runs/random_long_$frames.cfg
+sed "s/^random 200000\$/random $frames/" "$root/tests/scenarios/long/random_long.cfg" >"$script"
 
 play() {
-    local seed=$1 folder=$runs/$1 start=$SECONDS status=0
+    local seed=$1 folder=$runs/$1-$frames start=$SECONDS status=0
     rm -rf "$folder" && mkdir -p "$folder" && cd "$folder"
-    "$host" --headless --seed "$seed" --user-dir "$folder" --script "$runs/random_long.cfg" &>out.log || status=$?
+    "$host" --headless --seed "$seed" --user-dir "$folder" --script "$script" &>out.log || status=$?
     local seconds=$((SECONDS - start))
     # held FIELD: "first / last (growth)" of what the player's windows held on average.
     held() { grep '^random held on average' out.log | tail -1 | sed -nE "s/.* $1 ([0-9]+)\.0 \/ ([0-9]+)\.0 \(([-+0-9]+) %\).*/\1 \/ \2 (\3 %)/p"; }
     # stat N FIELD: what the Nth "stats" line counted.
     stat() { grep -E '^channels=' out.log | sed -n "$1p" | sed -nE "s/.*(^| )$2=([0-9]+).*/\2/p"; }
+    # left: what was held with the level left before the replay.
+    left() { grep -m1 '^random held with the level left' out.log | sed -nE 's/.*toolkit_bytes ([0-9]+) .*toolkit_blocks ([0-9]+) .*textures ([0-9]+) .*/\1, \2, \3/p'; }
     local result=passed replayed=-
     ((status == 0)) || result="FAILED: $(grep -m1 -oE 'expect [^:]*: .*' out.log || echo "ended with $status")"
     grep -q '^random frames a second' out.log && replayed=1
     grep -q 'the replay parts' out.log && replayed=0
-    printf '| %s | %s | %s | %s | %s | %s | %s, %s, %s | %s, %s, %s | %s s |\n' "$seed" "$result" "$replayed" \
+    local last=$(grep -cE '^channels=' out.log)
+    printf '| %s | %s | %s | %s | %s | %s | %s, %s, %s | %s | %s, %s, %s | %s s |\n' "$seed" "$result" "$replayed" \
         "$(held toolkit_bytes)" "$(held toolkit_blocks)" "$(held textures)" \
-        "$(stat 1 tag11)" "$(stat 1 tag11_blocks)" "$(stat 1 textures)" \
-        "$(stat 2 tag11)" "$(stat 2 tag11_blocks)" "$(stat 2 textures)" "$seconds"
+        "$(stat 1 tag11)" "$(stat 1 tag11_blocks)" "$(stat 1 textures)" "$(left)" \
+        "$(stat "$last" tag11)" "$(stat "$last" tag11_blocks)" "$(stat "$last" textures)" "$seconds"
 }
 export -f play
 
-echo "| Seed | Checks | Replayed | Toolkit bytes, first / last | Blocks | Textures | Short run: bytes, blocks, textures | After the level | Wall |"
-echo "|--:|---|:-:|--:|--:|--:|--:|--:|--:|"
+echo "| Seed | Checks | Replayed | Toolkit bytes, first / last | Blocks | Textures | Short run: bytes, blocks, textures | Level left before the replay | After the level | Wall |"
+echo "|--:|---|:-:|--:|--:|--:|--:|--:|--:|--:|"
 printf '%s\n' "$@" | xargs -P "$jobs" -I{} bash -c 'play {}'

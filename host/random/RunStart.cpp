@@ -29,9 +29,13 @@ CRunStart::CRunStart(CProgram& program)
     }
 }
 
-void CRunStart::Restore() const
+void CRunStart::LeaveLevel() const
 {
     m_Program.Execute("shutdown");
+}
+
+void CRunStart::Restore() const
+{
     RestoreRules();
     RestoreWeather();
     RestoreVariables();

@@ -26,8 +26,10 @@ class CRunStart
 public:
     explicit CRunStart(CProgram& program);
 
-    /// Puts all of it back as a user would, by the console where a command does it, and starts the level anew. The
-    /// level is left first: a user chooses the game's mode out of a level, at the main menu.
+    /// Leaves the level, before all the rest is put back: a user chooses the game's mode out of a level, at the main
+    /// menu.
+    void LeaveLevel() const;
+    /// Puts all of it back as a user would, by the console where a command does it, and starts the level anew.
     void Restore() const;
 
 private:
