@@ -148,13 +148,15 @@ private:
     /// where "fltent" puts a panel.
     std::optional<TCloseAim> FindCloseAim();
     /// The close boxes on the screen, the one drawn last, on top, first; none that a click could miss for an entry
-    /// that the player keeps off.
+    /// that the player keeps off, nor one of a window that reaches past the screen's edge, where no click lands: that
+    /// window is pulled back by its caption instead.
     std::vector<platform::TPointerPosition> FindCloseBoxes();
     /// Whether the point lies on the caption bar of a window that goes by its close box. The player drags no such
     /// window: off the edge of the screen, its caption and close box could no longer be found.
     bool IsOnBoxClosedCaption(const platform::TPointerPosition& point);
     /// Whether a click at the point could choose an entry that the player keeps off.
     bool IsOffLimits(const platform::TPointerPosition& point);
+    bool IsOnScreen(const platform::TPointerPosition& point) const;
 
     /// On the terminal, with the frame it happens in, and into the run's account of its stretches: `planned` for a
     /// stretch of the plan, which the replay meets again.

@@ -92,7 +92,12 @@ std::optional<CRandomPlayer::TCloseAim> CRandomPlayer::FindCloseAim()
     {
         if (!IsBoxClosedCaption(line.text))
             continue;
-        const platform::TPointerPosition grip{ToInt((line.left + line.right) / 2), ToInt((line.top + line.bottom) / 2)};
+        // Its middle, or as far right as the screen shows of it.
+        const int right = static_cast<int>(m_Engine.draw2D.m_Screen.m_nWidth) - CaptionGripInset;
+        const platform::TPointerPosition grip{std::min(ToInt((line.left + line.right) / 2), right),
+                                              ToInt((line.top + line.bottom) / 2)};
+        if (grip.x < ToInt(line.left) || !IsOnScreen(grip))
+            continue;
         return TCloseAim{grip, platform::TPointerPosition{grip.x + ToInt(CaptionHomeLeft - line.left),
                                                           grip.y + ToInt(CaptionHomeTop - line.top)}};
     }
@@ -107,7 +112,7 @@ std::vector<platform::TPointerPosition> CRandomPlayer::FindCloseBoxes()
     for (auto sprite = sprites.rbegin(); picture != NoHandle && sprite != sprites.rend(); ++sprite)
     {
         const platform::TPointerPosition box{ToInt(sprite->x), ToInt(sprite->y)};
-        if (sprite->texture == picture && !IsOffLimits(box))
+        if (sprite->texture == picture && IsOnScreen(box) && !IsOffLimits(box))
             boxes.push_back(box);
     }
     return boxes;
@@ -134,6 +139,13 @@ bool CRandomPlayer::IsOffLimits(const platform::TPointerPosition& point)
         return kept && x >= line.left - RowReachLeft && x <= line.right + RowReachRight &&
                y >= line.top - RowReachDown && y <= line.bottom + RowReachDown;
     });
+}
+
+bool CRandomPlayer::IsOnScreen(const platform::TPointerPosition& point) const
+{
+    const TScreenInfo& screen = m_Engine.draw2D.m_Screen;
+    return point.x >= 0 && point.y >= 0 && point.x < static_cast<int32_t>(screen.m_nWidth) &&
+           point.y < static_cast<int32_t>(screen.m_nHeight);
 }
 
 } // namespace host::randomplayer
