@@ -4,7 +4,7 @@
 # JOBS at a time (4 at most, 2 by default), and prints one table line a seed: whether every check held, whether the
 # last window replayed the first, what the toolkit and the textures held in the two windows, and after the short run
 # and the long one. FRAMES replaces the long run's 200,000. Each run's terminal lines stay in
-# build/release/random-seeds/SEED-FRAMES/out.log. ARDEX_HOST names another host to play with.
+# build/release/random-seeds/SEED-FRAMES/out.log, or under ARDEX_RUNS; ARDEX_HOST names another host to play with.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
@@ -20,7 +20,7 @@ shift $((OPTIND - 1))
 (($#)) || { sed -n 2,7p "$0" >&2; exit 2; }
 ((jobs >= 1 && jobs <= 4)) || { echo "JOBS is 1 to 4: the long runs share the machine" >&2; exit 2; }
 
-export host=${ARDEX_HOST:-$root/build/release/bin/ardex-host} runs=$root/build/release/random-seeds frames
+export host=${ARDEX_HOST:-$root/build/release/bin/ardex-host} runs=${ARDEX_RUNS:-$root/build/release/random-seeds} frames
 [[ -x $host ]] || { echo "no $host: cmake --preset release && cmake --build build/release" >&2; exit 1; }
 mkdir -p "$runs"
 export script=$runs/random_long_$frames.cfg
@@ -41,11 +41,13 @@ play() {
     ((status == 0)) || result="FAILED: $(grep -m1 -oE 'expect [^:]*: .*' out.log || echo "ended with $status")"
     grep -q '^random frames a second' out.log && replayed=1
     grep -q 'the replay parts' out.log && replayed=0
-    local last=$(grep -cE '^channels=' out.log)
+    local last
+    last=$(grep -cE '^channels=' out.log)
     printf '| %s | %s | %s | %s | %s | %s | %s, %s, %s | %s | %s, %s, %s | %s s |\n' "$seed" "$result" "$replayed" \
         "$(held toolkit_bytes)" "$(held toolkit_blocks)" "$(held textures)" \
         "$(stat 1 tag11)" "$(stat 1 tag11_blocks)" "$(stat 1 textures)" "$(left)" \
-        "$(stat "$last" tag11)" "$(stat "$last" tag11_blocks)" "$(stat "$last" textures)" "$seconds"
+        "$( ((last > 1)) && stat "$last" tag11)" "$( ((last > 1)) && stat "$last" tag11_blocks)" \
+        "$( ((last > 1)) && stat "$last" textures)" "$seconds"
 }
 export -f play
 
