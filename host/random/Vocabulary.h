@@ -4,7 +4,6 @@
 #include "shared/engine/Keys.h"
 
 #include <array>
-#include <cstddef>
 #include <string_view>
 
 namespace host::randomplayer
@@ -100,10 +99,8 @@ inline constexpr float CaptionBarDown = 8;
 /// Where the caption's text of a panel that "fltent" has just opened begins.
 inline constexpr float CaptionHomeLeft = 128;
 inline constexpr float CaptionHomeTop = 104;
-/// A caption that reaches past the screen's right edge is taken so far within it, and is known by so many of its
-/// first letters.
+/// A caption that reaches past the screen's right edge is taken so far within it.
 inline constexpr int CaptionGripInset = 8;
-inline constexpr size_t ShortestCaptionHead = 6;
 
 /// The commands that put up a tool window. Only the tools' stretches close what they open: one opened between them
 /// would stay for the rest of the run, and "fltent" and "propent" make a window of their own each time.

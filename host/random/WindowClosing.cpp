@@ -13,19 +13,6 @@
 
 namespace host::randomplayer
 {
-namespace
-{
-
-/// Whether a line is the beginning of such a caption, cut at the right by the edge of the screen or of the desk top's
-/// view, which a window that reaches past it is.
-bool IsCutAtTheRight(std::string_view line)
-{
-    return line.size() >= ShortestCaptionHead && std::ranges::any_of(BoxClosedCaptions, [&](std::string_view caption) {
-               return line.size() < caption.size() && caption.starts_with(line);
-           });
-}
-
-} // namespace
 
 bool CRandomPlayer::CancelOutsideDialog()
 {
@@ -103,7 +90,7 @@ std::optional<CRandomPlayer::TCloseAim> CRandomPlayer::FindCloseAim()
         return TCloseAim{boxes[m_nCloseTurn++ % boxes.size()]};
     for (const TWrittenLine& line : ListWritten(m_Engine, ToolsFont))
     {
-        if (!IsBoxClosedCaption(line.text) && !IsCutAtTheRight(line.text))
+        if (!IsBoxClosedCaption(line.text) && !IsBoxClosedCaptionCutAtTheRight(line.text))
             continue;
         // Its middle, or as far right as the screen shows of it.
         const int right = static_cast<int>(m_Engine.draw2D.m_Screen.m_nWidth) - CaptionGripInset;
