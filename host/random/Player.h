@@ -103,6 +103,8 @@ private:
     /// ends: the windows by their close boxes, then the script let go and the desk top taken away.
     void CloseBreak();
     void AimAlong(const std::array<const char*, 2>& path);
+    /// Of the buttons and the keys that its habits over the tools hold.
+    void LetGoOfTheTools();
     void BeginClosing();
     /// The tool's closing path is clicked again when a menu of it did not open: a click on a menu's title while
     /// another menu is open only closes that one. A tool left open would keep its menu bar over the desk top's.

@@ -24,14 +24,19 @@ void CRandomPlayer::CloseTools()
     m_Aims.clear();
     m_bAimed = false;
     m_nDragFrames = 0;
-    for (const EKey key : ToolButtons)
-        m_Engine.input.Release(key);
-    for (const EKey key : DragModifiers)
-        m_Engine.input.Release(key);
+    LetGoOfTheTools();
     m_eDesignCheck = EDesignCheck::Done;
     m_Program.Execute("lua_continue");
     m_Program.Execute("cl_disable_vkl_ui_execution 0");
     m_Program.Execute("cl_show_ui_editor 0");
+}
+
+void CRandomPlayer::LetGoOfTheTools()
+{
+    for (const EKey key : ToolButtons)
+        m_Engine.input.Release(key);
+    for (const EKey key : DragModifiers)
+        m_Engine.input.Release(key);
 }
 
 void CRandomPlayer::PlayToolFrame()
@@ -129,10 +134,7 @@ void CRandomPlayer::AimAlong(const std::array<const char*, 2>& path)
 void CRandomPlayer::BeginClosing()
 {
     m_nDragFrames = 0;
-    for (const EKey key : ToolButtons)
-        m_Engine.input.Release(key);
-    for (const EKey key : DragModifiers)
-        m_Engine.input.Release(key);
+    LetGoOfTheTools();
     m_nClosingTries = m_pOpening && m_pOpening->closing[0] ? ClosingTries : 0;
     if (m_pOpening)
         AimAlong(m_pOpening->closing);
