@@ -19,6 +19,10 @@ done
 shift $((OPTIND - 1))
 (($#)) || { sed -n 2,7p "$0" >&2; exit 2; }
 ((jobs >= 1 && jobs <= 4)) || { echo "JOBS is 1 to 4: the long runs share the machine" >&2; exit 2; }
+[[ $frames =~ ^[0-9]+$ ]] || { echo "FRAMES is a number: $frames" >&2; exit 2; }
+for seed; do
+    [[ $seed =~ ^[0-9]+$ ]] || { echo "a seed is a number: $seed" >&2; exit 2; }
+done
 
 export host=${ARDEX_HOST:-$root/build/release/bin/ardex-host} runs=${ARDEX_RUNS:-$root/build/release/random-seeds} frames
 [[ -x $host ]] || { echo "no $host: cmake --preset release && cmake --build build/release" >&2; exit 1; }
@@ -53,4 +57,4 @@ export -f play
 
 echo "| Seed | Checks | Replayed | Toolkit bytes, first / last | Blocks | Textures | Short run: bytes, blocks, textures | Level left before the replay | After the level | Wall |"
 echo "|--:|---|:-:|--:|--:|--:|--:|--:|--:|--:|"
-printf '%s\n' "$@" | xargs -P "$jobs" -I{} bash -c 'play {}'
+printf '%s\n' "$@" | xargs -P "$jobs" -I{} bash -c 'play "$1"' play {}
