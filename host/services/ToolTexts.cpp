@@ -7,8 +7,8 @@ namespace host
 namespace
 {
 
-/// A caption dragged partly off the screen still names its window by so many of its last letters.
-constexpr size_t ShortestCaptionTail = 6;
+/// A caption partly off the screen still names its window by so many of its letters that are on it.
+constexpr size_t ShortestCaptionPart = 6;
 
 bool IsUpper(char c)
 {
@@ -44,13 +44,20 @@ bool IsBoxClosedCaption(std::string_view line)
     return std::ranges::any_of(BoxClosedCaptions, [&](std::string_view caption) {
         if (line.starts_with(caption))
             return true;
-        for (size_t tail = ShortestCaptionTail; cut > 0 && tail < caption.size(); ++tail)
+        for (size_t tail = ShortestCaptionPart; cut > 0 && tail < caption.size(); ++tail)
         {
             if (shown.starts_with(caption.substr(caption.size() - tail)))
                 return true;
         }
         return false;
     });
+}
+
+bool IsBoxClosedCaptionCutAtTheRight(std::string_view line)
+{
+    return line.size() >= ShortestCaptionPart && std::ranges::any_of(BoxClosedCaptions, [&](std::string_view caption) {
+               return line.size() < caption.size() && caption.starts_with(line);
+           });
 }
 
 } // namespace host

@@ -19,4 +19,8 @@ size_t FindMenuEntry(std::string_view line, std::string_view entry);
 /// screen, the end of one.
 bool IsBoxClosedCaption(std::string_view line);
 
+/// Whether a line is the beginning of such a caption, cut at the right by the edge of the screen or of the desk top's
+/// view, as a window that reaches past it shows it.
+bool IsBoxClosedCaptionCutAtTheRight(std::string_view line);
+
 } // namespace host

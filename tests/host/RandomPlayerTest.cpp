@@ -59,6 +59,25 @@ TEST(RandomPlayerTest, AWindowClosedByItsBoxIsKnownByItsCaptionAlsoWhenItIsCutOf
         EXPECT_EQ(IsBoxClosedCaption(c.line), c.known) << '"' << c.line << '"';
 }
 
+TEST(RandomPlayerTest, AWindowPastTheRightEdgeIsKnownByTheBeginningOfItsCaption)
+{
+    const struct
+    {
+        const char* line;
+        bool known;
+    } cases[] = {
+        {"Game Debug Draw", true}, // a filter panel at the desk top's bottom right
+        {"Lua De", true},
+        {"Lua D", false},                             // too little left to tell
+        {"Game Debug Draw Entitiyes Control", false}, // whole, not cut
+        {"Game Debug View", false},
+        {"Debug Draw", false}, // the middle of one
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsBoxClosedCaptionCutAtTheRight(c.line), c.known) << '"' << c.line << '"';
+}
+
 TEST(RandomPlayerTest, AVariablePutBackIsToldByTheFormsThatDiffer)
 {
     // The module writes the integer of some variables alone, and the float of others.
