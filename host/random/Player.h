@@ -26,7 +26,8 @@ namespace host::randomplayer
 {
 
 /// Its habits in the game are in Player.cpp; a stretch with the tools, its opening, its habits and its closing path in
-/// ToolStretch.cpp; ending Design Mode in DesignMode.cpp; closing the windows left in WindowClosing.cpp.
+/// ToolStretch.cpp; scrolling the desk top back in DeskTopScrolling.cpp; ending Design Mode in DesignMode.cpp; closing
+/// the windows left in WindowClosing.cpp.
 class CRandomPlayer
 {
 public:
@@ -131,6 +132,15 @@ private:
     void ReadDesignMode();
     /// Whether an open menu shows the entry ticked.
     bool IsTicked(std::string_view entry);
+
+    // The desk top scrolled back before the windows close.
+    /// A person scrolls the desk top back before looking for its menus: its two scroll bars' thumbs are pulled to the
+    /// start of their tracks, the horizontal first, the pointer to the thumb, the button down, the pointer to the
+    /// track's start, and up.
+    void BeginScrollingHome();
+    void ScrollDeskTopHome();
+    /// The middle of the thumb of the desk top's horizontal or vertical scroll bar, where it has one on the screen.
+    std::optional<platform::TPointerPosition> FindDeskTopThumb(bool horizontal);
 
     // The windows left, closed.
     /// A file dialog at a folder outside the run's own, the game's folder and those below it, is cancelled: what the
@@ -239,6 +249,9 @@ private:
     EDesignCheck m_eDesignCheck = EDesignCheck::Done;
     int m_nDesignWait = 0;
     int m_nDesignTries = 0;
+    /// Frames left of scrolling the desk top back, four a scroll bar, and whether the pointer is on the thumb.
+    int m_nHomingFrames = 0;
+    bool m_bHomeAimed = false;
     /// Whether it has run a weather command since the last change of map.
     bool m_bWeather = false;
     /// Named in its stream messages since the last change of map.
