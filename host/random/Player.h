@@ -42,7 +42,8 @@ public:
     /// Its stream messages speak for a server, which frees the streams they loaded as it leaves.
     void FreeServerStreams();
     /// The run ends in so many frames as closing a tool takes, and one more: a stretch with the tools goes on to
-    /// closing its tool at once, and no new one begins.
+    /// closing its tool at once, and no new one begins; out of one, the player leaves the game's menus and does nothing
+    /// else, so that the level is left with no page up that it took as it was shown.
     void WindUp();
     /// Leaves what it is doing, as at the end of a run.
     void LeaveAll();
@@ -226,6 +227,8 @@ private:
     /// The run's frames played.
     int m_nFrame;
     bool m_bWindingUp = false;
+    /// The game's frames played since, while it leaves the game's menus.
+    int m_nWindingFrames = 0;
     /// Closing a window by its box: whether the pointer is on one, and where to pull a window first.
     bool m_bCloseAimed = false;
     std::optional<platform::TPointerPosition> m_CloseDrag;
