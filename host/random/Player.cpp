@@ -90,6 +90,12 @@ void CRandomPlayer::PlayGameFrame()
         {&CRandomPlayer::ChangeWorld, 40}, {&CRandomPlayer::Resume, 100},    {&CRandomPlayer::Save, 200},
         {&CRandomPlayer::Load, 400},       {&CRandomPlayer::ChangeMap, 400},
     };
+    if (m_bWindingUp)
+    {
+        if (++m_nWindingFrames % FramesBetweenEscapes == 0)
+            Resume();
+        return;
+    }
     PlayHabits(Habits);
     if (--m_nFramesToStretch <= 0)
         OpenTool();

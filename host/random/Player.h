@@ -26,7 +26,8 @@ namespace host::randomplayer
 {
 
 /// Its habits in the game are in Player.cpp; a stretch with the tools, its opening, its habits and its closing path in
-/// ToolStretch.cpp; ending Design Mode in DesignMode.cpp; closing the windows left in WindowClosing.cpp.
+/// ToolStretch.cpp; scrolling the desk top back in DeskTopScrolling.cpp; ending Design Mode in DesignMode.cpp; closing
+/// the windows left in WindowClosing.cpp.
 class CRandomPlayer
 {
 public:
@@ -41,7 +42,8 @@ public:
     /// Its stream messages speak for a server, which frees the streams they loaded as it leaves.
     void FreeServerStreams();
     /// The run ends in so many frames as closing a tool takes, and one more: a stretch with the tools goes on to
-    /// closing its tool at once, and no new one begins.
+    /// closing its tool at once, and no new one begins; out of one, the player leaves the game's menus and does nothing
+    /// else, so that the level is left with no page up that it took as it was shown.
     void WindUp();
     /// Leaves what it is doing, as at the end of a run.
     void LeaveAll();
@@ -134,6 +136,15 @@ private:
     /// Whether an open menu shows the entry ticked.
     bool IsTicked(std::string_view entry);
 
+    // The desk top scrolled back before the windows close.
+    /// A person scrolls the desk top back before looking for its menus: its two scroll bars' thumbs are pulled to the
+    /// start of their tracks, the horizontal first, the pointer to the thumb, the button down, the pointer to the
+    /// track's start, and up.
+    void BeginScrollingHome();
+    void ScrollDeskTopHome();
+    /// The middle of the thumb of the desk top's horizontal or vertical scroll bar, where it has one on the screen.
+    std::optional<platform::TPointerPosition> FindDeskTopThumb(bool horizontal);
+
     // The windows left, closed.
     /// A file dialog at a folder outside the run's own, the game's folder and those below it, is cancelled: what the
     /// machine's other folders hold differs from one machine and one day to the next, and the same seed is to find the
@@ -218,6 +229,8 @@ private:
     /// The run's frames played.
     int m_nFrame;
     bool m_bWindingUp = false;
+    /// The game's frames played since, while it leaves the game's menus.
+    int m_nWindingFrames = 0;
     /// Closing a window by its box: whether the pointer is on one, and where to pull a window first.
     bool m_bCloseAimed = false;
     std::optional<platform::TPointerPosition> m_CloseDrag;
@@ -241,6 +254,9 @@ private:
     EDesignCheck m_eDesignCheck = EDesignCheck::Done;
     int m_nDesignWait = 0;
     int m_nDesignTries = 0;
+    /// Frames left of scrolling the desk top back, four a scroll bar, and whether the pointer is on the thumb.
+    int m_nHomingFrames = 0;
+    bool m_bHomeAimed = false;
     /// Whether it has run a weather command since the last change of map.
     bool m_bWeather = false;
     /// Named in its stream messages since the last change of map.

@@ -24,6 +24,7 @@ void CRandomPlayer::CloseTools()
     m_Aims.clear();
     m_bAimed = false;
     m_nDragFrames = 0;
+    m_nHomingFrames = 0;
     LetGoOfTheTools();
     m_eDesignCheck = EDesignCheck::Done;
     m_Program.Execute("lua_continue");
@@ -54,6 +55,8 @@ void CRandomPlayer::PlayToolFrame()
     }
     if (m_nToolFrames == ClosingFrames)
         BeginClosing();
+    if (m_nHomingFrames > 0)
+        return ScrollDeskTopHome();
     if (!m_Aims.empty() || m_bAimed)
         return FollowAims();
     if (CancelOutsideDialog())
@@ -116,6 +119,7 @@ void CRandomPlayer::CloseBreak()
     m_bFirstFrame = false;
     LetGo();
     AimAlong({});
+    BeginScrollingHome();
     BeginDesignCheck();
 }
 
@@ -138,6 +142,7 @@ void CRandomPlayer::BeginClosing()
     m_nClosingTries = m_pOpening && m_pOpening->closing[0] ? ClosingTries : 0;
     if (m_pOpening)
         AimAlong(m_pOpening->closing);
+    BeginScrollingHome();
     BeginDesignCheck();
 }
 

@@ -35,9 +35,10 @@ inline constexpr const char* ToolsFont = "font/small";
 /// The tools' entries that the pointer does not click: Save As would leave forms of random names in the user folder;
 /// Maps starts a level behind the back of the player, who frees its streams as it changes map; Exit would end the
 /// session. Nor does it open a tool window by chance, nor close its own: a stretch closes only the tool it set out to
-/// open, and any other would stay for the rest of the run.
-inline constexpr std::string_view OffLimits[] = {"Save As",     "Maps",          "Exit",        "GUI Editor",
-                                                 "Game Editor", "VKL UI Editor", "Sys Obj Insp"};
+/// open, and any other would stay for the rest of the run. Nor does it hide the desk top's menu bar by Design Mode's
+/// Show Main Menu: without the bar it could never leave Design Mode, nor close a tool by its menu.
+inline constexpr std::string_view OffLimits[] = {"Save As",     "Maps",          "Exit",         "GUI Editor",
+                                                 "Game Editor", "VKL UI Editor", "Sys Obj Insp", "Show Main Menu"};
 
 /// Around a line of the tools' font, what a click on it would still hit: a menu's row reaches on both sides.
 inline constexpr float RowReachLeft = 32;
@@ -90,6 +91,14 @@ inline constexpr int DesignModeTries = 3;
 /// The player keeps the windows that go by their close box on the screen, or pulls them back, so that their close
 /// boxes can be found.
 inline constexpr const char* CloseBoxPicture = "textures/GUI/sys_bt_close";
+/// The desk top's own scroll bars lie along the screen's bottom and right edges, their arrows at its corners: the
+/// left arrow at the bottom left, the up arrow at the top right, within so many pixels. Scrolled, the desk top takes
+/// its tools with it, a full-size editor and its menu bar too, so that the menus to close it are off the screen.
+inline constexpr const char* ScrollLeftPicture = "textures/GUI/ed_im_scroll_left";
+inline constexpr const char* ScrollUpPicture = "textures/GUI/ed_im_scroll_up";
+inline constexpr const char* HorzGripPicture = "textures/GUI/im_scroll_scroller_horz";
+inline constexpr const char* VertGripPicture = "textures/GUI/im_scroll_scroller_vert";
+inline constexpr float ScrollCornerReach = 16;
 /// What dismisses a dialog, such as the file dialog of the script debugger's Open.
 inline constexpr const char* DialogCancel = "Cancel";
 /// Around a caption's text, what its bar covers: the widest of those windows is 600, and its text begins 29 in.
