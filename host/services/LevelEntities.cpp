@@ -452,9 +452,9 @@ std::optional<TEntityFileProblem> CLevelInfo::ForeignValue(const TEntityRecord& 
     const auto foreign = ForeignKey(record, type);
     if (!foreign)
         return std::nullopt;
-    return TEntityFileProblem{foreign->second, Va("\"%s\" is not a value of a \"%s\" entity",
-                                                  std::string(foreign->first).c_str(),
-                                                  GetEntityTypeName(static_cast<int>(TypeBits(type))))};
+    return TEntityFileProblem{foreign->second,
+                              Va("\"%s\" is not a value of a \"%s\" entity", std::string(foreign->first).c_str(),
+                                 GetEntityTypeName(static_cast<int>(TypeBits(type))))};
 }
 
 std::optional<TEntityFileProblem> CLevelInfo::ReadEditorEntity(const TEntityRecord& record, bool levelBegins,

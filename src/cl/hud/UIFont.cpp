@@ -11,8 +11,8 @@ namespace
 /// Counted as a problem, so that a tool's Save keeps the file's bytes, which the form no longer holds.
 void Report(const CScript& script, const char* what)
 {
-    Logf(ELogLevel::Warning, "CUIFont::ReadScript : UI form %s, line %d: %s", script.GetName(),
-         script.GetFileLine(), what);
+    Logf(ELogLevel::Warning, "CUIFont::ReadScript : UI form %s, line %d: %s", script.GetName(), script.GetFileLine(),
+         what);
 }
 
 } // namespace

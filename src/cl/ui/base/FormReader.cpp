@@ -71,7 +71,8 @@ std::unique_ptr<CProperty> MakeControlProperty(const CControl& control, const ch
     if (const CProperty* property = control.m_Props.FindProperty(name))
         return property->Clone();
 
-    Logf(ELogLevel::Error, "CForm::AddAction : control '%s' has no property '%s' (transition '%s') (UI form %s, line %d)",
+    Logf(ELogLevel::Error,
+         "CForm::AddAction : control '%s' has no property '%s' (transition '%s') (UI form %s, line %d)",
          control.GetName(), name, transition.m_Name.c_str(), script.GetName(), line);
     return nullptr;
 }
@@ -215,9 +216,9 @@ void CForm::AddAction(const char* name, CTransition& transition, bool isAction, 
     for (CScript::TToken word; body.Next(word);)
     {
         const int line = script.GetFileLine();
-        const auto model = control ? MakeControlProperty(*control, word.c_str(), transition, script, line)
-                                   : MakeElementProperty(name, word.c_str(), script.GetToken().c_str(), transition,
-                                                         script, line);
+        const auto model =
+            control ? MakeControlProperty(*control, word.c_str(), transition, script, line)
+                    : MakeElementProperty(name, word.c_str(), script.GetToken().c_str(), transition, script, line);
         if (!model)
             return;
         action->m_From.AddObject(model->Clone()).Load(script);

@@ -149,8 +149,7 @@ TEST_F(FormFileTest, TheGameTellsWhatDoesNotReadAsItStandsAndASaveKeepsTheFile)
         {"text s { text \"" + std::string(130, 'a') + "\" }",
          "line 3: the text of 'text' is longer than 127 bytes, and reads as \"" + std::string(127, 'a')},
         // An entry that ends the reading tells the line of the word that it could not take.
-        {"block on_nothing\n a { }",
-         "Incorrect block type 'on_nothing' in form 'test' (UI form ui/test.form, line 3)"},
+        {"block on_nothing\n a { }", "Incorrect block type 'on_nothing' in form 'test' (UI form ui/test.form, line 3)"},
         {"block on_activate form {\n commit\n jump }",
          "Incorrect command 'jump' in form 'test' (UI form ui/test.form, line 5)"},
         {"sprite s { } transition t {\n action nope { } }",

@@ -162,7 +162,7 @@ TEST_F(TextControlTest, AClickRightOfTheTextPutsTheCaretAtItsEnd)
         Control("t").Post(up);
     };
     Type(u"Hello\t"); // the caret goes to the other end
-    click(51);          // five glyphs of 10 end at 50
+    click(51);        // five glyphs of 10 end at 50
     Type(u"Z\t");
     click(30);
     Type(u"-");
