@@ -198,7 +198,11 @@ void CScrolledControl::AutoDetectScrollBars()
     const TPoint2D view = ViewSize(*this);
     TPoint2D content = SizeOf(*this, Content);
     TScrollBarsState needed = Overflowing(*this, content, view);
-    if (needed.IsEmpty() && m_ScrollBarsState.HasAll(BothBars))
+    // A view with no room for a part, such as that of a form folded to its caption, brings nothing into sight: its
+    // parts would stand over the caption's buttons and take their clicks.
+    if (view.x < PartThickness || view.y < PartThickness)
+        needed = {};
+    else if (needed.IsEmpty() && m_ScrollBarsState.HasAll(BothBars))
     {
         const TPoint2D whole = SizeOf(*this, Content | EClientRect::ScrollbarsArea);
         if (Overflowing(*this, whole, view) == BothBars)

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class CEditorForm;
 class CPopUpWindow;
@@ -203,6 +204,9 @@ class CDeskTop : public CMainForm
     TDeskTopMenuState m_Menu;
     TWeakRef<CBaseControl> active_control; ///< The target of every key.
     TModalWindows modal_windows{8};
+    /// Where, as it is seen, the top of a window of the desk top's own may come highest: below the menu bar while the
+    /// bar is shown, else at the desk top's top. Any higher, its caption could be neither pulled nor closed.
+    [[nodiscard]] int HighestWindowTop() const;
     /// The toolkit's undo and redo store, made with the desk top, which never adds to it.
     std::unique_ptr<CUndoRedo> undo_redo;
 
@@ -213,4 +217,6 @@ protected:
     /// The step `dy` of a drag of `moved` by `action`, cut short so that a top that it moves up stops below the shown
     /// menu bar.
     [[nodiscard]] int KeepBelowMenuBar(const CBaseControl& moved, THitCode action, int dy) const;
+    /// Where the menu bar's bottom is seen while the bar is shown.
+    [[nodiscard]] std::optional<int> ShownMenuBarBottom() const;
 };

@@ -131,14 +131,25 @@ int CDeskTop::HI_MouseDown(const TPoint2D& point, uint32_t buttons)
 /// already lies higher, put there by its program, is not pushed down.
 int CDeskTop::KeepBelowMenuBar(const CBaseControl& moved, THitCode action, int dy) const
 {
-    const CMenu* const bar = main_menu;
     const bool movesTop = action == THitCode::Caption || action == THitCode::Top || action == THitCode::TopLeft ||
                           action == THitCode::TopRight;
-    if (dy >= 0 || !movesTop || !bar || &moved == bar || moved.parent != this || bar->parent != this ||
-        bar->state_flags.Has(NotShown))
+    const std::optional<int> below = ShownMenuBarBottom();
+    if (dy >= 0 || !movesTop || !below || &moved == main_menu.Get() || moved.parent != this)
         return dy;
-    const int below = PlaceInParent(*bar).y + bar->size.y;
-    return std::max(dy, std::min(0, below - PlaceInParent(moved).y));
+    return std::max(dy, std::min(0, *below - PlaceInParent(moved).y));
+}
+
+std::optional<int> CDeskTop::ShownMenuBarBottom() const
+{
+    const CMenu* const bar = main_menu;
+    if (!bar || bar->parent != this || bar->state_flags.Has(NotShown))
+        return std::nullopt;
+    return PlaceInParent(*bar).y + bar->size.y;
+}
+
+int CDeskTop::HighestWindowTop() const
+{
+    return ShownMenuBarBottom().value_or(0);
 }
 
 int CDeskTop::HI_MouseMove(const TPoint2D& point, uint32_t buttons)

@@ -208,8 +208,18 @@ void CBaseForm::ShowModal(CBaseForm* owner)
 
 void CBaseForm::DeskTopCenter()
 {
-    if (const CBaseControl* deskTop = DeskTopOf(*this))
-        PlaceByHand(CentredOn(*deskTop, size), size);
+    const CDeskTop* const deskTop = DeskTopOf(*this);
+    if (!deskTop)
+        return;
+    TPoint2D place = CentredOn(*deskTop, size);
+    // A form taller than the room would show its caption under the menu bar or above the screen, where it could be
+    // neither pulled nor closed: it comes down until the caption shows, and reaches past the bottom instead.
+    if (parent == deskTop)
+    {
+        const int seen = PlaceInParent(*this).y - pos.y;
+        place.y = std::max(place.y, deskTop->HighestWindowTop() - seen);
+    }
+    PlaceByHand(place, size);
 }
 
 void CBaseForm::NormalizeHandler()

@@ -130,6 +130,15 @@ TEST_F(ScrolledControl, ABarShowsWhileTheContentOverflowsItsAxis)
         g_pGUIManager->DestroyControl(panel);
     }
 
+    // A view with no room for a part, 15 inside the border, shows none, however much it hides; 16 is room.
+    for (const auto& [size, parts] : {std::pair(TPoint2D{200, 19}, NoBar), {{19, 150}, NoBar}, {{200, 20}, BothBars}})
+    {
+        CPanel* panel = MakeWithContent(size, TRect2D::At({}, {400, 400}));
+        Frames();
+        EXPECT_EQ(Parts(*panel), parts) << size.x << " by " << size.y;
+        g_pGUIManager->DestroyControl(panel);
+    }
+
     // Below a header of 18 the view is 128 high.
     for (const auto& [height, parts] : {std::pair(130, VerticalBar), {128, NoBar}})
     {

@@ -1,4 +1,7 @@
+#include "Tulle/Controls/Button.h"
+#include "Tulle/Controls/ImageButton.h"
 #include "Tulle/Controls/MenuItem.h"
+#include "Tulle/Forms/Menu.h"
 #include "Tulle/Forms/SystemMenu.h"
 #include "Tulle/Forms/SystemMenuButton.h"
 #include "tests/Tulle/Forms/FormTest.h"
@@ -49,6 +52,24 @@ TEST_F(FormOnDeskTop, ThePointerMovesAndSizesAFormAndItsCaptionButtonsBringTheGe
     Frame();
 }
 
+TEST_F(FormOnDeskTop, AFormFoldedToItsCaptionClosesByItsCloseBoxWhateverItsContent)
+{
+    // Content below the folded form's caption would want a bar, whose corner would lie over the close box.
+    CBaseForm* form = MakeForm();
+    auto* content = Make<CButton>(form);
+    content->pos = {10, 40};
+    content->size = {280, 140};
+    Frame();
+    ClickButton(*form, Minimize);
+    ASSERT_EQ(form->window_state, EWindowState::Minimized);
+    Frame();
+    EXPECT_TRUE(form->auto_bt->state_flags.Has(EControlState::Hidden));
+    const TControlWatch watch(form);
+    ClickButton(*form, Close);
+    EXPECT_TRUE(watch.Lost());
+    Frame();
+}
+
 TEST_F(FormOnDeskTop, TheIconOpensTheSystemMenuUnderItselfAndAnItemRunsItsCommand)
 {
     CBaseForm* form = MakeForm();
@@ -75,9 +96,20 @@ TEST_F(FormOnDeskTop, TheIconOpensTheSystemMenuUnderItselfAndAnItemRunsItsComman
 TEST_F(FormOnDeskTop, AModalFormIsCentredAndClosingItTellsTheDeskTop)
 {
     CBaseForm* form = MakeForm();
+    form->DeskTopCenter();
+    EXPECT_EQ(form->pos, TPoint2D(170, 140));
+    // Taller than the desk top, it keeps its caption in reach: below the menu bar while the bar is shown, at the top
+    // while it is not. Its sides stay as centring puts them.
     form->size = {800, 600};
     form->DeskTopCenter();
-    EXPECT_EQ(form->pos, TPoint2D(-80, -60));
+    EXPECT_EQ(form->pos, TPoint2D(-80, 22));
+    DeskTop().main_menu->ChangeState(EControlState::Hidden);
+    form->DeskTopCenter();
+    EXPECT_EQ(form->pos, TPoint2D(-80, 0));
+    DeskTop().main_menu->ChangeState(EControlState::Hidden, false);
+    form->size = {300, 460};
+    form->DeskTopCenter();
+    EXPECT_EQ(form->pos, TPoint2D(170, 22)) << "nor under the bar when it is a little less tall";
 
     form->close_action = TBaseFormCloseAction::Hide;
     form->ShowModal();
