@@ -223,10 +223,15 @@ std::map<std::string, size_t> CProgram::CountHoldings()
         {"files", m_Engine.files.GetOpenCount()},
     };
     using enum EMemoryTag;
-    for (const EMemoryTag tag : {General, Temporary, Client, Toolkit, EventStrings, Untagged})
+    for (const EMemoryTag tag : {General, Temporary, Client, EventStrings, Untagged})
         holdings[Va("tag%d", tag)] = m_Engine.heap.GetAccount(tag).bytes;
-    // What the toolkit keeps is many small blocks; their count grows where its bytes may hide it.
-    holdings[Va("tag%d_blocks", Toolkit)] = m_Engine.heap.GetAccount(Toolkit).blocks;
+    // What the toolkit keeps is many small blocks; their count grows where its bytes may hide it. What the heap set
+    // aside, it counts apart.
+    const CHeap::TAccount& toolkit = m_Engine.heap.GetAccount(Toolkit);
+    holdings[Va("tag%d", Toolkit)] = toolkit.KeptBytes();
+    holdings[Va("tag%d_blocks", Toolkit)] = toolkit.KeptBlocks();
+    holdings[Va("tag%d_aside", Toolkit)] = toolkit.asideBytes;
+    holdings[Va("tag%d_aside_blocks", Toolkit)] = toolkit.asideBlocks;
     return holdings;
 }
 

@@ -28,8 +28,11 @@ using namespace randomplayer;
 void ReportProgress(CEngine& engine, int frame, int frames)
 {
     const CHeap::TAccount& toolkit = engine.heap.GetAccount(EMemoryTag::Toolkit);
-    std::fprintf(stderr, "%d of %d random frames; the toolkit holds %zu bytes in %zu blocks, %d textures\n", frame,
-                 frames, toolkit.bytes, toolkit.blocks, engine.draw2D.GetLoadedTextureCount());
+    std::fprintf(stderr,
+                 "%d of %d random frames; the toolkit holds %zu bytes in %zu blocks and %zu in %zu set aside, "
+                 "%d textures\n",
+                 frame, frames, toolkit.KeptBytes(), toolkit.KeptBlocks(), toolkit.asideBytes, toolkit.asideBlocks,
+                 engine.draw2D.GetLoadedTextureCount());
 }
 
 /// What is held once the level is left at the replay's start, after all but the last window of the run, as

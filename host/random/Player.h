@@ -108,6 +108,9 @@ private:
     /// Of the buttons and the keys that its habits over the tools hold.
     void LetGoOfTheTools();
     void BeginClosing();
+    /// The console, pulled down over the tools by a command that the player typed, goes up again before a closing, as
+    /// a user's key would take it: its lines lie over the windows' captions and close boxes.
+    void PutConsoleAway();
     /// The tool's closing path is clicked again when a menu of it did not open: a click on a menu's title while
     /// another menu is open only closes that one. A tool left open would keep its menu bar over the desk top's.
     void RetryClosing();
@@ -157,13 +160,17 @@ private:
     void CloseBoxClosedWindows();
     void AimAtCloseBox();
     /// A dialog's Cancel; else the close box of the window on top, or, when that one stays, of the next below it, and
-    /// so on in turn; else the caption of a window that goes by its close box with none on the screen, to be pulled to
-    /// where "fltent" puts a panel.
+    /// so on in turn, with the caption of a window whose close box another covers; else the caption of a window that
+    /// goes by its close box with none on the screen, to be pulled to where "fltent" puts a panel.
     std::optional<TCloseAim> FindCloseAim();
     /// The close boxes on the screen, the one drawn last, on top, first; none that a click could miss for an entry
     /// that the player keeps off, nor one of a window that reaches past the screen's edge, where no click lands: that
-    /// window is pulled back by its caption instead.
-    std::vector<platform::TPointerPosition> FindCloseBoxes();
+    /// window is pulled back by its caption instead. Nor one that another window covers, where the click would go to
+    /// that one: `covered` tells whether there was such a box.
+    std::vector<platform::TPointerPosition> FindCloseBoxes(bool& covered);
+    /// A letter that shows of the caption of a window that goes by its close box, where another window covers the rest
+    /// of it: a click there brings the window to the top, its close box with it.
+    std::optional<platform::TPointerPosition> FindCoveredCaption();
     /// Whether the point lies on the caption bar of a window that goes by its close box. The player drags no such
     /// window: off the edge of the screen, its caption and close box could no longer be found.
     bool IsOnBoxClosedCaption(const platform::TPointerPosition& point);

@@ -41,8 +41,8 @@ void CountFrame(CEngine& engine, TFrameCounts& counts)
                                   frame.lights.size(),
                                   0, // traces
                                   0, // allocations
-                                  toolkit.bytes,
-                                  toolkit.blocks,
+                                  toolkit.KeptBytes(),
+                                  toolkit.KeptBlocks(),
                                   static_cast<size_t>(engine.draw2D.GetLoadedTextureCount()),
                                   engine.render.GetInstances().size()};
     static_assert(std::size(frameValues) == TFrameCounts::Count);

@@ -7,11 +7,13 @@
 #include "host/random/ScreenLines.h"
 #include "host/services/Engine.h"
 #include "host/services/ToolTexts.h"
+#include "shared/engine/ConsoleDevice.h"
 #include "shared/engine/ConsoleKeys.h"
 #include "shared/system/Format.h"
 #include "shared/system/Numeric.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 namespace host::randomplayer
@@ -19,6 +21,7 @@ namespace host::randomplayer
 
 void CRandomPlayer::CloseTools()
 {
+    m_Engine.heap.SetAside(false);
     if (std::exchange(m_nToolFrames, 0) == 0 && !m_Engine.scripts.IsInBreak())
         return;
     m_Aims.clear();
@@ -29,6 +32,9 @@ void CRandomPlayer::CloseTools()
     m_eDesignCheck = EDesignCheck::Done;
     m_Program.Execute("lua_continue");
     m_Program.Execute("cl_disable_vkl_ui_execution 0");
+    // Edit > VKL UI Editor shows the inspector and hides it in turn: after a click on the inspector's own close box,
+    // the closing's click would show it again, to follow the game's forms for the rest of the run.
+    m_Program.Execute("cl_show_vkl_ui_inspector 0");
     m_Program.Execute("cl_show_ui_editor 0");
 }
 
@@ -89,6 +95,9 @@ void CRandomPlayer::OpenTool()
     else
         Tell("the desk top", true);
     m_pOpening = &opening;
+    m_Engine.heap.SetAside(std::ranges::equal(opening.path, SetAsidePath, [](const char* one, const char* other) {
+        return one && other && std::string_view(one) == other;
+    }));
     m_nToolFrames = length;
     LetGo(); // of the keys and buttons that the game's habits hold
     m_Program.Execute("cl_show_ui_editor 1");
@@ -115,10 +124,12 @@ void CRandomPlayer::CloseBreak()
     // The game goes on after the stop with the dice it had: a stop in one window and not in the other moves nothing.
     m_GameDice = std::exchange(m_Dice, MakeDice(m_nSeed, EDicePart::Stop, m_nStops++));
     m_pOpening = nullptr;
+    m_Engine.heap.SetAside(false);
     m_nToolFrames = ClosingFrames;
     m_bFirstFrame = false;
     LetGo();
     AimAlong({});
+    PutConsoleAway();
     BeginScrollingHome();
     BeginDesignCheck();
 }
@@ -142,8 +153,15 @@ void CRandomPlayer::BeginClosing()
     m_nClosingTries = m_pOpening && m_pOpening->closing[0] ? ClosingTries : 0;
     if (m_pOpening)
         AimAlong(m_pOpening->closing);
+    PutConsoleAway();
     BeginScrollingHome();
     BeginDesignCheck();
+}
+
+void CRandomPlayer::PutConsoleAway()
+{
+    if (m_Program.GetClient().GetAPI().pConsole->GetShowState())
+        m_Program.Execute("console_showhide");
 }
 
 void CRandomPlayer::RetryClosing()

@@ -32,6 +32,8 @@ inline constexpr int ToolStretchRange = 600;
 /// Menu entries take double clicks: the clicks that open a tool wait out the interval.
 inline constexpr int FramesBetweenMenuClicks = 20;
 inline constexpr const char* ToolsFont = "font/small";
+/// The folder of the tools' pictures, their windows' fills among them.
+inline constexpr std::string_view ToolsPictures = "textures/GUI/";
 /// The tools' entries that the pointer does not click: Save As would leave forms of random names in the user folder;
 /// Maps starts a level behind the back of the player, who frees its streams as it changes map; Exit would end the
 /// session. Nor does it open a tool window by chance, nor close its own: a stretch closes only the tool it set out to
@@ -70,6 +72,12 @@ inline constexpr TToolOpening ToolOpenings[] = {
     {.command = "propent", .closing = {"Cancel"}},
     {.command = "fltent"},
 };
+/// The UI inspector makes a node of its trees for a row of the game's forms the first time the row is opened, and keeps
+/// it, folded or not, for as long as the form is not read again: what it holds grows with the rows a run has opened and
+/// is bounded by the forms alone, a row's block with its commands some 230,000 bytes, so that no margin could take it
+/// and still see a window kept on close. What the toolkit takes while the inspector's stretch runs is set aside, and
+/// counted apart from what is compared; that rows opened again hold no more is shown by the scenario of its own.
+inline constexpr std::array<const char*, 2> SetAsidePath = {"Edit", "VKL UI Editor"};
 /// The last frames of a stretch, given to closing the tool, ending Design Mode and closing the windows left.
 inline constexpr int ClosingFrames = 240;
 /// The times it clicks the closing path of a tool whose menu did not open.

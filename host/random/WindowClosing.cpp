@@ -10,9 +10,36 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace host::randomplayer
 {
+namespace
+{
+
+/// The tools' sprite drawn last of those that show at the point, null where none does: a window drawn over another
+/// hides the close box and the caption below it, and takes their clicks. What the game draws over the tools, such as
+/// blood on the screen, takes none.
+const TSprite* FindTopmost(CEngine& engine, const platform::TPointerPosition& point)
+{
+    const TScreenInfo& screen = engine.draw2D.m_Screen;
+    for (auto sprite = engine.frame.sprites.rbegin(); sprite != engine.frame.sprites.rend(); ++sprite)
+    {
+        const float across = sprite->stretched ? static_cast<float>(screen.m_nWidth) / 640 : 1;
+        const float down = sprite->stretched ? static_cast<float>(screen.m_nHeight) / 480 : 1;
+        if ((sprite->color >> 24) == 0 ||
+            std::abs(static_cast<float>(point.x) - sprite->x * across) > sprite->width * across / 2 ||
+            std::abs(static_cast<float>(point.y) - sprite->y * down) > sprite->height * down / 2)
+            continue;
+        const char* const name = engine.draw2D.GetTextureName(sprite->texture);
+        if (name &&
+            (std::string_view(name).starts_with(ToolsPictures) || std::string_view(name).starts_with(ToolsFont)))
+            return &*sprite;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 bool CRandomPlayer::CancelOutsideDialog()
 {
@@ -83,7 +110,13 @@ std::optional<CRandomPlayer::TCloseAim> CRandomPlayer::FindCloseAim()
 {
     if (const std::optional<platform::TPointerPosition> cancel = FindEntry(DialogCancel))
         return TCloseAim{*cancel};
-    const std::vector<platform::TPointerPosition> boxes = FindCloseBoxes();
+    bool covered = false;
+    std::vector<platform::TPointerPosition> boxes = FindCloseBoxes(covered);
+    if (covered)
+    {
+        if (const std::optional<platform::TPointerPosition> caption = FindCoveredCaption())
+            boxes.push_back(*caption);
+    }
     if (boxes.size() != std::exchange(m_nCloseBoxes, boxes.size()))
         m_nCloseTurn = 0;
     if (!boxes.empty())
@@ -104,18 +137,42 @@ std::optional<CRandomPlayer::TCloseAim> CRandomPlayer::FindCloseAim()
     return std::nullopt;
 }
 
-std::vector<platform::TPointerPosition> CRandomPlayer::FindCloseBoxes()
+std::vector<platform::TPointerPosition> CRandomPlayer::FindCloseBoxes(bool& covered)
 {
     const int picture = m_Engine.draw2D.FindTexture(CloseBoxPicture);
     std::vector<platform::TPointerPosition> boxes;
     const std::vector<TSprite>& sprites = m_Engine.frame.sprites;
+    covered = false;
     for (auto sprite = sprites.rbegin(); picture != NoHandle && sprite != sprites.rend(); ++sprite)
     {
         const platform::TPointerPosition box{ToInt(sprite->x), ToInt(sprite->y)};
-        if (sprite->texture == picture && IsOnScreen(box) && !IsOffLimits(box))
+        if (sprite->texture != picture || !IsOnScreen(box) || IsOffLimits(box))
+            continue;
+        const TSprite* const topmost = FindTopmost(m_Engine, box);
+        if (topmost && topmost->texture == picture)
             boxes.push_back(box);
+        else
+            covered = true;
     }
     return boxes;
+}
+
+std::optional<platform::TPointerPosition> CRandomPlayer::FindCoveredCaption()
+{
+    const auto shows = [&](const platform::TPointerPosition& glyph) {
+        const TSprite* const topmost = FindTopmost(m_Engine, glyph);
+        const char* const name = topmost ? m_Engine.draw2D.GetTextureName(topmost->texture) : nullptr;
+        return name && std::string_view(name).starts_with(ToolsFont);
+    };
+    for (const TWrittenLine& line : ListWritten(m_Engine, ToolsFont))
+    {
+        if (!IsBoxClosedCaption(line.text) && !IsBoxClosedCaptionCutAtTheRight(line.text))
+            continue;
+        const auto shown = std::ranges::find_if(line.glyphs, shows);
+        if (shown != line.glyphs.end() && !std::ranges::all_of(line.glyphs, shows) && IsOnScreen(*shown))
+            return *shown;
+    }
+    return std::nullopt;
 }
 
 bool CRandomPlayer::IsOnBoxClosedCaption(const platform::TPointerPosition& point)

@@ -19,6 +19,7 @@ struct alignas(std::max_align_t) THeader
 {
     size_t size;
     EMemoryTag tag;
+    bool aside;
 };
 
 } // namespace
@@ -45,8 +46,13 @@ void* CHeap::Alloc(size_t size, EMemoryTag tag)
     TAccount& account = m_Accounts[tag];
     account.bytes += size;
     ++account.blocks;
+    if (m_bAside)
+    {
+        account.asideBytes += size;
+        ++account.asideBlocks;
+    }
     ++m_nAllocations;
-    return new (block) THeader{size, tag} + 1;
+    return new (block) THeader{size, tag, m_bAside} + 1;
 }
 
 void* CHeap::AllocDebug(size_t size, EMemoryTag tag, const char*, int)
@@ -63,6 +69,11 @@ void CHeap::Free(void* memory)
     TAccount& account = m_Accounts[header->tag];
     account.bytes -= header->size;
     --account.blocks;
+    if (header->aside)
+    {
+        account.asideBytes -= header->size;
+        --account.asideBlocks;
+    }
     std::free(header);
 }
 

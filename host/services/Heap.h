@@ -19,6 +19,13 @@ public:
         size_t budget = 0;
         size_t bytes = 0;
         size_t blocks = 0;
+        /// Of those, the blocks taken while the heap set them aside, and not yet freed.
+        size_t asideBytes = 0;
+        size_t asideBlocks = 0;
+
+        /// What is held beyond what was set aside.
+        [[nodiscard]] size_t KeptBytes() const { return bytes - asideBytes; }
+        [[nodiscard]] size_t KeptBlocks() const { return blocks - asideBlocks; }
     };
 
     void CreateTag(EMemoryTag tag, size_t budget, int kind, const char* name) override;
@@ -34,12 +41,17 @@ public:
     const TAccount& GetAccount(EMemoryTag tag) { return m_Accounts[tag]; }
     /// Since the start, whether freed or not.
     size_t GetAllocationCount() const { return m_nAllocations; }
+    /// While on, every block taken is counted in its account's share set aside too, until it is freed: what a piece of
+    /// the module takes while it is at work, told apart from the rest however long it holds it.
+    void SetAside(bool aside) { m_bAside = aside; }
+    [[nodiscard]] bool IsSettingAside() const { return m_bAside; }
 
     std::vector<std::string> m_Checkpoints;
 
 private:
     std::map<EMemoryTag, TAccount> m_Accounts;
     size_t m_nAllocations = 0;
+    bool m_bAside = false;
     std::string m_sUsage;
 };
 
