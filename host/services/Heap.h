@@ -44,7 +44,6 @@ public:
     /// While on, every block taken is counted in its account's share set aside too, until it is freed: what a piece of
     /// the module takes while it is at work, told apart from the rest however long it holds it.
     void SetAside(bool aside) { m_bAside = aside; }
-    [[nodiscard]] bool IsSettingAside() const { return m_bAside; }
 
     std::vector<std::string> m_Checkpoints;
 
