@@ -69,8 +69,8 @@ Commands, for the console and for scripts. Distances are millimetres; y is up.
   stats                        print the counts, and keep them as stat_instances, _channels, _streams,
                                _textures, _files and _tagN (bytes), the toolkit's (tag11) beside what
                                a random run's UI inspector took (_tag11_aside); since the last time:
-                               stat_allocations, stat_changes, which names the counts that differ, and stat_growth_NAME,
-                               how much a count has grown, in per cent rounded up
+                               stat_allocations, stat_changes, which names the counts that differ,
+                               and stat_growth_NAME, how much a count has grown, in per cent rounded up
 
 A script has one command a line, // before a comment, and also:
   wait FRAMES

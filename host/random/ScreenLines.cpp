@@ -1,7 +1,11 @@
 // Reading the lines that the tools write.
 #include "host/random/ScreenLines.h"
 
+#include "host/random/Vocabulary.h"
+#include "host/services/Engine.h"
+
 #include <cctype>
+#include <cmath>
 #include <cstddef>
 
 namespace host::randomplayer
@@ -41,6 +45,25 @@ bool SpellsAddress(std::string_view line)
             return true;
     }
     return false;
+}
+
+const TSprite* FindTopmostToolSprite(CEngine& engine, const platform::TPointerPosition& point)
+{
+    const TScreenInfo& screen = engine.draw2D.m_Screen;
+    for (auto sprite = engine.frame.sprites.rbegin(); sprite != engine.frame.sprites.rend(); ++sprite)
+    {
+        const float across = sprite->stretched ? static_cast<float>(screen.m_nWidth) / 640 : 1;
+        const float down = sprite->stretched ? static_cast<float>(screen.m_nHeight) / 480 : 1;
+        if ((sprite->color >> 24) == 0 ||
+            std::abs(static_cast<float>(point.x) - sprite->x * across) > sprite->width * across / 2 ||
+            std::abs(static_cast<float>(point.y) - sprite->y * down) > sprite->height * down / 2)
+            continue;
+        const char* const name = engine.draw2D.GetTextureName(sprite->texture);
+        if (name &&
+            (std::string_view(name).starts_with(ToolsPictures) || std::string_view(name).starts_with(ToolsFont)))
+            return &*sprite;
+    }
+    return nullptr;
 }
 
 } // namespace host::randomplayer

@@ -14,33 +14,6 @@
 
 namespace host::randomplayer
 {
-namespace
-{
-
-/// The tools' sprite drawn last of those that show at the point, null where none does: a window drawn over another
-/// hides the close box and the caption below it, and takes their clicks. What the game draws over the tools, such as
-/// blood on the screen, takes none.
-const TSprite* FindTopmost(CEngine& engine, const platform::TPointerPosition& point)
-{
-    const TScreenInfo& screen = engine.draw2D.m_Screen;
-    for (auto sprite = engine.frame.sprites.rbegin(); sprite != engine.frame.sprites.rend(); ++sprite)
-    {
-        const float across = sprite->stretched ? static_cast<float>(screen.m_nWidth) / 640 : 1;
-        const float down = sprite->stretched ? static_cast<float>(screen.m_nHeight) / 480 : 1;
-        if ((sprite->color >> 24) == 0 ||
-            std::abs(static_cast<float>(point.x) - sprite->x * across) > sprite->width * across / 2 ||
-            std::abs(static_cast<float>(point.y) - sprite->y * down) > sprite->height * down / 2)
-            continue;
-        const char* const name = engine.draw2D.GetTextureName(sprite->texture);
-        if (name &&
-            (std::string_view(name).starts_with(ToolsPictures) || std::string_view(name).starts_with(ToolsFont)))
-            return &*sprite;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 bool CRandomPlayer::CancelOutsideDialog()
 {
     const std::string& listed = m_Engine.folders.GetLatestListedFolder();
@@ -148,7 +121,7 @@ std::vector<platform::TPointerPosition> CRandomPlayer::FindCloseBoxes(bool& cove
         const platform::TPointerPosition box{ToInt(sprite->x), ToInt(sprite->y)};
         if (sprite->texture != picture || !IsOnScreen(box) || IsOffLimits(box))
             continue;
-        const TSprite* const topmost = FindTopmost(m_Engine, box);
+        const TSprite* const topmost = FindTopmostToolSprite(m_Engine, box);
         if (topmost && topmost->texture == picture)
             boxes.push_back(box);
         else
@@ -160,7 +133,7 @@ std::vector<platform::TPointerPosition> CRandomPlayer::FindCloseBoxes(bool& cove
 std::optional<platform::TPointerPosition> CRandomPlayer::FindCoveredCaption()
 {
     const auto shows = [&](const platform::TPointerPosition& glyph) {
-        const TSprite* const topmost = FindTopmost(m_Engine, glyph);
+        const TSprite* const topmost = FindTopmostToolSprite(m_Engine, glyph);
         const char* const name = topmost ? m_Engine.draw2D.GetTextureName(topmost->texture) : nullptr;
         return name && std::string_view(name).starts_with(ToolsFont);
     };
