@@ -57,9 +57,11 @@ public:
     /// What is wrong with a text that ends at that line.
     std::optional<std::string> End(int line) const
     {
+        if (!m_bOpened)
+            return At(line, "no '{' opens the sample");
         if (m_nClosed)
             return std::nullopt;
-        return At(line, m_bOpened ? "the text ends before the sample's closing '}'" : "no '{' opens the sample");
+        return At(line, "the text ends before the sample's closing '}'");
     }
 
 private:

@@ -83,6 +83,7 @@ TEST_F(SoundSampleTest, BracesOutOfPlaceAreReportedByLineAndTheValuesStillRead)
          "line 3: '}' closes the sample before line 5, which is read all the same"},
         {"XSAMPLE 1.0\n{\n\tmin_dist 2.5\n\twave \"waves/test/a.wav\"\n}\n}\n", "line 6: a '}' that closes nothing"},
         {"XSAMPLE 1.0\n\tmin_dist 2.5\n\twave \"waves/test/a.wav\"\n", "line 3: no '{' opens the sample"},
+        {"XSAMPLE 1.0\n\tmin_dist 2.5\n\twave \"waves/test/a.wav\"\n}\n", "line 4: no '{' opens the sample"},
     };
     int number = 0;
     for (const TCase& test : cases)
