@@ -26,6 +26,55 @@ bool RunOut(TVoice& voice, float seconds)
     return !voice.playing;
 }
 
+/// Follows the braces about a sample's values. A line after the closing "}" is read all the same; the "}" that
+/// closed too early is told once, and the last one, which it stood for, is not told again.
+class CSampleBraces
+{
+public:
+    /// What is wrong with a line that begins with the word, as "line N: why"; nothing for a line in its place.
+    std::optional<std::string> Take(std::string_view word, int line)
+    {
+        if (word == "{")
+        {
+            m_bOpened = true;
+            return std::nullopt;
+        }
+        if (word == "}")
+        {
+            const int closed = m_nClosed;
+            m_nClosed = line;
+            if (!closed || m_bEarly)
+                return std::nullopt;
+            return At(line, "a '}' that closes nothing");
+        }
+        if (!m_nClosed || m_bEarly)
+            return std::nullopt;
+        m_bEarly = true;
+        return At(m_nClosed,
+                  "'}' closes the sample before line " + std::to_string(line) + ", which is read all the same");
+    }
+
+    /// What is wrong with a text that ends at that line.
+    std::optional<std::string> End(int line) const
+    {
+        if (!m_bOpened)
+            return At(line, "no '{' opens the sample");
+        if (m_nClosed)
+            return std::nullopt;
+        return At(line, "the text ends before the sample's closing '}'");
+    }
+
+private:
+    static std::string At(int line, std::string_view why)
+    {
+        return "line " + std::to_string(line) + ": " + std::string(why);
+    }
+
+    bool m_bOpened = false;
+    int m_nClosed = 0; ///< The line of the last "}", 0 before any.
+    bool m_bEarly = false;
+};
+
 } // namespace
 
 CSample::CSample(std::string_view name, const TSoundAsset& asset)
@@ -48,7 +97,9 @@ std::vector<std::string> CSample::ReadDefinition(std::string_view text)
                                                         {"vol", &m_fVolume},
                                                         {"eax_factor", &m_fEAXFactor}};
     std::vector<std::string> waves;
-    for (int number = 2; std::getline(lines, line); ++number)
+    CSampleBraces braces;
+    int number = 2;
+    for (; std::getline(lines, line); ++number)
     {
         const auto miss = [&](std::string_view why) {
             unread.push_back("line " + std::to_string(number) + ": " + std::string(why));
@@ -59,7 +110,11 @@ std::vector<std::string> CSample::ReadDefinition(std::string_view text)
         std::istringstream words(line.substr(0, line.find("//")));
         words.imbue(std::locale::classic());
         std::string key;
-        if (!(words >> key) || key == "{" || key == "}")
+        if (!(words >> key))
+            continue;
+        if (const std::optional<std::string> fault = braces.Take(key, number))
+            unread.push_back(*fault);
+        if (key == "{" || key == "}")
             continue;
         if (key == "wave")
         {
@@ -84,6 +139,8 @@ std::vector<std::string> CSample::ReadDefinition(std::string_view text)
                 miss("words after the value");
         }
     }
+    if (const std::optional<std::string> fault = braces.End(number - 1))
+        unread.push_back(*fault);
     if (!waves.empty())
         m_Waves = std::move(waves);
     return unread;

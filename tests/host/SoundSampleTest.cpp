@@ -67,3 +67,47 @@ TEST_F(SoundSampleTest, ALineWithMoreThanItsValueStillGivesTheValueAndIsReported
     EXPECT_TRUE(Printed("File \"waves/test/extra.xsa\", line 4: no value"));
     EXPECT_EQ(ReadFile("waves/test/extra.xsa.damaged"), "XSAMPLE 1.0\n{\n\tmin_dist 2.5 metres\n\tmax_dist far\n}\n");
 }
+
+TEST_F(SoundSampleTest, BracesOutOfPlaceAreReportedByLineAndTheValuesStillRead)
+{
+    struct TCase
+    {
+        const char* m_pText;
+        const char* m_pTold; ///< Empty for a file read whole.
+    };
+    const TCase cases[] = {
+        {"XSAMPLE 1.0\n{\n\tmin_dist 2.5\n\n\twave \"waves/test/a.wav\"\n}\n\n", ""},
+        {"XSAMPLE 1.0\n{\n\tmin_dist 2.5\n\n\twave \"waves/test/a.wav\"\n",
+         "line 5: the text ends before the sample's closing '}'"},
+        {"XSAMPLE 1.0\n{\n}\n\n\tmin_dist 2.5 // after\n\twave \"waves/test/a.wav\"\n}\n",
+         "line 3: '}' closes the sample before line 5, which is read all the same"},
+        {"XSAMPLE 1.0\n{\n\tmin_dist 2.5\n\twave \"waves/test/a.wav\"\n}\n}\n", "line 6: a '}' that closes nothing"},
+        {"XSAMPLE 1.0\n\tmin_dist 2.5\n\twave \"waves/test/a.wav\"\n", "line 3: no '{' opens the sample"},
+        {"XSAMPLE 1.0\n\tmin_dist 2.5\n\twave \"waves/test/a.wav\"\n}\n", "line 4: no '{' opens the sample"},
+    };
+    int number = 0;
+    for (const TCase& test : cases)
+    {
+        SCOPED_TRACE(test.m_pText);
+        const std::string name = "waves/test/braces" + std::to_string(++number) + ".xsa";
+        WriteFile(name, test.m_pText);
+        engine.ClearHistory();
+        host::CSample& sample = *engine.sound.GetSoundInfo(engine.sound.Precache(name));
+        EXPECT_EQ(sample.GetMinDistance(), 2.5f);
+        ASSERT_EQ(sample.GetWaveCount(), 1);
+        EXPECT_STREQ(sample.GetWaveName(0), "waves/test/a.wav");
+
+        const auto told = std::ranges::count_if(engine.output.m_Lines, [&](const std::string& line) {
+            return line.starts_with("File \"" + name + "\", line");
+        });
+        if (!*test.m_pTold)
+        {
+            EXPECT_EQ(told, 0);
+            EXPECT_FALSE(engine.files.Exists((name + ".damaged").c_str()));
+            continue;
+        }
+        EXPECT_EQ(told, 1) << testing::PrintToString(engine.output.m_Lines);
+        EXPECT_TRUE(Printed("File \"" + name + "\", " + test.m_pTold));
+        EXPECT_EQ(ReadFile(name + ".damaged"), test.m_pText);
+    }
+}

@@ -1,7 +1,7 @@
 #pragma once
 
-// Root writes into read-only files and folders all the same. While a `CWithoutOverride` lives, the calling thread does
-// without that right, as any other user does; elsewhere the file system's refusal needs nothing of the kind.
+// Root reads and writes files and folders whatever their rights. While a `CWithoutOverride` lives, the calling thread
+// does without those rights, as any other user does; elsewhere the file system's refusal needs nothing of the kind.
 
 #if defined(__linux__)
 #include <linux/capability.h>
@@ -18,7 +18,7 @@ public:
         if (syscall(SYS_capget, &m_Header, m_Saved) != 0)
             return;
         __user_cap_data_struct reduced[2] = {m_Saved[0], m_Saved[1]};
-        reduced[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
         m_bReduced = syscall(SYS_capset, &m_Header, reduced) == 0;
 #endif
     }

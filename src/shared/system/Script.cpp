@@ -86,6 +86,30 @@ bool CScript::IsEmpty() const
     return m_Text.find_first_not_of(Blanks, m_nPosition) == m_Text.npos;
 }
 
+int CScript::GetNextTokenLine() const
+{
+    if (m_bEnd)
+        return 0;
+    int line = GetFileLine();
+    for (size_t at = m_nPosition; at < m_Text.size(); ++at)
+    {
+        if (m_Text[at] == '\n')
+            ++line;
+        else if (IsSeparator(m_Text[at]))
+            continue;
+        else if (m_Text.substr(at).starts_with("//"))
+        {
+            at = m_Text.find('\n', at);
+            if (at == m_Text.npos)
+                return 0;
+            ++line;
+        }
+        else
+            return line;
+    }
+    return 0;
+}
+
 CScript::TToken CScript::GetToken(bool delimiters)
 {
     for (;;)

@@ -27,6 +27,9 @@ public:
     bool IsEnd() const { return m_bEnd; }
     /// Whether only white space is left.
     bool IsEmpty() const;
+    /// The line, counted from 1, where the next token that is no comment stands; 0 when only blanks and comments are
+    /// left. Nothing is read.
+    int GetNextTokenLine() const;
     /// Line feeds passed so far.
     int GetLineNumber() const { return m_nLine; }
     /// The line being read, as the file counts its lines: from 1. A token leaves the blank after it unread, so a

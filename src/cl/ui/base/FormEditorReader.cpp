@@ -126,6 +126,21 @@ int ReadWholeFile(const char* path, std::vector<char>& bytes)
     return result;
 }
 
+/// Tells of text after the "}" that ended a form read whole: the first one at form level ends it, be it the last one
+/// of the file or one too many in the middle. Whether there is any.
+bool ReportTextAfterForm(CBaseInterpriter& reader, const char* path)
+{
+    const int brace = reader.GetTextOffset() - 1;
+    const int after = reader.GetTextOffset();
+    XStr word;
+    reader.GetWord(word);
+    if (word.IsEmpty())
+        return false;
+    ConPrintf("UI form \"%s\", line %d: '}' ends the form, and what follows from line %d on is not read", path,
+              reader.GetWordPlace(brace).y, reader.GetWordPlace(after).y);
+    return true;
+}
+
 } // namespace
 
 int CForm::LoadFromFile(const char* name)
@@ -146,8 +161,9 @@ int CForm::LoadFromFile(const char* name)
         ConPrintf("UI form \"%s\", line %d: %s", path, reader.GetWordPlace(message.m_nOffset).y, message.m_sText);
     if (result != 0 && reader.m_Messages.empty())
         ConPrintf("UI form \"%s\" holds no form", path);
+    const bool textAfter = result == 0 && ReportTextAfterForm(reader, path.c_str());
     // What the reading left out, or read otherwise than it stands, is kept when the form is written back.
-    NoteFileRead(path.c_str(), result == 0 && !nulLine && reader.m_Messages.empty());
+    NoteFileRead(path.c_str(), result == 0 && !nulLine && reader.m_Messages.empty() && !textAfter);
     return result;
 }
 

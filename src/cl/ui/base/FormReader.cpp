@@ -50,6 +50,18 @@ void ReportPassedOver(const CScript& script, const char* what)
          script.GetFileLine(), what);
 }
 
+/// Tells of text after the "}" that ended the form: the first one at form level ends it, be it the last one of the
+/// file or one too many in the middle.
+void ReportTextAfterForm(const CScript& script, const char* path)
+{
+    if (const int line = script.GetNextTokenLine())
+    {
+        Logf(ELogLevel::Error,
+             "CForm::ReadScript : UI form %s, line %d: '}' ends the form, and what follows from line %d on is not read",
+             path, script.GetFileLine(), line);
+    }
+}
+
 float ReadDuration(CScript& script, const CTransition& transition)
 {
     const CScript::TToken token = script.GetToken();
@@ -131,8 +143,9 @@ void CForm::ReadEntries(CScript& script, const char* path)
             closed = control->ReadScript(script);
         else
             return Logf(ELogLevel::Error,
-                        "CForm::ReadScript( %s ) : can't create control of type '%s' (UI form %s, line %d)", GetName(),
-                        word.c_str(), path, line);
+                        "CForm::ReadScript( %s ) : can't create control of type '%s' (UI form %s, line %d), and what "
+                        "follows is not read",
+                        GetName(), word.c_str(), path, line);
 
         // A file cut short would otherwise pass for a whole one, with only its last value amiss.
         if (!closed && script.IsEnd())
@@ -141,6 +154,8 @@ void CForm::ReadEntries(CScript& script, const char* path)
                         word.c_str(), line);
         }
     }
+    if (entries.IsClosed())
+        ReportTextAfterForm(script, path);
 }
 
 bool CForm::AddFont(CScript& script)

@@ -66,18 +66,52 @@ void CControl::ForgetControl(const CControl& other)
         m_pRedirect = nullptr;
 }
 
+namespace
+{
+
+/// How far the reader is through the value of a name that the control lacks.
+enum class EUnknownValue
+{
+    None,    ///< no such name was met, or its value is behind
+    Next,    ///< the next token is its value
+    InQuote, ///< inside its text in quotes
+};
+
+/// Where the value of an unknown name goes on after this token of it: a text in quotes may hold blanks.
+EUnknownValue AfterValueToken(std::string_view token, EUnknownValue value)
+{
+    const bool opens = value == EUnknownValue::Next && token.starts_with('"');
+    const bool closes = token.size() > (opens ? 1u : 0u) && token.ends_with('"');
+    return (opens || value == EUnknownValue::InQuote) && !closes ? EUnknownValue::InQuote : EUnknownValue::None;
+}
+
+} // namespace
+
 bool CControl::ReadScript(CScript& script)
 {
     bool closed = false;
+    // The value of a name that the control lacks is passed over with it, up to a name that it has or a brace, which
+    // are read as ever.
+    EUnknownValue unknown = EUnknownValue::None;
     while (!closed && !script.IsEnd())
     {
         const auto token = script.GetToken(false);
         if (CProperty* property = m_Props.FindProperty(token.c_str(), true))
+        {
+            unknown = EUnknownValue::None;
             property->Load(script);
+        }
         else if (token == "}")
             closed = true;
-        else if (token != "{")
+        else if (token == "{")
+            continue;
+        else if (unknown != EUnknownValue::None)
+            unknown = AfterValueToken(token.View(), unknown);
+        else
+        {
             ReportUnknownProperty(script, token.c_str());
+            unknown = EUnknownValue::Next;
+        }
     }
     BackUpPropsToDef();
     return closed;

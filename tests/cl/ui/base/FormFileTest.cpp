@@ -172,6 +172,7 @@ TEST_F(FormFileTest, TheGameTellsWhatDoesNotReadAsItStandsAndASaveKeepsTheFile)
         TakeProblems("Runtime error"); // the form manager's, for the type it cannot make
         TakeProblems("control 'nope' has not been found in form 'test'");
         TakeProblems("CPropertyGroup::FindProperty : can't find property 'bogus'");
+        TakeProblems("'}' ends the form"); // a fault's "}" that ends the reading before the form's own
         EXPECT_EQ(TakeProblems(""), 0) << entry;
 
         ASSERT_EQ(form.SaveToFile(nullptr), 0) << entry;
@@ -179,11 +180,25 @@ TEST_F(FormFileTest, TheGameTellsWhatDoesNotReadAsItStandsAndASaveKeepsTheFile)
         std::filesystem::remove(engine.files.GetUserFolder() / "ui" / "test.form.damaged");
     }
 
-    // A word that is no property of its control is told on the console, and the value after it too.
-    const std::string text = OnLineThree("sprite s {\n  bogus_property 12 }");
+    // A word that is no property of its control is told on the console once, and its value, a text in quotes with
+    // blanks in it as well, is passed over with it; a name that the control has is read as ever, even right after it.
+    const std::string text =
+        OnLineThree("sprite s {\n  bogus_property 12 x 5\n  bogus_text \"two words\" bogus_flag y 7\n  bogus_end }");
+    form.Clear();
+    engine.ClearHistory();
     ReadAsGame(form, text);
-    for (const char* name : {"bogus_property", "12"})
-        EXPECT_TRUE(Printed(Va("control 's' has no property '%s' (UI form ui/test.form, line 4)", name))) << name;
+    const auto toldOfProperties = std::ranges::count_if(
+        engine.output.m_Lines, [](const std::string& line) { return line.find("has no property") != line.npos; });
+    EXPECT_EQ(toldOfProperties, 4) << testing::PrintToString(engine.output.m_Lines);
+    for (const auto& [name, line] :
+         {std::pair{"bogus_property", 4}, {"bogus_text", 5}, {"bogus_flag", 5}, {"bogus_end", 6}})
+    {
+        EXPECT_TRUE(Printed(Va("control 's' has no property '%s' (UI form ui/test.form, line %d)", name, line)))
+            << name;
+    }
+    EXPECT_EQ(Control("s").GetInt("x"), 5);
+    EXPECT_EQ(Control("s").GetInt("y"), 7);
+    EXPECT_EQ(form.m_Controls.Count(), 1) << "the control's '}' ends it";
     ASSERT_EQ(form.SaveToFile(nullptr), 0);
     EXPECT_EQ(ReadFile("ui/test.form.damaged"), text);
 
@@ -223,6 +238,62 @@ TEST_F(FormFileTest, TheToolsTellWhatDoesNotReadAsItStandsAndASaveKeepsTheFile)
     WriteFile("ui/test.form", "");
     EXPECT_NE(form.LoadFromFile(nullptr), 0);
     EXPECT_TRUE(Printed("UI form \"ui\\test.form\" holds no form"));
+}
+
+TEST_F(FormFileTest, BothReadersTellOfTextAfterTheFormsEndAndASaveKeepsTheFile)
+{
+    struct TCase
+    {
+        const char* m_pText;
+        int m_nBrace; ///< The line of the "}" that ends the form.
+        int m_nAfter; ///< The line of the first word after it.
+    };
+    const TCase cases[] = {
+        // One "}" too many before the second control.
+        {"form\n{\n    sprite a { }\n    }\n\n    // The second\n    sprite b { }\n}\n", 4, 7},
+        // Words after the form's own "}".
+        {"form { sprite a { } }\n\n// a note\nsprite b { }\n", 1, 4},
+        {"form { sprite a { x 1 } } }", 1, 1},
+    };
+    for (const TCase& test : cases)
+    {
+        SCOPED_TRACE(test.m_pText);
+        const std::string damaged = std::string("ui/test.form.damaged");
+        const std::string told = Va("line %d: '}' ends the form, and what follows from line %d on is not read",
+                                    test.m_nBrace, test.m_nAfter);
+
+        form.Clear();
+        ReadAsGame(form, test.m_pText);
+        EXPECT_EQ(TakeProblems("UI form ui/test.form, " + told), 1);
+        EXPECT_EQ(TakeProblems(""), 0) << "told once";
+        EXPECT_EQ(form.m_Controls.Count(), 1);
+        ASSERT_EQ(form.SaveToFile(nullptr), 0);
+        EXPECT_EQ(ReadFile(damaged), test.m_pText);
+        std::filesystem::remove(engine.files.GetUserFolder() / damaged);
+
+        WriteFile("ui/test.form", test.m_pText);
+        engine.ClearHistory();
+        EXPECT_EQ(form.LoadFromFile(nullptr), 0);
+        EXPECT_TRUE(Printed("UI form \"ui\\test.form\", " + told)) << testing::PrintToString(engine.output.m_Lines);
+        EXPECT_EQ(form.m_Controls.Count(), 1);
+        ASSERT_EQ(form.SaveToFile(nullptr), 0);
+        EXPECT_EQ(ReadFile(damaged), test.m_pText);
+        std::filesystem::remove(engine.files.GetUserFolder() / damaged);
+        TakeProblems("");
+    }
+
+    // Blanks and notes after the end are no text.
+    for (const char* whole : {"form { sprite a { } }\r\n\r\n// the end", "form { sprite a { } }\n\n"})
+    {
+        SCOPED_TRACE(whole);
+        engine.ClearHistory();
+        ReadAsGame(form, whole);
+        EXPECT_EQ(form.LoadFromFile(nullptr), 0);
+        EXPECT_EQ(TakeProblems(""), 0);
+        EXPECT_FALSE(Printed("ends the form"));
+        ASSERT_EQ(form.SaveToFile(nullptr), 0);
+        EXPECT_FALSE(engine.files.Exists("ui/test.form.damaged"));
+    }
 }
 
 TEST_F(FormFileTest, ANulReportedIsNotWrittenBack)

@@ -19,7 +19,7 @@ TEST_F(ControlTest, ABodyIsReadToItsEndAndActivationPutsItBack)
     EXPECT_EQ(text.GetInt("x"), 10);
     EXPECT_EQ(text.GetInt("y"), 200);
     EXPECT_TRUE(Printed("CControl::ReadScript : control 't' has no property 'nonesuch'"));
-    EXPECT_TRUE(Printed("CControl::ReadScript : control 't' has no property '3'"));
+    EXPECT_FALSE(Printed("has no property '3'")) << "its value, passed over with it";
 
     CControl& open = *CControl::Create(form, "sprite", "open");
     script.OpenMemoryLocation("x 30");

@@ -244,6 +244,12 @@ THandlerResult CXSAEditorForm::OnSaveClick(CMouseEvent*)
         ReportRunError(Va("Failure to save File \"%s\"\nReason : no file can have this name", fileName));
         return THandlerResult::Handled;
     }
+    // A file that cannot be read is told as such, though it may not be written either.
+    if (IsUnreadableFile(fileName.c_str()))
+    {
+        ReportRunError(UnreadableFileMessage(fileName.c_str()));
+        return THandlerResult::Handled;
+    }
     const int32_t attributes = gm->pFileSystem->GetAttributes(fileName.c_str());
     if (attributes != FileAttribute::Missing && (attributes & FileAttribute::ReadOnly))
     {

@@ -287,12 +287,54 @@ TEST_F(SampleDialog, AnInvalidSampleIsReportedAndChangesNothing)
 TEST_F(SampleDialog, ASampleFileThatIsThereButCannotBeReadIsNotSavedOver)
 {
     dialog->SelectObject(nullptr, sample);
-    WriteFile(File, "unread");
+    // The engine refuses to open it, or its rights let nobody read nor write it.
+    for (const bool byRights : {false, true})
     {
-        const CUnreadableFile unreadable(engine, File);
-        Press(dialog->m_pSaveBtn);
+        SCOPED_TRACE(byRights ? "mode 000" : "refused");
+        WriteFile(File, "unread");
+        const fs::path onDisk = *engine.files.Locate(File);
+        if (byRights)
+        {
+            fs::permissions(onDisk, fs::perms::none);
+            const CWithoutOverride asAUser;
+            Press(dialog->m_pSaveBtn);
+        }
+        else
+        {
+            const CUnreadableFile unreadable(engine, File);
+            Press(dialog->m_pSaveBtn);
+        }
+        fs::permissions(onDisk, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(ReadFile(File), "unread");
+        ExpectProblem("\"waves/test/hum.xsa\" could not be read, and is not overwritten");
+        EXPECT_EQ(TakeProblems("Failure to save"), 0) << "nothing else is told";
+        EXPECT_EQ(TakeProblems(""), 0);
     }
-    EXPECT_EQ(ReadFile(File), "unread");
-    ExpectProblem("\"waves/test/hum.xsa\" could not be read, and is not overwritten");
-    EXPECT_EQ(TakeProblems("Failure to save"), 0) << "nothing else is told";
+}
+
+TEST_F(SampleDialog, ASaveOverASampleFileWithItsBracesAmissKeepsItsBytes)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"XSAMPLE 1.0\n{\n\tmin_dist 2.5\n\twave \"waves/test/a.wav\"\n",
+         "line 4: the text ends before the sample's closing '}'"},
+        {"XSAMPLE 1.0\n{\n\tmin_dist 2.5\n}\n\twave \"waves/test/a.wav\"\n}\n",
+         "line 4: '}' closes the sample before line 5, which is read all the same"},
+    };
+    int number = 0;
+    for (const auto& [bytes, told] : cases)
+    {
+        SCOPED_TRACE(bytes);
+        const std::string name = "waves/test/amiss" + std::to_string(++number) + ".xsa";
+        WriteFile(name, bytes);
+        engine.ClearHistory();
+        dialog->SelectObject(nullptr, engine.sound.Precache(name));
+        EXPECT_TRUE(Printed("File \"" + name + "\", " + told)) << testing::PrintToString(engine.output.m_Lines);
+        EXPECT_EQ(dialog->m_Record.MinDist, 2.5f);
+
+        Press(dialog->m_pSaveBtn);
+        EXPECT_TRUE(ReadFile(name).ends_with("\twave\t\t\"waves/test/a.wav\"\n}\n\n")) << ReadFile(name);
+        EXPECT_EQ(ReadFile(name + ".damaged"), bytes);
+        EXPECT_FALSE(engine.files.Exists((name + ".damaged2").c_str()));
+        EXPECT_EQ(TakeProblems(""), 0);
+    }
 }
