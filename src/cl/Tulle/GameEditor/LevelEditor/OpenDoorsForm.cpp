@@ -355,14 +355,19 @@ void COpenDoorsForm::OnOpenDialogCommand(CBaseDialog* dialog, int result)
         return;
     }
 
-    // A door sounds by a file that the engine finds by its name in the game's folders, never by a path of this machine.
+    // A door sounds by a file that the engine finds by its name in the game's folders, never by a path of this machine,
+    // and only one under "waves/" is a sound of the engine's: another would be stored as a name that no file has.
     const std::string chosen = TextOrEmpty(files->GetFileName());
     const std::optional<std::string> inGame = NameInGameFolders(chosen);
-    if (!inGame || !IsSampleFileName(*inGame))
+    const char* problem = nullptr;
+    if (!inGame)
+        problem = Va("The sound \"%s\" is not taken\nReason : it is not in the game's folders", chosen);
+    else if (!IsSampleFileName(*inGame))
+        problem = Va("The sound \"%s\" is not taken\nReason : no file can have this name", *inGame);
+    else if (!StartsWithNoCase(*inGame, "waves/"))
+        problem = Va("The sound \"%s\" is not taken\nReason : it is not in the game's \"waves\" folder", *inGame);
+    if (problem)
     {
-        const char* problem =
-            inGame ? Va("The sound \"%s\" is not taken\nReason : no file can have this name", *inGame)
-                   : Va("The sound \"%s\" is not taken\nReason : it is not in the game's folders", chosen);
         ConPrintf("%s", problem);
         // The dialog stays for another name.
         ShowEditorError(*files, problem);

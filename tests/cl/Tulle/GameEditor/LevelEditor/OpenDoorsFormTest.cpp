@@ -285,6 +285,12 @@ TEST_F(DoorsForm, ASoundOnlyByANameThatTheGameFindsInItsFoldersIsTaken)
         {inGame, "The sound \"../../x.xsa\" is not taken\nReason : no file can have this name"},
         {inGame, "The sound \"/etc/passwd\" is not taken\nReason : no file can have this name"},
         {inGame, "The sound \"waves/a*.xsa\" is not taken\nReason : no file can have this name"},
+        // Windows drops the dot, and would sound another file.
+        {inGame, "The sound \"waves/doors/shut.xsa.\" is not taken\nReason : no file can have this name"},
+        {inGame, "The sound \"waves/doors/shut.xsa \" is not taken\nReason : no file can have this name"},
+        // The engine finds a door's sound under "waves/" only.
+        {inGame, "The sound \"areas/demo/entityes\" is not taken\nReason : it is not in the game's \"waves\" folder"},
+        {inGame, "The sound \"mods/waves/x.xsa\" is not taken\nReason : it is not in the game's \"waves\" folder"},
         {outside, "is not taken\nReason : it is not in the game's folders"},
     };
     COpenDoorsForm& form = OpenForm();
