@@ -82,7 +82,7 @@ bool IsBeingRead(const char* fileName)
 
 } // namespace
 
-int CControlStateReader::ReadHeader(XStr* className)
+int CControlStateReader::ReadHeader()
 {
     const size_t mark = m_In.m_Messages.size();
     XStr name;
@@ -93,8 +93,6 @@ int CControlStateReader::ReadHeader(XStr* className)
         // The last word of a text that ends without a line break is a word all the same.
         if (m_In.GetWord(name) != xOK && name.IsEmpty())
             return Fail(xEndOfText, mark);
-        if (className && std::string_view(keyword) == "Object")
-            *className = name;
     }
     return xOK;
 }

@@ -41,9 +41,8 @@ public:
     /// otherwise the control keeps what was read of it.
     void RefuseUnclosedBlocks() { m_bRefuseUnclosedBlocks = true; }
 
-    /// The words "Object" and "Parent", each with the name that follows it; `className`, when given, takes the name
-    /// after "Object".
-    int ReadHeader(XStr* className = nullptr);
+    /// The words "Object" and "Parent", each with the name that follows it.
+    int ReadHeader();
     /// Reads to the end of the text. `into`, when given, takes the first block, which must be of its class.
     int ReadBlocks(CBaseControl* into);
     /// Gives each control made its parent: that of its parent index, else `root`. With an `offset`, a control whose

@@ -149,9 +149,3 @@ bool IsIdentifier(std::string_view text)
     const auto isAsciiWordChar = [&](char c) { return isAsciiLetter(c) || (c >= '0' && c <= '9'); };
     return !text.empty() && isAsciiLetter(text.front()) && std::ranges::all_of(text, isAsciiWordChar);
 }
-
-XStr BaseNameOf(std::string_view className)
-{
-    const size_t second = className.size() > 1 ? 1 : 0;
-    return XStr(second < className.size() && className[second] == 'C' ? className.substr(1) : className);
-}

@@ -42,9 +42,5 @@ XStr BuildClassSource(const TSavedDesign& design);
 /// The registered name of the object's class, which the texts name it by; empty when it has none.
 const char* ClassNameOf(const CObjWithProps& object);
 
-/// The name that the files of a class are saved under: a class name whose second letter is 'C' loses its first, so
-/// that CCustomBaseForm is saved as CustomBaseForm while CMyForm stays.
-XStr BaseNameOf(std::string_view className);
-
 /// Whether the text can name a class: a letter or '_', then letters, digits and '_'.
 bool IsIdentifier(std::string_view text);

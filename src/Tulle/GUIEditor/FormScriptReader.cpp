@@ -11,8 +11,6 @@
 #include "Tulle/Dialogs/MessageBox.h"
 #include "Tulle/Dialogs/OpenFileDialog.h"
 #include "Tulle/Forms/BaseForm.h"
-#include "Tulle/GUIEditor/FormScript.h"
-#include "shared/system/Text.h"
 
 CFormScriptRead::CFormScriptRead(const char* source) : m_Reader(m_In, m_Read, source, this)
 {
@@ -26,7 +24,7 @@ CFormScriptRead::~CFormScriptRead()
 
 int CFormScriptRead::Read()
 {
-    int result = m_Reader.ReadHeader(&m_ClassName);
+    int result = m_Reader.ReadHeader();
     if (result == xOK)
         result = m_Reader.ReadBlocks(nullptr);
     if (result)
@@ -97,7 +95,7 @@ int OpenScriptFromDialog(COpenFileDialog* dialog, const TOpenScriptTarget& targe
     if (!dialog || !target.m_pSurface || !target.m_pEvents)
         return -1;
     const CFileName path = dialog->GetFileName();
-    XStr name(path.GetName(false));
+    const XStr name(path.GetName(false));
     const auto takeName = [&] {
         if (target.m_pScriptName)
             *target.m_pScriptName = name;
@@ -116,10 +114,6 @@ int OpenScriptFromDialog(COpenFileDialog* dialog, const TOpenScriptTarget& targe
     }
     if (script.Read() != xOK)
         return -1;
-    // Save Script names the files after the class, and the class keeps its name however often it is opened and saved.
-    if (const std::string_view saved = script.ClassName().View();
-        IsIdentifier(saved) && EqualsNoCase(BaseNameOf(saved).View(), name.View()))
-        name = XStr(saved);
 
     if (target.m_ClearDesign)
         target.m_ClearDesign(); // Which forgets the name of the design it empties.

@@ -41,8 +41,6 @@ public:
     /// The controls read, in reading order, while they live.
     TControlsPtrList Controls() { return m_Reader.MadeControls(); }
     const CEventsInfo& Bindings() const { return m_Bindings; }
-    /// The name after "Object": the class that the script was saved for.
-    const XStr& ClassName() const { return m_ClassName; }
 
 private:
     int ReadConstruct(const XStr& word, CBaseInterpriter& in, CBaseControl* made) override;
@@ -51,7 +49,6 @@ private:
     CBaseInterpriter m_In;
     TReadInfoStruct m_Read;
     CEventsInfo m_Bindings;
-    XStr m_ClassName;
     CControlStateReader m_Reader;
 };
 
@@ -60,8 +57,7 @@ struct TOpenScriptTarget
 {
     CBaseForm* m_pSurface = nullptr;
     CEventsInfo* m_pEvents = nullptr;
-    /// Takes the name that the next Save Script proposes for the class: the one that the script was saved for, when
-    /// the file is named after it; else the chosen file's name without folder and extension.
+    /// Takes the chosen file's name without folder and extension.
     XStr* m_pScriptName = nullptr;
     /// Empties the design before the script's controls are placed, for Open Script; null for Merger Script.
     std::function<void()> m_ClearDesign;

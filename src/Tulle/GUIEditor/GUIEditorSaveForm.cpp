@@ -71,6 +71,14 @@ XStr ProposedClassName(std::string_view parent)
     return name;
 }
 
+/// The name that files are saved under: a class name whose second letter is 'C' loses its first, so that
+/// CCustomBaseForm is saved as CustomBaseForm while CMyForm stays.
+XStr BaseNameOf(std::string_view className)
+{
+    const size_t second = className.size() > 1 ? 1 : 0;
+    return XStr(second < className.size() && className[second] == 'C' ? className.substr(1) : className);
+}
+
 /// The path with its extension, everything from the last dot of its name on, replaced.
 XStr WithExtension(const CFileName& path, std::string_view extension)
 {

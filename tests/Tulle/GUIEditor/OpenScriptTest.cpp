@@ -122,7 +122,7 @@ TEST_F(OpenScript, ReplacesTheDesignWithTheScriptsTreeAndBindingsAndClosesTheDia
     EXPECT_FALSE(Choose("CustomBaseForm.cff"));
     EXPECT_EQ(editor.answers, std::vector<int>{0});
     EXPECT_EQ(editor.cleared, 1);
-    EXPECT_EQ(editor.scriptName, "CCustomBaseForm");
+    EXPECT_EQ(editor.scriptName, "CustomBaseForm");
     EXPECT_EQ(designed.Get(), nullptr);
 
     const std::vector<CBaseForm*> forms = Forms();
@@ -133,36 +133,6 @@ TEST_F(OpenScript, ReplacesTheDesignWithTheScriptsTreeAndBindingsAndClosesTheDia
     EXPECT_EQ(readButton->parent->GetObjectIDs(), "Panel1");
     ASSERT_EQ(events.Count(), 1);
     EXPECT_EQ(events.FindInfo(readButton, "OnMouseClick", false)->m_sHandlerName, "OnOkClick");
-}
-
-TEST_F(OpenScript, TheClassThatAFileIsNamedAfterKeepsItsNameForTheNextSave)
-{
-    const auto withClass = [&](std::string_view className) {
-        std::string script = saved;
-        const std::string_view object = "Object CCustomBaseForm\r\n";
-        const size_t at = script.find(object);
-        EXPECT_NE(at, std::string::npos);
-        return script.replace(at, object.size(), "Object " + std::string(className) + "\r\n");
-    };
-    const struct
-    {
-        const char* file;
-        const char* className;
-        const char* proposed;
-    } cases[] = {
-        {"CustomBaseForm.cff", "CCustomBaseForm", "CCustomBaseForm"},
-        {"custombaseform.cff", "CCustomBaseForm", "CCustomBaseForm"}, // The engine's names ignore case.
-        {"CMyForm.cff", "CMyForm", "CMyForm"},
-        {"Renamed.cff", "CCustomBaseForm", "Renamed"}, // Named otherwise since: the file's name stands.
-        {"Bad.cff", "CBad", "Bad"},                    // CBad is saved as CBad.cff.
-    };
-    for (const auto& [file, className, proposed] : cases)
-    {
-        SCOPED_TRACE(file);
-        WriteFile(std::string("editor/") + file, withClass(className));
-        EXPECT_FALSE(Choose(file));
-        EXPECT_EQ(editor.scriptName, proposed);
-    }
 }
 
 TEST_F(OpenScript, MergingAddsTheTreeBesideTheDesignAndKeepsItsBindings)
