@@ -324,6 +324,28 @@ TEST_F(DoorsForm, ASoundOnlyByANameThatTheGameFindsInItsFoldersIsTaken)
     EXPECT_EQ(Table(form).front(), "door_a:hall||waves/doors/shut.xsa");
 }
 
+TEST_F(DoorsForm, ASoundUnderWavesIsKeptByTheNameThatTheEngineFindsItBy)
+{
+    const std::string inGame = engine.files.GetUserFolder().generic_string();
+    const std::pair<const char*, const char*> kept[] = {
+        {"waves/doors/waves/x.xsa", "waves/doors/waves/x.xsa"},
+        {"WAVES/doors/shut.xsa", "waves/doors/shut.xsa"}, // the engine's names ignore case
+        {"Waves\\doors\\slam.xsa", "waves/doors/slam.xsa"},
+    };
+    COpenDoorsForm& form = OpenForm();
+    for (const auto& [typed, sound] : kept)
+    {
+        SCOPED_TRACE(typed);
+        form.m_pDoorsBox->text.text = "door_a:hall";
+        Press(form.m_pOpenSoundBtn);
+        auto* dialog = FirstChildOf<COpenFileDialog>(form);
+        ASSERT_NE(dialog, nullptr);
+        ChooseFile(*dialog, inGame.c_str(), typed);
+        EXPECT_EQ(FirstChildOf<COpenFileDialog>(form), nullptr) << "closed";
+        EXPECT_EQ(Entity(hallDoor).openSound, sound);
+    }
+}
+
 TEST_F(DoorsForm, EachBlockThatDoesNotReadAsItStandsIsReportedByItsLineAndKeptBySave)
 {
     struct TCase
