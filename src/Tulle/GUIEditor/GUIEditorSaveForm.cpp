@@ -15,6 +15,7 @@
 #include "Tulle/Dialogs/MessageBox.h"
 #include "Tulle/GUIEditor/EventsInfo.h"
 #include "Tulle/GUIEditor/FormScript.h"
+#include "Tulle/GUIEditor/FormScriptFiles.h"
 #include "Tulle/PropSystem/ClassInfo.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/Sys/Imports.h"
@@ -107,28 +108,21 @@ constexpr TSavedFile SourceFile{"Saving Source File \"%s\", %d bytes.",
                                 "Failure to open file %s for \".cpp\" file writing",
                                 "Failure to write file %s, the \".cpp\" file is not saved"};
 
-/// Puts the whole text in binary in the file's place, or leaves the file as it was, and prints what became of it; the
-/// failure told, or an empty text when the file was written.
-XStr SaveFile(const TSavedFile& file, const XStr& path, const XStr& text)
+/// Why the file was not saved, as its kind says it.
+XStr FailureOf(const TSavedFile& file, const XStr& path, EFileReplacement result)
 {
-    TulleConsolePrint(file.m_pSaving, path, text.Length());
-    const EFileReplacement result = ReplaceFileThroughEngine(path.c_str(), text);
-    if (result == EFileReplacement::Replaced)
-        return {};
+    if (result == EFileReplacement::Unreadable)
+        return XStr(UnreadableFileMessage(path.c_str()));
     // A read-only file is one that cannot be opened for writing.
     const bool opened = result == EFileReplacement::NotWritten || result == EFileReplacement::NotPlaced ||
                         result == EFileReplacement::NotKept;
-    XStr failure(result == EFileReplacement::Unreadable ? UnreadableFileMessage(path.c_str())
-                                                        : Va(opened ? file.m_pNotWritten : file.m_pNotOpened, path));
-    TulleConsolePrint("%s", failure);
-    return failure;
+    return XStr(Va(opened ? file.m_pNotWritten : file.m_pNotOpened, path));
 }
 
-/// The failures of one save, a line each.
+/// The failures of one save, a line each, each printed as it comes.
 void AddFailure(XStr& failures, const XStr& failure)
 {
-    if (failure.IsEmpty())
-        return;
+    TulleConsolePrint("%s", failure);
     if (!failures.IsEmpty())
         failures.Add('\n');
     failures.Add(failure);
@@ -326,21 +320,48 @@ bool CGUIEditorSaveForm::WriteFiles()
     path.Add(BaseNameOf(TextOf(m_pClassName)));
     path.Add(".cff");
 
-    XStr failures;
-    if (IsTicked(m_pFormFile))
-        AddFailure(failures, SaveFile(FormFile, path, m_pScriptText->text.text));
+    // The header and the source are built anew, without what was typed on their pages.
     if (IsTicked(m_pHeaderFile) && m_pHeaderText)
-    {
         BuildCPPHeaderFile();
-        AddFailure(failures, SaveFile(HeaderFile, WithExtension(path, ".h"), m_pHeaderText->text.text));
-    }
     if (IsTicked(m_pSourceFile) && m_pSourceText)
-    {
         BuildCPPSourceFile();
-        AddFailure(failures, SaveFile(SourceFile, WithExtension(path, ".cpp"), m_pSourceText->text.text));
-    }
-    if (failures.IsEmpty())
+    struct TTicked
+    {
+        const TSavedFile& m_Kind;
+        XStr m_Path;
+        const XStr& m_Text;
+    };
+    TaggedVector<TTicked, EMemoryTag::Toolkit> ticked;
+    if (IsTicked(m_pFormFile))
+        ticked.push_back({FormFile, path, m_pScriptText->text.text});
+    if (IsTicked(m_pHeaderFile) && m_pHeaderText)
+        ticked.push_back({HeaderFile, WithExtension(path, ".h"), m_pHeaderText->text.text});
+    if (IsTicked(m_pSourceFile) && m_pSourceText)
+        ticked.push_back({SourceFile, WithExtension(path, ".cpp"), m_pSourceText->text.text});
+
+    // The script, the class's header and its source are one: each is saved only with the others.
+    TaggedVector<TFileOfSet, EMemoryTag::Toolkit> set;
+    for (const TTicked& file : ticked)
+        set.push_back({std::string(file.m_Path.View()), file.m_Text.View()});
+    const TFileSetReplacement result = ReplaceFileSet(set);
+    if (result.m_Failures.empty())
+    {
+        for (const TTicked& file : ticked)
+            TulleConsolePrint(file.m_Kind.m_pSaving, file.m_Path, file.m_Text.Length());
         return true;
+    }
+
+    XStr failures;
+    for (const TSetFailure& failure : result.m_Failures)
+    {
+        const TTicked& file = ticked[failure.m_nFile];
+        AddFailure(failures, FailureOf(file.m_Kind, file.m_Path, failure.m_eResult));
+    }
+    for (const size_t notBack : result.m_NotBack)
+        AddFailure(failures, XStr(Va("What \"%s\" held before could not get back, and waits in \"%s%s\"",
+                                     ticked[notBack].m_Path, ticked[notBack].m_Path, SetAsideEnd)));
+    if (result.m_NotBack.empty() && ticked.size() > 1)
+        AddFailure(failures, XStr("None of the files is saved: each is left as it was"));
     xMessageBox(this, failures.c_str(), "Error");
     return false;
 }

@@ -69,7 +69,8 @@ private:
     int CreateGeneralPage(CPageControl& pages);
     /// Handled when the class and parent names can be saved; otherwise the refusal has been printed.
     THandlerResult CheckClassNames() const;
-    /// Writes each ticked file; false when one of them failed, all failures told in one message box over the dialog.
+    /// Replaces the ticked files together, and says so once they are in place; false when one of them failed and none
+    /// is saved, all failures told in one message box over the dialog.
     bool WriteFiles();
     /// The saved controls that still live, in saving order.
     TControlsPtrList LiveControls() const;

@@ -10,17 +10,23 @@
 #include "Tulle/Controls/Splitter.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/Sys/Imports.h"
+#include "shared/system/FileReplacement.h"
 #include "shared/system/Text.h"
 #include "tests/Tulle/GUIEditor/GUIEditorTest.h"
 #include "tests/support/FailingFileSystem.h"
 #include "tests/support/WithoutOverride.h"
 
+#include <array>
 #include <filesystem>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace
 {
+
+namespace fs = std::filesystem;
 
 /// A panel whose record cannot be written.
 class CUnsavablePanel : public CPanel
@@ -308,7 +314,8 @@ TEST_F(SaveDialog, AFileThatCannotBeOpenedIsReportedAndTheDialogStaysWhileTheOth
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->text.text, "Failure to open file /CustomBaseForm.cff for \".cff\" script file writing\n"
                               "Failure to open file /CustomBaseForm.h for \".h\" header file writing\n"
-                              "Failure to open file /CustomBaseForm.cpp for \".cpp\" file writing");
+                              "Failure to open file /CustomBaseForm.cpp for \".cpp\" file writing\n"
+                              "None of the files is saved: each is left as it was");
     box->CloseWindow();
     Frame();
 
@@ -343,7 +350,9 @@ TEST_F(SaveDialog, EachFileThatCannotBeWrittenIsToldOnTheScreenAndLeftAsItWas)
             EXPECT_TRUE(Printed(line)) << line;
         const CMessageBox* box = MessageBox(*dialog, "Error");
         ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->text.text, Va("%s\n%s\n%s", Failures[0], Failures[1], Failures[2]));
+        EXPECT_EQ(box->text.text, Va("%s\n%s\n%s\nNone of the files is saved: each is left as it was", Failures[0],
+                                     Failures[1], Failures[2]));
+        EXPECT_FALSE(Printed("Saving Form File"));
         EXPECT_EQ(ReadFile("editor/CustomBaseForm.cff"), Form);
         EXPECT_EQ(ReadFile("editor/CustomBaseForm.h"), Header);
         EXPECT_FALSE(Exists("editor/CustomBaseForm.cpp"));
@@ -359,6 +368,132 @@ TEST_F(SaveDialog, EachFileThatCannotBeWrittenIsToldOnTheScreenAndLeftAsItWas)
     EXPECT_NE(ReadFile("editor/CustomBaseForm.cff"), Form);
     EXPECT_NE(ReadFile("editor/CustomBaseForm.h"), Header);
     EXPECT_TRUE(Exists("editor/CustomBaseForm.cpp"));
+}
+
+/// Writes that fail for the files whose paths hold a text, as a disk that is full for them only.
+class CFailingWritesTo final : public CFileSystemInPlace
+{
+public:
+    CFailingWritesTo(host::CEngine& engine, std::string_view part) : CFileSystemInPlace(engine), m_Part(part) {}
+
+    int Open(const char* path, const char* mode) override
+    {
+        const int file = Files().Open(path, mode);
+        if (file && mode[0] == 'w' && std::string_view(path).find(m_Part) != std::string_view::npos)
+            m_Failing.insert(file);
+        return file;
+    }
+    int Write(const void* buffer, int size, int file) override
+    {
+        return m_Failing.contains(file) ? 0 : Files().Write(buffer, size, file);
+    }
+
+private:
+    std::string m_Part;
+    std::set<int> m_Failing;
+};
+
+TEST_F(SaveDialog, TheThreeFilesAreSavedTogetherOrEachIsLeftAsItWas)
+{
+    const fs::path editor = engine.files.GetUserFolder() / "editor";
+    static constexpr std::array<std::string_view, 3> Extensions = {".cff", ".h", ".cpp"};
+    constexpr std::array<std::string_view, 3> Saved = {"the saved form\r\n", "the saved header\r\n",
+                                                       "the saved source\r\n"};
+    const auto path = [](size_t file) { return "editor/CustomBaseForm" + std::string(Extensions[file]); };
+    const auto entries = [&] {
+        std::set<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(editor))
+            names.insert(entry.path().filename().string());
+        return names;
+    };
+    const std::set<std::string> savedNames = {"CustomBaseForm.cff", "CustomBaseForm.cpp", "CustomBaseForm.h"};
+
+    enum class EFault
+    {
+        Unreadable, ///< refused before anything is written
+        ReadOnly,   ///< refused once the drafts are written
+        Full,       ///< its draft cannot be written
+        Stuck,      ///< it cannot be moved aside, after those before it were
+    };
+    for (const EFault fault : {EFault::Unreadable, EFault::ReadOnly, EFault::Full, EFault::Stuck})
+    {
+        for (size_t failing = 0; failing < Extensions.size(); ++failing)
+        {
+            SCOPED_TRACE(path(failing) + " fault " + std::to_string(static_cast<int>(fault)));
+            engine.ClearHistory();
+            for (size_t file = 0; file < Extensions.size(); ++file)
+                WriteFile(path(file), Saved[file]);
+            const fs::path onDisk = engine.files.GetUserFolder() / path(failing);
+            const fs::path aside = onDisk.string() + ".old";
+            const std::string shown = "editor\\CustomBaseForm" + std::string(Extensions[failing]);
+            std::string failure;
+            TWeakRef<CGUIEditorSaveForm> dialog = Open();
+            {
+                std::optional<CUnreadableFile> unreadable;
+                std::optional<CFailingWritesTo> full;
+                switch (fault)
+                {
+                case EFault::Unreadable:
+                    unreadable.emplace(engine, path(failing).c_str());
+                    failure = UnreadableFileMessage(shown.c_str());
+                    break;
+                case EFault::ReadOnly:
+                    fs::permissions(onDisk, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                                    fs::perm_options::remove);
+                    failure = "Failure to open file " + shown;
+                    break;
+                case EFault::Full:
+                    full.emplace(engine, std::string(Extensions[failing]) + ".new");
+                    failure = "Failure to write file " + shown;
+                    break;
+                case EFault::Stuck:
+                    fs::create_directory(aside); // No file can be renamed over a folder.
+                    failure = "Failure to write file " + shown;
+                    break;
+                }
+                Save(dialog);
+            }
+            ASSERT_NE(dialog.Get(), nullptr) << "the dialog stays";
+            for (size_t file = 0; file < Extensions.size(); ++file)
+                EXPECT_EQ(ReadFile(path(file)), Saved[file]) << path(file);
+            std::set<std::string> expected = savedNames;
+            if (fault == EFault::Stuck)
+                expected.insert(aside.filename().string());
+            EXPECT_EQ(entries(), expected) << "no draft and nothing aside is left";
+
+            EXPECT_FALSE(Printed("Saving ")) << "nothing is said to be saved";
+            EXPECT_TRUE(Printed(failure)) << failure;
+            const CMessageBox* box = MessageBox(*dialog, "Error");
+            ASSERT_NE(box, nullptr);
+            EXPECT_TRUE(box->text.text.View().starts_with(failure)) << box->text.text.View();
+            EXPECT_TRUE(box->text.text.View().ends_with("\nNone of the files is saved: each is left as it was"));
+
+            fs::permissions(onDisk, fs::perms::owner_write, fs::perm_options::add);
+            fs::remove(aside);
+            g_pGUIManager->DestroyControl(dialog.Get());
+        }
+    }
+
+    // Nothing in the way, the three are saved and said to be, and nothing else is left.
+    engine.ClearHistory();
+    TWeakRef<CGUIEditorSaveForm> dialog = Open();
+    EXPECT_FALSE(Save(dialog));
+    for (size_t file = 0; file < Extensions.size(); ++file)
+        EXPECT_NE(ReadFile(path(file)), Saved[file]) << path(file);
+    EXPECT_EQ(entries(), savedNames);
+    EXPECT_TRUE(Printed("Saving Form File \"editor\\CustomBaseForm.cff\""));
+    EXPECT_TRUE(Printed("Saving Source File \"editor\\CustomBaseForm.cpp\""));
+}
+
+TEST_F(SaveDialog, AScriptThatDidNotReadWholeKeepsItsOldBytesBesideIt)
+{
+    constexpr std::string_view Broken = "Object CCustomBaseForm\r\nParent CBaseForm\r\nconstruct_object {";
+    WriteFile("editor/CustomBaseForm.cff", Broken);
+    NoteFileRead("editor/CustomBaseForm.cff", false);
+    TWeakRef<CGUIEditorSaveForm> dialog = Open();
+    EXPECT_FALSE(Save(dialog));
+    EXPECT_EQ(ReadFile("editor/CustomBaseForm.cff.damaged"), Broken);
+    EXPECT_NE(ReadFile("editor/CustomBaseForm.cff"), Broken);
 }
 
 TEST_F(SaveDialog, ARecordThatCannotBeWrittenSavesNothing)
@@ -452,7 +587,7 @@ TEST_F(SaveDialog, AReadOnlyFileOrAMissingFolderIsReportedAndNothingElseChanges)
     }
 }
 
-TEST_F(SaveDialog, AFileThatIsThereButCannotBeReadIsToldAndLeftWhileTheOthersAreSaved)
+TEST_F(SaveDialog, AFileThatIsThereButCannotBeReadIsToldAndLeftAndTheOthersAreNotSavedWithoutIt)
 {
     constexpr std::string_view Header = "a header that cannot be read\r\n";
     WriteFile("editor/CustomBaseForm.h", Header);
@@ -465,8 +600,8 @@ TEST_F(SaveDialog, AFileThatIsThereButCannotBeReadIsToldAndLeftWhileTheOthersAre
     EXPECT_TRUE(Printed(Told));
     const CMessageBox* box = MessageBox(*dialog, "Error");
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->text.text, Told);
+    EXPECT_EQ(box->text.text, std::string(Told) + "\nNone of the files is saved: each is left as it was");
     EXPECT_EQ(ReadFile("editor/CustomBaseForm.h"), Header);
-    EXPECT_TRUE(Exists("editor/CustomBaseForm.cff"));
-    EXPECT_TRUE(Exists("editor/CustomBaseForm.cpp"));
+    EXPECT_FALSE(Exists("editor/CustomBaseForm.cff"));
+    EXPECT_FALSE(Exists("editor/CustomBaseForm.cpp"));
 }

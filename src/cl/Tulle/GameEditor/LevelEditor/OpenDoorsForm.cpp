@@ -355,14 +355,21 @@ void COpenDoorsForm::OnOpenDialogCommand(CBaseDialog* dialog, int result)
         return;
     }
 
-    // A door sounds by a file that the engine finds by its name in the game's folders, never by a path of this machine.
+    // A door sounds by a file that the engine finds by its name in the game's folders, never by a path of this machine,
+    // and only one under "waves/" is a sound of the engine's: another would be stored under "waves/" as the name of
+    // another file, or of none.
+    constexpr std::string_view Waves = "waves/";
     const std::string chosen = TextOrEmpty(files->GetFileName());
     const std::optional<std::string> inGame = NameInGameFolders(chosen);
-    if (!inGame || !IsSampleFileName(*inGame))
+    const char* problem = nullptr;
+    if (!inGame)
+        problem = Va("The sound \"%s\" is not taken\nReason : it is not in the game's folders", chosen);
+    else if (!IsSampleFileName(*inGame))
+        problem = Va("The sound \"%s\" is not taken\nReason : no file can have this name", *inGame);
+    else if (!StartsWithNoCase(*inGame, Waves))
+        problem = Va("The sound \"%s\" is not taken\nReason : it is not in the game's \"waves\" folder", *inGame);
+    if (problem)
     {
-        const char* problem =
-            inGame ? Va("The sound \"%s\" is not taken\nReason : no file can have this name", *inGame)
-                   : Va("The sound \"%s\" is not taken\nReason : it is not in the game's folders", chosen);
         ConPrintf("%s", problem);
         // The dialog stays for another name.
         ShowEditorError(*files, problem);
@@ -377,7 +384,8 @@ void COpenDoorsForm::OnOpenDialogCommand(CBaseDialog* dialog, int result)
         files->CloseWindow();
         return;
     }
-    const TShortText sound = WavePath(inGame->c_str());
+    // The engine's names ignore case; the name is kept with the folder as the engine spells it.
+    const TShortText sound = WavePath((std::string(Waves) + inGame->substr(Waves.size())).c_str());
     (m_nSoundKind == 0 ? m_aDoors[entry].open_sound : m_aDoors[entry].close_sound) = sound;
 
     UpdateButtonsCaptions();

@@ -285,6 +285,12 @@ TEST_F(DoorsForm, ASoundOnlyByANameThatTheGameFindsInItsFoldersIsTaken)
         {inGame, "The sound \"../../x.xsa\" is not taken\nReason : no file can have this name"},
         {inGame, "The sound \"/etc/passwd\" is not taken\nReason : no file can have this name"},
         {inGame, "The sound \"waves/a*.xsa\" is not taken\nReason : no file can have this name"},
+        // Windows drops the dot, and would sound another file.
+        {inGame, "The sound \"waves/doors/shut.xsa.\" is not taken\nReason : no file can have this name"},
+        {inGame, "The sound \"waves/doors/shut.xsa \" is not taken\nReason : no file can have this name"},
+        // The engine finds a door's sound under "waves/" only.
+        {inGame, "The sound \"areas/demo/entityes\" is not taken\nReason : it is not in the game's \"waves\" folder"},
+        {inGame, "The sound \"mods/waves/x.xsa\" is not taken\nReason : it is not in the game's \"waves\" folder"},
         {outside, "is not taken\nReason : it is not in the game's folders"},
     };
     COpenDoorsForm& form = OpenForm();
@@ -316,6 +322,28 @@ TEST_F(DoorsForm, ASoundOnlyByANameThatTheGameFindsInItsFoldersIsTaken)
     // In the game's folders, a sound is kept by its name there.
     ChooseSound(form, "door_a:hall", form.m_pCloseSoundBtn, "shut.xsa");
     EXPECT_EQ(Table(form).front(), "door_a:hall||waves/doors/shut.xsa");
+}
+
+TEST_F(DoorsForm, ASoundUnderWavesIsKeptByTheNameThatTheEngineFindsItBy)
+{
+    const std::string inGame = engine.files.GetUserFolder().generic_string();
+    const std::pair<const char*, const char*> kept[] = {
+        {"waves/doors/waves/x.xsa", "waves/doors/waves/x.xsa"},
+        {"WAVES/doors/shut.xsa", "waves/doors/shut.xsa"}, // the engine's names ignore case
+        {"Waves\\doors\\slam.xsa", "waves/doors/slam.xsa"},
+    };
+    COpenDoorsForm& form = OpenForm();
+    for (const auto& [typed, sound] : kept)
+    {
+        SCOPED_TRACE(typed);
+        form.m_pDoorsBox->text.text = "door_a:hall";
+        Press(form.m_pOpenSoundBtn);
+        auto* dialog = FirstChildOf<COpenFileDialog>(form);
+        ASSERT_NE(dialog, nullptr);
+        ChooseFile(*dialog, inGame.c_str(), typed);
+        EXPECT_EQ(FirstChildOf<COpenFileDialog>(form), nullptr) << "closed";
+        EXPECT_EQ(Entity(hallDoor).openSound, sound);
+    }
 }
 
 TEST_F(DoorsForm, EachBlockThatDoesNotReadAsItStandsIsReportedByItsLineAndKeptBySave)
