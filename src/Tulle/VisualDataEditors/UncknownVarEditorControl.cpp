@@ -13,12 +13,15 @@
 #include "Tulle/VisualDataEditors/EditedItem.h"
 #include "shared/system/Numeric.h"
 #include "shared/system/RunError.h"
+#include "shared/system/Stripped.h"
+#include "shared/system/Text.h"
 
 #include <algorithm>
 #include <charconv>
 #include <iterator>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace
 {
@@ -40,15 +43,27 @@ struct TIntRange
     int64_t high;
 };
 
-/// What a whole number of the type holds as typed; eight bytes hold what a signed 64-bit number does.
-TIntRange RangeOf(const CIntVariableType& type)
+/// Whether the text gives a number's bits, in hexadecimal or binary digits, rather than its value.
+bool WrittenAsBits(std::string_view text)
+{
+    text = Stripped(text, ' ');
+    if (text.starts_with('-') || text.starts_with('+'))
+        text = Stripped(text.substr(1), ' ');
+    return StartsWithNoCase(text, "0x") || StartsWithNoCase(text, "0b");
+}
+
+/// What a whole number of the type holds as typed; eight bytes hold what a signed 64-bit number does. Written as bits,
+/// a number may fill every bit of a signed type too, so that a mask takes 0xFFFFFFFF.
+TIntRange RangeOf(const CIntVariableType& type, bool as_bits)
 {
     const int bits = 8 * std::clamp(type.GetSize(), 1, 8);
     if (bits == 64)
         return {std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()};
+    const int64_t all_bits = (int64_t{1} << bits) - 1;
     if (!type.IsSigned())
-        return {0, (int64_t{1} << bits) - 1};
-    return {-(int64_t{1} << (bits - 1)), (int64_t{1} << (bits - 1)) - 1};
+        return {0, all_bits};
+    const int64_t half = int64_t{1} << (bits - 1);
+    return {-half, as_bits ? all_bits : half - 1};
 }
 
 } // namespace
@@ -391,7 +406,7 @@ std::optional<XStr> CUncknownVarEditorControl::TextToWrite(std::string* reason)
         integer && m_pBaseTypeInfo->GetBaseKind() == EBaseKind::Int &&
         !dynamic_cast<const CColorVariableType*>(integer) && !dynamic_cast<const CBoolVariableType*>(integer))
     {
-        const TIntRange range = RangeOf(*integer);
+        const TIntRange range = RangeOf(*integer, WrittenAsBits(value.View()));
         int error = 0;
         const int64_t number = value.GetInt(&error);
         if (error != 0)
