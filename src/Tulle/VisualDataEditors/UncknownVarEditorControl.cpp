@@ -180,6 +180,7 @@ int CUncknownVarEditorControl::EditorToValue()
     {
         if (!IsTextEdited())
             return xOK;
+        m_Refusal = {};
         std::string reason;
         const bool readable = TextToWrite(&reason).has_value();
         const EWrite written = readable ? WriteEach() : EWrite::NoneTook;
@@ -421,10 +422,11 @@ std::optional<XStr> CUncknownVarEditorControl::TextToWrite(std::string* reason)
     return reads ? std::optional(value) : refuse(Va("it is no value of a %s", m_pBaseTypeInfo->GetName()));
 }
 
-void CUncknownVarEditorControl::TellRefusal(const XStr& typed, std::string_view reason) const
+void CUncknownVarEditorControl::TellRefusal(const XStr& typed, std::string_view reason)
 {
     const std::string_view name = m_PropPath.IsEmpty() ? std::string_view("the value") : m_PropPath.View();
-    TulleConsolePrint("'%s' is not taken for %s: %s; it stays %s", typed, name, reason, m_ShownText);
+    m_Refusal = Va("'%s' is not taken for %s: %s; it stays %s", typed, name, reason, m_ShownText);
+    TulleConsolePrint("%s", m_Refusal);
 }
 
 bool CUncknownVarEditorControl::ChecksObjects() const

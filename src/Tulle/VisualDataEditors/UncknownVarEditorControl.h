@@ -68,6 +68,7 @@ class CUncknownVarEditorControl : public CBaseControl
     CClassInfo* m_pClassDesc = nullptr;                 ///< Of the items that are not live objects.
     XStr m_PropPath;                                    ///< Such as "size_limits.min"; empty for plain variables.
     uint32_t m_dwSafeCheckFlags = VEC_CheckLiveObjects;
+    XStr m_Refusal; ///< Why the text last entered was not taken, as the console has it; empty when it was.
 
 protected:
     /// The text of the part that shows the value, or the editor's own without one: the text of most editors.
@@ -109,7 +110,7 @@ private:
     /// A text that no item took gives way to what the values last showed.
     void RestoreShownText();
     /// On the console: the typed text, why it is not taken, and the value that stays.
-    void TellRefusal(const XStr& typed, std::string_view reason) const;
+    void TellRefusal(const XStr& typed, std::string_view reason);
     /// 0, or the first failed read's code; `agreed` tells whether every item gave the same text.
     int ReadEach(bool& agreed);
     int ReadItem(void* item, XStr& text);
