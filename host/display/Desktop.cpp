@@ -93,12 +93,14 @@ bool CDesktop::Pump(std::string& typed)
         case SDL_TEXTINPUT:
             typed += m_bDropText ? "" : Utf8ToAnsi(event.text.text);
             break;
+        // The events after a button's change wait for the next frame, which sees the change first: so a key typed
+        // right after a click acts after it, and a press is always seen before its release.
         case SDL_MOUSEBUTTONDOWN:
             input.Press(LookUp(Buttons, event.button.button).value_or(None));
-            break;
+            return true;
         case SDL_MOUSEBUTTONUP:
-            Lift(LookUp(Buttons, event.button.button).value_or(None));
-            break;
+            input.Release(LookUp(Buttons, event.button.button).value_or(None));
+            return true;
         case SDL_MOUSEMOTION:
             OnMouseMotion(event.motion);
             break;

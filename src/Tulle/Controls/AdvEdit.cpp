@@ -125,6 +125,7 @@ void CAdvEdit::HandleMouseClick(CMouseEvent* event)
 
 THandlerResult CAdvEdit::KeyPress(uint32_t key, uint32_t shift)
 {
+    PlaceWaitingClick();
     ClampCaret();
     if (HandleClipBoardKey(key, shift))
         return THandlerResult::Handled;

@@ -43,8 +43,11 @@ class CAdvEdit : public CScrolledControl, public CCaretModel
     /// The text length less one, which is what `GetLineOffset` gives beyond the last line.
     virtual int GetLinesCount();
 
-    /// The rule of a key: "not handled" only for Delete on a read-only text, for the edit's ancestors.
+    /// The rule of a key: "not handled" only for Delete on a read-only text, for the edit's ancestors. A click not yet
+    /// drawn places the caret first, so that the key acts where the click put it.
     THandlerResult KeyPress(uint32_t key, uint32_t shift);
+    /// Puts the caret where a click that waits for the next drawing falls, as that drawing would.
+    void PlaceWaitingClick();
     /// Moves the caret from a position by `delta` rows or columns, aiming at `desired_column` when that is set: back to
     /// the last offset at or before the target, forward to the first at or right of it in its row, or to the end of a
     /// shorter row or of the text. Nothing for no delta.

@@ -23,12 +23,13 @@ const CScrollBar* ShownBar(const TWeakRef<CScrollBar>& bar)
     return bar && !bar->state_flags.Has(NotShown) ? bar.Get() : nullptr;
 }
 
-/// One pass over the text, which also measures the text's extent and the lines of a page.
+/// One pass over the text, which also measures the text's extent and the lines of a page. Without a wrapper the pass
+/// only places a waiting click, and leaves the measures as the last drawing took them.
 class CAdvEditPainter
 {
 public:
-    CAdvEditPainter(CAdvEdit& edit, CRendererWrapper& wrapper, TPoint2D view)
-        : m_Edit(edit), m_Wrapper(wrapper), m_View(view), m_Pen(edit.text.font, edit.top_left),
+    CAdvEditPainter(CAdvEdit& edit, CRendererWrapper* wrapper, TPoint2D view)
+        : m_Edit(edit), m_pWrapper(wrapper), m_View(view), m_Pen(edit.text.font, edit.top_left),
           m_Click(edit.click_point - edit.top_left), m_nLastLineStart(LastLineStart(edit.text.text.View())),
           m_Font(edit.text.font), m_Ink(m_Font.color)
     {
@@ -36,6 +37,8 @@ public:
 
     void Run()
     {
+        if (!m_pWrapper)
+            return PlaceClick();
         m_Edit.m_TextExtent = {};
         m_Edit.m_nPageLines = 0;
         const XStr& chars = m_Edit.text.text;
@@ -52,7 +55,7 @@ public:
             const int top = m_Pen.at.y;
             const ETextStep step = m_Pen.Follow(chars, i);
             if (step == ETextStep::Character)
-                m_Pen.Draw(c, m_Wrapper);
+                m_Pen.Draw(c, *m_pWrapper);
             else if (step == ETextStep::LineBreak)
                 CountPage(m_Pen.at.y - top);
         }
@@ -63,6 +66,20 @@ public:
     }
 
 private:
+    void PlaceClick()
+    {
+        const XStr& chars = m_Edit.text.text;
+        for (int i = 0; i <= chars.Length() && m_Edit.click_point != NoClick; ++i)
+        {
+            const int c = CTextPen::CharAt(chars, i);
+            TakeClick(i, c);
+            if (c == NoCharacter)
+                break;
+            if (m_Pen.Follow(chars, i) == ETextStep::Character)
+                m_Pen.Pass(c);
+        }
+    }
+
     void Reach(TPoint2D point)
     {
         TPoint2D& extent = m_Edit.m_TextExtent;
@@ -107,7 +124,7 @@ private:
         if (m_Edit.top_left != scrolled)
             m_Edit.UpdateTopLeft();
         if (!m_Edit.caret_flags.Has(ECaretFlag::BlinkOff))
-            m_Wrapper.FillRect(shape, CaretColor);
+            m_pWrapper->FillRect(shape, CaretColor);
     }
 
     /// Selected characters are drawn in their own ink.
@@ -129,7 +146,7 @@ private:
     }
 
     CAdvEdit& m_Edit;
-    CRendererWrapper& m_Wrapper;
+    CRendererWrapper* m_pWrapper;
     const TPoint2D m_View; ///< The size of what is visible.
     CTextPen m_Pen;
     const TPoint2D m_Click;
@@ -157,6 +174,14 @@ void CAdvEdit::DrawWindowContext(TPoint2D, TRect2D clip, CRendererWrapper* wrapp
     const std::optional<TPoint2D> view = BeginTextArea(*this, client, clip, *wrapper);
     if (!view)
         return;
-    CAdvEditPainter(*this, *wrapper, *view).Run();
+    CAdvEditPainter(*this, wrapper, *view).Run();
+    click_point = NoClick;
+}
+
+void CAdvEdit::PlaceWaitingClick()
+{
+    if (click_point == NoClick)
+        return;
+    CAdvEditPainter(*this, nullptr, {}).Run();
     click_point = NoClick;
 }

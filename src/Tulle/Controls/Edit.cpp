@@ -89,6 +89,7 @@ void CEdit::CallValueToEditor()
 
 THandlerResult CEdit::KeyPress(uint32_t key, uint32_t shift)
 {
+    PlaceWaitingClick();
     ClampCaret();
     desired_column = -1;
     if (HandleClipBoardKey(key, shift))

@@ -40,8 +40,11 @@ class CEdit : public CBaseControl, public CCaretModel
 
     // Editing. A shift word carries the mouse buttons and keys that were held (`KeyCodes.h`).
 
-    /// The rule of a key: "not handled" lets the desk top offer the key to the edit's ancestors.
+    /// The rule of a key: "not handled" lets the desk top offer the key to the edit's ancestors. A click not yet drawn
+    /// places the caret first, so that the key acts where the click put it.
     THandlerResult KeyPress(uint32_t key, uint32_t shift);
+    /// Puts the caret where a click that waits for the next drawing falls, as that drawing would.
+    void PlaceWaitingClick();
     /// Moves the caret to `offset`; with Shift the selection runs from its end away from the caret, or from the caret
     /// without one, to the offset. Without Shift it is cleared.
     void UpdateSelection(uint32_t shift, int offset) override;

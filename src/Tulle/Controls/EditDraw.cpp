@@ -12,12 +12,13 @@ namespace
 constexpr TColor32 CaretColor = 0xFFFFFFFF;
 constexpr TColor32 SelectionColor = 0x7F0000FF;
 
-/// One pass over the text. The pen counts from the client area, in which the edit's scroll moves the text.
+/// One pass over the text. The pen counts from the client area, in which the edit's scroll moves the text. Without a
+/// wrapper the pass only places a waiting click.
 class CEditPainter
 {
 public:
-    CEditPainter(CEdit& edit, CRendererWrapper& wrapper, TPoint2D view)
-        : m_Edit(edit), m_Wrapper(wrapper), m_View(view), m_Pen(edit.text.font, edit.top_left),
+    CEditPainter(CEdit& edit, CRendererWrapper* wrapper, TPoint2D view)
+        : m_Edit(edit), m_pWrapper(wrapper), m_View(view), m_Pen(edit.text.font, edit.top_left),
           m_Click(edit.click_point - edit.top_left), m_nLastLineStart(LastLineStart(edit.text.text.View()))
     {
     }
@@ -29,7 +30,7 @@ public:
         {
             const int c = CTextPen::CharAt(chars, i);
             TakeClick(i, c);
-            if (i == m_Edit.caret)
+            if (i == m_Edit.caret && m_pWrapper)
                 DrawCaret(c);
             if (c == NoCharacter)
                 break;
@@ -76,7 +77,7 @@ private:
         const TRect2D shape = m_Pen.CaretAt(c, overwrite ? CharSize(m_Pen.font, c).x : InsertCaretWidth);
         KeepInView(m_Edit.top_left, m_Pen.InText(shape), m_View);
         if (!m_Edit.caret_flags.Has(ECaretFlag::BlinkOff))
-            m_Wrapper.FillRect(shape, CaretColor);
+            m_pWrapper->FillRect(shape, CaretColor);
     }
 
     [[nodiscard]] bool IsSelected(int i) const
@@ -87,13 +88,15 @@ private:
     /// A selected character's cell is filled under it.
     void DrawCharacter(int c, bool selected)
     {
+        if (!m_pWrapper)
+            return m_Pen.Pass(c);
         if (selected)
-            m_Wrapper.FillRect(TRect2D::At(m_Pen.at, m_Pen.SizeOf(c)), SelectionColor);
-        m_Pen.Draw(c, m_Wrapper);
+            m_pWrapper->FillRect(TRect2D::At(m_Pen.at, m_Pen.SizeOf(c)), SelectionColor);
+        m_Pen.Draw(c, *m_pWrapper);
     }
 
     CEdit& m_Edit;
-    CRendererWrapper& m_Wrapper;
+    CRendererWrapper* m_pWrapper;
     const TPoint2D m_View; ///< The size of what is visible.
     CTextPen m_Pen;
     const TPoint2D m_Click;
@@ -112,6 +115,14 @@ void CEdit::DrawWindowContext(TPoint2D, TRect2D clip, CRendererWrapper* wrapper)
     const std::optional<TPoint2D> view = BeginTextArea(*this, client, clip, *wrapper);
     if (!view)
         return;
-    CEditPainter(*this, *wrapper, *view).Run();
+    CEditPainter(*this, wrapper, *view).Run();
+    click_point = NoClick;
+}
+
+void CEdit::PlaceWaitingClick()
+{
+    if (click_point == NoClick)
+        return;
+    CEditPainter(*this, nullptr, {}).Run();
     click_point = NoClick;
 }

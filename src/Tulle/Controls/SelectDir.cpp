@@ -8,6 +8,8 @@
 #include "Tulle/Controls/ScrollBar.h"
 #include "Tulle/Controls/SelectDirFileItem.h"
 #include "Tulle/DeskTop/DeskTopState.h"
+#include "Tulle/EventSystem/Events.h"
+#include "Tulle/EventSystem/KeyCodes.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "shared/system/Color.h"
 
@@ -102,6 +104,8 @@ int CSelectDir::CreateBottomBoxes()
     cb_selected_file = name;
     if (!name)
         return -1;
+    name->Bind<EV_THIS_CONTROL_GOT_FOCUS, &CSelectDir::FileNameGotFocus>(this);
+    name->Bind<EV_THIS_CONTROL_KEY_PRESS, &CSelectDir::FileNameKeyPress>(this);
     auto* mask = Cast<CFileMaskComboBox>(
         AddBox(*strip, CFileMaskComboBox::ClassName, {BoxGap, name->pos.y + name->size.y + BoxGap}));
     cb_files_mask = mask;
@@ -296,6 +300,29 @@ int CSelectDir::SelectFile(CSelectDirFileItem* item)
     }
     FileSelected();
     return 0;
+}
+
+void CSelectDir::FileNameGotFocus(CBaseControl*)
+{
+    if (const CComboBox* name = cb_selected_file)
+        m_KeptFileName = name->text.text;
+}
+
+/// Runs before the box's own handling of the key.
+THandlerResult CSelectDir::FileNameKeyPress(CKeyboardEvent* event)
+{
+    CComboBox* name = cb_selected_file;
+    if (!event || !name)
+        return THandlerResult::NotHandled;
+    if (event->key == Key::Enter)
+        m_KeptFileName = name->text.text;
+    else if (event->key == Key::Escape && name->text.text != m_KeptFileName)
+    {
+        name->text.text = m_KeptFileName;
+        name->DeSelect();
+        name->caret = m_KeptFileName.Length();
+    }
+    return THandlerResult::NotHandled;
 }
 
 int CSelectDir::FileItemDblClick(CSelectDirFileItem* item)

@@ -73,6 +73,9 @@ class CSelectDir : public CListBox
     int SelectDir(CSelectDirFileItem* item);
     /// Puts the entry's name in the file-name box and tells of it. -1 for no entry.
     int SelectFile(CSelectDirFileItem* item);
+    /// Bound on the file-name box: what it holds as it takes the keys, or after Enter, is what Escape gives back.
+    void FileNameGotFocus(CBaseControl* box);
+    THandlerResult FileNameKeyPress(CKeyboardEvent* event);
     /// Opens a file or a folder. -1 for no entry or one without a name; for a folder, `SelectDir`'s result.
     int FileItemDblClick(CSelectDirFileItem* item);
     /// Makes the drive box's list anew, one item a drive that the system has.
@@ -111,6 +114,8 @@ private:
     /// What a reading leaves: the caption, the drive box, and the marks that keep `Think` from reading again.
     void FinishReading();
 
+    /// What Escape in the file-name box puts back.
+    XStr m_KeptFileName;
     /// What the last reading read. A text that no folder is, so that the first frame reads.
     XStr m_LastReadDir = "\x01";
     TSelectDirFlags m_LastReadFlags;

@@ -101,8 +101,19 @@ ETextStep CTextPen::Follow(const XStr& text, int& offset)
 
 void CTextPen::Draw(int c, CRendererWrapper& wrapper)
 {
+    Advance(c, wrapper.DrawChar(at, c, &font).x);
+}
+
+/// A drawn glyph is as wide as the font's size of it, and a font without its sheet draws none.
+void CTextPen::Pass(int c)
+{
+    Advance(c, font.GetGlyphs().image ? CharSize(font, c).x : 0);
+}
+
+void CTextPen::Advance(int c, int width)
+{
     const TPoint2D size = SizeOf(c);
-    at.x += wrapper.DrawChar(at, c, &font).x;
+    at.x += width;
     m_nLastHeight = size.y;
     m_nLineHeight = std::max(m_nLineHeight, size.y);
 }

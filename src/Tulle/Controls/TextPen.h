@@ -68,6 +68,8 @@ public:
     ETextStep Follow(const XStr& text, int& offset);
     /// Draws the character at the pen and moves past it.
     void Draw(int c, CRendererWrapper& wrapper);
+    /// Moves past the character as far as `Draw` would, drawing nothing.
+    void Pass(int c);
 
     const CTulleFont& font;
     const TPoint2D scroll; ///< As the drawing began.
@@ -75,6 +77,7 @@ public:
 
 private:
     void BreakLine();
+    void Advance(int c, int width);
 
     const TPoint2D m_Blank;
     const float m_fTabWidth;

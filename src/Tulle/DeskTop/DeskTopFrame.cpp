@@ -198,6 +198,15 @@ int CDeskTop::HI_KeyDown(uint32_t key, uint32_t shift)
 
 int CDeskTop::HI_KeyPress(uint32_t key, uint32_t shift)
 {
+    // Input acts in the order it came: a click let go before the key is made first, and can no longer be doubled.
+    if (m_Mouse.pending_click.Exists() && m_Mouse.pending_click.released)
+    {
+        const TDispatchScope input;
+        const TControlWatch self(this);
+        IntSendMouseEvent(EV_THIS_CONTROL_MOUSE_CLICK);
+        if (self.Lost())
+            return -1;
+    }
     if (key == Key::Escape && HasActivePopUps())
     {
         const TDispatchScope input;

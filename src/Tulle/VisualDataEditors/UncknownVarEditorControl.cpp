@@ -8,13 +8,20 @@
 #include "Tulle/PropSystem/ClassInfo.h"
 #include "Tulle/PropSystem/PropertyPath.h"
 #include "Tulle/PropSystem/Reflection.h"
+#include "Tulle/PropSystem/Types/NumberTypes.h"
+#include "Tulle/Sys/Imports.h"
 #include "Tulle/VisualDataEditors/EditedItem.h"
 #include "shared/system/Numeric.h"
 #include "shared/system/RunError.h"
+#include "shared/system/Stripped.h"
+#include "shared/system/Text.h"
 
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <limits>
+#include <string>
+#include <string_view>
 
 namespace
 {
@@ -29,6 +36,35 @@ constexpr const char* InvalidObjectToReach = "CUncknownVarEditorControl::GetActu
 constexpr const char* ClassesMismatch = "CUncknownVarEditorControl::GetActualVarPtr\nClasses Missmatch";
 
 constexpr TColor32 OpaqueBlack = 0xFF000000;
+
+struct TIntRange
+{
+    int64_t low;
+    int64_t high;
+};
+
+/// Whether the text gives a number's bits, in hexadecimal or binary digits, rather than its value.
+bool WrittenAsBits(std::string_view text)
+{
+    text = Stripped(text, ' ');
+    if (text.starts_with('-') || text.starts_with('+'))
+        text = Stripped(text.substr(1), ' ');
+    return StartsWithNoCase(text, "0x") || StartsWithNoCase(text, "0b");
+}
+
+/// What a whole number of the type holds as typed; eight bytes hold what a signed 64-bit number does. Written as bits,
+/// a number may fill every bit of a signed type too, so that a mask takes 0xFFFFFFFF.
+TIntRange RangeOf(const CIntVariableType& type, bool as_bits)
+{
+    const int bits = 8 * std::clamp(type.GetSize(), 1, 8);
+    if (bits == 64)
+        return {std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()};
+    const int64_t all_bits = (int64_t{1} << bits) - 1;
+    if (!type.IsSigned())
+        return {0, all_bits};
+    const int64_t half = int64_t{1} << (bits - 1);
+    return {-half, as_bits ? all_bits : half - 1};
+}
 
 } // namespace
 
@@ -144,11 +180,29 @@ int CUncknownVarEditorControl::EditorToValue()
     {
         if (!IsTextEdited())
             return xOK;
-        const EWrite written = TextToWrite() ? WriteEach() : EWrite::NoneTook;
+        m_Refusal = {};
+        std::string reason;
+        const bool readable = TextToWrite(&reason).has_value();
+        const EWrite written = readable ? WriteEach() : EWrite::NoneTook;
         if (written == EWrite::Stopped)
             return xError;
         if (written == EWrite::NoneTook)
+        {
+            const XStr typed = GetStringValue();
             RestoreShownText();
+            if (!readable)
+                TellRefusal(typed, reason);
+        }
+        // What the items hold now shows at once, as their type writes it: "1e2" as 100.
+        const TControlWatch self(this);
+        if (written == EWrite::AllTook)
+        {
+            m_bShowingWritten = true;
+            ValueToEditor();
+            if (self.Lost())
+                return xOK;
+            m_bShowingWritten = false;
+        }
         result = written == EWrite::AllTook ? xOK : xError;
     }
     Notify(EV_VDE_EDITOR_TO_VALUE);
@@ -329,25 +383,50 @@ bool CUncknownVarEditorControl::IsTextEdited()
     return !m_bTextShown || GetStringValue() != m_ShownText;
 }
 
-std::optional<XStr> CUncknownVarEditorControl::TextToWrite()
+std::optional<XStr> CUncknownVarEditorControl::TextToWrite(std::string* reason)
 {
-    if (!m_pBaseTypeInfo)
+    const auto refuse = [reason](std::string why) -> std::optional<XStr> {
+        if (reason)
+            *reason = std::move(why);
         return std::nullopt;
+    };
+    if (!m_pBaseTypeInfo)
+        return refuse("it has no type");
     XStr value = GetStringValue();
     if (m_pBaseTypeInfo->GetBaseKind() == EBaseKind::Float)
     {
         std::ranges::replace(value, ',', '.');
         const std::optional<float> number = ParseTypedFloat(value.View());
         if (!number)
-            return std::nullopt;
+            return refuse("a float holds finite numbers no larger than 3.4e38 either way");
         char digits[32];
         value = std::string_view(digits, std::to_chars(std::begin(digits), std::end(digits), *number).ptr);
+    }
+    // A colour is its bits, written in hexadecimal; a truth value any number.
+    if (const auto* integer = dynamic_cast<const CIntVariableType*>(m_pBaseTypeInfo);
+        integer && m_pBaseTypeInfo->GetBaseKind() == EBaseKind::Int &&
+        !dynamic_cast<const CColorVariableType*>(integer) && !dynamic_cast<const CBoolVariableType*>(integer))
+    {
+        const TIntRange range = RangeOf(*integer, WrittenAsBits(value.View()));
+        int error = 0;
+        const int64_t number = value.GetInt(&error);
+        if (error != 0)
+            return refuse("it is no whole number");
+        if (number < range.low || number > range.high)
+            return refuse(Va("a %s holds %I64d to %I64d", integer->GetName(), range.low, range.high));
     }
     void* scratch = nullptr;
     m_pBaseTypeInfo->AllocateVariable(scratch);
     const bool reads = m_pBaseTypeInfo->StringToValue(value, scratch) == xOK;
     m_pBaseTypeInfo->FreeVariable(scratch);
-    return reads ? std::optional(value) : std::nullopt;
+    return reads ? std::optional(value) : refuse(Va("it is no value of a %s", m_pBaseTypeInfo->GetName()));
+}
+
+void CUncknownVarEditorControl::TellRefusal(const XStr& typed, std::string_view reason)
+{
+    const std::string_view name = m_PropPath.IsEmpty() ? std::string_view("the value") : m_PropPath.View();
+    m_Refusal = Va("'%s' is not taken for %s: %s; it stays %s", typed, name, reason, m_ShownText);
+    TulleConsolePrint("%s", m_Refusal);
 }
 
 bool CUncknownVarEditorControl::ChecksObjects() const
@@ -357,5 +436,8 @@ bool CUncknownVarEditorControl::ChecksObjects() const
 
 void CUncknownVarEditorControl::Notify(TEventCode code)
 {
+    // The values shown again after a write are no new values for whoever listens.
+    if (m_bShowingWritten && code == EV_VDE_VALUE_TO_EDITOR)
+        return;
     Raise(*this, code, static_cast<CObjWithProps*>(this));
 }

@@ -68,6 +68,7 @@ class CUncknownVarEditorControl : public CBaseControl
     CClassInfo* m_pClassDesc = nullptr;                 ///< Of the items that are not live objects.
     XStr m_PropPath;                                    ///< Such as "size_limits.min"; empty for plain variables.
     uint32_t m_dwSafeCheckFlags = VEC_CheckLiveObjects;
+    XStr m_Refusal; ///< Why the text last entered was not taken, as the console has it; empty when it was.
 
 protected:
     /// The text of the part that shows the value, or the editor's own without one: the text of most editors.
@@ -85,8 +86,9 @@ protected:
     void TypingReplacesIn(CEdit& edit);
     /// What the text writes into the items: the text itself when the data type reads it, and for a fractional number
     /// the number that the whole text holds, a comma counting as a full stop, so that "1,5" is 1.5. Nothing for a text
-    /// that is no value, or a number beyond a float's range.
-    [[nodiscard]] std::optional<XStr> TextToWrite();
+    /// that is no value, a whole number beyond its type's range or a number beyond a float's range; then `reason`, when
+    /// given, says why.
+    [[nodiscard]] std::optional<XStr> TextToWrite(std::string* reason = nullptr);
 
 private:
     void OnTypedPartGotFocus(CBaseControl* part);
@@ -107,12 +109,15 @@ private:
     EWrite WriteEach();
     /// A text that no item took gives way to what the values last showed.
     void RestoreShownText();
+    /// On the console: the typed text, why it is not taken, and the value that stays.
+    void TellRefusal(const XStr& typed, std::string_view reason);
     /// 0, or the first failed read's code; `agreed` tells whether every item gave the same text.
     int ReadEach(bool& agreed);
     int ReadItem(void* item, XStr& text);
 
     XStr m_ShownText;
-    bool m_bTextShown = false; ///< `m_ShownText` stands for the values of these items.
+    bool m_bShowingWritten = false; ///< While the values just written are shown, as their type writes them.
+    bool m_bTextShown = false;      ///< `m_ShownText` stands for the values of these items.
 
     TWeakRef<CEdit> m_pTypedPart;
     bool m_bFocusedByPress = false; ///< The typed part took the keys at a press whose click has not come yet.

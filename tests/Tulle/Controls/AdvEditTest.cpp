@@ -387,6 +387,17 @@ TEST_F(AdvEdits, AClickPlacesTheCaretAtTheNextDrawingAndKeepsTheSelection)
         EXPECT_EQ(StateOf(*edit), (TEditState{row.chars, row.caret, 0, 1}));
         EXPECT_EQ(edit->click_point, TPoint2D(-1, -1));
         EXPECT_FALSE(edit->caret_flags.Has(ECaretFlag::Suspended));
+
+        // A key before that drawing acts where the click falls, and the drawing after it leaves the caret behind it.
+        CAdvEdit* typed = MakeEdit(row.chars, 3);
+        typed->border_size = 0;
+        ClickAt(*typed, row.at);
+        typed->KeyPress('Z', 0);
+        std::string expected = row.chars;
+        expected.insert(static_cast<size_t>(row.caret), "Z");
+        EXPECT_EQ(typed->text.text.View(), expected);
+        Draw(*typed);
+        EXPECT_EQ(typed->caret, row.caret + 1);
     }
 
     // Another control's click, as an ancestor hears it, is not the edit's.

@@ -387,6 +387,17 @@ TEST_F(Edits, AClickPlacesTheCaretAtTheNextDrawing)
         Draw(*edit);
         EXPECT_EQ(edit->caret, row.caret);
         EXPECT_EQ(edit->click_point, TPoint2D(-1, -1));
+
+        // A key before that drawing acts where the click falls, and the drawing after it leaves the caret behind it.
+        CEdit* typed = Make(row.chars, 2);
+        typed->border_size = 0;
+        Mouse(*typed, EV_THIS_CONTROL_MOUSE_CLICK, row.at);
+        typed->KeyPress('Z', 0);
+        std::string expected = row.chars;
+        expected.insert(static_cast<size_t>(row.caret), "Z");
+        EXPECT_EQ(typed->text.text.View(), expected);
+        Draw(*typed);
+        EXPECT_EQ(typed->caret, row.caret + 1);
     }
 }
 

@@ -52,8 +52,18 @@ TEST_F(NumberFields, AnIntegerThatTheFieldCannotReadChangesNothingAndShowsTheOld
     };
     const TRow rows[] = {
         {{"abc", false, "30"}, 30}, // the letters are not typed, which leaves the field empty
-        {{"", false, "30"}, 30},      {{"12abc", true, "30"}, 30},  {{"1e9", true, "30"}, 30},
-        {{"-12", false, "-12"}, -12}, {{"0x1F", true, "0x1F"}, 31},
+        {{"", false, "30"}, 30},
+        {{"12abc", true, "30"}, 30},
+        {{"1e9", true, "30"}, 30},
+        {{"-12", false, "-12"}, -12},
+        {{"0x1F", true, "31"}, 31},
+        // Beyond a 32-bit signed number, unless written as its bits.
+        {{"4294967297", false, "30"}, 30},
+        {{"2147483648", false, "30"}, 30},
+        {{"-2147483649", false, "30"}, 30},
+        {{"2147483647", false, "2147483647"}, 2147483647},
+        {{"-2147483648", false, "-2147483648"}, -2147483647 - 1},
+        {{"0xFFFFFFFF", true, "-1"}, -1},
     };
     for (const TRow& row : rows)
     {
@@ -76,8 +86,9 @@ TEST_F(NumberFields, AFractionalNumberIsTheWholeTextWithinAFloatsRange)
         float after;
     };
     const TRow rows[] = {
-        {{"1,5", false, "1,5"}, 1.5f},        {{"1e9", false, "1e9"}, 1e9f},     {{"12abc", false, "0.250000"}, 0.25f},
-        {{"abc", false, "0.250000"}, 0.25f},  {{"-", false, "0.250000"}, 0.25f}, {{"2-1", false, "0.250000"}, 0.25f},
+        {{"1,5", false, "1.500000"}, 1.5f},    {{"1e9", false, "1000000000.000000"}, 1e9f},
+        {{"12abc", false, "0.250000"}, 0.25f}, {{"abc", false, "0.250000"}, 0.25f},
+        {{"-", false, "0.250000"}, 0.25f},     {{"2-1", false, "0.250000"}, 0.25f},
         {{"1e39", false, "0.250000"}, 0.25f},
     };
     for (const TRow& row : rows)

@@ -34,6 +34,8 @@ enum class EEditKey : char16_t
     Backspace = 8,
     OtherEnd = 9,
     Enter = 13,
+    Home = 21,
+    End = 23,
     Left = 24,
     Right = 25,
     Clear = 28,
@@ -147,6 +149,12 @@ void CControlText::SendChar(char16_t character)
     case EEditKey::OtherEnd:
         m_nCaret = m_nCaret == length ? 0 : length;
         break;
+    case EEditKey::Home:
+        m_nCaret = 0;
+        break;
+    case EEditKey::End:
+        m_nCaret = length;
+        break;
     case EEditKey::Enter:
         StoreEditBuffer();
         break;
@@ -166,10 +174,15 @@ void CControlText::SendChar(char16_t character)
     }
 }
 
+/// The engine's other keys (Up, Down, the pages, copy and paste) send control characters too, which type nothing.
 bool CControlText::Accepts(char16_t character) const
 {
+    constexpr char16_t FirstTyped = u' ';
+    constexpr char16_t DeleteCharacter = 0x7F;
+    if (character < FirstTyped || character == DeleteCharacter)
+        return false;
     if (!GetBool("only_digits"))
-        return character != 0;
+        return true;
     return IsDigit(character) || (character == u'.' && GetBool("allow_dot"));
 }
 

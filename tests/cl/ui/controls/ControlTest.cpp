@@ -169,6 +169,13 @@ TEST_F(TextControlTest, AClickRightOfTheTextPutsTheCaretAtItsEnd)
     EXPECT_EQ(TypedText(), "-HelloZ") << "a click within the text leaves the caret";
 }
 
+TEST_F(TextControlTest, HomeAndEndMoveTheCaretAndTheOtherKeysTypeNothing)
+{
+    // Home 21 and End 23; then copy 3, paste 22, up 26, down 27, page down 29, page up 30 and DEL 127.
+    Type(u"Hello\x15Z\x17!\x15\x03\x16\x1A\x1B\x1D\x1E\x7F-");
+    EXPECT_EQ(TypedText(), "-ZHello!");
+}
+
 TEST_F(TextControlTest, ActivationEmptiesTheTextBeingEditedAndTypingStartsAnew)
 {
     Type(u"abc");

@@ -233,10 +233,14 @@ THandlerResult CEntityInspectorForm::OnValueToEditor(CBaseControl*)
     return THandlerResult::Handled;
 }
 
-THandlerResult CEntityInspectorForm::OnEditorToValue(CBaseControl*)
+THandlerResult CEntityInspectorForm::OnEditorToValue(CBaseControl* tree)
 {
-    // The tree has written an edit into the record.
+    // The tree has written an edit into the record; a value that its row did not take says why in the status bar.
     record_edited = true;
+    const auto* view = Cast<CPropsTreeView>(tree);
+    if (const CUncknownVarEditorControl* editor = view ? view->m_pVEC.Get() : nullptr;
+        editor && !editor->m_Refusal.IsEmpty())
+        Hint(editor->m_Refusal.c_str());
     return THandlerResult::Handled;
 }
 

@@ -4,6 +4,7 @@
 
 #include "Tulle/VisualDataEditors/PropsTreeView.h"
 #include "shared/engine/GameState.h"
+#include "shared/system/Print.h"
 
 #include <string_view>
 
@@ -16,6 +17,19 @@ constexpr std::string_view TriggerRecord = "CTriggerInfo";
 std::string_view ViewOfRecord(const char* name)
 {
     return name ? std::string_view(name) : std::string_view();
+}
+
+/// The engine may keep less of a text than was given it, as it holds a name or a file's name: the record takes what
+/// the entity holds, and the console says so.
+template <class Text>
+void TakeKeptText(Text& given, const char* kept, const char* what)
+{
+    const std::string_view held = ViewOfRecord(kept);
+    if (!kept || held == given.View())
+        return;
+    ConPrintf("The entity keeps %d of the %d bytes of its %s: \"%s\"", static_cast<int>(held.size()), given.Length(),
+              what, held);
+    given = held;
 }
 
 } // namespace
@@ -34,7 +48,9 @@ void CEntityInspectorForm::ApplyChanges(CEntInfo* info)
     world->SetEntityTransform(entity, &edited.origin, nullptr, nullptr);
     world->SetEntityBBox(entity, edited.bbox);
     world->SetEntityName(entity, edited.name.c_str());
+    TakeKeptText(edited.name, world->GetEntityName(entity), "name");
     world->SetEntitySM(entity, edited.sm.c_str());
+    TakeKeptText(edited.sm, world->GetEntitySM(entity), "sm file");
     world->SetEntityHitPoints(entity, edited.hit_points);
     const std::string_view kind = ViewOfRecord(GetInfoClassName(entity));
     if (kind == SoundRecord)

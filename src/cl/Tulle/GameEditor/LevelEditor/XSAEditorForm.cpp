@@ -81,8 +81,8 @@ void CXSAEditorForm::RegisterIntData()
     if (!g_pTypesList || g_pTypesList->FindVariableType(RecordType))
         return;
     RegisterStruct<TXSA_InfoStruct>(RecordType)
-        .Property<&TXSA_InfoStruct::MaxDist>("MaxDist")
-        .Property<&TXSA_InfoStruct::MinDist>("MinDist")
+        .Property<&TXSA_InfoStruct::MaxDist, &SetSampleMaxDist>("MaxDist")
+        .Property<&TXSA_InfoStruct::MinDist, &SetSampleMinDist>("MinDist")
         .Property<&TXSA_InfoStruct::MonoDist>("MonoDist")
         .Property<&TXSA_InfoStruct::Volume, &SetSampleVolume>("Volume")
         .Property<&TXSA_InfoStruct::EAXFactor>("EAXFactor");

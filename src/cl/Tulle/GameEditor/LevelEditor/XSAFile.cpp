@@ -3,6 +3,7 @@
 #include "shared/engine/Sound.h"
 #include "shared/system/FileNames.h"
 #include "shared/system/Format.h"
+#include "shared/system/Print.h"
 
 bool IsSampleFileName(std::string_view path)
 {
@@ -22,8 +23,35 @@ int SetSampleVolume(TXSA_InfoStruct& record, float volume)
     constexpr float Silent = 0;
     constexpr float Full = 1;
     if (!(volume >= Silent && volume <= Full))
+    {
+        ConPrintf("Volume %f is not taken: a volume lies from 0 to 1; it stays %f", volume, record.Volume);
         return -1;
+    }
     record.Volume = volume;
+    return 0;
+}
+
+int SetSampleMinDist(TXSA_InfoStruct& record, float distance)
+{
+    if (!(distance >= 0 && distance <= record.MaxDist))
+    {
+        ConPrintf("MinDist %f is not taken: it lies from 0 to MaxDist, %f; it stays %f", distance, record.MaxDist,
+                  record.MinDist);
+        return -1;
+    }
+    record.MinDist = distance;
+    return 0;
+}
+
+int SetSampleMaxDist(TXSA_InfoStruct& record, float distance)
+{
+    if (!(distance >= 0 && distance >= record.MinDist))
+    {
+        ConPrintf("MaxDist %f is not taken: it is no less than MinDist, %f; it stays %f", distance, record.MinDist,
+                  record.MaxDist);
+        return -1;
+    }
+    record.MaxDist = distance;
     return 0;
 }
 

@@ -22,8 +22,12 @@ struct TXSA_InfoStruct
 };
 
 /// Takes a volume within the engine's range, from silence at 0 to full at 1; -1 for any other, which leaves the
-/// record's volume as it was.
+/// record's volume as it was and says why on the console.
 int SetSampleVolume(TXSA_InfoStruct& record, float volume);
+/// Take a distance that keeps the minimum at or below the maximum, and is not negative; -1 for any other, which leaves
+/// the record as it was and says why on the console.
+int SetSampleMinDist(TXSA_InfoStruct& record, float distance);
+int SetSampleMaxDist(TXSA_InfoStruct& record, float distance);
 
 /// Whether the name can stand for a sample file of the game's folders, as the engine finds it, on every build:
 /// relative, and each of its folders and the file itself a plain name (no drive, no way up, no wildcard, no device).

@@ -121,6 +121,38 @@ TEST_F(SampleDialog, ResetReadsTheEngineAndApplyRestartsTheLoops)
     EXPECT_TRUE(g_pCEM->m_Sound.m_bRestartLoops);
 }
 
+TEST_F(SampleDialog, AMinimumAboveTheMaximumOrANegativeDistanceIsRefusedAndSaid)
+{
+    CClassInfo* record = g_pTypesList->FindVariableType("TXSA_InfoStruct")->GetClassInfoA();
+    ASSERT_NE(record, nullptr);
+    TXSA_InfoStruct& values = dialog->m_Record;
+    values.MinDist = 1000;
+    values.MaxDist = 30000;
+    const struct
+    {
+        const char* property;
+        const char* typed;
+        float min;
+        float max;
+        const char* said;
+    } cases[] = {
+        {"MinDist", "50000", 1000, 30000, "MinDist 50000.000000 is not taken: it lies from 0 to MaxDist, 30000.000000"},
+        {"MinDist", "-1", 1000, 30000, "MinDist -1.000000 is not taken"},
+        {"MaxDist", "500", 1000, 30000, "MaxDist 500.000000 is not taken: it is no less than MinDist, 1000.000000"},
+        {"MinDist", "30000", 30000, 30000, nullptr},
+        {"MaxDist", "30000", 30000, 30000, nullptr},
+        {"MaxDist", "40000", 30000, 40000, nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.property) + " " + c.typed);
+        EXPECT_EQ(record->SetPropertyValue(&values, c.property, XStr(c.typed)) == 0, c.said == nullptr);
+        EXPECT_EQ(std::pair(values.MinDist, values.MaxDist), std::pair(c.min, c.max));
+        if (c.said)
+            EXPECT_TRUE(Printed(c.said));
+    }
+}
+
 TEST_F(SampleDialog, TheEntitysSampleAndFileComeFromTheWorld)
 {
     CEntObj* hum = Add("hum", TEntityType::Sound, {100, 0, 100});
@@ -243,8 +275,8 @@ TEST_F(SampleDialog, AVolumeIsTakenOnlyFromSilenceToFull)
         const char* field;
     };
     const TRow rows[] = {
-        {"-5", 1, "1.000000"}, {"1.5", 1, "1.000000"}, {"abc", 1, "1.000000"},
-        {"0", 0, "0"},         {"0,5", 0.5f, "0,5"},   {"1", 1, "1"},
+        {"-5", 1, "1.000000"}, {"1.5", 1, "1.000000"},    {"abc", 1, "1.000000"},
+        {"0", 0, "0.000000"},  {"0,5", 0.5f, "0.500000"}, {"1", 1, "1.000000"},
     };
     dialog->SelectObject(nullptr, sample);
     CPropsTreeView& tree = *dialog->m_pPropsTree;
