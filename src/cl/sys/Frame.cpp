@@ -63,8 +63,9 @@ void GameFrame(CSysTimer*)
 void InitLuaDebug(int line, const char* file)
 {
     console->SetShowState(false);
-    if (g_pDevTools)
-        g_pDevTools->ActivateLuaDebuggerForm(line, file);
+    // Without the debugger the console stays, with why, for the commands that let the script go on.
+    if (g_pDevTools && !g_pDevTools->ActivateLuaDebuggerForm(line, file))
+        console->SetShowState(true);
 }
 
 void LuaDebugFrame(CSysTimer*)
