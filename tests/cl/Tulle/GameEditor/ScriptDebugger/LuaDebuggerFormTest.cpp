@@ -300,10 +300,11 @@ TEST_F(DamagedDebuggerLayout, LeavesTheDeskTopUpWithoutTheDebuggerWhichSaysWhyWh
     Command("lua_debugger");
     EXPECT_TRUE(Printed(why));
 
-    // A script held at a breakpoint keeps the console, where the commands that let it go on are typed.
+    // A breakpoint lets the script go on, since no console command runs while it is held; the console shows why.
     engine.output.ClearHistory();
     API().InitLuaDebug(7, "areas/demo/lua/key.lua");
     EXPECT_TRUE(Printed(why));
+    EXPECT_TRUE(Printed("The script held at line 7 of areas/demo/lua/key.lua goes on"));
     EXPECT_TRUE(console->GetShowState());
 }
 
