@@ -108,6 +108,7 @@ int CControlStateReader::ReadBlocks(CBaseControl* into)
         if (result)
             return result;
     }
+    ResolveParents();
     return xOK;
 }
 
@@ -136,12 +137,14 @@ int CControlStateReader::ReadObject()
     if (control)
         m_Objects.push_back({TControlWatch(control), record});
     m_LastMade = TControlWatch(control);
-    if (const int result = ReadBlockHeader(record))
+    int objectIndex = 0;
+    if (const int result = ReadBlockHeader(record, objectIndex))
         return Fail(result, mark);
     if (record)
         m_FirstOfIndex.try_emplace(record->m_nObjectIndex, m_Objects.size() - 1);
     if (!control)
     {
+        m_UnmadeIndexes.try_emplace(objectIndex, true);
         Report(mark);
         const size_t skipped = m_In.m_Messages.size();
         const int result = m_In.AcceptWord("{") ? SkipRestOfBlock(m_In) : xOK;
@@ -191,7 +194,7 @@ CBaseControl* CControlStateReader::MakeControl(const XStr& className)
     return g_pGUIManager ? g_pGUIManager->CreateControl(className.c_str(), nullptr) : nullptr;
 }
 
-int CControlStateReader::ReadBlockHeader(TObjectReadHelper* record)
+int CControlStateReader::ReadBlockHeader(TObjectReadHelper* record, int& objectIndex)
 {
     int pointer = 0;
     if (const int result = m_In.ExpectWord("object_ptr"))
@@ -202,17 +205,72 @@ int CControlStateReader::ReadBlockHeader(TObjectReadHelper* record)
         record->m_dwPointer = static_cast<uint32_t>(pointer);
     if (const int result = m_In.ExpectWord("object_index"))
         return result;
-    int objectIndex = 0;
     const int result = m_In.ExpectInteger(objectIndex);
     if (record && result == xOK)
         m_Read.SetObjectIndex(*record, objectIndex);
     return result;
 }
 
-CBaseControl* CControlStateReader::FindControl(int objectIndex) const
+void CControlStateReader::ResolveParents()
 {
-    const auto found = m_FirstOfIndex.find(objectIndex);
-    return found == m_FirstOfIndex.end() ? nullptr : m_Objects[found->second].m_Control.Get();
+    const size_t mark = m_In.m_Messages.size();
+    for (TRead& made : Made())
+    {
+        const int parentIndex = made.m_pRecord->m_nParentIndex;
+        if (parentIndex == -1)
+            continue;
+        if (const auto found = m_FirstOfIndex.find(parentIndex); found != m_FirstOfIndex.end())
+            made.m_nParent = found->second;
+        // A child of a block whose class could not be made has been told of with that block.
+        else if (!m_UnmadeIndexes.contains(parentIndex))
+            AddLinkMessage(*made.m_pRecord,
+                           Va("parent_index %d names no object of the script, and is not followed", parentIndex));
+    }
+    BreakCircles();
+    Report(mark, CBaseInterpriter::ScriptError);
+}
+
+void CControlStateReader::BreakCircles()
+{
+    // Each control has one parent at most, so a walk up from a control either ends or runs into one circle.
+    enum class EWalk : uint8_t
+    {
+        NotYet,
+        OnPath,
+        Done,
+    };
+    TaggedVector<EWalk, EMemoryTag::Toolkit> walked(m_Objects.size(), EWalk::NotYet);
+    TaggedVector<size_t, EMemoryTag::Toolkit> path;
+    for (size_t start = 0; start < m_Objects.size(); ++start)
+    {
+        path.clear();
+        size_t at = start;
+        for (; at != NoParent && walked[at] == EWalk::NotYet; at = m_Objects[at].m_nParent)
+        {
+            walked[at] = EWalk::OnPath;
+            path.push_back(at);
+        }
+        if (at != NoParent && walked[at] == EWalk::OnPath)
+        {
+            // The writer puts a parent before its children, so the first of a circle is the one whose link is wrong.
+            const size_t first = *std::min_element(std::ranges::find(path, at), path.end());
+            TRead& cut = m_Objects[first];
+            AddLinkMessage(*cut.m_pRecord, Va("parent_index %d would put object %d inside itself, and is not followed",
+                                              cut.m_pRecord->m_nParentIndex, cut.m_pRecord->m_nObjectIndex));
+            cut.m_nParent = NoParent;
+        }
+        for (const size_t done : path)
+            walked[done] = EWalk::Done;
+    }
+}
+
+void CControlStateReader::AddLinkMessage(const TObjectReadHelper& record, const char* text)
+{
+    // A block without the line takes object 0 for its parent by default, and has no line to be told at.
+    const int at = record.m_nParentIndexAt;
+    if (at < 0)
+        return;
+    m_In.m_Messages.push_back({text, m_In.GetTextPosFromOffset(at), at, EMessageLevel::TextError, xError});
 }
 
 void CControlStateReader::Link(CBaseControl* root, const TPoint2D* offset)
@@ -229,7 +287,7 @@ void CControlStateReader::Link(CBaseControl* root, const TPoint2D* offset)
         if (root && rootWatch.Lost())
             return;
         if (!made.m_Control.Lost())
-            PlaceControl(made, parentIndex == -1 ? nullptr : FindControl(parentIndex), root);
+            PlaceControl(made, made.m_nParent == NoParent ? nullptr : m_Objects[made.m_nParent].m_Control.Get(), root);
     }
 }
 
@@ -284,6 +342,7 @@ int CControlStateReader::Fail(int result, size_t firstMessage)
         Discard(made);
     m_Objects.clear();
     m_FirstOfIndex.clear();
+    m_UnmadeIndexes.clear();
     return result;
 }
 

@@ -7,6 +7,7 @@
 #include "Tulle/GUIShared/TaggedContainers.h"
 #include "Tulle/PropSystem/ObjectState.h"
 
+#include <cstdint>
 #include <span>
 
 class CBaseInterpriter;
@@ -43,7 +44,9 @@ public:
 
     /// The words "Object" and "Parent", each with the name that follows it.
     int ReadHeader();
-    /// Reads to the end of the text. `into`, when given, takes the first block, which must be of its class.
+    /// Reads to the end of the text. `into`, when given, takes the first block, which must be of its class. A parent
+    /// index that names no object of the text, or that would put the control inside itself, is reported at its line
+    /// and not followed.
     int ReadBlocks(CBaseControl* into);
     /// Gives each control made its parent: that of its parent index, else `root`. With an `offset`, a control whose
     /// index is -1 is moved by it. Without a root, what has no parent is left to the owner of the read records.
@@ -55,10 +58,14 @@ public:
     TControlsPtrList MadeControls();
 
 private:
+    /// Where a control of `m_Objects` goes when it has none of them for its parent.
+    static constexpr size_t NoParent = SIZE_MAX;
+
     struct TRead
     {
         TControlWatch m_Control;
         TObjectReadHelper* m_pRecord;
+        size_t m_nParent = NoParent; ///< In `m_Objects`, once the whole text is read.
     };
 
     int ReadObject();
@@ -67,11 +74,15 @@ private:
     CBaseControl* TakeInto(const XStr& className);
     CBaseControl* MakeControl(const XStr& className);
     /// Into the record, when the block's object was made.
-    int ReadBlockHeader(TObjectReadHelper* record);
+    int ReadBlockHeader(TObjectReadHelper* record, int& objectIndex);
     /// 0 when the block that begins at the offset closes; the cursor stays.
     int CheckClosed(int blockStart);
-    /// The control of the first object of this pass with that index, while it lives.
-    CBaseControl* FindControl(int objectIndex) const;
+    /// Finds each made control's parent among the objects read, and reports the parent indexes that are not followed.
+    void ResolveParents();
+    /// Drops the link of one control of each circle of parents: the one read first, whose parent comes after it.
+    void BreakCircles();
+    /// A fault of a block's link, at its `parent_index` line.
+    void AddLinkMessage(const TObjectReadHelper& record, const char* text);
     void PlaceControl(TRead& read, CBaseControl* newParent, CBaseControl* root);
     /// The objects that this pass made, without the one it read into.
     std::span<TRead> Made() { return std::span(m_Objects).subspan(m_bReadInto && !m_Objects.empty() ? 1 : 0); }
@@ -93,4 +104,5 @@ private:
     TControlWatch m_LastMade{nullptr};                  ///< The control of the latest object block.
     TaggedVector<TRead, EMemoryTag::Toolkit> m_Objects; ///< In reading order.
     ToolkitHashMap<int, size_t> m_FirstOfIndex;         ///< The first of `m_Objects` with each object index.
+    ToolkitHashMap<int, bool> m_UnmadeIndexes; ///< Of the blocks whose class could not be made, already reported.
 };

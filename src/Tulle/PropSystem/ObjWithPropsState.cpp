@@ -40,12 +40,16 @@ int ReadLink(CBaseInterpriter& in, Int& link)
 int ReadLine(CObjWithProps& object, CBaseInterpriter& in, TObjectReadHelper& links)
 {
     XStr word;
+    const int lineStart = in.GetTextOffset();
     if (in.GetWord(word) != xOK)
         return xError;
     if (word == "parent_ptr")
         return ReadLink(in, links.m_dwPointer);
     if (word == "parent_index")
+    {
+        links.m_nParentIndexAt = lineStart;
         return ReadLink(in, links.m_nParentIndex);
+    }
     in.UnGetWord();
     return object.SetPropertyValue(&in);
 }

@@ -17,8 +17,9 @@ struct TObjectReadHelper
     CObjWithProps* m_pObject = nullptr;
     int m_nObjectIndex = 0;
     int m_nParentIndex = 0;
-    uint32_t m_dwPointer = 0; ///< The last address that the script gave; it means nothing any more.
-    uint64_t m_nRank = 0;     ///< Its place among the records of the pass.
+    uint32_t m_dwPointer = 0;  ///< The last address that the script gave; it means nothing any more.
+    int m_nParentIndexAt = -1; ///< Where the read of the block's `parent_index` began in the text; -1 without one.
+    uint64_t m_nRank = 0;      ///< Its place among the records of the pass.
 };
 
 /// The objects read so far. Records stay in place, and look-ups find the first. Both keys are indexed, so a pass costs

@@ -100,11 +100,14 @@ public:
         return deskTop && cl_show_ui_editor->IsSet() && (deskTop->HasActivePopUps() || EditHasKeys(*deskTop));
     }
 
-    void ActivateLuaDebuggerForm(int line, const char* file) override
+    bool ActivateLuaDebuggerForm(int line, const char* file) override
     {
         const TDispatchScope fromGame;
-        if (CSkarnDeskTop* deskTop = GetSkarnDeskTop())
-            deskTop->ActivateLuaDebuggerForm(true, line, file);
+        CSkarnDeskTop* deskTop = GetSkarnDeskTop();
+        if (!deskTop)
+            return false;
+        deskTop->ActivateLuaDebuggerForm(true, line, file);
+        return deskTop->m_pLuaDebuggerForm.Get() != nullptr;
     }
 
     void OpenEntityFilters() override

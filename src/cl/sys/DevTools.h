@@ -26,8 +26,8 @@ public:
     /// keys, which an Escape sets back: either way it goes no further.
     virtual bool TakesEscape() = 0;
 
-    /// `line` may be -1 and `file` null.
-    virtual void ActivateLuaDebuggerForm(int line, const char* file) = 0;
+    /// `line` may be -1 and `file` null. Whether the debugger is shown: it is not when its form could not be made.
+    virtual bool ActivateLuaDebuggerForm(int line, const char* file) = 0;
     /// A new, visible "CEntDebugPanelEx" at (100, 100).
     virtual void OpenEntityFilters() = 0;
     /// A new "CEntityPropertysForm" at (100, 100), activated for the current entity.

@@ -9,10 +9,12 @@
 #include "cl/ui/FormManager.h"
 #include "cl/vid/console/Console.h"
 #include "cl/vid/screen/Screen.h"
+#include "shared/engine/GameState.h"
 #include "shared/engine/Input.h"
 #include "shared/engine/Main.h"
 #include "shared/engine/PerformanceCustom.h"
 #include "shared/engine/Render.h"
+#include "shared/system/Print.h"
 #include "shared/system/SysTimer.h"
 
 namespace
@@ -63,8 +65,14 @@ void GameFrame(CSysTimer*)
 void InitLuaDebug(int line, const char* file)
 {
     console->SetShowState(false);
-    if (g_pDevTools)
-        g_pDevTools->ActivateLuaDebuggerForm(line, file);
+    if (!g_pDevTools || g_pDevTools->ActivateLuaDebuggerForm(line, file))
+        return;
+    // Without the debugger nothing could let the script go on, for no console command runs while it is held: it goes
+    // on at once, as when the debugger is closed, and the console stays up with why.
+    if (IArdexWorld* world = gm->GAME_GetState()->pWorld)
+        world->Continue();
+    ConPrintf("The script held at line %d of %s goes on", line, file ? file : "");
+    console->SetShowState(true);
 }
 
 void LuaDebugFrame(CSysTimer*)

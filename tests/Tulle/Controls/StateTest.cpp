@@ -147,12 +147,25 @@ TEST_F(State, AnObjectGoesUnderTheObjectOfItsParentIndexOrElseTheForm)
                           "construct_object \"CBaseControl\" object_ptr 0x40 object_index 3 "
                           "{ ids \"Nested\" parent_ptr 0x20 parent_index 1 }\r\n"
                           "construct_object \"CBaseControl\" object_ptr 0x50 object_index 4 "
-                          "{ ids \"Itself\" parent_index 4 }\r\n"),
+                          "{ ids \"Itself\" parent_index 4 }\r\n"
+                          "construct_object \"CBaseControl\" object_ptr 0x60 object_index 5 "
+                          "{ ids \"Looped\" parent_index 6 }\r\n"
+                          "construct_object \"CBaseControl\" object_ptr 0x70 object_index 6 "
+                          "{ ids \"Loop\" parent_index 5 }\r\n"),
               0);
-    ExpectProblem("Illegal Parent");
-    EXPECT_EQ(Tree(*form), (std::vector<std::string>{"Form in -", "NoIndex in Form", "Nested in NoIndex",
-                                                     "Unwritten in Form", "Itself in Form"}));
-    EXPECT_EQ(LiveObjects(), before + 4);
+    // Each told at its parent_index, and no control is refused a parent on the way: of a circle, the first read goes
+    // under the form and the others into it.
+    for (const char* fault :
+         {"parent_index 7 names no object of the script, and is not followed\n\"state/test.cff\", line 4, column 82",
+          "parent_index 4 would put object 4 inside itself, and is not followed\n\"state/test.cff\", line 6, column 79",
+          "parent_index 6 would put object 5 inside itself, and is not followed\n\"state/test.cff\", line 7, column "
+          "79"})
+        EXPECT_EQ(TakeProblems(fault), 1) << fault;
+    EXPECT_EQ(TakeProblems(""), 0);
+    EXPECT_EQ(Tree(*form),
+              (std::vector<std::string>{"Form in -", "NoIndex in Form", "Nested in NoIndex", "Unwritten in Form",
+                                        "Itself in Form", "Looped in Form", "Loop in Looped"}));
+    EXPECT_EQ(LiveObjects(), before + 6);
 }
 
 TEST_F(State, TheBrokenScriptLoadsWhatFollowsEachFaultAndTellsWhere)

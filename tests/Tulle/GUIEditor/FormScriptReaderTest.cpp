@@ -1,9 +1,13 @@
 #include "Tulle/GUIEditor/FormScriptReader.h"
 
 #include "Tulle/PropSystem/ObjectsList.h"
+#include "shared/system/FileReplacement.h"
 #include "tests/Tulle/GUIEditor/GUIEditorTest.h"
 
+#include <filesystem>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -22,11 +26,12 @@ protected:
         return std::string(script.View());
     }
 
-    /// The designed controls now on the surface.
-    std::vector<CBaseControl*> OnSurface() const
+    /// The designed controls now on the surface, or in a control.
+    std::vector<CBaseControl*> OnSurface() const { return Designed(*surface); }
+    static std::vector<CBaseControl*> Designed(CBaseControl& parent)
     {
         std::vector<CBaseControl*> found;
-        for (CBaseControl& child : TChildsOf<CBaseControl>(*surface))
+        for (CBaseControl& child : TChildsOf<CBaseControl>(parent))
         {
             if (!child.abilities.Has(EControlAbility::PartOfAnother))
                 found.push_back(&child);
@@ -164,6 +169,107 @@ TEST_F(FormScriptReader, AScriptThatEndsAfterItsParentLineMakesNothing)
         EXPECT_EQ(read.Read(), 0) << text;
         EXPECT_TRUE(read.Controls().empty());
     }
+}
+
+// Each record of `Record` takes seven lines after the two of the header, its parent index the fifth of them, after a
+// tab, which takes four columns: the first record's at line 7, column 5, the second's at line 14, the third's at
+// line 21.
+TEST_F(FormScriptReader, ParentsThatCloseACircleOrAreNotThereAreToldAtTheirLinesAndTheRestIsPlaced)
+{
+    constexpr const char* Path = "editor/Faulty.cff";
+    const std::string circle = Header() + Record("CBaseForm", 0, 1, "Form1") + Record("CButton", 1, 0, "Button1") +
+                               Record("CPanel", 2, 2, "Panel1");
+    const std::string missing = Header() + Record("CBaseForm", 0, -1, "Form1") + Record("CButton", 1, 99, "Button1") +
+                                Record("CNoSuchControl", 2, 0, "Ghost") + Record("CButton", 3, 2, "Haunted");
+    struct TCase
+    {
+        const std::string& text;
+        std::vector<std::string> told;
+        std::vector<std::string> onSurface; ///< After the designed form.
+        std::vector<std::string> inForm;
+    };
+    for (const TCase& row : {
+             TCase{circle,
+                   {"parent_index 1 would put object 0 inside itself, and is not followed\n\"editor/Faulty.cff\", "
+                    "line 7, column 5",
+                    "parent_index 2 would put object 2 inside itself, and is not followed\n\"editor/Faulty.cff\", "
+                    "line 21, column 5"},
+                   {"Form1", "Panel1"},
+                   {"Button1"}},
+             // The child of a class that is not there is told of with that class alone.
+             TCase{missing,
+                   {"parent_index 99 names no object of the script, and is not followed\n\"editor/Faulty.cff\", "
+                    "line 14, column 5",
+                    "control class 'CNoSuchControl'not found"},
+                   {"Form1", "Button1", "Haunted"},
+                   {}},
+         })
+    {
+        SCOPED_TRACE(row.onSurface.back());
+        WriteFile(Path, row.text);
+        {
+            CFormScriptRead read(Path);
+            ASSERT_EQ(read.LoadFromFile(Path), 0);
+            ASSERT_EQ(read.Read(), 0);
+            read.Place(*surface, events);
+        }
+        for (const std::string& told : row.told)
+            EXPECT_EQ(TakeProblems(told), 1) << told;
+        EXPECT_EQ(TakeProblems(""), 0) << "no Illegal Parent, nor anything else";
+
+        std::vector<CBaseControl*> top = OnSurface();
+        ASSERT_EQ(top.size(), row.onSurface.size() + 1);
+        for (size_t at = 0; at < row.onSurface.size(); ++at)
+            EXPECT_EQ(top[at + 1]->GetObjectIDs(), row.onSurface[at]);
+        std::vector<std::string> inForm;
+        for (const CBaseControl* child : Designed(*top[1]))
+            inForm.emplace_back(child->GetObjectIDs().View());
+        EXPECT_EQ(inForm, row.inForm);
+
+        // The file did not read whole, so a save over it keeps its bytes first.
+        EXPECT_EQ(ReplaceFileThroughEngine(Path, "Object A\r\nParent B\r\n"), EFileReplacement::Replaced);
+        EXPECT_EQ(ReadFile(std::string(Path) + ".damaged"), row.text);
+        std::filesystem::remove(engine.files.GetUserFolder() / "editor/Faulty.cff.damaged");
+        for (CBaseControl* made : std::span(top).subspan(1))
+            g_pGUIManager->DestroyControl(made);
+    }
+}
+
+// The value of the first record is at line 8, that of the second at line 16, each at column 11 behind a tab of four.
+TEST_F(FormScriptReader, ANumberThatItsPropertyCannotHoldIsToldAndLeavesTheValueAsItWas)
+{
+    constexpr const char* Path = "editor/Faulty.cff";
+    const std::string text = Header() +
+                             "construct_object \"CPanel\"\r\nobject_ptr 0x0012F000\r\nobject_index 0\r\n{\r\n"
+                             "\tparent_index -1\r\n\tpos.y 99999999999999999999\r\n\tids \"Panel1\"\r\n}\r\n"
+                             "construct_object \"CPanel\"\r\nobject_ptr 0x0012F000\r\nobject_index 1\r\n{\r\n"
+                             "\tparent_index -1\r\n\tpos.x -2147483649\r\n}\r\n" +
+                             Record("CButton", 2, -1, "Button1");
+    WriteFile(Path, text);
+    {
+        CFormScriptRead read(Path);
+        ASSERT_EQ(read.LoadFromFile(Path), 0);
+        ASSERT_EQ(read.Read(), 0);
+        read.Place(*surface, events);
+    }
+    // Each ends the reading of its block, as any line that cannot be taken does; the blocks after it are read.
+    EXPECT_EQ(TakeProblems("'99999999999999999999' does not fit in the 4 bytes of a 'int'\n\"editor/Faulty.cff\", "
+                           "line 8, column 11"),
+              1);
+    EXPECT_EQ(TakeProblems("'-2147483649' does not fit in the 4 bytes of a 'int'\n\"editor/Faulty.cff\", "
+                           "line 16, column 11"),
+              1);
+    EXPECT_EQ(TakeProblems(""), 0);
+
+    const std::vector<CBaseControl*> top = OnSurface();
+    ASSERT_EQ(top.size(), 4u);
+    const CPanel* fresh = Make<CPanel>();
+    for (const CBaseControl* panel : {top[1], top[2]})
+        EXPECT_EQ(panel->pos, fresh->pos);
+    EXPECT_EQ(top[3]->GetObjectIDs(), "Button1");
+
+    EXPECT_EQ(ReplaceFileThroughEngine(Path, "Object A\r\nParent B\r\n"), EFileReplacement::Replaced);
+    EXPECT_EQ(ReadFile(std::string(Path) + ".damaged"), text);
 }
 
 TEST_F(FormScriptReader, WhatIsReadButNotPlacedIsDestroyed)

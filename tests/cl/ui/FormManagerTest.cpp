@@ -293,7 +293,7 @@ public:
     void UpdateAndDrawDesktop() override {}
     void SendChar(char) override {}
     bool TakesEscape() override { return false; }
-    void ActivateLuaDebuggerForm(int, const char*) override {}
+    bool ActivateLuaDebuggerForm(int, const char*) override { return true; }
     void OpenEntityFilters() override {}
     void OpenEntityProperties() override {}
     void OnLoadingMap() override {}

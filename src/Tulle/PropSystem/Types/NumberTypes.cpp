@@ -2,13 +2,36 @@
 
 #include "Tulle/PropSystem/Interpriter.h"
 #include "shared/system/Numeric.h"
+#include "shared/system/Stripped.h"
 
+#include <algorithm>
 #include <bit>
+#include <charconv>
+#include <string_view>
 
 namespace
 {
 
 constexpr int LargestIntSize = sizeof(int64_t);
+
+/// Whether `size` bytes hold a decimal text's number, read as signed or as unsigned. Other texts are the parser's to
+/// judge; its decimals end at the limits of `int64_t`, so eight bytes hold no more than that.
+bool DecimalFits(std::string_view text, int size)
+{
+    text = Stripped(text, ' ');
+    const bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+'))
+        text = Stripped(text.substr(1), ' ');
+    if (text.empty() || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }))
+        return true;
+    uint64_t magnitude = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), magnitude).ec != std::errc{})
+        return false;
+    const int bits = 8 * std::clamp(size, 1, LargestIntSize);
+    if (negative)
+        return magnitude <= uint64_t{1} << (bits - 1);
+    return magnitude <= (bits == 64 ? uint64_t{INT64_MAX} : (uint64_t{1} << bits) - 1);
+}
 
 } // namespace
 
@@ -32,7 +55,15 @@ int CIntVariableType::StringToValue(const XStr& text, void* value) const
 
 int CIntVariableType::GetValueFromInterpriter(XStr& text, CBaseInterpriter* reader) const
 {
-    return reader ? reader->GetWordKeeping(text, "-+*/") : xError;
+    if (!reader)
+        return xError;
+    if (const int result = reader->GetWordKeeping(text, "-+*/"))
+        return result;
+    if (DecimalFits(text.View(), GetSize()))
+        return xOK;
+    reader->SendMessageA(EMessageLevel::TextError, xError, "'%s' does not fit in the %d bytes of a '%s'", text,
+                         GetSize(), GetName());
+    return xError;
 }
 
 // The definition is ";" or "[ size ] ;", and a comma and one ignored word may follow the size.

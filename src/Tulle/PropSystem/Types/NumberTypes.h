@@ -16,6 +16,7 @@ public:
     int ValueToString(const void* value, XStr& text) const override;
     /// What is no number fails, and stores 0.
     int StringToValue(const XStr& text, void* value) const override;
+    /// A decimal number that its bytes cannot hold is refused, with a message at its place.
     int GetValueFromInterpriter(XStr& text, CBaseInterpriter* reader) const override;
     int CompliteFromInterpriter(CBaseInterpriter* reader) override;
     int CheckIntegrity() const override;

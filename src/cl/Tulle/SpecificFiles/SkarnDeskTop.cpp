@@ -17,6 +17,7 @@
 #include "cl/sys/Cvars.h"
 #include "shared/engine/Cvars.h"
 #include "shared/engine/Main.h"
+#include "shared/system/Print.h"
 
 namespace
 {
@@ -67,11 +68,12 @@ int CSkarnDeskTop::InitInstance()
 
     if (IsRegistered(LuaDebuggerClass))
     {
+        // A debugger whose form cannot be made, its layout damaged say, takes no other tool with it.
         m_pLuaDebuggerForm = CreateChild<CBaseForm>(this, LuaDebuggerClass);
-        CBaseForm* debugger = m_pLuaDebuggerForm;
-        if (!debugger)
-            return -1;
-        debugger->SetVisible(false);
+        if (CBaseForm* debugger = m_pLuaDebuggerForm)
+            debugger->SetVisible(false);
+        else
+            ConPrintf("The script debugger's form could not be made: the desk top goes on without it");
     }
     return 0;
 }
@@ -106,7 +108,11 @@ void CSkarnDeskTop::ActivateLuaDebuggerForm(bool show, int line, const char* fil
 {
     CBaseForm* form = m_pLuaDebuggerForm;
     if (!form)
+    {
+        if (show)
+            ConPrintf("The script debugger cannot be shown: its form could not be made at start-up");
         return;
+    }
     if (!show)
     {
         form->SetVisible(false);

@@ -48,10 +48,11 @@ class CSkarnDeskTop : public CDeskTop
 
     // Construction and the debugger form (SkarnDeskTop.cpp).
 
-    /// Then the status panel, the design pop-up and the script debugger form; -1 when one of them is not made.
+    /// Then the status panel, the design pop-up and the script debugger form; -1 when the panel or the pop-up is not
+    /// made. Without the debugger's form, which the console tells of, the desk top goes on.
     int InitInstance() override;
     /// With `show` centres the debugger form and shows it, and with a line and a file loads the file and marks the
-    /// line; without it hides the form.
+    /// line; without it hides the form. Without a form, `show` says on the console why there is none.
     void ActivateLuaDebuggerForm(bool show, int line, const char* file);
     /// Null while the form is missing or is none.
     [[nodiscard]] ILuaDebuggerForm* LuaDebuggerForm() const;

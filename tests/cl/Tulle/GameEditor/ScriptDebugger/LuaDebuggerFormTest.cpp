@@ -6,6 +6,8 @@
 #include "Tulle/GUIEditor/ControlToolBarButton.h"
 #include "Tulle/GUIManager.h"
 #include "cl/sys/Cvars.h"
+#include "cl/sys/DevTools.h"
+#include "cl/vid/console/Console.h"
 #include "shared/platform/Folders.h"
 
 #include <array>
@@ -269,6 +271,41 @@ TEST_F(DebuggerFormLayout, ALayoutWithoutAControlOrOfAnotherClassBuildsNoForm)
     WriteFile("scripts/gui/luadebuggerform.cff", "construct_object \"CPanel\"\n{\n");
     EXPECT_EQ(CreateChild<CLuaDebuggerForm>(deskTop), nullptr);
     TakeProblems("");
+}
+
+/// The debugger's layout in the user folder, cut in half before the module starts.
+class DamagedDebuggerLayout : public ClientTest
+{
+protected:
+    void SetUp() override
+    {
+        const std::string layout = ReadFile("scripts/gui/luadebuggerform.cff");
+        WriteFile("scripts/gui/luadebuggerform.cff", layout.substr(0, layout.size() / 2));
+        StartClient();
+    }
+};
+
+TEST_F(DamagedDebuggerLayout, LeavesTheDeskTopUpWithoutTheDebuggerWhichSaysWhyWhenItIsCalledFor)
+{
+    EXPECT_EQ(TakeProblems("\"scripts/gui/luadebuggerform.cff\", line 59, column 1"), 1);
+    EXPECT_EQ(TakeProblems("Init of control 'CLuaDebuggerForm' fails"), 1);
+    CSkarnDeskTop* deskTop = GetSkarnDeskTop();
+    ASSERT_NE(deskTop, nullptr);
+    EXPECT_EQ(deskTop->m_pLuaDebuggerForm.Get(), nullptr);
+    EXPECT_NE(deskTop->m_pStatusPanel.Get(), nullptr);
+    EXPECT_NE(g_pDevTools, nullptr);
+    EXPECT_TRUE(Printed("The script debugger's form could not be made: the desk top goes on without it"));
+
+    const char* const why = "The script debugger cannot be shown: its form could not be made at start-up";
+    Command("lua_debugger");
+    EXPECT_TRUE(Printed(why));
+
+    // A breakpoint lets the script go on, since no console command runs while it is held; the console shows why.
+    engine.output.ClearHistory();
+    API().InitLuaDebug(7, "areas/demo/lua/key.lua");
+    EXPECT_TRUE(Printed(why));
+    EXPECT_TRUE(Printed("The script held at line 7 of areas/demo/lua/key.lua goes on"));
+    EXPECT_TRUE(console->GetShowState());
 }
 
 } // namespace
