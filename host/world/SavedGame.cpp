@@ -272,8 +272,7 @@ TFault CheckTie(const std::string& name, const char* extension, const TFileTie& 
         return std::nullopt;
     if (tie->size > saved.size && TieOf(file, saved.size) == saved)
         return CantRead(name, extension) + ": " + FollowingBytes(tie->size - saved.size);
-    return CantRead(name, extension) + ": it is not the file saved with '" + SavedFileName(name, HeaderExtension) +
-           "'";
+    return CantRead(name, extension) + ": it is not the file saved with '" + SavedFileName(name, HeaderExtension) + "'";
 }
 
 /// A draft made new and written, or the reason why not. Nothing to say when the picture is none.

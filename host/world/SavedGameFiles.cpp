@@ -224,9 +224,9 @@ std::optional<TSaveFailure> CSavedGameFiles::PutInPlace(const std::string& name)
         if (failure)
             break;
         if (!IsPlainFile(draft) && (IsThere(draft) || !MayLackFile(extension)))
-            failure = TSaveFailure{name + '.' + extension, IsThere(draft) ? WrongKindAt(draft) + " has the name '" +
-                                                                                  Within(draft) + "'"
-                                                                            : "its draft is missing"};
+            failure = TSaveFailure{name + '.' + extension,
+                                   IsThere(draft) ? WrongKindAt(draft) + " has the name '" + Within(draft) + "'"
+                                                  : "its draft is missing"};
     }
     if (failure)
     {

@@ -48,10 +48,10 @@ struct TSaveFailure
 
 /// The files of the saved games in one folder, each game's replaced all together or not at all.
 ///
-/// A save writes each file as a draft, NAME.EXT.new, made new, the header's last. Then it moves the files saved before aside, as
-/// NAME.EXT.old, puts the drafts in their places, the header's last, and removes what it moved aside. While the
-/// header's draft is there the save is not done, and undoing it puts back what was moved aside and takes away what was
-/// put in place, so that a failure at any step, or a start after the program was cut short at any step, finds the
+/// A save writes each file as a draft, NAME.EXT.new, made new, the header's last. Then it moves the files saved before
+/// aside, as NAME.EXT.old, puts the drafts in their places, the header's last, and removes what it moved aside. While
+/// the header's draft is there the save is not done, and undoing it puts back what was moved aside and takes away what
+/// was put in place, so that a failure at any step, or a start after the program was cut short at any step, finds the
 /// game saved before or the new one whole, and no drafts.
 class CSavedGameFiles
 {

@@ -283,8 +283,8 @@ bool CSession::WriteSave(const std::string& name)
         m_Engine.frame.sprites = std::move(sprites);
         return written;
     };
-    if (const std::optional<std::string> failure = WriteSavedGame(
-            name, m_Server->GetLevel().name, m_Server->GetState(), m_Engine.render, m_Client.GetAPI(), writePicture))
+    if (const std::optional<std::string> failure = WriteSavedGame(name, m_Server->GetLevel().name, m_Server->GetState(),
+                                                                  m_Engine.render, m_Client.GetAPI(), writePicture))
     {
         Errorf(EErrorLevel::Warning, "Can't save game '%s': %s", name.c_str(), failure->c_str());
         return false;

@@ -464,7 +464,8 @@ TEST_F(SessionTest, APictureIsOneOfTheGamesFilesAndIsCheckedAtLoad)
     std::ofstream(Saves() / "s1.tga", std::ios::binary | std::ios::trunc) << "the first";
     game.engine.output.m_Problems.clear();
     game.Play({"load s1"});
-    EXPECT_TRUE(Warned("Can't load game 's1': can't read 'saves/s1.tga': it is not the file saved with 'saves/s1.ssv'"));
+    EXPECT_TRUE(
+        Warned("Can't load game 's1': can't read 'saves/s1.tga': it is not the file saved with 'saves/s1.ssv'"));
     ASSERT_NE(game.session->GetServer(), nullptr);
     EXPECT_EQ(game.session->GetServer()->GetLevel().name, "arena");
     // A game whose picture was taken away loads, as the menu shows it without one.
@@ -542,7 +543,8 @@ TEST_F(SessionTest, AHeaderThatNamesAnotherMapOrNoPlainOneIsRefusedAndTheGameGoe
         const char* reason;
     };
     const TCase cases[] = {
-        {"arena", "ardex-host 3", "can't read 'saves/edited.ssv': it names the map 'arena', and the game was saved on 'demo'"},
+        {"arena", "ardex-host 3",
+         "can't read 'saves/edited.ssv': it names the map 'arena', and the game was saved on 'demo'"},
         {"demo/../arena", "ardex-host 3", "can't read 'saves/edited.ssv': 'demo/../arena' is no name of a map"},
         {"..", "ardex-host 3", "can't read 'saves/edited.ssv': '..' is no name of a map"},
         {"demo\\..\\arena", "ardex-host 1", "can't read 'saves/edited.ssv': 'demo\\..\\arena' is no name of a map"},
