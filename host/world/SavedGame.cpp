@@ -275,7 +275,7 @@ TFault CheckTie(const std::string& name, const char* extension, const TFileTie& 
     return CantRead(name, extension) + ": it is not the file saved with '" + SavedFileName(name, HeaderExtension) + "'";
 }
 
-/// A draft made new and written, or the reason why not. Nothing to say when the picture is none.
+/// Makes the draft of the file new and has `write` write it; nothing once written, else why not, for a message.
 TFault WriteDraft(const CSavedGameFiles& files, const std::string& name, const char* extension,
                   const std::function<TFault()>& write)
 {
@@ -424,7 +424,22 @@ bool ReadSavedClient(const std::string& name, const CExportedAPI_Client& client)
 
 std::optional<std::string> KeepGame(TWorldState& world, CRender& render, const CExportedAPI_Client& client)
 {
-    TFault fault = TransferWorld(EDirection::Keep, KeptName, world, &render);
+    // Each file made new: what a load cut short left, or a link, is taken away and never written through.
+    const auto makeNew = [](const char* extension) -> TFault {
+        const fs::path file = SavesFolder() / (std::string(KeptName) + '.' + extension);
+        const std::string shown = SavedFileName(KeptName, extension);
+        if (IsFolder(file))
+            return "can't write '" + shown + "': a folder has its name";
+        platform::RemoveFile(file.string().c_str());
+        if (const std::optional<std::string> reason = CreateNewFile(file))
+            return "can't write '" + shown + "': " + *reason;
+        return std::nullopt;
+    };
+    TFault fault = makeNew(WorldExtension);
+    if (!fault)
+        fault = TransferWorld(EDirection::Keep, KeptName, world, &render);
+    if (!fault)
+        fault = makeNew(ClientExtension);
     if (!fault)
         fault = Transfer(EDirection::Keep, KeptName, ClientExtension, client.Archive);
     if (fault)

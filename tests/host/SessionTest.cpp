@@ -502,6 +502,12 @@ TEST_F(SessionTest, ADraftIsNeverAFileThatWasThereBefore)
     game.Play({"save s1"});
     EXPECT_TRUE(game.engine.output.HasPrinted("Saved game 's1'"));
     EXPECT_EQ(ReadFile(outside), "kept");
+    // Nor is a file that keeps the game in play while another loads.
+    for (const char* extension : {"sls", "scl"})
+        std::filesystem::create_symlink(outside, Saves() / (std::string(".in play.") + extension));
+    game.Play({"load s1"});
+    EXPECT_TRUE(game.engine.output.HasPrinted("Loaded game 's1'"));
+    EXPECT_EQ(ReadFile(outside), "kept");
     for (const char* extension : {"sls", "scl", "tga", "ssv"})
     {
         const std::filesystem::path file = Saves() / (std::string("s1.") + extension);
