@@ -367,6 +367,53 @@ TEST_F(SessionTest, AGameWhoseHeaderTiesNothingStillLoads)
     EXPECT_EQ(game.session->GetServer()->GetPlayer().origin.x, 7000);
 }
 
+TEST_F(SessionTest, AGameWhoseWorldsFileNamesNoMapStillLoadsUnderTheHeadersBefore)
+{
+    game.Play({"place 7000 0 2200", "save new"});
+    // The world's file as games were saved before it named its map: what follows the mark and the name.
+    {
+        CMedia named(false);
+        ASSERT_TRUE(named.StartSave("named", "sls"));
+        named.Mark("map");
+        TShortText map = "demo";
+        named.Archive(map);
+        named.Stop();
+        ASSERT_FALSE(named.HasFailed());
+    }
+    const std::string world = ReadFile(Saves() / "new.sls");
+    const std::string naming = ReadFile(Saves() / "named.sls");
+    ASSERT_TRUE(world.starts_with(naming));
+    std::ofstream(Saves() / "old.sls", std::ios::binary) << world.substr(naming.size());
+    std::filesystem::copy_file(Saves() / "new.scl", Saves() / "old.scl");
+
+    for (const bool tied : {true, false})
+    {
+        SCOPED_TRACE(tied ? "ardex-host 2" : "ardex-host 1");
+        {
+            CMedia header(false);
+            ASSERT_TRUE(header.StartSave("old", "ssv"));
+            header.Mark(tied ? "ardex-host 2" : "ardex-host 1");
+            TShortText map = "demo";
+            header.Archive(map);
+            for (const char* extension : {"sls", "scl"})
+            {
+                TFileTie tie = TieOf(Saves() / (std::string("old.") + extension)).value();
+                if (tied)
+                    header.ArchiveAll(tie.size, tie.checksum);
+            }
+            header.Stop();
+            ASSERT_FALSE(header.HasFailed());
+        }
+        game.Play({"devmap arena", "place 1500 0 -600"});
+        game.engine.output.m_Problems.clear();
+        game.Play({"load old"});
+        EXPECT_TRUE(game.engine.output.m_Problems.empty());
+        ASSERT_NE(game.session->GetServer(), nullptr);
+        EXPECT_EQ(game.session->GetServer()->GetLevel().name, "demo");
+        EXPECT_EQ(game.session->GetServer()->GetPlayer().origin.x, 7000);
+    }
+}
+
 TEST_F(SessionTest, ASaveCutShortIsTheGameBeforeOrTheNewOneAtTheNextStart)
 {
     game.Play({"place 7000 0 2200", "save before", "devmap arena", "place 1200 0 -800", "save after", "shutdown"});
