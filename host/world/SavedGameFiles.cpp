@@ -67,7 +67,9 @@ std::string Within(const fs::path& path)
 std::optional<std::string> CreateNewFile(const fs::path& path)
 {
 #ifdef _WIN32
-    const int file = _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+    // The runtime has no flag that keeps from following a link: a caller takes away what has the name before.
+    const int file =
+        _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
 #else
     const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
 #endif
