@@ -224,7 +224,7 @@ TFault LoadWorld(const std::string& name, TWorldState& world, CRender* render = 
     return first;
 }
 
-/// The map that the world's file names, of a game whose header ties the picture.
+/// The map that the world's file names; none for one of a game saved before worlds named theirs.
 std::optional<std::string> ReadWorldMap(const std::string& name)
 {
     TShortText map;
@@ -378,27 +378,28 @@ std::optional<std::string> CheckSavedFiles(const std::string& name)
     const std::string map(header.map.View());
     if (!IsPlainMapName(map))
         return CantRead(name, HeaderExtension) + ": '" + map + "' is no name of a map";
-    if (!header.ties)
-        return std::nullopt;
-    for (size_t i = 0; i < TiedExtensions.size(); ++i)
+    for (size_t i = 0; header.ties && i < TiedExtensions.size(); ++i)
     {
         if (TFault fault = CheckTie(name, TiedExtensions[i], (*header.ties)[i]))
             return fault;
     }
-    if (!header.tiesPicture)
-        return std::nullopt;
-    // The picture may be taken away, as the menu shows a game without one; one that is there is the game's own.
-    const bool pictureThere = fs::exists(fs::symlink_status(SavesFolder() / (name + '.' + PictureExtension)));
-    if (header.picture && pictureThere)
+    if (header.tiesPicture)
     {
-        if (TFault fault = CheckTie(name, PictureExtension, *header.picture))
-            return fault;
+        // The picture may be taken away, as the menu shows a game without one; one that is there is the game's own.
+        const bool pictureThere = fs::exists(fs::symlink_status(SavesFolder() / (name + '.' + PictureExtension)));
+        if (header.picture && pictureThere)
+        {
+            if (TFault fault = CheckTie(name, PictureExtension, *header.picture))
+                return fault;
+        }
+        else if (pictureThere)
+            return CantRead(name, PictureExtension) + ": the game was saved without a picture";
     }
-    else if (pictureThere)
-        return CantRead(name, PictureExtension) + ": the game was saved without a picture";
+    // A world's file that names its map holds to it under a header of any mark; one of a game saved before worlds
+    // named theirs goes by its header.
     const std::optional<std::string> worldMap = ReadWorldMap(name);
     if (!worldMap)
-        return CantRead(name, WorldExtension);
+        return header.tiesPicture ? TFault(CantRead(name, WorldExtension)) : std::nullopt;
     if (*worldMap != map)
         return CantRead(name, HeaderExtension) + ": it names the map '" + map + "', and the game was saved on '" +
                *worldMap + "'";

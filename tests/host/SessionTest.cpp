@@ -601,6 +601,11 @@ TEST_F(SessionTest, AHeaderThatNamesAnotherMapOrNoPlainOneIsRefusedAndTheGameGoe
         {"demo/../arena", "ardex-host 3", "can't read 'saves/edited.ssv': 'demo/../arena' is no name of a map"},
         {"..", "ardex-host 3", "can't read 'saves/edited.ssv': '..' is no name of a map"},
         {"demo\\..\\arena", "ardex-host 1", "can't read 'saves/edited.ssv': 'demo\\..\\arena' is no name of a map"},
+        // A header of a mark before, over a world's file that names its map.
+        {"arena", "ardex-host 2",
+         "can't read 'saves/edited.ssv': it names the map 'arena', and the game was saved on 'demo'"},
+        {"arena", "ardex-host 1",
+         "can't read 'saves/edited.ssv': it names the map 'arena', and the game was saved on 'demo'"},
     };
     for (const TCase& test : cases)
     {
@@ -614,6 +619,12 @@ TEST_F(SessionTest, AHeaderThatNamesAnotherMapOrNoPlainOneIsRefusedAndTheGameGoe
             header.Mark(test.mark);
             TShortText map = test.map;
             header.Archive(map);
+            for (const char* extension : {"sls", "scl"})
+            {
+                TFileTie tie = TieOf(Saves() / (std::string("edited.") + extension)).value();
+                if (test.mark == std::string("ardex-host 2"))
+                    header.ArchiveAll(tie.size, tie.checksum);
+            }
         }
         game.engine.output.m_Problems.clear();
         game.Play({"load edited"});
