@@ -77,7 +77,7 @@ CProgram::CProgram(const TOptions& options)
     : m_Options(options), m_Engine(MakeSettings(options)), m_Client(m_Engine, Prepare()),
       m_Session(m_Engine, m_Client, options.seed), m_PictureFolder(options.userFolder)
 {
-    m_Session.m_WritePicture = [this](const fs::path& file) { WritePicture(file); };
+    m_Session.m_WritePicture = [this](const fs::path& file) { return WritePicture(file); };
     AddCommands();
     if (!options.display.headless)
         GetDisplay();
@@ -182,18 +182,21 @@ IDisplay* CProgram::GetDisplay()
     return m_pDisplay.get();
 }
 
-void CProgram::WritePicture(const fs::path& file)
+std::optional<bool> CProgram::WritePicture(const fs::path& file)
 {
     IDisplay* const display = m_bUnattended ? nullptr : GetDisplay();
     if (!display)
-        return;
+        return std::nullopt;
 
     std::error_code ignored;
     fs::create_directories(file.parent_path(), ignored);
-    if (display->WritePicture(file))
-        ++m_nPictures;
-    else
+    if (!display->WritePicture(file))
+    {
         Errorf(EErrorLevel::Warning, "Can't write '%s'", file.string().c_str());
+        return false;
+    }
+    ++m_nPictures;
+    return true;
 }
 
 void CProgram::TakeShot(const fs::path& name)

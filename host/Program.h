@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace host
@@ -68,7 +69,8 @@ private:
     void ApplyResolution();
     /// Null where nothing can be drawn. A headless run opens it with its first picture.
     IDisplay* GetDisplay();
-    void WritePicture(const std::filesystem::path& file);
+    /// False, with a warning, when it could not be written; none when nothing draws.
+    std::optional<bool> WritePicture(const std::filesystem::path& file);
     void TakeShot(const std::filesystem::path& name);
     void TakeNumberedShot();
     std::map<std::string, size_t> CountHoldings();

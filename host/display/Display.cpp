@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <string>
 
 #ifdef ARDEX_SANITIZE
 /// What Mesa's driver, the desktop's message bus, SDL and the dynamic loader allocate for themselves is not ours to
@@ -168,16 +169,24 @@ public:
         stbi_write_force_png_filter = PngDifferenceFilter;
         stbi_flip_vertically_on_write(true);
 
-        // The encoders' own file writers take no notice of a full disk.
-        std::ofstream stream(file, std::ios::binary);
+        // The encoders' own file writers take no notice of a full disk. Encoded whole first, the picture goes to its
+        // file in one write.
+        std::string encodedBytes;
         const auto write = [](void* to, void* bytes, int size) {
-            static_cast<std::ofstream*>(to)->write(static_cast<const char*>(bytes), size);
+            static_cast<std::string*>(to)->append(static_cast<const char*>(bytes), static_cast<size_t>(size));
         };
-        const int encoded = file.extension() == ".tga"
-                                ? stbi_write_tga_to_func(write, &stream, width, height, Channels, pixels.data())
-                                : stbi_write_png_to_func(write, &stream, width, height, Channels, pixels.data(), 0);
+        // A draft, "x.tga.new", is written as the file that it becomes.
+        const std::filesystem::path named = file.extension() == ".new" ? file.stem() : file;
+        const int encoded =
+            named.extension() == ".tga"
+                ? stbi_write_tga_to_func(write, &encodedBytes, width, height, Channels, pixels.data())
+                : stbi_write_png_to_func(write, &encodedBytes, width, height, Channels, pixels.data(), 0);
+        if (encoded == 0)
+            return false;
+        std::ofstream stream(file, std::ios::binary);
+        stream.write(encodedBytes.data(), static_cast<std::streamsize>(encodedBytes.size()));
         stream.close();
-        return encoded != 0 && !stream.fail();
+        return !stream.fail();
     }
 
 private:

@@ -25,22 +25,32 @@ namespace fs = std::filesystem;
 constexpr uint32_t BufferSize = 1 << 20;
 
 /// Put in place in this order, so that a game is listed only once its other files are there.
-const std::vector<std::string> Extensions = {WorldExtension, ClientExtension, HeaderExtension};
-/// The files that a header ties to itself, in the order of its ties.
+const std::vector<std::string> Extensions = {WorldExtension, ClientExtension, PictureExtension, HeaderExtension};
+/// The files that a header ties to itself, in the order of its ties; the picture's follows, when there is one.
 constexpr std::array<const char*, 2> TiedExtensions = {WorldExtension, ClientExtension};
 /// The game in play while another loads. A saved game's name never begins with a dot, and a game is listed by its
 /// header, which this one has none of.
 constexpr const char* KeptName = ".in play";
 
-constexpr const char* HeaderMark = "ardex-host 2";
+constexpr const char* HeaderMark = "ardex-host 3";
+/// The header of a game saved before headers tied the picture, and before the world's file named its map.
+constexpr const char* PicturelessHeaderMark = "ardex-host 2";
 /// The header of a game saved before headers tied their files: it names the map alone.
 constexpr const char* UntiedHeaderMark = "ardex-host 1";
+/// Before the world, in the world's file of a game whose header ties the picture.
+constexpr const char* WorldMapMark = "map";
+
+using TTies = std::array<TFileTie, TiedExtensions.size()>;
 
 struct TSavedHeader
 {
     TShortText map;
     /// None in an untied header.
-    std::optional<std::array<TFileTie, TiedExtensions.size()>> ties;
+    std::optional<TTies> ties;
+    /// Whether the header speaks of the picture, and so the world's file names its map.
+    bool tiesPicture = false;
+    /// None for a game saved without one.
+    std::optional<TFileTie> picture;
 };
 
 /// What went wrong with a file, for a message; nothing when all went well.
@@ -103,10 +113,26 @@ TFault Transfer(EDirection direction, const std::string& name, const std::string
     return std::nullopt;
 }
 
-void ArchiveTies(CMedia& archive, std::array<TFileTie, TiedExtensions.size()>& ties)
+void ArchiveTie(CMedia& archive, TFileTie& tie)
+{
+    archive.ArchiveAll(tie.size, tie.checksum);
+}
+
+void ArchiveTies(CMedia& archive, TTies& ties)
 {
     for (TFileTie& tie : ties)
-        archive.ArchiveAll(tie.size, tie.checksum);
+        ArchiveTie(archive, tie);
+}
+
+/// Before the ties of the other files: whether there is a picture, and its tie.
+void ArchivePicture(CMedia& archive, std::optional<TFileTie>& picture)
+{
+    bool has = picture.has_value();
+    archive.Archive(has);
+    if (archive.IsLoading())
+        picture = has ? std::optional<TFileTie>(TFileTie{}) : std::nullopt;
+    if (has)
+        ArchiveTie(archive, *picture);
 }
 
 TFault WriteHeader(const std::string& name, TSavedHeader& header)
@@ -114,36 +140,61 @@ TFault WriteHeader(const std::string& name, TSavedHeader& header)
     return Transfer(EDirection::Save, name, HeaderExtension, [&](CMedia& archive) {
         archive.Mark(HeaderMark);
         archive.Archive(header.map);
+        ArchivePicture(archive, header.picture);
         ArchiveTies(archive, header.ties.value());
     });
 }
 
-/// A header of this build, or else an untied one.
+/// A header of this build, or else one of a build before.
 TFault ReadHeader(EDirection direction, const std::string& name, TSavedHeader& header)
 {
     const TFault tied = Transfer(direction, name, HeaderExtension, [&](CMedia& archive) {
+        header = {};
         header.ties.emplace();
+        header.tiesPicture = true;
         archive.Mark(HeaderMark);
         archive.Archive(header.map);
+        ArchivePicture(archive, header.picture);
         ArchiveTies(archive, *header.ties);
     });
     if (!tied)
         return std::nullopt;
-    header = {};
+    const TFault pictureless = Transfer(direction, name, HeaderExtension, [&](CMedia& archive) {
+        header = {};
+        header.ties.emplace();
+        archive.Mark(PicturelessHeaderMark);
+        archive.Archive(header.map);
+        ArchiveTies(archive, *header.ties);
+    });
+    if (!pictureless)
+        return std::nullopt;
     const TFault untied = Transfer(direction, name, HeaderExtension, [&](CMedia& archive) {
+        header = {};
         archive.Mark(UntiedHeaderMark);
         archive.Archive(header.map);
     });
     return untied ? tied : std::nullopt;
 }
 
+/// A level's folder and file are named after the map, so the name leads nowhere else: no separator, no "..".
+bool IsPlainMapName(std::string_view map)
+{
+    return IsPlainFileName(map) && map.find("..") == std::string_view::npos;
+}
+
+/// The map that the world was saved on comes first, where the file names it; a file of the kept game names none.
 TFault TransferWorld(EDirection direction, const std::string& name, TWorldState& world, CRender* render = nullptr,
-                     TWorldState::ELayout layout = TWorldState::ELayout::WithScripts)
+                     TWorldState::ELayout layout = TWorldState::ELayout::WithScripts, TShortText* map = nullptr)
 {
     // Without the models, the world is the first part of its file.
     return Transfer(
         direction, name, WorldExtension,
         [&](CMedia& archive) {
+            if (map)
+            {
+                archive.Mark(WorldMapMark);
+                archive.Archive(*map);
+            }
             world.Archive(archive, layout);
             if (render)
                 render->Archive(archive);
@@ -151,21 +202,40 @@ TFault TransferWorld(EDirection direction, const std::string& name, TWorldState&
         render != nullptr);
 }
 
-/// A world of this layout, or else of the one before the level's scripts; their values tell the two apart.
+/// A world of this layout, or else of the one before the level's scripts; their values tell the two apart. Either
+/// names its map first, or else is of a game saved before worlds did.
 TFault LoadWorld(const std::string& name, TWorldState& world, CRender* render = nullptr)
 {
     using enum TWorldState::ELayout;
     TFault first;
-    for (const TWorldState::ELayout layout : {WithScripts, WithoutScripts})
+    for (const bool namesMap : {true, false})
     {
-        world = {};
-        TFault fault = TransferWorld(EDirection::Load, name, world, render, layout);
-        if (!fault)
-            return std::nullopt;
-        if (!first)
-            first = std::move(fault);
+        for (const TWorldState::ELayout layout : {WithScripts, WithoutScripts})
+        {
+            world = {};
+            TShortText map;
+            TFault fault = TransferWorld(EDirection::Load, name, world, render, layout, namesMap ? &map : nullptr);
+            if (!fault)
+                return std::nullopt;
+            if (!first)
+                first = std::move(fault);
+        }
     }
     return first;
+}
+
+/// The map that the world's file names; none for one of a game saved before worlds named theirs.
+std::optional<std::string> ReadWorldMap(const std::string& name)
+{
+    TShortText map;
+    const TFault fault = Transfer(
+        EDirection::Load, name, WorldExtension,
+        [&](CMedia& archive) {
+            archive.Mark(WorldMapMark);
+            archive.Archive(map);
+        },
+        false);
+    return fault ? std::nullopt : std::optional<std::string>(map.View());
 }
 
 /// Whether the game's file of the extension is the one that the draft of its header ties to it.
@@ -173,15 +243,45 @@ bool IsTiedByDraftHeader(const std::string& name, const std::string& extension)
 {
     const auto tied = std::ranges::find(TiedExtensions, extension);
     TSavedHeader header;
-    if (tied == TiedExtensions.end() || ReadHeader(EDirection::LoadDraft, name, header) || !header.ties)
+    if (ReadHeader(EDirection::LoadDraft, name, header) || !header.ties)
         return false;
+    std::optional<TFileTie> saved;
+    if (tied != TiedExtensions.end())
+        saved = (*header.ties)[static_cast<size_t>(tied - TiedExtensions.begin())];
+    else if (extension == PictureExtension)
+        saved = header.picture;
     const std::optional<TFileTie> tie = TieOf(SavesFolder() / (name + '.' + extension));
-    return tie && *tie == (*header.ties)[static_cast<size_t>(tied - TiedExtensions.begin())];
+    return saved && tie && *tie == *saved;
 }
 
 CSavedGameFiles SavedFiles()
 {
-    return CSavedGameFiles(SavesFolder(), Extensions, IsTiedByDraftHeader);
+    CSavedGameFiles files(SavesFolder(), Extensions, IsTiedByDraftHeader);
+    files.MayLack(PictureExtension);
+    return files;
+}
+
+/// Nothing when the file is the one that the header ties to it; else why not, for a message.
+TFault CheckTie(const std::string& name, const char* extension, const TFileTie& saved)
+{
+    const fs::path file = SavesFolder() / (name + '.' + extension);
+    const std::optional<TFileTie> tie = TieOf(file);
+    if (!tie)
+        return CantRead(name, extension);
+    if (*tie == saved)
+        return std::nullopt;
+    if (tie->size > saved.size && TieOf(file, saved.size) == saved)
+        return CantRead(name, extension) + ": " + FollowingBytes(tie->size - saved.size);
+    return CantRead(name, extension) + ": it is not the file saved with '" + SavedFileName(name, HeaderExtension) + "'";
+}
+
+/// Makes the draft of the file new and has `write` write it; nothing once written, else why not, for a message.
+TFault WriteDraft(const CSavedGameFiles& files, const std::string& name, const char* extension,
+                  const std::function<TFault()>& write)
+{
+    if (const std::optional<TSaveFailure> failure = files.MakeDraft(name, extension))
+        return "can't write '" + SavedFileName(name, extension) + "': " + failure->reason;
+    return write();
 }
 
 } // namespace
@@ -197,16 +297,24 @@ std::string SavedFileName(const std::string& name, const char* extension)
 }
 
 std::optional<std::string> WriteSavedGame(const std::string& name, const std::string& map, TWorldState& world,
-                                          CRender& render, const CExportedAPI_Client& client)
+                                          CRender& render, const CExportedAPI_Client& client,
+                                          const TPictureWriter& writePicture)
 {
     if (!IsValidSaveName(name))
         return "it is no name for a saved game";
 
     CSavedGameFiles files = SavedFiles();
-    TSavedHeader header{map.c_str(), std::array<TFileTie, TiedExtensions.size()>{}};
-    TFault fault = TransferWorld(EDirection::Save, name, world, &render);
+    // Nothing is written while a step of the save could not be taken.
+    if (const std::optional<TSaveFailure> failure = files.CheckPlaces(name))
+        return "can't replace 'saves/" + failure->file + "': " + failure->reason;
+
+    TSavedHeader header{map.c_str(), TTies{}, true, std::nullopt};
+    TFault fault = WriteDraft(files, name, WorldExtension, [&] {
+        return TransferWorld(EDirection::Save, name, world, &render, TWorldState::ELayout::WithScripts, &header.map);
+    });
     if (!fault)
-        fault = Transfer(EDirection::Save, name, ClientExtension, client.Archive);
+        fault = WriteDraft(files, name, ClientExtension,
+                           [&] { return Transfer(EDirection::Save, name, ClientExtension, client.Archive); });
     for (size_t i = 0; i < TiedExtensions.size() && !fault; ++i)
     {
         const std::optional<TFileTie> tie = TieOf(files.GetDraft(name, TiedExtensions[i]));
@@ -215,8 +323,27 @@ std::optional<std::string> WriteSavedGame(const std::string& name, const std::st
         else
             (*header.ties)[i] = *tie;
     }
+    if (!fault && writePicture)
+    {
+        fault = WriteDraft(files, name, PictureExtension, [&]() -> TFault {
+            const fs::path draft = files.GetDraft(name, PictureExtension);
+            const std::optional<bool> written = writePicture(draft);
+            if (!written)
+            {
+                // Nothing draws here: the game has no picture.
+                platform::RemoveFile(draft.string().c_str());
+                return std::nullopt;
+            }
+            if (!*written)
+                return CantWrite(name, PictureExtension, std::string(PictureExtension) + SavedDraftSuffix);
+            header.picture = TieOf(draft);
+            if (!header.picture)
+                return CantRead(name, std::string(PictureExtension) + SavedDraftSuffix) + " back";
+            return std::nullopt;
+        });
+    }
     if (!fault)
-        fault = WriteHeader(name, header);
+        fault = WriteDraft(files, name, HeaderExtension, [&] { return WriteHeader(name, header); });
     if (fault)
     {
         files.RemoveDrafts(name);
@@ -236,7 +363,7 @@ void FinishCutSaves()
 std::optional<std::string> ReadSavedMap(const std::string& name)
 {
     TSavedHeader header;
-    return IsValidSaveName(name) && !ReadHeader(EDirection::Load, name, header)
+    return IsValidSaveName(name) && !ReadHeader(EDirection::Load, name, header) && IsPlainMapName(header.map.View())
                ? std::optional<std::string>(header.map.View())
                : std::nullopt;
 }
@@ -248,22 +375,34 @@ std::optional<std::string> CheckSavedFiles(const std::string& name)
     TSavedHeader header;
     if (TFault fault = ReadHeader(EDirection::Load, name, header))
         return fault;
-    if (!header.ties)
-        return std::nullopt;
-    for (size_t i = 0; i < TiedExtensions.size(); ++i)
+    const std::string map(header.map.View());
+    if (!IsPlainMapName(map))
+        return CantRead(name, HeaderExtension) + ": '" + map + "' is no name of a map";
+    for (size_t i = 0; header.ties && i < TiedExtensions.size(); ++i)
     {
-        const fs::path file = SavesFolder() / (name + '.' + TiedExtensions[i]);
-        const TFileTie& saved = (*header.ties)[i];
-        const std::optional<TFileTie> tie = TieOf(file);
-        if (!tie)
-            return CantRead(name, TiedExtensions[i]);
-        if (*tie == saved)
-            continue;
-        if (tie->size > saved.size && TieOf(file, saved.size) == saved)
-            return CantRead(name, TiedExtensions[i]) + ": " + FollowingBytes(tie->size - saved.size);
-        return CantRead(name, TiedExtensions[i]) + ": it is not the file saved with '" +
-               SavedFileName(name, HeaderExtension) + "'";
+        if (TFault fault = CheckTie(name, TiedExtensions[i], (*header.ties)[i]))
+            return fault;
     }
+    if (header.tiesPicture)
+    {
+        // The picture may be taken away, as the menu shows a game without one; one that is there is the game's own.
+        const bool pictureThere = fs::exists(fs::symlink_status(SavesFolder() / (name + '.' + PictureExtension)));
+        if (header.picture && pictureThere)
+        {
+            if (TFault fault = CheckTie(name, PictureExtension, *header.picture))
+                return fault;
+        }
+        else if (pictureThere)
+            return CantRead(name, PictureExtension) + ": the game was saved without a picture";
+    }
+    // A world's file that names its map holds to it under a header of any mark; one of a game saved before worlds
+    // named theirs goes by its header.
+    const std::optional<std::string> worldMap = ReadWorldMap(name);
+    if (!worldMap)
+        return header.tiesPicture ? TFault(CantRead(name, WorldExtension)) : std::nullopt;
+    if (*worldMap != map)
+        return CantRead(name, HeaderExtension) + ": it names the map '" + map + "', and the game was saved on '" +
+               *worldMap + "'";
     return std::nullopt;
 }
 
@@ -286,7 +425,22 @@ bool ReadSavedClient(const std::string& name, const CExportedAPI_Client& client)
 
 std::optional<std::string> KeepGame(TWorldState& world, CRender& render, const CExportedAPI_Client& client)
 {
-    TFault fault = TransferWorld(EDirection::Keep, KeptName, world, &render);
+    // Each file made new: what a load cut short left, or a link, is taken away and never written through.
+    const auto makeNew = [](const char* extension) -> TFault {
+        const fs::path file = SavesFolder() / (std::string(KeptName) + '.' + extension);
+        const std::string shown = SavedFileName(KeptName, extension);
+        if (IsFolder(file))
+            return "can't write '" + shown + "': a folder has its name";
+        platform::RemoveFile(file.string().c_str());
+        if (const std::optional<std::string> reason = CreateNewFile(file))
+            return "can't write '" + shown + "': " + *reason;
+        return std::nullopt;
+    };
+    TFault fault = makeNew(WorldExtension);
+    if (!fault)
+        fault = TransferWorld(EDirection::Keep, KeptName, world, &render);
+    if (!fault)
+        fault = makeNew(ClientExtension);
     if (!fault)
         fault = Transfer(EDirection::Keep, KeptName, ClientExtension, client.Archive);
     if (fault)

@@ -2,6 +2,8 @@
 
 #include "host/world/WorldState.h"
 
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -13,8 +15,9 @@ namespace host
 class CRender;
 
 // A saved game is up to four files in the user's "saves": NAME.ssv names the map and ties the other two to it by their
-// lengths and checksums, NAME.sls holds the world and the model instances, NAME.scl the module's records, and NAME.tga
-// is the picture. The first three are replaced together or not at all.
+// lengths and checksums, NAME.sls holds the map's name, the world and the model instances, NAME.scl the module's
+// records, and NAME.tga is the picture, which the header ties too. The four are replaced together or not at all; a game
+// saved where nothing draws has no picture.
 
 /// Whether the name is that of a file in the folder, and can stand in a command.
 bool IsValidSaveName(std::string_view name);
@@ -22,6 +25,10 @@ bool IsValidSaveName(std::string_view name);
 constexpr const char* HeaderExtension = "ssv";
 constexpr const char* WorldExtension = "sls";
 constexpr const char* ClientExtension = "scl";
+constexpr const char* PictureExtension = "tga";
+
+/// Writes the picture into the file: false when it could not, none when nothing draws here.
+using TPictureWriter = std::function<std::optional<bool>(const std::filesystem::path& file)>;
 
 /// As a message names one of the files: "saves/NAME.sls".
 std::string SavedFileName(const std::string& name, const char* extension);
@@ -29,7 +36,8 @@ std::string SavedFileName(const std::string& name, const char* extension);
 /// Nothing once the game is saved; else why not, for a message: "can't replace 'saves/x.scl': Permission denied".
 [[nodiscard]] std::optional<std::string> WriteSavedGame(const std::string& name, const std::string& map,
                                                         TWorldState& world, CRender& render,
-                                                        const CExportedAPI_Client& client);
+                                                        const CExportedAPI_Client& client,
+                                                        const TPictureWriter& writePicture = {});
 /// Ends what saves cut short left, at the start: each game is the one saved before or the new one, whole.
 void FinishCutSaves();
 

@@ -32,6 +32,13 @@ bool IsFolder(const std::filesystem::path& path);
 /// The reason of the last failed file operation of the platform's layer, in the system's words.
 std::string LastFailureReason();
 
+/// Makes an empty file of the name, which nothing may have yet: a link is not followed, and a file that is there is
+/// not taken over. Nothing once made; else the system's reason.
+std::optional<std::string> CreateNewFile(const std::filesystem::path& path);
+
+/// What stands at a name, for a message: "a folder", "a link"; empty for a plain file or nothing.
+std::string WrongKindAt(const std::filesystem::path& path);
+
 /// What of a save went wrong, for a message.
 struct TSaveFailure
 {
@@ -41,10 +48,10 @@ struct TSaveFailure
 
 /// The files of the saved games in one folder, each game's replaced all together or not at all.
 ///
-/// A save writes each file as a draft, NAME.EXT.new, the header's last. Then it moves the files saved before aside, as
-/// NAME.EXT.old, puts the drafts in their places, the header's last, and removes what it moved aside. While the
-/// header's draft is there the save is not done, and undoing it puts back what was moved aside and takes away what was
-/// put in place, so that a failure at any step, or a start after the program was cut short at any step, finds the
+/// A save writes each file as a draft, NAME.EXT.new, made new, the header's last. Then it moves the files saved before
+/// aside, as NAME.EXT.old, puts the drafts in their places, the header's last, and removes what it moved aside. While
+/// the header's draft is there the save is not done, and undoing it puts back what was moved aside and takes away what
+/// was put in place, so that a failure at any step, or a start after the program was cut short at any step, finds the
 /// game saved before or the new one whole, and no drafts.
 class CSavedGameFiles
 {
@@ -66,8 +73,18 @@ public:
     CSavedGameFiles(std::filesystem::path folder, std::vector<std::string> extensions, TPlacedDraftCheck isPlacedDraft,
                     TSteps steps = DiskSteps());
 
+    /// A game may lack the file of the extension: a save that writes no draft of it leaves the game without one.
+    void MayLack(const std::string& extension) { m_MayLack.push_back(extension); }
+
     std::filesystem::path GetFile(const std::string& name, const std::string& extension) const;
     std::filesystem::path GetDraft(const std::string& name, const std::string& extension) const;
+
+    /// Whether a save of the game can take its steps: no folder stands at the name of one of its files, and nothing but
+    /// a file at the name of what it moves aside.
+    std::optional<TSaveFailure> CheckPlaces(const std::string& name) const;
+    /// An empty draft of the file, made new once a draft left before, or a link at its name, is taken away; ready to
+    /// be written.
+    std::optional<TSaveFailure> MakeDraft(const std::string& name, const std::string& extension) const;
 
     /// Puts the drafts of a game, all written, in the place of its files. On a failure the game saved before is left as
     /// it was and the drafts are gone.
@@ -75,7 +92,8 @@ public:
     /// Takes away the drafts of a game that is not to be saved.
     void RemoveDrafts(const std::string& name) const;
 
-    /// Ends what saves cut short left in the folder. One line for each game, to be shown.
+    /// Ends what saves cut short left in the folder. One line for each game, to be shown, and one for each thing at a
+    /// draft's or a kept copy's name that no save left there: a link is taken away, a folder stays as it is.
     std::vector<std::string> FinishCutSaves();
 
 private:
@@ -86,13 +104,15 @@ private:
     /// False when something moved aside could not be put back; it is left for the next start.
     bool Undo(const std::string& name);
     void RemoveAside(const std::string& name) const;
-    /// The names of the games that have drafts or files moved aside.
-    std::vector<std::string> FindCutSaves() const;
+    bool MayLackFile(const std::string& extension) const;
+    /// The names of the games that have drafts or files moved aside; `strange` gets the other things at such names.
+    std::vector<std::string> FindCutSaves(std::vector<std::filesystem::path>& strange) const;
 
     std::filesystem::path m_Folder;
     std::vector<std::string> m_Extensions;
     TPlacedDraftCheck m_IsPlacedDraft;
     TSteps m_Steps;
+    std::vector<std::string> m_MayLack;
 };
 
 } // namespace host

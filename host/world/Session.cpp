@@ -274,18 +274,20 @@ void CSession::FinishSave()
 
 bool CSession::WriteSave(const std::string& name)
 {
-    if (const std::optional<std::string> failure =
-            WriteSavedGame(name, m_Server->GetLevel().name, m_Server->GetState(), m_Engine.render, m_Client.GetAPI()))
+    // The picture is of the world alone.
+    const TPictureWriter writePicture = [this](const std::filesystem::path& file) -> std::optional<bool> {
+        if (!m_WritePicture)
+            return std::nullopt;
+        std::vector<TSprite> sprites = std::exchange(m_Engine.frame.sprites, {});
+        const std::optional<bool> written = m_WritePicture(file);
+        m_Engine.frame.sprites = std::move(sprites);
+        return written;
+    };
+    if (const std::optional<std::string> failure = WriteSavedGame(name, m_Server->GetLevel().name, m_Server->GetState(),
+                                                                  m_Engine.render, m_Client.GetAPI(), writePicture))
     {
         Errorf(EErrorLevel::Warning, "Can't save game '%s': %s", name.c_str(), failure->c_str());
         return false;
-    }
-    if (m_WritePicture)
-    {
-        // The picture is of the world alone.
-        std::vector<TSprite> sprites = std::exchange(m_Engine.frame.sprites, {});
-        m_WritePicture(m_Engine.files.GetUserFolder() / "saves" / (name + ".tga"));
-        m_Engine.frame.sprites = std::move(sprites);
     }
     ConPrintf("Saved game '%s'", name.c_str());
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/world/SavedGame.h"
 #include "host/world/Server.h"
 #include "host/world/ServerSearch.h"
 #include "shared/engine/GameRules.h"
@@ -31,7 +32,7 @@ public:
     CServer* GetServer() { return m_Server ? &*m_Server : nullptr; }
 
     /// Writes the latest frame for a saved game.
-    std::function<void(const std::filesystem::path& file)> m_WritePicture;
+    TPictureWriter m_WritePicture;
 
 private:
     enum class EStart

@@ -5,6 +5,9 @@
 #include "tests/host/RunningGame.h"
 #include "tests/support/DrawnText.h"
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace host;
 namespace fs = std::filesystem;
 
@@ -109,6 +112,32 @@ protected:
         fs::remove(path);
     }
 
+    /// Calls `check` while no file of the user's can take a byte more, as on a full disk: a write fails with "File
+    /// too large". A save's drafts are made new, so a link at their names is taken away rather than written through.
+    void WithFullDisk(const std::function<void()>& check)
+    {
+        rlimit before{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+        const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit none = before;
+        none.rlim_cur = 0;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &none), 0);
+        game->engine.ClearHistory();
+        check();
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, signal);
+    }
+
+    /// Calls `check` with a folder at the name of the save's draft, which no save may take away.
+    void WithFolderAt(const std::string& file, const std::function<void()>& check)
+    {
+        const fs::path path = game->engine.files.GetUserFolder() / file;
+        fs::create_directories(path / "inside");
+        game->engine.ClearHistory();
+        check();
+        fs::remove_all(path);
+    }
+
     bool Printed(std::string_view text) const { return game->engine.output.HasPrinted(text); }
 
 private:
@@ -124,14 +153,21 @@ TEST_F(FailingWriteTest, FailedSaveIsReportedAndSparesTheOldOne)
     game->Play({"devmap arena", "hurt 30", "save quick", "hurt 30"});
     for (const char* extension : {"sls", "scl", "ssv"})
     {
-        const std::string file = std::string("saves/quick.") + extension;
-        WithUnwritable(file + ".new", [&] {
+        SCOPED_TRACE(extension);
+        const std::string file = std::string("quick.") + extension;
+        WithFolderAt("saves/" + file + ".new", [&] {
             game->Play({"save quick"});
-            const std::string said = "Can't save game 'quick': can't write '" + file + "': ";
-            EXPECT_TRUE(Printed(said + "Is a directory") || Printed(said + "No space left on device"));
+            EXPECT_TRUE(Printed("Can't save game 'quick': can't write 'saves/" + file + "': a folder has the name '" +
+                                file + ".new'"));
             EXPECT_FALSE(Printed("Saved"));
         });
     }
+    // The world's draft is the first written.
+    WithFullDisk([&] {
+        game->Play({"save quick"});
+        EXPECT_TRUE(Printed("Can't save game 'quick': can't write 'saves/quick.sls': File too large"));
+        EXPECT_FALSE(Printed("Saved"));
+    });
 
     game->Play({"load quick"});
     EXPECT_TRUE(Printed("Loaded game 'quick'"));
@@ -160,7 +196,12 @@ TEST_F(FailingWriteTest, OnlyAWrittenGameIsSaidToBeSaved)
     game->Run(60);
     ASSERT_FALSE(shows("Game saved"));
 
-    WithUnwritable("saves/quick.ssv.new", [&] {
+    WithFolderAt("saves/quick.ssv.new", [&] {
+        game->engine.commands.Run("save quick");
+        EXPECT_FALSE(shows("Game saved"));
+        EXPECT_TRUE(Printed("Can't save game 'quick'"));
+    });
+    WithFullDisk([&] {
         game->engine.commands.Run("save quick");
         EXPECT_FALSE(shows("Game saved"));
         EXPECT_TRUE(Printed("Can't save game 'quick'"));

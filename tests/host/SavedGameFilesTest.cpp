@@ -41,10 +41,11 @@ protected:
     fs::path Folder() const { return m_Folder.GetPath(); }
 
     /// The stand-in for the header's tie: a draft holds "new" and its extension.
-    CSavedGameFiles Files(CSavedGameFiles::TSteps steps = CSavedGameFiles::DiskSteps()) const
+    CSavedGameFiles Files(CSavedGameFiles::TSteps steps = CSavedGameFiles::DiskSteps(),
+                          const std::vector<std::string>& extensions = Extensions) const
     {
         return CSavedGameFiles(
-            Folder(), Extensions,
+            Folder(), extensions,
             [this](const std::string& name, const std::string& extension) {
                 return Read(Folder() / (name + '.' + extension)) == "new " + extension;
             },
@@ -199,5 +200,131 @@ TEST_F(SavedGameFilesTest, DraftsOfASaveCutShortWhileWritingThemAreRemoved)
     Write(Folder() / "x.scl.new", "half");
     Write(Folder() / "y.ssv.new", "another game's");
     EXPECT_EQ(Files().FinishCutSaves().size(), 2u);
+    EXPECT_EQ(Contents(), Game("old"));
+}
+
+TEST(NewFile, IsMadeOnlyWhereNothingHasTheNameAndFollowsNoLink)
+{
+    const CTemporaryFolder folder;
+    const fs::path outside = folder.GetPath() / "outside";
+    Write(outside, "kept");
+    const fs::path link = folder.GetPath() / "link";
+    fs::create_symlink(outside, link);
+    const fs::path dangling = folder.GetPath() / "dangling";
+    fs::create_symlink(folder.GetPath() / "nothing", dangling);
+
+    EXPECT_EQ(host::CreateNewFile(folder.GetPath() / "made"), std::nullopt);
+    EXPECT_EQ(Read(folder.GetPath() / "made"), "");
+    EXPECT_EQ(host::CreateNewFile(folder.GetPath() / "made"), "File exists");
+    EXPECT_NE(host::CreateNewFile(link), std::nullopt);
+    EXPECT_NE(host::CreateNewFile(dangling), std::nullopt);
+    EXPECT_FALSE(fs::exists(folder.GetPath() / "nothing")) << "not made where the link leads";
+    EXPECT_EQ(Read(outside), "kept");
+}
+
+TEST_F(SavedGameFilesTest, ADraftIsMadeNewOverALinkOrALeftDraftAndNeverInAFolder)
+{
+    const fs::path outside = Folder() / "outside";
+    Write(outside, "kept");
+    fs::create_symlink(outside, Folder() / "x.sls.new");
+    Write(Folder() / "x.scl.new", "left by a save cut short");
+    fs::create_directories(Folder() / "x.ssv.new" / "inside");
+
+    const CSavedGameFiles files = Files();
+    EXPECT_EQ(files.MakeDraft("x", "sls"), std::nullopt);
+    EXPECT_EQ(files.MakeDraft("x", "scl"), std::nullopt);
+    const std::optional<host::TSaveFailure> folder = files.MakeDraft("x", "ssv");
+    ASSERT_NE(folder, std::nullopt);
+    EXPECT_EQ(folder->file, "x.ssv");
+    EXPECT_EQ(folder->reason, "a folder has the name 'x.ssv.new'");
+    EXPECT_EQ(Contents(), (std::map<std::string, std::string>{
+                              {"outside", "kept"}, {"x.sls.new", ""}, {"x.scl.new", ""}, {"x.ssv.new", "(folder)"}}));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Folder() / "x.sls.new")));
+}
+
+TEST_F(SavedGameFilesTest, AFolderAtTheNameOfWhatIsMovedAsideIsNamedBeforeAnythingMoves)
+{
+    WriteGame("old");
+    WriteGame("new", ".new");
+    fs::create_directories(Folder() / "x.sls.old" / "inside");
+    const std::optional<host::TSaveFailure> failure = Files().PutInPlace("x");
+    ASSERT_NE(failure, std::nullopt);
+    EXPECT_EQ(failure->file, "x.sls");
+    EXPECT_EQ(failure->reason, "a folder has the name 'x.sls.old'");
+    std::map<std::string, std::string> expected = Game("old");
+    expected["x.sls.old"] = "(folder)";
+    EXPECT_EQ(Contents(), expected) << "the game saved before whole, and no drafts";
+}
+
+TEST_F(SavedGameFilesTest, AStartTellsOfNoCutSaveForAFolderOrALinkAtADraftsName)
+{
+    WriteGame("old");
+    fs::create_directories(Folder() / "x.ssv.new" / "inside");
+    fs::create_directories(Folder() / "x.sls.old");
+    Write(Folder() / "outside", "kept");
+    fs::create_symlink(Folder() / "outside", Folder() / "x.scl.new");
+
+    EXPECT_EQ(Files().FinishCutSaves(),
+              (std::vector<std::string>{"'x.scl.new' is a link, which no save leaves: it is taken away",
+                                        "'x.sls.old' is a folder, which no save leaves: it stays as it is",
+                                        "'x.ssv.new' is a folder, which no save leaves: it stays as it is"}));
+    std::map<std::string, std::string> expected = Game("old");
+    expected["outside"] = "kept";
+    expected["x.ssv.new"] = "(folder)";
+    expected["x.sls.old"] = "(folder)";
+    EXPECT_EQ(Contents(), expected);
+}
+
+TEST_F(SavedGameFilesTest, AFileThatTheNewGameLacksGoesWithTheGameSavedBeforeAtAnyStep)
+{
+    // The game saved before has a picture, the new one none.
+    const std::vector<std::string> extensions = {"sls", "scl", "tga", "ssv"};
+    const auto game = [&](std::string_view age, bool picture) {
+        std::map<std::string, std::string> files;
+        for (const std::string& extension : extensions)
+        {
+            if (picture || extension != "tga")
+                files["x." + extension] = std::string(age) + ' ' + extension;
+        }
+        return files;
+    };
+    // Four files moved aside, three drafts put in place, four removed.
+    constexpr int Steps = 11;
+    constexpr int HeaderPlaced = 7;
+    for (int last = 0; last <= Steps; ++last)
+    {
+        SCOPED_TRACE(last);
+        fs::remove_all(Folder());
+        fs::create_directory(Folder());
+        for (const auto& [file, bytes] : game("old", true))
+            Write(Folder() / file, bytes);
+        for (const auto& [file, bytes] : game("new", false))
+            Write(Folder() / (file + ".new"), bytes);
+        int count = 0;
+        CSavedGameFiles cut = Files(this->Steps(count, last, true), extensions);
+        cut.MayLack("tga");
+        try
+        {
+            EXPECT_EQ(cut.PutInPlace("x"), std::nullopt);
+        }
+        catch (const TCut&)
+        {
+        }
+        CSavedGameFiles files = Files(CSavedGameFiles::DiskSteps(), extensions);
+        files.MayLack("tga");
+        EXPECT_EQ(files.FinishCutSaves().size(), last < Steps ? 1u : 0u);
+        EXPECT_EQ(Contents(), last >= HeaderPlaced ? game("new", false) : game("old", true));
+    }
+
+    // Without a draft of a file that the game must have, nothing moves.
+    fs::remove_all(Folder());
+    fs::create_directory(Folder());
+    WriteGame("old");
+    Write(Folder() / "x.sls.new", "new sls");
+    Write(Folder() / "x.ssv.new", "new ssv");
+    const std::optional<host::TSaveFailure> failure = Files().PutInPlace("x");
+    ASSERT_NE(failure, std::nullopt);
+    EXPECT_EQ(failure->file, "x.scl");
+    EXPECT_EQ(failure->reason, "its draft is missing");
     EXPECT_EQ(Contents(), Game("old"));
 }

@@ -102,12 +102,16 @@ TEST_F(SessionTest, AHeldScriptGivesUpTheWaitingSaveAndTheLevelIsLeft)
 TEST_F(SessionTest, SavesAskedForInOneFrameAreAllWrittenWithTheSamePicture)
 {
     std::vector<std::filesystem::path> pictures;
-    game.session->m_WritePicture = [&](const std::filesystem::path& file) { pictures.push_back(file.filename()); };
+    game.session->m_WritePicture = [&](const std::filesystem::path& file) {
+        pictures.push_back(file.filename());
+        return true;
+    };
     game.engine.commands.Run("save one; save two; save one");
     game.Run(3);
     EXPECT_TRUE(IsSaved("one"));
     EXPECT_TRUE(IsSaved("two"));
-    EXPECT_EQ(pictures, (std::vector<std::filesystem::path>{"one.tga", "two.tga"}));
+    // Each into its game's draft.
+    EXPECT_EQ(pictures, (std::vector<std::filesystem::path>{"one.tga.new", "two.tga.new"}));
     const std::vector<std::string>& lines = game.engine.output.m_Lines;
     EXPECT_EQ(std::ranges::count(lines, "Saved game 'one'"), 1);
     EXPECT_EQ(std::ranges::count(lines, "Saved game 'two'"), 1);
@@ -363,6 +367,53 @@ TEST_F(SessionTest, AGameWhoseHeaderTiesNothingStillLoads)
     EXPECT_EQ(game.session->GetServer()->GetPlayer().origin.x, 7000);
 }
 
+TEST_F(SessionTest, AGameWhoseWorldsFileNamesNoMapStillLoadsUnderTheHeadersBefore)
+{
+    game.Play({"place 7000 0 2200", "save new"});
+    // The world's file as games were saved before it named its map: what follows the mark and the name.
+    {
+        CMedia named(false);
+        ASSERT_TRUE(named.StartSave("named", "sls"));
+        named.Mark("map");
+        TShortText map = "demo";
+        named.Archive(map);
+        named.Stop();
+        ASSERT_FALSE(named.HasFailed());
+    }
+    const std::string world = ReadFile(Saves() / "new.sls");
+    const std::string naming = ReadFile(Saves() / "named.sls");
+    ASSERT_TRUE(world.starts_with(naming));
+    std::ofstream(Saves() / "old.sls", std::ios::binary) << world.substr(naming.size());
+    std::filesystem::copy_file(Saves() / "new.scl", Saves() / "old.scl");
+
+    for (const bool tied : {true, false})
+    {
+        SCOPED_TRACE(tied ? "ardex-host 2" : "ardex-host 1");
+        {
+            CMedia header(false);
+            ASSERT_TRUE(header.StartSave("old", "ssv"));
+            header.Mark(tied ? "ardex-host 2" : "ardex-host 1");
+            TShortText map = "demo";
+            header.Archive(map);
+            for (const char* extension : {"sls", "scl"})
+            {
+                TFileTie tie = TieOf(Saves() / (std::string("old.") + extension)).value();
+                if (tied)
+                    header.ArchiveAll(tie.size, tie.checksum);
+            }
+            header.Stop();
+            ASSERT_FALSE(header.HasFailed());
+        }
+        game.Play({"devmap arena", "place 1500 0 -600"});
+        game.engine.output.m_Problems.clear();
+        game.Play({"load old"});
+        EXPECT_TRUE(game.engine.output.m_Problems.empty());
+        ASSERT_NE(game.session->GetServer(), nullptr);
+        EXPECT_EQ(game.session->GetServer()->GetLevel().name, "demo");
+        EXPECT_EQ(game.session->GetServer()->GetPlayer().origin.x, 7000);
+    }
+}
+
 TEST_F(SessionTest, ASaveCutShortIsTheGameBeforeOrTheNewOneAtTheNextStart)
 {
     game.Play({"place 7000 0 2200", "save before", "devmap arena", "place 1200 0 -800", "save after", "shutdown"});
@@ -419,4 +470,199 @@ TEST_F(SessionTest, SpawnTellsThatTheWorldIsFull)
     game.Run(1);
     EXPECT_TRUE(Warned("The world is full: it holds 512 things"));
     EXPECT_EQ(std::ssize(game.session->GetServer()->GetState().things), TWorldState::MaxThings);
+}
+
+/// Every file of the saved game of the name, by extension, with its bytes.
+std::map<std::string, std::string> SavedGame(const std::filesystem::path& saves, const std::string& name)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(saves))
+    {
+        const std::string file = entry.path().filename().string();
+        if (file.starts_with(name + '.'))
+            files[file.substr(name.size() + 1)] = ReadFile(entry.path());
+    }
+    return files;
+}
+
+TEST_F(SessionTest, APictureIsOneOfTheGamesFilesAndIsCheckedAtLoad)
+{
+    std::string picture = "the first picture";
+    bool draws = true;
+    game.session->m_WritePicture = [&](const std::filesystem::path& file) -> std::optional<bool> {
+        if (!draws)
+            return std::nullopt;
+        std::ofstream(file, std::ios::binary | std::ios::app) << picture;
+        return !picture.empty();
+    };
+    game.Play({"place 7000 0 2200", "save s1"});
+    const std::map<std::string, std::string> first = SavedGame(Saves(), "s1");
+    EXPECT_EQ(first.size(), 4u);
+    EXPECT_EQ(first.at("tga"), "the first picture") << "written into a draft made new";
+
+    // A picture that cannot be written fails the save, and the game saved before stays whole.
+    picture.clear();
+    game.Play({"place 1200 0 -800", "save s1"});
+    EXPECT_TRUE(Warned("Can't save game 's1': can't write 'saves/s1.tga'"));
+    EXPECT_EQ(SavedGame(Saves(), "s1"), first);
+
+    // One cut short, or from another save, is told from the game's own.
+    game.Play({"devmap arena", "place 1500 0 -600"});
+    std::ofstream(Saves() / "s1.tga", std::ios::binary | std::ios::trunc) << "the first";
+    game.engine.output.m_Problems.clear();
+    game.Play({"load s1"});
+    EXPECT_TRUE(
+        Warned("Can't load game 's1': can't read 'saves/s1.tga': it is not the file saved with 'saves/s1.ssv'"));
+    ASSERT_NE(game.session->GetServer(), nullptr);
+    EXPECT_EQ(game.session->GetServer()->GetLevel().name, "arena");
+    // A game whose picture was taken away loads, as the menu shows it without one.
+    std::filesystem::remove(Saves() / "s1.tga");
+    game.Play({"load s1"});
+    EXPECT_TRUE(game.engine.output.HasPrinted("Loaded game 's1'"));
+    EXPECT_EQ(game.session->GetServer()->GetPlayer().origin.x, 7000);
+
+    // Saved where nothing draws, the game has no picture, and the one saved before goes with the game it was of.
+    picture = "the second picture";
+    game.Play({"save s1"});
+    draws = false;
+    game.Play({"save s1"});
+    EXPECT_TRUE(game.engine.output.HasPrinted("Saved game 's1'"));
+    const std::map<std::string, std::string> pictureless = SavedGame(Saves(), "s1");
+    EXPECT_EQ(pictureless.size(), 3u);
+    EXPECT_FALSE(pictureless.contains("tga"));
+    std::ofstream(Saves() / "s1.tga", std::ios::binary) << "the second picture";
+    game.Play({"load s1"});
+    EXPECT_TRUE(Warned("Can't load game 's1': can't read 'saves/s1.tga': the game was saved without a picture"));
+}
+
+TEST_F(SessionTest, ADraftIsNeverAFileThatWasThereBefore)
+{
+    const std::filesystem::path outside = Saves().parent_path() / "outside";
+    std::filesystem::create_directories(Saves());
+    std::ofstream(outside) << "kept";
+    game.session->m_WritePicture = [](const std::filesystem::path& file) -> std::optional<bool> {
+        std::ofstream(file, std::ios::binary | std::ios::app) << "picture";
+        return true;
+    };
+    for (const char* extension : {"sls", "scl", "tga", "ssv"})
+        std::filesystem::create_symlink(outside, Saves() / (std::string("s1.") + extension + ".new"));
+    game.Play({"save s1"});
+    EXPECT_TRUE(game.engine.output.HasPrinted("Saved game 's1'"));
+    EXPECT_EQ(ReadFile(outside), "kept");
+    // Nor is a file that keeps the game in play while another loads.
+    for (const char* extension : {"sls", "scl"})
+        std::filesystem::create_symlink(outside, Saves() / (std::string(".in play.") + extension));
+    game.Play({"load s1"});
+    EXPECT_TRUE(game.engine.output.HasPrinted("Loaded game 's1'"));
+    EXPECT_EQ(ReadFile(outside), "kept");
+    for (const char* extension : {"sls", "scl", "tga", "ssv"})
+    {
+        const std::filesystem::path file = Saves() / (std::string("s1.") + extension);
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file))) << extension;
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file.string() + ".new"))) << extension;
+    }
+    EXPECT_EQ(ReadFile(Saves() / "s1.tga"), "picture");
+}
+
+/// A header as this build writes it, naming the map and tying the files of the game `tied` to it, without a picture.
+void WriteHeader(const std::filesystem::path& saves, const std::string& name, const char* map, const std::string& tied)
+{
+    CMedia header(false);
+    ASSERT_TRUE(header.StartSave(name.c_str(), "ssv"));
+    header.Mark("ardex-host 3");
+    TShortText text = map;
+    header.Archive(text);
+    bool picture = false;
+    header.Archive(picture);
+    for (const char* extension : {"sls", "scl"})
+    {
+        TFileTie tie = TieOf(saves / (tied + '.' + extension)).value();
+        header.ArchiveAll(tie.size, tie.checksum);
+    }
+    header.Stop();
+    ASSERT_FALSE(header.HasFailed());
+}
+
+TEST_F(SessionTest, AHeaderThatNamesAnotherMapOrNoPlainOneIsRefusedAndTheGameGoesOn)
+{
+    game.Play({"place 7000 0 2200", "save s1", "devmap arena", "place 1500 0 -600"});
+    for (const char* extension : {"sls", "scl"})
+        std::filesystem::copy_file(Saves() / (std::string("s1.") + extension),
+                                   Saves() / (std::string("edited.") + extension));
+    struct TCase
+    {
+        const char* map;
+        const char* mark;
+        const char* reason;
+    };
+    const TCase cases[] = {
+        {"arena", "ardex-host 3",
+         "can't read 'saves/edited.ssv': it names the map 'arena', and the game was saved on 'demo'"},
+        {"demo/../arena", "ardex-host 3", "can't read 'saves/edited.ssv': 'demo/../arena' is no name of a map"},
+        {"..", "ardex-host 3", "can't read 'saves/edited.ssv': '..' is no name of a map"},
+        {"demo\\..\\arena", "ardex-host 1", "can't read 'saves/edited.ssv': 'demo\\..\\arena' is no name of a map"},
+        // A header of a mark before, over a world's file that names its map.
+        {"arena", "ardex-host 2",
+         "can't read 'saves/edited.ssv': it names the map 'arena', and the game was saved on 'demo'"},
+        {"arena", "ardex-host 1",
+         "can't read 'saves/edited.ssv': it names the map 'arena', and the game was saved on 'demo'"},
+    };
+    for (const TCase& test : cases)
+    {
+        SCOPED_TRACE(test.map);
+        if (test.mark == std::string("ardex-host 3"))
+            WriteHeader(Saves(), "edited", test.map, "s1");
+        else
+        {
+            CMedia header(false);
+            ASSERT_TRUE(header.StartSave("edited", "ssv"));
+            header.Mark(test.mark);
+            TShortText map = test.map;
+            header.Archive(map);
+            for (const char* extension : {"sls", "scl"})
+            {
+                TFileTie tie = TieOf(Saves() / (std::string("edited.") + extension)).value();
+                if (test.mark == std::string("ardex-host 2"))
+                    header.ArchiveAll(tie.size, tie.checksum);
+            }
+        }
+        game.engine.output.m_Problems.clear();
+        game.Play({"load edited"});
+        EXPECT_TRUE(Warned(std::string("Can't load game 'edited': ") + test.reason));
+        EXPECT_FALSE(game.engine.output.HasPrinted("Loaded game 'edited'"));
+        ASSERT_NE(game.session->GetServer(), nullptr);
+        EXPECT_EQ(game.session->GetServer()->GetLevel().name, "arena");
+        EXPECT_STREQ(game.engine.variables.GetString("sv_map"), "arena");
+        EXPECT_EQ(game.session->GetServer()->GetPlayer().origin.x, 1500);
+    }
+    // The same header naming the map it was saved on loads.
+    WriteHeader(Saves(), "edited", "demo", "s1");
+    game.Play({"load edited"});
+    EXPECT_TRUE(game.engine.output.HasPrinted("Loaded game 'edited'"));
+    EXPECT_STREQ(game.engine.variables.GetString("sv_map"), "demo");
+}
+
+TEST_F(SessionTest, AFolderAtADraftsOrAKeptCopysNameIsNamedAndNoStartTellsOfACutSave)
+{
+    game.Play({"save s1"});
+    const std::map<std::string, std::string> saved = SavedGame(Saves(), "s1");
+    std::filesystem::create_directories(Saves() / "s1.sls.old" / "inside");
+    game.Play({"place 1200 0 -800", "save s1"});
+    EXPECT_TRUE(Warned("Can't save game 's1': can't replace 'saves/s1.sls': a folder has the name 's1.sls.old'"));
+    EXPECT_FALSE(Warned("could not get back"));
+    std::filesystem::remove_all(Saves() / "s1.sls.old");
+    EXPECT_EQ(SavedGame(Saves(), "s1"), saved) << "the game saved before, and no drafts";
+
+    std::filesystem::create_directories(Saves() / "s1.ssv.new");
+    game.engine.output.m_Problems.clear();
+    game.Play({"save s1"});
+    EXPECT_TRUE(Warned("Can't save game 's1': can't write 'saves/s1.ssv': a folder has the name 's1.ssv.new'"));
+    std::filesystem::remove(Saves() / "s1.ssv.new");
+    EXPECT_EQ(SavedGame(Saves(), "s1"), saved);
+
+    std::filesystem::create_directories(Saves() / "s1.ssv.new");
+    game.session.reset();
+    game.session.emplace(game.engine, *game.client, 1);
+    EXPECT_FALSE(game.engine.output.HasPrinted("was cut short"));
+    EXPECT_TRUE(game.engine.output.HasPrinted("'s1.ssv.new' is a folder, which no save leaves: it stays as it is"));
 }
