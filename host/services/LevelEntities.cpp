@@ -390,17 +390,23 @@ std::optional<TEntityRecord> CLevelInfo::ChangesOf(const TLevelEntity& entity)
 void CLevelInfo::SaveEditorEntities()
 {
     constexpr uint32_t Everything = ~uint32_t{0};
-    std::vector<TEntityRecord> records;
+    std::vector<TSerialRecord> kept;
     for (const TLevelEntity& entity : m_Entities)
     {
         if (entity.editor)
-            records.push_back({.type = GetEntityTypeName(static_cast<int>(TypeBits(entity.type))),
-                               .values = EntityValuesOf(entity, Everything)});
+            kept.push_back({entity.serial,
+                            {.type = GetEntityTypeName(static_cast<int>(TypeBits(entity.type))),
+                             .values = EntityValuesOf(entity, Everything)}});
         else if (std::optional<TEntityRecord> changes = ChangesOf(entity))
-            records.push_back(std::move(*changes));
+            kept.push_back({entity.serial, std::move(*changes)});
     }
-    records.insert(records.end(), m_LeftLevelEntities.begin(), m_LeftLevelEntities.end());
-    records.insert(records.end(), m_DestroyedLevelEntities.begin(), m_DestroyedLevelEntities.end());
+    kept.insert(kept.end(), m_LeftLevelEntities.begin(), m_LeftLevelEntities.end());
+    kept.insert(kept.end(), m_DestroyedLevelEntities.begin(), m_DestroyedLevelEntities.end());
+    std::ranges::stable_sort(kept, {}, &TSerialRecord::serial);
+    std::vector<TEntityRecord> records;
+    records.reserve(kept.size());
+    for (TSerialRecord& record : kept)
+        records.push_back(std::move(record.record));
 
     const std::string path = m_sFolder + "/entityes";
     if (!m_sEntityFileKept.empty())
@@ -472,12 +478,17 @@ std::optional<TEntityFileProblem> CLevelInfo::ReadEditorEntity(const TEntityReco
     }
 
     // Two of one name are found in the order of the level's file.
-    const auto matches = [&](const TLevelEntity& entity) {
-        return !entity.editor && entity.type != TEntityType::Player &&
-               std::ranges::find(found, entity.serial) == found.end() && entity.levelName == record.levelName &&
+    const auto hasKey = [&](const TLevelEntity& entity) {
+        return !entity.editor && entity.type != TEntityType::Player && entity.levelName == record.levelName &&
                (!record.levelName.empty() || entity.number == record.number);
     };
-    const auto entity = std::ranges::find_if(m_Entities, matches);
+    const auto matches = [&](const TLevelEntity& entity) {
+        return hasKey(entity) && std::ranges::find(found, entity.serial) == found.end();
+    };
+    auto entity = std::ranges::find_if(m_Entities, matches);
+    // Earlier saves wrote what was changed of an entity before its destruction too: it is destroyed all the same.
+    if (entity == m_Entities.end() && record.kind == TEntityRecord::EKind::Destroyed)
+        entity = std::ranges::find_if(m_Entities, hasKey);
     if (entity == m_Entities.end())
         return TEntityFileProblem{record.line,
                                   record.levelName.empty()
