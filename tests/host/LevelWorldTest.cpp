@@ -421,10 +421,8 @@ TEST_F(LevelWorldTest, AnEntityChangedAndThenDestroyedStaysDestroyed)
         LevelWorldTest::Add({.name = "hall_hum", .type = TEntityType::Sound, .levelName = "hall_hum"});
         LevelWorldTest::Add({.name = "yard_music", .type = TEntityType::Trigger, .levelName = "yard_music"});
         LevelWorldTest::Add({.number = 7, .name = "barrel7", .type = TEntityType::Breakable, .bounds = Small});
-        LevelWorldTest::Add(
-            {.name = "twin", .type = TEntityType::Sound, .origin = {100, 0, 0}, .levelName = "twin"});
-        LevelWorldTest::Add(
-            {.name = "twin", .type = TEntityType::Sound, .origin = {200, 0, 0}, .levelName = "twin"});
+        LevelWorldTest::Add({.name = "twin", .type = TEntityType::Sound, .origin = {100, 0, 0}, .levelName = "twin"});
+        LevelWorldTest::Add({.name = "twin", .type = TEntityType::Sound, .origin = {200, 0, 0}, .levelName = "twin"});
     };
     level();
     // Given hit points, renamed, moved: then destroyed, each of them; of the two twins the second is given hit
