@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace host
 {
@@ -391,6 +392,7 @@ void CLevelInfo::SaveEditorEntities()
 {
     constexpr uint32_t Everything = ~uint32_t{0};
     std::vector<TSerialRecord> kept;
+    std::vector<TSerialRecord> untouched;
     for (const TLevelEntity& entity : m_Entities)
     {
         if (entity.editor)
@@ -399,9 +401,24 @@ void CLevelInfo::SaveEditorEntities()
                              .values = EntityValuesOf(entity, Everything)}});
         else if (std::optional<TEntityRecord> changes = ChangesOf(entity))
             kept.push_back({entity.serial, std::move(*changes)});
+        else if (entity.type != TEntityType::Player)
+            untouched.push_back({entity.serial, KeyOf(entity, TEntityRecord::EKind::Changed)});
     }
     kept.insert(kept.end(), m_LeftLevelEntities.begin(), m_LeftLevelEntities.end());
     kept.insert(kept.end(), m_DestroyedLevelEntities.begin(), m_DestroyedLevelEntities.end());
+    // Records find two of one key in the order of the level's file: an untouched one before a later record of its
+    // key holds its place with a record that changes nothing.
+    std::map<std::pair<std::string, int32_t>, uint32_t> lastOfKey;
+    for (const TSerialRecord& held : kept)
+        if (held.record.kind != TEntityRecord::EKind::Made)
+        {
+            uint32_t& last = lastOfKey[{held.record.levelName, held.record.number}];
+            last = std::max(last, held.serial);
+        }
+    for (TSerialRecord& held : untouched)
+        if (const auto last = lastOfKey.find({held.record.levelName, held.record.number});
+            last != lastOfKey.end() && last->second > held.serial)
+            kept.push_back(std::move(held));
     std::ranges::stable_sort(kept, {}, &TSerialRecord::serial);
     std::vector<TEntityRecord> records;
     records.reserve(kept.size());

@@ -466,6 +466,39 @@ TEST_F(LevelWorldTest, AnEntityChangedAndThenDestroyedStaysDestroyed)
     EXPECT_EQ(ReadFile("areas/demo/entityes"), "destroyed \"hall_hum\"\n\ndestroyed 7\n");
 }
 
+TEST_F(LevelWorldTest, OfTwoOfOneNameTheLaterOneChangedAloneIsFoundAgain)
+{
+    world.m_sFolder = "areas/demo";
+    const auto level = [this] {
+        world.Clear();
+        return std::vector<CEntObj*>{
+            Add({.name = "twin", .type = TEntityType::Sound, .origin = {100, 0, 0}, .levelName = "twin"}),
+            Add({.name = "twin", .type = TEntityType::Sound, .origin = {200, 0, 0}, .levelName = "twin"}),
+            Add({.name = "solo", .type = TEntityType::Sound, .levelName = "solo"})};
+    };
+    const auto hitPoints = [this](const std::vector<CEntObj*>& entities) {
+        std::vector<float> points;
+        for (CEntObj* entity : entities)
+            points.push_back(world.GetEntityHitPoints(entity));
+        return points;
+    };
+    std::vector<CEntObj*> entities = level();
+    const std::vector<float> before = hitPoints(entities);
+    world.SetEntityHitPoints(entities[1], 2);
+    world.SaveEditorEntities();
+    // The first twin's empty record holds its place, so that the second's is not taken for it; the untouched solo
+    // has none.
+    const std::string saved = "changed \"twin\"\n\nchanged \"twin\"\nhit_points 2\n";
+    EXPECT_EQ(ReadFile("areas/demo/entityes"), saved);
+
+    entities = level();
+    world.LoadEditorEntities();
+    EXPECT_EQ(hitPoints(entities), (std::vector<float>{before[0], 2, before[2]}));
+    EXPECT_FALSE(Printed("did not read whole"));
+    world.SaveEditorEntities();
+    EXPECT_EQ(ReadFile("areas/demo/entityes"), saved);
+}
+
 TEST_F(LevelWorldTest, ACharactersPlaceAndBoxReadBackWhereHeStoodAndASavedGameKeepsItsOwn)
 {
     world.m_sFolder = "areas/demo";
