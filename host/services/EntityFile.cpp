@@ -283,9 +283,9 @@ std::optional<TEntityRecord> ReadOneLineEntity(std::string_view line)
 {
     const size_t open = line.find(" \"");
     const size_t close = line.rfind('"');
-    // The type is one word, as a block's head wants it.
+    // The type is one word, as a block's head wants it; a carriage return would be lost at the end of the head's line.
     if (open == std::string_view::npos || close == std::string_view::npos || close <= open + 1 || open == 0 ||
-        line.substr(0, open).find(' ') != std::string_view::npos)
+        line.substr(0, open).find_first_of(" \r") != std::string_view::npos)
         return std::nullopt;
     std::array<float, 4> numbers{};
     std::string_view rest = line.substr(close + 1);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace host
 {
@@ -390,17 +391,39 @@ std::optional<TEntityRecord> CLevelInfo::ChangesOf(const TLevelEntity& entity)
 void CLevelInfo::SaveEditorEntities()
 {
     constexpr uint32_t Everything = ~uint32_t{0};
-    std::vector<TEntityRecord> records;
+    std::vector<TSerialRecord> kept;
+    std::vector<TSerialRecord> untouched;
     for (const TLevelEntity& entity : m_Entities)
     {
         if (entity.editor)
-            records.push_back({.type = GetEntityTypeName(static_cast<int>(TypeBits(entity.type))),
-                               .values = EntityValuesOf(entity, Everything)});
+            kept.push_back({entity.serial,
+                            {.type = GetEntityTypeName(static_cast<int>(TypeBits(entity.type))),
+                             .values = EntityValuesOf(entity, Everything)}});
         else if (std::optional<TEntityRecord> changes = ChangesOf(entity))
-            records.push_back(std::move(*changes));
+            kept.push_back({entity.serial, std::move(*changes)});
+        else if (entity.type != TEntityType::Player)
+            untouched.push_back({entity.serial, KeyOf(entity, TEntityRecord::EKind::Changed)});
     }
-    records.insert(records.end(), m_LeftLevelEntities.begin(), m_LeftLevelEntities.end());
-    records.insert(records.end(), m_DestroyedLevelEntities.begin(), m_DestroyedLevelEntities.end());
+    kept.insert(kept.end(), m_LeftLevelEntities.begin(), m_LeftLevelEntities.end());
+    kept.insert(kept.end(), m_DestroyedLevelEntities.begin(), m_DestroyedLevelEntities.end());
+    // Records find two of one key in the order of the level's file: an untouched one before a later record of its
+    // key holds its place with a record that changes nothing.
+    std::map<std::pair<std::string, int32_t>, uint32_t> lastOfKey;
+    for (const TSerialRecord& held : kept)
+        if (held.record.kind != TEntityRecord::EKind::Made)
+        {
+            uint32_t& last = lastOfKey[{held.record.levelName, held.record.number}];
+            last = std::max(last, held.serial);
+        }
+    for (TSerialRecord& held : untouched)
+        if (const auto last = lastOfKey.find({held.record.levelName, held.record.number});
+            last != lastOfKey.end() && last->second > held.serial)
+            kept.push_back(std::move(held));
+    std::ranges::stable_sort(kept, {}, &TSerialRecord::serial);
+    std::vector<TEntityRecord> records;
+    records.reserve(kept.size());
+    for (TSerialRecord& record : kept)
+        records.push_back(std::move(record.record));
 
     const std::string path = m_sFolder + "/entityes";
     if (!m_sEntityFileKept.empty())
@@ -472,12 +495,17 @@ std::optional<TEntityFileProblem> CLevelInfo::ReadEditorEntity(const TEntityReco
     }
 
     // Two of one name are found in the order of the level's file.
-    const auto matches = [&](const TLevelEntity& entity) {
-        return !entity.editor && entity.type != TEntityType::Player &&
-               std::ranges::find(found, entity.serial) == found.end() && entity.levelName == record.levelName &&
+    const auto hasKey = [&](const TLevelEntity& entity) {
+        return !entity.editor && entity.type != TEntityType::Player && entity.levelName == record.levelName &&
                (!record.levelName.empty() || entity.number == record.number);
     };
-    const auto entity = std::ranges::find_if(m_Entities, matches);
+    const auto matches = [&](const TLevelEntity& entity) {
+        return hasKey(entity) && std::ranges::find(found, entity.serial) == found.end();
+    };
+    auto entity = std::ranges::find_if(m_Entities, matches);
+    // Earlier saves wrote what was changed of an entity before its destruction too: it is destroyed all the same.
+    if (entity == m_Entities.end() && record.kind == TEntityRecord::EKind::Destroyed)
+        entity = std::ranges::find_if(m_Entities, hasKey);
     if (entity == m_Entities.end())
         return TEntityFileProblem{record.line,
                                   record.levelName.empty()

@@ -168,9 +168,10 @@ void CLevelInfo::DestroyEntity(CEntObj* entity)
     const TLevelEntity* found = Find(entity);
     if (!found || found->type == TEntityType::Player)
         return;
+    // Its key alone: what the editor changed of it before is gone with it.
     if (!found->editor)
-        m_DestroyedLevelEntities.push_back(KeyOf(*found, TEntityRecord::EKind::Destroyed));
-    Remove(entity);
+        m_DestroyedLevelEntities.push_back({found->serial, KeyOf(*found, TEntityRecord::EKind::Destroyed)});
+    Forget(*found);
 }
 
 void CLevelInfo::Remove(CEntObj* entity)
@@ -178,12 +179,17 @@ void CLevelInfo::Remove(CEntObj* entity)
     const TLevelEntity* found = Find(entity);
     if (!found || found->type == TEntityType::Player)
         return;
-    if (m_pCurrent == entity)
-        m_pCurrent = nullptr;
     if (!found->editor)
         if (std::optional<TEntityRecord> changes = ChangesOf(*found))
-            m_LeftLevelEntities.push_back(std::move(*changes));
-    m_Entities.erase(m_Entities.begin() + (found - m_Entities.data()));
+            m_LeftLevelEntities.push_back({found->serial, std::move(*changes)});
+    Forget(*found);
+}
+
+void CLevelInfo::Forget(const TLevelEntity& entity)
+{
+    if (m_pCurrent == HandleOf(entity))
+        m_pCurrent = nullptr;
+    m_Entities.erase(m_Entities.begin() + (&entity - m_Entities.data()));
 }
 
 void CLevelInfo::TraceEntities(TXTraceResult& result, const TLevelEntity* skip, const XVec3& start, const XVec3& end,

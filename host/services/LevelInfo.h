@@ -63,6 +63,14 @@ struct TLevelEntity
     TEntityValues kept;
 };
 
+/// A record of the entity file with the serial of its entity, in whose order the file gives the records: two of the
+/// level's own of one key are found again in the order of the level's file.
+struct TSerialRecord
+{
+    uint32_t serial = 0;
+    TEntityRecord record;
+};
+
 /// What the editor changes of an entity, as the entity file keeps it.
 enum class EEdit : uint32_t
 {
@@ -218,6 +226,8 @@ private:
     /// The record of what the editor changed of one of the level's own; nothing when it changed nothing.
     std::optional<TEntityRecord> ChangesOf(const TLevelEntity& entity);
     TLevelEntity* Current();
+    /// Takes the entity out of the store, and out of the player's view.
+    void Forget(const TLevelEntity& entity);
     /// The origin that the editor sees: the middle of the entity's box.
     static XVec3 EditorOrigin(const TLevelEntity& entity);
     /// The entity's own origin that puts the middle of its box at the editor's origin.
@@ -236,9 +246,9 @@ private:
     IArdexDraw2D& m_Draw;
     std::vector<TLevelEntity> m_Entities; ///< by serial
     /// The level's own entities that the editor destroyed, by their keys.
-    std::vector<TEntityRecord> m_DestroyedLevelEntities;
+    std::vector<TSerialRecord> m_DestroyedLevelEntities;
     /// What the editor changed of the level's own that have since left it (a thing picked up), by their keys.
-    std::vector<TEntityRecord> m_LeftLevelEntities;
+    std::vector<TSerialRecord> m_LeftLevelEntities;
     /// What the entity file held that did not read, or found no entity; the next Save writes it again.
     std::vector<TUnreadLines> m_UnreadEntityLines;
     /// Why the next Save must leave the entity file as it is; empty when it may write it.

@@ -134,6 +134,9 @@ TEST(EntityFileTest, ABlockWithALineThatDoesNotReadIsKeptWholeAndTheOthersRead)
         {"changed 3\nhit_points -nan\n", 5},
         {"sound \"hum\" 1 2 inf 0\n", 4},
         {"two words \"hum\" 1 2 3 0\n", 4},
+        // A carriage return in the type, which the head of a block would lose at its line's end.
+        {"\r \"\" 1 0 3 9\n", 4},
+        {"sound\r \"hum\" 1 2 3 0\n", 4},
     };
     for (const TCase& test : cases)
     {

@@ -412,6 +412,93 @@ TEST_F(LevelWorldTest, WhatTheEditorChangedOfTheLevelsOwnIsKeptByTheirKeys)
     EXPECT_EQ(ReadFile("areas/demo/entityes"), own);
 }
 
+TEST_F(LevelWorldTest, AnEntityChangedAndThenDestroyedStaysDestroyed)
+{
+    world.m_sFolder = "areas/demo";
+    const auto level = [this] {
+        world.Clear();
+        LevelWorldTest::Add({.number = 1, .name = "$client0", .type = TEntityType::Player});
+        LevelWorldTest::Add({.name = "hall_hum", .type = TEntityType::Sound, .levelName = "hall_hum"});
+        LevelWorldTest::Add({.name = "yard_music", .type = TEntityType::Trigger, .levelName = "yard_music"});
+        LevelWorldTest::Add({.number = 7, .name = "barrel7", .type = TEntityType::Breakable, .bounds = Small});
+        LevelWorldTest::Add({.name = "twin", .type = TEntityType::Sound, .origin = {100, 0, 0}, .levelName = "twin"});
+        LevelWorldTest::Add({.name = "twin", .type = TEntityType::Sound, .origin = {200, 0, 0}, .levelName = "twin"});
+    };
+    level();
+    // Given hit points, renamed, moved: then destroyed, each of them; of the two twins the second is given hit
+    // points after the first is destroyed.
+    const XVec3 there{700, 50, 500};
+    world.SetEntityHitPoints(world.FindEntityByName("hall_hum", nullptr), 4);
+    world.SetEntityName(world.FindEntityByName("yard_music", nullptr), "tune");
+    world.SetEntityTransform(world.FindEntityByID(7), &there, nullptr, nullptr);
+    world.DestroyEntity(world.FindEntityByName("hall_hum", nullptr));
+    world.DestroyEntity(world.FindEntityByName("tune", nullptr));
+    world.DestroyEntity(world.FindEntityByID(7));
+    world.DestroyEntity(world.FindEntityByName("twin", nullptr));
+    world.SetEntityHitPoints(world.FindEntityByName("twin", nullptr), 2);
+    world.SaveEditorEntities();
+    const std::string saved = "destroyed \"hall_hum\"\n\ndestroyed \"yard_music\"\n\ndestroyed 7\n\n"
+                              "destroyed \"twin\"\n\nchanged \"twin\"\nhit_points 2\n";
+    EXPECT_EQ(ReadFile("areas/demo/entityes"), saved);
+
+    // The level started again reads every record: what was destroyed stays destroyed, the twin left has its points.
+    level();
+    world.LoadEditorEntities();
+    EXPECT_EQ(Walk(), (std::vector<std::string>{"$client0", "twin"}));
+    CEntObj* twin = world.FindEntityByName("twin", nullptr);
+    XVec3 origin;
+    world.GetEntityTransform(twin, &origin, nullptr, nullptr);
+    EXPECT_EQ(origin, XVec3(200, 0, 0)) << "the second twin";
+    EXPECT_EQ(world.GetEntityHitPoints(twin), 2);
+    EXPECT_FALSE(Printed("did not read whole"));
+    world.SaveEditorEntities();
+    EXPECT_EQ(ReadFile("areas/demo/entityes"), saved);
+
+    // A file of earlier saves, with the changes before the destruction, reads whole too, and is written anew without
+    // them.
+    WriteFile("areas/demo/entityes", "changed \"hall_hum\"\nhit_points 4\n\nchanged 7\norigin 700 50 500\n"
+                                     "angles 0 0 0\n\ndestroyed \"hall_hum\"\n\ndestroyed 7\n");
+    level();
+    world.LoadEditorEntities();
+    EXPECT_EQ(Walk(), (std::vector<std::string>{"$client0", "yard_music", "twin", "twin"}));
+    EXPECT_FALSE(Printed("did not read whole"));
+    world.SaveEditorEntities();
+    EXPECT_EQ(ReadFile("areas/demo/entityes"), "destroyed \"hall_hum\"\n\ndestroyed 7\n");
+}
+
+TEST_F(LevelWorldTest, OfTwoOfOneNameTheLaterOneChangedAloneIsFoundAgain)
+{
+    world.m_sFolder = "areas/demo";
+    const auto level = [this] {
+        world.Clear();
+        return std::vector<CEntObj*>{
+            Add({.name = "twin", .type = TEntityType::Sound, .origin = {100, 0, 0}, .levelName = "twin"}),
+            Add({.name = "twin", .type = TEntityType::Sound, .origin = {200, 0, 0}, .levelName = "twin"}),
+            Add({.name = "solo", .type = TEntityType::Sound, .levelName = "solo"})};
+    };
+    const auto hitPoints = [this](const std::vector<CEntObj*>& entities) {
+        std::vector<float> points;
+        for (CEntObj* entity : entities)
+            points.push_back(world.GetEntityHitPoints(entity));
+        return points;
+    };
+    std::vector<CEntObj*> entities = level();
+    const std::vector<float> before = hitPoints(entities);
+    world.SetEntityHitPoints(entities[1], 2);
+    world.SaveEditorEntities();
+    // The first twin's empty record holds its place, so that the second's is not taken for it; the untouched solo
+    // has none.
+    const std::string saved = "changed \"twin\"\n\nchanged \"twin\"\nhit_points 2\n";
+    EXPECT_EQ(ReadFile("areas/demo/entityes"), saved);
+
+    entities = level();
+    world.LoadEditorEntities();
+    EXPECT_EQ(hitPoints(entities), (std::vector<float>{before[0], 2, before[2]}));
+    EXPECT_FALSE(Printed("did not read whole"));
+    world.SaveEditorEntities();
+    EXPECT_EQ(ReadFile("areas/demo/entityes"), saved);
+}
+
 TEST_F(LevelWorldTest, ACharactersPlaceAndBoxReadBackWhereHeStoodAndASavedGameKeepsItsOwn)
 {
     world.m_sFolder = "areas/demo";
