@@ -15,9 +15,7 @@
 #include "shared/system/Numeric.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -191,14 +189,7 @@ void CRandomPlayer::RetryClosing(const std::string& missed)
     if (m_nClosingTries <= 0 || !m_pOpening)
         return;
     --m_nClosingTries;
-    // Again from the menu of the entry that was not drawn: a path of two menus, as the form editor's, clicks its first
-    // entry again only when its first menu's entry was the one missed.
-    const std::array<const char*, 4>& closing = m_pOpening->closing;
-    const auto at = std::ranges::find_if(closing, [&](const char* text) { return text && missed == text; });
-    const auto from = at == closing.begin() || at == closing.end() ? closing.begin() : std::prev(at);
-    std::array<const char*, 4> rest{};
-    std::copy(from, closing.end(), rest.begin());
-    AimAlong(rest);
+    AimAlong(PathAgainFrom(m_pOpening->closing, missed));
     m_nAimWait = FramesBetweenMenuClicks;
 }
 

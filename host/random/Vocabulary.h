@@ -4,6 +4,7 @@
 #include "shared/engine/Keys.h"
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace host::randomplayer
@@ -58,6 +59,21 @@ struct TToolOpening
     /// surface that the desk top made, and what the editor keeps from one opening to the next is its own.
     std::array<const char*, 4> closing{};
 };
+
+/// What of a closing path is clicked again once the entry `missed` was not drawn: from the menu before it, or the whole
+/// path where the missed one is its first text or not in it. A path of two menus, as the form editor's, so clicks its
+/// first entry again only when that entry's menu was the one that did not open.
+constexpr std::array<const char*, 4> PathAgainFrom(const std::array<const char*, 4>& path, std::string_view missed)
+{
+    std::size_t at = 0;
+    while (at < path.size() && !(path[at] && missed == path[at]))
+        ++at;
+    const std::size_t from = at == path.size() || at == 0 ? 0 : at - 1;
+    std::array<const char*, 4> rest{};
+    for (std::size_t index = from; index < path.size(); ++index)
+        rest[index - from] = path[index];
+    return rest;
+}
 
 inline constexpr TToolOpening ToolOpenings[] = {
     {},
