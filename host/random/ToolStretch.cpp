@@ -121,7 +121,9 @@ void CRandomPlayer::TellKept() const
     if (!m_pOpening)
         return;
     const CHeap::TAccount& toolkit = m_Engine.heap.GetAccount(EMemoryTag::Toolkit);
-    const auto change = [](size_t now, size_t then) { return static_cast<long long>(now) - static_cast<long long>(then); };
+    const auto change = [](size_t now, size_t then) {
+        return static_cast<long long>(now) - static_cast<long long>(then);
+    };
     std::fprintf(stderr, "the tools, frame %d: the stretch kept %+lld bytes in %+lld blocks, %+lld set aside\n",
                  m_nFrame + 1, change(toolkit.KeptBytes(), m_OpeningHeld[0]),
                  change(toolkit.KeptBlocks(), m_OpeningHeld[1]), change(toolkit.asideBytes, m_OpeningHeld[2]));

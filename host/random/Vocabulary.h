@@ -93,9 +93,9 @@ inline constexpr TToolOpening ToolOpenings[] = {
 };
 /// The stretches whose takings are set aside, by their openings: what the toolkit takes while one of them runs is
 /// counted apart from what is compared, as owned by the piece of the module at work there, whose holdings the data
-/// bound and a margin could not. The UI inspector makes a node of its trees for a row of the game's forms the first time
-/// the row is opened, and keeps it, folded or not, for as long as the form is not read again: a row's block with its
-/// commands is some 230,000 bytes, bounded by the forms alone (that rows opened again hold no more is shown by the
+/// bound and a margin could not. The UI inspector makes a node of its trees for a row of the game's forms the first
+/// time the row is opened, and keeps it, folded or not, for as long as the form is not read again: a row's block with
+/// its commands is some 230,000 bytes, bounded by the forms alone (that rows opened again hold no more is shown by the
 /// scenario of its own). File > Save copies the properties of every control of the game's current form into its
 /// defaults before it writes the form, and the copies stay with the controls until they go: some 380,000 bytes for a
 /// menu page, bounded by the forms too.

@@ -1,9 +1,9 @@
 // How the random player reads the tools' texts: which line holds the menu entry that it means to click, and which
 // caption belongs to a window that it closes by its close box; and how it tells of a variable that it puts back.
 
+#include "host/random/Vocabulary.h"
 #include "host/services/PutBack.h"
 #include "host/services/ToolTexts.h"
-#include "host/random/Vocabulary.h"
 
 #include <gtest/gtest.h>
 
