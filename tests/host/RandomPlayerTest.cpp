@@ -126,7 +126,7 @@ TEST(RandomPlayerTest, AClosingPathIsClickedAgainFromTheMenuOfTheEntryMissed)
         const char* missed;
         Path again;
     } cases[] = {
-        // The form editor's File opens no menu just after File > New: its Exit is missed, and File > Exit is clicked.
+        // File > New, disabled on an empty design, leaves the File menu open and the next File closes it: Exit missed.
         {{"File", "New", "File", "Exit"}, "Exit", {"File", "Exit"}},
         {{"File", "New", "File", "Exit"}, "New", {"File", "New", "File", "Exit"}},
         {{"File", "New", "File", "Exit"}, "File", {"File", "New", "File", "Exit"}},
