@@ -37,9 +37,10 @@ void ReportProgress(CEngine& engine, int frame, int frames)
 
 /// What is held once the level is left at the replay's start, after all but the last window of the run, as
 /// "random_left_NAME" (toolkit_bytes, toolkit_blocks, textures), and its growth in per cent on the latest "stats" (the
-/// short run's, in the long run's script) as "random_left_growth_NAME". The stats are taken there anew, so that the
-/// script's next "stats", once it has left the level after the run, compares what the replay left with what the run
-/// left before it: the same stretches played again add to what is held only what grows.
+/// short run's, in the long run's script) as "random_left_growth_NAME", told and not compared: what the run between
+/// the two met by chance, it may keep by design. The stats are taken there anew, so that the script's next "stats",
+/// once it has left the level after the run, compares what the replay left with what the run left before it: the same
+/// stretches played again add to what is held only what grows.
 void KeepWhatIsHeld(CProgram& program, int frame)
 {
     CVariables& variables = program.GetEngine().variables;

@@ -104,16 +104,22 @@ private:
     /// stretches; the debugger then comes up over the game. A short stretch closes it as any other tool's stretch
     /// ends: the windows by their close boxes, then the script let go and the desk top taken away.
     void CloseBreak();
-    void AimAlong(const std::array<const char*, 2>& path);
+    /// Aims at the texts of a path in turn, the first first; the rest of the array unused.
+    void AimAlong(const std::array<const char*, 4>& path);
+    /// On the terminal, what a stretch of the plan kept when it ended: the toolkit's bytes and blocks beside the share
+    /// set aside, and in the share, against its opening.
+    void TellKept() const;
     /// Of the buttons and the keys that its habits over the tools hold.
     void LetGoOfTheTools();
     void BeginClosing();
     /// The console, pulled down over the tools by a command that the player typed, goes up again before a closing, as
     /// a user's key would take it: its lines lie over the windows' captions and close boxes.
     void PutConsoleAway();
-    /// The tool's closing path is clicked again when a menu of it did not open: a click on a menu's title while
-    /// another menu is open only closes that one. A tool left open would keep its menu bar over the desk top's.
-    void RetryClosing();
+    /// The tool's closing path is clicked again when a menu of it did not open, from the menu whose entry was
+    /// `missed`: a click on a menu's title while another menu is open only closes that one. So does the form
+    /// editor's File after File > New on an empty design: the New entry is disabled then, and its click leaves the
+    /// File menu open. A tool left open would keep its menu bar over the desk top's.
+    void RetryClosing(const std::string& missed);
     /// Clicks the texts of a menu's path one after another, each once it is drawn.
     void FollowAims();
     /// Where the latest frame spells a menu's entry: a line that is the entry, or holds it among the entries of a bar
@@ -247,6 +253,8 @@ private:
     /// Frames left of the stretch with the tools; 0 out of one.
     int m_nToolFrames = 0;
     const TToolOpening* m_pOpening = nullptr;
+    /// What the toolkit held as the stretch opened: bytes and blocks beside the share set aside, and the share's bytes.
+    std::array<size_t, 3> m_OpeningHeld{};
     /// The tries left at the tool's closing path.
     int m_nClosingTries = 0;
     /// The texts still to click to open a tool, the next last, and the frames until the next click.

@@ -6,13 +6,17 @@
 #include "host/Typing.h"
 #include "host/random/ScreenLines.h"
 #include "host/services/Engine.h"
+#include "host/services/Heap.h"
 #include "host/services/ToolTexts.h"
 #include "shared/engine/ConsoleDevice.h"
 #include "shared/engine/ConsoleKeys.h"
 #include "shared/system/Format.h"
+#include "shared/system/Memory.h"
 #include "shared/system/Numeric.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -57,6 +61,7 @@ void CRandomPlayer::PlayToolFrame()
     {
         m_nToolFrames = 1;
         CloseTools();
+        TellKept();
         return EndStretch();
     }
     if (m_nToolFrames == ClosingFrames)
@@ -95,8 +100,12 @@ void CRandomPlayer::OpenTool()
     else
         Tell("the desk top", true);
     m_pOpening = &opening;
-    m_Engine.heap.SetAside(std::ranges::equal(opening.path, SetAsidePath, [](const char* one, const char* other) {
-        return one && other && std::string_view(one) == other;
+    const CHeap::TAccount& toolkit = m_Engine.heap.GetAccount(EMemoryTag::Toolkit);
+    m_OpeningHeld = {toolkit.KeptBytes(), toolkit.KeptBlocks(), toolkit.asideBytes};
+    m_Engine.heap.SetAside(std::ranges::any_of(SetAsidePaths, [&](const std::array<const char*, 2>& path) {
+        return std::ranges::equal(opening.path, path, [](const char* one, const char* other) {
+            return one && other && std::string_view(one) == other;
+        });
     }));
     m_nToolFrames = length;
     LetGo(); // of the keys and buttons that the game's habits hold
@@ -104,7 +113,20 @@ void CRandomPlayer::OpenTool()
     m_Program.Execute(Va("cl_disable_vkl_ui_execution %d", scriptsOff));
     if (opening.command)
         m_Program.Execute(opening.command);
-    AimAlong(opening.path);
+    AimAlong({opening.path[0], opening.path[1]});
+}
+
+void CRandomPlayer::TellKept() const
+{
+    if (!m_pOpening)
+        return;
+    const CHeap::TAccount& toolkit = m_Engine.heap.GetAccount(EMemoryTag::Toolkit);
+    const auto change = [](size_t now, size_t then) {
+        return static_cast<long long>(now) - static_cast<long long>(then);
+    };
+    std::fprintf(stderr, "the tools, frame %d: the stretch kept %+lld bytes in %+lld blocks, %+lld set aside\n",
+                 m_nFrame + 1, change(toolkit.KeptBytes(), m_OpeningHeld[0]),
+                 change(toolkit.KeptBlocks(), m_OpeningHeld[1]), change(toolkit.asideBytes, m_OpeningHeld[2]));
 }
 
 void CRandomPlayer::EndStretch()
@@ -134,7 +156,7 @@ void CRandomPlayer::CloseBreak()
     BeginDesignCheck();
 }
 
-void CRandomPlayer::AimAlong(const std::array<const char*, 2>& path)
+void CRandomPlayer::AimAlong(const std::array<const char*, 4>& path)
 {
     m_Aims.clear();
     for (auto text = path.rbegin(); text != path.rend(); ++text)
@@ -164,12 +186,12 @@ void CRandomPlayer::PutConsoleAway()
         m_Program.Execute("console_showhide");
 }
 
-void CRandomPlayer::RetryClosing()
+void CRandomPlayer::RetryClosing(const std::string& missed)
 {
     if (m_nClosingTries <= 0 || !m_pOpening)
         return;
     --m_nClosingTries;
-    AimAlong(m_pOpening->closing);
+    AimAlong(PathAgainFrom(m_pOpening->closing, missed));
     m_nAimWait = FramesBetweenMenuClicks;
 }
 
@@ -191,7 +213,7 @@ void CRandomPlayer::FollowAims()
     if (!place)
     {
         m_Aims.clear(); // the menu did not open
-        return RetryClosing();
+        return RetryClosing(text);
     }
     m_Engine.windows.m_Pointer = *place;
     m_bAimed = true;

@@ -4,6 +4,7 @@
 #include "shared/engine/Keys.h"
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace host::randomplayer
@@ -53,13 +54,31 @@ struct TToolOpening
 {
     std::array<const char*, 2> path{}; ///< a menu and its entry
     const char* command = nullptr;
-    std::array<const char*, 2> closing{}; ///< a menu and its entry, or a button
+    /// The texts clicked in turn: a menu and its entry, or a button. The form editor's is File > New, then File >
+    /// Exit: what a stretch designed goes as a user throws a design away, so that the next stretch begins on the empty
+    /// surface that the desk top made, and what the editor keeps from one opening to the next is its own.
+    std::array<const char*, 4> closing{};
 };
+
+/// What of a closing path is clicked again once the entry `missed` was not drawn: from the menu before it, or the whole
+/// path where the missed one is its first text or not in it. A path of two menus, as the form editor's, so clicks its
+/// first entry again only when that entry's menu was the one that did not open.
+constexpr std::array<const char*, 4> PathAgainFrom(const std::array<const char*, 4>& path, std::string_view missed)
+{
+    std::size_t at = 0;
+    while (at < path.size() && !(path[at] && missed == path[at]))
+        ++at;
+    const std::size_t from = at == path.size() || at == 0 ? 0 : at - 1;
+    std::array<const char*, 4> rest{};
+    for (std::size_t index = from; index < path.size(); ++index)
+        rest[index - from] = path[index];
+    return rest;
+}
 
 inline constexpr TToolOpening ToolOpenings[] = {
     {},
     {{"Edit", "Design Mode"}, nullptr, {"Edit", "Design Mode"}},
-    {{"Edit", "GUI Editor"}, nullptr, {"File", "Exit"}},
+    {{"Edit", "GUI Editor"}, nullptr, {"File", "New", "File", "Exit"}},
     {{"Edit", "Game Editor"}, nullptr, {"File", "Exit"}},
     {{"Edit", "VKL UI Editor"}, nullptr, {"Edit", "VKL UI Editor"}},
     {{"Edit", "Reduce Gamma"}, nullptr, {"Edit", "Reduce Gamma"}},
@@ -72,12 +91,15 @@ inline constexpr TToolOpening ToolOpenings[] = {
     {.command = "propent", .closing = {"Cancel"}},
     {.command = "fltent"},
 };
-/// The UI inspector makes a node of its trees for a row of the game's forms the first time the row is opened, and keeps
-/// it, folded or not, for as long as the form is not read again: what it holds grows with the rows a run has opened and
-/// is bounded by the forms alone, a row's block with its commands some 230,000 bytes, so that no margin could take it
-/// and still see a window kept on close. What the toolkit takes while the inspector's stretch runs is set aside, and
-/// counted apart from what is compared; that rows opened again hold no more is shown by the scenario of its own.
-inline constexpr std::array<const char*, 2> SetAsidePath = {"Edit", "VKL UI Editor"};
+/// The stretches whose takings are set aside, by their openings: what the toolkit takes while one of them runs is
+/// counted apart from what is compared, as owned by the piece of the module at work there, whose holdings the data
+/// bound and a margin could not. The UI inspector makes a node of its trees for a row of the game's forms the first
+/// time the row is opened, and keeps it, folded or not, for as long as the form is not read again: a row's block with
+/// its commands is some 230,000 bytes, bounded by the forms alone (that rows opened again hold no more is shown by the
+/// scenario of its own). File > Save copies the properties of every control of the game's current form into its
+/// defaults before it writes the form, and the copies stay with the controls until they go: some 380,000 bytes for a
+/// menu page, bounded by the forms too.
+inline constexpr std::array<const char*, 2> SetAsidePaths[] = {{"Edit", "VKL UI Editor"}, {"File", "Save"}};
 /// The last frames of a stretch, given to closing the tool, ending Design Mode and closing the windows left.
 inline constexpr int ClosingFrames = 240;
 /// The times it clicks the closing path of a tool whose menu did not open.

@@ -1,6 +1,7 @@
 // How the random player reads the tools' texts: which line holds the menu entry that it means to click, and which
 // caption belongs to a window that it closes by its close box; and how it tells of a variable that it puts back.
 
+#include "host/random/Vocabulary.h"
 #include "host/services/PutBack.h"
 #include "host/services/ToolTexts.h"
 
@@ -114,4 +115,32 @@ TEST(RandomPlayerTest, AVariablePutBackIsToldByTheFormsThatDiffer)
     };
     for (const auto& c : cases)
         EXPECT_EQ(DescribePutBack(c.then.m_pName, c.then, c.now), c.told);
+}
+
+TEST(RandomPlayerTest, AClosingPathIsClickedAgainFromTheMenuOfTheEntryMissed)
+{
+    using Path = std::array<const char*, 4>;
+    const struct
+    {
+        Path path;
+        const char* missed;
+        Path again;
+    } cases[] = {
+        // File > New, disabled on an empty design, leaves the File menu open and the next File closes it: Exit missed.
+        {{"File", "New", "File", "Exit"}, "Exit", {"File", "Exit"}},
+        {{"File", "New", "File", "Exit"}, "New", {"File", "New", "File", "Exit"}},
+        {{"File", "New", "File", "Exit"}, "File", {"File", "New", "File", "Exit"}},
+        // A path of one menu is clicked again whole, whichever of its texts was missed.
+        {{"Edit", "VKL UI Editor"}, "VKL UI Editor", {"Edit", "VKL UI Editor"}},
+        {{"Edit", "VKL UI Editor"}, "Edit", {"Edit", "VKL UI Editor"}},
+        {{"Cancel"}, "Cancel", {"Cancel"}},
+        {{"File", "Exit"}, "Open", {"File", "Exit"}},
+    };
+    for (const auto& [path, missed, again] : cases)
+    {
+        const Path got = randomplayer::PathAgainFrom(path, missed);
+        for (size_t index = 0; index < got.size(); ++index)
+            EXPECT_EQ(std::string(got[index] ? got[index] : "-"), std::string(again[index] ? again[index] : "-"))
+                << missed << " at " << index;
+    }
 }
