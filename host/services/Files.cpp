@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstdlib>
 #include <iterator>
 #include <utility>
 
@@ -96,6 +97,21 @@ bool IsWritable(const fs::path& path)
     // Opening it, without making or cutting it, changes nothing until something is written.
     platform::CFile file;
     return file.Open(path.string().c_str(), platform::EFileAccess::Write, platform::EFileCreation::OpenExisting);
+}
+
+/// Whether a file lies on a full disk, for the tests: every write into one of the files that the variable lists,
+/// absolute paths separated by '|', fails as the system fails it when the disk has no room left.
+bool IsOnFullDisk(const fs::path& path)
+{
+    const std::string_view full = ViewOf(std::getenv("ARDEX_FULL_DISK"));
+    for (size_t start = 0; start < full.size();)
+    {
+        const size_t end = std::min(full.find('|', start), full.size());
+        if (end > start && Normalize(fs::path(full.substr(start, end - start))) == path)
+            return true;
+        start = end + 1;
+    }
+    return false;
 }
 
 fs::path WithEnd(const fs::path& path, std::string_view end)
@@ -205,7 +221,10 @@ bool CFiles::Flush(TOpenFile& file)
 {
     if (file.waiting.empty())
         return true;
-    const bool taken = file.file.Write(file.waiting.data(), file.waiting.size());
+    const bool onFullDisk = IsOnFullDisk(file.target);
+    if (onFullDisk)
+        platform::SetLastError(std::errc::no_space_on_device);
+    const bool taken = !onFullDisk && file.file.Write(file.waiting.data(), file.waiting.size());
     if (!taken && !file.reason)
         file.reason = platform::LastError();
     file.failed = file.failed || !taken;
