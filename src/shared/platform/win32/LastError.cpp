@@ -42,7 +42,7 @@ CLastErrorGuard::CLastErrorGuard() : m_nCode(GetLastError()) {}
 
 CLastErrorGuard::~CLastErrorGuard()
 {
-    SetLastError(m_nCode);
+    ::SetLastError(m_nCode);
 }
 
 } // namespace platform
