@@ -3,12 +3,14 @@
 #include "shared/platform/Files.h"
 #include "shared/platform/LastError.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
 #include <sys/stat.h>
+#include <thread>
 
 using namespace platform;
 
@@ -197,4 +199,27 @@ TEST_F(FilesTest, OpeningAPipeDoesNotWaitAndTellsThatItIsNoPlainFile)
     EXPECT_FALSE(file.IsRegularFile());
     ASSERT_TRUE(file.Create(Path("plain").c_str()));
     EXPECT_TRUE(file.IsRegularFile());
+}
+
+TEST_F(FilesTest, APipeOpenedForWritingWithNobodyReadingFailsAtOnceAndOneReadWaitsForItsWriter)
+{
+    const std::string pipe = m_Folder + "/pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    CFile writer;
+    EXPECT_FALSE(writer.Open(pipe.c_str(), EFileAccess::Write, EFileCreation::OpenExisting));
+    EXPECT_EQ(LastError(), std::errc::no_such_device_or_address) << LastError().message();
+
+    // Once open, a read waits for the bytes as on any pipe, rather than finding none yet.
+    CFile reader;
+    ASSERT_TRUE(reader.OpenForReading(pipe.c_str()));
+    ASSERT_TRUE(writer.Open(pipe.c_str(), EFileAccess::Write, EFileCreation::OpenExisting));
+    std::thread late([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        writer.Write("late", 4);
+        writer.Close();
+    });
+    std::array<char, 16> text{};
+    const size_t count = reader.Read(text.data(), text.size());
+    late.join();
+    EXPECT_EQ(std::string_view(text.data(), count), "late");
 }
