@@ -4,8 +4,8 @@
 # lists files in FOLDER, separated by "|", that may be read but not written once PREPARE and COPY have made them, and
 # UNREADABLE files that may be written but not read. PREPARE lists folders (ending in "/") and small files to make in
 # FOLDER first, separated by "|". COPY lists files to copy into FOLDER first, each as SOURCE>TARGET with TARGET in
-# FOLDER, separated by "|". FULL lists files in FOLDER, separated by "|", to make links to /dev/full, where every write
-# fails as on a full disk. SAME lists files that the play must leave, each as WRITTEN>EXPECTED with WRITTEN in FOLDER,
+# FOLDER, separated by "|". FULL lists files in FOLDER, separated by "|", that the host's file system puts on a full
+# disk, where every write fails with the system's reason. SAME lists files that the play must leave, each as WRITTEN>EXPECTED with WRITTEN in FOLDER,
 # separated by "|"; they must be equal byte for byte once every address written as 0x and eight hexadecimal digits reads
 # 0xXXXXXXXX. A picture (.png) among them is compared only with CAN_DRAW: a host without a display takes none. With
 # EXIT_CODE, the host must end with that status (0 without it): a play that the module ends itself. With SEED, the
@@ -66,10 +66,14 @@ if(COPY)
     endforeach()
 endif()
 if(FULL)
+    # The host's file system fails every write into these as a disk without room does.
     string(REPLACE "|" ";" full "${FULL}")
+    set(full_disk)
     foreach(path IN LISTS full)
-        file(CREATE_LINK /dev/full ${FOLDER}/${path} SYMBOLIC)
+        list(APPEND full_disk ${FOLDER}/${path})
     endforeach()
+    string(REPLACE ";" "|" full_disk "${full_disk}")
+    set(ENV{ARDEX_FULL_DISK} "${full_disk}")
 endif()
 # Leaves each file of the list, separated by "|", in FOLDER with only the rights that follow; `made` says what for.
 function(restrict_files files made)

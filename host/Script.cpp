@@ -96,7 +96,8 @@ private:
             if (first == name)
                 return (this->*verb)(words);
         }
-        if (!m_Program.Execute(line))
+        // A script is written in UTF-8, the game's console speaks its code page.
+        if (!m_Program.Execute(Utf8ToAnsi(line)))
             throw std::runtime_error("unknown command");
     }
 

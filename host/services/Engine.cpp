@@ -95,6 +95,7 @@ CEngine::CEngine(const TEngineSettings& settings)
 {
     FillMainTable(*this);
     AddBasicCommands(*this);
+    files.m_Report = [this](std::string line) { output.Report(std::move(line)); };
     game.level.m_WriteFile = [this](const std::string& path, const std::string& text) {
         return files.WriteWhole(path, text);
     };

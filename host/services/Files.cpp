@@ -3,9 +3,13 @@
 #include "host/services/Names.h"
 #include "shared/platform/Files.h"
 #include "shared/platform/Folders.h"
+#include "shared/platform/LastError.h"
+#include "shared/system/FileContents.h"
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdlib>
 #include <iterator>
 #include <utility>
 
@@ -90,8 +94,24 @@ bool IsReplaceable(const fs::path& path)
 /// Whether the file itself may be written, as opening it would find: a rename would pass over its rights.
 bool IsWritable(const fs::path& path)
 {
-    // Appending changes nothing until something is written.
-    return std::ofstream(path, std::ios::app | std::ios::binary).is_open();
+    // Opening it, without making or cutting it, changes nothing until something is written.
+    platform::CFile file;
+    return file.Open(path.string().c_str(), platform::EFileAccess::Write, platform::EFileCreation::OpenExisting);
+}
+
+/// Whether a file lies on a full disk, for the tests: every write into one of the files that the variable lists,
+/// absolute paths separated by '|', fails as the system fails it when the disk has no room left.
+bool IsOnFullDisk(const fs::path& path)
+{
+    const std::string_view full = ViewOf(std::getenv("ARDEX_FULL_DISK"));
+    for (size_t start = 0; start < full.size();)
+    {
+        const size_t end = std::min(full.find('|', start), full.size());
+        if (end > start && Normalize(fs::path(full.substr(start, end - start))) == path)
+            return true;
+        start = end + 1;
+    }
+    return false;
 }
 
 fs::path WithEnd(const fs::path& path, std::string_view end)
@@ -146,37 +166,91 @@ std::optional<CFiles::TOpenFile> CFiles::OpenFile(std::string_view path, bool wr
     if (!write)
     {
         const std::optional<fs::path> place = Locate(path);
-        if (!place || (AttributesOf(*place) & FileAttribute::Folder))
+        if (!place || (AttributesOf(*place) & FileAttribute::Folder) ||
+            !file.file.OpenForReading(place->string().c_str()))
             return std::nullopt;
-        file.stream.open(*place, std::ios::in | std::ios::binary);
-        return file.stream.is_open() ? std::optional(std::move(file)) : std::nullopt;
+        // A pipe would hold the reader until someone writes into it, a device may never end.
+        if (!file.file.IsRegularFile())
+        {
+            if (m_Report)
+                m_Report(NotAFileMessage(path));
+            file.file.Close();
+            platform::SetLastError(std::errc::invalid_argument);
+            return std::nullopt;
+        }
+        const uint64_t size = static_cast<uint64_t>(file.file.GetSize().value_or(0));
+        if (size > LargestFileOfKind(path))
+        {
+            if (m_Report)
+                m_Report(TooLargeFileMessage(path, size));
+            file.file.Close();
+            platform::SetLastError(std::errc::file_too_large);
+            return std::nullopt;
+        }
+        return file;
     }
 
     const std::vector<fs::path> candidates = GetCandidates(path);
     if (candidates.empty() || !IsWithin(candidates.front(), GetUserFolder()))
+    {
+        platform::SetLastError(std::errc::permission_denied);
         return std::nullopt;
+    }
 
-    std::error_code ignored;
-    fs::create_directories(candidates.front().parent_path(), ignored);
+    std::error_code made;
+    fs::create_directories(candidates.front().parent_path(), made);
+    if (made)
+    {
+        platform::SetLastError(made);
+        return std::nullopt;
+    }
     file.target = candidates.front();
+    file.writing = true;
     if (IsThere(file.target) && !IsWritable(file.target))
         return std::nullopt;
-    if (IsReplaceable(file.target))
-        file.draft = WithEnd(file.target, DraftEnd);
-    file.stream.open(file.draft.empty() ? file.target : file.draft, std::ios::out | std::ios::trunc | std::ios::binary);
-    return file.stream.is_open() ? std::optional(std::move(file)) : std::nullopt;
+    if (!IsReplaceable(file.target))
+        return file.file.Open(file.target.string().c_str(), platform::EFileAccess::Write,
+                              platform::EFileCreation::TruncateExisting)
+                   ? std::optional(std::move(file))
+                   : std::nullopt;
+    file.draft = WithEnd(file.target, DraftEnd);
+    return file.file.CreateDraft(file.draft.string().c_str()) ? std::optional(std::move(file)) : std::nullopt;
+}
+
+bool CFiles::Flush(TOpenFile& file)
+{
+    if (file.waiting.empty())
+        return true;
+    const bool onFullDisk = IsOnFullDisk(file.target);
+    if (onFullDisk)
+        platform::SetLastError(std::errc::no_space_on_device);
+    const bool taken = !onFullDisk && file.file.Write(file.waiting.data(), file.waiting.size());
+    if (!taken && !file.reason)
+        file.reason = platform::LastError();
+    file.failed = file.failed || !taken;
+    file.written += taken ? static_cast<int64_t>(file.waiting.size()) : 0;
+    file.waiting.clear();
+    return taken;
 }
 
 bool CFiles::Finish(TOpenFile& file)
 {
-    // Writes wait in the stream's buffer, so a full disk may first show here.
-    const bool closed = file.stream.rdbuf()->close() != nullptr && !file.failed;
-    if (file.draft.empty())
-        return closed;
-    if (closed && platform::RenameFile(file.draft.string().c_str(), file.target.string().c_str()))
+    // Writes wait in a buffer, so a full disk may first show here.
+    const bool flushed = !file.writing || Flush(file);
+    const bool closed = file.file.Close() && flushed && !file.failed;
+    if (!closed && !file.reason)
+        file.reason = platform::LastError();
+    if (closed &&
+        (file.draft.empty() || platform::RenameFile(file.draft.string().c_str(), file.target.string().c_str())))
         return true;
-    std::error_code ignored;
-    fs::remove(file.draft, ignored);
+    if (!file.reason)
+        file.reason = platform::LastError();
+    if (!file.draft.empty())
+    {
+        std::error_code ignored;
+        fs::remove(file.draft, ignored);
+    }
+    platform::SetLastError(file.reason);
     return false;
 }
 
@@ -185,7 +259,11 @@ std::optional<std::string> CFiles::ReadWhole(std::string_view path) const
     std::optional<TOpenFile> file = OpenFile(path, false);
     if (!file)
         return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(file->stream), {});
+    std::string bytes;
+    std::array<char, 65536> piece;
+    while (const size_t count = file->file.Read(piece.data(), piece.size()))
+        bytes.append(piece.data(), count);
+    return bytes;
 }
 
 bool CFiles::WriteWhole(std::string_view path, std::string_view bytes)
@@ -193,8 +271,7 @@ bool CFiles::WriteWhole(std::string_view path, std::string_view bytes)
     std::optional<TOpenFile> file = OpenFile(path, true);
     if (!file)
         return false;
-    const auto size = static_cast<std::streamsize>(bytes.size());
-    file->failed = file->stream.rdbuf()->sputn(bytes.data(), size) != size;
+    file->waiting = bytes;
     return Finish(*file);
 }
 
@@ -239,23 +316,30 @@ bool CFiles::Close(int* file)
 int CFiles::Read(void* buffer, int size, int file)
 {
     TOpenFile* open = FindIn(m_Files, file);
-    return open && size > 0 ? static_cast<int>(open->stream.rdbuf()->sgetn(static_cast<char*>(buffer), size)) : 0;
+    return open && !open->writing && size > 0 ? static_cast<int>(open->file.Read(buffer, static_cast<size_t>(size)))
+                                              : 0;
 }
 
 int CFiles::Write(const void* buffer, int size, int file)
 {
+    constexpr size_t Held = 65536;
     TOpenFile* open = FindIn(m_Files, file);
-    if (!open || size <= 0)
+    if (!open || !open->writing || size <= 0)
         return 0;
-    const auto written = static_cast<int>(open->stream.rdbuf()->sputn(static_cast<const char*>(buffer), size));
-    open->failed = open->failed || written != size;
-    return written;
+    if (open->waiting.size() + static_cast<size_t>(size) > Held && !Flush(*open))
+        return 0;
+    open->waiting.append(static_cast<const char*>(buffer), static_cast<size_t>(size));
+    return size;
 }
 
 bool CFiles::Seek(int file, int position)
 {
     TOpenFile* open = FindIn(m_Files, file);
-    return open && position >= 0 && position <= Length(file) && open->stream.rdbuf()->pubseekpos(position) == position;
+    if (!open || position < 0 || position > Length(file) || (open->writing && !Flush(*open)))
+        return false;
+    if (open->writing)
+        open->written = position;
+    return open->file.Seek(platform::ESeekOrigin::Begin, position) == position;
 }
 
 int CFiles::Length(int file)
@@ -263,12 +347,10 @@ int CFiles::Length(int file)
     TOpenFile* open = FindIn(m_Files, file);
     if (!open)
         return 0;
-
-    std::filebuf& buffer = *open->stream.rdbuf();
-    const std::streampos position = buffer.pubseekoff(0, std::ios::cur);
-    const std::streampos length = buffer.pubseekoff(0, std::ios::end);
-    buffer.pubseekpos(position);
-    return static_cast<int>(length);
+    if (open->writing)
+        return static_cast<int>(
+            std::max(open->written + static_cast<int64_t>(open->waiting.size()), open->file.GetSize().value_or(0)));
+    return static_cast<int>(std::min<int64_t>(open->file.GetSize().value_or(0), INT32_MAX));
 }
 
 int32_t CFiles::GetAttributes(const char* path)

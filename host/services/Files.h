@@ -1,9 +1,10 @@
 #pragma once
 
 #include "shared/engine/FileSystem.h"
+#include "shared/platform/Files.h"
 
 #include <filesystem>
-#include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -16,9 +17,12 @@ namespace host
 /// No path leads outside them; an absolute one must lie within one of them. The user's folder is also the game's folder
 /// as the tools see it: an absolute path within it means the same relative path in every folder.
 ///
-/// A file opened for writing is written to a draft beside it, which takes the file's place only when every byte was
-/// written and the draft closed; otherwise the old file stays as it was and the draft is removed. A device or other
-/// file that is not a plain one is written in place.
+/// A file opened for writing is written to a draft beside it, made new (whatever stood at the draft's name, a link
+/// included, is removed first), which takes the file's place only when every byte was written and the draft closed;
+/// otherwise the old file stays as it was and the draft is removed. A device or other file that is not a plain one is
+/// written in place. Only a plain file is read, and only one that its kind can hold (`LargestFileOfKind`): any other
+/// is refused at its opening, and `m_Report` says why. A failed operation leaves the system's reason as the thread's
+/// last error.
 class CFiles final : public IArdexFileSystem
 {
 public:
@@ -56,18 +60,26 @@ public:
     size_t GetOpenCount() const { return m_Files.size() + m_Searches.size(); }
 
     std::string m_sAnnounced;
+    /// Tells of a file that is refused for what it is.
+    std::function<void(std::string)> m_Report;
 
 private:
     /// A file open for reading, or a draft being written and the file whose place it takes.
     struct TOpenFile
     {
-        std::fstream stream;
+        platform::CFile file;
+        std::string waiting;         ///< written bytes that have not yet gone to the file
+        int64_t written = 0;         ///< bytes that went to the file
         std::filesystem::path draft; ///< empty when written in place, or read
         std::filesystem::path target;
-        bool failed = false; ///< some bytes were not taken
+        bool writing = false;
+        bool failed = false;    ///< some bytes were not taken
+        std::error_code reason; ///< of the first failure
     };
 
     std::optional<TOpenFile> OpenFile(std::string_view path, bool write) const;
+    /// Passes the waiting bytes to the file. False when some were not taken.
+    static bool Flush(TOpenFile& file);
     /// Ends a file: a draft takes its file's place when all of it was written. False when written bytes were lost.
     static bool Finish(TOpenFile& file);
 

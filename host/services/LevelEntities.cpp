@@ -4,6 +4,7 @@
 #include "host/services/Sound.h"
 #include "shared/engine/Draw2D.h"
 #include "shared/engine/Sound.h"
+#include "shared/platform/LastError.h"
 #include "shared/system/Numeric.h"
 #include "shared/system/Print.h"
 
@@ -428,8 +429,11 @@ void CLevelInfo::SaveEditorEntities()
     const std::string path = m_sFolder + "/entityes";
     if (!m_sEntityFileKept.empty())
         return Errorf(EErrorLevel::Warning, "%s", m_sEntityFileKept.c_str());
-    if (!m_WriteFile || !m_WriteFile(path, WriteEntityFile(records, m_UnreadEntityLines)))
+    if (!m_WriteFile)
         return Errorf(EErrorLevel::Warning, "Can't write '%s'", path.c_str());
+    if (!m_WriteFile(path, WriteEntityFile(records, m_UnreadEntityLines)))
+        return Errorf(EErrorLevel::Warning, "Can't write '%s': %s", path.c_str(),
+                      platform::LastError().message().c_str());
     if (m_UnreadEntityLines.empty())
         return;
     ptrdiff_t lines = 0;

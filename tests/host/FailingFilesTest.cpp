@@ -4,6 +4,15 @@
 #include "shared/system/Format.h"
 #include "tests/host/RunningGame.h"
 #include "tests/support/DrawnText.h"
+#include "tests/support/WithoutOverride.h"
+
+#include <fstream>
+#include <functional>
+
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <sys/stat.h>
+#endif
 
 #include <csignal>
 #include <sys/resource.h>
@@ -232,3 +241,82 @@ TEST_F(FailingWriteTest, ConsoleWorksWithoutItsLog)
         EXPECT_GT(game->engine.frame.sprites.size(), letters);
     });
 }
+
+TEST_F(FailingWriteTest, ASaveThatCannotBeMadeSaysTheSystemsReason)
+{
+    Start();
+    game->Play({"devmap arena", "save " + std::string(300, 'n')});
+    EXPECT_TRUE(Printed(std::make_error_code(std::errc::filename_too_long).message()))
+        << testing::PrintToString(game->engine.output.m_Lines);
+    EXPECT_FALSE(Printed("File exists"));
+
+    // The saves' folder is gone, and the user's folder cannot be written.
+    const fs::path user = game->engine.files.GetUserFolder();
+    fs::remove_all(user / "saves");
+    fs::permissions(user, fs::perms::owner_write, fs::perm_options::remove);
+    {
+        const CWithoutOverride asAUser;
+        game->engine.ClearHistory();
+        game->Play({"save s1"});
+    }
+    fs::permissions(user, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_TRUE(Printed(std::make_error_code(std::errc::permission_denied).message()))
+        << testing::PrintToString(game->engine.output.m_Lines);
+    EXPECT_FALSE(Printed(std::make_error_code(std::errc::no_such_file_or_directory).message()));
+    EXPECT_FALSE(Printed("Saved"));
+
+    // Once the folder can be written, it is made again.
+    game->Play({"save s1"});
+    EXPECT_TRUE(Printed("Saved game 's1'"));
+}
+
+#if defined(__linux__)
+namespace
+{
+
+/// The most memory that the process has held at once, in bytes.
+uint64_t PeakMemory()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<uint64_t>(usage.ru_maxrss) * 1024;
+}
+
+} // namespace
+
+TEST(NotAFileTest, ALevelStartsWhateverStandsInPlaceOfItsFiles)
+{
+    // Reading the 1 GiB file whole would take at least that much.
+    constexpr uint64_t MostMemoryTaken = 256 << 20;
+    const CTemporaryFolder documents;
+    const TEngineSettings settings{documents.GetPath(), GetDemoDataFolders()};
+    const fs::path folder = documents.GetPath() / "MF2/areas/demo";
+
+    const std::pair<const char*, std::function<void(const fs::path&)>> strangers[] = {
+        {"a pipe", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"a device", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }},
+        {"1 GiB", [](const fs::path& path) {
+             std::ofstream(path).close();
+             fs::resize_file(path, uint64_t{1} << 30);
+         }}};
+    for (const char* file : {"entityes", "rooms_info", "doors_info"})
+        for (const auto& [what, make] : strangers)
+        {
+            SCOPED_TRACE(std::string(file) + " is " + what);
+            const auto game = std::make_unique<TRunningGame>(settings);
+            fs::create_directories(folder);
+            fs::remove(folder / file);
+            make(folder / file);
+            const uint64_t before = PeakMemory();
+            game->Play({"devmap demo", ""});
+            EXPECT_LT(PeakMemory(), before + MostMemoryTaken);
+            EXPECT_STREQ(game->engine.variables.GetString("sv_map"), "demo");
+            // The door sounds are read by the level editor only.
+            if (std::string_view(file) != "doors_info")
+                EXPECT_TRUE(game->engine.output.HasPrinted(std::string("\"areas/demo/") + file + "\""))
+                    << testing::PrintToString(game->engine.output.m_Lines);
+            EXPECT_EQ(game->engine.files.GetOpenCount(), 0u);
+            fs::remove(folder / file);
+        }
+}
+#endif

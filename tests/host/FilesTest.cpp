@@ -6,6 +6,10 @@
 #include <fstream>
 #include <utility>
 
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#endif
+
 using HostFilesTest = EngineTest;
 
 TEST_F(HostFilesTest, ReadsBlindToCaseAndSlash)
@@ -176,3 +180,59 @@ TEST_F(HostFilesTest, BooksGiveTextsVoicesAndDiaryPages)
     EXPECT_STREQ(books.GetEntryKey(entry++, Any), "three");
     EXPECT_FALSE(books.StepEntry(&entry, 1, 1, Any));
 }
+
+TEST_F(HostFilesTest, AWriteNeverGoesThroughALinkAtItsDraftsName)
+{
+    namespace fs = std::filesystem;
+    const fs::path outside = engine.files.GetUserFolder().parent_path() / "outside";
+    std::ofstream(outside) << "outside";
+    WriteFile("notes/a.txt", "old");
+    fs::create_symlink(outside, engine.files.GetUserFolder() / "notes/a.txt.part");
+
+    EXPECT_TRUE(engine.files.WriteWhole("notes/a.txt", "new"));
+    int file = engine.files.Open("notes/a.txt", "wb");
+    ASSERT_NE(file, 0);
+    EXPECT_EQ(engine.files.Write("newer", 5, file), 5);
+    EXPECT_TRUE(engine.files.Close(&file));
+
+    const fs::path written = engine.files.GetUserFolder() / "notes/a.txt";
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(written)));
+    EXPECT_EQ(ReadFile("notes/a.txt"), "newer");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(engine.files.GetUserFolder() / "notes/a.txt.part")));
+    std::ifstream kept(outside);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "outside");
+}
+
+#if !defined(_WIN32)
+TEST_F(HostFilesTest, OnlyAPlainFileThatItsKindCanHoldIsRead)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = engine.files.GetUserFolder() / "areas/demo";
+    fs::create_directories(folder);
+    ASSERT_EQ(mkfifo((folder / "rooms_info").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", folder / "doors_info");
+    std::ofstream(folder / "entityes").close();
+    fs::resize_file(folder / "entityes", (uint64_t{16} << 20) + 1);
+    fs::create_directories(engine.files.GetUserFolder() / "waves");
+    std::ofstream(engine.files.GetUserFolder() / "waves/hum.wav").close();
+    fs::resize_file(engine.files.GetUserFolder() / "waves/hum.wav", (uint64_t{16} << 20) + 1);
+
+    for (const char* refused : {"areas/demo/rooms_info", "areas/demo/doors_info", "areas/demo/entityes"})
+    {
+        SCOPED_TRACE(refused);
+        EXPECT_EQ(engine.files.ReadWhole(refused), std::nullopt);
+        EXPECT_EQ(engine.files.Open(refused, "rb"), 0);
+    }
+    // Once at each opening.
+    EXPECT_EQ(TakeProblems("\"areas/demo/rooms_info\" is not a file but a device, a pipe or a socket, and is not read"),
+              2);
+    EXPECT_EQ(TakeProblems("\"areas/demo/doors_info\" is not a file but a device, a pipe or a socket, and is not read"),
+              2);
+    EXPECT_EQ(TakeProblems("\"areas/demo/entityes\" holds 16777217 bytes, more than a file of its kind can (16777216), "
+                           "and is not read"),
+              2);
+    // A sound may be larger than a text.
+    EXPECT_EQ(engine.files.ReadWhole("waves/hum.wav").value_or("").size(), (size_t{16} << 20) + 1);
+    EXPECT_EQ(engine.files.GetOpenCount(), 0u);
+}
+#endif

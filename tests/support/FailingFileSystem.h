@@ -5,6 +5,7 @@
 
 #include "host/services/Engine.h"
 #include "shared/engine/FileSystem.h"
+#include "shared/platform/LastError.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -55,6 +56,7 @@ public:
         WriteBreaksOff, ///< after the first bytes that it lets through, every write is short
         CloseLoses,     ///< every write is taken whole into a buffer that is lost when the file closes, unsaid
         CloseFails,     ///< every write reaches the file, and its close says that some did not
+        DiskFull,       ///< no write is taken, and the system says that the disk has no room left
     };
 
     CFailingFileSystem(host::CEngine& engine, EFault fault, int bytesLetThrough = 8)
@@ -80,6 +82,11 @@ public:
             return Files().Write(buffer, size, file);
         if (m_eFault == EFault::CloseLoses)
             return size;
+        if (m_eFault == EFault::DiskFull)
+        {
+            platform::SetLastError(std::errc::no_space_on_device);
+            return 0;
+        }
         const int through = std::clamp(size, 0, m_nLeft);
         m_nLeft -= through;
         return through ? Files().Write(buffer, through, file) : 0;

@@ -34,7 +34,8 @@ enum class EFileCreation
 {
     OpenExisting,
     CreateAlways,
-    TruncateExisting
+    TruncateExisting,
+    CreateNew ///< fails when anything has the name, a link included, and so never writes through one
 };
 
 enum class ESeekOrigin
@@ -44,7 +45,8 @@ enum class ESeekOrigin
     End
 };
 
-/// An unbuffered file. Every operation fails on one that is not open.
+/// An unbuffered file. Every operation fails on one that is not open. Opening never waits, also for a pipe that has
+/// nobody at its other end. On failure `LastError` says why.
 class CFile
 {
 public:
@@ -61,6 +63,13 @@ public:
     bool Open(const char* path, EFileAccess access, EFileCreation creation, EFileSharing sharing = EFileSharing::Read);
     bool OpenForReading(const char* path) { return Open(path, EFileAccess::Read, EFileCreation::OpenExisting); }
     bool Create(const char* path) { return Open(path, EFileAccess::Write, EFileCreation::CreateAlways); }
+    /// Makes a new, empty file for writing, as a draft that is to take another file's place by `RenameFile`, in
+    /// that file's folder. Whatever stands at the name first, a draft that a write which broke off left or a link, is
+    /// removed, never written through or followed; the file is then made new, and the open fails should something
+    /// take the name in between. A folder at the name is not removed: the open fails, and `LastError` says why.
+    bool CreateDraft(const char* path);
+    /// Whether it is a plain file on a disk, and not a device, a pipe or a socket.
+    bool IsRegularFile() const;
     bool IsOpen() const { return m_hFile != Closed; }
 
     /// False when the system reports that written data was lost.
@@ -106,6 +115,8 @@ private:
 
 /// True for a file or a folder.
 bool FileExists(const char* path);
+/// Makes a folder in one that exists; true also when it is there already.
+bool CreateFolder(const char* path);
 bool RemoveFile(const char* path);
 
 /// Renames a file over another in one step.

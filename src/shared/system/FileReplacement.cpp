@@ -3,6 +3,7 @@
 #include "shared/engine/FileSystem.h"
 #include "shared/engine/Main.h"
 #include "shared/platform/Files.h"
+#include "shared/platform/LastError.h"
 #include "shared/system/FileContents.h"
 #include "shared/system/Format.h"
 #include "shared/system/Print.h"
@@ -26,6 +27,28 @@ struct TFilesNotReadWhole
     std::array<std::array<char, platform::MaxPath>, 64> paths{};
 };
 constinit TFilesNotReadWhole g_FilesNotReadWhole;
+
+/// The last replacement that failed, with the system's reason for it.
+struct TLastFailure
+{
+    EFileReplacement result = EFileReplacement::Replaced;
+    std::array<char, 160> reason{};
+};
+constinit TLastFailure g_LastFailure;
+
+/// Keeps the thread's last error as the reason of a failure, and returns the failure.
+EFileReplacement Failed(EFileReplacement result, const std::error_code& error)
+{
+    g_LastFailure.result = result;
+    g_LastFailure.reason = {};
+    if (error)
+    {
+        const std::string text = error.message();
+        std::ranges::copy(std::string_view(text).substr(0, g_LastFailure.reason.size() - 1),
+                          g_LastFailure.reason.begin());
+    }
+    return result;
+}
 
 std::array<char, platform::MaxPath>* FindNotReadWhole(std::string_view onDisk)
 {
@@ -130,6 +153,14 @@ void ForgetFilesRead()
 
 const char* FileReplacementReason(EFileReplacement result)
 {
+    const char* clause = FileReplacementClause(result);
+    if (result != g_LastFailure.result || g_LastFailure.reason[0] == '\0')
+        return clause;
+    return Va("%s (%s)", clause, g_LastFailure.reason.data());
+}
+
+const char* FileReplacementClause(EFileReplacement result)
+{
     switch (result)
     {
     case EFileReplacement::Replaced:
@@ -175,20 +206,34 @@ EFileReplacement ReplaceFileThroughEngine(const char* path, std::string_view byt
 
     IArdexFileSystem& files = *gm->pFileSystem;
     if (IsUnreadableFile(path))
-        return EFileReplacement::Unreadable;
+        return Failed(EFileReplacement::Unreadable, platform::LastError());
+    // A draft that a write which broke off left, or a link put in its place, is never written through.
+    if (const std::string stale = FindOnDisk(draft.c_str()); !stale.empty())
+        platform::RemoveFile(stale.c_str());
+    // An engine may fail without a reason: none is then told, rather than an older one.
+    platform::SetLastError(std::error_code());
     int file = files.Open(draft.c_str(), "wb");
     if (!file)
-        return EFileReplacement::NotOpened;
+        return Failed(EFileReplacement::NotOpened, platform::LastError());
     const int size = static_cast<int>(bytes.size());
+    platform::SetLastError(std::error_code());
     const bool taken = size == 0 || files.Write(bytes.data(), size, file) == size;
-    const bool written = files.Close(&file) && taken;
+    std::error_code error = taken ? std::error_code() : platform::LastError();
+    platform::SetLastError(std::error_code());
+    const bool closed = files.Close(&file);
+    if (!closed && !error)
+        error = platform::LastError();
+    const bool written = closed && taken;
 
     const std::string onDisk = FindOnDisk(draft.c_str());
     const std::string target = onDisk.substr(0, onDisk.size() - std::min(onDisk.size(), DraftEnd.size()));
     EFileReplacement result = EFileReplacement::NotWritten;
     std::array<char, platform::MaxPath>* notWhole = FindNotReadWhole(target);
     if (!onDisk.empty() && IsReadOnly(path, target))
+    {
         result = EFileReplacement::ReadOnly;
+        error = {};
+    }
     else if (written && !onDisk.empty() && Holds(draft.c_str(), bytes))
     {
         const std::string kept = notWhole ? KeepOldBytes(path) : std::string();
@@ -196,8 +241,9 @@ EFileReplacement ReplaceFileThroughEngine(const char* path, std::string_view byt
         {
             ConPrintf("\"%s\" did not read whole, and its old bytes could not be kept: it is not replaced", path);
             result = EFileReplacement::NotKept;
+            error = {};
         }
-        else if (platform::RenameFile(onDisk.c_str(), target.c_str()))
+        else if (platform::SetLastError(std::error_code()); platform::RenameFile(onDisk.c_str(), target.c_str()))
         {
             if (notWhole)
             {
@@ -210,12 +256,15 @@ EFileReplacement ReplaceFileThroughEngine(const char* path, std::string_view byt
             return EFileReplacement::Replaced;
         }
         else
+        {
             result = EFileReplacement::NotPlaced;
+            error = platform::LastError();
+        }
     }
 
     if (!onDisk.empty())
         platform::RemoveFile(onDisk.c_str());
-    return result;
+    return Failed(result, error);
 }
 
 int LineOfFirstNul(std::string_view text)

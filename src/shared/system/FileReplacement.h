@@ -13,14 +13,19 @@ enum class EFileReplacement
     Unreadable, ///< the file is there but cannot be read: bytes that nobody has seen are not written over
 };
 
-/// Why a replacement left the file as it was, as a clause such as "it is read-only"; empty for `Replaced`.
+/// Why a replacement left the file as it was, as a clause such as "it is read-only"; empty for `Replaced`. When it is
+/// the last replacement's failure and the system gave a reason, the reason follows in parentheses, in the system's
+/// words ("the disk did not take all of its new bytes (No space left on device)"), in a `Va` buffer.
 const char* FileReplacementReason(EFileReplacement result);
+/// The clause alone, without the system's reason.
+const char* FileReplacementClause(EFileReplacement result);
 /// What every writer says of a file that is there but cannot be read, in a `Va` buffer.
 const char* UnreadableFileMessage(const char* path);
 /// Whether the engine finds a file by the path that it cannot open for reading. A folder is none.
 bool IsUnreadableFile(const char* path);
 
-/// Writes the bytes through the engine's file system to a draft beside the file, and then renames the draft over the
+/// Writes the bytes through the engine's file system to a draft beside the file, made anew: whatever stood at the
+/// draft's name, a link among them, is removed first and never written through. It then renames the draft over the
 /// file on the disk, so that a write that breaks off leaves the old file as it was. The draft counts as written when
 /// the engine took every byte and its close says that they reached the file; it is read back all the same before it
 /// takes the file's place, for an engine whose close loses bytes without a word. A read-only file is refused, since a

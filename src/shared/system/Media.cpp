@@ -1,6 +1,7 @@
 #include "shared/system/Media.h"
 
 #include "shared/engine/MemoryManager.h"
+#include "shared/platform/LastError.h"
 #include "shared/system/Print.h"
 #include "shared/system/Text.h"
 
@@ -23,7 +24,15 @@ bool CMedia::Start(const char* name, const char* extension, uint32_t bufferSize,
 
     Stop();
     m_Path = Str_GetFullSetupPath("saves/");
-    if (m_bFailed || m_Path.Length() + static_cast<int>(ViewOf(name).size()) >= m_Path.MaxLength())
+    if (m_bFailed)
+        return false;
+    if (m_Path.Length() + static_cast<int>(ViewOf(name).size()) >= m_Path.MaxLength())
+    {
+        SetLastError(std::errc::filename_too_long);
+        return false;
+    }
+    // A folder that is gone is made again; when it cannot be, its reason is the failure's.
+    if (writing && !CreateFolder(m_Path.c_str()))
         return false;
 
     m_Path.Append(name);

@@ -1,12 +1,16 @@
 #include "shared/platform/CodePage.h"
 #include "shared/platform/Environment.h"
 #include "shared/platform/Files.h"
+#include "shared/platform/LastError.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
+#include <sys/stat.h>
+#include <thread>
 
 using namespace platform;
 
@@ -126,4 +130,96 @@ TEST_F(FilesTest, SearchIgnoresCaseAndTellsFolders)
 
     EXPECT_EQ(found, (std::map<std::string, bool>{{"one.ssv", false}, {"TWO.SSV", false}, {"folder.ssv", true}}));
     EXPECT_FALSE(CFileSearch(Path("missing/*").c_str()).Next());
+}
+
+TEST_F(FilesTest, ADraftIsMadeNewAndNeverWritesThroughWhatStoodAtItsName)
+{
+    namespace fs = std::filesystem;
+    const fs::path outside = fs::path(m_Folder) / "outside";
+    const fs::path draft = fs::path(m_Folder) / "a.part";
+    const auto write = [](const fs::path& path, const char* text) {
+        CFile file;
+        return file.Create(path.string().c_str()) && file.Write(text, std::strlen(text)) && file.Close();
+    };
+    const auto read = [](const fs::path& path) {
+        CFile file;
+        std::array<char, 32> text{};
+        return file.OpenForReading(path.string().c_str()) ? std::string(text.data(), file.Read(text.data(), 31))
+                                                          : std::string("(none)");
+    };
+    ASSERT_TRUE(write(outside, "outside"));
+
+    // A link to a file elsewhere, a dangling link, a stale draft: each is replaced by a new plain file.
+    fs::create_symlink(outside, draft);
+    for (const char* stale : {"link", "dangling", "stale"})
+    {
+        SCOPED_TRACE(stale);
+        if (std::string_view(stale) == "dangling")
+            fs::create_symlink(fs::path(m_Folder) / "nowhere", draft);
+        if (std::string_view(stale) == "stale")
+            ASSERT_TRUE(write(draft, "stale bytes, longer than the new"));
+        CFile file;
+        ASSERT_TRUE(file.CreateDraft(draft.string().c_str()));
+        EXPECT_TRUE(file.IsRegularFile());
+        EXPECT_TRUE(file.Write("new", 3) && file.Close());
+        EXPECT_FALSE(fs::is_symlink(draft));
+        EXPECT_EQ(read(draft), "new");
+        EXPECT_EQ(read(outside), "outside");
+        EXPECT_FALSE(fs::exists(fs::path(m_Folder) / "nowhere"));
+        fs::remove(draft);
+    }
+
+    // Made new: an open of a name that is taken fails, a link's included.
+    fs::create_symlink(outside, draft);
+    EXPECT_FALSE(CFile().Open(draft.string().c_str(), EFileAccess::Write, EFileCreation::CreateNew));
+    EXPECT_EQ(read(outside), "outside");
+    fs::remove(draft);
+
+    // A folder at the name is not removed, and says why.
+    fs::create_directory(draft);
+    CFile file;
+    EXPECT_FALSE(file.CreateDraft(draft.string().c_str()));
+    EXPECT_EQ(LastError(), std::errc::is_a_directory) << LastError().message();
+    EXPECT_TRUE(fs::is_directory(draft));
+
+    // A name longer than a path can be says so, not that something has it.
+    const std::string tooLong = m_Folder + "/" + std::string(300, 'n');
+    EXPECT_FALSE(file.CreateDraft(tooLong.c_str()));
+    EXPECT_EQ(LastError(), std::errc::filename_too_long) << LastError().message();
+}
+
+TEST_F(FilesTest, OpeningAPipeDoesNotWaitAndTellsThatItIsNoPlainFile)
+{
+    const std::string pipe = m_Folder + "/pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    CFile file;
+    ASSERT_TRUE(file.OpenForReading(pipe.c_str()));
+    EXPECT_FALSE(file.IsRegularFile());
+    ASSERT_TRUE(file.OpenForReading("/dev/zero"));
+    EXPECT_FALSE(file.IsRegularFile());
+    ASSERT_TRUE(file.Create(Path("plain").c_str()));
+    EXPECT_TRUE(file.IsRegularFile());
+}
+
+TEST_F(FilesTest, APipeOpenedForWritingWithNobodyReadingFailsAtOnceAndOneReadWaitsForItsWriter)
+{
+    const std::string pipe = m_Folder + "/pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    CFile writer;
+    EXPECT_FALSE(writer.Open(pipe.c_str(), EFileAccess::Write, EFileCreation::OpenExisting));
+    EXPECT_EQ(LastError(), std::errc::no_such_device_or_address) << LastError().message();
+
+    // Once open, a read waits for the bytes as on any pipe, rather than finding none yet.
+    CFile reader;
+    ASSERT_TRUE(reader.OpenForReading(pipe.c_str()));
+    ASSERT_TRUE(writer.Open(pipe.c_str(), EFileAccess::Write, EFileCreation::OpenExisting));
+    std::thread late([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        writer.Write("late", 4);
+        writer.Close();
+    });
+    std::array<char, 16> text{};
+    const size_t count = reader.Read(text.data(), text.size());
+    late.join();
+    EXPECT_EQ(std::string_view(text.data(), count), "late");
 }

@@ -128,7 +128,12 @@ TEST_F(FileReplacementTest, ADraftThatCannotTakeTheFilesPlaceIsToldSoAndAnOldBui
     std::filesystem::create_directories(engine.files.GetUserFolder() / "notes/a.txt/inside");
     EXPECT_EQ(ReplaceFileThroughEngine("notes/a.txt", "new"), EFileReplacement::NotPlaced);
     EXPECT_FALSE(engine.files.Locate("notes/a.txt.tmp"));
-    EXPECT_STREQ(FileReplacementReason(EFileReplacement::NotPlaced), "the new file could not take its place");
+    EXPECT_STREQ(FileReplacementClause(EFileReplacement::NotPlaced), "the new file could not take its place");
+    // With the system's reason: a file cannot be renamed over a folder.
+    EXPECT_EQ(std::string(FileReplacementReason(EFileReplacement::NotPlaced)),
+              "the new file could not take its place (" + std::make_error_code(std::errc::is_a_directory).message() +
+                  ")");
+    EXPECT_STREQ(FileReplacementReason(EFileReplacement::ReadOnly), "it is read-only") << "of another failure, none";
 
     WriteFile("notes/b.txt", "old");
     WriteFile("notes/b.txt.part", "an older build's draft");

@@ -158,15 +158,18 @@ void CFormWriter::Write(const CCommandBlock& block)
 /// folder, where the game and the readers of the form look first.
 int ReplaceEngineFile(const char* path, const TSmartStr<255>& text)
 {
-    switch (ReplaceFileThroughEngine(path, {text.c_str(), static_cast<size_t>(text.Length())}))
+    const EFileReplacement result = ReplaceFileThroughEngine(path, {text.c_str(), static_cast<size_t>(text.Length())});
+    // A message writes the path with one kind of separator.
+    const TPathText shown = Str_FixSlashes(ViewOf(path));
+    switch (result)
     {
     case EFileReplacement::Replaced:
         return StreamResult::Ok;
     case EFileReplacement::NotOpened:
-        ReportRunError("failure to open stream for writing");
+        ReportRunError(Va("failure to open stream for writing '%s'. Reason: %s", shown, FileReplacementReason(result)));
         return StreamResult::Failed;
     case EFileReplacement::Unreadable:
-        ReportRunError(UnreadableFileMessage(path));
+        ReportRunError(UnreadableFileMessage(shown.c_str()));
         return StreamResult::Failed;
     case EFileReplacement::NotWritten:
     case EFileReplacement::NotPlaced:
@@ -174,7 +177,7 @@ int ReplaceEngineFile(const char* path, const TSmartStr<255>& text)
     case EFileReplacement::ReadOnly:
         break;
     }
-    ReportRunError(Va("failure to write '%s'", path));
+    ReportRunError(Va("failure to write '%s'. Reason: %s", shown, FileReplacementReason(result)));
     return StreamResult::WriteFailure;
 }
 

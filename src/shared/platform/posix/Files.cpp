@@ -1,6 +1,7 @@
 #include "shared/platform/Files.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
@@ -28,8 +29,20 @@ TPath NativePath(std::string_view path)
 int OpenFlags(EFileAccess access, EFileCreation creation)
 {
     const int mode = access == EFileAccess::Read ? O_RDONLY : access == EFileAccess::Write ? O_WRONLY : O_RDWR;
-    return O_CLOEXEC | mode | (creation == EFileCreation::CreateAlways ? O_CREAT : 0) |
-           (creation == EFileCreation::OpenExisting ? 0 : O_TRUNC);
+    // Opening a pipe waits for its other end unless it is told not to; reads and writes wait again once it is open.
+    const int always = O_CLOEXEC | O_NONBLOCK | mode;
+    switch (creation)
+    {
+    case EFileCreation::OpenExisting:
+        return always;
+    case EFileCreation::CreateAlways:
+        return always | O_CREAT | O_TRUNC;
+    case EFileCreation::TruncateExisting:
+        return always | O_TRUNC;
+    case EFileCreation::CreateNew:
+        return always | O_CREAT | O_EXCL | O_NOFOLLOW;
+    }
+    return always;
 }
 
 } // namespace
@@ -37,12 +50,47 @@ int OpenFlags(EFileAccess access, EFileCreation creation)
 bool CFile::Open(const char* path, EFileAccess access, EFileCreation creation, EFileSharing)
 {
     Close();
-    m_hFile = open(NativePath(path).data(), OpenFlags(access, creation), 0666);
+    const TPath native = NativePath(path);
+    if (native[0] == '\0' && path[0] != '\0')
+    {
+        errno = ENAMETOOLONG;
+        return false;
+    }
+    m_hFile = open(native.data(), OpenFlags(access, creation), 0666);
+    if (!IsOpen())
+        return false;
 
+    const int handle = static_cast<int>(m_hFile);
     struct stat status = {};
-    if (IsOpen() && fstat(static_cast<int>(m_hFile), &status) == 0 && S_ISDIR(status.st_mode))
+    if (fstat(handle, &status) != 0 || S_ISDIR(status.st_mode))
+    {
         Close();
-    return IsOpen();
+        errno = EISDIR;
+        return false;
+    }
+    fcntl(handle, F_SETFL, fcntl(handle, F_GETFL) & ~O_NONBLOCK);
+    return true;
+}
+
+bool CFile::CreateDraft(const char* path)
+{
+    Close();
+    const TPath native = NativePath(path);
+    if (native[0] == '\0')
+    {
+        errno = path[0] ? ENAMETOOLONG : ENOENT;
+        return false;
+    }
+    // A folder is not a draft: unlink refuses it, and says so.
+    if (unlink(native.data()) != 0 && errno != ENOENT)
+        return false;
+    return Open(path, EFileAccess::Write, EFileCreation::CreateNew, EFileSharing::None);
+}
+
+bool CFile::IsRegularFile() const
+{
+    struct stat status = {};
+    return IsOpen() && fstat(static_cast<int>(m_hFile), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 bool CFile::Close()
@@ -125,6 +173,13 @@ std::optional<TFoundFile> CFileSearch::Next()
 bool FileExists(const char* path)
 {
     return access(NativePath(path).data(), F_OK) == 0;
+}
+
+bool CreateFolder(const char* path)
+{
+    struct stat status = {};
+    return mkdir(NativePath(path).data(), 0777) == 0 ||
+           (errno == EEXIST && stat(NativePath(path).data(), &status) == 0 && S_ISDIR(status.st_mode));
 }
 
 bool RemoveFile(const char* path)

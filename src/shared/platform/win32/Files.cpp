@@ -21,9 +21,18 @@ DWORD NativeAccess(EFileAccess access)
 
 DWORD NativeCreation(EFileCreation creation)
 {
-    if (creation == EFileCreation::OpenExisting)
+    switch (creation)
+    {
+    case EFileCreation::OpenExisting:
         return OPEN_EXISTING;
-    return creation == EFileCreation::CreateAlways ? CREATE_ALWAYS : TRUNCATE_EXISTING;
+    case EFileCreation::CreateAlways:
+        return CREATE_ALWAYS;
+    case EFileCreation::TruncateExisting:
+        return TRUNCATE_EXISTING;
+    case EFileCreation::CreateNew:
+        return CREATE_NEW;
+    }
+    return OPEN_EXISTING;
 }
 
 static_assert(static_cast<DWORD>(EFileSharing::Read) == FILE_SHARE_READ &&
@@ -36,9 +45,25 @@ static_assert(static_cast<DWORD>(ESeekOrigin::Current) == FILE_CURRENT &&
 bool CFile::Open(const char* path, EFileAccess access, EFileCreation creation, EFileSharing sharing)
 {
     Close();
+    // A new file opens a link at its name as the link itself, which then makes the name taken.
+    const DWORD flags = creation == EFileCreation::CreateNew ? FILE_FLAG_OPEN_REPARSE_POINT : 0;
     m_hFile = reinterpret_cast<intptr_t>(CreateFileA(path, NativeAccess(access), static_cast<DWORD>(sharing), nullptr,
-                                                     NativeCreation(creation), 0, nullptr));
+                                                     NativeCreation(creation), flags, nullptr));
     return IsOpen();
+}
+
+bool CFile::CreateDraft(const char* path)
+{
+    Close();
+    // Removing a link removes the link itself; a folder is refused, and says so.
+    if (!DeleteFileA(path) && GetLastError() != ERROR_FILE_NOT_FOUND && GetLastError() != ERROR_PATH_NOT_FOUND)
+        return false;
+    return Open(path, EFileAccess::Write, EFileCreation::CreateNew, EFileSharing::None);
+}
+
+bool CFile::IsRegularFile() const
+{
+    return IsOpen() && GetFileType(Native(m_hFile)) == FILE_TYPE_DISK;
 }
 
 bool CFile::Close()
@@ -101,6 +126,12 @@ std::optional<TFoundFile> CFileSearch::Next()
 bool FileExists(const char* path)
 {
     return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool CreateFolder(const char* path)
+{
+    return CreateDirectoryA(path, nullptr) ||
+           (GetLastError() == ERROR_ALREADY_EXISTS && (GetFileAttributesA(path) & FILE_ATTRIBUTE_DIRECTORY));
 }
 
 bool RemoveFile(const char* path)

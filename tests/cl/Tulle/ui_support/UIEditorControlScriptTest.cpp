@@ -207,7 +207,7 @@ TEST_F(UIEditorControlScript, AReadOnlyFileOrAFolderThatCannotBeMadeIsReportedAn
         const char* m_pReport;
     };
     const TCase cases[] = {
-        {"a read-only file", false, "failure to write 'ui\\design.form'"},
+        {"a read-only file", false, "failure to write 'ui/design.form'"},
         {"a folder that cannot be made", true, "failure to open stream for writing"},
     };
     for (const TCase& test : cases)
@@ -244,7 +244,7 @@ TEST_F(UIEditorControlScript, BytesLostWhileTheFileClosesAreReportedAndTheFileIs
         const CFailingFileSystem failing(engine, CFailingFileSystem::EFault::CloseLoses);
         panel->ScriptEditorSaveClick(nullptr);
     }
-    ExpectProblem("failure to write 'ui\\design.form'");
+    ExpectProblem("failure to write 'ui/design.form'");
     EXPECT_EQ(engine.files.ReadWhole(SavedFile).value_or(""), before);
     EXPECT_FALSE(engine.files.Locate("ui/design.form.tmp")) << "no draft left";
 }

@@ -4,6 +4,7 @@
 #include "shared/system/Script.h"
 #include "shared/system/Text.h"
 #include "tests/cl/ui/controls/MenuTest.h"
+#include "tests/support/FailingFileSystem.h"
 
 namespace
 {
@@ -399,17 +400,17 @@ TEST_F(FormFileTest, TheReadersDifferOnWhatFollowsACommand)
 
 TEST_F(FormFileTest, AFullDiskLeavesTheOldFileWhole)
 {
-    if (!std::filesystem::exists("/dev/full"))
-        GTEST_SKIP() << "no device to stand for a full disk";
-
     const std::filesystem::path saved = engine.files.GetUserFolder() / "ui" / "saved.form";
     ASSERT_EQ(form.SaveToFile("ui/saved.form"), 0);
     const size_t size = Written(form).size();
 
     ReadAsGame(form, Sample);
-    std::filesystem::create_symlink("/dev/full", saved.string() + ".tmp");
-    EXPECT_NE(form.SaveToFile("ui/saved.form"), 0);
-    ExpectProblem("failure to write");
+    {
+        const CFailingFileSystem full(engine, CFailingFileSystem::EFault::DiskFull);
+        EXPECT_NE(form.SaveToFile("ui/saved.form"), 0);
+    }
+    ExpectProblem("failure to write 'ui/saved.form'. Reason: the disk did not take all of its new bytes (" +
+                  std::make_error_code(std::errc::no_space_on_device).message() + ")");
     EXPECT_EQ(std::filesystem::file_size(saved), size);
     EXPECT_FALSE(std::filesystem::exists(saved.string() + ".tmp"));
 

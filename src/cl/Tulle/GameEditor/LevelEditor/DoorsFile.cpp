@@ -151,7 +151,7 @@ EDoorsFileResult ReadDoorsFile(const char* path, const DoorsReading& apply)
     const TPathText name = Str_FixSlashes(path);
     if (!gm->pFileSystem->Exists(name.c_str()))
     {
-        ConPrintf("File \"%s\" not found", path);
+        ConPrintf("File \"%s\" not found", name);
         return EDoorsFileResult::Missing;
     }
     const CFileContents contents(name.c_str(), EMemoryTag::Temporary);
@@ -160,9 +160,9 @@ EDoorsFileResult ReadDoorsFile(const char* path, const DoorsReading& apply)
     // A NUL is passed over as a blank, or ends the text that holds it: the file is read on, and reported.
     const int nulLine = LineOfFirstNul(contents.View());
     if (nulLine)
-        ConPrintf("File \"%s\", line %d: holds a NUL byte", path, nulLine);
+        ConPrintf("File \"%s\", line %d: holds a NUL byte", name, nulLine);
     bool whole = true;
-    const EDoorsFileResult result = ReadDoorsText(contents.View(), path, apply, &whole);
+    const EDoorsFileResult result = ReadDoorsText(contents.View(), name.c_str(), apply, &whole);
     // A Save keeps what the reading left out.
     NoteFileRead(name.c_str(), result == EDoorsFileResult::Ok && whole && !nulLine);
     return result;
@@ -217,8 +217,11 @@ bool DoorsFileHoldsDoors(const char* path)
     return contents.View().find('"') != std::string_view::npos;
 }
 
-const char* DoorsSaveProblem(EDoorsFileResult result, const char* path)
+const char* DoorsSaveProblem(EDoorsFileResult result, const char* given)
 {
+    // A message writes the path with one kind of separator.
+    const TPathText shown = Str_FixSlashes(ViewOf(given));
+    const char* path = shown.c_str();
     switch (result)
     {
     case EDoorsFileResult::Ok:

@@ -136,8 +136,8 @@ bool COpenDoorsForm::StoreSounds(const DoorSndInfo& triple, int line, TDoorParts
             m_KeptBlocks.push_back(triple);
             return true;
         }
-        ConPrintf("File \"%s\", line %d: more than %d blocks for doors that the level lacks", FilePath(), line,
-                  MaxDoors);
+        ConPrintf("File \"%s\", line %d: more than %d blocks for doors that the level lacks",
+                  Str_FixSlashes(FilePath().c_str()), line, MaxDoors);
         return false;
     };
     TShortText door;
@@ -148,7 +148,8 @@ bool COpenDoorsForm::StoreSounds(const DoorSndInfo& triple, int line, TDoorParts
         const int entry = m_DoorIndex.GetWord(triple.door, -1);
         if (entry < 0 || entry >= m_nDoors)
         {
-            Errorf(EErrorLevel::Warning, "File \"%s\", line %d: Can't find door %s", FilePath(), line, door);
+            Errorf(EErrorLevel::Warning, "File \"%s\", line %d: Can't find door %s", Str_FixSlashes(FilePath().c_str()),
+                   line, door);
             return keep();
         }
         m_aDoors[entry].open_sound = triple.open_sound;

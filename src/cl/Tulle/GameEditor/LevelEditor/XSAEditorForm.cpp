@@ -47,7 +47,8 @@ void ReportReadOnly(const XStr& fileName)
 /// such.
 void SaveSampleFile(const XStr& fileName, std::string_view text)
 {
-    switch (ReplaceFileThroughEngine(fileName.c_str(), text))
+    const EFileReplacement result = ReplaceFileThroughEngine(fileName.c_str(), text);
+    switch (result)
     {
     case EFileReplacement::Replaced:
         return;
@@ -66,7 +67,7 @@ void SaveSampleFile(const XStr& fileName, std::string_view text)
         ReportRunError(Va("Failure to save text source from stream, code %d", StreamResult::WriteFailure));
         break;
     }
-    ReportRunError(Va("Failure to save File \"%s\"", fileName));
+    ReportRunError(Va("Failure to save File \"%s\"\nReason : %s", fileName, FileReplacementReason(result)));
 }
 
 } // namespace

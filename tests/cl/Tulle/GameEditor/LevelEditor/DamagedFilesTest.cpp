@@ -10,6 +10,8 @@
 #include "tests/support/FailingFileSystem.h"
 #include "tests/support/SmallFileLimit.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -172,11 +174,65 @@ TEST_F(DamagedFiles, ASaveOnAFullDiskLeavesEachFileAsItWasAndSaysSo)
         EXPECT_FALSE(engine.files.Exists((std::string(path) + ".tmp").c_str())) << path;
         EXPECT_FALSE(engine.files.Exists((std::string(path) + ".part").c_str())) << path;
     }
-    ExpectProblem("Can't write 'areas/test/entityes'");
-    ExpectProblem("Failure to write \"areas/test\\doors_info\"");
-    EXPECT_TRUE(Printed("Failure to save text source from file 'areas/test/rooms_info'"));
-    ExpectProblem("failure to write");
+    // The system's own reason for a file grown past what it may hold.
+    const std::string reason = std::make_error_code(std::errc::file_too_large).message();
+    const std::string notTaken = "the disk did not take all of its new bytes (" + reason + ")";
+    ExpectProblem("Can't write 'areas/test/entityes': " + reason);
+    ExpectProblem("Failure to write \"areas/test/doors_info\". Reason: " + notTaken);
+    EXPECT_TRUE(Printed("Failure to save text source from file 'areas/test/rooms_info', code -1. Reason: " + notTaken));
+    ExpectProblem("failure to write 'ui/mainmenu.form'. Reason: " + notTaken);
     TakeMessage(*editor);
+}
+
+TEST_F(DamagedFiles, ASaveOnADiskWithNoRoomLeftSaysSoInEachTool)
+{
+    WriteFile("areas/test/rooms_info", "room hall\n{\nEAXPreset\t\tcave\n}\n");
+    WriteFile("areas/test/doors_info", "door_sounds\r\n\r\n\"door_a:hall\"\r\n\"waves/old.xsa\"\r\n\"\"\r\n\r\n");
+    CForm* menu = g_pFM->FindForm("mainmenu");
+    ASSERT_NE(menu, nullptr);
+    engine.ClearHistory();
+    {
+        const CFailingFileSystem full(engine, CFailingFileSystem::EFault::DiskFull);
+        ChooseIn(*editor, editor->mi_save);
+        EXPECT_NE(menu->SaveToFile(nullptr), 0);
+    }
+    const std::string notTaken = "the disk did not take all of its new bytes (" +
+                                 std::make_error_code(std::errc::no_space_on_device).message() + ")";
+    ExpectProblem("Failure to write \"areas/test/doors_info\". Reason: " + notTaken);
+    EXPECT_TRUE(Printed("Failure to save text source from file 'areas/test/rooms_info', code -1. Reason: " + notTaken));
+    ExpectProblem("failure to write 'ui/mainmenu.form'. Reason: " + notTaken);
+    TakeMessage(*editor);
+}
+
+TEST_F(DamagedFiles, ASaveWritesThroughNoLinkLeftAtADraftsName)
+{
+    namespace fs = std::filesystem;
+    OpenInspector(*editor);
+    world.CreateEntity("sound");
+    const fs::path folder = engine.files.GetUserFolder() / "areas/test";
+    const fs::path outside = engine.files.GetUserFolder().parent_path() / "outside";
+    fs::create_directories(folder);
+    fs::create_directories(outside);
+    const char* drafts[] = {"entityes.part", "rooms_info.tmp.part", "rooms_info.tmp", "doors_info.tmp.part"};
+    for (const char* draft : drafts)
+    {
+        std::ofstream(outside / draft) << "not the game's";
+        fs::create_symlink(outside / draft, folder / draft);
+    }
+    ChooseIn(*editor, editor->mi_save);
+
+    for (const char* draft : drafts)
+    {
+        std::ifstream kept(outside / draft);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not the game's") << draft;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(folder / draft))) << draft;
+    }
+    for (const char* file : {"entityes", "rooms_info", "doors_info"})
+    {
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / file))) << file;
+        EXPECT_NE(ReadFile(std::string("areas/test/") + file), "not the game's") << file;
+    }
+    TakeProblems("");
 }
 
 TEST_F(DamagedFiles, AFileThatIsThereButCannotBeReadIsNeverWrittenOverAndTheSaveSaysSo)

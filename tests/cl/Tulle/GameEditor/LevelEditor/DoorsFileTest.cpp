@@ -153,7 +153,7 @@ TEST_F(EditorFiles, TheFileLiesInTheMapFolderAndIsReadWhereItIsWritten)
 
     EXPECT_EQ(ReadDoorsFile("areas/none\\doors_info", [](const TDoorSndInfo&, int) { FAIL(); }),
               EDoorsFileResult::Missing);
-    EXPECT_TRUE(Printed("File \"areas/none\\doors_info\" not found"));
+    EXPECT_TRUE(Printed("File \"areas/none/doors_info\" not found"));
 }
 
 TEST_F(EditorFiles, AReadOnlyFileOrAFolderThatCannotBeMadeIsNotCreatedAndLeftAsItWas)
@@ -200,7 +200,7 @@ TEST_F(EditorFiles, AWriteThatFailsOrABufferLostAtCloseIsReportedAndSparesTheOld
             const CFailingFileSystem failing(engine, fault);
             EXPECT_EQ(WriteDoorsFile("areas/doors\\doors_info", doors), EDoorsFileResult::WriteFailed);
         }
-        EXPECT_EQ(TakeProblems("Failure to write \"areas/doors\\doors_info\""), 1);
+        EXPECT_EQ(TakeProblems("Failure to write \"areas/doors/doors_info\""), 1);
         EXPECT_EQ(ReadFile("areas/doors/doors_info"), Old);
         EXPECT_FALSE(engine.files.Locate("areas/doors/doors_info.tmp")) << "the draft is removed";
     }

@@ -221,7 +221,11 @@ TEST_F(GameEditor, SaveReportsEachFileThatIsReadOnlyOrWhoseFolderCannotBeMadeAnd
     // Each says why.
     const std::string roomsFailure = "Failure to save text source from file 'areas/test/rooms_info', code -1. Reason: ";
     const std::string roomsReadOnly = roomsFailure + "it is read-only";
-    const std::string roomsNoFolder = roomsFailure + "no new file could be made in its folder";
+    // The folder that is gone cannot be made again: the system tells why.
+    const std::string noFolder = "no new file could be made in its folder (" +
+                                 std::make_error_code(std::errc::permission_denied).message() + ")";
+    const std::string roomsNoFolder = roomsFailure + noFolder;
+    const std::string doorsNoFolder = "Can't save doors_info! Reason: " + noFolder;
     const TCase cases[] = {
         {"entityes", {"Can't write 'areas/test/entityes'"}, {}, ""},
         {"doors_info",
@@ -230,10 +234,9 @@ TEST_F(GameEditor, SaveReportsEachFileThatIsReadOnlyOrWhoseFolderCannotBeMadeAnd
          "Can't save doors_info! Reason: it is read-only"},
         {"rooms_info", {}, {roomsReadOnly.c_str()}, roomsReadOnly},
         {nullptr,
-         {"Can't write 'areas/test/entityes'",
-          "Can't save doors_info! Reason: no new file could be made in its folder"},
+         {"Can't write 'areas/test/entityes'", doorsNoFolder.c_str()},
          {roomsNoFolder.c_str()},
-         roomsNoFolder + "\nCan't save doors_info! Reason: no new file could be made in its folder"},
+         roomsNoFolder + "\n" + doorsNoFolder},
     };
     // Each as it reads, and not as Save writes it.
     const std::pair<const char*, const char*> asItWas[] = {

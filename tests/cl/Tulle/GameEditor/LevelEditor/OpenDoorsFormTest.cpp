@@ -77,7 +77,7 @@ TEST_F(DoorsForm, ListsEachDoorByNameAndRoom)
     EXPECT_EQ(Table(form), (std::vector<std::string>{"door_a:hall||", "door_a:yard||", "door_b:||"}));
     EXPECT_EQ(form.ListedDoor(1), yardDoor);
     EXPECT_TRUE(form.m_pDoorsBox->combo_box_flags.Has(EComboBoxFlag::DropDown));
-    EXPECT_TRUE(Printed("File \"areas/doors\\doors_info\" not found"));
+    EXPECT_TRUE(Printed("File \"areas/doors/doors_info\" not found"));
 
     world.Clear();
     form.BuildDoorsList();
@@ -193,7 +193,7 @@ TEST_F(DoorsForm, ALevelLeftOrOneWithoutDoorsLeavesAFileWithDoorsAsItWas)
     StopLevel();
     EXPECT_EQ(form.SaveDoorSounds(), EDoorsFileResult::NoLevel);
     EXPECT_EQ(form.SaveDoorsInfo(), -1);
-    EXPECT_TRUE(Printed("\"areas/doors\\doors_info\" is not saved: no level is running"));
+    EXPECT_TRUE(Printed("\"areas/doors/doors_info\" is not saved: no level is running"));
     EXPECT_EQ(ReadFile(DoorsFile), stored);
 
     // The same map again, now without its doors: the file read names one that is not there.
@@ -203,7 +203,7 @@ TEST_F(DoorsForm, ALevelLeftOrOneWithoutDoorsLeavesAFileWithDoorsAsItWas)
     ExpectProblem("Can't find door door_a");
     EXPECT_EQ(form.m_nDoors, 0);
     EXPECT_TRUE(
-        Printed("\"areas/doors\\doors_info\" is not saved: this level has no doors, and the file keeps its own"));
+        Printed("\"areas/doors/doors_info\" is not saved: this level has no doors, and the file keeps its own"));
     EXPECT_EQ(ReadFile(DoorsFile), stored);
 
     // A file without any door's sounds is no loss; the block read for the door that the level lacks is written back.
@@ -359,16 +359,16 @@ TEST_F(DoorsForm, EachBlockThatDoesNotReadAsItStandsIsReportedByItsLineAndKeptBy
     const TCase cases[] = {
         {"a door that the level lacks, written back",
          "door_sounds\n\n\"ghost:hall\"\n\"waves/g.xsa\"\n\"\"\n\n\"door_b:\"\n\"waves/b.xsa\"\n\"\"\n",
-         "File \"areas/doors\\doors_info\", line 3: Can't find door ghost",
+         "File \"areas/doors/doors_info\", line 3: Can't find door ghost",
          "door_sounds\r\n\r\n\"door_b:\"\r\n\"waves/b.xsa\"\r\n\"\"\r\n\r\n"
          "\"ghost:hall\"\r\n\"waves/g.xsa\"\r\n\"\"\r\n\r\n"},
         {"a second block for one door",
          "door_sounds\n\n\"door_b:\"\n\"waves/first.xsa\"\n\"waves/shut.xsa\"\n\n\"door_b:\"\n\"waves/"
          "second.xsa\"\n\"\"\n",
-         "File \"areas/doors\\doors_info\", line 7: a second block for door door_b:",
+         "File \"areas/doors/doors_info\", line 7: a second block for door door_b:",
          "door_sounds\r\n\r\n\"door_b:\"\r\n\"waves/second.xsa\"\r\n\"\"\r\n\r\n", true},
         {"a NUL in a sound's name", std::string("door_sounds\n\"door_b:\"\n\"waves/b") + '\0' + "ad.xsa\"\n\"\"\n",
-         "File \"areas/doors\\doors_info\", line 3: holds a NUL byte",
+         "File \"areas/doors/doors_info\", line 3: holds a NUL byte",
          "door_sounds\r\n\r\n\"door_b:\"\r\n\"waves/b\"\r\n\"\"\r\n\r\n", true},
     };
     for (const TCase& test : cases)
@@ -408,7 +408,7 @@ TEST_F(DoorsForm, BlocksForLackingDoorsPastTheTablesSizeKeepTheFileBeside)
     WriteFile(DoorsFile, file);
     COpenDoorsForm& form = OpenForm();
     EXPECT_EQ(TakeProblems("Can't find door ghost"), 513);
-    EXPECT_TRUE(Printed("File \"areas/doors\\doors_info\", line 1538: more than 512 blocks for doors that the level "
+    EXPECT_TRUE(Printed("File \"areas/doors/doors_info\", line 1538: more than 512 blocks for doors that the level "
                         "lacks"));
     EXPECT_EQ(form.SaveDoorsInfo(), 0);
     EXPECT_TRUE(ReadFile(std::string(DoorsFile) + ".damaged") == file) << "the old bytes kept";
@@ -423,7 +423,7 @@ TEST_F(DoorsForm, ASecondBlockForALackingDoorIsWrittenBackOnceSoThatTheNextSaveK
                              "\"ghost:hall\"\n\"waves/second.xsa\"\n\"\"\n";
     WriteFile(DoorsFile, file);
     COpenDoorsForm& form = OpenForm();
-    EXPECT_TRUE(Printed("File \"areas/doors\\doors_info\", line 5: a second block for door ghost:hall"));
+    EXPECT_TRUE(Printed("File \"areas/doors/doors_info\", line 5: a second block for door ghost:hall"));
     EXPECT_EQ(TakeProblems("Can't find door ghost"), 2);
     const std::string saved = "door_sounds\r\n\r\n\"ghost:hall\"\r\n\"waves/second.xsa\"\r\n\"\"\r\n\r\n";
     for (int save = 0; save < 2; ++save)

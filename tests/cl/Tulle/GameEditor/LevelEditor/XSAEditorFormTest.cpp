@@ -266,6 +266,22 @@ TEST_F(SampleDialog, ASaveThatBreaksOffOrLosesItsLastBytesIsReportedAndLeavesThe
     }
 }
 
+TEST_F(SampleDialog, ASaveOnAFullDiskSaysTheSystemsReason)
+{
+    const std::string asItWas = "XSAMPLE 1.0\n{\n\tmin_dist 2\n}\n";
+    dialog->SelectObject(nullptr, sample);
+    WriteFile(File, asItWas);
+    {
+        const CFailingFileSystem failing(engine, CFailingFileSystem::EFault::DiskFull);
+        Press(dialog->m_pSaveBtn);
+    }
+    EXPECT_EQ(TakeProblems("Failure to save File \"waves/test/hum.xsa\"\nReason : the disk did not take all of its "
+                           "new bytes (No space left on device)"),
+              1);
+    EXPECT_EQ(TakeProblems(""), 1) << "the text source's own line";
+    EXPECT_EQ(ReadFile(File), asItWas);
+}
+
 TEST_F(SampleDialog, AVolumeIsTakenOnlyFromSilenceToFull)
 {
     struct TRow
