@@ -203,6 +203,11 @@ std::optional<TSaveFailure> CSavedGameFiles::MakeDraft(const std::string& name, 
 {
     const fs::path draft = GetDraft(name, extension);
     const std::string file = name + '.' + extension;
+    // The saves' folder, when it is gone, is made again: what keeps it from being made is the reason of the failure.
+    std::error_code unmade;
+    fs::create_directory(draft.parent_path(), unmade);
+    if (unmade)
+        return TSaveFailure{file, "its folder can't be made: " + unmade.message()};
     if (IsFolder(draft))
         return TSaveFailure{file, "a folder has the name '" + Within(draft) + "'"};
     // A draft left by a save cut short, or a link: taken away, never written through.
