@@ -237,6 +237,11 @@ THandlerResult CEntityInspectorForm::OnEditorToValue(CBaseControl*)
 {
     // The tree has written an edit into the record.
     record_edited = true;
+    if (record.entity && world)
+    {
+        edited_id = world->GetEntityID(record.entity);
+        edited_name = ViewOf(world->GetEntityName(record.entity));
+    }
     return THandlerResult::Handled;
 }
 
