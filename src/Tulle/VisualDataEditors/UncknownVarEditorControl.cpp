@@ -114,6 +114,24 @@ void CUncknownVarEditorControl::TypingReplacesIn(CEdit& edit)
     m_pTypedPart = &edit;
     edit.Bind<EV_THIS_CONTROL_GOT_FOCUS, &Self::OnTypedPartGotFocus>(this, "OnTypedPartGotFocus");
     edit.Bind<EV_THIS_CONTROL_MOUSE_CLICK, &Self::OnTypedPartClick>(this, "OnTypedPartClick");
+    edit.Bind<EV_THIS_CONTROL_LOST_FOCUS, &Self::OnTypedPartLostFocus>(this, "OnTypedPartLostFocus");
+}
+
+/// A press anywhere but in the editor that takes the keys from it writes what was typed, as Enter does: the text is
+/// not left looking edited where no key reaches it. A text that no item takes gives way to the values again. The keys
+/// that leave otherwise, with the editor hidden or moved by its owner, write nothing here.
+void CUncknownVarEditorControl::OnTypedPartLostFocus(CBaseControl* part)
+{
+    const CDeskTop* deskTop = part ? part->GetDeskTop(true) : nullptr;
+    if (!deskTop)
+        return;
+    const TDeskTopMouseState& mouse = deskTop->m_Mouse;
+    CBaseControl* pressed = mouse.pressed_control.Get();
+    // While a press hands the keys over, the pressed control has them and the press has not yet been said to.
+    const bool takenByPress = pressed && deskTop->active_control.Get() == pressed && !mouse.keys_taken_by_press.Get();
+    if (!takenByPress || pressed == this || pressed->HasParentWindow(this))
+        return;
+    EditorToValue();
 }
 
 void CUncknownVarEditorControl::OnTypedPartGotFocus(CBaseControl* part)

@@ -82,7 +82,8 @@ protected:
     [[nodiscard]] bool IsTextEdited();
     /// What is typed into the edit takes the place of the value shown: its whole text is selected when it takes the
     /// keys, after the click that gave them to it, and when the values are shown or committed while it has them. A
-    /// later click places the caret and the caret keys move it, as in any edit.
+    /// later click places the caret and the caret keys move it, as in any edit. A press elsewhere that takes the keys
+    /// from it writes its text, as Enter does.
     void TypingReplacesIn(CEdit& edit);
     /// What the text writes into the items: the text itself when the data type reads it, and for a fractional number
     /// the number that the whole text holds, a comma counting as a full stop, so that "1,5" is 1.5. Nothing for a text
@@ -93,6 +94,7 @@ protected:
 private:
     void OnTypedPartGotFocus(CBaseControl* part);
     THandlerResult OnTypedPartClick(CMouseEvent* event);
+    void OnTypedPartLostFocus(CBaseControl* part);
     /// The typed part's whole text is to be selected at the end of the next think, when it has the keys then.
     void SelectTypedTextSoon();
 

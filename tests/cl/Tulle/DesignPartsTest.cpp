@@ -48,7 +48,44 @@ protected:
     }
 };
 
+/// The skills menu's rows: under an unseen list that tells which row is clicked.
+class DesignUnderUnseenList : public DesignModeTest
+{
+protected:
+    void SetUp() override
+    {
+        DesignModeTest::SetUp();
+        Open(R"(sprite row { x 48 y 112 width 544 height 40 active false }
+                text row_label { x 58 y 124 width 120 height 16 active false redirect_mouse "row" }
+                button raise { x 556 y 118 width 28 height 28 }
+                list picker { x 48 y 110 width 544 height 220 rows 5 color_text 0x00F2EBDD color_selected 0x00F2EBDD }
+                text shown_label { x 58 y 350 width 120 height 16 active false redirect_mouse "row" }
+                list shown { x 48 y 340 width 544 height 40 rows 1 color_text 0xFFF2EBDD color_selected 0x00F2EBDD })");
+    }
+};
+
 } // namespace
+
+TEST_F(DesignUnderUnseenList, TheWordsOfACaptionTakeItsPlateThroughTheList)
+{
+    ClickAt({80, 130}); // on the words
+    EXPECT_EQ(Selected(), std::vector<std::string>{"row"});
+    ClickAt({80, 355});
+    EXPECT_EQ(Selected(), std::vector<std::string>{"shown"}) << "a list that shows its rows hides a caption under it";
+}
+
+// A click on a selected control keeps the selection for a drag, so each of these starts with nothing selected.
+TEST_F(DesignUnderUnseenList, BesideTheWordsTheListIsTaken)
+{
+    ClickAt({300, 140});
+    EXPECT_EQ(Selected(), std::vector<std::string>{"picker"});
+}
+
+TEST_F(DesignUnderUnseenList, AControlUnderTheListStaysUnderIt)
+{
+    ClickAt({570, 130});
+    EXPECT_EQ(Selected(), std::vector<std::string>{"picker"});
+}
 
 TEST_F(DesignOptionsRow, TheWordsOfACaptionTakeItsPlate)
 {

@@ -84,21 +84,37 @@ void AddEmptyEntry(CMenuItem& item)
     item.state_flags.Set(EControlState::Disabled);
 }
 
+/// A list whose rows are written with no opacity, such as one laid over a menu's rows to tell which row is clicked: a
+/// person sees only what lies under it.
+bool IsUnseenList(const CControl& control)
+{
+    constexpr auto Opacity = [](uint32_t color) { return color >> 24; };
+    return ViewOf(control.GetTypeName()) == "list" && Opacity(control.GetColor("color_text")) == 0 &&
+           Opacity(control.GetColor("color_selected")) == 0;
+}
+
 /// What a left click takes: from the top, the first visible control that takes clicks, whole, or the plate of a caption
-/// that takes none; the other controls that take no clicks it passes through, as the game does.
+/// that takes none; the other controls that take no clicks it passes through, as the game does. An unseen list gives
+/// way to the caption whose words show through it, and is taken where none does.
 CControl* EntryAt(const CForm& form, TPoint2D formPoint)
 {
+    CControl* unseen = nullptr;
     for (int i = form.m_Controls.Count() - 1; i >= 0; --i)
     {
         CControl* control = form.m_Controls[i];
         if (!control->IsVisible() || !IsIn(*control, formPoint))
             continue;
+        if (control->IsActive() && !unseen && IsUnseenList(*control))
+        {
+            unseen = control;
+            continue;
+        }
         if (control->IsActive())
-            return WholeOf(*control);
+            return unseen ? unseen : WholeOf(*control);
         if (CControl* plate = PlateOf(*control))
             return plate;
     }
-    return nullptr;
+    return unseen;
 }
 
 } // namespace

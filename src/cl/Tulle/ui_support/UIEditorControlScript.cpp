@@ -179,6 +179,9 @@ void CUIEditorControl::ScriptEditorGetClick(CMouseEvent*)
     TSmartStr<255> text;
     form->SaveToString(text);
     editor->text.text = ScriptToEditorText(text.View()).c_str();
+    // The writer put the controls back to their values as read, which are those before the form's showing
+    // transitions: it starts again as Load and Save leave it, or it would stay unseen until another form is shown.
+    Restart(*form);
 }
 
 void CUIEditorControl::ScriptEditorSetClick(CMouseEvent*)

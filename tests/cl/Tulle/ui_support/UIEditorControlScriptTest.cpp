@@ -77,6 +77,25 @@ TEST_F(UIEditorControlScript, GetEditSetChangesTheLiveFormAndKeepsItsName)
                                                        Ansi(u"Состояние формы из скрипта\nзагружено успешно.")});
 }
 
+TEST_F(UIEditorControlScript, GetLeavesAFormThatFadesInShownAgain)
+{
+    // A curtain over the form that its showing transition clears, as the game's menus have, read by "load".
+    WriteFile(SavedFile, R"(form { font body { file "font/regular" }
+        sprite curtain { x 400 y 0 width 200 height 480 image "white" color_image 0xFF000000 }
+        transition fade_in { duration 0.1 action curtain { color_image 0xFF000000 0x00000000 } }
+        block on_activate form {
+            run_transition fade_in
+        } })");
+    panel->ScriptEditorLoadClick(nullptr);
+    Frames(20);
+    ASSERT_EQ(Control("curtain").GetColor("color_image") >> 24, 0u) << "the form has faded in";
+
+    panel->ScriptEditorGetClick(nullptr);
+    EXPECT_NE(Script().View().find("0xFF000000"), std::string_view::npos) << "the text holds the values as read";
+    Frames(20);
+    EXPECT_EQ(Control("curtain").GetColor("color_image") >> 24, 0u) << "the curtain is cleared again";
+}
+
 TEST_F(UIEditorControlScript, ABrokenTextShowsWhereAndChangesNothing)
 {
     Script() = "form\n{\n  text a { x 1 }\n  nosuchtype z { }\n}";

@@ -241,6 +241,11 @@ THandlerResult CEntityInspectorForm::OnEditorToValue(CBaseControl* tree)
     if (const CUncknownVarEditorControl* editor = view ? view->m_pVEC.Get() : nullptr;
         editor && !editor->m_Refusal.IsEmpty())
         Hint(editor->m_Refusal.c_str());
+    if (record.entity && world)
+    {
+        edited_id = world->GetEntityID(record.entity);
+        edited_name = ViewOf(world->GetEntityName(record.entity));
+    }
     return THandlerResult::Handled;
 }
 

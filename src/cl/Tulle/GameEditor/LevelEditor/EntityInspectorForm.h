@@ -6,6 +6,10 @@
 #include "shared/xmath/BBox.h"
 #include "shared/xmath/Vec3.h"
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 class CCheckBox;
 class CComboBox;
 class CFlatButton;
@@ -116,8 +120,10 @@ class CEntityInspectorForm : public CBaseForm
     /// A map starts loading: the selection and the hover box are dropped without writing anything back.
     THandlerResult OnLoadMap(CBaseEvent* event);
     /// The level's entities are gone (it ended, or a map loads): the inspector shows no entity, and writes nothing
-    /// back.
+    /// back; values typed and not applied are told on the console.
     void DropLevel();
+    /// Tells on the console that the entity holds values typed and not applied, which are not saved.
+    static void TellUnapplied(int32_t id, std::string_view name);
 
     // The mouse over the game view.
     CEntObj* FindEntity();
@@ -141,6 +147,10 @@ class CEntityInspectorForm : public CBaseForm
     CEntInfo record;
     /// Whether the record differs from its entity: set by a property edit, cleared by a reload or a write.
     bool record_edited = false;
+    /// The number and name of the entity when its record was last edited: the level's end, which the entity does not
+    /// outlive, still tells what was not applied.
+    int32_t edited_id = 0;
+    std::string edited_name;
     CEntObj* player = nullptr;
     XBBox hover_box{};
     TPoint2D last_mouse_point{};

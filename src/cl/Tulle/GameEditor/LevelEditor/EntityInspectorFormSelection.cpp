@@ -265,6 +265,9 @@ THandlerResult CEntityInspectorForm::OnLoadMap(CBaseEvent*)
 void CEntityInspectorForm::DropLevel()
 {
     // The old map's entities are gone: nothing is written back, and the boxes keep the name and number last shown.
+    // What was typed and not applied is lost with them, which the console tells.
+    if (record.entity && record_edited)
+        TellUnapplied(edited_id, edited_name);
     record.entity = nullptr;
     record_edited = false;
     inspector_flags &= ~HoverValid;

@@ -71,6 +71,11 @@ const char* CEntityInspectorForm::GetEntsFileName() const
     return Va("%s/entityes", ViewOf(world ? world->GetMapFolder() : nullptr));
 }
 
+void CEntityInspectorForm::TellUnapplied(int32_t id, std::string_view name)
+{
+    ConPrintf("Entity %d \"%s\" holds values typed and not applied: they are not saved", id, name);
+}
+
 int CEntityInspectorForm::SaveEditorEnts(const char*)
 {
     // The engine writes the entities it holds: with no level, none, over the map's file.
@@ -80,11 +85,7 @@ int CEntityInspectorForm::SaveEditorEnts(const char*)
         return -1;
     }
     if (record.entity && record_edited && world)
-    {
-        const std::string_view name = ViewOf(world->GetEntityName(record.entity));
-        ConPrintf("Entity %d \"%s\" holds values typed and not applied: they are not saved",
-                  world->GetEntityID(record.entity), name);
-    }
+        TellUnapplied(world->GetEntityID(record.entity), ViewOf(world->GetEntityName(record.entity)));
     if (world)
         world->SaveEditorEntities();
     return 0;

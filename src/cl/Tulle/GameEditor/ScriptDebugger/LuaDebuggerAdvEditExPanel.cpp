@@ -90,7 +90,8 @@ void CLuaDebuggerAdvEditExPanel::DrawWindowContext(TPoint2D origin, TRect2D clip
     }
 
     const int current = view->m_nCurrentLine;
-    if (current != -1 && world->IsInBreak() && current >= 0 && current < view->GetLinesCount())
+    const bool heldShown = EqualsNoCase(form->m_HeldFileName.View(), form->m_FileName.View());
+    if (current != -1 && heldShown && world->IsInBreak() && current >= 0 && current < view->GetLinesCount())
         DrawMark(*wrapper, m_pCurLineImage.get(), MarkPlace(current, CurrentLineMarkRows, scroll, size.y));
 }
 

@@ -9,8 +9,8 @@
 class CLuaDebugAdvEditEx;
 
 /// The narrow strip beside the script debugger's source view. Each time it is drawn it reads the engine's breakpoints
-/// and marks those of the shown script, and while the engine holds the script it marks the current line; the marks
-/// scroll with the text. It keeps no breakpoint of its own.
+/// and marks those of the shown script, and while the engine holds the shown script it marks the current line; the
+/// marks scroll with the text. It keeps no breakpoint of its own.
 class CLuaDebuggerAdvEditExPanel : public CBaseControl
 {
     REFLECTED_CLASS(CLuaDebuggerAdvEditExPanel, CBaseControl);

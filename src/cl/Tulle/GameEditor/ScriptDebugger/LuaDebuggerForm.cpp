@@ -148,6 +148,7 @@ void CLuaDebuggerForm::LoadFile(const char* file, bool keepText)
 
 void CLuaDebuggerForm::SetBreakPlace(int line)
 {
+    m_HeldFileName = m_FileName;
     if (CLuaDebugAdvEditEx* view = m_pSourceView)
         view->SetCurrentCodeLine(line);
     RefreshWatchList();

@@ -40,7 +40,8 @@ class CLuaDebuggerForm : public CBaseForm, public ILuaDebuggerForm
     /// Shows the script under its name as the engine knows it: without the current folder's path, '/' between the
     /// folders, at most 127 characters. With `keepText` the view's text stays. Nothing for null.
     void LoadFile(const char* file, bool keepText) override;
-    /// Marks the engine's line and, at a break, asks for the watches' values.
+    /// Marks the engine's line in the shown script, which becomes the held one, and, at a break, asks for the watches'
+    /// values.
     void SetBreakPlace(int line) override;
     /// At a break, each watch row shows the engine's value of its expression, or "nil".
     void RefreshWatchList();
@@ -81,4 +82,7 @@ class CLuaDebuggerForm : public CBaseForm, public ILuaDebuggerForm
     TWeakRef<CPanel> m_pWatchPanel;
     /// The shown script as the engine names it; empty until one is loaded.
     XStr m_FileName;
+    /// The script that the engine held at the last break, named as `m_FileName`; the current line is marked only while
+    /// it is the one shown, since the line is of no other file.
+    XStr m_HeldFileName;
 };
