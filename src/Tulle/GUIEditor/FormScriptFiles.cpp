@@ -4,6 +4,7 @@
 #include "shared/engine/Main.h"
 #include "shared/platform/Files.h"
 #include "shared/system/FileContents.h"
+#include "shared/system/FileReplacement.h"
 
 namespace
 {
@@ -20,17 +21,6 @@ struct TFileInSet
 
     std::string Aside() const { return m_Target + std::string(SetAsideEnd); }
 };
-
-/// Where the engine keeps a file, on the disk; empty when it is not there.
-std::string FindOnDisk(const char* path)
-{
-    TFindFileData found;
-    int search = gm->pFileSystem->FindFirst(path, &found);
-    if (!search)
-        return {};
-    gm->pFileSystem->FindClose(&search);
-    return found.m_szFullPath;
-}
 
 /// Refuses what cannot be replaced, then writes the draft beside the file.
 EFileReplacement WriteDraft(const TFileOfSet& file, TFileInSet& state)

@@ -58,17 +58,6 @@ std::array<char, platform::MaxPath>* FindNotReadWhole(std::string_view onDisk)
     return found == g_FilesNotReadWhole.paths.end() ? nullptr : &*found;
 }
 
-/// Where the engine keeps a file, on the disk; empty when it is not there.
-std::string FindOnDisk(const char* path)
-{
-    TFindFileData found;
-    int search = gm->pFileSystem->FindFirst(path, &found);
-    if (!search)
-        return {};
-    gm->pFileSystem->FindClose(&search);
-    return found.m_szFullPath;
-}
-
 /// Whether the draft would take the place of a read-only file: only the file at `target` itself counts.
 bool IsReadOnly(const char* path, const std::string& target)
 {
@@ -119,6 +108,17 @@ std::string KeepOldBytes(const char* path)
 }
 
 } // namespace
+
+/// Where the engine keeps a file, on the disk; empty when it is not there.
+std::string FindOnDisk(const char* path)
+{
+    TFindFileData found;
+    int search = gm->pFileSystem->FindFirst(path, &found);
+    if (!search)
+        return {};
+    gm->pFileSystem->FindClose(&search);
+    return found.m_szFullPath;
+}
 
 void NoteFileRead(const char* path, bool whole)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 enum class EFileReplacement
@@ -21,6 +22,8 @@ const char* FileReplacementReason(EFileReplacement result);
 const char* FileReplacementClause(EFileReplacement result);
 /// What every writer says of a file that is there but cannot be read, in a `Va` buffer.
 const char* UnreadableFileMessage(const char* path);
+/// Where the engine keeps a file, on the disk; empty when it is not there.
+std::string FindOnDisk(const char* path);
 /// Whether the engine finds a file by the path that it cannot open for reading. A folder is none.
 bool IsUnreadableFile(const char* path);
 
