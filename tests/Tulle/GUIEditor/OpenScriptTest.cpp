@@ -178,3 +178,21 @@ TEST_F(OpenScript, WithoutADialogNothingIsRead)
 }
 
 } // namespace
+
+TEST_F(OpenScript, ASaveCutShortOnceItsDraftsWereWrittenIsFinishedBeforeTheScriptIsRead)
+{
+    // Killed with the script moved aside and its draft not yet in its place.
+    const std::filesystem::path editorFolder = engine.files.GetUserFolder() / "editor";
+    std::filesystem::rename(editorFolder / "CustomBaseForm.cff", editorFolder / "CustomBaseForm.cff.new");
+    WriteFile("editor/CustomBaseForm.cff.old", "Object CCustomBaseForm\r\n");
+    WriteFile("editor/CustomBaseForm.saving", "");
+
+    EXPECT_FALSE(Choose("CustomBaseForm.cff"));
+    EXPECT_EQ(editor.answers, std::vector<int>{0});
+    EXPECT_TRUE(Printed("A Save Script of 'CustomBaseForm' was cut short once its files were written: the new files "
+                        "are in place"));
+    EXPECT_EQ(ReadFile("editor/CustomBaseForm.cff"), saved);
+    for (const char* left : {"CustomBaseForm.cff.new", "CustomBaseForm.cff.old", "CustomBaseForm.saving"})
+        EXPECT_FALSE(std::filesystem::exists(editorFolder / left)) << left;
+    ASSERT_EQ(Forms().size(), 1u);
+}
