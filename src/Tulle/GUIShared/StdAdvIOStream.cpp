@@ -1,5 +1,7 @@
 #include "Tulle/GUIShared/StdAdvIOStream.h"
 
+#include "shared/platform/LastError.h"
+#include "shared/system/FileContents.h"
 #include "shared/system/Format.h"
 #include "shared/system/RunError.h"
 
@@ -54,7 +56,16 @@ int CStdAdvIOStream::OpenStream(const char* name, uint32_t flags)
         return StreamResult::Failed;
 
     if (OpenByFlags(m_File, name, flags, exists))
-        return StreamResult::Ok;
+    {
+        const bool reads = (flags & OpenFlag::AccessMask) / OpenFlag::Read & static_cast<uint32_t>(EFileAccess::Read);
+        const char* refusal = reads ? RefusalToRead(m_File, name) : nullptr;
+        if (!refusal)
+            return StreamResult::Ok;
+        ReportRunError(refusal);
+        const CLastErrorGuard reason;
+        m_File.Close();
+        return StreamResult::Failed;
+    }
     ReportRunError(Va("failure to open stream '%s'", name));
     return StreamResult::Failed;
 }
