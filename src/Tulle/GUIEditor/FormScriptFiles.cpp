@@ -285,12 +285,14 @@ TaggedVector<std::string, EMemoryTag::Toolkit> FinishCutSetSave(std::span<const 
     bool asideLeft = false;
     for (const std::string& path : paths)
     {
-        for (const std::string_view end : {SetDraftEnd, SetAsideEnd})
+        // A draft's own draft is what a kill while it was written leaves.
+        const std::string draft = WithEnd(path, SetDraftEnd);
+        for (const std::string& name : {draft, draft + ".tmp", WithEnd(path, SetAsideEnd)})
         {
-            const std::string left = onDisk(WithEnd(path, end));
+            const std::string left = onDisk(name);
             if (left.empty())
                 continue;
-            (end == SetDraftEnd ? draftsLeft : asideLeft) = true;
+            (name.ends_with(SetAsideEnd) ? asideLeft : draftsLeft) = true;
             failed = !steps.remove(left.c_str()) || failed;
         }
     }

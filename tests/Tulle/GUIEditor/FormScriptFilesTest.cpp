@@ -148,7 +148,8 @@ TEST_F(FormScriptSet, TheStartSaysWhatItFoundAndDid)
         const char* told;
     };
     const TCase cases[] = {
-        {"drafts only", {{"CMyForm.cff", "old"}, {"CMyForm.cff.new", "new"}, {"CMyForm.h.new", "new h"}},
+        {"drafts only, the last cut short",
+         {{"CMyForm.cff", "old"}, {"CMyForm.cff.new", "new"}, {"CMyForm.h.new", "new h"}, {"CMyForm.cpp.new.tmp", "ne"}},
          {{"CMyForm.cff", "old"}},
          "A Save Script of 'CMyForm' was cut short before its files were written: they are as saved before, its "
          "drafts removed"},
