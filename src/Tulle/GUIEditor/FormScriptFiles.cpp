@@ -1,11 +1,11 @@
 #include "Tulle/GUIEditor/FormScriptFiles.h"
 
+#include "Tulle/Sys/Imports.h"
 #include "shared/engine/FileSystem.h"
 #include "shared/engine/Main.h"
 #include "shared/platform/Files.h"
 #include "shared/system/FileContents.h"
 #include "shared/system/FileReplacement.h"
-#include "Tulle/Sys/Imports.h"
 
 #include <array>
 
@@ -53,7 +53,8 @@ bool IsFileAt(const std::string& path)
     return attributes != FileAttribute::Missing && !(attributes & FileAttribute::Folder);
 }
 
-/// A folder at a name that the steps write, move or remove: no file can take its place, and it is nobody's to take away.
+/// A folder at a name that the steps write, move or remove: no file can take its place, and it is nobody's to take
+/// away.
 std::string FolderInTheWay(const TFileOfSet& file)
 {
     if (IsFolderAt(file.m_Path))
@@ -240,7 +241,7 @@ TFileSetReplacement ReplaceFileSet(std::span<const TFileOfSet> files, const TFil
 }
 
 TaggedVector<std::string, EMemoryTag::Toolkit> FinishCutSetSave(std::span<const std::string> paths,
-                                                                 const TFileSetSteps& steps)
+                                                                const TFileSetSteps& steps)
 {
     TaggedVector<std::string, EMemoryTag::Toolkit> told;
     if (paths.empty())
@@ -262,7 +263,9 @@ TaggedVector<std::string, EMemoryTag::Toolkit> FinishCutSetSave(std::span<const 
             told.push_back("'" + std::string(NameOf(name)) + "' is a folder, which no save leaves: it stays as it is");
     }
 
-    const auto onDisk = [](const std::string& path) { return IsFileAt(path) ? FindOnDisk(path.c_str()) : std::string(); };
+    const auto onDisk = [](const std::string& path) {
+        return IsFileAt(path) ? FindOnDisk(path.c_str()) : std::string();
+    };
     bool found = false;
     bool failed = false;
     if (const std::string savingOnDisk = onDisk(saving); !savingOnDisk.empty())
@@ -271,7 +274,8 @@ TaggedVector<std::string, EMemoryTag::Toolkit> FinishCutSetSave(std::span<const 
         for (const std::string& path : paths)
         {
             const std::string draft = onDisk(WithEnd(path, SetDraftEnd));
-            if (!draft.empty() && !steps.rename(draft.c_str(), draft.substr(0, draft.size() - SetDraftEnd.size()).c_str()))
+            if (!draft.empty() &&
+                !steps.rename(draft.c_str(), draft.substr(0, draft.size() - SetDraftEnd.size()).c_str()))
                 failed = true;
         }
         if (failed || !steps.remove(savingOnDisk.c_str()))
@@ -279,7 +283,8 @@ TaggedVector<std::string, EMemoryTag::Toolkit> FinishCutSetSave(std::span<const 
             told.push_back("A Save Script of " + set + " was cut short, and its new files can't be put in place yet");
             return told;
         }
-        told.push_back("A Save Script of " + set + " was cut short once its files were written: the new files are in place");
+        told.push_back("A Save Script of " + set +
+                       " was cut short once its files were written: the new files are in place");
     }
     bool draftsLeft = false;
     bool asideLeft = false;
@@ -292,6 +297,15 @@ TaggedVector<std::string, EMemoryTag::Toolkit> FinishCutSetSave(std::span<const 
             const std::string left = onDisk(name);
             if (left.empty())
                 continue;
+            // A copy moved aside with nothing in its place is all there is of the file: it goes back.
+            if (name.ends_with(SetAsideEnd) && !IsFileAt(path))
+            {
+                if (steps.rename(left.c_str(), left.substr(0, left.size() - SetAsideEnd.size()).c_str()))
+                    told.push_back("'" + std::string(NameOf(path)) + "' was missing: its copy moved aside is back");
+                else
+                    failed = true;
+                continue;
+            }
             (name.ends_with(SetAsideEnd) ? asideLeft : draftsLeft) = true;
             failed = !steps.remove(left.c_str()) || failed;
         }

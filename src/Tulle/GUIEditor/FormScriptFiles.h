@@ -56,9 +56,9 @@ TFileSetSteps DiskFileSetSteps();
 /// Replaces the files together. Each is written whole as a draft beside it first, NAME.new; once every draft is there,
 /// the set's NAME.saving is made, the files saved before are moved aside, as NAME.old, the drafts are put in their
 /// places, NAME.saving is removed and then what was moved aside. A failure at any step puts back what was moved aside,
-/// takes back to its draft's name what was put in place and removes NAME.saving and the drafts, so that every file is as
-/// it was. A file that cannot be read, a folder of its name or of any name that the steps use, and a read-only file are
-/// refused before anything changes, and a file that did not read whole keeps its old bytes beside it, as
+/// takes back to its draft's name what was put in place and removes NAME.saving and the drafts, so that every file is
+/// as it was. A file that cannot be read, a folder of its name or of any name that the steps use, and a read-only file
+/// are refused before anything changes, and a file that did not read whole keeps its old bytes beside it, as
 /// `ReplaceFileThroughEngine` keeps them. Every file's failure in the first step that fails is told.
 TFileSetReplacement ReplaceFileSet(std::span<const TFileOfSet> files, const TFileSetSteps& steps = DiskFileSetSteps());
 
@@ -68,7 +68,7 @@ TFileSetReplacement ReplaceFileSet(std::span<const TFileOfSet> files, const TFil
 /// the set is found all new or all as it was. A folder, or anything but a file, at one of the names is left as it is.
 /// A line for the console of what was found and done; none when nothing was left.
 TaggedVector<std::string, EMemoryTag::Toolkit> FinishCutSetSave(std::span<const std::string> paths,
-                                                                 const TFileSetSteps& steps = DiskFileSetSteps());
+                                                                const TFileSetSteps& steps = DiskFileSetSteps());
 
 /// `FinishCutSetSave` over the form script's set, NAME.cff, NAME.h and NAME.cpp, by the path of any of them; each line
 /// is printed on the console. Its Open and its Save Script run it first: the set is the user's by the name they give,

@@ -102,10 +102,10 @@ constexpr std::array<std::string_view, 3> NewBytes = {"new form\r\n", "new heade
 
 TEST_F(FormScriptSet, AKillAtAnyStepLeavesTheSetAllOldOrAllNewAtTheNextStart)
 {
-    const TFolder saved = {{"CMyForm.cff", "old form\r\n"}, {"CMyForm.h", "old header\r\n"},
-                           {"CMyForm.cpp", "old source\r\n"}};
-    const TFolder renewed = {{"CMyForm.cff", "new form\r\n"}, {"CMyForm.h", "new header\r\n"},
-                             {"CMyForm.cpp", "new source\r\n"}};
+    const TFolder saved = {
+        {"CMyForm.cff", "old form\r\n"}, {"CMyForm.h", "old header\r\n"}, {"CMyForm.cpp", "old source\r\n"}};
+    const TFolder renewed = {
+        {"CMyForm.cff", "new form\r\n"}, {"CMyForm.h", "new header\r\n"}, {"CMyForm.cpp", "new source\r\n"}};
     // A first save has no files before it: all old is none of them.
     for (const TFolder& before : {saved, TFolder{}})
     {
@@ -149,19 +149,31 @@ TEST_F(FormScriptSet, TheStartSaysWhatItFoundAndDid)
     };
     const TCase cases[] = {
         {"drafts only, the last cut short",
-         {{"CMyForm.cff", "old"}, {"CMyForm.cff.new", "new"}, {"CMyForm.h.new", "new h"}, {"CMyForm.cpp.new.tmp", "ne"}},
+         {{"CMyForm.cff", "old"},
+          {"CMyForm.cff.new", "new"},
+          {"CMyForm.h.new", "new h"},
+          {"CMyForm.cpp.new.tmp", "ne"}},
          {{"CMyForm.cff", "old"}},
          "A Save Script of 'CMyForm' was cut short before its files were written: they are as saved before, its "
          "drafts removed"},
         {"the mark, one file moved aside, one put in place",
-         {{"CMyForm.saving", ""}, {"CMyForm.cff.old", "old"}, {"CMyForm.cff", "new"}, {"CMyForm.h.old", "old h"},
-          {"CMyForm.h.new", "new h"}, {"CMyForm.cpp.new", "new cpp"}},
+         {{"CMyForm.saving", ""},
+          {"CMyForm.cff.old", "old"},
+          {"CMyForm.cff", "new"},
+          {"CMyForm.h.old", "old h"},
+          {"CMyForm.h.new", "new h"},
+          {"CMyForm.cpp.new", "new cpp"}},
          {{"CMyForm.cff", "new"}, {"CMyForm.h", "new h"}, {"CMyForm.cpp", "new cpp"}},
          "A Save Script of 'CMyForm' was cut short once its files were written: the new files are in place"},
-        {"copies moved aside", {{"CMyForm.cff", "new"}, {"CMyForm.cff.old", "old"}},
+        {"copies moved aside",
+         {{"CMyForm.cff", "new"}, {"CMyForm.cff.old", "old"}},
          {{"CMyForm.cff", "new"}},
          "A Save Script of 'CMyForm' was cut short once its new files were in place: the copies moved aside are "
          "removed"},
+        {"a copy moved aside with nothing in its place",
+         {{"CMyForm.h.old", "old h"}},
+         {{"CMyForm.h", "old h"}},
+         "'CMyForm.h' was missing: its copy moved aside is back"},
     };
     for (const TCase& test : cases)
     {
