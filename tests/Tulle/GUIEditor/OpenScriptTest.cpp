@@ -178,8 +178,6 @@ TEST_F(OpenScript, WithoutADialogNothingIsRead)
     EXPECT_EQ(OpenScriptFromDialog(nullptr, {.m_pSurface = surface, .m_pEvents = &events}), -1);
 }
 
-} // namespace
-
 TEST_F(OpenScript, ASaveCutShortOnceItsDraftsWereWrittenIsFinishedBeforeTheScriptIsRead)
 {
     // Killed with the script moved aside and its draft not yet in its place.
@@ -222,3 +220,5 @@ TEST_F(OpenScript, AScriptThatIsNoPlainFileOrTooLargeIsRefusedByItsNameAndTheDes
     std::filesystem::remove(file);
 }
 #endif
+
+} // namespace
