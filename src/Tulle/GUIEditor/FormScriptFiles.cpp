@@ -122,10 +122,19 @@ void UntilAFileFails(std::span<TFileInSet> states, TFileSetReplacement& result, 
     }
 }
 
+void RemoveDrafts(std::span<const TFileInSet> states, const TFileSetSteps& steps)
+{
+    for (const TFileInSet& file : states)
+    {
+        if (!file.m_Draft.empty())
+            steps.remove(file.m_Draft.c_str());
+    }
+}
+
 /// Takes back what the replacement changed. What was put in place goes back to its draft's name first, so that, should
 /// any step fail, every new file still waits in its draft and NAME.saving stays: the next `FinishCutSetSave` then puts
 /// the new files in place. Only once all is back are NAME.saving and the drafts removed.
-void Undo(std::span<TFileInSet> states, const std::string& saving, bool savingMade, const TFileSetSteps& steps,
+void Undo(std::span<TFileInSet> states, const std::string& saving, const TFileSetSteps& steps,
           TFileSetReplacement& result)
 {
     bool back = true;
@@ -146,22 +155,9 @@ void Undo(std::span<TFileInSet> states, const std::string& saving, bool savingMa
             back = false;
         }
     }
-    if (!back || (savingMade && !steps.remove(saving.c_str())))
-        return;
-    for (const TFileInSet& file : states)
-    {
-        if (!file.m_Draft.empty())
-            steps.remove(file.m_Draft.c_str());
-    }
-}
-
-void RemoveDrafts(std::span<const TFileInSet> states, const TFileSetSteps& steps)
-{
-    for (const TFileInSet& file : states)
-    {
-        if (!file.m_Draft.empty())
-            steps.remove(file.m_Draft.c_str());
-    }
+    result.m_bLeftToFinish = !back || !steps.remove(saving.c_str());
+    if (!result.m_bLeftToFinish)
+        RemoveDrafts(states, steps);
 }
 
 } // namespace
@@ -225,7 +221,7 @@ TFileSetReplacement ReplaceFileSet(std::span<const TFileOfSet> files, const TFil
 
     if (!result.m_Failures.empty())
     {
-        Undo(states, savingOnDisk, true, steps, result);
+        Undo(states, savingOnDisk, steps, result);
         return result;
     }
     // Every file is new; what was moved aside is only a copy from here on.

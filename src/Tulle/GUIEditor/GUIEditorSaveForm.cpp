@@ -366,12 +366,12 @@ bool CGUIEditorSaveForm::WriteFiles()
         AddFailure(failures, FailureOf(file.m_Kind, file.m_Path, failure.m_eResult, failure.m_Why));
     }
     for (const size_t notBack : result.m_NotBack)
-        AddFailure(
-            failures,
-            XStr(Va("What \"%s\" held before could not get back, and waits in \"%s%s\"; the next Open or Save of "
-                    "the script puts the new files in place",
-                    ticked[notBack].m_Path, ticked[notBack].m_Path, SetAsideEnd)));
-    if (result.m_NotBack.empty() && ticked.size() > 1)
+        AddFailure(failures, XStr(Va("What \"%s\" held before could not get back, and waits in \"%s%s\"",
+                                     ticked[notBack].m_Path, ticked[notBack].m_Path, SetAsideEnd)));
+    if (result.m_bLeftToFinish)
+        AddFailure(failures, XStr("The new files wait beside their places: the next Open or Save of the script puts "
+                                  "them in place"));
+    else if (ticked.size() > 1)
         AddFailure(failures, XStr("None of the files is saved: each is left as it was"));
     xMessageBox(this, failures.c_str(), "Error");
     return false;

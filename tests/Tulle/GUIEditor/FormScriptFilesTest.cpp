@@ -123,11 +123,13 @@ TEST_F(FormScriptSet, AKillAtAnyStepLeavesTheSetAllOldOrAllNewAtTheNextStart)
             SCOPED_TRACE((before.empty() ? "first save, killed at step " : "killed at step ") + std::to_string(kill));
             Lay(before);
             TKilledSteps killed{.killedAt = kill};
-            Replace(NewBytes, killed.Steps());
+            const TFileSetReplacement replaced = Replace(NewBytes, killed.Steps());
             engine.ClearHistory();
             const auto told = Finish();
             const TFolder after = Folder();
             EXPECT_TRUE(after == before || after == renewed) << testing::PrintToString(after);
+            // Once the mark is made, a failure that could not take its steps back says that the next start ends it.
+            EXPECT_EQ(replaced.m_bLeftToFinish, !replaced.m_Failures.empty() && after == renewed);
             sawOld = sawOld || (after == before && after != renewed);
             sawNew = sawNew || after == renewed;
             // Every kill leaves something to be told; the save that ran to its end leaves nothing.
