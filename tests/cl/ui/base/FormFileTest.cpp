@@ -441,8 +441,6 @@ TEST_F(FormFileTest, FailuresLeaveTheFormAndTheFileAsTheyWere)
     ExpectProblem("holds a double quote");
 }
 
-} // namespace
-
 #ifndef _WIN32
 TEST_F(FormFileTest, BothReadersRefuseAFormThatIsNoPlainFileOrTooLargeByItsName)
 {
@@ -465,3 +463,5 @@ TEST_F(FormFileTest, BothReadersRefuseAFormThatIsNoPlainFileOrTooLargeByItsName)
     std::filesystem::remove(file);
 }
 #endif
+
+} // namespace
