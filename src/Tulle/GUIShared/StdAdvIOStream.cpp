@@ -17,9 +17,14 @@ int ResultOf(bool succeeded)
     return succeeded ? StreamResult::Ok : StreamResult::Failed;
 }
 
+EFileAccess AccessOf(uint32_t flags)
+{
+    return static_cast<EFileAccess>((flags & OpenFlag::AccessMask) / OpenFlag::Read);
+}
+
 bool OpenByFlags(CFile& file, const char* name, uint32_t flags, bool exists)
 {
-    const auto access = static_cast<EFileAccess>((flags & OpenFlag::AccessMask) / OpenFlag::Read);
+    const EFileAccess access = AccessOf(flags);
     const auto sharing = static_cast<EFileSharing>((flags & OpenFlag::ShareMask) / OpenFlag::ShareRead);
     if (access < EFileAccess::Read || access > EFileAccess::ReadWrite || sharing > EFileSharing::ReadWrite)
         return false;
@@ -57,7 +62,7 @@ int CStdAdvIOStream::OpenStream(const char* name, uint32_t flags)
 
     if (OpenByFlags(m_File, name, flags, exists))
     {
-        const bool reads = (flags & OpenFlag::AccessMask) / OpenFlag::Read & static_cast<uint32_t>(EFileAccess::Read);
+        const bool reads = AccessOf(flags) != EFileAccess::Write;
         const char* refusal = reads ? RefusalToRead(m_File, name) : nullptr;
         if (!refusal)
             return StreamResult::Ok;
