@@ -169,22 +169,12 @@ std::optional<CFiles::TOpenFile> CFiles::OpenFile(std::string_view path, bool wr
         if (!place || (AttributesOf(*place) & FileAttribute::Folder) ||
             !file.file.OpenForReading(place->string().c_str()))
             return std::nullopt;
-        // A pipe would hold the reader until someone writes into it, a device may never end.
-        if (!file.file.IsRegularFile())
+        if (const char* refusal = RefusalToRead(file.file, path))
         {
             if (m_Report)
-                m_Report(NotAFileMessage(path));
+                m_Report(refusal);
+            const platform::CLastErrorGuard reason;
             file.file.Close();
-            platform::SetLastError(std::errc::invalid_argument);
-            return std::nullopt;
-        }
-        const uint64_t size = static_cast<uint64_t>(file.file.GetSize().value_or(0));
-        if (size > LargestFileOfKind(path))
-        {
-            if (m_Report)
-                m_Report(TooLargeFileMessage(path, size));
-            file.file.Close();
-            platform::SetLastError(std::errc::file_too_large);
             return std::nullopt;
         }
         return file;

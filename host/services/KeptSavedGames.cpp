@@ -1,8 +1,11 @@
 #include "host/services/KeptSavedGames.h"
 
+#include "shared/platform/Files.h"
+#include "shared/platform/LastError.h"
+#include "shared/system/FileContents.h"
+
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 #include <utility>
 
@@ -18,10 +21,27 @@ bool IsPlainFile(const std::filesystem::path& path)
     return std::filesystem::is_regular_file(std::filesystem::symlink_status(path, failure));
 }
 
-std::string ReadWhole(const std::filesystem::path& path)
+/// The bytes of a plain file no larger than its kind can hold, by the one check of every reader: a pipe put in its
+/// place since it was listed would hold the reader, a link to a device may never end. None otherwise, and why.
+std::optional<std::string> ReadWhole(const std::filesystem::path& path, std::string* why = nullptr)
 {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    platform::CFile file;
+    const std::string name = path.filename().string();
+    if (!file.OpenForReading(path.string().c_str()))
+    {
+        if (why)
+            *why = "\"" + name + "\" can't be read: " + platform::LastError().message();
+        return std::nullopt;
+    }
+    if (const char* refusal = RefusalToRead(file, name))
+    {
+        if (why)
+            *why = refusal;
+        return std::nullopt;
+    }
+    std::string bytes(static_cast<size_t>(file.GetSize().value_or(0)), '\0');
+    bytes.resize(file.Read(bytes.data(), bytes.size()));
+    return bytes;
 }
 
 std::filesystem::file_time_type WrittenAt(const std::filesystem::path& path)
@@ -60,9 +80,10 @@ CKeptSavedGames::CKeptSavedGames(std::filesystem::path folder, std::span<const c
 {
     for (std::filesystem::path& path : ListSavedFiles())
     {
-        std::string bytes = ReadWhole(path);
+        std::string why;
+        std::optional<std::string> bytes = ReadWhole(path, &why);
         const std::filesystem::file_time_type written = WrittenAt(path);
-        m_Files.push_back({std::move(path), std::move(bytes), written});
+        m_Files.push_back({std::move(path), std::move(bytes), written, std::move(why)});
     }
 }
 
@@ -78,8 +99,13 @@ std::vector<std::string> CKeptSavedGames::PutBack() const
     }
     for (const TSavedFile& file : m_Files)
     {
+        if (!file.bytes)
+        {
+            told.push_back(Told(file.path, false, "kept") + ": " + file.unread);
+            continue;
+        }
         if (!IsPlainFile(file.path) || ReadWhole(file.path) != file.bytes)
-            told.push_back(Told(file.path, WriteAnew(file.path, file.bytes), "written back"));
+            told.push_back(Told(file.path, WriteAnew(file.path, *file.bytes), "written back"));
         if (IsPlainFile(file.path) && WrittenAt(file.path) != file.written)
             told.push_back(Told(file.path, Redate(file.path, file.written), "dated back"));
     }

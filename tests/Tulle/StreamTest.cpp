@@ -1,5 +1,6 @@
 #include "Tulle/GUIShared/StdAdvIOStream.h"
 #include "Tulle/GUIShared/TextSource.h"
+#include "tests/support/NotAFile.h"
 #include "tests/support/ToolkitTest.h"
 
 using namespace std::string_literals;
@@ -148,3 +149,21 @@ TEST_F(Streams, DiskStreamOpensByItsFlagsAndSeeks)
     EXPECT_EQ(stream.ReadInt(size), -1);
     EXPECT_EQ(stream.CloseStream(), 0);
 }
+
+#ifndef _WIN32
+TEST_F(Streams, ADiskStreamReadsOnlyAPlainFileThatItsKindCanHold)
+{
+    const std::filesystem::path file = engine.files.GetUserFolder() / "stream.form";
+    for (const TNotAFile& kind : NotAFiles())
+    {
+        SCOPED_TRACE(kind.what);
+        std::filesystem::remove(file);
+        kind.make(file);
+        CStdAdvIOStream stream;
+        EXPECT_EQ(stream.OpenStream(file.string().c_str(), OpenFlag::ForLoading), -1);
+        EXPECT_EQ(TakeProblems(file.string() + kind.told), 1);
+        EXPECT_EQ(stream.CloseStream(), -1) << "nothing is left open";
+    }
+    std::filesystem::remove(file);
+}
+#endif

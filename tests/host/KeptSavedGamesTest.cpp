@@ -3,6 +3,7 @@
 
 #include "host/services/KeptSavedGames.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/NotAFile.h"
 
 #include <chrono>
 #include <fstream>
@@ -135,5 +136,39 @@ TEST_F(KeptSavedGamesTest, AFileThatCannotBeWrittenBackIsToldSoAndNotDated)
     EXPECT_EQ(kept.PutBack(), std::vector<std::string>{"one.sls could not be written back"});
     EXPECT_EQ(fs::last_write_time(m_Saves / "one.sls"), folderTime);
 }
+
+#ifndef _WIN32
+TEST_F(KeptSavedGamesTest, WhatIsNoPlainFileOrTooLargeIsNeverReadWholeNorTakenAway)
+{
+    const fs::path one = m_Saves / "one.sls";
+    for (const TNotAFile& kind : NotAFiles())
+    {
+        SCOPED_TRACE(kind.what);
+        // In a kept file's place by the time it is put back: the kept bytes take its place.
+        Write(one, "first", m_Then);
+        const CKeptSavedGames kept(m_Saves, Stems);
+        fs::remove(one);
+        kind.make(one);
+        EXPECT_EQ(kept.PutBack(), (std::vector<std::string>{"one.sls written back", "one.sls dated back"}));
+        EXPECT_TRUE(IsPlainFile(one));
+        EXPECT_EQ(Read(one), "first");
+
+        // There from the start: a pipe and a link are none of the saved games; the large file is told and stays.
+        fs::remove(one);
+        kind.make(one);
+        const fs::file_status made = fs::symlink_status(one);
+        const CKeptSavedGames unread(m_Saves, Stems);
+        EXPECT_EQ(unread.PutBack(),
+                  fs::is_regular_file(made)
+                      ? std::vector<std::string>{"one.sls could not be kept: \"one.sls\" holds 1073741824 bytes, more "
+                                                 "than a file of its kind can (268435456), and is not read"}
+                      : std::vector<std::string>{});
+        EXPECT_EQ(fs::symlink_status(one).type(), made.type());
+        if (fs::is_regular_file(made))
+            EXPECT_EQ(fs::file_size(one), uint64_t{1} << 30);
+        fs::remove(one);
+    }
+}
+#endif
 
 } // namespace

@@ -6,6 +6,7 @@
 //     }
 
 #include "Tulle/GUIEditor/FormScriptReader.h"
+#include "Tulle/GUIEditor/FormScriptFiles.h"
 
 #include "Tulle/Controls/ControlKit.h"
 #include "Tulle/Dialogs/MessageBox.h"
@@ -104,6 +105,7 @@ int OpenScriptFromDialog(COpenFileDialog* dialog, const TOpenScriptTarget& targe
 
     const TControlWatch dialogWatch(dialog);
     const TControlWatch surface(target.m_pSurface);
+    FinishCutFormScriptSave(path.View());
     CFormScriptRead script(path.c_str());
     if (script.LoadFromFile(path.c_str()) != xOK)
     {

@@ -109,8 +109,15 @@ constexpr TSavedFile SourceFile{"Saving Source File \"%s\", %d bytes.",
                                 "Failure to write file %s, the \".cpp\" file is not saved"};
 
 /// Why the file was not saved, as its kind says it.
-XStr FailureOf(const TSavedFile& file, const XStr& path, EFileReplacement result)
+XStr FailureOf(const TSavedFile& file, const XStr& path, EFileReplacement result, const std::string& why)
 {
+    if (!why.empty())
+    {
+        XStr failure(Va(file.m_pNotWritten, path));
+        failure.Add(": ");
+        failure.Add(why.c_str());
+        return failure;
+    }
     if (result == EFileReplacement::Unreadable)
         return XStr(UnreadableFileMessage(path.c_str()));
     // A read-only file is one that cannot be opened for writing.
@@ -343,6 +350,7 @@ bool CGUIEditorSaveForm::WriteFiles()
     TaggedVector<TFileOfSet, EMemoryTag::Toolkit> set;
     for (const TTicked& file : ticked)
         set.push_back({std::string(file.m_Path.View()), file.m_Text.View()});
+    FinishCutFormScriptSave(path.View());
     const TFileSetReplacement result = ReplaceFileSet(set);
     if (result.m_Failures.empty())
     {
@@ -355,12 +363,15 @@ bool CGUIEditorSaveForm::WriteFiles()
     for (const TSetFailure& failure : result.m_Failures)
     {
         const TTicked& file = ticked[failure.m_nFile];
-        AddFailure(failures, FailureOf(file.m_Kind, file.m_Path, failure.m_eResult));
+        AddFailure(failures, FailureOf(file.m_Kind, file.m_Path, failure.m_eResult, failure.m_Why));
     }
     for (const size_t notBack : result.m_NotBack)
         AddFailure(failures, XStr(Va("What \"%s\" held before could not get back, and waits in \"%s%s\"",
                                      ticked[notBack].m_Path, ticked[notBack].m_Path, SetAsideEnd)));
-    if (result.m_NotBack.empty() && ticked.size() > 1)
+    if (result.m_bLeftToFinish)
+        AddFailure(failures, XStr("The new files wait beside their places: the next Open or Save of the script puts "
+                                  "them in place"));
+    else if (ticked.size() > 1)
         AddFailure(failures, XStr("None of the files is saved: each is left as it was"));
     xMessageBox(this, failures.c_str(), "Error");
     return false;

@@ -1,5 +1,7 @@
 #include "Tulle/GUIShared/StdAdvIOStream.h"
 
+#include "shared/platform/LastError.h"
+#include "shared/system/FileContents.h"
 #include "shared/system/Format.h"
 #include "shared/system/RunError.h"
 
@@ -15,9 +17,14 @@ int ResultOf(bool succeeded)
     return succeeded ? StreamResult::Ok : StreamResult::Failed;
 }
 
+EFileAccess AccessOf(uint32_t flags)
+{
+    return static_cast<EFileAccess>((flags & OpenFlag::AccessMask) / OpenFlag::Read);
+}
+
 bool OpenByFlags(CFile& file, const char* name, uint32_t flags, bool exists)
 {
-    const auto access = static_cast<EFileAccess>((flags & OpenFlag::AccessMask) / OpenFlag::Read);
+    const EFileAccess access = AccessOf(flags);
     const auto sharing = static_cast<EFileSharing>((flags & OpenFlag::ShareMask) / OpenFlag::ShareRead);
     if (access < EFileAccess::Read || access > EFileAccess::ReadWrite || sharing > EFileSharing::ReadWrite)
         return false;
@@ -54,7 +61,16 @@ int CStdAdvIOStream::OpenStream(const char* name, uint32_t flags)
         return StreamResult::Failed;
 
     if (OpenByFlags(m_File, name, flags, exists))
-        return StreamResult::Ok;
+    {
+        const bool reads = AccessOf(flags) != EFileAccess::Write;
+        const char* refusal = reads ? RefusalToRead(m_File, name) : nullptr;
+        if (!refusal)
+            return StreamResult::Ok;
+        ReportRunError(refusal);
+        const CLastErrorGuard reason;
+        m_File.Close();
+        return StreamResult::Failed;
+    }
     ReportRunError(Va("failure to open stream '%s'", name));
     return StreamResult::Failed;
 }

@@ -2,6 +2,7 @@
 
 #include "shared/engine/FileSystem.h"
 #include "shared/engine/Main.h"
+#include "shared/platform/LastError.h"
 #include "shared/system/Format.h"
 #include "shared/system/Print.h"
 #include "shared/system/Text.h"
@@ -51,6 +52,22 @@ const char* TooLargeFileMessage(std::string_view path, uint64_t size)
 const char* NotAFileMessage(std::string_view path)
 {
     return Va("\"%s\" is not a file but a device, a pipe or a socket, and is not read", path);
+}
+
+const char* RefusalToRead(const platform::CFile& file, std::string_view path)
+{
+    if (!file.IsRegularFile())
+    {
+        platform::SetLastError(std::errc::invalid_argument);
+        return NotAFileMessage(path);
+    }
+    const uint64_t size = static_cast<uint64_t>(std::max<int64_t>(file.GetSize().value_or(0), 0));
+    if (size > LargestFileOfKind(path))
+    {
+        platform::SetLastError(std::errc::file_too_large);
+        return TooLargeFileMessage(path, size);
+    }
+    return nullptr;
 }
 
 CFileContents::CFileContents(const char* path, EMemoryTag tag)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/platform/Files.h"
 #include "shared/system/Memory.h"
 
 #include <cstddef>
@@ -16,6 +17,12 @@ uint64_t LargestFileOfKind(std::string_view path);
 const char* TooLargeFileMessage(std::string_view path, uint64_t size);
 /// What a reader says, in a `Va` buffer, of a name that is not a file: a device, a pipe, a socket.
 const char* NotAFileMessage(std::string_view path);
+
+/// The one check of every reader of a file that a user can touch, for the file opened by the path: a plain file no
+/// larger than its kind can hold may be read, and the result is null. Otherwise it is what the reader says, as
+/// `NotAFileMessage` or `TooLargeFileMessage` say it, and `LastError` holds the reason. A pipe would hold a reader
+/// until someone writes into it, and a device such as /dev/zero may never end.
+const char* RefusalToRead(const platform::CFile& file, std::string_view path);
 
 /// A file read whole through the engine's file system, with a terminator behind it. One larger than its kind can
 /// hold is not read: it counts as not opened, and the console says so.

@@ -2,6 +2,7 @@
 
 #include "shared/engine/MemoryManager.h"
 #include "shared/platform/LastError.h"
+#include "shared/system/FileContents.h"
 #include "shared/system/Print.h"
 #include "shared/system/Text.h"
 
@@ -40,6 +41,14 @@ bool CMedia::Start(const char* name, const char* extension, uint32_t bufferSize,
     if (!(writing ? m_File.Open(file, EFileAccess::Write, EFileCreation::CreateAlways, EFileSharing::None)
                   : m_File.OpenForReading(file)))
         return false;
+    // Told even by a soft archive: no reader after it could say why the game is not read.
+    if (const char* refusal = writing ? nullptr : RefusalToRead(m_File, ViewOf(file)))
+    {
+        ConPrintf("%s", refusal);
+        const CLastErrorGuard reason;
+        m_File.Close();
+        return false;
+    }
 
     m_bWriting = writing;
     m_pBuffer = static_cast<std::byte*>(im->Alloc(bufferSize, EMemoryTag::General));

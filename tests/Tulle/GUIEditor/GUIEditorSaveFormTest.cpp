@@ -467,6 +467,10 @@ TEST_F(SaveDialog, TheThreeFilesAreSavedTogetherOrEachIsLeftAsItWas)
             ASSERT_NE(box, nullptr);
             EXPECT_TRUE(box->text.text.View().starts_with(failure)) << box->text.text.View();
             EXPECT_TRUE(box->text.text.View().ends_with("\nNone of the files is saved: each is left as it was"));
+            if (fault == EFault::Stuck)
+                EXPECT_NE(box->text.text.View().find(": a folder has the name '" + aside.filename().string() + "'"),
+                          std::string_view::npos)
+                    << box->text.text.View();
 
             fs::permissions(onDisk, fs::perms::owner_write, fs::perm_options::add);
             fs::remove(aside);

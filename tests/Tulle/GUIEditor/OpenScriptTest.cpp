@@ -4,6 +4,7 @@
 #include "Tulle/GUIEditor/FormScriptReader.h"
 #include "Tulle/PropSystem/ObjectsList.h"
 #include "tests/Tulle/GUIEditor/GUIEditorTest.h"
+#include "tests/support/NotAFile.h"
 
 #include <filesystem>
 #include <string>
@@ -176,5 +177,48 @@ TEST_F(OpenScript, WithoutADialogNothingIsRead)
 {
     EXPECT_EQ(OpenScriptFromDialog(nullptr, {.m_pSurface = surface, .m_pEvents = &events}), -1);
 }
+
+TEST_F(OpenScript, ASaveCutShortOnceItsDraftsWereWrittenIsFinishedBeforeTheScriptIsRead)
+{
+    // Killed with the script moved aside and its draft not yet in its place.
+    const std::filesystem::path editorFolder = engine.files.GetUserFolder() / "editor";
+    std::filesystem::rename(editorFolder / "CustomBaseForm.cff", editorFolder / "CustomBaseForm.cff.new");
+    WriteFile("editor/CustomBaseForm.cff.old", "Object CCustomBaseForm\r\n");
+    WriteFile("editor/CustomBaseForm.saving", "");
+
+    EXPECT_FALSE(Choose("CustomBaseForm.cff"));
+    EXPECT_EQ(editor.answers, std::vector<int>{0});
+    EXPECT_TRUE(Printed("A Save Script of 'CustomBaseForm' was cut short once its files were written: the new files "
+                        "are in place"));
+    EXPECT_EQ(ReadFile("editor/CustomBaseForm.cff"), saved);
+    for (const char* left : {"CustomBaseForm.cff.new", "CustomBaseForm.cff.old", "CustomBaseForm.saving"})
+        EXPECT_FALSE(std::filesystem::exists(editorFolder / left)) << left;
+    ASSERT_EQ(Forms().size(), 1u);
+}
+
+#ifndef _WIN32
+TEST_F(OpenScript, AScriptThatIsNoPlainFileOrTooLargeIsRefusedByItsNameAndTheDesignStays)
+{
+    const std::filesystem::path file = engine.files.GetUserFolder() / "editor/CustomBaseForm.cff";
+    for (const TNotAFile& kind : NotAFiles())
+    {
+        SCOPED_TRACE(kind.what);
+        std::filesystem::remove(file);
+        kind.make(file);
+        engine.ClearHistory();
+        editor.answers.clear();
+        EXPECT_FALSE(Choose("CustomBaseForm.cff"));
+        TakeProblems("CustomBaseForm.cff");
+        EXPECT_TRUE(Printed("CustomBaseForm.cff" + kind.told)) << testing::PrintToString(engine.output.m_Lines);
+        EXPECT_EQ(editor.answers, std::vector<int>{-1});
+        EXPECT_EQ(editor.cleared, 0);
+        CMessageBox* box = MessageBox(*surface, "Error");
+        ASSERT_NE(box, nullptr);
+        g_pGUIManager->DestroyControl(box);
+        EXPECT_EQ(Forms().size(), 1u);
+    }
+    std::filesystem::remove(file);
+}
+#endif
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "shared/xmath/Mat4.h"
 #include "shared/xmath/Quat.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/NotAFile.h"
 
 #include <limits>
 
@@ -355,3 +356,22 @@ TEST_F(SaveArchive, AClockGoesOnFromWhereItWasSaved)
     timer.Resume();
     EXPECT_EQ(timer.m_dwTime, saved + timer.m_dwFrameTime);
 }
+
+#ifndef _WIN32
+TEST_F(SaveArchive, ALoadTakesOnlyAPlainFileThatASaveCanHold)
+{
+    const std::filesystem::path file = engine.files.GetUserFolder() / "saves/test.ssv";
+    std::filesystem::create_directories(file.parent_path());
+    for (const TNotAFile& kind : NotAFiles())
+    {
+        SCOPED_TRACE(kind.what);
+        std::filesystem::remove(file);
+        kind.make(file);
+        engine.ClearHistory();
+        CMedia archive(true);
+        EXPECT_FALSE(archive.StartLoad("test", "ssv", BufferSize));
+        EXPECT_TRUE(Printed(file.generic_string() + kind.told)) << testing::PrintToString(engine.output.m_Lines);
+    }
+    std::filesystem::remove(file);
+}
+#endif

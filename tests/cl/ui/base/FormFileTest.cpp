@@ -5,6 +5,7 @@
 #include "shared/system/Text.h"
 #include "tests/cl/ui/controls/MenuTest.h"
 #include "tests/support/FailingFileSystem.h"
+#include "tests/support/NotAFile.h"
 
 namespace
 {
@@ -439,5 +440,28 @@ TEST_F(FormFileTest, FailuresLeaveTheFormAndTheFileAsTheyWere)
     ExpectProblem("failure to open stream");
     ExpectProblem("holds a double quote");
 }
+
+#ifndef _WIN32
+TEST_F(FormFileTest, BothReadersRefuseAFormThatIsNoPlainFileOrTooLargeByItsName)
+{
+    const std::filesystem::path file = engine.files.GetUserFolder() / "ui/test.form";
+    std::filesystem::create_directories(file.parent_path());
+    for (const TNotAFile& kind : NotAFiles())
+    {
+        SCOPED_TRACE(kind.what);
+        std::filesystem::remove(file);
+        kind.make(file);
+        engine.ClearHistory();
+        CForm game("test");
+        game.ReadScript("ui/test.form");
+        EXPECT_NE(form.LoadFromFile(nullptr), 0);
+        TakeProblems("failure to open stream");
+        TakeProblems("test.form");
+        EXPECT_TRUE(Printed("test.form" + kind.told)) << testing::PrintToString(engine.output.m_Lines);
+        EXPECT_EQ(engine.files.GetOpenCount(), 0u);
+    }
+    std::filesystem::remove(file);
+}
+#endif
 
 } // namespace
