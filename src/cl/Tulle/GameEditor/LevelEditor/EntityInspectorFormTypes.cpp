@@ -86,8 +86,8 @@ int CEntityInspectorForm::SaveEditorEnts(const char*)
     }
     if (record.entity && record_edited && world)
         TellUnapplied(world->GetEntityID(record.entity), ViewOf(world->GetEntityName(record.entity)));
-    if (world)
-        world->SaveEditorEntities();
+    if (world && !world->SaveEditorEntities())
+        return 1;
     return 0;
 }
 
