@@ -389,7 +389,7 @@ std::optional<TEntityRecord> CLevelInfo::ChangesOf(const TLevelEntity& entity)
 
 /// The editor's entities whole, and what it changed of the level's own; what the file held that did not read, again
 /// as it stood.
-bool CLevelInfo::SaveEditorEntities()
+void CLevelInfo::SaveEditorEntities()
 {
     constexpr uint32_t Everything = ~uint32_t{0};
     std::vector<TSerialRecord> kept;
@@ -428,28 +428,19 @@ bool CLevelInfo::SaveEditorEntities()
 
     const std::string path = m_sFolder + "/entityes";
     if (!m_sEntityFileKept.empty())
-    {
-        Errorf(EErrorLevel::Warning, "%s", m_sEntityFileKept.c_str());
-        return false;
-    }
+        return Errorf(EErrorLevel::Warning, "%s", m_sEntityFileKept.c_str());
     if (!m_WriteFile)
-    {
-        Errorf(EErrorLevel::Warning, "Can't write '%s'", path.c_str());
-        return false;
-    }
+        return Errorf(EErrorLevel::Warning, "Can't write '%s'", path.c_str());
     if (!m_WriteFile(path, WriteEntityFile(records, m_UnreadEntityLines)))
-    {
-        Errorf(EErrorLevel::Warning, "Can't write '%s': %s", path.c_str(), platform::LastError().message().c_str());
-        return false;
-    }
+        return Errorf(EErrorLevel::Warning, "Can't write '%s': %s", path.c_str(),
+                      platform::LastError().message().c_str());
     if (m_UnreadEntityLines.empty())
-        return true;
+        return;
     ptrdiff_t lines = 0;
     for (const TUnreadLines& unread : m_UnreadEntityLines)
         lines += std::ranges::count(unread.text, '\n') + !unread.text.ends_with('\n');
     ConPrintf("'%s' is saved with the %d lines that did not read, as they stood", path.c_str(),
               static_cast<int>(lines));
-    return true;
 }
 
 void CLevelInfo::SetEntityValues(CEntObj* entity, const TEntityValues& values, bool place)

@@ -137,7 +137,7 @@ public:
     void SetEntitySound(CEntObj* entity, int sound) override;
     const char* GetEntitySM(CEntObj* entity) override;
     void SetEntitySM(CEntObj* entity, const char* file) override;
-    bool SaveEditorEntities() override;
+    void SaveEditorEntities() override;
     int GetEntityRooms(CEntObj* entity, int* rooms, bool locatedIn) override;
     void SetEntityRooms(CEntObj* entity, const int* rooms, int count, bool locatedIn) override;
     void GetTriggerParams(CEntObj* entity, int32_t* type, const char** soundTrack, int32_t* effect, float* damage,

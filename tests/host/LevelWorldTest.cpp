@@ -626,7 +626,7 @@ TEST_F(LevelWorldTest, AnEntityFileThatCannotBeReadIsNotOverwritten)
     world.LoadEditorEntities();
     EXPECT_EQ(TakeProblems("Can't read 'areas/demo/entityes'"), 1);
     world.CreateEntity("light");
-    EXPECT_FALSE(world.SaveEditorEntities()) << "the file was left as it was";
+    world.SaveEditorEntities();
     EXPECT_EQ(TakeProblems("\"areas/demo/entityes\" could not be read, and is not overwritten"), 1);
     EXPECT_TRUE(std::filesystem::is_directory(onDisk));
 
@@ -635,7 +635,7 @@ TEST_F(LevelWorldTest, AnEntityFileThatCannotBeReadIsNotOverwritten)
     world.Clear();
     world.LoadEditorEntities();
     world.CreateEntity("light");
-    EXPECT_TRUE(world.SaveEditorEntities());
+    world.SaveEditorEntities();
     EXPECT_TRUE(ReadFile("areas/demo/entityes").starts_with("entity light\n"));
 }
 

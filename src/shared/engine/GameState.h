@@ -264,9 +264,8 @@ public:
     /// The entity's sm file; null for none.
     virtual const char* GetEntitySM(CEntObj* entity) = 0;
     virtual void SetEntitySM(CEntObj* entity, const char* file) = 0;
-    /// Writes the editor entities to the map folder's "entityes"; false when the file was left as it was, which the
-    /// engine has told.
-    virtual bool SaveEditorEntities() = 0;
+    /// Writes the editor entities to the map folder's "entityes".
+    virtual void SaveEditorEntities() = 0;
     /// Fills up to `MaxEntityRooms` room numbers of the located-in list, or of the viewed-from list; the count.
     virtual int GetEntityRooms(CEntObj* entity, int* rooms, bool locatedIn) = 0;
     /// Replaces that list; a count beyond `MaxEntityRooms` is cut.

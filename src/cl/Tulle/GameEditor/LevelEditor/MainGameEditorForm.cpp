@@ -14,6 +14,7 @@
 #include "cl/sys/Cvars.h"
 #include "shared/engine/Commands.h"
 #include "shared/engine/Main.h"
+#include "shared/system/Format.h"
 #include "shared/system/Print.h"
 
 #include <string>
@@ -225,7 +226,10 @@ void CMainGameEditorForm::HandleFileSave()
         const int result = inspector->SaveEditorEnts(nullptr);
         if (result < 0)
             note(NotSavedWithoutLevel(inspector->GetEntsFileName()));
-        else if (result == 0)
+        else if (result > 0)
+            note(Va("\"%s\" is not saved: the file holds what it held, and the console says why",
+                    inspector->GetEntsFileName()));
+        else
             LevelWorkSaved(ELevelWorkPart::Entities);
     }
     if (auto* rooms = dynamic_cast<IRoomsInspectorForm*>(m_pRoomsInspector.Get()))

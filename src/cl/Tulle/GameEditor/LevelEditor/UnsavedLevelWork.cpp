@@ -93,10 +93,19 @@ void LevelWorkSaved(ELevelWorkPart part)
     }
 }
 
-bool HasUnsavedLevelWork()
+bool HasUnsavedLevelWork(ELevelWorkPart part)
 {
     const TLevelWork& work = Work();
-    return !work.entities.empty() || work.rooms || work.doorSounds;
+    switch (part)
+    {
+    case ELevelWorkPart::Entities:
+        return !work.entities.empty();
+    case ELevelWorkPart::Rooms:
+        return work.rooms;
+    case ELevelWorkPart::DoorSounds:
+        return work.doorSounds;
+    }
+    return false;
 }
 
 void TellUnsavedLevelWork()

@@ -23,7 +23,7 @@ void MarkEntityDestroyed(int32_t id, std::string_view name);
 void MarkLevelWork(ELevelWorkPart part);
 /// The part's file now holds what the editor changed of it.
 void LevelWorkSaved(ELevelWorkPart part);
-/// Whether anything changed is not saved.
-[[nodiscard]] bool HasUnsavedLevelWork();
+/// Whether the part holds changes that are not saved.
+[[nodiscard]] bool HasUnsavedLevelWork(ELevelWorkPart part);
 /// Says on the console what was changed and not saved, then forgets it: the level it belongs to is left.
 void TellUnsavedLevelWork();
