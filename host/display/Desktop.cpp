@@ -78,8 +78,17 @@ bool CDesktop::Pump(std::string& typed)
     ExportClipboard();
 
     CInput& input = m_Engine.input;
-    for (SDL_Event event; SDL_PollEvent(&event);)
+    // The module reads the frame's typed characters with the buttons as they stand at the frame's end: a button's
+    // change after a key waits for the next frame, so that the key acts first, as it came.
+    bool keysTaken = false;
+    SDL_PumpEvents();
+    for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;)
     {
+        if (keysTaken && (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP))
+            return true;
+        if (SDL_PollEvent(&event) == 0)
+            break;
+        keysTaken = keysTaken || event.type == SDL_KEYDOWN || event.type == SDL_KEYUP || event.type == SDL_TEXTINPUT;
         switch (event.type)
         {
         case SDL_QUIT:

@@ -13,6 +13,7 @@
 #include "cl/Tulle/GameEditor/LevelEditor/EntityPropertysForm.h"
 #include "cl/Tulle/GameEditor/LevelEditor/MainGameEditorForm.h"
 #include "cl/Tulle/GameEditor/LevelEditor/RoomsInspectorForm.h"
+#include "cl/Tulle/GameEditor/LevelEditor/UnsavedLevelWork.h"
 #include "cl/Tulle/SpecificFiles/SkarnDeskTop.h"
 #include "cl/sys/Cvars.h"
 #include "cl/sys/DevTools.h"
@@ -140,6 +141,7 @@ public:
         auto* editor = deskTop ? Cast<CMainGameEditorForm>(deskTop->m_pGameEditorForm.Get()) : nullptr;
         if (CEntityInspectorForm* inspector = editor ? editor->m_pEntityInspector.Get() : nullptr)
             inspector->DropLevel();
+        TellUnsavedLevelWork();
     }
     void OnObstaclesReloaded() override
     {

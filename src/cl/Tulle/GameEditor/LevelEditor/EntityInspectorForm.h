@@ -89,9 +89,10 @@ class CEntityInspectorForm : public CBaseForm
     /// Fills the type box with the names of the types that have a record kind.
     void BuildEntTypesList();
     const char* GetEntsFileName() const;
-    /// Has the engine save the editor entities; the name is not used. 0, or -1 while no level is running, when the
-    /// engine is not asked and the console is told why. The console is told of an entity whose record holds values
-    /// typed and not applied: the engine saves what it holds, without them.
+    /// Has the engine save the editor entities; the name is not used. 0; 1 when entities hold work not saved and the
+    /// file still holds what it held, for the engine left it as it was and told why; or -1 while no level is running,
+    /// when the engine is not asked and the console is told why. The console is told of an entity whose record holds
+    /// values typed and not applied: the engine saves what it holds, without them.
     int SaveEditorEnts(const char* name);
     /// Forms the file name and reads nothing: the engine loads the editor entities with the map. 0.
     int LoadEditorEnts(const char* name);

@@ -3,6 +3,7 @@
 #include "cl/Tulle/GameEditor/LevelEditor/EntityInspectorForm.h"
 
 #include "Tulle/VisualDataEditors/PropsTreeView.h"
+#include "cl/Tulle/GameEditor/LevelEditor/UnsavedLevelWork.h"
 #include "shared/engine/GameState.h"
 #include "shared/system/Print.h"
 
@@ -32,6 +33,22 @@ void TakeKeptText(Text& given, const char* kept, const char* what)
     given = held;
 }
 
+/// Whether the two records hold the same values of the kind's fields.
+bool SameValues(const CEntInfo& one, const CEntInfo& other, std::string_view kind)
+{
+    const bool common = one.name == other.name && one.sm == other.sm && one.hit_points == other.hit_points &&
+                        one.bbox == other.bbox && one.origin == other.origin && one.active == other.active;
+    if (!common)
+        return false;
+    if (kind == SoundRecord)
+        return one.sound.sample_id == other.sound.sample_id;
+    if (kind == TriggerRecord)
+        return one.trigger_type == other.trigger_type && one.sound_track == other.sound_track &&
+               one.effect_id == other.effect_id && one.damage == other.damage && one.period == other.period &&
+               one.obj_mask == other.obj_mask;
+    return true;
+}
+
 } // namespace
 
 void CEntityInspectorForm::ApplyChanges(CEntInfo* info)
@@ -43,6 +60,11 @@ void CEntityInspectorForm::ApplyChanges(CEntInfo* info)
 
     // The box keeps its extent, however inverted, and follows the origin.
     const XVec3 half = (edited.bbox.max - edited.bbox.min) * 0.5f;
+    // What the entity held, so that only a write that changes it counts as work to save.
+    CEntInfo before;
+    before.entity = entity;
+    UndoChanges(&before);
+
     edited.bbox = {edited.origin - half, edited.origin + half};
 
     world->SetEntityTransform(entity, &edited.origin, nullptr, nullptr);
@@ -61,6 +83,12 @@ void CEntityInspectorForm::ApplyChanges(CEntInfo* info)
     world->SetEntityActive(entity, edited.active);
     if (&edited == &record)
         record_edited = false;
+
+    CEntInfo after;
+    after.entity = entity;
+    UndoChanges(&after);
+    if (!SameValues(before, after, kind))
+        MarkEntityChanged(world->GetEntityID(entity), ViewOfRecord(world->GetEntityName(entity)));
 }
 
 void CEntityInspectorForm::UndoChanges(CEntInfo* info)

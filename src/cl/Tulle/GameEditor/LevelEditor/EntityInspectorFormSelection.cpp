@@ -14,6 +14,7 @@
 #include "Tulle/VisualDataEditors/SpinEdit64.h"
 #include "cl/Tulle/GameEditor/LevelEditor/EntityWalk.h"
 #include "cl/Tulle/GameEditor/LevelEditor/GameEditorLinks.h"
+#include "cl/Tulle/GameEditor/LevelEditor/UnsavedLevelWork.h"
 #include "shared/system/Format.h"
 #include "shared/system/Text.h"
 
@@ -113,7 +114,10 @@ int CEntityInspectorForm::DestroyEntity(CEntObj* entity)
         return -1;
     if (!IsChecked(edit_existing) && !world->IsEditorEntity(entity))
         return -1;
+    const int32_t id = world->GetEntityID(entity);
+    const std::string name(ViewOf(world->GetEntityName(entity)));
     world->DestroyEntity(entity);
+    MarkEntityDestroyed(id, name);
     return 0;
 }
 
@@ -202,7 +206,10 @@ THandlerResult CEntityInspectorForm::OnEntCreateByType(CMouseEvent*)
         return THandlerResult::Handled;
     const XStr type = TextOf(type_box);
     if (CEntObj* entity = world->CreateEntity(type.c_str()))
+    {
+        MarkEntityChanged(world->GetEntityID(entity), ViewOf(world->GetEntityName(entity)));
         GotoEntity(entity, false);
+    }
     return THandlerResult::Handled;
 }
 

@@ -6,10 +6,14 @@
 #include "Tulle/PropSystem/Types/EnumTypes.h"
 #include "Tulle/PropSystem/Types/TypesList.h"
 #include "cl/Tulle/GameEditor/LevelEditor/GameEditorKit.h"
+#include "cl/Tulle/GameEditor/LevelEditor/UnsavedLevelWork.h"
 #include "shared/engine/GameState.h"
+#include "shared/system/FileContents.h"
 #include "shared/system/Format.h"
 #include "shared/system/Print.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace
@@ -25,6 +29,15 @@ const CNamedValuesType* EntityTypes()
     if (!type || type->GetBaseKind() != EBaseKind::Enum)
         return nullptr;
     return dynamic_cast<const CNamedValuesType*>(type);
+}
+
+/// The file's bytes as the engine reads them; none when it cannot be read.
+std::optional<std::string> FileBytes(const std::string& path)
+{
+    const CFileContents contents(path.c_str(), EMemoryTag::Temporary);
+    if (!contents)
+        return std::nullopt;
+    return std::string(contents.View());
 }
 
 } // namespace
@@ -86,8 +99,15 @@ int CEntityInspectorForm::SaveEditorEnts(const char*)
     }
     if (record.entity && record_edited && world)
         TellUnapplied(world->GetEntityID(record.entity), ViewOf(world->GetEntityName(record.entity)));
-    if (world)
-        world->SaveEditorEntities();
+    if (!world)
+        return 0;
+    // The engine says on the console why it leaves the file as it was; that it did shows in the file, which holds the
+    // same bytes although the entities hold work that it did not hold.
+    const std::string path = GetEntsFileName();
+    const std::optional<std::string> before = FileBytes(path);
+    world->SaveEditorEntities();
+    if (HasUnsavedLevelWork(ELevelWorkPart::Entities) && FileBytes(path) == before)
+        return 1;
     return 0;
 }
 

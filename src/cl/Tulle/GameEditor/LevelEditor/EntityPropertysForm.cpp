@@ -7,6 +7,7 @@
 #include "Tulle/Forms/FormKit.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "cl/Tulle/GameEditor/LevelEditor/GameEditorKit.h"
+#include "cl/Tulle/GameEditor/LevelEditor/UnsavedLevelWork.h"
 #include "shared/engine/GameState.h"
 #include "shared/engine/Main.h"
 #include "shared/engine/MemoryManager.h"
@@ -171,7 +172,10 @@ THandlerResult CEntityPropertysForm::OkButtonOnMouseClick(CMouseEvent*)
         CEntObj* entity = Entity();
         if (entity)
         {
+            const std::string was(ViewOf(m_pWorld->GetEntityName(entity)));
             m_pWorld->SetEntityName(entity, m_pNameEdit ? m_pNameEdit->text.text.c_str() : "");
+            if (const std::string_view name = ViewOf(m_pWorld->GetEntityName(entity)); was != name)
+                MarkEntityChanged(m_pWorld->GetEntityID(entity), name);
             m_pWorld->SetEffect(entity, m_pEffectBox ? m_pEffectBox->text.text.c_str() : "");
         }
     }

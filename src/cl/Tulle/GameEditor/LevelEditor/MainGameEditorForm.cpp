@@ -10,9 +10,11 @@
 #include "cl/Tulle/GameEditor/LevelEditor/GameEditorKit.h"
 #include "cl/Tulle/GameEditor/LevelEditor/GameEditorLinks.h"
 #include "cl/Tulle/GameEditor/LevelEditor/OpenDoorsForm.h"
+#include "cl/Tulle/GameEditor/LevelEditor/UnsavedLevelWork.h"
 #include "cl/sys/Cvars.h"
 #include "shared/engine/Commands.h"
 #include "shared/engine/Main.h"
+#include "shared/system/Format.h"
 #include "shared/system/Print.h"
 
 #include <string>
@@ -193,7 +195,10 @@ void CMainGameEditorForm::HandleFileNew()
             return;
         if (CEntityInspectorForm* inspector = m_pEntityInspector; inspector && inspector->CurrentEntity() == entity)
             inspector->GotoEntity(nullptr, false);
+        const int32_t id = world->GetEntityID(entity);
+        const std::string name(ViewOf(world->GetEntityName(entity)));
         world->DestroyEntity(entity);
+        MarkEntityDestroyed(id, name);
     });
 }
 
@@ -215,12 +220,24 @@ void CMainGameEditorForm::HandleFileSave()
             problems += '\n';
         problems += problem;
     };
-    if (CEntityInspectorForm* inspector = m_pEntityInspector; inspector && inspector->SaveEditorEnts(nullptr) != 0)
-        note(NotSavedWithoutLevel(inspector->GetEntsFileName()));
+    // A part's work counts as saved once its file is written; a part that failed keeps it, told when the level is left.
+    if (CEntityInspectorForm* inspector = m_pEntityInspector)
+    {
+        const int result = inspector->SaveEditorEnts(nullptr);
+        if (result < 0)
+            note(NotSavedWithoutLevel(inspector->GetEntsFileName()));
+        else if (result > 0)
+            note(Va("\"%s\" is not saved: the file holds what it held, and the console says why",
+                    inspector->GetEntsFileName()));
+        else
+            LevelWorkSaved(ELevelWorkPart::Entities);
+    }
     if (auto* rooms = dynamic_cast<IRoomsInspectorForm*>(m_pRoomsInspector.Get()))
     {
         const ERoomsSaveResult result = rooms->SaveData();
         note(RoomsSaveProblem(result, TPathText(GetScriptFileName()).c_str()));
+        if (result == ERoomsSaveResult::Saved)
+            LevelWorkSaved(ELevelWorkPart::Rooms);
     }
     if (auto* doors = Cast<COpenDoorsForm>(m_pDoorSoundsForm.Get()))
     {

@@ -6,6 +6,7 @@
 #include "Tulle/Forms/FormKit.h"
 #include "Tulle/PropSystem/Reflection.h"
 #include "cl/Tulle/GameEditor/LevelEditor/EntityWalk.h"
+#include "cl/Tulle/GameEditor/LevelEditor/UnsavedLevelWork.h"
 #include "cl/Tulle/GameEditor/LevelEditor/XSAFile.h"
 #include "cl/game/rooms/RoomsFile.h"
 #include "shared/engine/GameState.h"
@@ -235,7 +236,10 @@ EDoorsFileResult COpenDoorsForm::WriteTable()
         ConPrintf("%s", DoorsSaveProblem(EDoorsFileResult::KeptDoors, path.c_str()));
         return EDoorsFileResult::KeptDoors;
     }
-    return WriteDoorsFile(path.c_str(), DoorsToWrite());
+    const EDoorsFileResult result = WriteDoorsFile(path.c_str(), DoorsToWrite());
+    if (result == EDoorsFileResult::Ok)
+        LevelWorkSaved(ELevelWorkPart::DoorSounds);
+    return result;
 }
 
 std::vector<COpenDoorsForm::DoorSndInfo> COpenDoorsForm::DoorsToWrite() const
@@ -387,7 +391,10 @@ void COpenDoorsForm::OnOpenDialogCommand(CBaseDialog* dialog, int result)
     }
     // The engine's names ignore case; the name is kept with the folder as the engine spells it.
     const TShortText sound = WavePath((std::string(Waves) + inGame->substr(Waves.size())).c_str());
-    (m_nSoundKind == 0 ? m_aDoors[entry].open_sound : m_aDoors[entry].close_sound) = sound;
+    TShortText& chosenSound = m_nSoundKind == 0 ? m_aDoors[entry].open_sound : m_aDoors[entry].close_sound;
+    if (chosenSound != sound)
+        MarkLevelWork(ELevelWorkPart::DoorSounds);
+    chosenSound = sound;
 
     UpdateButtonsCaptions();
     if (m_pWorld)

@@ -6,6 +6,7 @@
 #include "Tulle/PropSystem/Reflection.h"
 #include "Tulle/PropSystem/Types/TypesList.h"
 #include "cl/Tulle/GameEditor/LevelEditor/RoomTypes.h"
+#include "cl/Tulle/GameEditor/LevelEditor/UnsavedLevelWork.h"
 #include "cl/game/ClEntManager.h"
 #include "shared/engine/GameState.h"
 #include "shared/engine/Main.h"
@@ -299,7 +300,15 @@ void CRoomsInspectorForm::ApplyData(CRoomInfo* record)
     CRoomInfo* applied = record ? record : GetRecord(m_nCurrentRoom);
     if (!applied)
         return;
+    // The live room as it sounded, so that only a change counts as work to save.
+    CRoomInfo before = *applied;
+    LowResetData(before);
     LowApplyData(*applied);
+    CRoomInfo after = *applied;
+    LowResetData(after);
+    if (before.m_nEAXPreset != after.m_nEAXPreset || before.m_Ambient != after.m_Ambient ||
+        before.m_SoundTrack != after.m_SoundTrack)
+        MarkLevelWork(ELevelWorkPart::Rooms);
     if (g_pCEM && g_pCEM->m_Rooms.m_nCurrentRoom == applied->m_nRoom)
         g_pCEM->ReapplyCurrentRoom();
 }
@@ -362,8 +371,11 @@ void CRoomsInspectorForm::OnSelectAbsticle(CBaseControl* /*box*/)
 {
     // A pair with a room that the world does not know stands for every such pair: it is not written.
     int* cell = SelectedPairCell();
-    if (cell && m_pAbsticle && cell != GetAbsicleInfoPtr(NoRoom, NoRoom))
-        *cell = g_Absticles.GetAbsticleIndex(TextOf(m_pAbsticle.Get()));
+    if (!cell || !m_pAbsticle || cell == GetAbsicleInfoPtr(NoRoom, NoRoom))
+        return;
+    const int chosen = g_Absticles.GetAbsticleIndex(TextOf(m_pAbsticle.Get()));
+    if (std::exchange(*cell, chosen) != chosen)
+        MarkLevelWork(ELevelWorkPart::Rooms);
 }
 
 THandlerResult CRoomsInspectorForm::OnResetClick(CMouseEvent* /*event*/)
