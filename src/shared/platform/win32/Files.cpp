@@ -55,8 +55,8 @@ bool CFile::Open(const char* path, EFileAccess access, EFileCreation creation, E
 bool CFile::CreateDraft(const char* path)
 {
     Close();
-    // Removing a link removes the link itself; a folder is refused, and says so.
-    if (!DeleteFileA(path) && GetLastError() != ERROR_FILE_NOT_FOUND && GetLastError() != ERROR_PATH_NOT_FOUND)
+    // Removing a link removes the link itself, one to a folder or to nothing as well; a folder is refused, and says so.
+    if (!RemoveFile(path) && GetLastError() != ERROR_FILE_NOT_FOUND && GetLastError() != ERROR_PATH_NOT_FOUND)
         return false;
     return Open(path, EFileAccess::Write, EFileCreation::CreateNew, EFileSharing::None);
 }
@@ -123,6 +123,19 @@ std::optional<TFoundFile> CFileSearch::Next()
                       (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0};
 }
 
+EFileKind KindAt(const char* path)
+{
+    // The attributes of a link are its own.
+    const DWORD attributes = GetFileAttributesA(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return EFileKind::None;
+    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
+        return EFileKind::Link;
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+        return EFileKind::Folder;
+    return attributes & FILE_ATTRIBUTE_DEVICE ? EFileKind::Other : EFileKind::File;
+}
+
 bool FileExists(const char* path)
 {
     return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
@@ -136,6 +149,11 @@ bool CreateFolder(const char* path)
 
 bool RemoveFile(const char* path)
 {
+    // A link to a folder is taken away as a folder is, which leaves what it leads to as it was.
+    const DWORD attributes = GetFileAttributesA(path);
+    const DWORD folderLink = FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY;
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & folderLink) == folderLink)
+        return RemoveDirectoryA(path);
     return DeleteFileA(path);
 }
 
