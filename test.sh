@@ -47,6 +47,8 @@ fetch_lua_source() {
 
 # under_wine COMMAND...
 under_wine() (
+    # Wine plays a Russian system, and without the locale it names no file outside ASCII on the disk.
+    locale -a | grep -qix 'ru_RU.utf8' || localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
     export WINEPREFIX=$root/build/wine WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
     wineboot --init >/dev/null 2>&1
     wineserver --wait
