@@ -188,8 +188,9 @@ public:
         const auto write = [](void* to, void* bytes, int size) {
             static_cast<std::string*>(to)->append(static_cast<const char*>(bytes), static_cast<size_t>(size));
         };
-        const int encoded = tga ? stbi_write_tga_to_func(write, &encodedBytes, width, height, Channels, pixels.data())
-                                : stbi_write_png_to_func(write, &encodedBytes, width, height, Channels, pixels.data(), 0);
+        const int encoded =
+            tga ? stbi_write_tga_to_func(write, &encodedBytes, width, height, Channels, pixels.data())
+                : stbi_write_png_to_func(write, &encodedBytes, width, height, Channels, pixels.data(), 0);
         if (encoded == 0)
             return std::nullopt;
         return encodedBytes;

@@ -247,8 +247,8 @@ TEST_F(SavedGameFilesTest, ALinkToAFolderOrToNothingAtADraftsNameIsTakenAwayAndN
     EXPECT_TRUE(world.IsRegularFile() && client.IsRegularFile());
     EXPECT_TRUE(fs::is_directory(Folder() / "elsewhere" / "inside"));
     EXPECT_FALSE(fs::exists(Folder() / "nothing")) << "not made where the link led";
-    EXPECT_EQ(Contents(), (std::map<std::string, std::string>{
-                              {"elsewhere", "(folder)"}, {"x.sls.new", ""}, {"x.scl.new", ""}}));
+    EXPECT_EQ(Contents(),
+              (std::map<std::string, std::string>{{"elsewhere", "(folder)"}, {"x.sls.new", ""}, {"x.scl.new", ""}}));
 }
 
 TEST_F(SavedGameFilesTest, AStartFindsALinkToNothingAtADraftsName)

@@ -47,10 +47,12 @@ HANDLE OpenItself(const char* path)
                        FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
 }
 
+using TFinalPath = std::array<char, MaxPath * 2>;
+
 /// Where the open name is on the disk, every link on its way followed. Empty when the system does not say.
-std::array<char, MaxPath * 2> FinalPathOf(HANDLE file)
+TFinalPath FinalPathOf(HANDLE file)
 {
-    std::array<char, MaxPath * 2> final{};
+    TFinalPath final{};
     const DWORD length = GetFinalPathNameByHandleA(file, final.data(), static_cast<DWORD>(final.size()), 0);
     if (length == 0 || length >= final.size())
         final[0] = '\0';
@@ -73,7 +75,7 @@ ELink LinkAt(const char* path)
     FILE_ATTRIBUTE_TAG_INFO tag{};
     const bool tagged = GetFileInformationByHandleEx(item, FileAttributeTagInfo, &tag, sizeof tag) &&
                         (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && tag.ReparseTag != 0;
-    const std::array<char, MaxPath * 2> itemFinal = tagged ? std::array<char, MaxPath * 2>{} : FinalPathOf(item);
+    const TFinalPath itemFinal = tagged ? TFinalPath{} : FinalPathOf(item);
     CloseHandle(item);
     if (tagged)
         return ELink::Own;
@@ -82,26 +84,29 @@ ELink LinkAt(const char* path)
     const std::string_view name = path;
     const size_t separator = name.find_last_of("/\\");
     std::array<char, MaxPath> folder{'.'};
-    if (separator != std::string_view::npos && separator > 0 && separator < folder.size())
+    if (separator != std::string_view::npos && separator + 1 < folder.size())
     {
+        // A drive's or the disk's root keeps its separator: "C:" alone is the drive's current folder.
+        const bool root = separator == 0 || name[separator - 1] == ':';
         folder = {};
-        std::ranges::copy(name.substr(0, separator), folder.begin());
+        std::ranges::copy(name.substr(0, root ? separator + 1 : separator), folder.begin());
     }
     const HANDLE parent = OpenItself(folder.data());
     if (parent == INVALID_HANDLE_VALUE)
         return ELink::None;
-    const std::array<char, MaxPath * 2> folderFinal = FinalPathOf(parent);
+    const TFinalPath folderFinal = FinalPathOf(parent);
     CloseHandle(parent);
     const std::string_view own = name.substr(separator == std::string_view::npos ? 0 : separator + 1);
     const std::string_view found = itemFinal.data();
-    const std::string_view where = folderFinal.data();
+    std::string_view where = folderFinal.data();
+    if (where.ends_with('\\'))
+        where.remove_suffix(1);
     if (found.empty() || where.empty())
         return ELink::None;
-    const bool inPlace = found.size() == where.size() + 1 + own.size() && found.starts_with(where) &&
-                         found[where.size()] == '\\' &&
-                         CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, found.data() + where.size() + 1,
-                                        static_cast<int>(own.size()), own.data(),
-                                        static_cast<int>(own.size())) == CSTR_EQUAL;
+    const bool inPlace =
+        found.size() == where.size() + 1 + own.size() && found.starts_with(where) && found[where.size()] == '\\' &&
+        CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, found.data() + where.size() + 1, static_cast<int>(own.size()),
+                       own.data(), static_cast<int>(own.size())) == CSTR_EQUAL;
     return inPlace ? ELink::None : ELink::Hidden;
 }
 
