@@ -154,10 +154,14 @@ std::optional<TSaveFailure> CSavedGameFiles::CheckPlaces(const std::string& name
 {
     for (const std::string& extension : m_Extensions)
     {
-        // A folder cannot be replaced by a file, nor removed once moved aside; what is moved aside goes over what has
-        // its name, and only a file of a save cut short may be there.
-        if (IsFolder(GetFile(name, extension)))
+        // A folder cannot be replaced by a file, nor removed once moved aside; a link is not the game's file, and where
+        // the system shows it only by where it leads, moving it aside would move that. What is moved aside goes over
+        // what has its name, and only a file of a save cut short may be there.
+        const std::string file = GetFile(name, extension);
+        if (IsFolder(file))
             return TSaveFailure{name + '.' + extension, "a folder has its name"};
+        if (platform::KindAt(file.c_str()) == platform::EFileKind::Link)
+            return TSaveFailure{name + '.' + extension, "a link has its name"};
         if (const std::string aside = GetAside(name, extension); IsThere(aside) && !IsPlainFile(aside))
             return TSaveFailure{name + '.' + extension, WrongKindAt(aside) + " has the name '" + Within(aside) + "'"};
     }

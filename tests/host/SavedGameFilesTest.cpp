@@ -158,6 +158,24 @@ TEST_F(SavedGameFilesTest, AFolderInAFilesPlaceIsNamedAndNothingIsReplaced)
               (std::map<std::string, std::string>{{"x.sls", "old sls"}, {"x.scl", "(folder)"}, {"x.ssv", "old ssv"}}));
 }
 
+TEST_F(SavedGameFilesTest, ALinkInAFilesPlaceIsNamedAndNothingMovesNorWhatItLeadsTo)
+{
+    WriteGame("old");
+    fs::create_directory(Folder() / "elsewhere");
+    Write(Folder() / "elsewhere" / "kept", "kept");
+    fs::remove(Folder() / "x.sls");
+    fs::create_symlink(Folder() / "elsewhere" / "kept", Folder() / "x.sls");
+    WriteGame("new", ".new");
+    const std::optional<host::TSaveFailure> failure = Files().PutInPlace("x");
+    ASSERT_NE(failure, std::nullopt);
+    EXPECT_EQ(failure->file, "x.sls");
+    EXPECT_EQ(failure->reason, "a link has its name");
+    EXPECT_TRUE(fs::is_symlink(Folder() / "x.sls"));
+    EXPECT_EQ(Read(Folder() / "elsewhere" / "kept"), "kept");
+    EXPECT_EQ(Contents(), (std::map<std::string, std::string>{
+                              {"elsewhere", "(folder)"}, {"x.sls", "kept"}, {"x.scl", "old scl"}, {"x.ssv", "old ssv"}}));
+}
+
 TEST_F(SavedGameFilesTest, ASaveCutShortAtAnyStepIsOneWholeGameAtTheNextStart)
 {
     for (const bool hadGame : {true, false})

@@ -131,7 +131,7 @@ bool CreateFolder(const char* path);
 /// Removes a file or a link, a link to a folder as well, and never what a link leads to.
 bool RemoveFile(const char* path);
 
-/// Renames a file over another in one step.
+/// Renames a file over another in one step; a link is renamed itself, never what it leads to.
 bool RenameFile(const char* from, const char* to);
 
 } // namespace platform

@@ -235,6 +235,12 @@ bool RemoveFile(const char* path)
 
 bool RenameFile(const char* from, const char* to)
 {
+    // A link that the system does not tell for one would move what it leads to, file or folder, in its place.
+    if (LinkAt(from) == ELink::Hidden)
+    {
+        ::SetLastError(ERROR_NOT_SUPPORTED);
+        return false;
+    }
     return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING);
 }
 
