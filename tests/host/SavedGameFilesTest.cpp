@@ -172,8 +172,9 @@ TEST_F(SavedGameFilesTest, ALinkInAFilesPlaceIsNamedAndNothingMovesNorWhatItLead
     EXPECT_EQ(failure->reason, "a link has its name");
     EXPECT_TRUE(fs::is_symlink(Folder() / "x.sls"));
     EXPECT_EQ(Read(Folder() / "elsewhere" / "kept"), "kept");
-    EXPECT_EQ(Contents(), (std::map<std::string, std::string>{
-                              {"elsewhere", "(folder)"}, {"x.sls", "kept"}, {"x.scl", "old scl"}, {"x.ssv", "old ssv"}}));
+    EXPECT_EQ(Contents(),
+              (std::map<std::string, std::string>{
+                  {"elsewhere", "(folder)"}, {"x.sls", "kept"}, {"x.scl", "old scl"}, {"x.ssv", "old ssv"}}));
 }
 
 TEST_F(SavedGameFilesTest, ASaveCutShortAtAnyStepIsOneWholeGameAtTheNextStart)
