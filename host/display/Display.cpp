@@ -153,9 +153,7 @@ public:
 
     bool WritePicture(const std::filesystem::path& file) override
     {
-        // A draft, "x.tga.new", is written as the file that it becomes.
-        const std::filesystem::path named = file.extension() == ".new" ? file.stem() : file;
-        const std::optional<std::string> encodedBytes = EncodePicture(named.extension() == ".tga");
+        const std::optional<std::string> encodedBytes = EncodePicture(file.extension() == ".tga");
         if (!encodedBytes)
             return false;
         std::ofstream stream(file, std::ios::binary);
