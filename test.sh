@@ -8,8 +8,9 @@ cd "$root"
 # util-linux has setpriv, with which root plays a scenario in a folder that it may not write, and e2fsprogs chattr,
 # with which it makes a file that not even root may replace.
 test_packages=("${demo_packages[@]}" clang libclang-rt-14-dev llvm-14 libgtest-dev libgmock-dev util-linux e2fsprogs)
+# locales has the Russian locale's sources, which Wine's runs are given.
 cross_packages=(git clang-format g++-multilib qemu-user g++-mingw-w64-i686-posix
-    g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev)
+    g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev locales)
 # The release build times the toolkit beside this peer toolkit; without it the benchmarks leave the peer's rows out.
 bench_packages=(libcegui-mk2-dev)
 
@@ -47,6 +48,8 @@ fetch_lua_source() {
 
 # under_wine COMMAND...
 under_wine() (
+    # Wine plays a Russian system, and without the locale it names no file outside ASCII on the disk.
+    locale -a | grep -qix 'ru_RU.utf8' || localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
     export WINEPREFIX=$root/build/wine WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
     wineboot --init >/dev/null 2>&1
     wineserver --wait

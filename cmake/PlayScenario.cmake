@@ -11,6 +11,8 @@
 # EXIT_CODE, the host must end with that status (0 without it): a play that the module ends itself. With SEED, the
 # random numbers are those of that seed. REPLACE lists texts of the script to play otherwise, each as TEXT>OTHER,
 # separated by "|": the same script with another number of frames, say.
+# LINK lists symbolic links to make in FOLDER once PREPARE and COPY have made the files, each as NAME>TARGET with TARGET
+# as the link holds it, separated by "|".
 # IMMUTABLE lists files in FOLDER, separated by "|", that nothing may change, rename or remove while the host plays,
 # not even root (chattr +i); they are made changeable again once it has ended.
 string(REPLACE "|" ";" immutable "${IMMUTABLE}")
@@ -63,6 +65,15 @@ if(COPY)
         list(GET ends 0 source)
         list(GET ends 1 target)
         file(COPY_FILE ${source} ${FOLDER}/${target} ONLY_IF_DIFFERENT)
+    endforeach()
+endif()
+if(LINK)
+    string(REPLACE "|" ";" links "${LINK}")
+    foreach(link IN LISTS links)
+        string(REPLACE ">" ";" ends "${link}")
+        list(GET ends 0 name)
+        list(GET ends 1 target)
+        file(CREATE_LINK ${target} ${FOLDER}/${name} SYMBOLIC)
     endforeach()
 endif()
 if(FULL)

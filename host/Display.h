@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace host
@@ -37,9 +38,11 @@ public:
     virtual bool PumpEvents(std::string& typed) = 0;
     /// Draws the latest frame and shows it in the window.
     virtual void Present() = 0;
-    /// Draws the latest frame and writes it, in one write, as a PNG, or as a TGA for a file of that extension or its
-    /// draft ("x.tga.new"). Any number of frames may have gone undrawn before it.
+    /// Draws the latest frame and writes it, in one write, as a PNG, or as a TGA for a file of that extension. Any
+    /// number of frames may have gone undrawn before it.
     virtual bool WritePicture(const std::filesystem::path& file) = 0;
+    /// Draws the latest frame and gives its bytes as a file of the picture, a TGA or a PNG; none when it could not.
+    virtual std::optional<std::string> EncodePicture(bool tga) = 0;
 };
 
 /// Opens a window, or failing that an off-screen surface; null, with the reason, when neither can be had. It exists

@@ -77,7 +77,17 @@ CProgram::CProgram(const TOptions& options)
     : m_Options(options), m_Engine(MakeSettings(options)), m_Client(m_Engine, Prepare()),
       m_Session(m_Engine, m_Client, options.seed), m_PictureFolder(options.userFolder)
 {
-    m_Session.m_WritePicture = [this](const fs::path& file) { return WritePicture(file); };
+    // A saved game's picture goes into the draft made for it, in one write.
+    m_Session.m_WritePicture = [this](platform::CFile& file) -> std::optional<bool> {
+        IDisplay* const display = m_bUnattended ? nullptr : GetDisplay();
+        if (!display)
+            return std::nullopt;
+        const std::optional<std::string> bytes = display->EncodePicture(true);
+        if (!bytes || !file.Write(bytes->data(), bytes->size()))
+            return false;
+        ++m_nPictures;
+        return true;
+    };
     AddCommands();
     if (!options.display.headless)
         GetDisplay();

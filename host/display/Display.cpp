@@ -153,6 +153,17 @@ public:
 
     bool WritePicture(const std::filesystem::path& file) override
     {
+        const std::optional<std::string> encodedBytes = EncodePicture(file.extension() == ".tga");
+        if (!encodedBytes)
+            return false;
+        std::ofstream stream(file, std::ios::binary);
+        stream.write(encodedBytes->data(), static_cast<std::streamsize>(encodedBytes->size()));
+        stream.close();
+        return !stream.fail();
+    }
+
+    std::optional<std::string> EncodePicture(bool tga) override
+    {
         constexpr int Channels = 3;
         const int width = GetWidth();
         const int height = GetHeight();
@@ -175,18 +186,12 @@ public:
         const auto write = [](void* to, void* bytes, int size) {
             static_cast<std::string*>(to)->append(static_cast<const char*>(bytes), static_cast<size_t>(size));
         };
-        // A draft, "x.tga.new", is written as the file that it becomes.
-        const std::filesystem::path named = file.extension() == ".new" ? file.stem() : file;
         const int encoded =
-            named.extension() == ".tga"
-                ? stbi_write_tga_to_func(write, &encodedBytes, width, height, Channels, pixels.data())
+            tga ? stbi_write_tga_to_func(write, &encodedBytes, width, height, Channels, pixels.data())
                 : stbi_write_png_to_func(write, &encodedBytes, width, height, Channels, pixels.data(), 0);
         if (encoded == 0)
-            return false;
-        std::ofstream stream(file, std::ios::binary);
-        stream.write(encodedBytes.data(), static_cast<std::streamsize>(encodedBytes.size()));
-        stream.close();
-        return !stream.fail();
+            return std::nullopt;
+        return encodedBytes;
     }
 
 private:

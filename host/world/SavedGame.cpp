@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <utility>
 #include <vector>
 
@@ -19,8 +18,6 @@ namespace host
 {
 namespace
 {
-
-namespace fs = std::filesystem;
 
 constexpr uint32_t BufferSize = 1 << 20;
 
@@ -61,19 +58,25 @@ enum class EDirection
     Save,
     Load,
     LoadDraft,
-    Keep, ///< saves straight into the file
+    Keep, ///< saves into the file itself, not a draft
 };
 
-fs::path SavesFolder()
+/// With its separator at the end, in the game's code page as the module's files name it.
+std::string SavesFolder()
 {
-    return fs::path(Str_GetFullSetupPath("saves/"));
+    return Str_GetFullSetupPath("saves/");
+}
+
+std::string SavedPath(const std::string& name, const std::string& extension)
+{
+    return SavesFolder() + name + '.' + extension;
 }
 
 std::string CantRead(const std::string& name, const std::string& extension)
 {
     const std::string shown = SavedFileName(name, extension.c_str());
-    return IsFolder(SavesFolder() / (name + '.' + extension)) ? "can't read '" + shown + "': a folder has its name"
-                                                              : "can't read '" + shown + "'";
+    return IsFolder(SavedPath(name, extension)) ? "can't read '" + shown + "': a folder has its name"
+                                                : "can't read '" + shown + "'";
 }
 
 std::string FollowingBytes(uint64_t count)
@@ -87,13 +90,14 @@ std::string CantWrite(const std::string& name, const std::string& extension, con
     const std::string reason = LastFailureReason();
     const std::string shown = SavedFileName(name, extension.c_str());
     return "can't write '" + shown +
-           "': " + (IsFolder(SavesFolder() / (name + '.' + ending)) ? std::string("a folder has its name") : reason);
+           "': " + (IsFolder(SavedPath(name, ending)) ? std::string("a folder has its name") : reason);
 }
 
 /// For a name that has been checked, or the kept game's. A load that reads `whole` fails on bytes after the records.
+/// A save writes into `made`, the file made new for it, and never opens one by its name.
 template <class Records>
 TFault Transfer(EDirection direction, const std::string& name, const std::string& extension, Records&& records,
-                bool whole = true)
+                bool whole = true, platform::CFile* made = nullptr)
 {
     CMedia archive(true);
     const bool loading = direction == EDirection::Load || direction == EDirection::LoadDraft;
@@ -101,7 +105,7 @@ TFault Transfer(EDirection direction, const std::string& name, const std::string
     const std::string ending = extension + (draft ? SavedDraftSuffix : "");
     const auto fault = [&] { return loading ? CantRead(name, ending) : CantWrite(name, extension, ending); };
     if (!(loading ? archive.StartLoad(name.c_str(), ending.c_str(), BufferSize)
-                  : archive.StartSave(name.c_str(), ending.c_str(), BufferSize)))
+                  : archive.StartSave(made ? std::move(*made) : platform::CFile(), BufferSize)))
         return fault();
     records(archive);
     const size_t unread = loading && whole && !archive.HasFailed() ? archive.BytesLeft() : 0;
@@ -135,14 +139,17 @@ void ArchivePicture(CMedia& archive, std::optional<TFileTie>& picture)
         ArchiveTie(archive, *picture);
 }
 
-TFault WriteHeader(const std::string& name, TSavedHeader& header)
+TFault WriteHeader(const std::string& name, TSavedHeader& header, platform::CFile& draft)
 {
-    return Transfer(EDirection::Save, name, HeaderExtension, [&](CMedia& archive) {
-        archive.Mark(HeaderMark);
-        archive.Archive(header.map);
-        ArchivePicture(archive, header.picture);
-        ArchiveTies(archive, header.ties.value());
-    });
+    return Transfer(
+        EDirection::Save, name, HeaderExtension,
+        [&](CMedia& archive) {
+            archive.Mark(HeaderMark);
+            archive.Archive(header.map);
+            ArchivePicture(archive, header.picture);
+            ArchiveTies(archive, header.ties.value());
+        },
+        true, &draft);
 }
 
 /// A header of this build, or else one of a build before.
@@ -184,7 +191,8 @@ bool IsPlainMapName(std::string_view map)
 
 /// The map that the world was saved on comes first, where the file names it; a file of the kept game names none.
 TFault TransferWorld(EDirection direction, const std::string& name, TWorldState& world, CRender* render = nullptr,
-                     TWorldState::ELayout layout = TWorldState::ELayout::WithScripts, TShortText* map = nullptr)
+                     TWorldState::ELayout layout = TWorldState::ELayout::WithScripts, TShortText* map = nullptr,
+                     platform::CFile* made = nullptr)
 {
     // Without the models, the world is the first part of its file.
     return Transfer(
@@ -199,7 +207,7 @@ TFault TransferWorld(EDirection direction, const std::string& name, TWorldState&
             if (render)
                 render->Archive(archive);
         },
-        render != nullptr);
+        render != nullptr, made);
 }
 
 /// A world of this layout, or else of the one before the level's scripts; their values tell the two apart. Either
@@ -250,7 +258,7 @@ bool IsTiedByDraftHeader(const std::string& name, const std::string& extension)
         saved = (*header.ties)[static_cast<size_t>(tied - TiedExtensions.begin())];
     else if (extension == PictureExtension)
         saved = header.picture;
-    const std::optional<TFileTie> tie = TieOf(SavesFolder() / (name + '.' + extension));
+    const std::optional<TFileTie> tie = TieOf(SavedPath(name, extension));
     return saved && tie && *tie == *saved;
 }
 
@@ -264,7 +272,7 @@ CSavedGameFiles SavedFiles()
 /// Nothing when the file is the one that the header ties to it; else why not, for a message.
 TFault CheckTie(const std::string& name, const char* extension, const TFileTie& saved)
 {
-    const fs::path file = SavesFolder() / (name + '.' + extension);
+    const std::string file = SavedPath(name, extension);
     const std::optional<TFileTie> tie = TieOf(file);
     if (!tie)
         return CantRead(name, extension);
@@ -275,13 +283,15 @@ TFault CheckTie(const std::string& name, const char* extension, const TFileTie& 
     return CantRead(name, extension) + ": it is not the file saved with '" + SavedFileName(name, HeaderExtension) + "'";
 }
 
-/// Makes the draft of the file new and has `write` write it; nothing once written, else why not, for a message.
+/// Makes the draft of the file new and has `write` write it through the file that made it; nothing once written, else
+/// why not, for a message.
 TFault WriteDraft(const CSavedGameFiles& files, const std::string& name, const char* extension,
-                  const std::function<TFault()>& write)
+                  const std::function<TFault(platform::CFile& draft)>& write)
 {
-    if (const std::optional<TSaveFailure> failure = files.MakeDraft(name, extension))
+    platform::CFile draft;
+    if (const std::optional<TSaveFailure> failure = files.MakeDraft(name, extension, draft))
         return "can't write '" + SavedFileName(name, extension) + "': " + failure->reason;
-    return write();
+    return write(draft);
 }
 
 } // namespace
@@ -309,12 +319,14 @@ std::optional<std::string> WriteSavedGame(const std::string& name, const std::st
         return "can't replace 'saves/" + failure->file + "': " + failure->reason;
 
     TSavedHeader header{map.c_str(), TTies{}, true, std::nullopt};
-    TFault fault = WriteDraft(files, name, WorldExtension, [&] {
-        return TransferWorld(EDirection::Save, name, world, &render, TWorldState::ELayout::WithScripts, &header.map);
+    TFault fault = WriteDraft(files, name, WorldExtension, [&](platform::CFile& draft) {
+        return TransferWorld(EDirection::Save, name, world, &render, TWorldState::ELayout::WithScripts, &header.map,
+                             &draft);
     });
     if (!fault)
-        fault = WriteDraft(files, name, ClientExtension,
-                           [&] { return Transfer(EDirection::Save, name, ClientExtension, client.Archive); });
+        fault = WriteDraft(files, name, ClientExtension, [&](platform::CFile& draft) {
+            return Transfer(EDirection::Save, name, ClientExtension, client.Archive, true, &draft);
+        });
     for (size_t i = 0; i < TiedExtensions.size() && !fault; ++i)
     {
         const std::optional<TFileTie> tie = TieOf(files.GetDraft(name, TiedExtensions[i]));
@@ -325,16 +337,17 @@ std::optional<std::string> WriteSavedGame(const std::string& name, const std::st
     }
     if (!fault && writePicture)
     {
-        fault = WriteDraft(files, name, PictureExtension, [&]() -> TFault {
-            const fs::path draft = files.GetDraft(name, PictureExtension);
-            const std::optional<bool> written = writePicture(draft);
+        fault = WriteDraft(files, name, PictureExtension, [&](platform::CFile& made) -> TFault {
+            const std::string draft = files.GetDraft(name, PictureExtension);
+            const std::optional<bool> written = writePicture(made);
+            const bool closed = made.Close();
             if (!written)
             {
                 // Nothing draws here: the game has no picture.
-                platform::RemoveFile(draft.string().c_str());
+                platform::RemoveFile(draft.c_str());
                 return std::nullopt;
             }
-            if (!*written)
+            if (!*written || !closed)
                 return CantWrite(name, PictureExtension, std::string(PictureExtension) + SavedDraftSuffix);
             header.picture = TieOf(draft);
             if (!header.picture)
@@ -343,7 +356,8 @@ std::optional<std::string> WriteSavedGame(const std::string& name, const std::st
         });
     }
     if (!fault)
-        fault = WriteDraft(files, name, HeaderExtension, [&] { return WriteHeader(name, header); });
+        fault = WriteDraft(files, name, HeaderExtension,
+                           [&](platform::CFile& draft) { return WriteHeader(name, header, draft); });
     if (fault)
     {
         files.RemoveDrafts(name);
@@ -386,7 +400,8 @@ std::optional<std::string> CheckSavedFiles(const std::string& name)
     if (header.tiesPicture)
     {
         // The picture may be taken away, as the menu shows a game without one; one that is there is the game's own.
-        const bool pictureThere = fs::exists(fs::symlink_status(SavesFolder() / (name + '.' + PictureExtension)));
+        const bool pictureThere =
+            platform::KindAt(SavedPath(name, PictureExtension).c_str()) != platform::EFileKind::None;
         if (header.picture && pictureThere)
         {
             if (TFault fault = CheckTie(name, PictureExtension, *header.picture))
@@ -426,23 +441,25 @@ bool ReadSavedClient(const std::string& name, const CExportedAPI_Client& client)
 std::optional<std::string> KeepGame(TWorldState& world, CRender& render, const CExportedAPI_Client& client)
 {
     // Each file made new: what a load cut short left, or a link, is taken away and never written through.
-    const auto makeNew = [](const char* extension) -> TFault {
-        const fs::path file = SavesFolder() / (std::string(KeptName) + '.' + extension);
+    // Written through the file that was made, never opened again by its name.
+    platform::CFile made;
+    const auto makeNew = [&made](const char* extension) -> TFault {
+        const std::string file = SavedPath(KeptName, extension);
         const std::string shown = SavedFileName(KeptName, extension);
         if (IsFolder(file))
             return "can't write '" + shown + "': a folder has its name";
-        platform::RemoveFile(file.string().c_str());
-        if (const std::optional<std::string> reason = CreateNewFile(file))
-            return "can't write '" + shown + "': " + *reason;
+        if (!platform::CreateFolder(SavesFolder().c_str()) || !made.CreateDraft(file.c_str()))
+            return "can't write '" + shown + "': " + LastFailureReason();
         return std::nullopt;
     };
     TFault fault = makeNew(WorldExtension);
     if (!fault)
-        fault = TransferWorld(EDirection::Keep, KeptName, world, &render);
+        fault = TransferWorld(EDirection::Keep, KeptName, world, &render, TWorldState::ELayout::WithScripts, nullptr,
+                              &made);
     if (!fault)
         fault = makeNew(ClientExtension);
     if (!fault)
-        fault = Transfer(EDirection::Keep, KeptName, ClientExtension, client.Archive);
+        fault = Transfer(EDirection::Keep, KeptName, ClientExtension, client.Archive, true, &made);
     if (fault)
         ForgetKeptGame();
     return fault;
@@ -462,7 +479,7 @@ bool ReadKeptClient(const CExportedAPI_Client& client)
 void ForgetKeptGame()
 {
     for (const char* extension : {WorldExtension, ClientExtension})
-        platform::RemoveFile((SavesFolder() / (std::string(KeptName) + '.' + extension)).string().c_str());
+        platform::RemoveFile(SavedPath(KeptName, extension).c_str());
 }
 
 } // namespace host

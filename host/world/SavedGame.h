@@ -1,8 +1,8 @@
 #pragma once
 
 #include "host/world/WorldState.h"
+#include "shared/platform/Files.h"
 
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,8 +27,8 @@ constexpr const char* WorldExtension = "sls";
 constexpr const char* ClientExtension = "scl";
 constexpr const char* PictureExtension = "tga";
 
-/// Writes the picture into the file: false when it could not, none when nothing draws here.
-using TPictureWriter = std::function<std::optional<bool>(const std::filesystem::path& file)>;
+/// Writes the picture, a TGA, into the open file: false when it could not, none when nothing draws here.
+using TPictureWriter = std::function<std::optional<bool>(platform::CFile& file)>;
 
 /// As a message names one of the files: "saves/NAME.sls".
 std::string SavedFileName(const std::string& name, const char* extension);

@@ -5,26 +5,14 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <fcntl.h>
-#include <fstream>
 #include <limits>
 #include <system_error>
 #include <utility>
-
-#ifdef _WIN32
-#include <io.h>
-#include <sys/stat.h>
-#else
-#include <unistd.h>
-#endif
 
 namespace host
 {
 namespace
 {
-
-namespace fs = std::filesystem;
 
 constexpr const char* AsideSuffix = ".old";
 
@@ -44,70 +32,46 @@ constexpr std::array<uint32_t, 256> MakeCrcTable()
 constexpr std::array<uint32_t, 256> CrcTable = MakeCrcTable();
 
 /// Whether anything has the name: a link counts as itself, not as what it leads to.
-bool IsThere(const fs::path& path)
+bool IsThere(const std::string& path)
 {
-    std::error_code failure;
-    return fs::exists(fs::symlink_status(path, failure));
+    return platform::KindAt(path.c_str()) != platform::EFileKind::None;
 }
 
 /// A file of its own: not a folder, nor a link that may lead anywhere.
-bool IsPlainFile(const fs::path& path)
+bool IsPlainFile(const std::string& path)
 {
-    std::error_code failure;
-    return fs::is_regular_file(fs::symlink_status(path, failure));
+    return platform::KindAt(path.c_str()) == platform::EFileKind::File;
 }
 
-std::string Within(const fs::path& path)
+/// The name within its folder.
+std::string Within(const std::string& path)
 {
-    return path.filename().string();
+    const size_t separator = path.find_last_of("/\\");
+    return separator == std::string::npos ? path : path.substr(separator + 1);
 }
 
 } // namespace
 
-std::optional<std::string> CreateNewFile(const fs::path& path)
+std::string WrongKindAt(const std::string& path)
 {
-#ifdef _WIN32
-    // The runtime has no flag that keeps from following a link: a caller takes away what has the name before.
-    const int file =
-        _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
-#else
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-#endif
-    if (file < 0)
-        return std::generic_category().message(errno);
-#ifdef _WIN32
-    const bool closed = _close(file) == 0;
-#else
-    const bool closed = close(file) == 0;
-#endif
-    if (!closed)
-        return std::generic_category().message(errno);
-    return std::nullopt;
-}
-
-std::string WrongKindAt(const fs::path& path)
-{
-    std::error_code failure;
-    const fs::file_status status = fs::symlink_status(path, failure);
-    switch (status.type())
+    switch (platform::KindAt(path.c_str()))
     {
-    case fs::file_type::not_found:
-    case fs::file_type::none:
-    case fs::file_type::regular:
+    case platform::EFileKind::None:
+    case platform::EFileKind::File:
         return {};
-    case fs::file_type::directory:
+    case platform::EFileKind::Folder:
         return "a folder";
-    case fs::file_type::symlink:
+    case platform::EFileKind::Link:
         return "a link";
-    default:
-        return "no plain file";
+    case platform::EFileKind::Other:
+        break;
     }
+    return "no plain file";
 }
 
-bool IsFolder(const fs::path& path)
+bool IsFolder(const std::string& path)
 {
-    std::error_code failure;
-    return fs::is_directory(fs::symlink_status(path, failure));
+    return platform::KindAt(path.c_str()) == platform::EFileKind::Folder;
 }
 
 std::string LastFailureReason()
@@ -116,28 +80,27 @@ std::string LastFailureReason()
     return error ? error.message() : "the system gave no reason";
 }
 
-std::optional<TFileTie> TieOf(const fs::path& file, uint64_t most)
+std::optional<TFileTie> TieOf(const std::string& file, uint64_t most)
 {
-    if (IsFolder(file))
-        return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    platform::CFile in;
+    if (IsFolder(file) || !in.OpenForReading(file.c_str()))
         return std::nullopt;
     uint32_t crc = 0xFFFFFFFFu;
     uint64_t size = 0;
     std::array<char, 4096> block;
-    while (size < most &&
-           (in.read(block.data(), static_cast<std::streamsize>(std::min<uint64_t>(block.size(), most - size))) ||
-            in.gcount() > 0))
+    while (size < most)
     {
-        const auto count = static_cast<size_t>(in.gcount());
+        const size_t count = in.Read(block.data(), static_cast<size_t>(std::min<uint64_t>(block.size(), most - size)));
         for (size_t i = 0; i < count; ++i)
             crc = CrcTable[(crc ^ static_cast<unsigned char>(block[i])) & 0xFF] ^ (crc >> 8);
         size += count;
-        if (in.eof())
+        if (count == 0 || size > std::numeric_limits<uint32_t>::max())
             break;
     }
-    if (in.bad() || size > std::numeric_limits<uint32_t>::max())
+    // A read that broke off before the file's end is no tie of it.
+    const std::optional<int64_t> length = in.GetSize();
+    if (!length || size > std::numeric_limits<uint32_t>::max() ||
+        size < std::min<uint64_t>(most, static_cast<uint64_t>(*length)))
         return std::nullopt;
     return TFileTie{static_cast<uint32_t>(size), ~crc};
 }
@@ -145,39 +108,41 @@ std::optional<TFileTie> TieOf(const fs::path& file, uint64_t most)
 CSavedGameFiles::TSteps CSavedGameFiles::DiskSteps()
 {
     return {
-        [](const fs::path& from, const fs::path& to) -> std::optional<std::string> {
-            if (platform::RenameFile(from.string().c_str(), to.string().c_str()))
+        [](const std::string& from, const std::string& to) -> std::optional<std::string> {
+            if (platform::RenameFile(from.c_str(), to.c_str()))
                 return std::nullopt;
             return LastFailureReason();
         },
-        [](const fs::path& path) -> std::optional<std::string> {
-            if (platform::RemoveFile(path.string().c_str()))
+        [](const std::string& path) -> std::optional<std::string> {
+            if (platform::RemoveFile(path.c_str()))
                 return std::nullopt;
             return LastFailureReason();
         },
     };
 }
 
-CSavedGameFiles::CSavedGameFiles(fs::path folder, std::vector<std::string> extensions, TPlacedDraftCheck isPlacedDraft,
-                                 TSteps steps)
+CSavedGameFiles::CSavedGameFiles(std::string folder, std::vector<std::string> extensions,
+                                 TPlacedDraftCheck isPlacedDraft, TSteps steps)
     : m_Folder(std::move(folder)), m_Extensions(std::move(extensions)), m_IsPlacedDraft(std::move(isPlacedDraft)),
       m_Steps(std::move(steps))
 {
+    if (!m_Folder.empty() && m_Folder.back() != '/' && m_Folder.back() != '\\')
+        m_Folder += '/';
 }
 
-fs::path CSavedGameFiles::GetFile(const std::string& name, const std::string& extension) const
+std::string CSavedGameFiles::GetFile(const std::string& name, const std::string& extension) const
 {
-    return m_Folder / (name + '.' + extension);
+    return m_Folder + name + '.' + extension;
 }
 
-fs::path CSavedGameFiles::GetDraft(const std::string& name, const std::string& extension) const
+std::string CSavedGameFiles::GetDraft(const std::string& name, const std::string& extension) const
 {
-    return m_Folder / (name + '.' + extension + SavedDraftSuffix);
+    return GetFile(name, extension) + SavedDraftSuffix;
 }
 
-fs::path CSavedGameFiles::GetAside(const std::string& name, const std::string& extension) const
+std::string CSavedGameFiles::GetAside(const std::string& name, const std::string& extension) const
 {
-    return m_Folder / (name + '.' + extension + AsideSuffix);
+    return GetFile(name, extension) + AsideSuffix;
 }
 
 bool CSavedGameFiles::MayLackFile(const std::string& extension) const
@@ -189,25 +154,28 @@ std::optional<TSaveFailure> CSavedGameFiles::CheckPlaces(const std::string& name
 {
     for (const std::string& extension : m_Extensions)
     {
-        // A folder cannot be replaced by a file, nor removed once moved aside; what is moved aside goes over what has
-        // its name, and only a file of a save cut short may be there.
-        if (IsFolder(GetFile(name, extension)))
+        // A folder cannot be replaced by a file, nor removed once moved aside; a link is not the game's file, and where
+        // the system shows it only by where it leads, moving it aside would move that. What is moved aside goes over
+        // what has its name, and only a file of a save cut short may be there.
+        const std::string file = GetFile(name, extension);
+        if (IsFolder(file))
             return TSaveFailure{name + '.' + extension, "a folder has its name"};
-        if (const fs::path aside = GetAside(name, extension); IsThere(aside) && !IsPlainFile(aside))
+        if (platform::KindAt(file.c_str()) == platform::EFileKind::Link)
+            return TSaveFailure{name + '.' + extension, "a link has its name"};
+        if (const std::string aside = GetAside(name, extension); IsThere(aside) && !IsPlainFile(aside))
             return TSaveFailure{name + '.' + extension, WrongKindAt(aside) + " has the name '" + Within(aside) + "'"};
     }
     return std::nullopt;
 }
 
-std::optional<TSaveFailure> CSavedGameFiles::MakeDraft(const std::string& name, const std::string& extension) const
+std::optional<TSaveFailure> CSavedGameFiles::MakeDraft(const std::string& name, const std::string& extension,
+                                                       platform::CFile& made) const
 {
-    const fs::path draft = GetDraft(name, extension);
+    const std::string draft = GetDraft(name, extension);
     const std::string file = name + '.' + extension;
     // The saves' folder, when it is gone, is made again: what keeps it from being made is the reason of the failure.
-    std::error_code unmade;
-    fs::create_directory(draft.parent_path(), unmade);
-    if (unmade)
-        return TSaveFailure{file, "its folder can't be made: " + unmade.message()};
+    if (!platform::CreateFolder(m_Folder.c_str()))
+        return TSaveFailure{file, "its folder can't be made: " + LastFailureReason()};
     if (IsFolder(draft))
         return TSaveFailure{file, "a folder has the name '" + Within(draft) + "'"};
     // A draft left by a save cut short, or a link: taken away, never written through.
@@ -216,8 +184,8 @@ std::optional<TSaveFailure> CSavedGameFiles::MakeDraft(const std::string& name, 
         if (std::optional<std::string> reason = m_Steps.remove(draft))
             return TSaveFailure{file, "'" + Within(draft) + "' can't be taken away: " + *reason};
     }
-    if (std::optional<std::string> reason = CreateNewFile(draft))
-        return TSaveFailure{file, "'" + Within(draft) + "' can't be made: " + *reason};
+    if (!made.CreateDraft(draft.c_str()))
+        return TSaveFailure{file, "'" + Within(draft) + "' can't be made: " + LastFailureReason()};
     return std::nullopt;
 }
 
@@ -227,7 +195,7 @@ std::optional<TSaveFailure> CSavedGameFiles::PutInPlace(const std::string& name)
     // Every draft that the game must have is there, and is a file of this save.
     for (const std::string& extension : m_Extensions)
     {
-        const fs::path draft = GetDraft(name, extension);
+        const std::string draft = GetDraft(name, extension);
         if (failure)
             break;
         if (!IsPlainFile(draft) && (IsThere(draft) || !MayLackFile(extension)))
@@ -259,7 +227,7 @@ std::optional<TSaveFailure> CSavedGameFiles::MoveAside(const std::string& name)
 {
     for (const std::string& extension : m_Extensions)
     {
-        const fs::path file = GetFile(name, extension);
+        const std::string file = GetFile(name, extension);
         if (!IsThere(file))
             continue;
         if (std::optional<std::string> reason = m_Steps.rename(file, GetAside(name, extension)))
@@ -272,7 +240,7 @@ std::optional<TSaveFailure> CSavedGameFiles::PutDrafts(const std::string& name)
 {
     for (const std::string& extension : m_Extensions)
     {
-        const fs::path draft = GetDraft(name, extension);
+        const std::string draft = GetDraft(name, extension);
         if (!IsPlainFile(draft) && MayLackFile(extension))
             continue;
         if (std::optional<std::string> reason = m_Steps.rename(draft, GetFile(name, extension)))
@@ -286,8 +254,8 @@ bool CSavedGameFiles::Undo(const std::string& name)
     bool back = true;
     for (const std::string& extension : m_Extensions)
     {
-        const fs::path file = GetFile(name, extension);
-        const fs::path aside = GetAside(name, extension);
+        const std::string file = GetFile(name, extension);
+        const std::string aside = GetAside(name, extension);
         if (IsPlainFile(aside))
             back = !m_Steps.rename(aside, file) && back;
         // A file with neither a draft nor one moved aside is the draft put in place, or was there all along.
@@ -297,7 +265,7 @@ bool CSavedGameFiles::Undo(const std::string& name)
     // The header's draft goes last, and only once all is back: until then it tells the next start to undo the save.
     for (const std::string& extension : m_Extensions)
     {
-        const fs::path draft = GetDraft(name, extension);
+        const std::string draft = GetDraft(name, extension);
         if ((back || extension != GetHeaderExtension()) && IsPlainFile(draft))
             m_Steps.remove(draft);
     }
@@ -308,7 +276,7 @@ void CSavedGameFiles::RemoveDrafts(const std::string& name) const
 {
     for (const std::string& extension : m_Extensions)
     {
-        if (const fs::path draft = GetDraft(name, extension); IsPlainFile(draft))
+        if (const std::string draft = GetDraft(name, extension); IsPlainFile(draft))
             m_Steps.remove(draft);
     }
 }
@@ -317,7 +285,7 @@ void CSavedGameFiles::RemoveAside(const std::string& name) const
 {
     for (const std::string& extension : m_Extensions)
     {
-        if (const fs::path aside = GetAside(name, extension); IsPlainFile(aside))
+        if (const std::string aside = GetAside(name, extension); IsPlainFile(aside))
             m_Steps.remove(aside);
     }
 }
@@ -325,7 +293,7 @@ void CSavedGameFiles::RemoveAside(const std::string& name) const
 std::vector<std::string> CSavedGameFiles::FinishCutSaves()
 {
     std::vector<std::string> told;
-    std::vector<fs::path> strange;
+    std::vector<std::string> strange;
     for (const std::string& name : FindCutSaves(strange))
     {
         if (IsPlainFile(GetDraft(name, GetHeaderExtension())))
@@ -343,7 +311,7 @@ std::vector<std::string> CSavedGameFiles::FinishCutSaves()
         told.push_back("A save of '" + name + "' was cut short: its drafts are removed");
     }
     // A link there is taken away, never followed; a folder may hold what someone keeps in it.
-    for (const fs::path& path : strange)
+    for (const std::string& path : strange)
     {
         const std::string kind = WrongKindAt(path);
         const bool link = kind == "a link";
@@ -353,13 +321,14 @@ std::vector<std::string> CSavedGameFiles::FinishCutSaves()
     return told;
 }
 
-std::vector<std::string> CSavedGameFiles::FindCutSaves(std::vector<fs::path>& strange) const
+std::vector<std::string> CSavedGameFiles::FindCutSaves(std::vector<std::string>& strange) const
 {
     std::vector<std::string> names;
-    std::error_code failure;
-    for (const fs::directory_entry& entry : fs::directory_iterator(m_Folder, failure))
+    platform::CFileSearch search((m_Folder + '*').c_str());
+    while (const std::optional<platform::TFoundFile> entry = search.Next())
     {
-        const std::string file = entry.path().filename().string();
+        const std::string file = entry->name.data();
+        const std::string path = m_Folder + file;
         for (const std::string& extension : m_Extensions)
         {
             for (const char* suffix : {SavedDraftSuffix, AsideSuffix})
@@ -368,10 +337,10 @@ std::vector<std::string> CSavedGameFiles::FindCutSaves(std::vector<fs::path>& st
                 if (file.size() <= ending.size() || !file.ends_with(ending))
                     continue;
                 // Only a save leaves files of these names; anything else there is none of its doing.
-                if (IsPlainFile(entry.path()))
+                if (IsPlainFile(path))
                     names.push_back(file.substr(0, file.size() - ending.size()));
                 else
-                    strange.push_back(entry.path());
+                    strange.push_back(path);
             }
         }
     }

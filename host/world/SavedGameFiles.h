@@ -1,7 +1,8 @@
 #pragma once
 
+#include "shared/platform/Files.h"
+
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,24 +21,23 @@ struct TFileTie
     bool operator==(const TFileTie&) const = default;
 };
 
+// Paths here are the game's own, in its ANSI code page, and reach the disk as the module's files do, through the
+// platform's calls: a name outside ASCII is one file whoever opens it.
+
 /// Of the file's first bytes, up to `most`. None for a file that cannot be read, or one longer than a tie can tell.
-std::optional<TFileTie> TieOf(const std::filesystem::path& file, uint64_t most = UINT64_MAX);
+std::optional<TFileTie> TieOf(const std::string& file, uint64_t most = UINT64_MAX);
 
 /// What a draft's name adds to the file's: "x.scl.new".
 constexpr const char* SavedDraftSuffix = ".new";
 
 /// Whether a folder has the name: a link counts as itself, not as what it leads to.
-bool IsFolder(const std::filesystem::path& path);
+bool IsFolder(const std::string& path);
 
 /// The reason of the last failed file operation of the platform's layer, in the system's words.
 std::string LastFailureReason();
 
-/// Makes an empty file of the name, which nothing may have yet: a link is not followed, and a file that is there is
-/// not taken over. Nothing once made; else the system's reason.
-std::optional<std::string> CreateNewFile(const std::filesystem::path& path);
-
 /// What stands at a name, for a message: "a folder", "a link"; empty for a plain file or nothing.
-std::string WrongKindAt(const std::filesystem::path& path);
+std::string WrongKindAt(const std::string& path);
 
 /// What of a save went wrong, for a message.
 struct TSaveFailure
@@ -63,28 +63,28 @@ public:
     /// with the reason.
     struct TSteps
     {
-        std::function<std::optional<std::string>(const std::filesystem::path& from, const std::filesystem::path& to)>
-            rename;
-        std::function<std::optional<std::string>(const std::filesystem::path& path)> remove;
+        std::function<std::optional<std::string>(const std::string& from, const std::string& to)> rename;
+        std::function<std::optional<std::string>(const std::string& path)> remove;
     };
     static TSteps DiskSteps();
 
     /// The extensions in the order in which their files are put in place, the header's last.
-    CSavedGameFiles(std::filesystem::path folder, std::vector<std::string> extensions, TPlacedDraftCheck isPlacedDraft,
+    CSavedGameFiles(std::string folder, std::vector<std::string> extensions, TPlacedDraftCheck isPlacedDraft,
                     TSteps steps = DiskSteps());
 
     /// A game may lack the file of the extension: a save that writes no draft of it leaves the game without one.
     void MayLack(const std::string& extension) { m_MayLack.push_back(extension); }
 
-    std::filesystem::path GetFile(const std::string& name, const std::string& extension) const;
-    std::filesystem::path GetDraft(const std::string& name, const std::string& extension) const;
+    std::string GetFile(const std::string& name, const std::string& extension) const;
+    std::string GetDraft(const std::string& name, const std::string& extension) const;
 
     /// Whether a save of the game can take its steps: no folder stands at the name of one of its files, and nothing but
     /// a file at the name of what it moves aside.
     std::optional<TSaveFailure> CheckPlaces(const std::string& name) const;
-    /// An empty draft of the file, made new once a draft left before, or a link at its name, is taken away; ready to
-    /// be written.
-    std::optional<TSaveFailure> MakeDraft(const std::string& name, const std::string& extension) const;
+    /// An empty draft of the file, made new once a draft left before, or a link at its name, is taken away, and open
+    /// in `draft` to be written: what writes it writes through that, never by the draft's name.
+    std::optional<TSaveFailure> MakeDraft(const std::string& name, const std::string& extension,
+                                          platform::CFile& draft) const;
 
     /// Puts the drafts of a game, all written, in the place of its files. On a failure the game saved before is left as
     /// it was and the drafts are gone.
@@ -97,7 +97,7 @@ public:
     std::vector<std::string> FinishCutSaves();
 
 private:
-    std::filesystem::path GetAside(const std::string& name, const std::string& extension) const;
+    std::string GetAside(const std::string& name, const std::string& extension) const;
     const std::string& GetHeaderExtension() const { return m_Extensions.back(); }
     std::optional<TSaveFailure> MoveAside(const std::string& name);
     std::optional<TSaveFailure> PutDrafts(const std::string& name);
@@ -106,9 +106,9 @@ private:
     void RemoveAside(const std::string& name) const;
     bool MayLackFile(const std::string& extension) const;
     /// The names of the games that have drafts or files moved aside; `strange` gets the other things at such names.
-    std::vector<std::string> FindCutSaves(std::vector<std::filesystem::path>& strange) const;
+    std::vector<std::string> FindCutSaves(std::vector<std::string>& strange) const;
 
-    std::filesystem::path m_Folder;
+    std::string m_Folder; ///< ends with a separator
     std::vector<std::string> m_Extensions;
     TPlacedDraftCheck m_IsPlacedDraft;
     TSteps m_Steps;

@@ -275,7 +275,7 @@ void CSession::FinishSave()
 bool CSession::WriteSave(const std::string& name)
 {
     // The picture is of the world alone.
-    const TPictureWriter writePicture = [this](const std::filesystem::path& file) -> std::optional<bool> {
+    const TPictureWriter writePicture = [this](platform::CFile& file) -> std::optional<bool> {
         if (!m_WritePicture)
             return std::nullopt;
         std::vector<TSprite> sprites = std::exchange(m_Engine.frame.sprites, {});

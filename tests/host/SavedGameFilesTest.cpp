@@ -158,6 +158,25 @@ TEST_F(SavedGameFilesTest, AFolderInAFilesPlaceIsNamedAndNothingIsReplaced)
               (std::map<std::string, std::string>{{"x.sls", "old sls"}, {"x.scl", "(folder)"}, {"x.ssv", "old ssv"}}));
 }
 
+TEST_F(SavedGameFilesTest, ALinkInAFilesPlaceIsNamedAndNothingMovesNorWhatItLeadsTo)
+{
+    WriteGame("old");
+    fs::create_directory(Folder() / "elsewhere");
+    Write(Folder() / "elsewhere" / "kept", "kept");
+    fs::remove(Folder() / "x.sls");
+    fs::create_symlink(Folder() / "elsewhere" / "kept", Folder() / "x.sls");
+    WriteGame("new", ".new");
+    const std::optional<host::TSaveFailure> failure = Files().PutInPlace("x");
+    ASSERT_NE(failure, std::nullopt);
+    EXPECT_EQ(failure->file, "x.sls");
+    EXPECT_EQ(failure->reason, "a link has its name");
+    EXPECT_TRUE(fs::is_symlink(Folder() / "x.sls"));
+    EXPECT_EQ(Read(Folder() / "elsewhere" / "kept"), "kept");
+    EXPECT_EQ(Contents(),
+              (std::map<std::string, std::string>{
+                  {"elsewhere", "(folder)"}, {"x.sls", "kept"}, {"x.scl", "old scl"}, {"x.ssv", "old ssv"}}));
+}
+
 TEST_F(SavedGameFilesTest, ASaveCutShortAtAnyStepIsOneWholeGameAtTheNextStart)
 {
     for (const bool hadGame : {true, false})
@@ -203,25 +222,6 @@ TEST_F(SavedGameFilesTest, DraftsOfASaveCutShortWhileWritingThemAreRemoved)
     EXPECT_EQ(Contents(), Game("old"));
 }
 
-TEST(NewFile, IsMadeOnlyWhereNothingHasTheNameAndFollowsNoLink)
-{
-    const CTemporaryFolder folder;
-    const fs::path outside = folder.GetPath() / "outside";
-    Write(outside, "kept");
-    const fs::path link = folder.GetPath() / "link";
-    fs::create_symlink(outside, link);
-    const fs::path dangling = folder.GetPath() / "dangling";
-    fs::create_symlink(folder.GetPath() / "nothing", dangling);
-
-    EXPECT_EQ(host::CreateNewFile(folder.GetPath() / "made"), std::nullopt);
-    EXPECT_EQ(Read(folder.GetPath() / "made"), "");
-    EXPECT_EQ(host::CreateNewFile(folder.GetPath() / "made"), "File exists");
-    EXPECT_NE(host::CreateNewFile(link), std::nullopt);
-    EXPECT_NE(host::CreateNewFile(dangling), std::nullopt);
-    EXPECT_FALSE(fs::exists(folder.GetPath() / "nothing")) << "not made where the link leads";
-    EXPECT_EQ(Read(outside), "kept");
-}
-
 TEST_F(SavedGameFilesTest, ADraftIsMadeNewOverALinkOrALeftDraftAndNeverInAFolder)
 {
     const fs::path outside = Folder() / "outside";
@@ -231,15 +231,52 @@ TEST_F(SavedGameFilesTest, ADraftIsMadeNewOverALinkOrALeftDraftAndNeverInAFolder
     fs::create_directories(Folder() / "x.ssv.new" / "inside");
 
     const CSavedGameFiles files = Files();
-    EXPECT_EQ(files.MakeDraft("x", "sls"), std::nullopt);
-    EXPECT_EQ(files.MakeDraft("x", "scl"), std::nullopt);
-    const std::optional<host::TSaveFailure> folder = files.MakeDraft("x", "ssv");
+    platform::CFile world;
+    platform::CFile client;
+    platform::CFile header;
+    EXPECT_EQ(files.MakeDraft("x", "sls", world), std::nullopt);
+    EXPECT_EQ(files.MakeDraft("x", "scl", client), std::nullopt);
+    const std::optional<host::TSaveFailure> folder = files.MakeDraft("x", "ssv", header);
     ASSERT_NE(folder, std::nullopt);
     EXPECT_EQ(folder->file, "x.ssv");
     EXPECT_EQ(folder->reason, "a folder has the name 'x.ssv.new'");
-    EXPECT_EQ(Contents(), (std::map<std::string, std::string>{
-                              {"outside", "kept"}, {"x.sls.new", ""}, {"x.scl.new", ""}, {"x.ssv.new", "(folder)"}}));
+    EXPECT_FALSE(header.IsOpen());
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Folder() / "x.sls.new")));
+
+    // Each is written through the file that was made: a link put at its name since leads nowhere it writes.
+    fs::remove(Folder() / "x.scl.new");
+    fs::create_symlink(outside, Folder() / "x.scl.new");
+    EXPECT_TRUE(world.Write("new sls", 7) && world.Close());
+    EXPECT_TRUE(client.Write("new scl", 7) && client.Close());
+    EXPECT_EQ(Read(outside), "kept");
+    EXPECT_EQ(Read(Folder() / "x.sls.new"), "new sls");
+    EXPECT_TRUE(fs::is_symlink(Folder() / "x.scl.new"));
+}
+
+TEST_F(SavedGameFilesTest, ALinkToAFolderOrToNothingAtADraftsNameIsTakenAwayAndNotFollowed)
+{
+    fs::create_directories(Folder() / "elsewhere" / "inside");
+    fs::create_directory_symlink(Folder() / "elsewhere", Folder() / "x.sls.new");
+    fs::create_symlink(Folder() / "nothing", Folder() / "x.scl.new");
+    const CSavedGameFiles files = Files();
+    platform::CFile world;
+    platform::CFile client;
+    EXPECT_EQ(files.MakeDraft("x", "sls", world), std::nullopt);
+    EXPECT_EQ(files.MakeDraft("x", "scl", client), std::nullopt);
+    EXPECT_TRUE(world.IsRegularFile() && client.IsRegularFile());
+    EXPECT_TRUE(fs::is_directory(Folder() / "elsewhere" / "inside"));
+    EXPECT_FALSE(fs::exists(Folder() / "nothing")) << "not made where the link led";
+    EXPECT_EQ(Contents(),
+              (std::map<std::string, std::string>{{"elsewhere", "(folder)"}, {"x.sls.new", ""}, {"x.scl.new", ""}}));
+}
+
+TEST_F(SavedGameFilesTest, AStartFindsALinkToNothingAtADraftsName)
+{
+    WriteGame("old");
+    fs::create_symlink(Folder() / "nothing", Folder() / "x.ssv.new");
+    EXPECT_EQ(Files().FinishCutSaves(),
+              (std::vector<std::string>{"'x.ssv.new' is a link, which no save leaves: it is taken away"}));
+    EXPECT_EQ(Contents(), Game("old"));
 }
 
 TEST_F(SavedGameFilesTest, AFolderAtTheNameOfWhatIsMovedAsideIsNamedBeforeAnythingMoves)

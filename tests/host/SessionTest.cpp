@@ -99,19 +99,27 @@ TEST_F(SessionTest, AHeldScriptGivesUpTheWaitingSaveAndTheLevelIsLeft)
     EXPECT_FALSE(IsSaved("two"));
 }
 
+std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
 TEST_F(SessionTest, SavesAskedForInOneFrameAreAllWrittenWithTheSamePicture)
 {
-    std::vector<std::filesystem::path> pictures;
-    game.session->m_WritePicture = [&](const std::filesystem::path& file) {
-        pictures.push_back(file.filename());
-        return true;
+    int pictures = 0;
+    game.session->m_WritePicture = [&](platform::CFile& file) {
+        const std::string bytes = "picture " + std::to_string(++pictures);
+        return file.Write(bytes.data(), bytes.size());
     };
     game.engine.commands.Run("save one; save two; save one");
     game.Run(3);
     EXPECT_TRUE(IsSaved("one"));
     EXPECT_TRUE(IsSaved("two"));
     // Each into its game's draft.
-    EXPECT_EQ(pictures, (std::vector<std::filesystem::path>{"one.tga.new", "two.tga.new"}));
+    EXPECT_EQ(pictures, 2);
+    EXPECT_EQ(ReadFile(Saves() / "one.tga"), "picture 1");
+    EXPECT_EQ(ReadFile(Saves() / "two.tga"), "picture 2");
     const std::vector<std::string>& lines = game.engine.output.m_Lines;
     EXPECT_EQ(std::ranges::count(lines, "Saved game 'one'"), 1);
     EXPECT_EQ(std::ranges::count(lines, "Saved game 'two'"), 1);
@@ -299,12 +307,6 @@ TEST_F(SessionTest, WhatALoadThatNeverEndedKeptIsGoneAtTheNextStart)
         EXPECT_TRUE(std::filesystem::exists(Saves() / (std::string("good.") + extension))) << extension;
 }
 
-std::string ReadFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 TEST_F(SessionTest, AGameOfFilesFromTwoSavesOrWithBytesAddedIsRefusedAndTheGameGoesOn)
 {
     game.Play({"place 7000 0 2200", "save demo", "devmap arena", "place 1200 0 -800", "save arena"});
@@ -489,11 +491,10 @@ TEST_F(SessionTest, APictureIsOneOfTheGamesFilesAndIsCheckedAtLoad)
 {
     std::string picture = "the first picture";
     bool draws = true;
-    game.session->m_WritePicture = [&](const std::filesystem::path& file) -> std::optional<bool> {
+    game.session->m_WritePicture = [&](platform::CFile& file) -> std::optional<bool> {
         if (!draws)
             return std::nullopt;
-        std::ofstream(file, std::ios::binary | std::ios::app) << picture;
-        return !picture.empty();
+        return file.Write(picture.data(), picture.size()) && !picture.empty();
     };
     game.Play({"place 7000 0 2200", "save s1"});
     const std::map<std::string, std::string> first = SavedGame(Saves(), "s1");
@@ -540,9 +541,14 @@ TEST_F(SessionTest, ADraftIsNeverAFileThatWasThereBefore)
     const std::filesystem::path outside = Saves().parent_path() / "outside";
     std::filesystem::create_directories(Saves());
     std::ofstream(outside) << "kept";
-    game.session->m_WritePicture = [](const std::filesystem::path& file) -> std::optional<bool> {
-        std::ofstream(file, std::ios::binary | std::ios::app) << "picture";
-        return true;
+    bool swapsLink = false;
+    game.session->m_WritePicture = [&](platform::CFile& file) -> std::optional<bool> {
+        if (swapsLink)
+        {
+            std::filesystem::remove(Saves() / "s2.tga.new");
+            std::filesystem::create_symlink(outside, Saves() / "s2.tga.new");
+        }
+        return file.Write("picture", 7);
     };
     for (const char* extension : {"sls", "scl", "tga", "ssv"})
         std::filesystem::create_symlink(outside, Saves() / (std::string("s1.") + extension + ".new"));
@@ -562,6 +568,12 @@ TEST_F(SessionTest, ADraftIsNeverAFileThatWasThereBefore)
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file.string() + ".new"))) << extension;
     }
     EXPECT_EQ(ReadFile(Saves() / "s1.tga"), "picture");
+
+    // A link put at the picture's draft while it is written leads nowhere the picture goes, and the save fails.
+    swapsLink = true;
+    game.Play({"save s2"});
+    EXPECT_TRUE(Warned("Can't save game 's2': can't replace 'saves/s2.tga': a link has the name 's2.tga.new'"));
+    EXPECT_EQ(ReadFile(outside), "kept");
 }
 
 /// A header as this build writes it, naming the map and tying the files of the game `tied` to it, without a picture.

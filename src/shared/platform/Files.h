@@ -113,13 +113,25 @@ private:
     void* m_hSearch = nullptr;
 };
 
+/// What stands at a name, a link being itself and not what it leads to.
+enum class EFileKind
+{
+    None,
+    File,
+    Folder,
+    Link,
+    Other ///< a device, a pipe or a socket
+};
+EFileKind KindAt(const char* path);
+
 /// True for a file or a folder.
 bool FileExists(const char* path);
 /// Makes a folder in one that exists; true also when it is there already.
 bool CreateFolder(const char* path);
+/// Removes a file or a link, a link to a folder as well, and never what a link leads to.
 bool RemoveFile(const char* path);
 
-/// Renames a file over another in one step.
+/// Renames a file over another in one step; a link is renamed itself, never what it leads to.
 bool RenameFile(const char* from, const char* to);
 
 } // namespace platform

@@ -14,6 +14,24 @@ bool CMedia::StartSave(const char* name, const char* extension, uint32_t bufferS
     return Start(name, extension, bufferSize, true);
 }
 
+bool CMedia::StartSave(platform::CFile file, uint32_t bufferSize)
+{
+    Stop();
+    if (m_bFailed)
+        return false;
+    if (!file.IsOpen())
+    {
+        platform::SetLastError(std::errc::bad_file_descriptor);
+        return false;
+    }
+    m_File = std::move(file);
+    m_Path.Clear();
+    m_bWriting = true;
+    m_pBuffer = static_cast<std::byte*>(im->Alloc(bufferSize, EMemoryTag::General));
+    m_nBufferSize = bufferSize;
+    return true;
+}
+
 bool CMedia::StartLoad(const char* name, const char* extension, uint32_t bufferSize)
 {
     return Start(name, extension, bufferSize, false);

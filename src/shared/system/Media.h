@@ -70,6 +70,8 @@ public:
     /// Open "saves/name.extension" in the user's folder.
     bool StartSave(const char* name, const char* extension, uint32_t bufferSize = DefaultBufferSize);
     bool StartLoad(const char* name, const char* extension, uint32_t bufferSize = DefaultBufferSize);
+    /// Writes into a file opened for it, such as a draft made new, which is never opened again by its name.
+    bool StartSave(platform::CFile file, uint32_t bufferSize = DefaultBufferSize);
     /// Writes what is left and closes the file; ask `HasFailed` afterwards.
     void Stop();
 

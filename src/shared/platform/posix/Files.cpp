@@ -160,14 +160,28 @@ std::optional<TFoundFile> CFileSearch::Next()
     while (const dirent* entry = folder ? readdir(folder) : nullptr)
     {
         struct stat status = {};
+        // A link that leads nowhere is found as itself, as Windows finds it.
         if (fnmatch(m_Pattern.data(), entry->d_name, FNM_CASEFOLD) != 0 ||
-            fstatat(dirfd(folder), entry->d_name, &status, 0) != 0)
+            (fstatat(dirfd(folder), entry->d_name, &status, 0) != 0 &&
+             fstatat(dirfd(folder), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0))
             continue;
 
         const uint64_t written = static_cast<uint64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
         return TFoundFile{NativePath(entry->d_name), written, S_ISDIR(status.st_mode)};
     }
     return std::nullopt;
+}
+
+EFileKind KindAt(const char* path)
+{
+    struct stat status = {};
+    if (lstat(NativePath(path).data(), &status) != 0)
+        return EFileKind::None;
+    if (S_ISLNK(status.st_mode))
+        return EFileKind::Link;
+    if (S_ISDIR(status.st_mode))
+        return EFileKind::Folder;
+    return S_ISREG(status.st_mode) ? EFileKind::File : EFileKind::Other;
 }
 
 bool FileExists(const char* path)

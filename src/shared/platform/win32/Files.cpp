@@ -40,6 +40,76 @@ static_assert(static_cast<DWORD>(EFileSharing::Read) == FILE_SHARE_READ &&
 static_assert(static_cast<DWORD>(ESeekOrigin::Current) == FILE_CURRENT &&
               static_cast<DWORD>(ESeekOrigin::End) == FILE_END);
 
+/// The name itself, a link's own rather than what it leads to; no access but to its attributes.
+HANDLE OpenItself(const char* path)
+{
+    return CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                       FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
+
+using TFinalPath = std::array<char, MaxPath * 2>;
+
+/// Where the open name is on the disk, every link on its way followed. Empty when the system does not say.
+TFinalPath FinalPathOf(HANDLE file)
+{
+    TFinalPath final{};
+    const DWORD length = GetFinalPathNameByHandleA(file, final.data(), static_cast<DWORD>(final.size()), 0);
+    if (length == 0 || length >= final.size())
+        final[0] = '\0';
+    return final;
+}
+
+enum class ELink
+{
+    None,
+    Own,    ///< the system's, which removing takes away itself
+    Hidden, ///< one that shows only by where it leads, as Wine shows a link of the disk beneath it, and removing which
+            ///< would take away what it leads to
+};
+
+ELink LinkAt(const char* path)
+{
+    const HANDLE item = OpenItself(path);
+    if (item == INVALID_HANDLE_VALUE)
+        return ELink::None;
+    FILE_ATTRIBUTE_TAG_INFO tag{};
+    const bool tagged = GetFileInformationByHandleEx(item, FileAttributeTagInfo, &tag, sizeof tag) &&
+                        (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && tag.ReparseTag != 0;
+    const TFinalPath itemFinal = tagged ? TFinalPath{} : FinalPathOf(item);
+    CloseHandle(item);
+    if (tagged)
+        return ELink::Own;
+
+    // A name that leads elsewhere than into its folder under its own name is a link.
+    const std::string_view name = path;
+    const size_t separator = name.find_last_of("/\\");
+    std::array<char, MaxPath> folder{'.'};
+    if (separator != std::string_view::npos && separator + 1 < folder.size())
+    {
+        // A drive's or the disk's root keeps its separator: "C:" alone is the drive's current folder.
+        const bool root = separator == 0 || name[separator - 1] == ':';
+        folder = {};
+        std::ranges::copy(name.substr(0, root ? separator + 1 : separator), folder.begin());
+    }
+    const HANDLE parent = OpenItself(folder.data());
+    if (parent == INVALID_HANDLE_VALUE)
+        return ELink::None;
+    const TFinalPath folderFinal = FinalPathOf(parent);
+    CloseHandle(parent);
+    const std::string_view own = name.substr(separator == std::string_view::npos ? 0 : separator + 1);
+    const std::string_view found = itemFinal.data();
+    std::string_view where = folderFinal.data();
+    if (where.ends_with('\\'))
+        where.remove_suffix(1);
+    if (found.empty() || where.empty())
+        return ELink::None;
+    const bool inPlace =
+        found.size() == where.size() + 1 + own.size() && found.starts_with(where) && found[where.size()] == '\\' &&
+        CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, found.data() + where.size() + 1, static_cast<int>(own.size()),
+                       own.data(), static_cast<int>(own.size())) == CSTR_EQUAL;
+    return inPlace ? ELink::None : ELink::Hidden;
+}
+
 } // namespace
 
 bool CFile::Open(const char* path, EFileAccess access, EFileCreation creation, EFileSharing sharing)
@@ -55,8 +125,8 @@ bool CFile::Open(const char* path, EFileAccess access, EFileCreation creation, E
 bool CFile::CreateDraft(const char* path)
 {
     Close();
-    // Removing a link removes the link itself; a folder is refused, and says so.
-    if (!DeleteFileA(path) && GetLastError() != ERROR_FILE_NOT_FOUND && GetLastError() != ERROR_PATH_NOT_FOUND)
+    // Removing a link removes the link itself, one to a folder or to nothing as well; a folder is refused, and says so.
+    if (!RemoveFile(path) && GetLastError() != ERROR_FILE_NOT_FOUND && GetLastError() != ERROR_PATH_NOT_FOUND)
         return false;
     return Open(path, EFileAccess::Write, EFileCreation::CreateNew, EFileSharing::None);
 }
@@ -123,6 +193,18 @@ std::optional<TFoundFile> CFileSearch::Next()
                       (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0};
 }
 
+EFileKind KindAt(const char* path)
+{
+    const DWORD attributes = GetFileAttributesA(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return EFileKind::None;
+    if (LinkAt(path) != ELink::None)
+        return EFileKind::Link;
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+        return EFileKind::Folder;
+    return attributes & FILE_ATTRIBUTE_DEVICE ? EFileKind::Other : EFileKind::File;
+}
+
 bool FileExists(const char* path)
 {
     return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
@@ -136,11 +218,29 @@ bool CreateFolder(const char* path)
 
 bool RemoveFile(const char* path)
 {
-    return DeleteFileA(path);
+    // A link to a folder is taken away as a folder is, which leaves what it leads to as it was. A link that the system
+    // would not take away itself stays.
+    switch (LinkAt(path))
+    {
+    case ELink::None:
+        return DeleteFileA(path);
+    case ELink::Own:
+        return GetFileAttributesA(path) & FILE_ATTRIBUTE_DIRECTORY ? RemoveDirectoryA(path) : DeleteFileA(path);
+    case ELink::Hidden:
+        break;
+    }
+    ::SetLastError(ERROR_NOT_SUPPORTED);
+    return false;
 }
 
 bool RenameFile(const char* from, const char* to)
 {
+    // A link that the system does not tell for one would move what it leads to, file or folder, in its place.
+    if (LinkAt(from) == ELink::Hidden)
+    {
+        ::SetLastError(ERROR_NOT_SUPPORTED);
+        return false;
+    }
     return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING);
 }
 
