@@ -125,8 +125,9 @@ private:
     /// Where the latest frame spells a menu's entry: a line that is the entry, or holds it among the entries of a bar
     /// ("FileEditDebug"). Never a longer entry that begins with it, as "GUI Editor" for "GUI" or for "Edit" of a menu
     /// left open, which would open another tool. The pointer goes to the entry in that very line, whatever other
-    /// lines hold the same letters, as a script shown in the debugger may ("ExitPosition()" for File > Exit).
-    std::optional<platform::TPointerPosition> FindEntry(const std::string& entry);
+    /// lines hold the same letters, as a script shown in the debugger may ("ExitPosition()" for File > Exit). With
+    /// `lastDrawn`, the entry of the line drawn last, that of the window in front.
+    std::optional<platform::TPointerPosition> FindEntry(const std::string& entry, bool lastDrawn = false);
     /// Never a line whose width depends on where the program's memory lies, so that the same seed aims the same.
     void AimAtText();
     void ClickTool();
