@@ -217,6 +217,6 @@ protected:
     /// The step `dy` of a drag of `moved` by `action`, cut short so that a top that it moves up stops below the shown
     /// menu bar of the form it lies in, the desk top's or another's.
     [[nodiscard]] int KeepBelowMenuBar(const CBaseControl& moved, THitCode action, int dy) const;
-    /// Where the menu bar's bottom is seen while the bar is shown.
-    [[nodiscard]] std::optional<int> ShownMenuBarBottom() const;
+    /// Where the bar of `form`, the desk top or another, has its bottom as it is seen in the form, while it is shown.
+    [[nodiscard]] static std::optional<int> ShownMenuBarBottom(const CBaseForm& form);
 };

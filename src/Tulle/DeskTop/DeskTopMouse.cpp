@@ -134,33 +134,26 @@ int CDeskTop::KeepBelowMenuBar(const CBaseControl& moved, THitCode action, int d
 {
     const bool movesTop = action == THitCode::Caption || action == THitCode::Top || action == THitCode::TopLeft ||
                           action == THitCode::TopRight;
-    if (dy >= 0 || !movesTop || !moved.parent)
+    const auto* form = Cast<CBaseForm>(moved.parent);
+    if (dy >= 0 || !movesTop || !form || &moved == form->main_menu.Get())
         return dy;
-    std::optional<int> below;
-    if (moved.parent == this)
-        below = &moved == main_menu.Get() ? std::nullopt : ShownMenuBarBottom();
-    else if (const auto* form = Cast<CBaseForm>(moved.parent))
-    {
-        const CMenu* const bar = form->main_menu;
-        if (bar && bar != &moved && bar->parent == form && !bar->state_flags.Has(NotShown))
-            below = PlaceInParent(*bar).y + bar->size.y;
-    }
+    const std::optional<int> below = ShownMenuBarBottom(*form);
     if (!below)
         return dy;
     return std::max(dy, std::min(0, *below - PlaceInParent(moved).y));
 }
 
-std::optional<int> CDeskTop::ShownMenuBarBottom() const
+std::optional<int> CDeskTop::ShownMenuBarBottom(const CBaseForm& form)
 {
-    const CMenu* const bar = main_menu;
-    if (!bar || bar->parent != this || bar->state_flags.Has(NotShown))
+    const CMenu* const bar = form.main_menu;
+    if (!bar || bar->parent != &form || bar->state_flags.Has(NotShown))
         return std::nullopt;
     return PlaceInParent(*bar).y + bar->size.y;
 }
 
 int CDeskTop::HighestWindowTop() const
 {
-    return ShownMenuBarBottom().value_or(0);
+    return ShownMenuBarBottom(*this).value_or(0);
 }
 
 int CDeskTop::HI_MouseMove(const TPoint2D& point, uint32_t buttons)
