@@ -200,6 +200,7 @@ void CRandomPlayer::RetryClosing(const std::string& missed)
         return;
     if (const std::optional<platform::TPointerPosition> cancel = FindEntry(DialogCancel, true))
     {
+        Tell(Va("a dialog in front cancelled before %s is clicked again", missed.c_str()));
         m_Engine.windows.m_Pointer = *cancel;
         m_bAimed = true;
     }
