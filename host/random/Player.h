@@ -118,15 +118,17 @@ private:
     /// The tool's closing path is clicked again when a menu of it did not open, from the menu whose entry was
     /// `missed`: a click on a menu's title while another menu is open only closes that one. So does the form
     /// editor's File after File > New on an empty design: the New entry is disabled then, and its click leaves the
-    /// File menu open. A tool left open would keep its menu bar over the desk top's.
+    /// File menu open. A tool left open would keep its menu bar over the desk top's. A dialog in front, which holds
+    /// the clicks, is cancelled first, and the terminal tells it.
     void RetryClosing(const std::string& missed);
     /// Clicks the texts of a menu's path one after another, each once it is drawn.
     void FollowAims();
     /// Where the latest frame spells a menu's entry: a line that is the entry, or holds it among the entries of a bar
     /// ("FileEditDebug"). Never a longer entry that begins with it, as "GUI Editor" for "GUI" or for "Edit" of a menu
     /// left open, which would open another tool. The pointer goes to the entry in that very line, whatever other
-    /// lines hold the same letters, as a script shown in the debugger may ("ExitPosition()" for File > Exit).
-    std::optional<platform::TPointerPosition> FindEntry(const std::string& entry);
+    /// lines hold the same letters, as a script shown in the debugger may ("ExitPosition()" for File > Exit). With
+    /// `lastDrawn`, the entry of the line drawn last, that of the window in front.
+    std::optional<platform::TPointerPosition> FindEntry(const std::string& entry, bool lastDrawn = false);
     /// Never a line whose width depends on where the program's memory lies, so that the same seed aims the same.
     void AimAtText();
     void ClickTool();

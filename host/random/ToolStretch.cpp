@@ -193,6 +193,17 @@ void CRandomPlayer::RetryClosing(const std::string& missed)
     --m_nClosingTries;
     AimAlong(PathAgainFrom(m_pOpening->closing, missed));
     m_nAimWait = FramesBetweenMenuClicks;
+    // A dialog up, such as a file dialog that the stretch opened and pulled over the menu bar, holds the clicks: as a
+    // person would, the player cancels it before it goes along the path again. Of the windows that show a Cancel, the
+    // dialog is drawn last, over the others.
+    if (missed == DialogCancel)
+        return;
+    if (const std::optional<platform::TPointerPosition> cancel = FindEntry(DialogCancel, true))
+    {
+        Tell(Va("a dialog in front cancelled before %s is clicked again", missed.c_str()));
+        m_Engine.windows.m_Pointer = *cancel;
+        m_bAimed = true;
+    }
 }
 
 void CRandomPlayer::FollowAims()
@@ -220,15 +231,19 @@ void CRandomPlayer::FollowAims()
     m_nAimWait = 1;
 }
 
-std::optional<platform::TPointerPosition> CRandomPlayer::FindEntry(const std::string& entry)
+std::optional<platform::TPointerPosition> CRandomPlayer::FindEntry(const std::string& entry, bool lastDrawn)
 {
+    std::optional<platform::TPointerPosition> found;
     for (const TWrittenLine& line : ListWritten(m_Engine, ToolsFont))
     {
         const size_t at = FindMenuEntry(line.text, entry);
-        if (at != std::string::npos && at < line.glyphs.size())
-            return line.glyphs[at];
+        if (at == std::string::npos || at >= line.glyphs.size())
+            continue;
+        found = line.glyphs[at];
+        if (!lastDrawn)
+            break;
     }
-    return std::nullopt;
+    return found;
 }
 
 void CRandomPlayer::AimAtText()

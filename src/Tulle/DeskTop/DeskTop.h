@@ -215,8 +215,8 @@ protected:
     /// a form that owns a modal window, else its nearest ancestor that is a system control, or null.
     CBaseControl* RetargetInDesignMode(CBaseControl* control);
     /// The step `dy` of a drag of `moved` by `action`, cut short so that a top that it moves up stops below the shown
-    /// menu bar.
+    /// menu bar of the form it lies in, the desk top's or another's.
     [[nodiscard]] int KeepBelowMenuBar(const CBaseControl& moved, THitCode action, int dy) const;
-    /// Where the menu bar's bottom is seen while the bar is shown.
-    [[nodiscard]] std::optional<int> ShownMenuBarBottom() const;
+    /// Where the bar of `form`, the desk top or another, has its bottom as it is seen in the form, while it is shown.
+    [[nodiscard]] static std::optional<int> ShownMenuBarBottom(const CBaseForm& form);
 };

@@ -125,31 +125,35 @@ int CDeskTop::HI_MouseDown(const TPoint2D& point, uint32_t buttons)
     return !pressed || pressed == this ? -1 : 0;
 }
 
-/// The bar is drawn over the windows, so that a window whose caption went up under it could be neither pulled back nor
-/// closed: while it is shown, a window of the desk top's own dragged up by its caption or its top edge stops below it.
-/// The bar does not scroll with the desk top and the windows do, so both are measured where they are seen. One that
-/// already lies higher, put there by its program, is not pushed down.
+/// A form's bar is drawn over the windows within it, so that a window whose caption went up under it could be neither
+/// pulled back nor closed, and the bar's own entries, seen over the window, would not open: while it is shown, a
+/// window of the desk top's own, or of a form with a bar such as the form editor, dragged up by its caption or its top
+/// edge stops below it. A bar does not scroll with its form and the windows do, so both are measured where they are
+/// seen. One that already lies higher, put there by its program, is not pushed down.
 int CDeskTop::KeepBelowMenuBar(const CBaseControl& moved, THitCode action, int dy) const
 {
     const bool movesTop = action == THitCode::Caption || action == THitCode::Top || action == THitCode::TopLeft ||
                           action == THitCode::TopRight;
-    const std::optional<int> below = ShownMenuBarBottom();
-    if (dy >= 0 || !movesTop || !below || &moved == main_menu.Get() || moved.parent != this)
+    const auto* form = Cast<CBaseForm>(moved.parent);
+    if (dy >= 0 || !movesTop || !form || &moved == form->main_menu.Get())
+        return dy;
+    const std::optional<int> below = ShownMenuBarBottom(*form);
+    if (!below)
         return dy;
     return std::max(dy, std::min(0, *below - PlaceInParent(moved).y));
 }
 
-std::optional<int> CDeskTop::ShownMenuBarBottom() const
+std::optional<int> CDeskTop::ShownMenuBarBottom(const CBaseForm& form)
 {
-    const CMenu* const bar = main_menu;
-    if (!bar || bar->parent != this || bar->state_flags.Has(NotShown))
+    const CMenu* const bar = form.main_menu;
+    if (!bar || bar->parent != &form || bar->state_flags.Has(NotShown))
         return std::nullopt;
     return PlaceInParent(*bar).y + bar->size.y;
 }
 
 int CDeskTop::HighestWindowTop() const
 {
-    return ShownMenuBarBottom().value_or(0);
+    return ShownMenuBarBottom(*this).value_or(0);
 }
 
 int CDeskTop::HI_MouseMove(const TPoint2D& point, uint32_t buttons)

@@ -270,6 +270,38 @@ TEST_F(DeskTopMouse, AWindowDraggedUpByItsCaptionOrTopEdgeStopsBelowTheShownMenu
     Release({200, below + 1});
 }
 
+TEST_F(DeskTopMouse, AWindowOfAFormWithABarStopsBelowThatBarSoThatTheBarKeepsItsClicks)
+{
+    // A form with a bar of its own, as the form editor, and a window within it, as the editor's object inspector.
+    auto* outer = Make<CBaseForm>();
+    outer->SetWindowPosition({20, 60});
+    outer->SetWindowSize({600, 400});
+    outer->main_menu->AddItem("File", 1);
+    auto* inner = Make<CBaseForm>(outer);
+    inner->SetWindowPosition({0, 100});
+    inner->SetWindowSize({200, 150});
+    Frame();
+    CMenu& bar = *outer->main_menu.Get();
+    ASSERT_FALSE(bar.state_flags.Has(NotShown));
+    const int below = PlaceInParent(bar).y + bar.size.y;
+
+    const TPoint2D caption = ScreenOrigin(*inner) + TPoint2D{100, 8};
+    Press(caption);
+    ASSERT_EQ(deskTop->m_Mouse.size_move_control, inner);
+    ASSERT_EQ(deskTop->m_Mouse.size_move_action, THitCode::Caption);
+    // Up to the form's top, where its caption would lie over the bar's first entry.
+    Move(caption - TPoint2D{0, 100}, 1);
+    Release(caption - TPoint2D{0, 100});
+    EXPECT_EQ(PlaceInParent(*inner).y, below) << "not under the bar, which is drawn over it";
+    Frame();
+
+    // Where the bar's entry is seen, a click reaches the bar, not the window's caption.
+    const TPoint2D entry = ScreenOrigin(bar) + TPoint2D{10, bar.size.y / 2};
+    CBaseControl* const under = deskTop->FindWindowAt(entry, EFindWindow::Descend);
+    ASSERT_NE(under, nullptr);
+    EXPECT_TRUE(under == &bar || under->HasParentWindow(&bar));
+}
+
 TEST_F(DeskTopMouse, ABottomEdgeAndAWindowInsideAnotherGoUpUnderTheBarAsThePointerTakesThem)
 {
     const CMenu& bar = *deskTop->main_menu.Get();
