@@ -20,7 +20,8 @@ CSavedGameList::TStamp CSavedGameList::StampOf(const std::string& name)
 
 std::optional<std::string> CSavedGameList::FindMap(const std::string& name)
 {
-    std::optional<std::string> map = ReadSavedMap(name);
+    std::string why;
+    std::optional<std::string> map = ReadSavedMap(name, &why);
     if (map)
     {
         m_Told.erase(name);
@@ -32,10 +33,7 @@ std::optional<std::string> CSavedGameList::FindMap(const std::string& name)
     if (told != m_Told.end() && told->second == stamp)
         return std::nullopt;
     m_Told.insert_or_assign(name, std::move(stamp));
-
-    const std::optional<std::string> why = CheckSavedFiles(name);
-    Errorf(EErrorLevel::Warning, "Can't list saved game '%s': %s", name.c_str(),
-           why ? why->c_str() : ("can't read '" + SavedFileName(name, HeaderExtension) + "'").c_str());
+    Errorf(EErrorLevel::Warning, "Can't list saved game '%s': %s", name.c_str(), why.c_str());
     return std::nullopt;
 }
 

@@ -4,6 +4,8 @@
 #include "shared/engine/ClientAPI.h"
 #include "tests/support/EngineTest.h"
 
+#include <algorithm>
+
 using namespace host;
 
 using SavedGameListTest = EngineTest;
@@ -51,4 +53,23 @@ TEST_F(SavedGameListTest, AHeaderThatCannotBeListedIsToldOnceAsItStandsAndKept)
     WriteFile("saves/g1.ssv", "x");
     EXPECT_EQ(list.FindMap("g1"), std::nullopt);
     EXPECT_EQ(TakeProblems("Can't list saved game 'g1'"), 1);
+}
+
+TEST_F(SavedGameListTest, AHeaderThatCannotBeListedIsReadOnceForTheListAndItsReason)
+{
+    WriteFile("saves/g1.ssv", "x");
+    const auto archivingFails = [&] {
+        return std::ranges::count_if(engine.output.m_Lines, [](const std::string& line) {
+            return line.find("Archiving fails") != line.npos;
+        });
+    };
+    EXPECT_EQ(ReadSavedMap("g1"), std::nullopt);
+    const auto oneRead = archivingFails();
+    ASSERT_GT(oneRead, 0);
+
+    engine.output.ClearHistory();
+    CSavedGameList list;
+    EXPECT_EQ(list.FindMap("g1"), std::nullopt);
+    ExpectProblem("Can't list saved game 'g1': can't read 'saves/g1.ssv'");
+    EXPECT_EQ(archivingFails(), oneRead);
 }
