@@ -294,6 +294,18 @@ TFault WriteDraft(const CSavedGameFiles& files, const std::string& name, const c
     return write(draft);
 }
 
+/// Reads the header of the game: nothing when it names a plain map; else why not, for a message.
+TFault ReadNamingHeader(const std::string& name, TSavedHeader& header)
+{
+    if (!IsValidSaveName(name))
+        return "it is no name for a saved game";
+    if (TFault fault = ReadHeader(EDirection::Load, name, header))
+        return fault;
+    if (!IsPlainMapName(header.map.View()))
+        return CantRead(name, HeaderExtension) + ": '" + std::string(header.map.View()) + "' is no name of a map";
+    return std::nullopt;
+}
+
 } // namespace
 
 bool IsValidSaveName(std::string_view name)
@@ -374,24 +386,24 @@ void FinishCutSaves()
         ConPrintf("%s", line.c_str());
 }
 
-std::optional<std::string> ReadSavedMap(const std::string& name)
+std::optional<std::string> ReadSavedMap(const std::string& name, std::string* why)
 {
     TSavedHeader header;
-    return IsValidSaveName(name) && !ReadHeader(EDirection::Load, name, header) && IsPlainMapName(header.map.View())
-               ? std::optional<std::string>(header.map.View())
-               : std::nullopt;
+    if (TFault fault = ReadNamingHeader(name, header))
+    {
+        if (why)
+            *why = std::move(*fault);
+        return std::nullopt;
+    }
+    return std::string(header.map.View());
 }
 
 std::optional<std::string> CheckSavedFiles(const std::string& name)
 {
-    if (!IsValidSaveName(name))
-        return "it is no name for a saved game";
     TSavedHeader header;
-    if (TFault fault = ReadHeader(EDirection::Load, name, header))
+    if (TFault fault = ReadNamingHeader(name, header))
         return fault;
     const std::string map(header.map.View());
-    if (!IsPlainMapName(map))
-        return CantRead(name, HeaderExtension) + ": '" + map + "' is no name of a map";
     for (size_t i = 0; header.ties && i < TiedExtensions.size(); ++i)
     {
         if (TFault fault = CheckTie(name, TiedExtensions[i], (*header.ties)[i]))

@@ -41,7 +41,8 @@ std::string SavedFileName(const std::string& name, const char* extension);
 /// Ends what saves cut short left, at the start: each game is the one saved before or the new one, whole.
 void FinishCutSaves();
 
-std::optional<std::string> ReadSavedMap(const std::string& name);
+/// The map that the game was saved on, as its header names it; else none, and why not in `why`, for a message.
+std::optional<std::string> ReadSavedMap(const std::string& name, std::string* why = nullptr);
 /// Nothing when the game's files are those that its header ties together; else which is not, for a message.
 [[nodiscard]] std::optional<std::string> CheckSavedFiles(const std::string& name);
 std::optional<TWorldState> ReadSavedWorld(const std::string& name);

@@ -4,6 +4,7 @@
 #include "host/services/Engine.h"
 #include "host/world/Catalog.h"
 #include "host/world/SavedGame.h"
+#include "host/world/SavedGameList.h"
 #include "host/world/ServerCommands.h"
 #include "shared/engine/ConsoleDevice.h"
 #include "shared/engine/EntityManager.h"
@@ -13,6 +14,7 @@
 #include "shared/system/VarsContainer.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace host
@@ -44,7 +46,9 @@ CSession::CSession(CEngine& engine, CClientLink& client, uint32_t seed)
         WarnIfMissing(engine.files, Va("scripts/%s", name));
     engine.books.LoadBook("scripts/game.book", GameBook);
     engine.obstacles.Load("scripts/obstacles.cfg");
-    engine.game.findSavedMap = [](const char* name) { return ReadSavedMap(name); };
+    engine.game.findSavedMap = [list = std::make_shared<CSavedGameList>()](const char* name) {
+        return list->FindMap(name);
+    };
     // What a load that never ended kept of the game before it is of no use now, and a save that never ended leaves
     // the game saved before it or the new one whole.
     ForgetKeptGame();
