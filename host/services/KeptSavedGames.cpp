@@ -1,5 +1,7 @@
 #include "host/services/KeptSavedGames.h"
 
+#include "shared/platform/SystemNames.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -50,7 +52,7 @@ bool WriteAnew(const std::filesystem::path& path, const std::string& bytes)
 
 std::string Told(const std::filesystem::path& path, bool done, const char* what)
 {
-    return path.filename().string() + (done ? " " : " could not be ") + what;
+    return platform::GamePath(path.filename()) + (done ? " " : " could not be ") + what;
 }
 
 } // namespace
@@ -92,7 +94,8 @@ std::vector<std::filesystem::path> CKeptSavedGames::ListSavedFiles() const
     std::error_code failure;
     for (const auto& entry : std::filesystem::directory_iterator(m_Folder, failure))
     {
-        if (IsPlainFile(entry.path()) && std::ranges::find(m_Stems, entry.path().stem().string()) != m_Stems.end())
+        if (IsPlainFile(entry.path()) &&
+            std::ranges::find(m_Stems, platform::GamePath(entry.path().stem())) != m_Stems.end())
             files.push_back(entry.path());
     }
     std::ranges::sort(files);

@@ -1,9 +1,11 @@
 #include "shared/platform/Folders.h"
+#include "shared/platform/SystemNames.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/SmallFileLimit.h"
 #include "tests/support/WithoutOverride.h"
 
 #include <fstream>
+#include <map>
 #include <utility>
 
 #if !defined(_WIN32)
@@ -201,6 +203,30 @@ TEST_F(HostFilesTest, AWriteNeverGoesThroughALinkAtItsDraftsName)
     EXPECT_FALSE(fs::exists(fs::symlink_status(engine.files.GetUserFolder() / "notes/a.txt.part")));
     std::ifstream kept(outside);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "outside");
+}
+
+TEST_F(HostFilesTest, TheGamesNamesReachTheDiskInTheirCharacters)
+{
+    namespace fs = std::filesystem;
+    const fs::path user = engine.files.GetUserFolder();
+    // "Елка/Ёлка.txt" in the game's code page.
+    EXPECT_TRUE(engine.files.WriteWhole("\xC5\xEB\xEA\xE0/\xA8\xEB\xEA\xE0.txt", "tree"));
+    EXPECT_TRUE(fs::is_regular_file(user / u8"Елка" / u8"Ёлка.txt"));
+    EXPECT_EQ(engine.files.ReadWhole("\xC5\xEB\xEA\xE0\\\xA8\xEB\xEA\xE0.txt"), "tree");
+
+    std::ofstream(user / u8"Елка" / u8"中.txt") << "other";
+    std::map<std::string, std::string> found;
+    TFindFileData entry{};
+    int search = engine.files.FindFirst("\xC5\xEB\xEA\xE0/*.txt", &entry);
+    for (bool more = search != 0; more; more = engine.files.FindNext(search, &entry))
+        found[entry.m_szName] = entry.m_szFullPath;
+    engine.files.FindClose(&search);
+    const std::string folder = platform::GameName(user.generic_u8string()) + "/\xC5\xEB\xEA\xE0/";
+    EXPECT_EQ(found, (std::map<std::string, std::string>{{"\xA8\xEB\xEA\xE0.txt", folder + "\xA8\xEB\xEA\xE0.txt"},
+                                                         {"?.txt", folder + "?.txt"}}));
+    // One with a character that the code page lacks is listed, but found by no name.
+    EXPECT_EQ(engine.files.ReadWhole("\xC5\xEB\xEA\xE0/?.txt"), std::nullopt);
+    EXPECT_EQ(engine.files.GetOpenCount(), 0u);
 }
 
 #if !defined(_WIN32)

@@ -1,6 +1,9 @@
 #include "shared/platform/Environment.h"
 
+#include "shared/platform/SystemNames.h"
+
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -37,13 +40,15 @@ void SetEnvironment(const char* name, const char* value)
 
 bool GetDocumentsFolder(std::span<char> path)
 {
+    // The system's name, in UTF-8, is handed over in the game's characters.
+    std::array<char, 4096> native{};
     const char* chosen = std::getenv(DocumentsVariable);
-    if (!(chosen ? Join(path, chosen, "") : Join(path, std::getenv("HOME"), "/Documents")))
+    if (!(chosen ? Join(native, chosen, "") : Join(native, std::getenv("HOME"), "/Documents")))
         return false;
 
-    mkdir(path.data(), 0777);
+    mkdir(native.data(), 0777);
     struct stat status = {};
-    return stat(path.data(), &status) == 0 && S_ISDIR(status.st_mode);
+    return stat(native.data(), &status) == 0 && S_ISDIR(status.st_mode) && ToGameName(native.data(), path);
 }
 
 void FatalExit(const char* message)

@@ -1,5 +1,7 @@
 #include "shared/platform/Folders.h"
 
+#include "shared/platform/SystemNames.h"
+
 #include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
@@ -56,10 +58,11 @@ uint32_t GetNativeLogicalDrives()
 bool GetNativeCurrentFolder(std::span<char> folder)
 {
     CountFolderCall();
-    TPath native{};
-    if (!getcwd(native.data(), native.size()))
+    std::array<char, MaxPath * 3> native{};
+    TPath named{};
+    if (!getcwd(native.data(), native.size()) || !ToGameName(native.data(), named))
         return false;
-    const TPath browsed = BrowserFolderPath(native.data());
+    const TPath browsed = BrowserFolderPath(named.data());
     const std::string_view path = browsed.data();
     if (path.empty() || path.size() >= folder.size())
         return false;
@@ -116,7 +119,10 @@ CNativeFolderListing::CNativeFolderListing(const char* pattern)
     m_Pattern = PathOf(name == "*.*" ? "*" : name);
 
     const std::string_view folder = path.substr(0, nameStart);
-    m_hSearch = opendir(folder.empty() ? "." : PathOf(folder).data());
+    std::array<char, MaxPath * 3> system{};
+    if (!folder.empty() && !ToSystemName(folder, system))
+        return;
+    m_hSearch = opendir(folder.empty() ? "." : system.data());
     // A drive's root has no parent, so it lists neither.
     m_nMadeUp = folder == "/" ? 2 : 0;
 }
@@ -148,9 +154,12 @@ std::optional<TFolderEntry> CNativeFolderListing::Next()
 
     while (const std::optional<TPath> name = NextName())
     {
+        // A name with a character that the code page lacks names no file, and is passed over like one that is gone.
         struct stat status = {};
-        if (fstatat(dirfd(folder), name->data(), &status, 0) != 0 &&
-            fstatat(dirfd(folder), name->data(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        std::array<char, MaxPath * 3> system{};
+        if (!ToSystemName(name->data(), system) ||
+            (fstatat(dirfd(folder), system.data(), &status, 0) != 0 &&
+             fstatat(dirfd(folder), system.data(), &status, AT_SYMLINK_NOFOLLOW) != 0))
             continue;
         if (S_ISDIR(status.st_mode))
             return TFolderEntry{*name, FolderAttribute, 0};
@@ -178,8 +187,9 @@ void CNativeFolderListing::GatherBatch()
     m_nTaken = 0;
     while (const dirent* entry = readdir(folder))
     {
-        const std::string_view name = entry->d_name;
-        if (IsDotName(name) || fnmatch(m_Pattern.data(), entry->d_name, FNM_CASEFOLD) != 0 ||
+        TPath named{};
+        const std::string_view name = ToGameName(entry->d_name, named) ? named.data() : "";
+        if (name.empty() || IsDotName(name) || fnmatch(m_Pattern.data(), named.data(), FNM_CASEFOLD) != 0 ||
             (m_Last && !ListedBefore(m_Last->data(), name)) || name.size() >= MaxPath)
             continue;
         const auto batched = std::span(m_Batch).first(m_nBatched);
