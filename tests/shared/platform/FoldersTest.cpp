@@ -117,6 +117,21 @@ TEST_F(FoldersTest, NamesComeInOrderWithLettersFoldedToCapitals)
               (std::vector<std::string>{"row002.cff", "Row005.cff", "Row010.cff"}));
 }
 
+TEST_F(FoldersTest, NamesOnTheDiskComeInTheCodePage)
+{
+    // "Ёлка/ёж.txt"; a name with a character that the code page lacks names nothing that the game could open.
+    std::filesystem::create_directory(m_Folder + "/Ёлка");
+    std::ofstream(m_Folder + "/Ёлка/ёж.txt");
+    std::ofstream(m_Folder + "/Ёлка/中.txt");
+    EXPECT_EQ(Names((m_Folder + "/\xA8\xEB\xEA\xE0/*.*").c_str()),
+              (std::vector<std::string>{".", "..", "\xB8\xE6.txt"}));
+
+    std::filesystem::current_path(m_Folder + "/Ёлка");
+    std::array<char, MaxPath> current{};
+    ASSERT_TRUE(GetNativeCurrentFolder(current));
+    EXPECT_EQ(current.data(), Browsed() + "\\\xA8\xEB\xEA\xE0");
+}
+
 TEST_F(FoldersTest, AFolderOfManyNamesListsEachOnceInOrder)
 {
     std::vector<std::string> expected{".", ".."};
