@@ -256,10 +256,7 @@ bool CFiles::Finish(TOpenFile& file)
     if (!file.reason)
         file.reason = platform::LastError();
     if (!file.draft.empty())
-    {
-        std::error_code ignored;
-        fs::remove(file.draft, ignored);
-    }
+        platform::RemoveFile(GamePath(file.draft).c_str());
     platform::SetLastError(file.reason);
     return false;
 }

@@ -1,5 +1,6 @@
 #include "host/services/KeptSavedGames.h"
 
+#include "shared/platform/Files.h"
 #include "shared/platform/SystemNames.h"
 
 #include <algorithm>
@@ -16,8 +17,7 @@ namespace
 /// A file of its own, not a link that may lead out of the folder.
 bool IsPlainFile(const std::filesystem::path& path)
 {
-    std::error_code failure;
-    return std::filesystem::is_regular_file(std::filesystem::symlink_status(path, failure));
+    return platform::KindAt(platform::GamePath(path).c_str()) == platform::EFileKind::File;
 }
 
 std::string ReadWhole(const std::filesystem::path& path)
@@ -42,12 +42,9 @@ bool Redate(const std::filesystem::path& path, std::filesystem::file_time_type w
 /// As a new file: a link put in its place since is replaced, not followed out of the folder.
 bool WriteAnew(const std::filesystem::path& path, const std::string& bytes)
 {
-    std::error_code failure;
-    std::filesystem::remove(path, failure);
-    std::ofstream written(path, std::ios::binary | std::ios::trunc);
-    written.write(bytes.data(), std::ssize(bytes));
-    written.close();
-    return !written.fail();
+    platform::CFile written;
+    return written.CreateDraft(platform::GamePath(path).c_str()) && written.Write(bytes.data(), bytes.size()) &&
+           written.Close();
 }
 
 std::string Told(const std::filesystem::path& path, bool done, const char* what)
@@ -75,8 +72,7 @@ std::vector<std::string> CKeptSavedGames::PutBack() const
     {
         if (std::ranges::find(m_Files, path, &TSavedFile::path) != m_Files.end())
             continue;
-        std::error_code failure;
-        told.push_back(Told(path, std::filesystem::remove(path, failure), "taken away"));
+        told.push_back(Told(path, platform::RemoveFile(platform::GamePath(path).c_str()), "taken away"));
     }
     for (const TSavedFile& file : m_Files)
     {
