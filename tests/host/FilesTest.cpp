@@ -215,17 +215,24 @@ TEST_F(HostFilesTest, TheGamesNamesReachTheDiskInTheirCharacters)
     EXPECT_EQ(engine.files.ReadWhole("\xC5\xEB\xEA\xE0\\\xA8\xEB\xEA\xE0.txt"), "tree");
 
     std::ofstream(user / u8"Елка" / u8"中.txt") << "other";
+    const std::string folder = platform::GameName(user.generic_u8string()) + "/\xC5\xEB\xEA\xE0/";
+    std::map<std::string, std::string> expected{{"\xA8\xEB\xEA\xE0.txt", folder + "\xA8\xEB\xEA\xE0.txt"},
+                                                {"?.txt", folder + "?.txt"}};
+#if !defined(_WIN32)
+    // Named by an older build in the code page's own bytes, which are no UTF-8.
+    std::ofstream(user / u8"Елка" / "\xC0\xE6.txt") << "old";
+    expected.emplace("??.txt", folder + "??.txt");
+#endif
     std::map<std::string, std::string> found;
     TFindFileData entry{};
     int search = engine.files.FindFirst("\xC5\xEB\xEA\xE0/*.txt", &entry);
     for (bool more = search != 0; more; more = engine.files.FindNext(search, &entry))
         found[entry.m_szName] = entry.m_szFullPath;
     engine.files.FindClose(&search);
-    const std::string folder = platform::GameName(user.generic_u8string()) + "/\xC5\xEB\xEA\xE0/";
-    EXPECT_EQ(found, (std::map<std::string, std::string>{{"\xA8\xEB\xEA\xE0.txt", folder + "\xA8\xEB\xEA\xE0.txt"},
-                                                         {"?.txt", folder + "?.txt"}}));
+    EXPECT_EQ(found, expected);
     // One with a character that the code page lacks is listed, but found by no name.
     EXPECT_EQ(engine.files.ReadWhole("\xC5\xEB\xEA\xE0/?.txt"), std::nullopt);
+    EXPECT_EQ(engine.files.ReadWhole("\xC5\xEB\xEA\xE0/??.txt"), std::nullopt);
     EXPECT_EQ(engine.files.GetOpenCount(), 0u);
 }
 

@@ -41,6 +41,32 @@ bool IsDotName(std::string_view name)
     return name == "." || name == "..";
 }
 
+/// What a name that the folder listed in the game's characters stands for, a link that leads nowhere being itself.
+/// A name that the system spells with a character that the code page lacks, or in bytes that are no UTF-8, is listed
+/// with '?' for it, as Windows lists it; such a name is found again by the system's spelling of it.
+bool StatListed(DIR* folder, const char* name, struct stat& status)
+{
+    const auto statAt = [&](const char* system) {
+        return fstatat(dirfd(folder), system, &status, 0) == 0 ||
+               fstatat(dirfd(folder), system, &status, AT_SYMLINK_NOFOLLOW) == 0;
+    };
+    std::array<char, MaxPath * 3> system{};
+    if (ToSystemName(name, system) && statAt(system.data()))
+        return true;
+    if (std::string_view(name).find('?') == std::string_view::npos)
+        return false;
+    // Every gathering starts from the folder's beginning again, so reading it here loses no place.
+    CountFolderCall();
+    rewinddir(folder);
+    while (const dirent* entry = readdir(folder))
+    {
+        TPath named{};
+        if (ToGameName(entry->d_name, named) && std::string_view(named.data()) == name && statAt(entry->d_name))
+            return true;
+    }
+    return false;
+}
+
 /// The low 32 bits, as the system's own search gives them.
 uint32_t SizeLow(const struct stat& status)
 {
@@ -154,13 +180,9 @@ std::optional<TFolderEntry> CNativeFolderListing::Next()
 
     while (const std::optional<TPath> name = NextName())
     {
-        // A name with a character that the code page lacks names no file, and is passed over like one that is gone.
         struct stat status = {};
-        std::array<char, MaxPath * 3> system{};
-        if (!ToSystemName(name->data(), system) ||
-            (fstatat(dirfd(folder), system.data(), &status, 0) != 0 &&
-             fstatat(dirfd(folder), system.data(), &status, AT_SYMLINK_NOFOLLOW) != 0))
-            continue;
+        if (!StatListed(folder, name->data(), status))
+            continue; // gone since it was gathered
         if (S_ISDIR(status.st_mode))
             return TFolderEntry{*name, FolderAttribute, 0};
         return TFolderEntry{*name, NormalFileAttribute, SizeLow(status)};
