@@ -236,6 +236,18 @@ TEST_F(HostFilesTest, TheGamesNamesReachTheDiskInTheirCharacters)
     EXPECT_EQ(engine.files.GetOpenCount(), 0u);
 }
 
+TEST(HostUserFolder, LiesInADocumentsFolderNamedOutsideAscii)
+{
+    namespace fs = std::filesystem;
+    const CTemporaryFolder root;
+    const fs::path documents = root.GetPath() / u8"Ёлка";
+    host::CEngine engine({documents, {}});
+    EXPECT_EQ(engine.files.GetUserFolder(), documents / "MF2");
+    EXPECT_TRUE(fs::is_directory(documents / "MF2" / "saves"));
+    EXPECT_TRUE(engine.files.WriteWhole("saves/\xB8.txt", "tree"));
+    EXPECT_TRUE(fs::is_regular_file(documents / "MF2" / "saves" / u8"ё.txt"));
+}
+
 #if !defined(_WIN32)
 TEST_F(HostFilesTest, OnlyAPlainFileThatItsKindCanHoldIsRead)
 {

@@ -90,6 +90,16 @@ TEST(Environment, AValueThatDoesNotFitCountsAsUnset)
     EXPECT_STREQ(value, "1");
 }
 
+TEST(Environment, ValuesAreTheGamesTextHeldInTheSystemsCharacters)
+{
+    SetEnvironment("ARDEX_TEST_VALUE", "\xA8\xEB\xEA\xE0"); // "Ёлка"
+    EXPECT_STREQ(std::getenv("ARDEX_TEST_VALUE"), "Ёлка");
+    char value[8] = {};
+    EXPECT_TRUE(GetEnvironment("ARDEX_TEST_VALUE", value));
+    EXPECT_STREQ(value, "\xA8\xEB\xEA\xE0");
+    unsetenv("ARDEX_TEST_VALUE");
+}
+
 TEST_F(FilesTest, WritesSeeksAndReadsShortAtTheEnd)
 {
     CFile file;

@@ -28,14 +28,17 @@ bool Join(std::span<char> buffer, const char* head, std::string_view tail)
 
 } // namespace
 
+// Values are the game's text, held by the system in its own characters, as Windows's narrow calls hold them.
+
 bool GetEnvironment(const char* name, std::span<char> value)
 {
-    return Join(value, std::getenv(name), "");
+    const char* held = std::getenv(name);
+    return held && ToGameName(held, value);
 }
 
 void SetEnvironment(const char* name, const char* value)
 {
-    setenv(name, value, 1);
+    setenv(name, SystemName(value).c_str(), 1);
 }
 
 bool GetDocumentsFolder(std::span<char> path)
