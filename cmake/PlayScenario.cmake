@@ -1,5 +1,6 @@
 # Plays SCRIPT with HOST in an emptied FOLDER, where its saves and pictures stay to be looked at. With SIZE (WxH), the
-# screen has that many pixels. With SAVED_BY, a build folder, it starts with the games that the playthrough saved there;
+# screen has that many pixels. With SAVED_BY, a build folder, it starts with the games that the playthrough and
+# saved_non_ascii_name saved there;
 # $ARDEX_SAVED_BY overrides. With READ_ONLY_SAVES, the folder of the saved games may be read but not written. READ_ONLY
 # lists files in FOLDER, separated by "|", that may be read but not written once PREPARE and COPY have made them, and
 # UNREADABLE files that may be written but not read. PREPARE lists folders (ending in "/") and small files to make in
@@ -118,7 +119,12 @@ if(SAVED_BY)
     if(DEFINED ENV{ARDEX_SAVED_BY})
         set(SAVED_BY $ENV{ARDEX_SAVED_BY})
     endif()
-    file(COPY ${SAVED_BY}/scenarios/playthrough/ DESTINATION ${FOLDER} FILES_MATCHING PATTERN *.s??)
+    # The playthrough's game is dated now, so that the load menu puts it first.
+    set(played ${SAVED_BY}/scenarios/playthrough)
+    file(COPY ${played}/ ${SAVED_BY}/scenarios/saved_non_ascii_name/ DESTINATION ${FOLDER} FILES_MATCHING PATTERN *.s??)
+    file(GLOB_RECURSE played_files RELATIVE ${played} ${played}/*.s??)
+    list(TRANSFORM played_files PREPEND ${FOLDER}/)
+    file(TOUCH_NOCREATE ${played_files})
 endif()
 if(SIZE)
     set(size_option --size ${SIZE})

@@ -4,6 +4,7 @@
 #include "shared/engine/ConsoleDevice.h"
 #include "shared/platform/Environment.h"
 #include "shared/platform/Files.h"
+#include "shared/platform/SystemNames.h"
 #include "shared/system/FixedSeed.h"
 #include "shared/system/Memory.h"
 #include "shared/system/Print.h"
@@ -39,7 +40,7 @@ constexpr size_t MaxUserFolderLength = platform::MaxPath - 80;
 void ConfineTo(const fs::path& folder)
 {
     std::error_code error;
-    if (fs::absolute(folder).lexically_normal().string().size() > MaxUserFolderLength)
+    if (platform::GamePath(fs::absolute(folder).lexically_normal()).size() > MaxUserFolderLength)
         error = std::make_error_code(std::errc::filename_too_long);
     else
         fs::create_directories(folder, error);
@@ -113,7 +114,7 @@ void CProgram::AddCommands()
     CCommands& commands = m_Engine.commands;
     for (const char* name : {"quit", "exit"})
         commands.Add(name, [this](Args) { m_bQuitting |= !m_bUnattended; });
-    commands.Add("shot", [this](Args args) { TakeShot(args.GetToken(1)); });
+    commands.Add("shot", [this](Args args) { TakeShot(platform::SystemPath(args.GetToken(1))); });
     commands.Add("stats", [this](Args) { PrintStats(); });
 }
 
@@ -202,7 +203,7 @@ std::optional<bool> CProgram::WritePicture(const fs::path& file)
     fs::create_directories(file.parent_path(), ignored);
     if (!display->WritePicture(file))
     {
-        Errorf(EErrorLevel::Warning, "Can't write '%s'", file.string().c_str());
+        Errorf(EErrorLevel::Warning, "Can't write '%s'", platform::GamePath(file).c_str());
         return false;
     }
     ++m_nPictures;

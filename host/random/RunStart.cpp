@@ -5,6 +5,7 @@
 #include "host/random/Vocabulary.h"
 #include "host/services/PutBack.h"
 #include "shared/engine/ConsoleDevice.h"
+#include "shared/platform/SystemNames.h"
 #include "shared/system/Format.h"
 #include "shared/system/Text.h"
 
@@ -19,7 +20,7 @@ CRunStart::CRunStart(CProgram& program)
     : m_Program(program), m_Engine(program.GetEngine()), m_Map(m_Engine.variables.GetString("sv_map")),
       m_Rules(m_Engine.variables.GetString("g_game_cur_rules")), m_nWeather(m_Engine.variables.GetInt(WeatherVariable)),
       m_Bindings(m_Engine.input.GetBindings()), m_nBreakpoints(m_Engine.scripts.GetBreakpointCount()),
-      m_SavedGames(Str_GetFullSetupPath("saves/"), Saves),
+      m_SavedGames(platform::SystemPath(Str_GetFullSetupPath("saves/")), Saves),
       m_bConsoleShown(program.GetClient().GetAPI().pConsole->GetShowState()), m_Pointer(m_Engine.windows.m_Pointer)
 {
     for (const auto& [name, entry] : m_Engine.variables.GetAll())

@@ -3,6 +3,7 @@
 #include "host/BuildFolders.h"
 #include "host/services/MainTable.h"
 #include "shared/platform/Environment.h"
+#include "shared/platform/SystemNames.h"
 #include "shared/system/Print.h"
 #include "shared/system/VarsContainer.h"
 
@@ -22,10 +23,11 @@ fs::path ChooseUserFolder(const fs::path& documents)
     {
         std::error_code ignored;
         fs::create_directories(documents, ignored);
-        platform::SetEnvironment(platform::DocumentsVariable,
-                                 fs::absolute(documents).lexically_normal().generic_string().c_str());
+        platform::SetEnvironment(
+            platform::DocumentsVariable,
+            platform::GameName(fs::absolute(documents).lexically_normal().generic_u8string()).c_str());
     }
-    return Str_GetFullSetupPath(".");
+    return platform::SystemPath(Str_GetFullSetupPath("."));
 }
 
 /// "bind KEY PRESS [RELEASE]". The bindings of "bindalways" also work in the console and the menus.

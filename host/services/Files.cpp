@@ -4,6 +4,7 @@
 #include "shared/platform/Files.h"
 #include "shared/platform/Folders.h"
 #include "shared/platform/LastError.h"
+#include "shared/platform/SystemNames.h"
 #include "shared/system/FileContents.h"
 
 #include <algorithm>
@@ -19,6 +20,12 @@ namespace host
 {
 namespace
 {
+
+// The game names files in its code page, the paths here are the system's: each name crosses over through the
+// platform's conversion, and is handed to the platform's calls as the game's again.
+using platform::GameName;
+using platform::GamePath;
+using platform::SystemPath;
 
 /// Without "." and "..", as far as they can be resolved, and without a final slash.
 fs::path Normalize(const fs::path& path)
@@ -50,8 +57,11 @@ fs::path Descend(fs::path place, const fs::path& relative)
             continue;
         }
         const std::vector<fs::path> entries = ListFolder(place);
-        const auto match = std::ranges::find_if(
-            entries, [&](const fs::path& entry) { return EqualsNoCase(entry.filename().string(), name.string()); });
+        const auto match = std::ranges::find_if(entries, [&](const fs::path& entry) {
+            // A name that the game can only spell with '?' is none of its names.
+            const std::string spelt = GamePath(entry.filename());
+            return SystemPath(spelt) == entry.filename() && EqualsNoCase(spelt, GamePath(name));
+        });
         place = match != entries.end() ? *match : place / name;
     }
     return place;
@@ -96,7 +106,7 @@ bool IsWritable(const fs::path& path)
 {
     // Opening it, without making or cutting it, changes nothing until something is written.
     platform::CFile file;
-    return file.Open(path.string().c_str(), platform::EFileAccess::Write, platform::EFileCreation::OpenExisting);
+    return file.Open(GamePath(path).c_str(), platform::EFileAccess::Write, platform::EFileCreation::OpenExisting);
 }
 
 /// Whether a file lies on a full disk, for the tests: every write into one of the files that the variable lists,
@@ -140,7 +150,7 @@ std::vector<fs::path> CFiles::GetCandidates(std::string_view path) const
     if (const std::array native = platform::NativeFolderPath(slashed.c_str()); native[0])
         slashed = native.data();
     std::ranges::replace(slashed, '\\', '/');
-    const fs::path asked = InGameFolder(slashed, GetUserFolder());
+    const fs::path asked = InGameFolder(SystemPath(slashed), GetUserFolder());
 
     std::vector<fs::path> candidates;
     for (const fs::path& root : m_Roots)
@@ -167,7 +177,7 @@ std::optional<CFiles::TOpenFile> CFiles::OpenFile(std::string_view path, bool wr
     {
         const std::optional<fs::path> place = Locate(path);
         if (!place || (AttributesOf(*place) & FileAttribute::Folder) ||
-            !file.file.OpenForReading(place->string().c_str()))
+            !file.file.OpenForReading(GamePath(*place).c_str()))
             return std::nullopt;
         if (const char* refusal = RefusalToRead(file.file, path))
         {
@@ -199,12 +209,12 @@ std::optional<CFiles::TOpenFile> CFiles::OpenFile(std::string_view path, bool wr
     if (IsThere(file.target) && !IsWritable(file.target))
         return std::nullopt;
     if (!IsReplaceable(file.target))
-        return file.file.Open(file.target.string().c_str(), platform::EFileAccess::Write,
+        return file.file.Open(GamePath(file.target).c_str(), platform::EFileAccess::Write,
                               platform::EFileCreation::TruncateExisting)
                    ? std::optional(std::move(file))
                    : std::nullopt;
     file.draft = WithEnd(file.target, DraftEnd);
-    return file.file.CreateDraft(file.draft.string().c_str()) ? std::optional(std::move(file)) : std::nullopt;
+    return file.file.CreateDraft(GamePath(file.draft).c_str()) ? std::optional(std::move(file)) : std::nullopt;
 }
 
 bool CFiles::Flush(TOpenFile& file)
@@ -231,15 +241,12 @@ bool CFiles::Finish(TOpenFile& file)
     if (!closed && !file.reason)
         file.reason = platform::LastError();
     if (closed &&
-        (file.draft.empty() || platform::RenameFile(file.draft.string().c_str(), file.target.string().c_str())))
+        (file.draft.empty() || platform::RenameFile(GamePath(file.draft).c_str(), GamePath(file.target).c_str())))
         return true;
     if (!file.reason)
         file.reason = platform::LastError();
     if (!file.draft.empty())
-    {
-        std::error_code ignored;
-        fs::remove(file.draft, ignored);
-    }
+        platform::RemoveFile(GamePath(file.draft).c_str());
     platform::SetLastError(file.reason);
     return false;
 }
@@ -364,7 +371,7 @@ int CFiles::FindFirst(const char* pattern, TFindFileData* found)
     {
         for (const fs::path& entry : ListFolder(folder))
         {
-            if (const std::string name = entry.filename().string(); MatchesPattern(name, whole.substr(nameStart)))
+            if (const std::string name = GamePath(entry.filename()); MatchesPattern(name, whole.substr(nameStart)))
                 matches.emplace(name, entry);
         }
     }
@@ -385,9 +392,9 @@ bool CFiles::FindNext(int search, TFindFileData* found)
         return false;
 
     const fs::path& path = left->back();
-    CopyText(found->m_szName, path.filename().string());
-    CopyText(found->m_szFolder, path.parent_path().generic_string());
-    CopyText(found->m_szFullPath, path.generic_string());
+    CopyText(found->m_szName, GamePath(path.filename()));
+    CopyText(found->m_szFolder, GameName(path.parent_path().generic_u8string()));
+    CopyText(found->m_szFullPath, GameName(path.generic_u8string()));
     std::error_code ignored;
     found->m_nSize = static_cast<int32_t>(fs::file_size(path, ignored));
     found->m_nAttributes = AttributesOf(path);

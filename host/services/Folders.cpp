@@ -1,6 +1,7 @@
 #include "host/services/Folders.h"
 
 #include "host/services/Files.h"
+#include "shared/platform/SystemNames.h"
 #include "shared/system/Text.h"
 
 #include <algorithm>
@@ -34,7 +35,7 @@ bool ComesFirst(const TFolderEntry& a, const TFolderEntry& b)
 
 bool CFolders::GetCurrentFolder(std::span<char> folder)
 {
-    const std::array browsed = BrowserFolderPath(m_Files.GetUserFolder().string().c_str());
+    const std::array browsed = BrowserFolderPath(GamePath(m_Files.GetUserFolder()).c_str());
     const std::string_view path = browsed.data();
     if (path.empty() || path.size() >= folder.size())
         return false;
@@ -51,7 +52,7 @@ std::optional<std::vector<TFolderEntry>> CFolders::ListEverywhere(std::string_vi
     for (const std::filesystem::path& place : m_Files.GetCandidates(folder))
     {
         const size_t earlier = entries.size();
-        CNativeFolderListing listing(((place / "").string() + std::string(name)).c_str());
+        CNativeFolderListing listing((GamePath(place / "") + std::string(name)).c_str());
         searched |= listing.IsOpen();
         while (const std::optional<TFolderEntry> entry = listing.Next())
         {
@@ -72,15 +73,15 @@ std::optional<std::vector<TFolderEntry>> CFolders::ListEverywhere(std::string_vi
 /// A relative path counts from the game folder, not from where the process stands.
 std::string CFolders::OnTheDisk(std::string_view path) const
 {
-    if (!std::filesystem::path(NativeFolderPath(std::string(path).c_str()).data()).is_relative())
+    if (!SystemPath(NativeFolderPath(std::string(path).c_str()).data()).is_relative())
         return std::string(path);
-    return (m_Files.GetUserFolder() / "").string() + std::string(path);
+    return GamePath(m_Files.GetUserFolder() / "") + std::string(path);
 }
 
 bool CFolders::IsInGameFolder(std::string_view folder) const
 {
     namespace fs = std::filesystem;
-    const fs::path path(NativeFolderPath(std::string(folder).c_str()).data());
+    const fs::path path = SystemPath(NativeFolderPath(std::string(folder).c_str()).data());
     if (path.is_relative())
         return true; // counted from the game folder
     const auto whole = [](fs::path place) {
@@ -98,7 +99,7 @@ THFolderSearch CFolders::OpenSearch(const char* pattern)
     const size_t nameStart = whole.find_last_of("/\\") + 1;
     const std::string_view folder = whole.substr(0, nameStart);
     if (const std::string_view written = folder.substr(0, folder.empty() ? 0 : folder.size() - 1);
-        !written.empty() && std::filesystem::path(NativeFolderPath(std::string(written).c_str()).data()).is_absolute())
+        !written.empty() && SystemPath(NativeFolderPath(std::string(written).c_str()).data()).is_absolute())
         m_LatestListed = written;
 
     std::vector<TFolderEntry> entries;

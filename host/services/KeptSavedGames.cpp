@@ -2,6 +2,7 @@
 
 #include "shared/platform/Files.h"
 #include "shared/platform/LastError.h"
+#include "shared/platform/SystemNames.h"
 #include "shared/system/FileContents.h"
 
 #include <algorithm>
@@ -17,8 +18,7 @@ namespace
 /// A file of its own, not a link that may lead out of the folder.
 bool IsPlainFile(const std::filesystem::path& path)
 {
-    std::error_code failure;
-    return std::filesystem::is_regular_file(std::filesystem::symlink_status(path, failure));
+    return platform::KindAt(platform::GamePath(path).c_str()) == platform::EFileKind::File;
 }
 
 /// The bytes of a plain file no larger than its kind can hold, by the one check of every reader: a pipe put in its
@@ -26,8 +26,8 @@ bool IsPlainFile(const std::filesystem::path& path)
 std::optional<std::string> ReadWhole(const std::filesystem::path& path, std::string* why = nullptr)
 {
     platform::CFile file;
-    const std::string name = path.filename().string();
-    if (!file.OpenForReading(path.string().c_str()))
+    const std::string name = platform::GamePath(path.filename());
+    if (!file.OpenForReading(platform::GamePath(path).c_str()))
     {
         if (why)
             *why = "\"" + name + "\" can't be read: " + platform::LastError().message();
@@ -60,17 +60,14 @@ bool Redate(const std::filesystem::path& path, std::filesystem::file_time_type w
 /// As a new file: a link put in its place since is replaced, not followed out of the folder.
 bool WriteAnew(const std::filesystem::path& path, const std::string& bytes)
 {
-    std::error_code failure;
-    std::filesystem::remove(path, failure);
-    std::ofstream written(path, std::ios::binary | std::ios::trunc);
-    written.write(bytes.data(), std::ssize(bytes));
-    written.close();
-    return !written.fail();
+    platform::CFile written;
+    return written.CreateDraft(platform::GamePath(path).c_str()) && written.Write(bytes.data(), bytes.size()) &&
+           written.Close();
 }
 
 std::string Told(const std::filesystem::path& path, bool done, const char* what)
 {
-    return path.filename().string() + (done ? " " : " could not be ") + what;
+    return platform::GamePath(path.filename()) + (done ? " " : " could not be ") + what;
 }
 
 } // namespace
@@ -94,8 +91,7 @@ std::vector<std::string> CKeptSavedGames::PutBack() const
     {
         if (std::ranges::find(m_Files, path, &TSavedFile::path) != m_Files.end())
             continue;
-        std::error_code failure;
-        told.push_back(Told(path, std::filesystem::remove(path, failure), "taken away"));
+        told.push_back(Told(path, platform::RemoveFile(platform::GamePath(path).c_str()), "taken away"));
     }
     for (const TSavedFile& file : m_Files)
     {
@@ -118,7 +114,8 @@ std::vector<std::filesystem::path> CKeptSavedGames::ListSavedFiles() const
     std::error_code failure;
     for (const auto& entry : std::filesystem::directory_iterator(m_Folder, failure))
     {
-        if (IsPlainFile(entry.path()) && std::ranges::find(m_Stems, entry.path().stem().string()) != m_Stems.end())
+        if (IsPlainFile(entry.path()) &&
+            std::ranges::find(m_Stems, platform::GamePath(entry.path().stem())) != m_Stems.end())
             files.push_back(entry.path());
     }
     std::ranges::sort(files);

@@ -2,6 +2,7 @@
 
 #include "host/services/Files.h"
 #include "host/services/Scripts.h"
+#include "shared/platform/SystemNames.h"
 #include "shared/system/Text.h"
 
 #include <lua.hpp>
@@ -240,7 +241,7 @@ void CScripts::PrepareHook(lua_State* thread) const
 std::string CScripts::MatchOf(std::string_view file) const
 {
     const std::optional<std::filesystem::path> found = m_Files.Locate(file);
-    std::string match = found ? found->lexically_normal().generic_string() : std::string(file);
+    std::string match = found ? platform::GameName(found->lexically_normal().generic_u8string()) : std::string(file);
     std::ranges::replace(match, '\\', '/');
     std::ranges::transform(match, match.begin(), ToLower<char>);
     return match;

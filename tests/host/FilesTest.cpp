@@ -1,9 +1,11 @@
 #include "shared/platform/Folders.h"
+#include "shared/platform/SystemNames.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/SmallFileLimit.h"
 #include "tests/support/WithoutOverride.h"
 
 #include <fstream>
+#include <map>
 #include <utility>
 
 #if !defined(_WIN32)
@@ -201,6 +203,49 @@ TEST_F(HostFilesTest, AWriteNeverGoesThroughALinkAtItsDraftsName)
     EXPECT_FALSE(fs::exists(fs::symlink_status(engine.files.GetUserFolder() / "notes/a.txt.part")));
     std::ifstream kept(outside);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "outside");
+}
+
+TEST_F(HostFilesTest, TheGamesNamesReachTheDiskInTheirCharacters)
+{
+    namespace fs = std::filesystem;
+    const fs::path user = engine.files.GetUserFolder();
+    // "Елка/Ёлка.txt" in the game's code page.
+    EXPECT_TRUE(engine.files.WriteWhole("\xC5\xEB\xEA\xE0/\xA8\xEB\xEA\xE0.txt", "tree"));
+    EXPECT_TRUE(fs::is_regular_file(user / u8"Елка" / u8"Ёлка.txt"));
+    EXPECT_EQ(engine.files.ReadWhole("\xC5\xEB\xEA\xE0\\\xA8\xEB\xEA\xE0.txt"), "tree");
+
+    std::ofstream(user / u8"Елка" / u8"中.txt") << "other";
+    const std::string folder = platform::GameName(user.generic_u8string()) + "/\xC5\xEB\xEA\xE0/";
+    std::map<std::string, std::string> expected{{"\xA8\xEB\xEA\xE0.txt", folder + "\xA8\xEB\xEA\xE0.txt"},
+                                                {"?.txt", folder + "?.txt"}};
+#if !defined(_WIN32)
+    // Named by an older build in the code page's own bytes, which are no UTF-8.
+    std::ofstream(user / u8"Елка" / "\xC0\xE6.txt") << "old";
+    expected.emplace("??.txt", folder + "??.txt");
+#endif
+    std::map<std::string, std::string> found;
+    TFindFileData entry{};
+    int search = engine.files.FindFirst("\xC5\xEB\xEA\xE0/*.txt", &entry);
+    for (bool more = search != 0; more; more = engine.files.FindNext(search, &entry))
+        found[entry.m_szName] = entry.m_szFullPath;
+    engine.files.FindClose(&search);
+    EXPECT_EQ(found, expected);
+    // One with a character that the code page lacks is listed, but found by no name.
+    EXPECT_EQ(engine.files.ReadWhole("\xC5\xEB\xEA\xE0/?.txt"), std::nullopt);
+    EXPECT_EQ(engine.files.ReadWhole("\xC5\xEB\xEA\xE0/??.txt"), std::nullopt);
+    EXPECT_EQ(engine.files.GetOpenCount(), 0u);
+}
+
+TEST(HostUserFolder, LiesInADocumentsFolderNamedOutsideAscii)
+{
+    namespace fs = std::filesystem;
+    const CTemporaryFolder root;
+    const fs::path documents = root.GetPath() / u8"Ёлка";
+    host::CEngine engine({documents, {}});
+    EXPECT_EQ(engine.files.GetUserFolder(), documents / "MF2");
+    EXPECT_TRUE(fs::is_directory(documents / "MF2" / "saves"));
+    EXPECT_TRUE(engine.files.WriteWhole("saves/\xB8.txt", "tree"));
+    EXPECT_TRUE(fs::is_regular_file(documents / "MF2" / "saves" / u8"ё.txt"));
 }
 
 #if !defined(_WIN32)

@@ -1,4 +1,5 @@
 #include "host/services/Folders.h"
+#include "shared/platform/SystemNames.h"
 #include "tests/support/EngineTest.h"
 
 #include <fstream>
@@ -38,17 +39,18 @@ protected:
     }
 
     /// The names that a search lists, in its order; "(none)" when it cannot start.
-    std::vector<std::string> Names(const std::string& pattern)
+    static std::vector<std::string> Names(host::CFolders& browsed, const std::string& pattern)
     {
-        const platform::THFolderSearch search = folders.OpenSearch(pattern.c_str());
+        const platform::THFolderSearch search = browsed.OpenSearch(pattern.c_str());
         if (!search)
             return {"(none)"};
         std::vector<std::string> names;
-        while (const std::optional<platform::TFolderEntry> entry = folders.NextEntry(search))
+        while (const std::optional<platform::TFolderEntry> entry = browsed.NextEntry(search))
             names.emplace_back(entry->name.data());
-        folders.CloseSearch(search);
+        browsed.CloseSearch(search);
         return names;
     }
+    std::vector<std::string> Names(const std::string& pattern) { return Names(folders, pattern); }
 
     CTemporaryFolder m_Root;
     fs::path m_Previous = fs::current_path();
@@ -134,4 +136,32 @@ TEST_F(HostFoldersTest, TheFolderABrowserReadKnowsWhetherItLiesInTheGameFolder)
     };
     for (const auto& c : cases)
         EXPECT_EQ(folders.IsInGameFolder(c.folder), c.in) << c.folder;
+}
+
+TEST_F(HostFoldersTest, AUserFolderNamedOutsideAsciiIsBrowsedByTheGamesNamesOfItAndItsFiles)
+{
+    // "Ёлка/editor/ёж.cff" on the disk; the game spells both names in its code page, and opens what it lists.
+    Write(u8"Ёлка/editor/ёж.cff", "mine");
+    std::vector<std::string> expected{"Same.cff", "Shown.cff", "\xB8\xE6.cff"};
+#ifndef _WIN32
+    // Named by an older build in the code page's own bytes, which are no UTF-8: listed, and opened by no name.
+    Write(fs::path(u8"Ёлка/editor") / "\xC0\xE6.cff", "old");
+    expected.insert(expected.begin(), "??.cff");
+#endif
+    host::CFiles named{m_Root.GetPath() / u8"Ёлка", {m_Root.GetPath() / "data"}};
+    host::CFolders browsed{named};
+    char folder[240] = {};
+    ASSERT_TRUE(browsed.GetCurrentFolder(folder));
+    const std::string game = folder;
+    EXPECT_EQ(game,
+              platform::BrowserFolderPath((platform::GamePath(m_Root.GetPath()) + "/\xA8\xEB\xEA\xE0").c_str()).data());
+
+    for (const std::string& pattern : {std::string("editor\\*.cff"), game + "\\editor\\*.cff"})
+        EXPECT_EQ(Names(browsed, pattern), expected) << pattern;
+    EXPECT_EQ(named.ReadWhole(game + "\\editor\\\xB8\xE6.cff"), "mine");
+    EXPECT_EQ(named.ReadWhole("editor/??.cff"), std::nullopt);
+    EXPECT_TRUE(browsed.IsInGameFolder(game + "\\editor"));
+    EXPECT_FALSE(
+        browsed.IsInGameFolder(platform::BrowserFolderPath(platform::GamePath(m_Root.GetPath()).c_str()).data()));
+    EXPECT_EQ(browsed.GetOpenCount(), 0u);
 }

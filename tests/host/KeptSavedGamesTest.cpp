@@ -87,6 +87,22 @@ TEST_F(KeptSavedGamesTest, PutsBackTheBytesAndTimesOfItsNamesAndTakesAwayThoseWr
     EXPECT_EQ(kept.PutBack(), std::vector<std::string>{});
 }
 
+TEST_F(KeptSavedGamesTest, ItsNamesAreTheGamesAndTheDisksTheirCharacters)
+{
+    // "Ёлка" in the game's code page.
+    constexpr const char* Tree[] = {"\xA8\xEB\xEA\xE0"};
+    Write(m_Saves / u8"Ёлка.sls", "first", m_Then);
+    const CKeptSavedGames kept(m_Saves, Tree);
+    Write(m_Saves / u8"Ёлка.sls", "changed", m_Then);
+    Write(m_Saves / u8"Ёлка.ssv", "new");
+
+    EXPECT_EQ(kept.PutBack(),
+              (std::vector<std::string>{"\xA8\xEB\xEA\xE0.ssv taken away", "\xA8\xEB\xEA\xE0.sls written back",
+                                        "\xA8\xEB\xEA\xE0.sls dated back"}));
+    EXPECT_EQ(Read(m_Saves / u8"Ёлка.sls"), "first");
+    EXPECT_FALSE(fs::exists(m_Saves / u8"Ёлка.ssv"));
+}
+
 TEST_F(KeptSavedGamesTest, ALinkPutInAKeptFilesPlaceIsReplacedAndItsTargetUntouched)
 {
     const fs::file_time_type targetTime = HoursAgo(5);

@@ -5,7 +5,8 @@
 namespace platform
 {
 
-/// Copies a variable's value. False when it is unset or does not fit with its terminator.
+/// Copies a variable's value, in the game's code page as every name here. False when it is unset or does not fit
+/// with its terminator.
 bool GetEnvironment(const char* name, std::span<char> value);
 
 void SetEnvironment(const char* name, const char* value);

@@ -117,6 +117,32 @@ TEST_F(FoldersTest, NamesComeInOrderWithLettersFoldedToCapitals)
               (std::vector<std::string>{"row002.cff", "Row005.cff", "Row010.cff"}));
 }
 
+TEST_F(FoldersTest, NamesOnTheDiskComeInTheCodePage)
+{
+    // "Ёлка/ёж.txt". A name with a character that the code page lacks is listed with '?' for it, as is one in bytes
+    // that are no UTF-8, such as the code page's own that an older build wrote.
+    const std::filesystem::path tree = std::filesystem::path(m_Folder) / u8"Ёлка";
+    std::filesystem::create_directory(tree);
+    std::ofstream(tree / u8"ёж.txt") << "ab";
+    std::ofstream(tree / u8"中.txt") << "abc";
+    std::map<std::string, TSeen> expected{
+        {".", {true, 0}}, {"..", {true, 0}}, {"\xB8\xE6.txt", {false, 2}}, {"?.txt", {false, 3}}};
+#ifndef _WIN32
+    std::ofstream(tree / "\xC0\xE6.txt") << "abcd";
+    expected.emplace("??.txt", TSeen{false, 4});
+#endif
+    std::map<std::string, TSeen> seen;
+    CFolderListing listing((m_Folder + "/\xA8\xEB\xEA\xE0/*.*").c_str());
+    while (const auto entry = listing.Next())
+        seen[entry->name.data()] = {(entry->attributes & FolderAttribute) != 0, entry->sizeLow};
+    EXPECT_EQ(seen, expected);
+
+    std::filesystem::current_path(tree);
+    std::array<char, MaxPath> current{};
+    ASSERT_TRUE(GetNativeCurrentFolder(current));
+    EXPECT_EQ(current.data(), Browsed() + "\\\xA8\xEB\xEA\xE0");
+}
+
 TEST_F(FoldersTest, AFolderOfManyNamesListsEachOnceInOrder)
 {
     std::vector<std::string> expected{".", ".."};

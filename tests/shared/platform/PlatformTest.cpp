@@ -2,11 +2,13 @@
 #include "shared/platform/Environment.h"
 #include "shared/platform/Files.h"
 #include "shared/platform/LastError.h"
+#include "shared/platform/SystemNames.h"
 
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <sys/stat.h>
@@ -40,6 +42,35 @@ TEST(CodePage, ConvertsCyrillicBothWaysAndCutsAtTheBuffersEnd)
     EXPECT_STREQ(narrow, "\xB8\xDF\x88?");
 }
 
+TEST(SystemNames, CrossBetweenTheCodePageAndUtf8)
+{
+    // The game's name, and what the system is given for it.
+    for (const auto& [game, system] : {std::pair{"\xA8\xEB\xEA\xE0 mine.ssv", "Ёлка mine.ssv"},
+                                       {"a\\b", "a\\b"},
+                                       {"\xB9\x88\xA0", "№€\u00A0"},
+                                       {"", ""}})
+    {
+        EXPECT_EQ(SystemName(game), system);
+        EXPECT_EQ(GameName(system), game);
+    }
+    // What the code page lacks, and what is no UTF-8, comes back a '?' for each character: a Chinese one, one beyond
+    // the sixteen bits, a lone continuation, a lead cut short, a long form of '/', and half a surrogate pair.
+    EXPECT_EQ(GameName("\xE4\xB8\xAD.\xF0\x9F\x98\x80.\x80.\xD0.\xC0\xAF.\xED\xA0\x80"), "?.?.?.?.??.?");
+}
+
+TEST(SystemNames, ANameThatDoesNotFitIsNotCut)
+{
+    char buffer[6] = "xxxxx";
+    EXPECT_FALSE(ToSystemName("\xA8\xEB\xEA", buffer));
+    EXPECT_STREQ(buffer, "");
+    EXPECT_TRUE(ToSystemName("\xA8\xEB", buffer));
+    EXPECT_STREQ(buffer, "Ёл");
+    EXPECT_FALSE(ToGameName("abcdef", buffer));
+    EXPECT_STREQ(buffer, "");
+    EXPECT_TRUE(ToGameName("Ёлка!", buffer));
+    EXPECT_STREQ(buffer, "\xA8\xEB\xEA\xE0!");
+}
+
 TEST(CodePage, ChangesTheCaseOfLettersOnly)
 {
     char text[] = "@AZ[\xC0\xDF\xA8\xA5\xB9";
@@ -57,6 +88,16 @@ TEST(Environment, AValueThatDoesNotFitCountsAsUnset)
     setenv("ARDEX_TEST_VALUE", "1", 1);
     EXPECT_TRUE(GetEnvironment("ARDEX_TEST_VALUE", value));
     EXPECT_STREQ(value, "1");
+}
+
+TEST(Environment, ValuesAreTheGamesTextHeldInTheSystemsCharacters)
+{
+    SetEnvironment("ARDEX_TEST_VALUE", "\xA8\xEB\xEA\xE0"); // "Ёлка"
+    EXPECT_STREQ(std::getenv("ARDEX_TEST_VALUE"), "Ёлка");
+    char value[8] = {};
+    EXPECT_TRUE(GetEnvironment("ARDEX_TEST_VALUE", value));
+    EXPECT_STREQ(value, "\xA8\xEB\xEA\xE0");
+    unsetenv("ARDEX_TEST_VALUE");
 }
 
 TEST_F(FilesTest, WritesSeeksAndReadsShortAtTheEnd)
@@ -113,6 +154,11 @@ TEST_F(FilesTest, TheDocumentsFolderIsMadeWhereTheEngineNamesIt)
     EXPECT_TRUE(std::filesystem::is_directory(folder));
     char tooShort[8] = {};
     EXPECT_FALSE(GetDocumentsFolder(tooShort));
+    // Named to the game in its code page.
+    setenv(platform::DocumentsVariable, (m_Folder + "/Ёлка").c_str(), 1);
+    EXPECT_TRUE(GetDocumentsFolder(path));
+    EXPECT_EQ(path, m_Folder + "/\xA8\xEB\xEA\xE0");
+    EXPECT_TRUE(std::filesystem::is_directory(m_Folder + "/Ёлка"));
 
     previous ? setenv(platform::DocumentsVariable, restore.c_str(), 1) : unsetenv(platform::DocumentsVariable);
 }
@@ -130,6 +176,35 @@ TEST_F(FilesTest, SearchIgnoresCaseAndTellsFolders)
 
     EXPECT_EQ(found, (std::map<std::string, bool>{{"one.ssv", false}, {"TWO.SSV", false}, {"folder.ssv", true}}));
     EXPECT_FALSE(CFileSearch(Path("missing/*").c_str()).Next());
+}
+
+TEST_F(FilesTest, TheDiskHoldsTheCharactersOfTheGamesNames)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = m_Folder;
+    const std::string tree = Path("\xA8\xEB\xEA\xE0"); // "Ёлка"
+    ASSERT_TRUE(CreateFolder(tree.c_str()));
+    CFile draft;
+    ASSERT_TRUE(draft.CreateDraft((tree + "/\xB8\xEB\xEA\xE0.new").c_str()) && draft.Write("x", 1) && draft.Close());
+    ASSERT_TRUE(RenameFile((tree + "/\xB8\xEB\xEA\xE0.new").c_str(), (tree + "/\xB8\xEB\xEA\xE0 mine.ssv").c_str()));
+    EXPECT_TRUE(fs::is_regular_file(folder / u8"Ёлка" / u8"ёлка mine.ssv"));
+    EXPECT_EQ(KindAt(tree.c_str()), EFileKind::Folder);
+    EXPECT_TRUE(FileExists((tree + "/\xB8\xEB\xEA\xE0 mine.ssv").c_str()));
+
+    // Names that the system gives come in the code page; one that it lacks a character of is listed with '?' for it,
+    // and so names no file of the game's.
+    std::ofstream(folder / u8"Ёлка" / u8"中.ssv") << "x";
+    std::map<std::string, bool> found;
+    CFileSearch search((tree + "/*.ssv").c_str());
+    while (const auto entry = search.Next())
+        found[entry->name.data()] = entry->isFolder;
+    EXPECT_EQ(found, (std::map<std::string, bool>{{"\xB8\xEB\xEA\xE0 mine.ssv", false}, {"?.ssv", false}}));
+    EXPECT_EQ(KindAt((tree + "/?.ssv").c_str()), EFileKind::None);
+
+    CFile file;
+    EXPECT_TRUE(file.OpenForReading((tree + "/\xB8\xEB\xEA\xE0 mine.ssv").c_str()));
+    EXPECT_TRUE(RemoveFile((tree + "/\xB8\xEB\xEA\xE0 mine.ssv").c_str()));
+    EXPECT_FALSE(fs::exists(folder / u8"Ёлка" / u8"ёлка mine.ssv"));
 }
 
 TEST_F(FilesTest, ADraftIsMadeNewAndNeverWritesThroughWhatStoodAtItsName)

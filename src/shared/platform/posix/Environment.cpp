@@ -1,6 +1,9 @@
 #include "shared/platform/Environment.h"
 
+#include "shared/platform/SystemNames.h"
+
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -25,25 +28,30 @@ bool Join(std::span<char> buffer, const char* head, std::string_view tail)
 
 } // namespace
 
+// Values are the game's text, held by the system in its own characters, as Windows's narrow calls hold them.
+
 bool GetEnvironment(const char* name, std::span<char> value)
 {
-    return Join(value, std::getenv(name), "");
+    const char* held = std::getenv(name);
+    return held && ToGameName(held, value);
 }
 
 void SetEnvironment(const char* name, const char* value)
 {
-    setenv(name, value, 1);
+    setenv(name, SystemName(value).c_str(), 1);
 }
 
 bool GetDocumentsFolder(std::span<char> path)
 {
+    // The system's name, in UTF-8, is handed over in the game's characters.
+    std::array<char, 4096> native{};
     const char* chosen = std::getenv(DocumentsVariable);
-    if (!(chosen ? Join(path, chosen, "") : Join(path, std::getenv("HOME"), "/Documents")))
+    if (!(chosen ? Join(native, chosen, "") : Join(native, std::getenv("HOME"), "/Documents")))
         return false;
 
-    mkdir(path.data(), 0777);
+    mkdir(native.data(), 0777);
     struct stat status = {};
-    return stat(path.data(), &status) == 0 && S_ISDIR(status.st_mode);
+    return stat(native.data(), &status) == 0 && S_ISDIR(status.st_mode) && ToGameName(native.data(), path);
 }
 
 void FatalExit(const char* message)

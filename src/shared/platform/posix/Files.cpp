@@ -1,5 +1,7 @@
 #include "shared/platform/Files.h"
 
+#include "shared/platform/SystemNames.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -16,13 +18,15 @@ namespace
 {
 
 using TPath = std::array<char, MaxPath>;
+/// A path as the system takes it, in UTF-8, which may need three bytes for a character of the code page.
+using TNativePath = std::array<char, MaxPath * 3>;
 
-/// With forward slashes. One that is too long becomes empty, and so names no file.
-TPath NativePath(std::string_view path)
+/// In the system's characters, with forward slashes. One that is too long becomes empty, and so names no file.
+TNativePath NativePath(std::string_view path)
 {
-    TPath native{};
-    if (path.size() < native.size())
-        std::ranges::replace_copy(path, native.begin(), '\\', '/');
+    TNativePath native{};
+    if (path.size() < MaxPath && ToSystemName(path, native))
+        std::ranges::replace(native, '\\', '/');
     return native;
 }
 
@@ -50,7 +54,7 @@ int OpenFlags(EFileAccess access, EFileCreation creation)
 bool CFile::Open(const char* path, EFileAccess access, EFileCreation creation, EFileSharing)
 {
     Close();
-    const TPath native = NativePath(path);
+    const TNativePath native = NativePath(path);
     if (native[0] == '\0' && path[0] != '\0')
     {
         errno = ENAMETOOLONG;
@@ -75,7 +79,7 @@ bool CFile::Open(const char* path, EFileAccess access, EFileCreation creation, E
 bool CFile::CreateDraft(const char* path)
 {
     Close();
-    const TPath native = NativePath(path);
+    const TNativePath native = NativePath(path);
     if (native[0] == '\0')
     {
         errno = path[0] ? ENAMETOOLONG : ENOENT;
@@ -138,13 +142,15 @@ std::optional<int64_t> CFile::GetSize() const
 
 CFileSearch::CFileSearch(const char* pattern)
 {
-    const TPath native = NativePath(pattern);
-    const std::string_view path = native.data();
-    const size_t nameStart = path.rfind('/') + 1;
+    // The name part stays in the game's characters, as each name found is matched in them.
+    const std::string_view path = pattern;
+    const size_t nameStart = path.find_last_of("/\\") + 1;
 
     // As on Windows, "*.*" also finds names without a dot.
     const std::string_view name = path.substr(nameStart);
-    m_Pattern = NativePath(name == "*.*" ? "*" : name);
+    if (NativePath(path)[0] == '\0')
+        return;
+    std::ranges::copy(name == "*.*" ? "*" : name.substr(0, MaxPath - 1), m_Pattern.begin());
     m_hSearch = opendir(nameStart > 0 ? NativePath(path.substr(0, nameStart)).data() : ".");
 }
 
@@ -160,14 +166,16 @@ std::optional<TFoundFile> CFileSearch::Next()
     while (const dirent* entry = folder ? readdir(folder) : nullptr)
     {
         struct stat status = {};
-        // A link that leads nowhere is found as itself, as Windows finds it.
-        if (fnmatch(m_Pattern.data(), entry->d_name, FNM_CASEFOLD) != 0 ||
+        // A name too long for the game is passed over. A link that leads nowhere is found as itself, as Windows
+        // finds it.
+        TPath name{};
+        if (!ToGameName(entry->d_name, name) || fnmatch(m_Pattern.data(), name.data(), FNM_CASEFOLD) != 0 ||
             (fstatat(dirfd(folder), entry->d_name, &status, 0) != 0 &&
              fstatat(dirfd(folder), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0))
             continue;
 
         const uint64_t written = static_cast<uint64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
-        return TFoundFile{NativePath(entry->d_name), written, S_ISDIR(status.st_mode)};
+        return TFoundFile{name, written, S_ISDIR(status.st_mode)};
     }
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "shared/platform/Folders.h"
 
+#include "shared/platform/SystemNames.h"
+
 #include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
@@ -39,6 +41,32 @@ bool IsDotName(std::string_view name)
     return name == "." || name == "..";
 }
 
+/// What a name that the folder listed in the game's characters stands for, a link that leads nowhere being itself.
+/// A name that the system spells with a character that the code page lacks, or in bytes that are no UTF-8, is listed
+/// with '?' for it, as Windows lists it; such a name is found again by the system's spelling of it.
+bool StatListed(DIR* folder, const char* name, struct stat& status)
+{
+    const auto statAt = [&](const char* system) {
+        return fstatat(dirfd(folder), system, &status, 0) == 0 ||
+               fstatat(dirfd(folder), system, &status, AT_SYMLINK_NOFOLLOW) == 0;
+    };
+    std::array<char, MaxPath * 3> system{};
+    if (ToSystemName(name, system) && statAt(system.data()))
+        return true;
+    if (std::string_view(name).find('?') == std::string_view::npos)
+        return false;
+    // Every gathering starts from the folder's beginning again, so reading it here loses no place.
+    CountFolderCall();
+    rewinddir(folder);
+    while (const dirent* entry = readdir(folder))
+    {
+        TPath named{};
+        if (ToGameName(entry->d_name, named) && std::string_view(named.data()) == name && statAt(entry->d_name))
+            return true;
+    }
+    return false;
+}
+
 /// The low 32 bits, as the system's own search gives them.
 uint32_t SizeLow(const struct stat& status)
 {
@@ -56,10 +84,11 @@ uint32_t GetNativeLogicalDrives()
 bool GetNativeCurrentFolder(std::span<char> folder)
 {
     CountFolderCall();
-    TPath native{};
-    if (!getcwd(native.data(), native.size()))
+    std::array<char, MaxPath * 3> native{};
+    TPath named{};
+    if (!getcwd(native.data(), native.size()) || !ToGameName(native.data(), named))
         return false;
-    const TPath browsed = BrowserFolderPath(native.data());
+    const TPath browsed = BrowserFolderPath(named.data());
     const std::string_view path = browsed.data();
     if (path.empty() || path.size() >= folder.size())
         return false;
@@ -116,7 +145,10 @@ CNativeFolderListing::CNativeFolderListing(const char* pattern)
     m_Pattern = PathOf(name == "*.*" ? "*" : name);
 
     const std::string_view folder = path.substr(0, nameStart);
-    m_hSearch = opendir(folder.empty() ? "." : PathOf(folder).data());
+    std::array<char, MaxPath * 3> system{};
+    if (!folder.empty() && !ToSystemName(folder, system))
+        return;
+    m_hSearch = opendir(folder.empty() ? "." : system.data());
     // A drive's root has no parent, so it lists neither.
     m_nMadeUp = folder == "/" ? 2 : 0;
 }
@@ -149,9 +181,8 @@ std::optional<TFolderEntry> CNativeFolderListing::Next()
     while (const std::optional<TPath> name = NextName())
     {
         struct stat status = {};
-        if (fstatat(dirfd(folder), name->data(), &status, 0) != 0 &&
-            fstatat(dirfd(folder), name->data(), &status, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
+        if (!StatListed(folder, name->data(), status))
+            continue; // gone since it was gathered
         if (S_ISDIR(status.st_mode))
             return TFolderEntry{*name, FolderAttribute, 0};
         return TFolderEntry{*name, NormalFileAttribute, SizeLow(status)};
@@ -178,8 +209,9 @@ void CNativeFolderListing::GatherBatch()
     m_nTaken = 0;
     while (const dirent* entry = readdir(folder))
     {
-        const std::string_view name = entry->d_name;
-        if (IsDotName(name) || fnmatch(m_Pattern.data(), entry->d_name, FNM_CASEFOLD) != 0 ||
+        TPath named{};
+        const std::string_view name = ToGameName(entry->d_name, named) ? named.data() : "";
+        if (name.empty() || IsDotName(name) || fnmatch(m_Pattern.data(), named.data(), FNM_CASEFOLD) != 0 ||
             (m_Last && !ListedBefore(m_Last->data(), name)) || name.size() >= MaxPath)
             continue;
         const auto batched = std::span(m_Batch).first(m_nBatched);
