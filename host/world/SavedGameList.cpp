@@ -1,6 +1,7 @@
 #include "host/world/SavedGameList.h"
 
 #include "host/world/SavedGame.h"
+#include "shared/platform/SystemNames.h"
 #include "shared/system/Print.h"
 #include "shared/system/Text.h"
 
@@ -9,10 +10,9 @@ namespace host
 
 CSavedGameList::TStamp CSavedGameList::StampOf(const std::string& name)
 {
-    const std::filesystem::path header =
-        std::filesystem::path(Str_GetFullSetupPath("saves/")) / (name + '.' + HeaderExtension);
+    const std::string header = Str_GetFullSetupPath("saves/") + name + '.' + HeaderExtension;
     std::error_code failure;
-    TStamp stamp{TieOf(header), std::filesystem::last_write_time(header, failure)};
+    TStamp stamp{TieOf(header), std::filesystem::last_write_time(platform::SystemPath(header), failure)};
     if (failure)
         stamp.written = {};
     return stamp;
