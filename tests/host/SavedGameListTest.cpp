@@ -1,6 +1,6 @@
+#include "host/world/SavedGameList.h"
 #include "host/world/Level.h"
 #include "host/world/SavedGame.h"
-#include "host/world/SavedGameList.h"
 #include "shared/engine/ClientAPI.h"
 #include "tests/support/EngineTest.h"
 
@@ -59,9 +59,8 @@ TEST_F(SavedGameListTest, AHeaderThatCannotBeListedIsReadOnceForTheListAndItsRea
 {
     WriteFile("saves/g1.ssv", "x");
     const auto archivingFails = [&] {
-        return std::ranges::count_if(engine.output.m_Lines, [](const std::string& line) {
-            return line.find("Archiving fails") != line.npos;
-        });
+        return std::ranges::count_if(engine.output.m_Lines,
+                                     [](const std::string& line) { return line.find("Archiving fails") != line.npos; });
     };
     EXPECT_EQ(ReadSavedMap("g1"), std::nullopt);
     const auto oneRead = archivingFails();

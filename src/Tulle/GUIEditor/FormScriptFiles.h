@@ -33,8 +33,8 @@ struct TFileSetReplacement
     /// The places in the set of the files whose bytes saved before could not get back after a failure: they wait in
     /// NAME.old beside the file, and the next `FinishCutSetSave` puts the new files in place.
     TaggedVector<size_t, EMemoryTag::Toolkit> m_NotBack;
-    /// True when a failure could not take back all that it changed: NAME.saving stays, the new files wait in their drafts
-    /// or in their places, and the next `FinishCutSetSave` puts them all in place.
+    /// True when a failure could not take back all that it changed: NAME.saving stays, the new files wait in their
+    /// drafts or in their places, and the next `FinishCutSetSave` puts them all in place.
     bool m_bLeftToFinish = false;
 };
 
