@@ -39,22 +39,23 @@ play() {
     held() { grep '^random held on average' out.log | tail -1 | sed -nE "s/.* $1 ([0-9]+)\.0 \/ ([0-9]+)\.0 \(([-+0-9]+) %\).*/\1 \/ \2 (\3 %)/p"; }
     # stat N FIELD: what the Nth "stats" line counted.
     stat() { grep -E '^channels=' out.log | sed -n "$1p" | sed -nE "s/.*(^| )$2=([0-9]+).*/\2/p"; }
-    # left: what was held with the level left before the replay.
-    left() { grep -m1 '^random held with the level left' out.log | sed -nE 's/.*toolkit_bytes ([0-9]+) .*toolkit_blocks ([0-9]+) .*textures ([0-9]+) .*/\1, \2, \3/p'; }
+    # left: what was held with the level begun anew before the replay.
+    left() { grep -m1 '^random held with the level begun anew' out.log | sed -nE 's/.*toolkit_bytes ([0-9]+) .*toolkit_blocks ([0-9]+) .*textures ([0-9]+) .*/\1, \2, \3/p'; }
     local result=passed replayed=-
     ((status == 0)) || result="FAILED: $(grep -m1 -oE 'expect [^:]*: .*' out.log || echo "ended with $status")"
     grep -q '^random frames a second' out.log && replayed=1
     grep -q 'the replay parts' out.log && replayed=0
+    # The second "stats" is the one after the replay, the level begun anew, that the script compares.
     local last
     last=$(grep -cE '^channels=' out.log)
     printf '| %s | %s | %s | %s | %s | %s | %s, %s, %s | %s | %s, %s, %s | %s s |\n' "$seed" "$result" "$replayed" \
         "$(held toolkit_bytes)" "$(held toolkit_blocks)" "$(held textures)" \
         "$(stat 1 tag11)" "$(stat 1 tag11_blocks)" "$(stat 1 textures)" "$(left)" \
-        "$( ((last > 1)) && stat "$last" tag11)" "$( ((last > 1)) && stat "$last" tag11_blocks)" \
-        "$( ((last > 1)) && stat "$last" textures)" "$seconds"
+        "$( ((last > 1)) && stat 2 tag11)" "$( ((last > 1)) && stat 2 tag11_blocks)" \
+        "$( ((last > 1)) && stat 2 textures)" "$seconds"
 }
 export -f play
 
-echo "| Seed | Checks | Replayed | Toolkit bytes, first / last | Blocks | Textures | Short run: bytes, blocks, textures | Level left before the replay | After the level | Wall |"
+echo "| Seed | Checks | Replayed | Toolkit bytes, first / last | Blocks | Textures | Short run: bytes, blocks, textures | Begun anew before the replay | After the replay, begun anew | Wall |"
 echo "|--:|---|:-:|--:|--:|--:|--:|--:|--:|--:|"
 printf '%s\n' "$@" | xargs -P "$jobs" -I{} bash -c 'play "$1"' play {}

@@ -35,12 +35,16 @@ void ReportProgress(CEngine& engine, int frame, int frames)
                  engine.draw2D.GetLoadedTextureCount());
 }
 
-/// What is held once the level is left at the replay's start, after all but the last window of the run, as
-/// "random_left_NAME" (toolkit_bytes, toolkit_blocks, textures), and its growth in per cent on the latest "stats" (the
-/// short run's, in the long run's script) as "random_left_growth_NAME", told and not compared: what the run between
-/// the two met by chance, it may keep by design. The stats are taken there anew, so that the script's next "stats",
-/// once it has left the level after the run, compares what the replay left with what the run left before it: the same
-/// stretches played again add to what is held only what grows.
+/// What is held at the replay's start, after all but the last window of the run, once what the run changed is put back
+/// and the level begun anew, before its first frame, as "random_left_NAME" (toolkit_bytes, toolkit_blocks, textures),
+/// and its growth in per cent on the latest "stats" (the short run's, in the long run's script) as
+/// "random_left_growth_NAME", told and not compared: what the run between the two met by chance, it may keep by
+/// design. The stats are taken there anew, so that the script's next "stats", once it has begun the level anew after
+/// the run, compares what the replay left with what the run left before it: the same stretches played again add to
+/// what is held only what grows. A level's start takes away the forms that the game loaded for the one before (a
+/// page read from a file by a command, with the rows that the UI inspector makes for it, some 377 KB), which the
+/// game keeps until then: both points come after one, so that a page loaded by chance in the run's last frames
+/// weighs on neither.
 void KeepWhatIsHeld(CProgram& program, int frame)
 {
     CVariables& variables = program.GetEngine().variables;
@@ -57,7 +61,7 @@ void KeepWhatIsHeld(CProgram& program, int frame)
         variables.SetInt(Va("random_left_growth_%s", name), growth);
         told += Va(" %s %d (%+d %%)", name, held, growth);
     }
-    std::fprintf(stderr, "random held with the level left after frame %d:%s\n", frame, told.c_str());
+    std::fprintf(stderr, "random held with the level begun anew after frame %d:%s\n", frame, told.c_str());
 }
 
 } // namespace
@@ -80,8 +84,8 @@ void PlayAtRandom(CProgram& program, int frames, int window)
         {
             player->LeaveAll();
             start.LeaveLevel();
-            KeepWhatIsHeld(program, frame - 1);
             start.Restore();
+            KeepWhatIsHeld(program, frame - 1);
             player.emplace(program, replayAfter, told);
         }
         windows.BeforeFrame(frame);

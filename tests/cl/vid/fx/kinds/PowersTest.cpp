@@ -22,6 +22,7 @@ protected:
         EXPECT_FALSE(engine.sound.m_Mixer.paused);
         EXPECT_FALSE(g_video_started->IsSet());
         EXPECT_FALSE(engine.draw2D.m_Video);
+        EXPECT_FALSE(engine.input.IsCaptured());
         EXPECT_EQ(cl_vol_ambient->GetFloat(), 0.25f);
         EXPECT_EQ(cl_vol_stream->GetFloat(), 0.5f);
         EXPECT_EQ(engine.sound.m_Mixer.soundVolume, cl_vol_snd->GetFloat());
@@ -45,6 +46,7 @@ TEST_F(Powers, AVideoPausesAndMutesTheGameUntilEscape)
     EXPECT_TRUE(engine.frame.Has(host::EFrameStep::VideoFrame));
     EXPECT_TRUE(engine.IsPaused());
     EXPECT_TRUE(engine.sound.m_Mixer.paused);
+    EXPECT_TRUE(engine.input.IsCaptured());
     EXPECT_EQ(cl_vol_ambient->GetFloat(), 0);
     EXPECT_NEAR(G_FrameStep(), 0.02f, 1e-5f);
     EXPECT_EQ(engine.game.videosDone, 0);
@@ -115,6 +117,7 @@ TEST_F(Powers, AVideoThatEndsUnderTheInGameMenuLeavesTheGamePaused)
     g_pCLFX->KillThemAll();
     EXPECT_TRUE(engine.IsPaused());
     EXPECT_FALSE(g_video_started->IsSet());
+    EXPECT_FALSE(engine.input.IsCaptured());
     EXPECT_EQ(cl_vol_stream->GetFloat(), 0.5f);
     EXPECT_EQ(engine.game.videosDone, 1);
 }
