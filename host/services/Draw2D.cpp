@@ -135,6 +135,13 @@ void CDraw2D::OpenVideo(const TShortText& picture, const TShortText& sound)
     m_Video = TVideo{picture.c_str(), sound.c_str()};
 }
 
+void CDraw2D::CloseVideo()
+{
+    m_Video.reset();
+    if (m_OnVideoClosed)
+        m_OnVideoClosed();
+}
+
 bool CDraw2D::DrawVideoFrame(float* time)
 {
     if (!m_Video)

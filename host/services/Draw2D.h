@@ -5,6 +5,7 @@
 #include "shared/xmath/Viewer.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 
 namespace host
@@ -84,12 +85,14 @@ public:
     void Slot34() override { ++m_Requests.videoPreparations; }
     void OpenVideo(const TShortText& picture, const TShortText& sound) override;
     bool DrawVideoFrame(float* time) override;
-    void CloseVideo() override { m_Video.reset(); }
+    void CloseVideo() override;
 
     TScreenInfo m_Screen;
     std::vector<TVideoMode> m_Modes;
     TRequests m_Requests;
     std::optional<TVideo> m_Video;
+    /// Called as a video closes.
+    std::function<void()> m_OnVideoClosed;
     std::string m_sDeathPicture;
 
 private:

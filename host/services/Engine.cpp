@@ -98,6 +98,8 @@ CEngine::CEngine(const TEngineSettings& settings)
     FillMainTable(*this);
     AddBasicCommands(*this);
     files.m_Report = [this](std::string line) { output.Report(std::move(line)); };
+    input.m_IsVideoOpen = [this] { return draw2D.m_Video.has_value(); };
+    draw2D.m_OnVideoClosed = [this] { input.EndVideoCapture(); };
     game.level.m_WriteFile = [this](const std::string& path, const std::string& text) {
         return files.WriteWhole(path, text);
     };

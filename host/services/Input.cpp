@@ -185,7 +185,16 @@ void CInput::UnbindCommand(const TShortText& command)
 void CInput::Slot16(bool capture)
 {
     m_bCaptured = capture;
+    m_bCapturedByVideo = capture && m_IsVideoOpen && m_IsVideoOpen();
     m_Unreported.clear();
+}
+
+void CInput::EndVideoCapture()
+{
+    if (!m_bCapturedByVideo)
+        return;
+    m_bCapturedByVideo = false;
+    Slot16(false);
 }
 
 } // namespace host

@@ -58,13 +58,19 @@ public:
     EKey GetKeyForCommand(const TShortText& command, EKeyEvent event) override;
     void BindKey(EKeyEvent event, EKey key, const char* command, int reserved, bool inConsole) override;
     void UnbindCommand(const TShortText& command) override;
+    /// A capture taken while a video plays is the video's, and the engine ends it when the video closes: the video
+    /// takes the keys so that they reach it and not their bindings, and never gives them back itself.
     void Slot16(bool capture) override;
+    /// The video has closed: a capture it took ends, and the keys run their bindings again.
+    void EndVideoCapture();
     bool Slot17() override { return m_bSuspended; }
 
     /// Set while the window is not in front.
     bool m_bSuspended = false;
     /// Whether the console or a menu has the keyboard.
     std::function<bool()> m_IsUIActive;
+    /// Whether a video plays.
+    std::function<bool()> m_IsVideoOpen;
 
 private:
     using TKeys = std::bitset<KeyCount>;
@@ -88,6 +94,7 @@ private:
     TMovement m_Polled;
     std::map<EKeyEvent, EKey> m_Unreported;
     bool m_bCaptured = false;
+    bool m_bCapturedByVideo = false;
 };
 
 } // namespace host

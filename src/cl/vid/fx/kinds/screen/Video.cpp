@@ -56,9 +56,6 @@ struct CLFX_PlayVideo : TEffectKind<EEffect::PlayVideo>
     static void Delete(XCLEffect& fx)
     {
         gm->pDraw2D->CloseVideo();
-        // The keys go back to their bindings with the video that took them, or the game would answer none of them
-        // for the rest of the session.
-        gm->pInput->SetCapture(false);
         Switch(false, fx.m_fAux, fx.m_fParam);
         gm->pSound->SetVolumes(cl_vol_snd->GetFloat(), cl_vol_stream->GetFloat());
         if (const auto onVideoDone = gm->GAME_GetState()->pOnVideoDone)
