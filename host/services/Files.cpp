@@ -114,10 +114,13 @@ bool IsWritable(const fs::path& path)
 bool IsOnFullDisk(const fs::path& path)
 {
     const std::string_view full = ViewOf(std::getenv("ARDEX_FULL_DISK"));
+    // The list names files as the tests' system spells them: under Wine, without the drive that the host's paths have.
+    std::error_code ignored;
     for (size_t start = 0; start < full.size();)
     {
         const size_t end = std::min(full.find('|', start), full.size());
-        if (end > start && Normalize(fs::path(full.substr(start, end - start))) == path)
+        if (end > start &&
+            Normalize(fs::absolute(fs::path(full.substr(start, end - start)), ignored)) == Normalize(path))
             return true;
         start = end + 1;
     }
