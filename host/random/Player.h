@@ -118,8 +118,9 @@ private:
     /// The tool's closing path is clicked again when a menu of it did not open, from the menu whose entry was
     /// `missed`: a click on a menu's title while another menu is open only closes that one. So does the form
     /// editor's File after File > New on an empty design: the New entry is disabled then, and its click leaves the
-    /// File menu open. A tool left open would keep its menu bar over the desk top's. A dialog in front, which holds
-    /// the clicks, is cancelled first, and the terminal tells it.
+    /// File menu open. A tool left open would keep its menu bar over the desk top's. A message box in front, which
+    /// holds the clicks, is closed first by its button, or else a dialog in front cancelled, and the terminal tells
+    /// it.
     void RetryClosing(const std::string& missed);
     /// Clicks the texts of a menu's path one after another, each once it is drawn.
     void FollowAims();

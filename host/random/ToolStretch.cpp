@@ -191,13 +191,22 @@ void CRandomPlayer::RetryClosing(const std::string& missed)
     if (m_nClosingTries <= 0 || !m_pOpening)
         return;
     --m_nClosingTries;
-    AimAlong(PathAgainFrom(m_pOpening->closing, missed));
+    const std::array<const char*, 4> again = PathAgainFrom(m_pOpening->closing, missed);
+    AimAlong(again);
     m_nAimWait = FramesBetweenMenuClicks;
     // A dialog up, such as a file dialog that the stretch opened and pulled over the menu bar, holds the clicks: as a
     // person would, the player cancels it before it goes along the path again. Of the windows that show a Cancel, the
-    // dialog is drawn last, over the others.
+    // dialog is drawn last, over the others. A message box holds them too, and stays on top of every window, a dialog
+    // among them: it goes first, by its button.
     if (missed == DialogCancel)
         return;
+    if (const std::optional<platform::TPointerPosition> button = FindEntry(MessageBoxButton, true))
+    {
+        Tell(Va("a message box in front closed before %s is clicked again", again[0]));
+        m_Engine.windows.m_Pointer = *button;
+        m_bAimed = true;
+        return;
+    }
     if (const std::optional<platform::TPointerPosition> cancel = FindEntry(DialogCancel, true))
     {
         Tell(Va("a dialog in front cancelled before %s is clicked again", missed.c_str()));

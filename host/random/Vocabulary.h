@@ -131,6 +131,9 @@ inline constexpr const char* VertGripPicture = "textures/GUI/im_scroll_scroller_
 inline constexpr float ScrollCornerReach = 16;
 /// What dismisses a dialog, such as the file dialog of the script debugger's Open.
 inline constexpr const char* DialogCancel = "Cancel";
+/// What closes a message box, such as the form editor's "Error Loading GUI Script File": its one button, whose caption
+/// the tools' font spells with letters that it does not have but for the "!", so that the screen reads them unknown.
+inline constexpr const char* MessageBoxButton = "???????? !";
 /// Around a caption's text, what its bar covers: the widest of those windows is 600, and its text begins 29 in.
 inline constexpr float CaptionBarLeft = 40;
 inline constexpr float CaptionBarRight = 600;
