@@ -19,8 +19,11 @@ namespace
 
 constexpr int NumCharacters = 3;
 
+/// A saved game's load or save of one of its files by name.
+using TStart = bool (CMedia::*)(const char* name, const char* extension, uint32_t bufferSize);
+
 template <class Records>
-bool Transfer(decltype(&CMedia::StartSave) start, const char* name, const char* extension, Records records)
+bool Transfer(TStart start, const char* name, const char* extension, Records records)
 {
     constexpr uint32_t BufferSize = 1 << 14;
     CMedia archive(false);
