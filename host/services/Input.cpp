@@ -184,8 +184,10 @@ void CInput::UnbindCommand(const TShortText& command)
 
 void CInput::Slot16(bool capture)
 {
+    // A capture already held keeps its taker: a video that begins during a key slot's leaves the keys to the slot.
+    if (!capture || !m_bCaptured)
+        m_bCapturedByVideo = capture && m_IsVideoOpen && m_IsVideoOpen();
     m_bCaptured = capture;
-    m_bCapturedByVideo = capture && m_IsVideoOpen && m_IsVideoOpen();
     m_Unreported.clear();
 }
 

@@ -58,8 +58,9 @@ public:
     EKey GetKeyForCommand(const TShortText& command, EKeyEvent event) override;
     void BindKey(EKeyEvent event, EKey key, const char* command, int reserved, bool inConsole) override;
     void UnbindCommand(const TShortText& command) override;
-    /// A capture taken while a video plays is the video's, and the engine ends it when the video closes: the video
-    /// takes the keys so that they reach it and not their bindings, and never gives them back itself.
+    /// A capture that begins while a video plays is the video's, and the engine ends it when the video closes: the
+    /// video takes the keys so that they reach it and not their bindings, and never gives them back itself. A capture
+    /// already held when a video asks for the keys stays its taker's.
     void Slot16(bool capture) override;
     /// The video has closed: a capture it took ends, and the keys run their bindings again.
     void EndVideoCapture();
